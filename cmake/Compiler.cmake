@@ -1,0 +1,35 @@
+# Language level, warnings, sanitizers, and the tools that keep the build quick.
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_FLAGS_RELEASE "-O2")
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+
+# Designated initialisers leave fields at their defaults on purpose.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wnon-virtual-dtor)
+# No fused multiply-add behind our back: the same song renders the same samples on every machine.
+add_compile_options(-ffp-contract=off -fno-math-errno)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 reports these inside the standard library's own string and optional code.
+  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -fvect-cost-model=dynamic)
+endif()
+if(ZOV_WERROR)
+  add_compile_options(-Werror)
+endif()
+
+if(ZOV_SANITIZE)
+  add_compile_options(-O1 -g1 -fno-omit-frame-pointer -fsanitize=${ZOV_SANITIZE} -fno-sanitize-recover=all)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=${ZOV_SANITIZE})
+endif()
+
+find_program(ZOV_CCACHE ccache)
+if(ZOV_CCACHE)
+  # Paths relative to the checkout let every worktree and clone share one cache.
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
+                                  CCACHE_NOHASHDIR=1 ${ZOV_CCACHE})
+endif()
+
+find_program(ZOV_MOLD mold)
+if(ZOV_MOLD AND NOT WIN32)
+  add_link_options(-fuse-ld=mold)
+endif()

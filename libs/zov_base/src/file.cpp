@@ -1,0 +1,181 @@
+#include "zov_base/file.h"
+
+#include <cerrno>
+#include <chrono>
+#include <limits>
+
+#include "zov_platform/primitives.h"
+
+namespace zov {
+namespace {
+
+namespace fs = std::filesystem;
+using primitives::native_path;
+
+auto fail_with_errno() {
+  return fail(std::error_code(errno, std::generic_category()));
+}
+
+Result<> outcome(std::error_code code) {
+  if (code) return fail(code);
+  return {};
+}
+
+Result<> write_whole(std::string_view path, File::Mode mode, ByteSpan contents) {
+  auto file = ZOV_TRY(File::open(path, mode));
+  ZOV_TRY(file.write(contents));
+  return file.close();
+}
+
+Result<> write_to_disk(std::string_view path, ByteSpan contents) {
+  auto file = ZOV_TRY(File::open(path, File::Mode::create));
+  ZOV_TRY(file.write(contents));
+  ZOV_TRY(file.sync());
+  return file.close();
+}
+
+}  // namespace
+
+Result<File> File::open(std::string_view path, Mode mode) {
+  constexpr primitives::Access accesses[] = {{},
+                                             {.write = true, .truncate = true},
+                                             {.write = true, .exclusive = true},
+                                             {.write = true, .append = true}};
+  std::error_code code;
+  auto* stream = primitives::open_stream(path, accesses[static_cast<int>(mode)], code);
+  if (!stream) return fail(code);
+  return File(stream);
+}
+
+Result<std::size_t> File::read(std::span<std::uint8_t> buffer) {
+  if (buffer.empty()) return 0;
+  const auto count = std::fread(buffer.data(), 1, buffer.size(), stream_.get());
+  if (std::ferror(stream_.get())) return fail_with_errno();
+  return count;
+}
+
+Result<Bytes> File::read_up_to(std::uint64_t limit) {
+  const auto total = ZOV_TRY(size());
+  Bytes bytes;
+  try {
+    bytes.resize(std::min(limit, total - std::min(total, position())));
+  } catch (const std::bad_alloc&) {
+    return fail(std::make_error_code(std::errc::not_enough_memory));
+  }
+  bytes.resize(ZOV_TRY(read(bytes)));
+  return bytes;
+}
+
+Result<> File::write(ByteSpan bytes) {
+  if (bytes.empty()) return {};
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stream_.get()) != bytes.size()) return fail_with_errno();
+  return {};
+}
+
+Result<> File::seek(std::uint64_t position) {
+  return outcome(primitives::seek_stream(stream_.get(), position));
+}
+
+std::uint64_t File::position() const {
+  return primitives::stream_position(stream_.get());
+}
+
+Result<std::uint64_t> File::size() {
+  std::uint64_t size = 0;
+  ZOV_TRY(outcome(primitives::stream_size(stream_.get(), size)));
+  return size;
+}
+
+Result<> File::sync() {
+  if (std::fflush(stream_.get()) != 0) return fail_with_errno();
+  return outcome(primitives::sync_stream(stream_.get()));
+}
+
+Result<> File::close() {
+  if (stream_ && std::fclose(stream_.release()) != 0) return fail_with_errno();
+  return {};
+}
+
+Result<Bytes> read_file(std::string_view path) {
+  return read_file_start(path, std::numeric_limits<std::uint64_t>::max());
+}
+
+Result<Bytes> read_file_start(std::string_view path, std::uint64_t limit) {
+  auto file = ZOV_TRY(File::open(path));
+  return file.read_up_to(limit);
+}
+
+Result<std::string> read_text_file(std::string_view path) {
+  const auto bytes = ZOV_TRY(read_file(path));
+  return std::string(text_of(bytes));
+}
+
+Result<> replace_file(std::string_view path, ByteSpan contents, std::string_view temporary) {
+  const auto draft = temporary.empty() ? std::string(path) + ".tmp" : std::string(temporary);
+  auto replaced = write_to_disk(draft, contents).and_then([&] { return rename_file(draft, path); });
+  if (!replaced && is_file(draft)) remove_file(draft);
+  return replaced;
+}
+
+Result<> write_file(std::string_view path, ByteSpan contents) {
+  return write_whole(path, File::Mode::create, contents);
+}
+
+Result<> append_to_file(std::string_view path, ByteSpan contents) {
+  return write_whole(path, File::Mode::append, contents);
+}
+
+Result<FileInfo> file_info(std::string_view path) {
+  const auto native = native_path(path);
+  std::error_code code;
+  const auto status = fs::status(native, code);
+  ZOV_TRY(outcome(code));
+  FileInfo info{.is_file = fs::is_regular_file(status), .is_folder = fs::is_directory(status)};
+  if (info.is_file) info.size = fs::file_size(native, code);
+  ZOV_TRY(outcome(code));
+  const auto modified = fs::last_write_time(native, code);
+  if (!code) info.modified = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(modified));
+  return info;
+}
+
+bool exists(std::string_view path) {
+  std::error_code code;
+  return fs::exists(native_path(path), code);
+}
+
+bool is_file(std::string_view path) {
+  std::error_code code;
+  return fs::is_regular_file(native_path(path), code);
+}
+
+bool is_folder(std::string_view path) {
+  std::error_code code;
+  return fs::is_directory(native_path(path), code);
+}
+
+Result<> copy_file(std::string_view from, std::string_view to) {
+  const auto contents = ZOV_TRY(read_file(from));
+  return replace_file(to, contents);
+}
+
+Result<> rename_file(std::string_view from, std::string_view to) {
+  return outcome(primitives::rename_over(from, to));
+}
+
+Result<> remove_file(std::string_view path) {
+  std::error_code code;
+  fs::remove(native_path(path), code);
+  return outcome(code);
+}
+
+std::string absolute_path(std::string_view path) {
+  std::error_code code;
+  const auto absolute = fs::absolute(native_path(path), code);
+  return code ? std::string(path) : primitives::path_text(absolute);
+}
+
+std::string resolved_path(std::string_view path) {
+  return primitives::path_text(primitives::resolve_links(native_path(absolute_path(path))));
+}
+
+}  // namespace zov

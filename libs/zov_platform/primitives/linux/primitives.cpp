@@ -1,0 +1,119 @@
+#include "zov_platform/primitives.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+
+namespace zov::primitives {
+namespace {
+
+std::error_code last_error() {
+  return {errno, std::generic_category()};
+}
+
+std::error_code outcome(int status) {
+  return status == 0 ? std::error_code{} : last_error();
+}
+
+Name describe(DIR* folder, const dirent& entry) {
+  Name name{entry.d_name, entry.d_type == DT_REG, entry.d_type == DT_DIR, entry.d_type == DT_LNK};
+  struct stat status {};
+  if (entry.d_type == DT_UNKNOWN && fstatat(dirfd(folder), entry.d_name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
+    name.is_link = S_ISLNK(status.st_mode);
+  }
+  if ((name.is_link || entry.d_type == DT_UNKNOWN) && fstatat(dirfd(folder), entry.d_name, &status, 0) == 0) {
+    name.is_file = S_ISREG(status.st_mode);
+    name.is_folder = S_ISDIR(status.st_mode);
+  }
+  return name;
+}
+
+}  // namespace
+
+const char path_separator = '/';
+
+std::size_t drive_length(std::string_view) {
+  return 0;
+}
+
+std::filesystem::path native_path(std::string_view utf8) {
+  return utf8;
+}
+
+std::string path_text(const std::filesystem::path& path) {
+  return path.native();
+}
+
+std::filesystem::path resolve_links(const std::filesystem::path& path) {
+  std::error_code error;
+  const auto resolved = std::filesystem::weakly_canonical(path, error);
+  return error ? path.lexically_normal() : resolved;
+}
+
+std::FILE* open_stream(std::string_view path, Access access, std::error_code& error) {
+  const int flags = O_CLOEXEC | (access.write ? O_WRONLY | O_CREAT : O_RDONLY) |
+                    (access.truncate ? O_TRUNC : 0) | (access.exclusive ? O_EXCL : 0) |
+                    (access.append ? O_APPEND : 0);
+  const int descriptor = open(std::string(path).c_str(), flags, 0666);
+  std::FILE* stream = descriptor < 0 ? nullptr : fdopen(descriptor, access.write ? "wb" : "rb");
+  if (stream) return stream;
+  error = last_error();
+  if (descriptor >= 0) close(descriptor);
+  return nullptr;
+}
+
+std::error_code seek_stream(std::FILE* stream, std::uint64_t position) {
+  return outcome(fseeko(stream, static_cast<off_t>(position), SEEK_SET));
+}
+
+std::uint64_t stream_position(std::FILE* stream) {
+  return static_cast<std::uint64_t>(std::max<off_t>(ftello(stream), 0));
+}
+
+std::error_code stream_size(std::FILE* stream, std::uint64_t& size) {
+  struct stat status {};
+  if (std::fflush(stream) != 0 || fstat(fileno(stream), &status) != 0) return last_error();
+  if (S_ISDIR(status.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+  size = static_cast<std::uint64_t>(status.st_size);
+  return {};
+}
+
+std::error_code sync_stream(std::FILE* stream) {
+  return outcome(fsync(fileno(stream)));
+}
+
+std::error_code rename_over(std::string_view from, std::string_view to) {
+  return outcome(std::rename(std::string(from).c_str(), std::string(to).c_str()));
+}
+
+std::error_code list_names(std::string_view folder, const std::function<void(const Name&)>& visit) {
+  const auto close_listing = [](DIR* listing) { closedir(listing); };
+  const std::unique_ptr<DIR, decltype(close_listing)> listing(opendir(std::string(folder).c_str()));
+  if (!listing) return last_error();
+  while (true) {
+    errno = 0;
+    const dirent* entry = readdir(listing.get());
+    if (!entry) return outcome(errno);
+    const std::string_view text = entry->d_name;
+    if (text != "." && text != "..") visit(describe(listing.get(), *entry));
+  }
+}
+
+void name_this_thread(const std::string& name) {
+  constexpr std::size_t longest_name = 15;
+  pthread_setname_np(pthread_self(), name.substr(0, longest_name).c_str());
+}
+
+std::tm local_time(std::int64_t unix_seconds) {
+  const std::time_t when = unix_seconds;
+  std::tm local{};
+  localtime_r(&when, &local);
+  return local;
+}
+
+}  // namespace zov::primitives
