@@ -81,18 +81,18 @@ inline constexpr std::array<MicParamSpec, mic_param_count> mic_param_specs = {{
     {0, 1, {0, 0}},               // AutoLevel
 }};
 
-struct MicParams {
+struct MicStripParams {
   std::array<float, mic_param_count> values{};
 
-  static constexpr MicParams defaults(std::size_t strip) {
-    MicParams params;
+  static constexpr MicStripParams defaults(std::size_t strip) {
+    MicStripParams params;
     for (std::size_t i = 0; i < mic_param_count; ++i) params.values[i] = mic_param_specs[i].defaults[strip];
     return params;
   }
 
   constexpr float operator[](MicParam param) const { return values[static_cast<std::size_t>(param)]; }
   constexpr float& operator[](MicParam param) { return values[static_cast<std::size_t>(param)]; }
-  bool operator==(const MicParams&) const = default;
+  bool operator==(const MicStripParams&) const = default;
 };
 
 }  // namespace zov::synth
