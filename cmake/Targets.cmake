@@ -23,12 +23,14 @@ function(zov_sources variable)
   set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# zov_library(<name> [PUBLIC <lib>...] [PRIVATE <lib>...] [TEST_LIBS <lib>...] [EXCLUDE <regex>])
+# zov_library(<name> [PUBLIC <lib>...] [PRIVATE <lib>...] [TEST_LIBS <lib>...] [EXCLUDE <regex>]
+#             [FOLDER <subfolder>])
 # A static library from src/ with its headers in include/ (or, for a program's own library, in src/),
-# and <name>_tests from tests/.
+# and <name>_tests from tests/. FOLDER takes only that subfolder of src/ and of tests/.
 function(zov_library name)
-  cmake_parse_arguments(arg "" EXCLUDE "PUBLIC;PRIVATE;TEST_LIBS" ${ARGN})
-  zov_sources(sources src)
+  cmake_parse_arguments(arg "" "EXCLUDE;FOLDER" "PUBLIC;PRIVATE;TEST_LIBS" ${ARGN})
+  list(TRANSFORM arg_FOLDER PREPEND /)
+  zov_sources(sources src${arg_FOLDER})
   if(arg_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX ${arg_EXCLUDE})
   endif()
@@ -40,7 +42,8 @@ function(zov_library name)
   endif()
   target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
   set_property(GLOBAL APPEND PROPERTY ZOV_LIBRARIES ${name})
-  zov_tests(${name}_tests FOLDER tests LIBS ${name} ${arg_PRIVATE} ${arg_TEST_LIBS} EXCLUDE ${arg_EXCLUDE})
+  zov_tests(${name}_tests FOLDER tests${arg_FOLDER} LIBS ${name} ${arg_PRIVATE} ${arg_TEST_LIBS}
+            EXCLUDE ${arg_EXCLUDE})
 endfunction()
 
 # zov_tests(<name> FOLDER <folder> LIBS <lib>... [EXCLUDE <regex>])

@@ -1,0 +1,56 @@
+#include "config/bank_list.h"
+
+#include <gtest/gtest.h>
+
+#include "config/settings.h"
+
+namespace zov::config {
+namespace {
+
+const std::string found = "/banks/ZOVpro2.zovsf";
+const std::string old_default = "/banks/zov_default.sf2";
+const std::string old_pro = "/banks/zovpro1.sf2";
+const std::string own = "/home/piano.sf2";
+
+TEST(BankList, KnowsOurOlderBanksByFileNameAlone) {
+  for (const auto* name : {"a/ZOV_DEFAULT.SF2", "zovpro", "a/ZovPro 9.zovsf"}) {
+    EXPECT_TRUE(is_replaceable_bank_name(name)) << name;
+  }
+  for (const auto* name : {"zov_default.sf3", "zov_default.sf2.old", "my zovpro.sf2", "ZOVdefault.zovsf",
+                           "zovpro/piano.sf2", "zovpro/..", "/", ""}) {
+    EXPECT_FALSE(is_replaceable_bank_name(name)) << name;
+  }
+}
+
+TEST(BankList, HoldsTheInstalledBankOnceAndInTheOldOnesPlace) {
+  const struct {
+    Settings::Paths before, after;
+  } cases[] = {
+      {{old_default, own, old_pro}, {found, own}},
+      {{old_pro, own, found}, {own, found}},
+      {{old_pro, old_pro}, {found}},
+      {{"/banks/zovpro2.zovsf"}, {found}},
+      {{old_pro, "/banks//ZOVpro2.zovsf"}, {"/banks//ZOVpro2.zovsf"}},
+      {{own}, {own}},
+      {{}, {}},
+  };
+  for (auto [rack, after] : cases) {
+    replace_old_banks(rack, found);
+    EXPECT_EQ(rack, after);
+  }
+}
+
+TEST(BankList, PointsTheStylesAtAProBankButAtNoOther) {
+  const Settings before{.soundfonts = {old_pro}, .genre_fonts = {old_default, std::nullopt, own, old_pro}};
+  auto settings = before;
+
+  adopt_pro_bank(settings, old_default);
+  EXPECT_EQ(settings, before);
+
+  adopt_pro_bank(settings, found);
+  EXPECT_EQ(settings.soundfonts, Settings::Paths{found});
+  EXPECT_EQ(settings.genre_fonts, (Settings::OptionalPaths{found, std::nullopt, own, found}));
+}
+
+}  // namespace
+}  // namespace zov::config
