@@ -5,6 +5,7 @@
 #include "zov_base/overloaded.h"
 #include "zov_base/text.h"
 #include "zov_base/time.h"
+#include "zov_json/json.h"
 
 namespace zov::bench {
 namespace {
@@ -33,15 +34,16 @@ Result<Figures> run(Arguments arguments) {
 }
 
 std::string to_json(const Figures& figures) {
-  std::vector<std::string> members;
-  for (const auto& [name, value] : figures) {
-    members.push_back(fmt::format("\"{}\":{}", name,
-                                  std::visit(Overloaded{[](std::nullptr_t) { return std::string("null"); },
-                                                        [](const std::string& s) { return '"' + s + '"'; },
-                                                        [](auto n) { return fmt::format("{}", n); }},
-                                             value)));
+  json::Writer out;
+  out.begin_object();
+  for (const auto& figure : figures) {
+    out.key(figure.name);
+    std::visit(
+        Overloaded{[&](std::nullptr_t) { out.null(); }, [&](const auto& value) { write_value(out, value); }},
+        figure.value);
   }
-  return "{" + join(members, ",") + "}";
+  out.end_object();
+  return out.take();
 }
 
 }  // namespace

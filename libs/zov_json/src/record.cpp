@@ -1,0 +1,84 @@
+#include "zov_json/record.h"
+
+#include "zov_json/value.h"
+
+namespace zov::json::detail {
+namespace {
+
+using Fields = std::span<const AnyField>;
+
+bool fail_length(Reader& in, std::size_t index, std::string_view expected) {
+  return in.fail(fmt::format("invalid length {}, expected {}", index, expected));
+}
+
+bool read_field_of(Reader& in, const AnyField& field, void* record) {
+  const auto outer = std::exchange(in.expected_text, field.options & path ? "path string" : "a string");
+  const bool read = field.read(in, record, field.options);
+  in.expected_text = outer;
+  return read;
+}
+
+bool read_object_form(Reader& in, Fields fields, void* record) {
+  std::vector<bool> seen(fields.size());
+  std::string key;
+  for (Reader::Items items; in.next_key(items, key);) {
+    const std::size_t index = std::ranges::find(fields, key, &AnyField::name) - fields.begin();
+    if (index == fields.size()) {
+      if (!in.colon() || !in.skip()) return false;
+      continue;
+    }
+    if (seen[index]) return in.fail(fmt::format("duplicate field `{}`", key));
+    seen[index] = true;
+    if (!in.colon() || !read_field_of(in, fields[index], record)) return false;
+  }
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (!seen[i] && fields[i].options & required)
+      return in.fail(fmt::format("missing field `{}`", fields[i].name));
+  }
+  return !in.failed();
+}
+
+bool read_array_form(Reader& in, std::string_view name, Fields fields, void* record) {
+  Reader::Items items;
+  std::size_t index = 0;
+  for (; index < fields.size() && in.next_element(items); ++index) {
+    if (!read_field_of(in, fields[index], record)) return false;
+  }
+  if (index == fields.size()) return in.end_array();
+  for (; index < fields.size(); ++index) {
+    if (fields[index].options & (required | nullable)) {
+      const auto count = fields.size();
+      return fail_length(in, index,
+                         fmt::format("struct {} with {} element{}", name, count, count == 1 ? "" : "s"));
+    }
+  }
+  return !in.failed();
+}
+
+}  // namespace
+
+bool require_element(Reader& in, Reader::Items& items, std::size_t index, std::string_view expected) {
+  return in.next_element(items) || fail_length(in, index, expected);
+}
+
+bool read_record(Reader& in, std::string_view name, Fields fields, void* record) {
+  const auto first = in.peek();
+  if (first == '{') return in.begin_object(name) && read_object_form(in, fields, record);
+  if (first == '[') return in.begin_array(name) && read_array_form(in, name, fields, record);
+  return in.fail_type(fmt::format("struct {}", name));
+}
+
+void write_record(Writer& out, Fields fields, const void* record) {
+  out.begin_object();
+  for (const auto& field : fields) field.write(out, record, field);
+  out.end_object();
+}
+
+bool read_any(Reader& in, std::string& text) {
+  Value value;
+  if (!read_value(in, value)) return false;
+  text = write(value);
+  return true;
+}
+
+}  // namespace zov::json::detail
