@@ -1,0 +1,88 @@
+// What the runner, or a test, tells the core before a frame. Positions are points from the window's corner.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "zov_gui/geometry.h"
+#include "zov_gui/keys.h"
+
+namespace zov::gui {
+
+enum class PointerButton : std::uint8_t { primary, secondary, middle };
+
+struct PointerMoved {
+  Vec2 pos;
+};
+
+struct PointerButtonEvent {
+  Vec2 pos;
+  PointerButton button = PointerButton::primary;
+  bool pressed = true;
+};
+
+struct PointerLeft {};
+
+// In notches. Positive y is the wheel turned away from the user; positive x shows what lies to the left.
+struct WheelEvent {
+  Vec2 notches;
+};
+
+struct KeyEvent {
+  Key key = Key::escape;
+  bool pressed = true;
+  bool repeat = false;
+  Modifiers modifiers = {};
+};
+
+struct TextEvent {
+  std::string text;
+};
+
+// What an input method is composing; empty when it has finished. The result arrives as a TextEvent.
+struct CompositionEvent {
+  std::string text;
+};
+
+using Event = std::variant<PointerMoved, PointerButtonEvent, PointerLeft, WheelEvent, KeyEvent, TextEvent,
+                           CompositionEvent>;
+
+// A window's picture in physical pixels, four bytes each: red, green, blue, alpha.
+struct Screenshot {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+
+// The state of an OS window.
+struct WindowInfo {
+  Vec2 size = {800, 600};  // of the inside, in points
+  float pixels_per_point = 1;  // the display's scale times the zoom
+  std::optional<Vec2> position = {};  // of the outer corner on the desktop
+  bool focused = true;
+  bool minimized = false;
+  bool maximized = false;
+  bool fullscreen = false;
+  bool close_requested = false;  // in this frame; the window closes unless CancelClose is sent
+};
+
+struct WindowInput {
+  WindowInfo window = {};
+  Modifiers modifiers = {};  // held now
+  std::vector<Event> events = {};  // since the last frame, oldest first
+  std::vector<std::string> dropped_files = {};
+  bool files_hovering = false;
+  std::shared_ptr<const Screenshot> screenshot = {};  // the answer to an earlier TakeScreenshot
+};
+
+struct FrameInput {
+  double time = 0;  // seconds since the first frame
+  WindowInput main = {};
+  std::optional<WindowInput> second = {};  // while that window exists
+};
+
+}  // namespace zov::gui
