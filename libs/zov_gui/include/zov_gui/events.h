@@ -60,8 +60,8 @@ struct Screenshot {
 
 // The state of an OS window.
 struct WindowInfo {
-  Vec2 size = {800, 600};  // of the inside, in points
-  float pixels_per_point = 1;  // the display's scale times the zoom
+  Vec2 size = {800, 600};             // of the inside, in points
+  float pixels_per_point = 1;         // the display's scale times the zoom
   std::optional<Vec2> position = {};  // of the outer corner on the desktop
   bool focused = true;
   bool minimized = false;
@@ -72,7 +72,7 @@ struct WindowInfo {
 
 struct WindowInput {
   WindowInfo window = {};
-  Modifiers modifiers = {};  // held now
+  Modifiers modifiers = {};        // held now
   std::vector<Event> events = {};  // since the last frame, oldest first
   std::vector<std::string> dropped_files = {};
   bool files_hovering = false;

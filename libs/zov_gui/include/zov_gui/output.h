@@ -95,6 +95,7 @@ struct FrameOutput {
   // The second window exists for as long as every frame describes it.
   std::optional<SecondWindow> second_window;
   WindowOutput second;
+  std::optional<double> repaint_after;  // seconds; none means sleep until something happens
 };
 
 }  // namespace zov::gui

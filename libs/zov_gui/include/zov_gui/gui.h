@@ -1,0 +1,7 @@
+// What nearly every piece of a window needs.
+#pragma once
+
+#include "zov_gui/containers.h"
+#include "zov_gui/fonts.h"
+#include "zov_gui/numbers.h"
+#include "zov_gui/widgets.h"
