@@ -1,0 +1,35 @@
+// The lyrics file of an NCN song: title, artist, key, an unused line, and then the words.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "zov_base/bytes.h"
+#include "zov_ncnparser/error.h"
+
+namespace zov::ncn {
+
+struct NcnLyricLine {
+  Bytes raw;  // Windows-874; the cursor file has one value for each of these bytes
+  std::string text;
+
+  bool operator==(const NcnLyricLine&) const = default;
+};
+
+struct NcnLyrics {
+  std::string title;
+  std::string artist;
+  std::optional<std::string> key;
+  std::vector<NcnLyricLine> lines;
+
+  bool operator==(const NcnLyrics&) const = default;
+};
+
+NcnLyrics parse_lyrics(ByteSpan bytes);
+Result<NcnLyrics, NcnError> read_lyrics_file(std::string_view path);
+
+// A heading line is UTF-8 when it is valid as such and is ASCII or has a Thai letter; else Windows-874.
+std::string decode_lyrics_text(ByteSpan line);
+
+}  // namespace zov::ncn

@@ -1,0 +1,64 @@
+#include "zov_ncnparser/lyrics.h"
+
+#include <algorithm>
+
+#include "read_ncn_file.h"
+#include "zov_base/text.h"
+#include "zov_base/unicode.h"
+#include "zov_base/utf8.h"
+#include "zov_base/windows874.h"
+
+namespace zov::ncn {
+
+namespace {
+
+constexpr std::size_t title_line = 0;
+constexpr std::size_t artist_line = 1;
+constexpr std::size_t key_line = 2;
+constexpr std::size_t first_lyric_line = 4;
+
+bool has_thai_letter(std::string_view text) {
+  return std::ranges::any_of(utf8::decode(text), [](char32_t c) { return c >= U'\u0E00' && c <= U'\u0E7F'; });
+}
+
+// Unlike split_lines, this also takes the carriage return off a last line that has no line feed.
+std::vector<std::string_view> lines_of(ByteSpan bytes) {
+  auto lines = split(text_of(bytes), '\n');
+  for (auto& line : lines) {
+    if (line.ends_with('\r')) line.remove_suffix(1);
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+}  // namespace
+
+std::string decode_lyrics_text(ByteSpan line) {
+  // ASCII reads the same either way.
+  const auto text = text_of(line);
+  if (utf8::is_valid(text) && has_thai_letter(text)) return std::string(text);
+  return windows874::decode(line, utf8::replacement);
+}
+
+NcnLyrics parse_lyrics(ByteSpan bytes) {
+  const auto lines = lines_of(bytes);
+  const auto heading = [&](std::size_t index) {
+    if (index >= lines.size()) return std::string();
+    return std::string(trim(decode_lyrics_text(bytes_of(lines[index]))));
+  };
+
+  NcnLyrics lyrics{.title = heading(title_line), .artist = heading(artist_line)};
+  if (auto key = heading(key_line); !key.empty()) lyrics.key = std::move(key);
+  for (auto index = first_lyric_line; index < lines.size(); ++index) {
+    const auto raw = bytes_of(lines[index]);
+    lyrics.lines.push_back({.raw = to_bytes(raw), .text = windows874::decode(raw, utf8::replacement)});
+  }
+  return lyrics;
+}
+
+Result<NcnLyrics, NcnError> read_lyrics_file(std::string_view path) {
+  const auto bytes = ZOV_TRY(read_ncn_file(path));
+  return parse_lyrics(bytes);
+}
+
+}  // namespace zov::ncn
