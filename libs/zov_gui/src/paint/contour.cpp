@@ -147,11 +147,13 @@ void Contour::add_bands(Mesh& mesh, std::span<const Band> bands, bool solid_insi
   for (const auto& band : bands) {
     for (const auto& point : points_) {
       const float along_normal = std::max(band.offset, -point.radius);
-      const Vec2 pos = point.pos + point.normal * along_normal + point.corner_normal * (band.offset - along_normal);
+      const Vec2 pos =
+          point.pos + point.normal * along_normal + point.corner_normal * (band.offset - along_normal);
       mesh.vertices.push_back({pos, point.is_faded_end ? transparent : band.color});
     }
   }
-  for (std::uint32_t i = 2; solid_inside && i < count; ++i) mesh.add_triangle(first, first + i - 1, first + i);
+  for (std::uint32_t i = 2; solid_inside && i < count; ++i)
+    mesh.add_triangle(first, first + i - 1, first + i);
   for (std::uint32_t band = 0; band + 1 < bands.size(); ++band) {
     const auto inner = first + band * count;
     for (std::uint32_t i = 0; i < (closed_ ? count : count - 1); ++i) {

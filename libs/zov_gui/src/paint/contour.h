@@ -32,9 +32,9 @@ class Contour {
  private:
   struct Point {
     Vec2 pos;
-    Vec2 normal;                // outwards; longer than 1 at a corner
-    float radius = infinity;    // of its curve: pushed further inwards than this, the point turns into a corner
-    Vec2 corner_normal{};       // and then moves this way
+    Vec2 normal;              // outwards; longer than 1 at a corner
+    float radius = infinity;  // of its curve: pushed further inwards than this, the point turns into a corner
+    Vec2 corner_normal{};     // and then moves this way
     bool is_faded_end = false;  // the soft tip of an open line
   };
   struct Band {

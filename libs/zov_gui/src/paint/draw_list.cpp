@@ -8,18 +8,28 @@ namespace zov::gui {
 DrawList::DrawList() = default;
 DrawList::~DrawList() = default;
 
-void DrawList::clear() { shapes_.clear(); }
+void DrawList::clear() {
+  shapes_.clear();
+}
 
-std::size_t DrawList::size() const { return shapes_.size(); }
+std::size_t DrawList::size() const {
+  return shapes_.size();
+}
 
-void DrawList::add(Shape shape) { shapes_.push_back(std::move(shape)); }
+void DrawList::add(Shape shape) {
+  shapes_.push_back(std::move(shape));
+}
 
-std::span<const Shape> DrawList::shapes() const { return shapes_; }
+std::span<const Shape> DrawList::shapes() const {
+  return shapes_;
+}
 
 void DrawList::translate(Vec2 by, std::size_t first) {
   const Overloaded move{
       [by](EllipseShape& ellipse) { ellipse.center += by; },
-      [by](LineShape& line) { line = {line.from + by, line.to + by, line.stroke}; },
+      [by](LineShape& line) {
+        line = {line.from + by, line.to + by, line.stroke};
+      },
       [by](PathShape& path) {
         for (auto& point : path.points) point += by;
       },
@@ -40,7 +50,8 @@ std::vector<DrawList::PaintedText> DrawList::texts() const {
   std::vector<PaintedText> found;
   for (const auto& shape : shapes_) {
     if (const auto* text = std::get_if<TextShape>(&shape.kind)) {
-      found.push_back({text->layout.text(), Rect::sized(text->pos, text->layout.size()), shape.clip, text->color});
+      found.push_back(
+          {text->layout.text(), Rect::sized(text->pos, text->layout.size()), shape.clip, text->color});
     } else if (const auto* reserved = std::get_if<ReservedShape>(&shape.kind)) {
       const auto inner = reserved->list->texts();
       found.insert(found.end(), inner.begin(), inner.end());

@@ -16,9 +16,13 @@ Stroke faint(Stroke stroke, float opacity) {
 }
 
 // A rectangle without area may still carry an outline; an inverted one, or one with a NaN, may not.
-bool is_upright(Rect rect) { return rect.min.x <= rect.max.x && rect.min.y <= rect.max.y; }
+bool is_upright(Rect rect) {
+  return rect.min.x <= rect.max.x && rect.min.y <= rect.max.y;
+}
 
-bool are_finite(Points points) { return std::ranges::all_of(points, &Vec2::is_finite); }
+bool are_finite(Points points) {
+  return std::ranges::all_of(points, &Vec2::is_finite);
+}
 
 bool is_sound(const Mesh& mesh) {
   return !mesh.indices.empty() && mesh.indices.size() % 3 == 0 &&
@@ -109,7 +113,9 @@ void Painter::mesh(Mesh mesh) const {
   add(std::move(mesh));
 }
 
-void Painter::image(const Texture& texture, Rect rect, Color tint) const { image(texture, rect, full_uv, tint); }
+void Painter::image(const Texture& texture, Rect rect, Color tint) const {
+  image(texture, rect, full_uv, tint);
+}
 
 void Painter::image(const Texture& texture, Rect rect, Rect uv, Color tint, Radius radius) const {
   if (texture.image().pixels.empty() || !rect.has_area()) return;

@@ -50,7 +50,9 @@ constexpr std::int64_t grid = 256;
 struct GridPoint {
   explicit GridPoint(Vec2 pos) : x(on_grid(pos.x)), y(on_grid(pos.y)) {}
   GridPoint(int column, int row) : x(column * grid + grid / 2), y(row * grid + grid / 2) {}
-  static std::int64_t on_grid(float pixels) { return round_to<std::int64_t>(bounded(pixels, -2e6f, 2e6f) * grid); }
+  static std::int64_t on_grid(float pixels) {
+    return round_to<std::int64_t>(bounded(pixels, -2e6f, 2e6f) * grid);
+  }
 
   std::int64_t x;
   std::int64_t y;
@@ -71,7 +73,9 @@ struct Edge {
 };
 
 void draw_triangle(Image& target, const Batch& batch, std::array<Vertex, 3> corners) {
-  const auto edge = [&](int from, int to) { return Edge{GridPoint(corners[from].pos), GridPoint(corners[to].pos)}; };
+  const auto edge = [&](int from, int to) {
+    return Edge{GridPoint(corners[from].pos), GridPoint(corners[to].pos)};
+  };
   const auto area = edge(0, 1).side_of(GridPoint(corners[2].pos));
   if (area == 0) return;
   if (area < 0) std::swap(corners[1], corners[2]);
@@ -85,7 +89,8 @@ void draw_triangle(Image& target, const Batch& batch, std::array<Vertex, 3> corn
     for (int x = left; x < right; ++x) {
       std::array<std::int64_t, 3> sides;
       for (int i = 0; i < 3; ++i) sides[i] = opposite[i].side_of({x, y});
-      if (!opposite[0].admits(sides[0]) || !opposite[1].admits(sides[1]) || !opposite[2].admits(sides[2])) continue;
+      if (!opposite[0].admits(sides[0]) || !opposite[1].admits(sides[1]) || !opposite[2].admits(sides[2]))
+        continue;
 
       Channels color{};
       Vec2 uv;

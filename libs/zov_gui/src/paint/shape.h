@@ -72,8 +72,8 @@ struct ReservedShape {
 
 struct Shape {
   Rect clip;
-  std::variant<BoxShape, ShadowShape, GradientShape, ImageShape, EllipseShape, LineShape, PathShape, TextShape,
-               Mesh, ReservedShape>
+  std::variant<BoxShape, ShadowShape, GradientShape, ImageShape, EllipseShape, LineShape, PathShape,
+               TextShape, Mesh, ReservedShape>
       kind;
 };
 

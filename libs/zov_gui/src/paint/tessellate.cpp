@@ -14,9 +14,13 @@ namespace {
 constexpr float farthest = 1 << 20;
 
 // The one rounding rule, for clips and shapes alike.
-float snap(float pixels) { return std::floor(bounded(pixels, -farthest, farthest) + 0.5f); }
+float snap(float pixels) {
+  return std::floor(bounded(pixels, -farthest, farthest) + 0.5f);
+}
 
-Vec2 snap(Vec2 pixels) { return {snap(pixels.x), snap(pixels.y)}; }
+Vec2 snap(Vec2 pixels) {
+  return {snap(pixels.x), snap(pixels.y)};
+}
 
 // Never thinner than one pixel.
 Rect snap(Rect pixels) {
@@ -25,7 +29,9 @@ Rect snap(Rect pixels) {
 }
 
 // Renderers refuse coordinates beyond the texture.
-Vec2 within_texture(Vec2 uv) { return {bounded(uv.x, 0, 1), bounded(uv.y, 0, 1)}; }
+Vec2 within_texture(Vec2 uv) {
+  return {bounded(uv.x, 0, 1), bounded(uv.y, 0, 1)};
+}
 
 float reach_beyond_edge(float width, StrokeSide side) {
   return side == StrokeSide::inside ? 0 : side == StrokeSide::middle ? width / 2 : width;
@@ -33,7 +39,8 @@ float reach_beyond_edge(float width, StrokeSide side) {
 
 class Tessellator {
  public:
-  Tessellator(DrawData& frame, GlyphAtlas& atlas, float scale) : frame_(frame), atlas_(atlas), scale_(scale) {}
+  Tessellator(DrawData& frame, GlyphAtlas& atlas, float scale)
+      : frame_(frame), atlas_(atlas), scale_(scale) {}
 
   void add(const DrawList& list) {
     const Rect window{{}, {static_cast<float>(frame_.width), static_cast<float>(frame_.height)}};
@@ -123,7 +130,8 @@ class Tessellator {
     const auto radius = scaled(shadow.radius);
     const auto soft = [blur](float corner) { return std::max(corner, blur / 2); };
     contour_.set_rounded_rect(
-        rect, {soft(radius.left_top), soft(radius.right_top), soft(radius.right_bottom), soft(radius.left_bottom)},
+        rect,
+        {soft(radius.left_top), soft(radius.right_top), soft(radius.right_bottom), soft(radius.left_bottom)},
         blur / 2);
     contour_.fill_soft(plain_mesh(), shadow.color, blur);
   }
@@ -212,7 +220,8 @@ class Tessellator {
 
 }  // namespace
 
-DrawData tessellate(std::span<const DrawList* const> layers, Fonts& fonts, Vec2 size, float pixels_per_point) {
+DrawData tessellate(std::span<const DrawList* const> layers, Fonts& fonts, Vec2 size,
+                    float pixels_per_point) {
   DrawData frame{round_to<int>(size.x * pixels_per_point), round_to<int>(size.y * pixels_per_point)};
   Tessellator tessellator(frame, fonts.atlas(), pixels_per_point);
   for (const auto* layer : layers) tessellator.add(*layer);

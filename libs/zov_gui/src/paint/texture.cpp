@@ -43,6 +43,8 @@ const Image& Texture::image() const {
   return data_ ? data_->image : none;
 }
 
-Vec2 Texture::size() const { return {static_cast<float>(image().width), static_cast<float>(image().height)}; }
+Vec2 Texture::size() const {
+  return {static_cast<float>(image().width), static_cast<float>(image().height)};
+}
 
 }  // namespace zov::gui

@@ -23,8 +23,9 @@ FontSet FontSet::built_in() {
   const auto sans_bold = embedded(font_file::sans_bold());
   const auto thai_bold = embedded(font_file::thai_bold());
   const auto lao_bold = embedded(font_file::lao_bold());
-  const std::vector plain{embedded(font_file::sans()), embedded(font_file::lao()), embedded(font_file::icons(), FaceRole::icons),
-                          embedded(font_file::thai()), embedded(font_file::symbols(), FaceRole::stand_in)};
+  const std::vector plain{embedded(font_file::sans()), embedded(font_file::lao()),
+                          embedded(font_file::icons(), FaceRole::icons), embedded(font_file::thai()),
+                          embedded(font_file::symbols(), FaceRole::stand_in)};
   return {
       .proportional = plain,
       .bold = followed_by({sans_bold, thai_bold, lao_bold}, plain),

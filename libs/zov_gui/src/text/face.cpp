@@ -19,9 +19,13 @@ constexpr char32_t piano_code = 0xE561;
 // The icons stand on the baseline; this centres them in the row.
 constexpr float icon_shift = 0.12f;
 
-bool is_private_use(char32_t code) { return code >= 0xE000 && code <= 0xF8FF; }
+bool is_private_use(char32_t code) {
+  return code >= 0xE000 && code <= 0xF8FF;
+}
 
-bool is_thai_or_lao(char32_t code) { return code >= 0x0E00 && code <= 0x0EFF; }
+bool is_thai_or_lao(char32_t code) {
+  return code >= 0x0E00 && code <= 0x0EFF;
+}
 
 std::uint32_t next_id() {
   static std::atomic<std::uint32_t> count = 0;
@@ -52,7 +56,8 @@ Result<FontFace> Face::open_embedded(ByteSpan file, FaceRole role) {
 
 Result<> Face::parse(ByteSpan file) {
   if (FT_Init_FreeType(&library_)) return fail("out of memory");
-  if (const auto error = FT_New_Memory_Face(library_, file.data(), saturate<FT_Long>(file.size()), 0, &face_)) {
+  if (const auto error =
+          FT_New_Memory_Face(library_, file.data(), saturate<FT_Long>(file.size()), 0, &face_)) {
     return fail(error == FT_Err_Unknown_File_Format ? "unknown file format" : "the font is damaged");
   }
   auto* const blob = hb_blob_create(text_of(file).data(), saturate<unsigned>(file.size()),
@@ -87,32 +92,50 @@ char32_t Face::own_code(char32_t code) const {
   return role_ == FaceRole::icons && code == instruments_code ? piano_code : code;
 }
 
-float Face::units_per_em() const { return face_->units_per_EM; }
+float Face::units_per_em() const {
+  return face_->units_per_EM;
+}
 
-float Face::ascent() const { return face_->ascender / units_per_em(); }
+float Face::ascent() const {
+  return face_->ascender / units_per_em();
+}
 
-float Face::descent() const { return -face_->descender / units_per_em(); }
+float Face::descent() const {
+  return -face_->descender / units_per_em();
+}
 
-float Face::baseline_shift() const { return role_ == FaceRole::icons ? icon_shift : 0; }
+float Face::baseline_shift() const {
+  return role_ == FaceRole::icons ? icon_shift : 0;
+}
 
 GlyphBitmap Face::draw(std::uint32_t glyph, float size, float shift, bool hinted) {
   if (size != current_size_) {
     constexpr int points_per_inch = 72;
-    if (FT_Set_Char_Size(face_, 0, round_to<FT_F26Dot6>(size * subpixels), points_per_inch, points_per_inch)) return {};
+    if (FT_Set_Char_Size(face_, 0, round_to<FT_F26Dot6>(size * subpixels), points_per_inch, points_per_inch))
+      return {};
     current_size_ = size;
   }
   // Light hinting moves edges up and down only, so the shaped advances stay true.
   const auto hinting = hinted && role_ != FaceRole::icons ? FT_LOAD_TARGET_LIGHT : FT_LOAD_NO_HINTING;
   auto* const slot = face_->glyph;
-  if (FT_Load_Glyph(face_, glyph, FT_LOAD_NO_BITMAP | hinting) || slot->format != FT_GLYPH_FORMAT_OUTLINE) return {};
+  if (FT_Load_Glyph(face_, glyph, FT_LOAD_NO_BITMAP | hinting) || slot->format != FT_GLYPH_FORMAT_OUTLINE)
+    return {};
   FT_Outline_Translate(&slot->outline, round_to<FT_Pos>(shift * subpixels), 0);
   if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL)) return {};
-  return {slot->bitmap_left,  slot->bitmap_top,   static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows),
-          slot->bitmap.pitch, slot->bitmap.buffer};
+  return {slot->bitmap_left,
+          slot->bitmap_top,
+          static_cast<int>(slot->bitmap.width),
+          static_cast<int>(slot->bitmap.rows),
+          slot->bitmap.pitch,
+          slot->bitmap.buffer};
 }
 
-Result<FontFace> load_face(Bytes file) { return Face::open(std::move(file)); }
+Result<FontFace> load_face(Bytes file) {
+  return Face::open(std::move(file));
+}
 
-bool has_characters(const FontFace& face) { return face->has_characters(); }
+bool has_characters(const FontFace& face) {
+  return face->has_characters();
+}
 
 }  // namespace zov::gui

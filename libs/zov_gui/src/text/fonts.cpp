@@ -40,7 +40,9 @@ class RecentValues {
   std::uint64_t frame_ = 0;
 };
 
-std::uint64_t mixed(std::uint64_t hash, std::uint64_t value) { return (std::rotl(hash, 23) ^ value) * 0x9E3779B97F4A7C15; }
+std::uint64_t mixed(std::uint64_t hash, std::uint64_t value) {
+  return (std::rotl(hash, 23) ^ value) * 0x9E3779B97F4A7C15;
+}
 
 std::uint64_t hash_of(std::string_view text, Family family) {
   return mixed(std::hash<std::string_view>{}(text), static_cast<std::uint64_t>(family));
@@ -52,7 +54,9 @@ std::uint64_t hash_of(std::string_view text, Font font, TextOptions options) {
   return mixed(mixed(hash, options.max_rows), static_cast<std::uint64_t>(options.align));
 }
 
-Font within_limits(Font font) { return {bounded(font.size, smallest_size, largest_size), font.family}; }
+Font within_limits(Font font) {
+  return {bounded(font.size, smallest_size, largest_size), font.family};
+}
 
 struct Shaping {
   std::string text;
@@ -69,7 +73,9 @@ struct Fonts::State {
   GlyphAtlas atlas;
   std::size_t shaped_count = 0;
 
-  const std::shared_ptr<const FaceList>& faces(Family family) const { return families[static_cast<std::size_t>(family)]; }
+  const std::shared_ptr<const FaceList>& faces(Family family) const {
+    return families[static_cast<std::size_t>(family)];
+  }
 
   const ShapedText& shaped(std::string_view text, Family family) {
     auto& known = shapings[hash_of(text, family)];
@@ -81,12 +87,16 @@ struct Fonts::State {
   }
 };
 
-Fonts::Fonts() : state_(std::make_unique<State>()) { install(FontSet::built_in()); }
+Fonts::Fonts() : state_(std::make_unique<State>()) {
+  install(FontSet::built_in());
+}
 
 Fonts::~Fonts() = default;
 
 void Fonts::install(FontSet set) {
-  const auto list = [](std::vector<FontFace>& faces) { return std::make_shared<const FaceList>(std::move(faces)); };
+  const auto list = [](std::vector<FontFace>& faces) {
+    return std::make_shared<const FaceList>(std::move(faces));
+  };
   state_->families = {list(set.proportional), list(set.bold), list(set.monospace), list(set.lyrics)};
   state_->shapings = {};
   state_->layouts = {};
@@ -97,14 +107,17 @@ TextLayout Fonts::layout(std::string_view text, Font font, TextOptions options) 
   if (std::isnan(options.max_width)) options.max_width = infinity;
   auto& known = state_->layouts[hash_of(text, font, options)];
   if (!known || known->text != text || known->font != font || known->options != options) {
-    auto layout = std::make_shared<LayoutData>(LayoutData{std::string(text), font, options, state_->faces(font.family)});
+    auto layout = std::make_shared<LayoutData>(
+        LayoutData{std::string(text), font, options, state_->faces(font.family)});
     break_into_rows(*layout, state_->shaped(text, font.family), state_->shaped("…", font.family));
     known = std::move(layout);
   }
   return TextLayout(known);
 }
 
-float Fonts::row_height(Font font) const { return row_metrics(*state_->faces(font.family), within_limits(font)).height; }
+float Fonts::row_height(Font font) const {
+  return row_metrics(*state_->faces(font.family), within_limits(font)).height;
+}
 
 void Fonts::begin_frame() {
   state_->shapings.next_frame();
@@ -112,8 +125,12 @@ void Fonts::begin_frame() {
   state_->atlas.keep_to_budget();
 }
 
-std::size_t Fonts::shaped_count() const { return state_->shaped_count; }
+std::size_t Fonts::shaped_count() const {
+  return state_->shaped_count;
+}
 
-GlyphAtlas& Fonts::atlas() { return state_->atlas; }
+GlyphAtlas& Fonts::atlas() {
+  return state_->atlas;
+}
 
 }  // namespace zov::gui

@@ -11,9 +11,9 @@ namespace {
 
 constexpr float largest_small_size = 32;  // pixels to the em
 constexpr float largest_drawn_size = 384;
-constexpr int phases = 4;         // small glyphs are drawn at this many places within a pixel
-constexpr int white_corner = 2;   // pixels, for plain colours
-constexpr int clear_border = 1;   // round each glyph, for filtering
+constexpr int phases = 4;        // small glyphs are drawn at this many places within a pixel
+constexpr int white_corner = 2;  // pixels, for plain colours
+constexpr int clear_border = 1;  // round each glyph, for filtering
 constexpr std::size_t page_limit = 4 * GlyphAtlas::page_budget;  // even within one frame
 
 std::uint64_t next_edition() {
@@ -39,7 +39,9 @@ std::uint8_t strengthened(std::uint8_t coverage) {
   return table[coverage];
 }
 
-Vec2 to_vec(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+Vec2 to_vec(int x, int y) {
+  return {static_cast<float>(x), static_cast<float>(y)};
+}
 
 }  // namespace
 
@@ -67,15 +69,20 @@ const PlacedGlyphs& GlyphAtlas::place(const LayoutData& layout, float pixels_per
       phase = saturate<int>((x - pen.x) * phases);
     }
     const auto& quad = picture(glyph, drawn, phase, small);
-    if (quad.page) placed.quads.push_back({{pen + quad.rect.min * zoom, pen + quad.rect.max * zoom}, quad.uv, quad.page});
+    if (quad.page)
+      placed.quads.push_back({{pen + quad.rect.min * zoom, pen + quad.rect.max * zoom}, quad.uv, quad.page});
   }
   return placed;
 }
 
 const GlyphQuad& GlyphAtlas::picture(const Glyph& glyph, float size, int phase, bool small) {
-  const auto look = static_cast<std::uint64_t>(size * 4) * phases + phase;  // fits 16 bits, as does a glyph's index
-  const auto [entry, is_new] = pictures_.try_emplace(std::uint64_t{glyph.face->id()} << 32 | glyph.index << 16 | look);
-  if (is_new) entry->second = store(glyph.face->draw(glyph.index, size, static_cast<float>(phase) / phases, small), small);
+  const auto look =
+      static_cast<std::uint64_t>(size * 4) * phases + phase;  // fits 16 bits, as does a glyph's index
+  const auto [entry, is_new] =
+      pictures_.try_emplace(std::uint64_t{glyph.face->id()} << 32 | glyph.index << 16 | look);
+  if (is_new)
+    entry->second =
+        store(glyph.face->draw(glyph.index, size, static_cast<float>(phase) / phases, small), small);
   return entry->second;
 }
 
@@ -103,7 +110,8 @@ GlyphAtlas::Shelf* GlyphAtlas::shelf_for(int width, int height) {
   if (width > page_size || height > page_size - white_corner) return nullptr;
   const int slack = height / 4 + 2;
   for (auto& shelf : shelves_) {
-    if (shelf.height >= height && shelf.height <= height + slack && shelf.used + width <= page_size) return &shelf;
+    if (shelf.height >= height && shelf.height <= height + slack && shelf.used + width <= page_size)
+      return &shelf;
   }
   if (free_top_ + height > page_size) {
     if (pages_.size() == page_limit) return nullptr;

@@ -22,7 +22,9 @@ struct RowSpan {
 class RowBreaker {
  public:
   RowBreaker(const LayoutData& layout, std::span<const ShapedCluster> clusters)
-      : text_(layout.text), clusters_(clusters), room_((layout.options.max_width + width_tolerance) / layout.font.size) {}
+      : text_(layout.text),
+        clusters_(clusters),
+        room_((layout.options.max_width + width_tolerance) / layout.font.size) {}
 
   RowSpan row_from(std::size_t first) {
     float width = 0;
@@ -30,7 +32,8 @@ class RowBreaker {
     for (; end < clusters_.size() && clusters_[end].kind != Kind::line_break; ++end) {
       width += clusters_[end].advance;
       // Spaces hang over the edge, and a row holds one cluster however narrow it is.
-      if (width > room_ && end > first && clusters_[end].kind != Kind::space) return {first, word_start(first, end), true};
+      if (width > room_ && end > first && clusters_[end].kind != Kind::space)
+        return {first, word_start(first, end), true};
     }
     return {first, end};
   }
@@ -63,7 +66,8 @@ class RowBreaker {
   std::optional<std::vector<std::uint32_t>> breaks_;
 };
 
-std::vector<RowSpan> find_rows(LayoutData& layout, std::span<const ShapedCluster> clusters, float ellipsis_width) {
+std::vector<RowSpan> find_rows(LayoutData& layout, std::span<const ShapedCluster> clusters,
+                               float ellipsis_width) {
   RowBreaker breaker(layout, clusters);
   std::vector<RowSpan> rows{breaker.row_from(0)};
   while (rows.back().end < clusters.size()) {
@@ -99,7 +103,8 @@ void place_glyphs(LayoutData& layout, const ShapedText& shaped, const ShapedClus
 
 void place_row(LayoutData& layout, const ShapedText& shaped, RowSpan span, Rect rect) {
   const auto offset_of = [&](std::size_t i) {
-    return i < shaped.clusters.size() ? shaped.clusters[i].begin : static_cast<std::uint32_t>(layout.text.size());
+    return i < shaped.clusters.size() ? shaped.clusters[i].begin
+                                      : static_cast<std::uint32_t>(layout.text.size());
   };
   Vec2 pen = rect.min + Vec2{0, layout.baseline};
   for (auto i = span.first; i < span.end; ++i) {
@@ -138,7 +143,8 @@ void break_into_rows(LayoutData& layout, const ShapedText& shaped, const ShapedT
     place_row(layout, shaped, spans[i], Rect::sized(corner, {widths[i], metrics.height}));
   }
   if (layout.is_elided) {
-    Vec2 pen = layout.rows.back().rect.right_top() + Vec2{-ellipsis_width * layout.font.size, metrics.baseline};
+    Vec2 pen =
+        layout.rows.back().rect.right_top() + Vec2{-ellipsis_width * layout.font.size, metrics.baseline};
     place_glyphs(layout, ellipsis, ellipsis.clusters.front(), pen);
   }
 }

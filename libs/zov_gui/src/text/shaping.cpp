@@ -60,13 +60,15 @@ struct Run {
   hb_script_t script = HB_SCRIPT_COMMON;
 
   bool takes(const Face* next_face, hb_script_t next_script) const {
-    return face == next_face && (script == next_script || script == HB_SCRIPT_COMMON || next_script == HB_SCRIPT_COMMON);
+    return face == next_face &&
+           (script == next_script || script == HB_SCRIPT_COMMON || next_script == HB_SCRIPT_COMMON);
   }
 };
 
 void shape_run(std::string_view text, const Run& run, ShapedText& shaped) {
   if (run.count == 0) return;
-  const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(), hb_buffer_destroy);
+  const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(),
+                                                                          hb_buffer_destroy);
   hb_buffer_set_content_type(buffer.get(), HB_BUFFER_CONTENT_TYPE_UNICODE);
   hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
   hb_buffer_set_script(buffer.get(), run.script);
@@ -77,7 +79,8 @@ void shape_run(std::string_view text, const Run& run, ShapedText& shaped) {
     }
   }
   // A caret must fit between f and i. Thai fonts place marks with this feature, so it stays on for them.
-  const hb_feature_t no_ligatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+  const hb_feature_t no_ligatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START,
+                                  HB_FEATURE_GLOBAL_END};
   hb_shape(run.face->shaper(), buffer.get(), &no_ligatures, run.script == HB_SCRIPT_LATIN ? 1 : 0);
 
   unsigned count = 0;
@@ -87,7 +90,8 @@ void shape_run(std::string_view text, const Run& run, ShapedText& shaped) {
   for (unsigned i = 0; i < count; ++i) {
     auto& cluster = shaped.clusters[infos[i].cluster];
     if (cluster.glyph_count++ == 0) cluster.first_glyph = static_cast<std::uint32_t>(shaped.glyphs.size());
-    const Vec2 pos{cluster.advance + places[i].x_offset / em, run.face->baseline_shift() - places[i].y_offset / em};
+    const Vec2 pos{cluster.advance + places[i].x_offset / em,
+                   run.face->baseline_shift() - places[i].y_offset / em};
     shaped.glyphs.push_back({run.face, infos[i].codepoint, pos});
     cluster.advance += places[i].x_advance / em;
   }
@@ -110,7 +114,8 @@ ShapedText shape(std::string_view text, const FaceList& family) {
     const auto kind = kind_of(cluster);
     shaped.clusters.push_back({std::exchange(begin, end), end, kind, cluster == "\t" ? tab_advance : 0});
 
-    auto* const face = kind == Kind::line_break || kind == Kind::control ? nullptr : face_for(cluster, family);
+    auto* const face =
+        kind == Kind::line_break || kind == Kind::control ? nullptr : face_for(cluster, family);
     const auto script = script_of(cluster);
     if (!run.takes(face, script)) {
       shape_run(text, run, shaped);

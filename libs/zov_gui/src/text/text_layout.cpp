@@ -9,19 +9,30 @@ TextLayout::TextLayout() {
   data_ = empty;
 }
 
-Vec2 TextLayout::size() const { return data_->size; }
+Vec2 TextLayout::size() const {
+  return data_->size;
+}
 
-float TextLayout::baseline() const { return data_->baseline; }
+float TextLayout::baseline() const {
+  return data_->baseline;
+}
 
-const std::string& TextLayout::text() const { return data_->text; }
+const std::string& TextLayout::text() const {
+  return data_->text;
+}
 
-bool TextLayout::is_elided() const { return data_->is_elided; }
+bool TextLayout::is_elided() const {
+  return data_->is_elided;
+}
 
-std::span<const TextRow> TextLayout::rows() const { return data_->rows; }
+std::span<const TextRow> TextLayout::rows() const {
+  return data_->rows;
+}
 
 std::size_t TextLayout::row_of(std::size_t offset) const {
   const auto& rows = data_->rows;
-  return std::ranges::partition_point(rows, [&](const TextRow& row) { return row.begin <= offset; }) - rows.begin() - 1;
+  return std::ranges::partition_point(rows, [&](const TextRow& row) { return row.begin <= offset; }) -
+         rows.begin() - 1;
 }
 
 Rect TextLayout::caret(std::size_t offset) const {

@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include "canvas.h"
+#include "text/glyph_atlas.h"
+#include "zov_base/file.h"
+#include "zov_gui/icons.h"
+#include "zov_test/results.h"
+
+namespace zov::gui {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Family families[] = {Family::proportional, Family::bold, Family::monospace, Family::lyrics};
+
+std::vector<std::string> rows_of(const TextLayout& layout) {
+  std::vector<std::string> rows;
+  for (const auto& row : layout.rows()) rows.push_back(layout.text().substr(row.begin, row.end - row.begin));
+  return rows;
+}
+
+// How many bands of ink lie above one another, with clear pixel rows between them.
+int stacked_parts(const Image& picture) {
+  int parts = 0;
+  bool inside = false;
+  for (int y = 0; y < picture.height; ++y) {
+    const auto row = std::span(picture.pixels).subspan(y * picture.width, picture.width);
+    const bool inked = std::ranges::any_of(row, [](Color pixel) { return pixel.a > 128; });
+    if (inked && !inside) ++parts;
+    inside = inked;
+  }
+  return parts;
+}
+
+TEST(Text, ToneMarksStandClearAboveVowelsAndInsideTheRow) {
+  Canvas canvas{.size = {200, 260}};
+  for (const auto family : families) {
+    for (const auto* text : {"ที่", "น้ำ", "นี้", "ນ້ຳ", "ນີ້"}) {
+      canvas.list.clear();
+      const auto layout = canvas.fonts.layout(text, {120, family});
+      canvas.painter.clipped(Rect::sized({0, 0}, {200, layout.height()})).text({20, 0}, layout, white);
+      EXPECT_EQ(stacked_parts(canvas.picture()), 3) << text << " in family " << static_cast<int>(family);
+      EXPECT_EQ(layout.rows()[0].clusters.size(), 1u) << text;
+    }
+  }
+}
+
+TEST(Text, ThaiIsShapedAsThaiAfterLatinOfTheSameFace) {
+  Fonts fonts;
+  const auto last_glyphs = [&](std::string_view text) {
+    std::vector<std::uint32_t> indices;
+    for (const auto& glyph : std::span(fonts.layout(text, {40, Family::lyrics}).data().glyphs).last(4)) {
+      indices.push_back(glyph.index);
+    }
+    return indices;
+  };
+  EXPECT_EQ(last_glyphs("Hello น้ำ"), last_glyphs("น้ำ"));
+}
+
+TEST(Text, EveryFamilyHasTheSymbolsAndIconsAtOneRowHeight) {
+  Fonts fonts;
+  const auto text = fmt::format("aกກ←→↑↓↵−▶◀✕✓■●♪≈∞…{}{}", icon::metronome, icon::instruments);
+  for (const auto family : families) {
+    const auto layout = fonts.layout(text, {14, family});
+    for (const auto& glyph : layout.data().glyphs) EXPECT_NE(glyph.index, 0u);
+    EXPECT_EQ(layout.height(), fonts.row_height({14, family}));
+    EXPECT_EQ(layout.height(), fonts.measure("", {14, family}).y);
+  }
+}
+
+TEST(Text, WrapsBetweenWordsAndOnlyThenBetweenClusters) {
+  Fonts fonts;
+  const auto wrap = [&](std::string_view text, std::string_view room) {
+    return rows_of(fonts.layout(text, 14, wrapped(fonts.measure(room, 14).x)));
+  };
+  EXPECT_THAT(wrap("สวัสดีทุกคน", "สวัสดีทุ"), ElementsAre("สวัสดี", "ทุกคน"));
+  EXPECT_THAT(wrap("ພາສາລາວ", "ພາສາລ"), ElementsAre("ພາສາ", "ລາວ"));
+  EXPECT_THAT(wrap("one two  six", "one two"), ElementsAre("one two  ", "six"));
+  EXPECT_THAT(wrap("ที่นี้", ""), ElementsAre("ที่", "นี้"));
+  EXPECT_THAT(wrap("a\r\n\nb\n", "wide"), ElementsAre("a", "", "b", ""));
+  EXPECT_GT(fonts.measure(" a ", 14).x, fonts.measure(" a", 14).x);
+}
+
+TEST(Text, AnEllipsisReplacesWholeClustersAndFits) {
+  Fonts fonts;
+  const float room = fonts.measure("น้ำที่…", 14).x + 1;
+  const auto cut = fonts.layout("น้ำที่ฝั่งนี้ ปี่ผู้ใหญ่", 14, elided(room));
+  EXPECT_TRUE(cut.is_elided());
+  EXPECT_THAT(rows_of(cut), ElementsAre("น้ำที่"));
+  EXPECT_NEAR(cut.width(), room - 1, 0.5f);
+  EXPECT_FALSE(fonts.layout("น้ำที่", 14, elided(room)).is_elided());
+}
+
+TEST(Text, CaretsAndClicksAgreeOnClusterEdges) {
+  Fonts fonts;
+  const auto layout = fonts.layout("office น้ำที่\nນ້ຳ long words", 14, wrapped(70, Align::center));
+  for (const auto& row : layout.rows()) {
+    for (const auto& cluster : row.clusters) {
+      EXPECT_EQ(layout.offset_at(layout.caret(cluster.begin).center()), cluster.begin);
+      EXPECT_EQ(layout.caret(cluster.end - 1), layout.caret(cluster.begin));
+    }
+  }
+  EXPECT_EQ(layout.offset_at({-9, -9}), 0u);
+  EXPECT_EQ(layout.offset_at({999, 999}), layout.text().size());
+}
+
+TEST(Text, BadBytesDrawAsTheReplacementCharacter) {
+  Fonts fonts;
+  EXPECT_EQ(fonts.measure("a\xFF\xE0\xB8z", 14), fonts.measure("a\uFFFD\uFFFDz", 14));
+}
+
+TEST(Text, ASizeThatChangesEveryFrameNeitherShapesNorOutgrowsTheAtlas) {
+  Canvas canvas{.size = {4000, 800}, .pixels_per_point = 1.5f};
+  const std::string_view line = "น้ำที่ฝั่งนี้ ปี่ผู้ใหญ่ ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  canvas.fonts.layout(line, {7, Family::lyrics});
+  const auto shaped = canvas.fonts.shaped_count();
+  const auto kept = canvas.fonts.layout(line, {20, Family::lyrics});
+  canvas.painter.text({}, kept, white);
+  canvas.size = {200, 40};
+  const float ink = canvas.ink();
+  for (float size = 7; size <= 260; size *= 1.02f) {
+    canvas.fonts.begin_frame();
+    ASSERT_LE(canvas.fonts.atlas().page_count(), GlyphAtlas::page_budget);
+    canvas.list.clear();
+    canvas.painter.text({}, Anchor::left_top, line, {size, Family::lyrics}, white);
+    canvas.triangles();
+  }
+  EXPECT_EQ(canvas.fonts.shaped_count(), shaped);
+  canvas.list.clear();
+  canvas.painter.text({}, kept, white);
+  EXPECT_NEAR(canvas.ink(), ink, 1);
+}
+
+TEST(Fonts, AUsersFaceComesFirstAndThaiFallsThrough) {
+  Fonts fonts;
+  const Font lyrics{40, Family::lyrics};
+  const auto before = fonts.layout("illi", lyrics);
+  const float thai = fonts.measure("น้ำที่", lyrics).x;
+  auto set = FontSet::built_in();
+  set.lyrics.insert(set.lyrics.begin(), test::must(load_face(test::must(read_file(ZOV_SAMPLE_FONT)))));
+  EXPECT_TRUE(has_characters(set.lyrics.front()));
+  fonts.install(set);
+  EXPECT_GT(fonts.measure("illi", lyrics).x, before.width());
+  EXPECT_EQ(fonts.measure("น้ำที่", lyrics).x, thai);
+}
+
+TEST(Fonts, ADamagedFileIsRefused) {
+  auto cut_short = test::must(read_file(ZOV_SAMPLE_FONT));
+  cut_short.resize(300);
+  for (const auto& file : {Bytes{}, to_bytes(bytes_of("not a font at all")), cut_short})
+    EXPECT_FALSE(load_face(file));
+}
+
+}  // namespace
+}  // namespace zov::gui
