@@ -10,14 +10,16 @@ namespace zov::synth {
 
 class Insert {
  public:
+  class Arm;  // the effect itself
+
   // Allocates all that the effect will ever need.
   Insert(const InsertParams& params, float rate);
   Insert(Insert&&) noexcept;
   Insert& operator=(Insert&&) noexcept;
   ~Insert();
 
-  InsertKind kind() const { return params_.kind; }
-  bool bypass() const { return params_.bypass; }
+  InsertKind kind() const { return kind_; }
+  bool bypass() const { return bypass_; }
 
   // Tails and envelopes run on. Settings of another kind are ignored: that takes a new insert.
   void set_params(const InsertParams& params);
@@ -25,12 +27,9 @@ class Insert {
   void process(StereoSpan block);
 
  private:
-  class Arm;
-  template <class Effect>
-  class ArmOf;
-  static std::unique_ptr<Arm> make_arm(InsertKind kind, float rate);
-
-  InsertParams params_;
+  InsertKind kind_;
+  bool bypass_ = false;
+  float rate_;
   std::unique_ptr<Arm> arm_;
 };
 
