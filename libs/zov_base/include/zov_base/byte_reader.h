@@ -28,6 +28,8 @@ class ByteReader {
     position_ += count;
     return taken;
   }
+  // For formats that put up with a cut-off end: as many of `count` bytes as are left.
+  ByteSpan bytes_up_to(std::uint64_t count) { return *bytes(count < remaining() ? count : remaining()); }
   Result<std::string_view> text(std::uint64_t count) { return text_of(ZOV_TRY(bytes(count))); }
   Result<std::string_view> tag() { return text(4); }
   Result<> skip(std::uint64_t count) {

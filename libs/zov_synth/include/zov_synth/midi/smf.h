@@ -23,13 +23,15 @@ struct SmfEvent {
   constexpr bool is_note_off() const {
     return kind() == midi::note_off || (kind() == midi::note_on && data2 == 0);
   }
+  // The order of events at one time: a note finds its settings made and its key released.
+  constexpr int rank() const { return is_note_on() ? 2 : is_note_off() ? 1 : 0; }
 
   bool operator==(const SmfEvent&) const = default;
 };
 
 struct Smf {
   std::string name;
-  std::vector<SmfEvent> events;  // at one time: settings first, then note-offs, then note-ons
+  std::vector<SmfEvent> events;  // by time, then by rank
   std::vector<double> beats;     // seconds of each quarter note; empty for time-code files
   std::size_t tracks = 0;
   double duration = 0;  // seconds

@@ -1,0 +1,12 @@
+// All samples of a SoundFont as one mono run of frames, held in memory once.
+#pragma once
+
+#include "instrument/sf2/tables.h"
+#include "zov_synth/instrument/sample.h"
+
+namespace zov::synth::sf2 {
+
+// `tables` was read from `file`. Afterwards its sample headers count frames of the pool.
+Result<SharedSample> make_sample_pool(std::shared_ptr<const Bytes> file, Tables& tables);
+
+}  // namespace zov::synth::sf2

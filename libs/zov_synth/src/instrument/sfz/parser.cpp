@@ -1,0 +1,198 @@
+#include "instrument/sfz/parser.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "instrument/files.h"
+#include "zov_base/file.h"
+#include "zov_base/path.h"
+#include "zov_base/text.h"
+#include "zov_base/unicode.h"
+#include "zov_base/utf8.h"
+
+namespace zov::synth::sfz {
+namespace {
+
+constexpr auto npos = std::string_view::npos;
+constexpr std::string_view define_word = "#define";
+constexpr std::string_view include_word = "#include";
+constexpr std::size_t deepest_include = 17;
+// Defines that name each other can double a line again and again.
+constexpr std::size_t longest_expanded_line = 1 << 16;
+
+// The headers whose opcodes a region inherits, outermost first.
+constexpr std::array<std::string_view, 3> outer_headers{"global", "master", "group"};
+
+std::string_view after(std::string_view text, std::string_view mark) {
+  const auto at = text.find(mark);
+  return at == npos ? std::string_view{} : text.substr(at + mark.size());
+}
+
+std::string without_comments(std::string_view text) {
+  std::string kept;
+  while (!text.empty()) {
+    if (text.starts_with("//")) {
+      text.remove_prefix(std::min(text.find('\n'), text.size()));
+    } else if (text.starts_with("/*")) {
+      text = after(text.substr(2), "*/");
+      kept += ' ';
+    } else {
+      kept += text.front();
+      text.remove_prefix(1);
+    }
+  }
+  return kept;
+}
+
+std::string_view without_quotes(std::string_view text) {
+  while (text.starts_with('"')) text.remove_prefix(1);
+  while (text.ends_with('"')) text.remove_suffix(1);
+  return text;
+}
+
+// A value may hold spaces and "=": it runs up to a header, or to a space that is followed by "word=".
+std::size_t value_length(std::string_view text) {
+  std::optional<std::size_t> last_space;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto character = utf8::decode_first(text.substr(at));
+    if (character.code == '<') return at;
+    if (character.code == '=' && last_space && !is_blank(text.substr(*last_space, at - *last_space))) {
+      return *last_space;
+    }
+    if (is_whitespace(character.code)) last_space = at;
+    at += character.length;
+  }
+  return text.size();
+}
+
+class Parser {
+ public:
+  explicit Parser(std::string_view folder) : folder_(folder) {}
+
+  // An included file goes on in whichever section was open.
+  Result<> read(std::string_view path) {
+    const auto file = ZOV_TRY(read_source(path));
+    const auto text = without_comments(utf8::lossy(utf8::without_bom(text_of(file))));
+    open_files_.push_back(resolved_path(path));
+    for (const auto line : split_lines(text)) read_line(trim(line));
+    open_files_.pop_back();
+    return {};
+  }
+
+  Document finish() && {
+    flush_region();
+    return std::move(document_);
+  }
+
+ private:
+  struct LongestFirst {
+    bool operator()(const std::string& a, const std::string& b) const {
+      return a.size() != b.size() ? a.size() > b.size() : a < b;
+    }
+  };
+
+  void read_line(std::string_view line) {
+    if (line.starts_with(define_word)) return define(line.substr(define_word.size()));
+    if (line.starts_with(include_word))
+      return include(without_quotes(trim(line.substr(include_word.size()))));
+    const auto expanded = expand(line);
+    for (std::string_view rest = expanded; !rest.empty(); rest = trim_start(rest)) {
+      rest = rest.starts_with('<') ? read_header(rest) : read_opcode(rest);
+    }
+  }
+
+  void define(std::string_view text) {
+    const auto words = split_whitespace(text);
+    if (words.size() >= 2) defines_[std::string(words[0])] = words[1];
+  }
+
+  void include(std::string_view written) {
+    const auto path = resolve_path(folder_, written);
+    const bool circular = std::ranges::count(open_files_, resolved_path(path)) > 0;
+    if (circular || open_files_.size() > deepest_include) {
+      document_.warnings.push_back(fmt::format("#include depth exceeded at {}", written));
+    } else if (const auto done = read(path); !done) {
+      document_.warnings.push_back(fmt::format("#include {}: {}", written, done.error().message));
+    }
+  }
+
+  std::string expand(std::string_view line) const {
+    std::string expanded(line);
+    if (!contains(line, "$")) return expanded;
+    for (const auto& [name, value] : defines_) {
+      if (expanded.size() > line.size() + longest_expanded_line) break;
+      expanded = replace_all(expanded, name, value);
+    }
+    return expanded;
+  }
+
+  // This and `read_opcode` return the rest of the line.
+  std::string_view read_header(std::string_view text) {
+    const auto close = text.find('>');
+    if (close == npos) return {};
+    open_section(trim(text.substr(1, close - 1)));
+    return text.substr(close + 1);
+  }
+
+  std::string_view read_opcode(std::string_view text) {
+    const auto equals = text.find('=');
+    if (equals == npos) return {};
+    const auto name = trim(text.substr(0, equals));
+    text.remove_prefix(equals + 1);
+    const auto length = value_length(text);
+    if (section_) (*section_)[std::string(name)] = trim(text.substr(0, length));
+    return text.substr(length);
+  }
+
+  void open_section(std::string_view header) {
+    flush_region();
+    section_ = nullptr;
+    if (header == "control") {
+      section_ = &document_.control;
+    } else if (header == "region") {
+      section_ = &region_.emplace();
+    } else if (const auto outer = std::ranges::find(outer_headers, header); outer != outer_headers.end()) {
+      const auto level = inherited_.begin() + (outer - outer_headers.begin());
+      std::fill(level, inherited_.end(), Opcodes{});
+      section_ = &*level;
+    }
+  }
+
+  void flush_region() {
+    if (!region_) return;
+    // Inserting keeps what is there, so the innermost level goes first.
+    for (auto level = inherited_.rbegin(); level != inherited_.rend(); ++level) {
+      region_->insert(level->begin(), level->end());
+    }
+    document_.regions.push_back(std::move(*region_));
+    region_.reset();
+  }
+
+  std::string folder_;
+  std::vector<std::string> open_files_;
+  std::map<std::string, std::string, LongestFirst> defines_;
+  std::array<Opcodes, outer_headers.size()> inherited_;
+  std::optional<Opcodes> region_;
+  Opcodes* section_ = nullptr;  // where opcodes go; nowhere under an unknown header
+  Document document_;
+};
+
+}  // namespace
+
+Result<Document> parse_file(std::string_view path) {
+  Parser parser(path::parent(path));
+  ZOV_TRY(parser.read(path));
+  return std::move(parser).finish();
+}
+
+std::string resolve_path(std::string_view folder, std::string_view written) {
+  std::string resolved(folder);
+  const auto with_slashes = replace_all(written, "\\", "/");
+  for (const auto piece : split(with_slashes, '/')) {
+    if (!piece.empty()) resolved = path::join(resolved, piece);
+  }
+  return resolved;
+}
+
+}  // namespace zov::synth::sfz
