@@ -1,0 +1,33 @@
+// The system's file and folder dialogs.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zov::platform {
+
+struct FileFilter {
+  std::string name;
+  std::vector<std::string> extensions;  // without dots
+};
+
+struct DialogRequest {
+  enum class Pick { file, files, folder, file_to_save };
+
+  Pick pick = Pick::file;
+  std::string title;
+  std::vector<FileFilter> filters;
+  std::string folder;         // where to start
+  std::string file_name;      // proposed for saving
+  std::uintptr_t parent = 0;  // native handle of the window to stay in front of
+};
+
+// Waits for the user, so it belongs on a worker. The chosen paths; none when cancelled.
+std::vector<std::string> native_dialog(const DialogRequest& request);
+
+// What programs hold in place of `native_dialog`, so that a test can answer for the user.
+using Dialogs = std::function<std::vector<std::string>(const DialogRequest&)>;
+
+}  // namespace zov::platform

@@ -1,0 +1,30 @@
+// Where things are on this computer.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zov::platform {
+
+std::optional<std::string> environment_variable(std::string_view name);
+
+// The roaming application data on Windows, $XDG_DATA_HOME on Linux.
+std::optional<std::string> application_data_folder();
+// <application data>/<app id>/data. It is not created here.
+std::optional<std::string> data_folder(std::string_view app_id);
+std::optional<std::string> home_folder();
+std::optional<std::string> music_folder();
+// The system's and the user's font folders; some may not exist.
+std::vector<std::string> font_folders();
+
+// The running program's file, and its folder.
+std::string program_path();
+std::string program_folder();
+// "ffmpeg" is "ffmpeg.exe" on Windows.
+std::string program_file_name(std::string_view name);
+// The absolute path of a program on PATH, named without ".exe".
+std::optional<std::string> find_on_path(std::string_view name);
+
+}  // namespace zov::platform

@@ -1,0 +1,48 @@
+// Other programs, started from an absolute path and a list of arguments: no shell, no console window.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "zov_base/bytes.h"
+#include "zov_base/result.h"
+
+namespace zov::platform {
+
+struct Command {
+  std::string program;
+  std::vector<std::string> arguments;
+};
+
+// A program whose output and error output we read. Dropping it ends the program.
+// Each stream may be read on a thread of its own while a third calls `kill`.
+class Child {
+ public:
+  enum class Stream { output, errors };
+
+  static Result<std::unique_ptr<Child>> start(const Command& command);
+  virtual ~Child() = default;
+
+  // Waits for some bytes; 0 once the program has closed the stream.
+  virtual std::size_t read(Stream stream, std::span<std::uint8_t> buffer) = 0;
+  virtual void kill() = 0;
+  // The exit code; not 0 for a program that was killed.
+  virtual int wait() = 0;
+
+  // False when the stream ends first.
+  bool read_exactly(Stream stream, std::span<std::uint8_t> buffer);
+  std::string read_to_end(Stream stream);
+};
+
+struct Finished {
+  int exit_code = 0;
+  std::string output;
+  std::string errors;
+};
+Result<Finished> run_to_end(const Command& command);
+
+// Starts a program that goes on by itself, also after this one has ended.
+Result<> start_detached(const Command& command);
+
+}  // namespace zov::platform

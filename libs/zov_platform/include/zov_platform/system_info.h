@@ -1,0 +1,21 @@
+// What kind of computer this is.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zov::platform {
+
+enum class System { windows, gnu_linux };
+System this_system();
+
+// "Windows 11 (build 22631)" or "Debian GNU/Linux 12 (bookworm)".
+std::string system_version();
+
+struct Memory {
+  std::uint64_t total = 0;  // bytes; 0 when unknown
+  std::uint64_t available = 0;
+};
+Memory physical_memory();
+
+}  // namespace zov::platform

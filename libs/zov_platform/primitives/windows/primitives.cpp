@@ -1,0 +1,175 @@
+#include "zov_platform/primitives.h"
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <cerrno>
+#include <memory>
+
+#include "zov_platform/win32.h"
+
+namespace zov::win32 {
+
+std::wstring wide(std::string_view utf8) {
+  std::wstring utf16(utf8.size(), L'\0');
+  const auto size = static_cast<int>(utf8.size());
+  utf16.resize(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, utf16.data(), size));
+  return utf16;
+}
+
+std::string narrow(std::wstring_view utf16) {
+  std::string utf8(utf16.size() * 3, '\0');
+  utf8.resize(WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), utf8.data(),
+                                  static_cast<int>(utf8.size()), nullptr, nullptr));
+  return utf8;
+}
+
+}  // namespace zov::win32
+
+namespace zov::primitives {
+namespace {
+
+using namespace win32;
+
+constexpr DWORD share_all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// The errors that callers act on get their portable codes.
+std::error_code file_error() {
+  switch (GetLastError()) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: return std::make_error_code(std::errc::no_such_file_or_directory);
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS: return std::make_error_code(std::errc::file_exists);
+    default: return last_error();
+  }
+}
+
+std::error_code runtime_outcome(bool succeeded) {
+  return succeeded ? std::error_code{} : std::error_code(errno, std::generic_category());
+}
+
+// Where an existing file or folder really is; empty when it cannot be opened.
+std::wstring final_path(const std::filesystem::path& path) {
+  const HANDLE handle =
+      CreateFileW(path.c_str(), 0, share_all, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return {};
+  std::wstring text(GetFinalPathNameByHandleW(handle, nullptr, 0, 0) + 1, L'\0');
+  text.resize(GetFinalPathNameByHandleW(handle, text.data(), static_cast<DWORD>(text.size()), 0));
+  CloseHandle(handle);
+  constexpr std::wstring_view share_prefix = LR"(\\?\UNC\)";
+  constexpr std::wstring_view drive_prefix = LR"(\\?\)";
+  if (text.starts_with(share_prefix)) return LR"(\\)" + text.substr(share_prefix.size());
+  return text.starts_with(drive_prefix) ? text.substr(drive_prefix.size()) : text;
+}
+
+}  // namespace
+
+const char path_separator = '\\';
+
+std::size_t drive_length(std::string_view path) {
+  const bool has_drive =
+      path.size() >= 2 && path[1] == ':' && (path[0] | 0x20) >= 'a' && (path[0] | 0x20) <= 'z';
+  return has_drive ? 2 : 0;
+}
+
+std::filesystem::path native_path(std::string_view utf8) {
+  return wide(utf8);
+}
+
+std::string path_text(const std::filesystem::path& path) {
+  return narrow(path.native());
+}
+
+std::filesystem::path resolve_links(const std::filesystem::path& path) {
+  const auto normal = path.lexically_normal();
+  if (auto resolved = final_path(normal); !resolved.empty()) return resolved;
+  return normal.has_relative_path() ? resolve_links(normal.parent_path()) / normal.filename() : normal;
+}
+
+std::FILE* open_stream(std::string_view path, Access access, std::error_code& error) {
+  const DWORD rights = access.append  ? FILE_APPEND_DATA | FILE_READ_ATTRIBUTES
+                       : access.write ? GENERIC_WRITE | FILE_READ_ATTRIBUTES
+                                      : GENERIC_READ;
+  const DWORD disposition = access.exclusive  ? CREATE_NEW
+                            : access.truncate ? CREATE_ALWAYS
+                            : access.write    ? OPEN_ALWAYS
+                                              : OPEN_EXISTING;
+  const HANDLE handle = CreateFileW(wide(path).c_str(), rights, share_all, nullptr, disposition,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    error = file_error();
+    return nullptr;
+  }
+  const int descriptor =
+      _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY | (access.write ? _O_WRONLY : _O_RDONLY));
+  std::FILE* stream = descriptor < 0 ? nullptr : _fdopen(descriptor, access.write ? "wb" : "rb");
+  if (stream) return stream;
+  error = std::make_error_code(std::errc::too_many_files_open);
+  descriptor < 0 ? CloseHandle(handle) : _close(descriptor);
+  return nullptr;
+}
+
+std::error_code seek_stream(std::FILE* stream, std::uint64_t position) {
+  return runtime_outcome(_fseeki64(stream, static_cast<std::int64_t>(position), SEEK_SET) == 0);
+}
+
+std::uint64_t stream_position(std::FILE* stream) {
+  return static_cast<std::uint64_t>(std::max<std::int64_t>(_ftelli64(stream), 0));
+}
+
+std::error_code stream_size(std::FILE* stream, std::uint64_t& size) {
+  const auto length = _filelengthi64(_fileno(stream));
+  size =
+      std::max(static_cast<std::uint64_t>(length), stream_position(stream));  // counts bytes not yet flushed
+  return runtime_outcome(length >= 0);
+}
+
+std::error_code sync_stream(std::FILE* stream) {
+  return runtime_outcome(_commit(_fileno(stream)) == 0);
+}
+
+std::error_code rename_over(std::string_view from, std::string_view to) {
+  // A virus scanner may hold a file that was just written for a moment.
+  constexpr int attempts = 5;
+  constexpr DWORD pause_ms = 20;
+  for (int attempt = 1;; ++attempt) {
+    if (MoveFileExW(wide(from).c_str(), wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+      return {};
+    const bool held = GetLastError() == ERROR_SHARING_VIOLATION || GetLastError() == ERROR_ACCESS_DENIED;
+    if (!held || attempt == attempts) return file_error();
+    Sleep(pause_ms);
+  }
+}
+
+std::error_code list_names(std::string_view folder, const std::function<void(const Name&)>& visit) {
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileExW((native_path(folder) / L"*").c_str(), FindExInfoBasic, &found,
+                                         FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+  // The root of an empty drive has no entry at all, not even ".".
+  if (search == INVALID_HANDLE_VALUE)
+    return GetLastError() == ERROR_FILE_NOT_FOUND ? std::error_code{} : file_error();
+  const std::unique_ptr<void, decltype(&FindClose)> closer(search, FindClose);
+  do {
+    const auto text = narrow(found.cFileName);
+    const bool is_folder = found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
+    const bool is_link =
+        found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT && IsReparseTagNameSurrogate(found.dwReserved0);
+    if (text != "." && text != "..") visit({text, !is_folder, is_folder, is_link});
+  } while (FindNextFileW(search, &found));
+  return GetLastError() == ERROR_NO_MORE_FILES ? std::error_code{} : file_error();
+}
+
+void name_this_thread(const std::string& name) {
+  static auto* const describe =
+      find_function<HRESULT WINAPI(HANDLE, PCWSTR)>(L"kernel32.dll", "SetThreadDescription");
+  if (describe) describe(GetCurrentThread(), wide(name).c_str());
+}
+
+std::tm local_time(std::int64_t unix_seconds) {
+  const std::time_t when = unix_seconds;
+  std::tm local{};
+  localtime_s(&local, &when);
+  return local;
+}
+
+}  // namespace zov::primitives

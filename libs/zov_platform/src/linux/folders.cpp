@@ -1,0 +1,68 @@
+#include "zov_platform/folders.h"
+
+#include <cstdlib>
+
+#include "system.h"
+#include "zov_base/file.h"
+#include "zov_base/path.h"
+#include "zov_base/text.h"
+
+namespace zov::platform {
+namespace {
+
+// A base folder of the desktop standard: its variable when that is absolute, else a folder in the home.
+std::optional<std::string> base_folder(std::string_view variable, std::string_view in_home) {
+  if (auto folder = environment_variable(variable); folder && path::is_absolute(*folder)) return folder;
+  if (const auto home = home_folder()) return path::join(*home, in_home);
+  return std::nullopt;
+}
+
+}  // namespace
+
+const char system::path_list_separator = ':';
+
+std::optional<std::string> environment_variable(std::string_view name) {
+  const char* value = std::getenv(std::string(name).c_str());
+  if (!value) return std::nullopt;
+  return value;
+}
+
+std::optional<std::string> application_data_folder() {
+  return base_folder("XDG_DATA_HOME", ".local/share");
+}
+
+std::optional<std::string> home_folder() {
+  auto home = environment_variable("HOME");
+  return home && !home->empty() ? home : std::nullopt;
+}
+
+// A Thai desktop calls this folder "ดนตรี"; user-dirs.dirs has the name.
+std::optional<std::string> music_folder() {
+  constexpr std::string_view key = "XDG_MUSIC_DIR=\"";
+  const auto home = home_folder();
+  if (!home) return std::nullopt;
+  const auto names =
+      read_text_file(path::join(*base_folder("XDG_CONFIG_HOME", ".config"), "user-dirs.dirs")).value_or("");
+  for (const auto line : split_lines(names)) {
+    if (line.starts_with(key) && line.ends_with('"')) {
+      return replace_all(line.substr(key.size(), line.size() - key.size() - 1), "$HOME", *home);
+    }
+  }
+  return path::join(*home, "Music");
+}
+
+std::vector<std::string> font_folders() {
+  std::vector<std::string> folders{"/usr/share/fonts", "/usr/local/share/fonts"};
+  if (const auto data = application_data_folder()) folders.push_back(path::join(*data, "fonts"));
+  return folders;
+}
+
+std::string program_path() {
+  return resolved_path("/proc/self/exe");
+}
+
+std::string program_file_name(std::string_view name) {
+  return std::string(name);
+}
+
+}  // namespace zov::platform

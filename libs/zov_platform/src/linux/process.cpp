@@ -1,0 +1,147 @@
+#include "zov_platform/process.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <mutex>
+#include <optional>
+
+#include "system.h"
+#include "zov_platform/program.h"
+
+namespace zov::platform {
+namespace {
+
+auto fail_with_errno(int number = errno) {
+  return fail(std::error_code(number, std::generic_category()));
+}
+
+template <class Call>
+auto uninterrupted(Call call) {
+  auto result = call();
+  while (result < 0 && errno == EINTR) result = call();
+  return result;
+}
+
+struct Pipe {
+  Pipe() = default;
+  Pipe(const Pipe&) = delete;
+  ~Pipe() {
+    close_end(reading);
+    close_end(writing);
+  }
+
+  Result<> open() {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) return fail_with_errno();
+    reading = ends[0];
+    writing = ends[1];
+    return {};
+  }
+
+  static void close_end(int& end) {
+    if (end >= 0) close(std::exchange(end, -1));
+  }
+
+  int reading = -1;
+  int writing = -1;
+};
+
+Result<pid_t> spawn(const Command& command, int output, int errors) {
+  std::vector<char*> argv{const_cast<char*>(command.program.c_str())};
+  for (const auto& argument : command.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&files, output, STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&files, errors, STDERR_FILENO);
+  posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
+
+  // With SIGPIPE back to its default, a tool that writes to us ends even when we are killed outright.
+  sigset_t all;
+  sigset_t none;
+  sigfillset(&all);
+  sigemptyset(&none);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setsigdefault(&attributes, &all);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
+  pid_t id = 0;
+  const int error = posix_spawn(&id, argv[0], &files, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&files);
+  if (error != 0) return fail_with_errno(error);
+  return id;
+}
+
+// The process is only reaped by the destructor, so that `kill` can never hit a stranger with its number.
+class PosixChild final : public Child {
+ public:
+  ~PosixChild() override {
+    if (id_ == 0) return;
+    kill();
+    uninterrupted([&] { return waitpid(id_, nullptr, 0); });
+  }
+
+  Result<> launch(const Command& command) {
+    ZOV_TRY(output_.open());
+    ZOV_TRY(errors_.open());
+    id_ = ZOV_TRY(spawn(command, output_.writing, errors_.writing));
+    Pipe::close_end(output_.writing);
+    Pipe::close_end(errors_.writing);
+    return {};
+  }
+
+  std::size_t read(Stream stream, std::span<std::uint8_t> buffer) override {
+    const int end = stream == Stream::output ? output_.reading : errors_.reading;
+    return std::max<ssize_t>(uninterrupted([&] { return ::read(end, buffer.data(), buffer.size()); }), 0);
+  }
+
+  void kill() override { ::kill(id_, SIGKILL); }
+
+  int wait() override {
+    constexpr int signal_exit_base = 128;
+    siginfo_t ending{};
+    uninterrupted([&] { return waitid(P_PID, id_, &ending, WEXITED | WNOWAIT); });
+    return ending.si_code == CLD_EXITED ? ending.si_status : signal_exit_base + ending.si_status;
+  }
+
+ private:
+  pid_t id_ = 0;
+  Pipe output_;
+  Pipe errors_;
+};
+
+}  // namespace
+
+Result<std::unique_ptr<Child>> Child::start(const Command& command) {
+  auto child = std::make_unique<PosixChild>();
+  ZOV_TRY(child->launch(command));
+  return child;
+}
+
+Result<> start_detached(const Command& command) {
+  // Those started earlier are reaped here, so that a long night leaves no trail of zombies.
+  static std::mutex mutex;
+  static std::vector<pid_t> started;
+  const std::lock_guard lock(mutex);
+  std::erase_if(started, [](pid_t id) { return waitpid(id, nullptr, WNOHANG) != 0; });
+  started.push_back(ZOV_TRY(spawn(command, STDOUT_FILENO, STDERR_FILENO)));
+  return {};
+}
+
+std::vector<std::string> system::arguments(int argc, char** argv) {
+  return {argv + std::min(argc, 1), argv + argc};
+}
+
+// A Linux program has its terminal from the start.
+void attach_console() {}
+
+}  // namespace zov::platform
