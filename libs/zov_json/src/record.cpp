@@ -70,7 +70,9 @@ bool read_record(Reader& in, std::string_view name, Fields fields, void* record)
 
 void write_record(Writer& out, Fields fields, const void* record) {
   out.begin_object();
-  for (const auto& field : fields) field.write(out, record, field);
+  for (const auto& field : fields) {
+    if (!(field.options & read_only)) field.write(out, record, field);
+  }
   out.end_object();
 }
 

@@ -24,6 +24,8 @@ namespace zov::config {
 inline constexpr std::size_t master_eq_bands = 48;
 inline constexpr float default_master_eq_q = 0.7f;
 
+using Groups = std::array<synth::GroupParams, 6>;  // drums, music, melody, plucked, wind, bowed
+
 // A light reverb and a limiter.
 synth::InsertSlots<synth::master_slot_count> default_inserts();
 
@@ -60,8 +62,8 @@ struct Settings {
   bool studio_look = false;                                // unused
   synth::FxParams fx;                                      // at save
   synth::InsertSlots<synth::master_slot_count> inserts = default_inserts();  // the master's; at save
-  std::array<synth::GroupParams, 6> groups{};  // drums, music, melody, plucked, wind, bowed; at save
-  std::optional<std::tuple<std::vector<bool>, float, float>> fx_saved;  // unused
+  Groups groups{};                                                           // at save
+  std::optional<std::tuple<std::vector<bool>, float, float>> fx_saved;       // unused
 
   // Devices
   std::optional<std::string> device;    // the audio output; absent is the system's

@@ -28,6 +28,8 @@ enum FieldOptions : unsigned {
   lenient = 1 << 4,
   // A nested record's missing keys come from this field's default, not from the nested type's own.
   inherit_defaults = 1 << 5,
+  // Read like any other, but never written.
+  read_only = 1 << 6,
 };
 
 constexpr FieldOptions operator|(FieldOptions a, FieldOptions b) {
@@ -52,6 +54,14 @@ struct Variant {
 // Reads an enumeration up to its data. When the variant found holds some, read that and then call
 // `Reader::end_single_member`.
 bool read_variant(Reader& in, std::span<const Variant> variants, std::size_t& index);
+
+// Writes a variant that holds data.
+template <class T>
+void write_variant(Writer& out, std::string_view name, const T& data) {
+  out.begin_object();
+  out.member(name, data);
+  out.end_object();
+}
 
 namespace detail {
 
@@ -224,9 +234,7 @@ void write_alternative(Writer& out, std::string_view name, const T& data) {
   if constexpr (std::is_empty_v<T>) {
     out.string(name);
   } else {
-    out.begin_object();
-    out.member(name, data);
-    out.end_object();
+    write_variant(out, name, data);
   }
 }
 

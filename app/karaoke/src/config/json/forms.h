@@ -1,0 +1,58 @@
+// The JSON forms of the records inside the settings, for `json::read` and `json::write`.
+#pragma once
+
+#include "config/settings.h"
+#include "zov_json/form.h"
+
+namespace zov::synth {
+
+json::Form<InsertKind> json_form(json::Of<InsertKind>);
+json::Form<InsertParams> json_form(json::Of<InsertParams>);
+json::Form<StripParams> json_form(json::Of<StripParams>);
+json::Form<GroupParams> json_form(json::Of<GroupParams>);
+json::Form<FxParams> json_form(json::Of<FxParams>);
+json::Form<StemFx> json_form(json::Of<StemFx>);
+json::Form<SplitMap> json_form(json::Of<SplitMap>);
+json::Form<EqCurve> json_form(json::Of<EqCurve>);
+json::Form<ClickRoute> json_form(json::Of<ClickRoute>);
+// Read from a list of any length, unlike other arrays.
+json::Form<config::Groups> json_form(json::Of<config::Groups>);
+
+}  // namespace zov::synth
+
+namespace zov::config {
+
+json::Form<Lang> json_form(json::Of<Lang>);
+json::Form<Skin> json_form(json::Of<Skin>);
+json::Form<ThemeMode> json_form(json::Of<ThemeMode>);
+json::Form<CustomTheme> json_form(json::Of<CustomTheme>);
+json::Form<MyTheme> json_form(json::Of<MyTheme>);
+json::Form<BgFit> json_form(json::Of<BgFit>);
+json::Form<BgSource> json_form(json::Of<BgSource>);
+json::Form<Background> json_form(json::Of<Background>);
+
+json::Form<LyricMode> json_form(json::Of<LyricMode>);
+json::Form<ChordStyle> json_form(json::Of<ChordStyle>);
+json::Form<LyricColors> json_form(json::Of<LyricColors>);
+json::Form<PartColors> json_form(json::Of<PartColors>);
+json::Form<LyricBorder> json_form(json::Of<LyricBorder>);
+json::Form<LyricBorders> json_form(json::Of<LyricBorders>);
+json::Form<SecondScreen> json_form(json::Of<SecondScreen>);
+json::Form<LedConfig> json_form(json::Of<LedConfig>);
+
+json::Form<Trigger> json_form(json::Of<Trigger>);
+json::Form<Action> json_form(json::Of<Action>);
+json::Form<Bind> json_form(json::Of<Bind>);
+
+json::Form<MicSettings> json_form(json::Of<MicSettings>);
+json::Form<SavedInstrument> json_form(json::Of<SavedInstrument>);
+json::Form<SavedPiece> json_form(json::Of<SavedPiece>);
+
+json::Form<SongCut> json_form(json::Of<SongCut>);
+json::Form<StemSave> json_form(json::Of<StemSave>);
+json::Form<Prefs> json_form(json::Of<Prefs>);
+json::Form<SongMix> json_form(json::Of<SongMix>);
+json::Form<SetItem> json_form(json::Of<SetItem>);
+json::Form<SetList> json_form(json::Of<SetList>);
+
+}  // namespace zov::config
