@@ -1,0 +1,71 @@
+// The suite's one audio decoder: MP3, AAC, FLAC, Vorbis, ALAC and PCM, bare or in MP4, Ogg and WAV, known
+// by content. Every program must drop the same start padding, or painted lyric times would shift.
+#pragma once
+
+#include <limits>
+#include <memory>
+#include <optional>
+
+#include "zov_base/bytes.h"
+#include "zov_base/result.h"
+
+namespace zov::media {
+
+struct AudioError {
+  enum class Kind { unreadable, unknown_format, no_audio_track, no_decoder, nothing_decoded };
+  Kind kind;
+  std::string message;  // the system's or the decoder's reason
+};
+
+template <class T>
+using AudioResult = Result<T, AudioError>;
+
+// One decoded packet, valid until the decoder is next used.
+struct AudioBlock {
+  std::uint32_t sample_rate = 0;
+  std::size_t channels = 0;
+  std::span<const float> samples;  // interleaved and finite, full scale at 1
+
+  std::size_t frames() const { return samples.size() / channels; }
+};
+
+// Decodes the first audio track packet by packet.
+class AudioDecoder {
+ public:
+  // The bytes must outlive the decoder.
+  static AudioResult<AudioDecoder> open(ByteSpan bytes);
+  static AudioResult<AudioDecoder> open_file(std::string_view path);
+
+  AudioDecoder(AudioDecoder&&) noexcept;
+  AudioDecoder& operator=(AudioDecoder&&) noexcept;
+  ~AudioDecoder();
+
+  // What the file says of itself: 0 or nothing when it does not, and never to be reserved on.
+  std::uint32_t sample_rate() const;
+  std::size_t channels() const;
+  std::optional<double> duration() const;
+
+  // Damaged packets are skipped. Nothing at the end, or where the file stops making sense.
+  std::optional<AudioBlock> next();
+  // The next block starts at this time.
+  Result<> seek(double seconds);
+
+ private:
+  struct State;
+  explicit AudioDecoder(std::unique_ptr<State> state);
+
+  std::unique_ptr<State> state_;
+};
+
+struct DecodedAudio {
+  std::uint32_t sample_rate = 0;  // of the last block
+  std::size_t channels = 0;       // 1 or 2: further channels are dropped
+  std::vector<float> samples;     // interleaved
+
+  std::size_t frames() const { return samples.size() / channels; }
+};
+
+// Decodes to the end, or until more than `max_seconds` have been decoded.
+AudioResult<DecodedAudio> decode_audio(ByteSpan bytes, double max_seconds = std::numeric_limits<double>::infinity());
+
+}  // namespace zov::media

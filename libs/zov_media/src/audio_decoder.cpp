@@ -1,0 +1,198 @@
+#include <algorithm>
+#include <mutex>
+
+#include "audio_source.h"
+#include "zov_base/numeric.h"
+#include "zov_media/audio.h"
+
+namespace zov::media {
+namespace {
+
+using ffmpeg::Owned;
+using Kind = AudioError::Kind;
+
+// FFmpeg knows hundreds of formats, playlists that open other files among them. These are ours.
+constexpr const char* containers = "mp3,aac,flac,ogg,wav,mov";
+// MP3 and AAC frames lean on the ones before them, so a seek starts decoding this much earlier.
+constexpr double seek_lead_seconds = 0.5;
+
+auto fail_as(Kind kind, int status) {
+  return fail_with(AudioError{kind, ffmpeg::error_text(status)});
+}
+
+template <class Sample>
+void interleave(const AVFrame& frame, double zero, double full_scale, std::vector<float>& out) {
+  const std::size_t channels = frame.ch_layout.nb_channels;
+  const std::size_t frames = frame.nb_samples;
+  const bool planar = av_sample_fmt_is_planar(static_cast<AVSampleFormat>(frame.format));
+  const std::size_t stride = planar ? 1 : channels;
+  const double scale = 1 / full_scale;
+  out.resize(frames * channels);
+  for (std::size_t channel = 0; channel < channels; ++channel) {
+    const auto* in = reinterpret_cast<const Sample*>(frame.extended_data[planar ? channel : 0]) + (planar ? 0 : channel);
+    for (std::size_t i = 0; i < frames; ++i) {
+      out[i * channels + channel] = finite_or(static_cast<float>((in[i * stride] - zero) * scale), 0);
+    }
+  }
+}
+
+void to_floats(const AVFrame& frame, std::vector<float>& out) {
+  switch (av_get_packed_sample_fmt(static_cast<AVSampleFormat>(frame.format))) {
+    case AV_SAMPLE_FMT_U8: return interleave<std::uint8_t>(frame, 0x1p7, 0x1p7, out);
+    case AV_SAMPLE_FMT_S16: return interleave<std::int16_t>(frame, 0, 0x1p15, out);
+    case AV_SAMPLE_FMT_S32: return interleave<std::int32_t>(frame, 0, 0x1p31, out);
+    case AV_SAMPLE_FMT_FLT: return interleave<float>(frame, 0, 1, out);
+    case AV_SAMPLE_FMT_DBL: return interleave<double>(frame, 0, 1, out);
+    default: return out.clear();
+  }
+}
+
+}  // namespace
+
+struct AudioDecoder::State {
+  explicit State(AudioSource from) : source(std::move(from)) {}
+
+  AudioResult<void> open();
+  AudioResult<void> open_container();
+  AudioResult<void> open_codec();
+  bool receive_frame();
+  std::size_t frames_before_target();
+
+  double start_time() const { return track->start_time == AV_NOPTS_VALUE ? 0 : seconds(track->start_time); }
+  double seconds(std::int64_t stamp) const { return static_cast<double>(stamp) * av_q2d(track->time_base); }
+
+  AudioSource source;
+  Owned<AVIOContext> io;
+  Owned<AVFormatContext> container;
+  Owned<AVCodecContext> codec;
+  Owned<AVPacket> packet{av_packet_alloc()};
+  Owned<AVFrame> frame{av_frame_alloc()};
+  AVStream* track = nullptr;
+  std::vector<float> samples;
+  std::optional<double> seek_target;  // seconds; what comes before it is dropped
+};
+
+AudioResult<void> AudioDecoder::State::open() {
+  static std::once_flag silenced;
+  std::call_once(silenced, av_log_set_level, AV_LOG_QUIET);
+  ZOV_TRY(open_container());
+  return open_codec();
+}
+
+AudioResult<void> AudioDecoder::State::open_container() {
+  io = source.open_io();
+  AVFormatContext* opened = avformat_alloc_context();
+  opened->pb = io.get();
+  opened->format_whitelist = av_strdup(containers);
+  if (const int status = avformat_open_input(&opened, "", nullptr, nullptr); status < 0) {
+    return fail_as(Kind::unknown_format, status == AVERROR(EINVAL) ? AVERROR_INVALIDDATA : status);
+  }
+  container.reset(opened);
+
+  // Cover art and video are never read, let alone decoded.
+  opened->codec_whitelist = av_strdup("mp3float,mp3,mp2,aac,flac,vorbis,alac");
+  avformat_find_stream_info(opened, nullptr);
+  for (auto* stream : std::span(opened->streams, opened->nb_streams)) {
+    const auto& parameters = *stream->codecpar;
+    if (!track && parameters.codec_type == AVMEDIA_TYPE_AUDIO && parameters.codec_id != AV_CODEC_ID_NONE) {
+      track = stream;
+    } else {
+      stream->discard = AVDISCARD_ALL;
+    }
+  }
+  if (!track) return fail_as(Kind::no_audio_track, AVERROR_STREAM_NOT_FOUND);
+  return {};
+}
+
+AudioResult<void> AudioDecoder::State::open_codec() {
+  const AVCodec* decoder = avcodec_find_decoder(track->codecpar->codec_id);
+  if (!decoder) return fail_as(Kind::no_decoder, AVERROR_DECODER_NOT_FOUND);
+  codec.reset(avcodec_alloc_context3(decoder));
+  avcodec_parameters_to_context(codec.get(), track->codecpar);
+  codec->pkt_timebase = track->time_base;
+  if (const int status = avcodec_open2(codec.get(), decoder, nullptr); status < 0) {
+    return fail_as(Kind::no_decoder, status);
+  }
+  return {};
+}
+
+bool AudioDecoder::State::receive_frame() {
+  for (bool draining = false;;) {
+    const int status = avcodec_receive_frame(codec.get(), frame.get());
+    if (status == 0) return true;
+    if (status == AVERROR_EOF || draining) return false;
+    draining = av_read_frame(container.get(), packet.get()) < 0;
+    if (draining || packet->stream_index == track->index) {
+      avcodec_send_packet(codec.get(), draining ? nullptr : packet.get());
+    }
+    av_packet_unref(packet.get());
+  }
+}
+
+std::size_t AudioDecoder::State::frames_before_target() {
+  const auto stamp = frame->best_effort_timestamp;
+  if (!seek_target || stamp == AV_NOPTS_VALUE) return 0;
+  const double early = *seek_target - (seconds(stamp) - start_time());
+  return round_to<std::size_t>(bounded(early * frame->sample_rate, 0, frame->nb_samples));
+}
+
+AudioDecoder::AudioDecoder(std::unique_ptr<State> state) : state_(std::move(state)) {}
+AudioDecoder::AudioDecoder(AudioDecoder&&) noexcept = default;
+AudioDecoder& AudioDecoder::operator=(AudioDecoder&&) noexcept = default;
+AudioDecoder::~AudioDecoder() = default;
+
+AudioResult<AudioDecoder> AudioDecoder::open(ByteSpan bytes) {
+  auto state = std::make_unique<State>(AudioSource(bytes));
+  ZOV_TRY(state->open());
+  return AudioDecoder(std::move(state));
+}
+
+AudioResult<AudioDecoder> AudioDecoder::open_file(std::string_view path) {
+  const auto unreadable = [](const Error& error) { return AudioError{Kind::unreadable, error.message}; };
+  auto file = ZOV_TRY(File::open(path).map_error(unreadable));
+  const auto size = ZOV_TRY(file.size().map_error(unreadable));
+  auto state = std::make_unique<State>(AudioSource(std::move(file), size));
+  ZOV_TRY(state->open());
+  return AudioDecoder(std::move(state));
+}
+
+std::uint32_t AudioDecoder::sample_rate() const {
+  return saturate<std::uint32_t>(state_->track->codecpar->sample_rate);
+}
+
+std::size_t AudioDecoder::channels() const {
+  return saturate<std::size_t>(state_->track->codecpar->ch_layout.nb_channels);
+}
+
+std::optional<double> AudioDecoder::duration() const {
+  if (state_->track->duration <= 0) return std::nullopt;
+  return state_->seconds(state_->track->duration);
+}
+
+std::optional<AudioBlock> AudioDecoder::next() {
+  while (state_->receive_frame()) {
+    const auto& frame = *state_->frame;
+    if (frame.sample_rate <= 0 || frame.ch_layout.nb_channels <= 0) continue;
+    to_floats(frame, state_->samples);
+    const std::size_t channels = frame.ch_layout.nb_channels;
+    const auto dropped = state_->frames_before_target() * channels;
+    if (dropped >= state_->samples.size()) continue;
+    state_->seek_target.reset();
+    return AudioBlock{static_cast<std::uint32_t>(frame.sample_rate), channels, std::span(state_->samples).subspan(dropped)};
+  }
+  return std::nullopt;
+}
+
+Result<> AudioDecoder::seek(double seconds) {
+  auto& state = *state_;
+  const double from = seconds > seek_lead_seconds ? state.start_time() + seconds - seek_lead_seconds : 0;
+  const auto stamp = saturate<std::int64_t>(from / av_q2d(state.track->time_base));
+  if (const int status = av_seek_frame(state.container.get(), state.track->index, stamp, AVSEEK_FLAG_BACKWARD); status < 0) {
+    return fail(ffmpeg::error_text(status));
+  }
+  avcodec_flush_buffers(state.codec.get());
+  state.seek_target = seconds;
+  return {};
+}
+
+}  // namespace zov::media

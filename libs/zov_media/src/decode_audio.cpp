@@ -1,0 +1,36 @@
+#include <algorithm>
+
+#include "zov_media/audio.h"
+
+namespace zov::media {
+namespace {
+
+// A stream may change between mono and stereo on its way; the first block decides.
+void append(DecodedAudio& audio, const AudioBlock& block) {
+  audio.sample_rate = block.sample_rate;
+  if (audio.channels == 0) audio.channels = std::min<std::size_t>(block.channels, 2);
+  if (audio.channels == block.channels) {
+    audio.samples.insert(audio.samples.end(), block.samples.begin(), block.samples.end());
+    return;
+  }
+  for (std::size_t frame = 0; frame < block.frames(); ++frame) {
+    for (std::size_t channel = 0; channel < audio.channels; ++channel) {
+      audio.samples.push_back(block.samples[frame * block.channels + std::min(channel, block.channels - 1)]);
+    }
+  }
+}
+
+}  // namespace
+
+AudioResult<DecodedAudio> decode_audio(ByteSpan bytes, double max_seconds) {
+  auto decoder = ZOV_TRY(AudioDecoder::open(bytes));
+  DecodedAudio audio;
+  while (const auto block = decoder.next()) {
+    append(audio, *block);
+    if (static_cast<double>(audio.frames()) > max_seconds * audio.sample_rate) break;
+  }
+  if (audio.samples.empty()) return fail_with(AudioError{AudioError::Kind::nothing_decoded, "no audio could be decoded"});
+  return audio;
+}
+
+}  // namespace zov::media

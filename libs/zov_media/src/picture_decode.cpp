@@ -1,0 +1,50 @@
+#define SDL_MAIN_HANDLED
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <mutex>
+
+#include "picture_header.h"
+#include "zov_base/file.h"
+#include "zov_media/picture.h"
+
+namespace zov::media {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Picture copy_pixels(const SDL_Surface& surface) {
+  const std::size_t row_size = std::size_t(surface.w) * Picture::bytes_per_pixel;
+  Picture picture{surface.w, surface.h, Bytes(row_size * surface.h)};
+  for (std::size_t y = 0; y < std::size_t(surface.h); ++y) {
+    std::copy_n(static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch, row_size, &picture.rgba[y * row_size]);
+  }
+  return picture;
+}
+
+}  // namespace
+
+Result<Picture> decode_picture(ByteSpan bytes) {
+  const auto [format, width, height] = ZOV_TRY(read_picture_header(bytes));
+  if (width == 0 || height == 0) return fail("the picture is empty");
+  if (width * height > max_picture_pixels || bytes.size() > SDL_MAX_SINT32) {
+    return fail("the picture is too big ({} x {})", width, height);
+  }
+
+  // SDL_image loads its codecs on first use, which two workers must not do at once.
+  static std::once_flag loaded;
+  std::call_once(loaded, IMG_Init, IMG_INIT_JPG | IMG_INIT_PNG | IMG_INIT_WEBP);
+
+  auto* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  const Surface decoded(IMG_LoadTyped_RW(stream, SDL_TRUE, format), SDL_FreeSurface);
+  const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
+  if (!rgba) return fail(IMG_GetError());
+  return copy_pixels(*rgba);
+}
+
+Result<Picture> read_picture(std::string_view path) {
+  const auto bytes = ZOV_TRY(read_file(path));
+  return decode_picture(bytes);
+}
+
+}  // namespace zov::media

@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "zov_base/byte_writer.h"
+#include "zov_base/file.h"
+#include "zov_media/audio.h"
+#include "zov_media/picture.h"
+#include "zov_platform/folders.h"
+#include "zov_platform/process.h"
+#include "zov_test/results.h"
+#include "zov_test/temp_folder.h"
+
+namespace zov::media {
+namespace {
+
+using test::error_of;
+using test::must;
+using testing::ElementsAre;
+
+// A file made by the ffmpeg program from one of its generators.
+std::string generated(const test::TempFolder& folder, const std::string& name, const std::string& source,
+                      std::vector<std::string> options) {
+  options.insert(options.begin(), {"-y", "-f", "lavfi", "-i", source});
+  options.push_back(folder / name);
+  const auto finished = must(platform::run_to_end({platform::find_on_path("ffmpeg").value(), options}));
+  EXPECT_EQ(finished.exit_code, 0) << finished.errors;
+  return folder / name;
+}
+
+constexpr int rate = 44100;
+constexpr const char* sweep_source = "aevalsrc=0.5*sin(2*PI*200*t*t)|0:s=44100:d=3";
+
+// The distance from the sweep, which no shift in time maps onto itself.
+double distance_from_sweep(std::span<const float> stereo, std::size_t first_frame) {
+  double sum = 0;
+  for (std::size_t i = 0; i < stereo.size(); i += 2) {
+    const double t = static_cast<double>(first_frame + i / 2) / rate;
+    sum += std::pow(stereo[i] - 0.5 * std::sin(2 * std::numbers::pi * 200 * t * t), 2) + std::pow(stereo[i + 1], 2);
+  }
+  return std::sqrt(sum / (stereo.size() / 2));
+}
+
+TEST(Audio, DecodesAndSeeksEveryFormatToTheSample) {
+  const test::TempFolder folder;
+  const std::pair<const char*, const char*> formats[] = {
+      {"mp3", "libmp3lame"}, {"mp4", "aac"},       {"ipod", "alac"},  {"flac", "flac"},
+      {"ogg", "libvorbis"},  {"wav", "pcm_s24le"}, {"wav", "pcm_u8"}, {"wav", "pcm_mulaw"}};
+  for (const auto& [container, codec] : formats) {
+    SCOPED_TRACE(codec);
+    const auto file = generated(folder, "เพลง.bin", sweep_source, {"-f", container, "-c:a", codec});
+    const auto audio = must(decode_audio(must(read_file(file))));
+    ASSERT_EQ(audio.channels, 2u);
+    EXPECT_EQ(audio.sample_rate, rate);
+    ASSERT_NEAR(audio.frames(), 3 * rate, 1024);
+    EXPECT_LT(distance_from_sweep(std::span(audio.samples).first(4 * rate), 0), 0.025);
+
+    auto decoder = must(AudioDecoder::open_file(file));
+    EXPECT_NEAR(decoder.duration().value(), 3, 0.1);
+    for (const int second : {2, 0, 1}) {
+      must(decoder.seek(second));
+      EXPECT_LT(distance_from_sweep(decoder.next().value().samples, second * rate), 0.025) << second;
+    }
+  }
+}
+
+TEST(Audio, KeepsTwoChannelsAndStopsAtTheLimit) {
+  const test::TempFolder folder;
+  const auto file = generated(folder, "six.flac", "aevalsrc=0.25|0.5|1|1|1|1:d=3", {});
+  const auto audio = must(decode_audio(must(read_file(file)), 1));
+  EXPECT_THAT(std::span(audio.samples).first(4), ElementsAre(0.25, 0.5, 0.25, 0.5));
+  EXPECT_NEAR(audio.frames(), rate + 2500, 2500);
+}
+
+TEST(Audio, TellsWhyAFileIsNoUse) {
+  using Kind = AudioError::Kind;
+  const test::TempFolder folder;
+  const auto video = generated(folder, "mute.mp4", "color=d=0.1", {"-c:v", "mjpeg"});
+  const auto playlist = "ffconcat version 1.0\nfile " + generated(folder, "a.wav", sweep_source, {}) + "\n";
+  EXPECT_EQ(AudioDecoder::open_file(folder / "gone").error().kind, Kind::unreadable);
+  EXPECT_EQ(AudioDecoder::open_file(video).error().kind, Kind::no_audio_track);
+  EXPECT_EQ(decode_audio({}).error().kind, Kind::unknown_format);
+  EXPECT_EQ(decode_audio(bytes_of(playlist)).error().kind, Kind::unknown_format);
+}
+
+TEST(Picture, DecodesEveryFormatByContent) {
+  const test::TempFolder folder;
+  const std::vector<std::string> formats[] = {{"a.png"}, {"a.jpg"}, {"a.gif"}, {"a.bmp"}, {"a.webp"}, {"a.webp", "-lossless", "1"}};
+  for (auto options : formats) {
+    const auto name = std::exchange(options[0], "-an");
+    options.insert(options.end(), {"-frames:v", "1"});
+    const auto bytes = must(read_file(generated(folder, name, "color=red:s=30x20", options)));
+    const auto picture = must(decode_picture(bytes));
+    EXPECT_EQ(std::pair(picture.width, picture.height), std::pair(30, 20)) << name;
+    EXPECT_THAT(std::span(picture.rgba).last(4), ElementsAre(testing::Gt(240), testing::Lt(9), testing::Lt(9), 255)) << name;
+    EXPECT_FALSE(decode_picture(std::span(bytes).first(20))) << name;
+  }
+}
+
+TEST(Picture, RefusesAHugeOneBeforeDecodingIt) {
+  const auto png = ByteWriter().text("\x89PNG\r\n\x1A\n").u32_be(13).text("IHDR").u32_be(60000).u32_be(50000).take();
+  EXPECT_EQ(error_of(decode_picture(png)), "the picture is too big (60000 x 50000)");
+  EXPECT_EQ(error_of(decode_picture(bytes_of("hello"))), "not a PNG, JPEG, WebP, GIF or BMP picture");
+}
+
+TEST(Picture, ShrinksInShapeAndEncodes) {
+  const auto small = shrunk_to_fit({400, 100, Bytes(400 * 100 * 4, 200)}, 40);
+  EXPECT_EQ(std::pair(small.width, small.height), std::pair(40, 10));
+  EXPECT_EQ(must(decode_picture(must(encode_png(small)))).rgba, Bytes(40 * 10 * 4, 200));
+  EXPECT_NEAR(must(decode_picture(must(encode_jpeg(small, 90)))).rgba[0], 200, 2);
+}
+
+}  // namespace
+}  // namespace zov::media
