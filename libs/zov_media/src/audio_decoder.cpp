@@ -29,7 +29,8 @@ void interleave(const AVFrame& frame, double zero, double full_scale, std::vecto
   const double scale = 1 / full_scale;
   out.resize(frames * channels);
   for (std::size_t channel = 0; channel < channels; ++channel) {
-    const auto* in = reinterpret_cast<const Sample*>(frame.extended_data[planar ? channel : 0]) + (planar ? 0 : channel);
+    const auto* in =
+        reinterpret_cast<const Sample*>(frame.extended_data[planar ? channel : 0]) + (planar ? 0 : channel);
     for (std::size_t i = 0; i < frames; ++i) {
       out[i * channels + channel] = finite_or(static_cast<float>((in[i * stride] - zero) * scale), 0);
     }
@@ -178,18 +179,23 @@ std::optional<AudioBlock> AudioDecoder::next() {
     const auto dropped = state_->frames_before_target() * channels;
     if (dropped >= state_->samples.size()) continue;
     state_->seek_target.reset();
-    return AudioBlock{static_cast<std::uint32_t>(frame.sample_rate), channels, std::span(state_->samples).subspan(dropped)};
+    return AudioBlock{static_cast<std::uint32_t>(frame.sample_rate), channels,
+                      std::span(state_->samples).subspan(dropped)};
   }
   return std::nullopt;
 }
 
 Result<> AudioDecoder::seek(double seconds) {
   auto& state = *state_;
-  const double from = seconds > seek_lead_seconds ? state.start_time() + seconds - seek_lead_seconds : 0;
-  const auto stamp = saturate<std::int64_t>(from / av_q2d(state.track->time_base));
-  if (const int status = av_seek_frame(state.container.get(), state.track->index, stamp, AVSEEK_FLAG_BACKWARD); status < 0) {
-    return fail(ffmpeg::error_text(status));
-  }
+  const auto go_back_to = [&](std::int64_t stamp) {
+    return av_seek_frame(state.container.get(), state.track->index, stamp, AVSEEK_FLAG_BACKWARD);
+  };
+  // MP4 keeps its start padding before time 0; the other containers have nothing there.
+  const double from = state.start_time() + seconds - seek_lead_seconds;
+  const bool padded = from > 0 || state.track->codecpar->codec_id == AV_CODEC_ID_AAC;
+  int status = padded ? go_back_to(saturate<std::int64_t>(from / av_q2d(state.track->time_base))) : -1;
+  if (status < 0 && from <= 0) status = go_back_to(0);
+  if (status < 0) return fail(ffmpeg::error_text(status));
   avcodec_flush_buffers(state.codec.get());
   state.seek_target = seconds;
   return {};

@@ -13,7 +13,8 @@ ffmpeg::Owned<AVIOContext> AudioSource::open_io() {
     return static_cast<AudioSource*>(self)->seek(offset, whence & ~AVSEEK_FORCE);
   };
   auto* const buffer = static_cast<std::uint8_t*>(av_malloc(buffer_size));
-  return ffmpeg::Owned<AVIOContext>(avio_alloc_context(buffer, buffer_size, 0, this, on_read, nullptr, on_seek));
+  return ffmpeg::Owned<AVIOContext>(
+      avio_alloc_context(buffer, buffer_size, 0, this, on_read, nullptr, on_seek));
 }
 
 int AudioSource::read(std::span<std::uint8_t> buffer) {

@@ -29,7 +29,8 @@ AudioResult<DecodedAudio> decode_audio(ByteSpan bytes, double max_seconds) {
     append(audio, *block);
     if (static_cast<double>(audio.frames()) > max_seconds * audio.sample_rate) break;
   }
-  if (audio.samples.empty()) return fail_with(AudioError{AudioError::Kind::nothing_decoded, "no audio could be decoded"});
+  if (audio.samples.empty())
+    return fail_with(AudioError{AudioError::Kind::nothing_decoded, "no audio could be decoded"});
   return audio;
 }
 

@@ -17,7 +17,8 @@ Picture copy_pixels(const SDL_Surface& surface) {
   const std::size_t row_size = std::size_t(surface.w) * Picture::bytes_per_pixel;
   Picture picture{surface.w, surface.h, Bytes(row_size * surface.h)};
   for (std::size_t y = 0; y < std::size_t(surface.h); ++y) {
-    std::copy_n(static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch, row_size, &picture.rgba[y * row_size]);
+    std::copy_n(static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch, row_size,
+                &picture.rgba[y * row_size]);
   }
   return picture;
 }
@@ -37,7 +38,8 @@ Result<Picture> decode_picture(ByteSpan bytes) {
 
   auto* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   const Surface decoded(IMG_LoadTyped_RW(stream, SDL_TRUE, format), SDL_FreeSurface);
-  const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
+  const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                     SDL_FreeSurface);
   if (!rgba) return fail(IMG_GetError());
   return copy_pixels(*rgba);
 }

@@ -56,7 +56,8 @@ Result<PictureHeader> bmp_header(ByteReader& in) {
   const bool old = ZOV_TRY(in.u32_le()) == old_header_size;
   const std::int64_t width = old ? ZOV_TRY(in.u16_le()) : ZOV_TRY(in.i32_le());
   const std::int64_t height = old ? ZOV_TRY(in.u16_le()) : ZOV_TRY(in.i32_le());  // negative when top-down
-  return PictureHeader{"BMP", static_cast<std::uint64_t>(std::abs(width)), static_cast<std::uint64_t>(std::abs(height))};
+  return PictureHeader{"BMP", static_cast<std::uint64_t>(std::abs(width)),
+                       static_cast<std::uint64_t>(std::abs(height))};
 }
 
 Result<PictureHeader> webp_header(ByteReader& in) {
@@ -84,7 +85,8 @@ Result<PictureHeader> read_picture_header(ByteSpan bytes) {
   if (in.next_is("\xFF\xD8\xFF")) return jpeg_header(in);
   if (in.next_is("GIF8")) return gif_header(in);
   if (in.next_is("BM")) return bmp_header(in);
-  if (in.next_is("RIFF") && bytes.size() >= 12 && text_of(bytes).substr(8, 4) == "WEBP") return webp_header(in);
+  if (in.next_is("RIFF") && bytes.size() >= 12 && text_of(bytes).substr(8, 4) == "WEBP")
+    return webp_header(in);
   return fail("not a PNG, JPEG, WebP, GIF or BMP picture");
 }
 

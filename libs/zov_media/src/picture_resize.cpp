@@ -12,9 +12,9 @@ Picture resized(const Picture& picture, int width, int height) {
   constexpr int alpha_channel = 3;
   Picture result{width, height, Bytes(std::size_t(width) * height * Picture::bytes_per_pixel)};
   if (picture.rgba.empty() || result.rgba.empty()) return result;
-  stbir_resize_uint8_generic(picture.rgba.data(), picture.width, picture.height, 0, result.rgba.data(), width, height, 0,
-                             Picture::bytes_per_pixel, alpha_channel, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_TRIANGLE,
-                             STBIR_COLORSPACE_LINEAR, nullptr);
+  stbir_resize_uint8_generic(picture.rgba.data(), picture.width, picture.height, 0, result.rgba.data(), width,
+                             height, 0, Picture::bytes_per_pixel, alpha_channel, 0, STBIR_EDGE_CLAMP,
+                             STBIR_FILTER_TRIANGLE, STBIR_COLORSPACE_LINEAR, nullptr);
   return result;
 }
 

@@ -37,7 +37,8 @@ double distance_from_sweep(std::span<const float> stereo, std::size_t first_fram
   double sum = 0;
   for (std::size_t i = 0; i < stereo.size(); i += 2) {
     const double t = static_cast<double>(first_frame + i / 2) / rate;
-    sum += std::pow(stereo[i] - 0.5 * std::sin(2 * std::numbers::pi * 200 * t * t), 2) + std::pow(stereo[i + 1], 2);
+    sum += std::pow(stereo[i] - 0.5 * std::sin(2 * std::numbers::pi * 200 * t * t), 2) +
+           std::pow(stereo[i + 1], 2);
   }
   return std::sqrt(sum / (stereo.size() / 2));
 }
@@ -86,20 +87,24 @@ TEST(Audio, TellsWhyAFileIsNoUse) {
 
 TEST(Picture, DecodesEveryFormatByContent) {
   const test::TempFolder folder;
-  const std::vector<std::string> formats[] = {{"a.png"}, {"a.jpg"}, {"a.gif"}, {"a.bmp"}, {"a.webp"}, {"a.webp", "-lossless", "1"}};
+  const std::vector<std::string> formats[] = {{"a.png"}, {"a.jpg"},  {"a.gif"},
+                                              {"a.bmp"}, {"a.webp"}, {"a.webp", "-lossless", "1"}};
   for (auto options : formats) {
     const auto name = std::exchange(options[0], "-an");
     options.insert(options.end(), {"-frames:v", "1"});
     const auto bytes = must(read_file(generated(folder, name, "color=red:s=30x20", options)));
     const auto picture = must(decode_picture(bytes));
     EXPECT_EQ(std::pair(picture.width, picture.height), std::pair(30, 20)) << name;
-    EXPECT_THAT(std::span(picture.rgba).last(4), ElementsAre(testing::Gt(240), testing::Lt(9), testing::Lt(9), 255)) << name;
+    EXPECT_THAT(std::span(picture.rgba).last(4),
+                ElementsAre(testing::Gt(240), testing::Lt(9), testing::Lt(9), 255))
+        << name;
     EXPECT_FALSE(decode_picture(std::span(bytes).first(20))) << name;
   }
 }
 
 TEST(Picture, RefusesAHugeOneBeforeDecodingIt) {
-  const auto png = ByteWriter().text("\x89PNG\r\n\x1A\n").u32_be(13).text("IHDR").u32_be(60000).u32_be(50000).take();
+  const auto png =
+      ByteWriter().text("\x89PNG\r\n\x1A\n").u32_be(13).text("IHDR").u32_be(60000).u32_be(50000).take();
   EXPECT_EQ(error_of(decode_picture(png)), "the picture is too big (60000 x 50000)");
   EXPECT_EQ(error_of(decode_picture(bytes_of("hello"))), "not a PNG, JPEG, WebP, GIF or BMP picture");
 }

@@ -66,6 +66,7 @@ struct DecodedAudio {
 };
 
 // Decodes to the end, or until more than `max_seconds` have been decoded.
-AudioResult<DecodedAudio> decode_audio(ByteSpan bytes, double max_seconds = std::numeric_limits<double>::infinity());
+AudioResult<DecodedAudio> decode_audio(ByteSpan bytes,
+                                       double max_seconds = std::numeric_limits<double>::infinity());
 
 }  // namespace zov::media
