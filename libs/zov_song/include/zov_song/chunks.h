@@ -23,6 +23,7 @@ struct CutShortTexts {
 
 // Splits the whole body or fails. The chunks point into it.
 Result<std::vector<Chunk>> read_chunks(ByteSpan body, const CutShortTexts& texts = {});
+bool has_chunk(std::span<const Chunk> chunks, std::string_view tag);
 void write_chunks(ByteWriter& out, std::span<const Chunk> chunks);
 
 // One entry of a list of audio tracks: its JSON record and its audio file.
