@@ -13,7 +13,8 @@ namespace {
 Line line_from_ncn(const ncn::NcnTimedLine& timed) {
   Line line{.end = timed.end};
   for (const auto& piece : timed.pieces) {
-    if (line.segments.empty() || line.segments.back().time != piece.tick) line.segments.push_back({piece.tick});
+    if (line.segments.empty() || line.segments.back().time != piece.tick)
+      line.segments.push_back({piece.tick});
     line.segments.back().text += piece.text;
   }
   return line;

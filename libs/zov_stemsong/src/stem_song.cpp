@@ -14,9 +14,9 @@ namespace {
 constexpr std::string_view tracks_tag = "TRKS";
 
 // In the order of `StemRole`.
-constexpr std::string_view role_names[] = {"kick",    "snare",   "tom1",    "tom2", "hihat",   "cymbals",
-                                           "bass",    "guitar1", "guitar2", "keys", "strings", "brass",
-                                           "perc",    "other",   "lead",    "backing"};
+constexpr std::string_view role_names[] = {"kick", "snare",   "tom1",    "tom2",   "hihat",   "cymbals",
+                                           "bass", "guitar1", "guitar2", "keys",   "strings", "brass",
+                                           "perc", "other",   "lead",    "backing"};
 
 Result<std::vector<song::TrackRecord>> read_track_list(ByteSpan data) {
   ByteReader in(data, "the tracks are cut short");
@@ -65,7 +65,8 @@ Result<StemSong> StemSong::parse(ByteSpan header, ByteSpan payload) {
     if (chunk.tag == tracks_tag) parsed.tracks = ZOV_TRY(read_tracks(chunk.data));
   }
   if (!song::has_chunk(chunks, tracks_tag)) return fail("the song has no tracks (this is not a .zovS)");
-  if (parsed.tracks.empty() || parsed.tracks.size() > max_tracks) return fail("the number of tracks is not right");
+  if (parsed.tracks.empty() || parsed.tracks.size() > max_tracks)
+    return fail("the number of tracks is not right");
   ZOV_TRY(song::check_lyric_times(parsed.lyrics));
   return parsed;
 }

@@ -28,7 +28,7 @@ struct Line {
 struct Lyrics {
   std::vector<Line> lines;
 
-  static Result<Lyrics> from_json(ByteSpan json);
+  static Result<Lyrics> from_json(ByteSpan text);
   std::string to_json() const;
   bool operator==(const Lyrics&) const = default;
 };

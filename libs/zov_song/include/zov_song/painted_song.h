@@ -29,7 +29,7 @@ struct PaintedMeta {
   std::optional<std::string> language;
   std::optional<std::string> maker;
 
-  static Result<PaintedMeta> from_json(ByteSpan json);
+  static Result<PaintedMeta> from_json(ByteSpan text);
   std::string to_json() const;
   bool operator==(const PaintedMeta&) const = default;
 };

@@ -23,7 +23,7 @@ struct Meta {
   std::optional<std::string> source;  // such as "ncn"
   double duration = 0;                // seconds
 
-  static Result<Meta> from_json(ByteSpan json);
+  static Result<Meta> from_json(ByteSpan text);
   std::string to_json() const;
   bool operator==(const Meta&) const = default;
 };
@@ -41,7 +41,7 @@ struct Chords {
 
   // No mark names a chord.
   bool empty() const;
-  static Result<Chords> from_json(ByteSpan json);
+  static Result<Chords> from_json(ByteSpan text);
   std::string to_json() const;
   bool operator==(const Chords&) const = default;
 };
@@ -59,7 +59,7 @@ struct Sections {
   std::string by;
 
   bool empty() const { return list.empty(); }
-  static Result<Sections> from_json(ByteSpan json);
+  static Result<Sections> from_json(ByteSpan text);
   std::string to_json() const;
   bool operator==(const Sections&) const = default;
 };
@@ -95,7 +95,7 @@ struct Mix {
   std::string by;
 
   bool empty() const { return strips.empty() && !melody_ch && !key && !speed; }
-  static Result<Mix> from_json(ByteSpan json);
+  static Result<Mix> from_json(ByteSpan text);
   std::string to_json() const;
   bool operator==(const Mix&) const = default;
 };
@@ -106,7 +106,7 @@ struct StemInfo {
   std::int32_t offset_ms = 0;      // positive starts the audio later
   float gain_db = 0;
 
-  static Result<StemInfo> from_json(ByteSpan json);
+  static Result<StemInfo> from_json(ByteSpan text);
   std::string to_json() const;
   bool operator==(const StemInfo&) const = default;
 };

@@ -22,7 +22,8 @@ auto missing_chunk(std::string_view tag) {
 
 template <class T>
 Result<T, SongFileError> or_invalid(Result<T> result) {
-  return std::move(result).map_error([](const Error& error) { return SongFileError::invalid(error.message); });
+  return std::move(result).map_error(
+      [](const Error& error) { return SongFileError::invalid(error.message); });
 }
 
 template <class T>
@@ -45,7 +46,8 @@ Record optional_record(const Chunk& chunk) {
 
 Result<void, SongFileError> check_container_head(ByteSpan start) {
   ByteReader in(start);
-  if (start.size() < container_head_size || in.tag() != container_magic) return invalid("missing SFKR header");
+  if (start.size() < container_head_size || in.tag() != container_magic)
+    return invalid("missing SFKR header");
   const auto version = *in.u16_le();
   if (version > container_version) return fail_with(SongFileError::version(version));
   return {};

@@ -24,8 +24,10 @@ struct NotedController {
   std::optional<std::uint8_t> ChannelInfo::*field;
 };
 
-constexpr NotedController noted_controllers[] = {
-    {7, &ChannelInfo::volume}, {10, &ChannelInfo::pan}, {91, &ChannelInfo::reverb}, {93, &ChannelInfo::chorus}};
+constexpr NotedController noted_controllers[] = {{7, &ChannelInfo::volume},
+                                                 {10, &ChannelInfo::pan},
+                                                 {91, &ChannelInfo::reverb},
+                                                 {93, &ChannelInfo::chorus}};
 
 std::string_view without_padding(std::string_view text) {
   while (text.starts_with('\0')) text.remove_prefix(1);
@@ -134,7 +136,8 @@ std::optional<SongAnalysis> analyze::analyze(ByteSpan midi) {
   auto timing = ncn::parse_midi(midi, collector);
   if (!timing) return std::nullopt;
   analysis.midi = std::move(*timing);
-  std::ranges::stable_sort(analysis.notes, {}, [](const auto& note) { return std::pair(note.start, note.key); });
+  std::ranges::stable_sort(analysis.notes, {},
+                           [](const auto& note) { return std::pair(note.start, note.key); });
   std::ranges::stable_sort(analysis.markers, {}, &Marker::tick);
   return analysis;
 }

@@ -97,7 +97,8 @@ Scores score_window(std::span<const Window> windows, std::size_t index) {
   if (!window.is_audible()) return scores;
   const auto key = key_around(windows, index);
   const float loudness = window.loudness();
-  for (State state = 0; state < state_count; ++state) scores[state] = fit(chord_of(state), window, loudness, key);
+  for (State state = 0; state < state_count; ++state)
+    scores[state] = fit(chord_of(state), window, loudness, key);
   return scores;
 }
 

@@ -9,7 +9,8 @@ namespace zov::song::chordfind {
 
 namespace {
 
-constexpr Chroma<std::string_view> root_names{"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+constexpr Chroma<std::string_view> root_names{"C",  "C#", "D",  "D#", "E",  "F",
+                                              "F#", "G",  "G#", "A",  "A#", "B"};
 
 using Prefixes = std::initializer_list<std::string_view>;
 

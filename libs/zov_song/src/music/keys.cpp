@@ -10,8 +10,10 @@ namespace zov::song::chordfind {
 namespace {
 
 // From the tonic upwards.
-constexpr Chroma<double> major_profile{6.35, 2.23, 3.48, 2.33, 4.38, 4.09, 2.52, 5.19, 2.39, 3.66, 2.29, 2.88};
-constexpr Chroma<double> minor_profile{6.33, 2.68, 3.52, 5.38, 2.60, 3.53, 2.54, 4.75, 3.98, 2.69, 3.34, 3.17};
+constexpr Chroma<double> major_profile{6.35, 2.23, 3.48, 2.33, 4.38, 4.09,
+                                       2.52, 5.19, 2.39, 3.66, 2.29, 2.88};
+constexpr Chroma<double> minor_profile{6.33, 2.68, 3.52, 5.38, 2.60, 3.53,
+                                       2.54, 4.75, 3.98, 2.69, 3.34, 3.17};
 // Minor has both sevenths, since its dominant chord is so often major.
 constexpr Chroma<bool> major_scale{1, 0, 1, 0, 1, 1, 0, 1, 0, 1, 0, 1};
 constexpr Chroma<bool> minor_scale{1, 0, 1, 1, 0, 1, 0, 1, 1, 0, 1, 1};

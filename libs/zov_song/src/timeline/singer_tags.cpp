@@ -13,11 +13,10 @@ using enum SingerPart;
 using Text = std::u32string_view;
 
 constexpr std::pair<std::string_view, SingerPart> tag_words[] = {
-    {"1", singer1},      {"m", singer1},        {"male", singer1},     {"ช", singer1},
-    {"ชาย", singer1},    {"2", singer2},        {"f", singer2},        {"female", singer2},
-    {"ญ", singer2},      {"หญิง", singer2},      {"3", singer3},        {"h", together},
-    {"bg", together},    {"all", together},     {"chorus", together},  {"ร", together},
-    {"ร่วม", together},   {"ร่วมกัน", together},    {"ประสาน", together},  {"ท่อนประสาน", together},
+    {"1", singer1},  {"m", singer1},    {"male", singer1},   {"ช", singer1},       {"ชาย", singer1},
+    {"2", singer2},  {"f", singer2},    {"female", singer2}, {"ญ", singer2},       {"หญิง", singer2},
+    {"3", singer3},  {"h", together},   {"bg", together},    {"all", together},    {"chorus", together},
+    {"ร", together}, {"ร่วม", together}, {"ร่วมกัน", together}, {"ประสาน", together}, {"ท่อนประสาน", together},
 };
 
 constexpr std::size_t longest_tag = 12;  // characters

@@ -40,7 +40,7 @@ struct StemMeta {
   std::optional<std::string> language;
   std::optional<std::string> maker;
 
-  static Result<StemMeta> from_json(ByteSpan json);
+  static Result<StemMeta> from_json(ByteSpan text);
   bool operator==(const StemMeta&) const = default;
 };
 
@@ -56,7 +56,7 @@ struct TrackInfo {
   bool on = true;
   std::int32_t offset_ms = 0;
 
-  static Result<TrackInfo> from_json(ByteSpan json);
+  static Result<TrackInfo> from_json(ByteSpan text);
   bool operator==(const TrackInfo&) const = default;
 };
 
