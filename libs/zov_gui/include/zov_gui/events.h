@@ -63,6 +63,7 @@ struct WindowInfo {
   Vec2 size = {800, 600};             // of the inside, in points
   float pixels_per_point = 1;         // the display's scale times the zoom
   std::optional<Vec2> position = {};  // of the outer corner on the desktop
+  std::optional<Vec2> monitor_size = {};
   bool focused = true;
   bool minimized = false;
   bool maximized = false;

@@ -3,5 +3,7 @@
 
 #include "zov_gui/containers.h"
 #include "zov_gui/fonts.h"
+#include "zov_gui/icons.h"
 #include "zov_gui/numbers.h"
+#include "zov_gui/text_field.h"
 #include "zov_gui/widgets.h"

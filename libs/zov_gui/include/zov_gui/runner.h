@@ -1,0 +1,48 @@
+// Opens a program's window and runs its frames. Between frames that nobody asked for, the process sleeps.
+#pragma once
+
+#include <memory>
+
+#include "zov_gui/context.h"
+#include "zov_gui/store.h"
+
+namespace zov::gui {
+
+class Program {
+ public:
+  virtual ~Program() = default;
+
+  // Both are called in every frame, also while the window is minimised.
+  virtual void logic(Context&) {}
+  virtual void ui(Ui& root) = 0;
+  // Every 30 seconds, and once more when the window has closed.
+  virtual void save(Store&) {}
+};
+
+enum class Backend {
+  automatic,  // the first of the others that works
+  direct3d12,
+  opengl,
+};
+
+struct RunOptions {
+  std::string title;
+  Vec2 size = {1280, 780};  // until the user has left the window at another
+  Vec2 min_size = {};
+  command::Icon icon = {};
+  Backend backend = Backend::automatic;
+  std::string store_path = {};  // of the Store's file; its folder is made when needed
+};
+
+// The context and the store outlive the program.
+struct Startup {
+  Context& ctx;
+  Store& store;
+  std::string adapter_name;
+  void* native_window;  // the system's handle, to be the owner of dialogs
+};
+
+// Returns when the window has closed. Fails when no window or no renderer can be had.
+Result<> run(const RunOptions& options, FunctionRef<std::unique_ptr<Program>(const Startup&)> create);
+
+}  // namespace zov::gui
