@@ -42,3 +42,4 @@ zov_dependency(sdl2_image SDL2_image)
 zov_dependency(sqlite sqlite3)
 zov_dependency(turbojpeg libturbojpeg)
 zov_dependency(vorbis vorbisfile)
+zov_dependency(vorbis_encoder vorbisenc vorbis ogg)  # for test files only
