@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "instrument/int16.h"
 #include "zov_base/numeric.h"
 
 namespace zov::synth::sf2 {
@@ -62,10 +63,6 @@ class VorbisStream {
   OggVorbis_File file_{};
   bool is_open_ = false;
 };
-
-std::int16_t to_int16(float value) {
-  return static_cast<std::int16_t>(std::lrint(bounded(value * 32768, -32768, 32767)));
-}
 
 }  // namespace
 

@@ -1,0 +1,189 @@
+#include "zov_synth/instrument/sf2.h"
+
+#include <gmock/gmock.h>
+
+#include "instrument/sf2/zone.h"
+#include "zov_fixtures/instruments.h"
+#include "zov_test/results.h"
+
+namespace zov::synth::sf2 {
+namespace {
+
+using namespace fixtures;
+using test::error_of;
+using test::must;
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+using Settings = std::vector<std::pair<Gen, int>>;
+
+constexpr int range(int low, int high) {
+  return low | high << 8;
+}
+
+FontZone zone(const Settings& settings, std::optional<std::pair<int, int>> target = {}) {
+  FontZone generators;
+  for (const auto& [gen, amount] : settings) generators.emplace_back(static_cast<int>(gen), amount);
+  if (target) generators.push_back(*target);
+  return generators;
+}
+
+FontZone sample_zone(const Settings& settings, int sample = 0) {
+  return zone(settings, {{plays_sample, sample}});
+}
+
+Result<Instrument> parse(const FontSketch& font) {
+  return sf2::parse(sound_font_file(font), "banks/File.sf2");
+}
+
+std::vector<Region> regions_of(const FontSketch& font) {
+  return must(parse(font)).presets.at(0).regions;
+}
+
+Region region_with(const Settings& instrument, const Settings& preset = {}) {
+  return regions_of({.instruments = {{sample_zone(instrument)}},
+                     .presets = {{.zones = {zone(preset, {{plays_instrument, 0}})}}}})
+      .at(0);
+}
+
+// Generators by their raw numbers here, so that a wrong number in `Gen` shows.
+TEST(SoundFont, ResolvesGeneratorsToPhysicalUnits) {
+  const struct {
+    int op;
+    int amount;
+    float Region::*field;
+    float value;
+  } cases[] = {
+      {5, 20000, &Region::mod_lfo_to_pitch, 12000},  {6, -50, &Region::vib_lfo_to_pitch, -50},
+      {7, 70, &Region::mod_env_to_pitch, 70},        {10, 100, &Region::mod_lfo_to_cutoff, 100},
+      {11, 110, &Region::mod_env_to_cutoff, 110},    {13, -2000, &Region::mod_lfo_to_volume, -960},
+      {17, -250, &Region::pan, -0.5f},               {21, 1200, &Region::mod_lfo_delay, 2},
+      {22, 1200, &Region::mod_lfo_freq, 16.352f},    {23, 1200, &Region::vib_lfo_delay, 2},
+      {24, -1200, &Region::vib_lfo_freq, 4.088f},    {25, 0, &Region::modeg_delay, 1},
+      {26, 0, &Region::modeg_attack, 1},             {27, 0, &Region::modeg_hold, 1},
+      {28, 0, &Region::modeg_decay, 1},              {29, 250, &Region::modeg_sustain, 0.75f},
+      {30, 0, &Region::modeg_release, 1},            {33, -1200, &Region::ampeg_delay, 0.5f},
+      {34, 9000, &Region::ampeg_attack, 101.594f},   {35, 0, &Region::ampeg_hold, 1},
+      {36, 0, &Region::ampeg_decay, 1},              {37, 200, &Region::ampeg_sustain, 0.1f},
+      {38, 0, &Region::ampeg_release, 1},            {39, 2000, &Region::keynum_to_hold, 1200},
+      {40, -40, &Region::keynum_to_decay, -40},      {48, 500, &Region::gain, 0.1f},
+      {51, -2, &Region::tune, -200},                 {52, 7, &Region::tune, 7},
+      {56, 50, &Region::pitch_keytrack, 50},         {58, 0, &Region::pitch_keycenter, 0},
+      {61, 0, &Region::ampeg_release, 0.005f},       {9, 100, &Region::resonance, 0},
+  };
+  for (const auto& [op, amount, field, value] : cases) {
+    EXPECT_NEAR(region_with({{static_cast<Gen>(op), amount}}).*field, value, 1e-3) << op;
+  }
+}
+
+TEST(SoundFont, HasAFilterOnlyWhenItIsClosedOrMoves) {
+  EXPECT_EQ(region_with({}).cutoff, std::nullopt);
+  EXPECT_NEAR(region_with({{Gen::mod_env_to_cutoff, -100}}).cutoff.value(), 19913, 1);
+  const auto closed = region_with({{Gen::cutoff, 6900}, {Gen::resonance, 65}});
+  EXPECT_NEAR(closed.cutoff.value(), 440, 0.1);
+  EXPECT_EQ(closed.resonance, 6.5f);
+}
+
+TEST(SoundFont, AddsAPresetZoneToItsInstrumentZones) {
+  const auto region = region_with(
+      {{Gen::key_range, range(0, 64)}, {Gen::coarse_tune, -1}, {Gen::root_key, 50}, {Gen::exclusive_class, 3}},
+      {{Gen::key_range, range(60, 72)}, {Gen::velocity_range, range(0, 200)}, {Gen::coarse_tune, 2},
+       {Gen::root_key, 5}, {Gen::exclusive_class, 1}, {Gen::start_offset, 9}});
+  EXPECT_THAT(std::tie(region.lokey, region.hikey, region.lovel, region.hivel), FieldsAre(60, 64, 1, 127));
+  EXPECT_THAT(std::tie(region.tune, region.pitch_keycenter, region.group, region.off_by, region.offset),
+              FieldsAre(100, 50, 3, 3, 0));
+}
+
+TEST(SoundFont, LetsOnlyAFirstZoneBeGlobal) {
+  const auto regions = regions_of(
+      {.instruments = {{zone({{Gen::fine_tune, 1}}), sample_zone({}), zone({{Gen::fine_tune, 2}}), sample_zone({}),
+                        sample_zone({{Gen::fine_tune, 3}})}},
+       .presets = {{.zones = {zone({{Gen::fine_tune, 10}}), {{plays_instrument, 0}}}}}});
+  const auto tuned = [](float cents) { return testing::Field(&Region::tune, cents); };
+  EXPECT_THAT(regions, ElementsAre(tuned(11), tuned(11), tuned(13)));
+}
+
+TEST(SoundFont, TakesPitchLoopAndSideFromTheSampleHeader) {
+  const auto regions = regions_of(
+      {.samples = {{.loop_start = 10, .loop_end = 11, .key = 255, .type = 4},
+                   {.loop_start = 10, .loop_end = 500, .rate = 0, .key = 70, .correction = -5, .type = 2}},
+       .instruments = {{sample_zone({{Gen::sample_modes, 1}}),
+                        sample_zone({{Gen::sample_modes, 3}, {Gen::start_offset, 20}, {Gen::end_offset, -5}}, 1),
+                        sample_zone({{Gen::pan, 0}}, 1)}}});
+  const auto& left = regions.at(0);
+  EXPECT_THAT(std::tie(left.pan, left.pitch_keycenter, left.loop_mode), FieldsAre(-1, 60, LoopMode::none));
+  const auto& right = regions.at(1);
+  EXPECT_THAT(std::tie(right.pan, right.pitch_keycenter, right.tune, right.sample_rate), FieldsAre(1, 70, -5, 1));
+  EXPECT_THAT(std::tie(right.offset, right.loop_start, right.loop_end, right.end, right.loop_mode),
+              FieldsAre(120, 120, 195, 195, LoopMode::while_held));
+  EXPECT_EQ(regions.at(2).pan, 0);
+}
+
+TEST(SoundFont, SortsAndNamesItsPresets) {
+  const auto font = must(parse({.name = "  ",
+                                .presets = {{.name = "Drums", .bank = 128},
+                                            {.name = "\xA2\xD4\xC1 ", .program = 200},
+                                            {.name = "Empty", .zones = {}},
+                                            {.name = "Twenty letters long."},
+                                            {.name = "Flûte"}}}));
+  std::vector<std::string> listed;
+  for (const auto& p : font.presets) listed.push_back(fmt::format("{}:{} {}", p.bank, p.program, p.name));
+  EXPECT_THAT(listed, ElementsAre("0:0 Twenty letters long.", "0:0 Flûte", "0:127 ขิม", "128:0 Drums"));
+  EXPECT_EQ(font.name, "File");
+  EXPECT_EQ(must(parse({.name = std::string("Own\0junk", 8)})).name, "Own");
+}
+
+TEST(SoundFont, SaysWhyNothingCanBePlayed) {
+  const std::pair<FontSketch, const char*> cases[] = {
+      {{.omitted_table = "ibag"}, "missing ibag chunk"},
+      {{.presets = {}}, "SoundFont has no presets"},
+      {{.samples = {{.type = 0x8001}}}, "no playable presets"},
+      {{.samples = {{.stream = Bytes(50, 1)}}}, "no playable presets"},
+      {{.instruments = {{sample_zone({}, 0xFFFF)}}}, "no playable presets"},
+      {{.instruments = {{sample_zone({{Gen::start_coarse_offset, 32767}})}}}, "no playable presets"},
+      {{.instruments = {{sample_zone({{Gen::key_range, range(90, 80)}})}}}, "no playable presets"},
+      {{.presets = {{.zones = {{{plays_instrument, 1}}}}}}, "no playable presets"},
+  };
+  for (const auto& [font, message] : cases) EXPECT_EQ(error_of(parse(font)), message);
+  EXPECT_EQ(error_of(sf2::parse(wav_file({0}), "")), "not a SoundFont 2 file");
+}
+
+TEST(SoundFont, PlaysSixteenBitSamplesFromTheFileItself) {
+  auto file = sound_font_file({.samples = {{.values = {1, -2, 3}}}, .low_bytes = {9, 9}});
+  const ByteSpan stored = file;
+  const auto font = must(sf2::parse(std::move(file), ""));
+  const auto words = font.presets[0].regions[0].sample->int16;
+  EXPECT_THAT(std::vector(words.begin(), words.end()), ElementsAre(1, -2, 3));
+  EXPECT_EQ(font.sample_bytes, 6u);
+  const auto* const place = reinterpret_cast<const std::uint8_t*>(words.data());
+  EXPECT_TRUE(std::less{}(stored.data(), place) && std::less{}(place, &stored.back()));
+}
+
+TEST(SoundFont, JoinsTheLowBytesOfTwentyFourBitSamples) {
+  const auto pool = regions_of({.samples = {{.values = {32767, -32768, -1}}}, .low_bytes = {255, 0, 255}})[0].sample;
+  EXPECT_THAT(std::vector(pool->float32.begin(), pool->float32.end()), ElementsAre(1 - 0x1p-23f, -1, -0x1p-23f));
+}
+
+TEST(SoundFont, DecodesCompressedSamplesIntoOnePool) {
+  const auto tone = sine_pcm(440, 44100, 5000);
+  Pcm stereo;
+  for (const auto value : tone) stereo.insert(stereo.end(), {value, 0});
+  const auto font = must(parse(
+      {.samples = {{.stream = Bytes(50, 1)},
+                   {.values = {7, 8, 9}, .loop_start = 1, .loop_end = 3},
+                   {.loop_start = 100, .loop_end = 9000, .stream = vorbis_file(stereo, 44100, 2)}},
+       .instruments = {{sample_zone({}, 0), sample_zone({}, 1), sample_zone({}, 2)}}}));
+
+  const auto& regions = font.presets.at(0).regions;
+  ASSERT_EQ(regions.size(), 2u);
+  const auto span_of = [](const Region& r) { return std::tie(r.offset, r.loop_start, r.loop_end, r.end); };
+  EXPECT_THAT(span_of(regions[0]), FieldsAre(0, 1, 3, 3));
+  EXPECT_THAT(span_of(regions[1]), FieldsAre(3, 103, 5003, 5003));
+  EXPECT_EQ(font.sample_bytes, 5003u * 2);
+  const auto pool = regions[0].sample->int16;
+  EXPECT_EQ(pool[2], 9);
+  for (std::size_t i = 1000; i < 4000; ++i) ASSERT_NEAR(pool[3 + i], tone[i], 600) << i;
+}
+
+}  // namespace
+}  // namespace zov::synth::sf2

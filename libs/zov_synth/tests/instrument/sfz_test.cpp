@@ -1,0 +1,166 @@
+#include "zov_synth/instrument/sfz.h"
+
+#include <gmock/gmock.h>
+
+#include "instrument/sfz/opcodes.h"
+#include "instrument/sfz/waveform.h"
+#include "zov_base/path.h"
+#include "zov_fixtures/instruments.h"
+#include "zov_test/results.h"
+#include "zov_test/temp_folder.h"
+
+namespace zov::synth::sfz {
+namespace {
+
+using test::error_of;
+using test::must;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::StartsWith;
+
+class Sfz : public testing::Test {
+ protected:
+  Sfz() {
+    folder.write("plain.wav", fixtures::wav_file(fixtures::Pcm(1000)));
+    folder.write("more/looped.wav", fixtures::wav_file(fixtures::Pcm(500), {.rate = 22050},
+                                                       {{.unity_note = 72, .loop = {{10, 99}}}}));
+  }
+
+  std::string file(std::string_view text) { return folder.write("Top.sfz", text); }
+  Region region(const std::string& opcodes) {
+    return must(load(file("<region> sample=plain.wav " + opcodes))).presets.at(0).regions.at(0);
+  }
+
+  test::TempFolder folder;
+};
+
+TEST_F(Sfz, SplitsTextIntoRegions) {
+  const std::pair<const char*, std::vector<Opcodes>> cases[] = {
+      {"a=0 <region>a=1<region> a=2 a=3\r\n b=4", {{{"a", "1"}}, {{"a", "3"}, {"b", "4"}}}},
+      {"<region> a=two words.wav b=x=y c= d=1 e =2", {{{"a", "two words.wav"}, {"b", "x=y"}, {"c", ""}, {"d", "1 e =2"}}}},
+      {"<region> /* x\n*/a=1 // b=2\nc=3 /* d=4", {{{"a", "1"}, {"c", "3"}}}},
+      {"<region> a=1 <effect> b=2 <region c=3\nd=4", {{{"a", "1"}}}},
+      {"\xEF\xBB\xBF<region> a=1", {{{"a", "1"}}}},
+      {"<global> a=1 <master> b=1 <group> a=2 c=1 <region> b=2 <group> <region> <master> <region> <global> <region>",
+       {{{"a", "2"}, {"b", "2"}, {"c", "1"}}, {{"a", "1"}, {"b", "1"}}, {{"a", "1"}}, {}}},
+      {"#define $V 1\n#define $VEL 100 x\n#define N 5\n<region> a=$VEL b=$V c=N\nd=N",
+       {{{"a", "100"}, {"b", "1"}, {"c", "5"}, {"d", "N"}}}},
+  };
+  for (const auto& [text, regions] : cases) EXPECT_EQ(must(parse_file(file(text))).regions, regions) << text;
+}
+
+TEST_F(Sfz, IncludesFilesFromTheTopFolder) {
+  folder.write("more/one.sfz", "b=2\n#include \"more\\two.sfz\"");
+  folder.write("more/two.sfz", "<region> c=3");
+  const auto document = must(parse_file(file("<region> a=1\n#include \"more/one.sfz\"\nd=4\n#include none\n"
+                                             "#include more/two.sfz")));
+  EXPECT_EQ(document.regions, (std::vector<Opcodes>{{{"a", "1"}, {"b", "2"}}, {{"c", "3"}, {"d", "4"}}, {{"c", "3"}}}));
+  EXPECT_THAT(document.warnings, ElementsAre(StartsWith("#include none: read " + folder / "none" + ": ")));
+}
+
+TEST_F(Sfz, StopsIncludesThatGoRoundOrTooDeep) {
+  const auto circular = must(parse_file(file("<region>\n#include Top.sfz\n#include more/../Top.sfz")));
+  EXPECT_EQ(circular.regions.size(), 1u);
+  EXPECT_THAT(circular.warnings,
+              ElementsAre("#include depth exceeded at Top.sfz", "#include depth exceeded at more/../Top.sfz"));
+
+  for (int depth = 1; depth <= 18; ++depth) folder.write(std::to_string(depth), fmt::format("#include {}", depth + 1));
+  EXPECT_THAT(must(parse_file(file("#include 1"))).warnings, ElementsAre("#include depth exceeded at 18"));
+}
+
+TEST_F(Sfz, ReadsNumericOpcodes) {
+  const struct {
+    const char* opcodes;
+    float Region::*field;
+    float value;
+  } cases[] = {
+      {"transpose=-2 tune=+7 pitch=50", &Region::tune, -193},
+      {"tune=x pitch=50", &Region::tune, 50},
+      {"pitch_keytrack=0", &Region::pitch_keytrack, 0},
+      {"key=c4 pitch_keycenter=200", &Region::pitch_keycenter, 200},
+      {"gain=-20 amplitude=50", &Region::gain, 0.05f},
+      {"volume=nan", &Region::gain, 1},
+      {"volume=1e9 amplitude=0", &Region::gain, 0},
+      {"pan=-250", &Region::pan, -1},
+      {"amp_veltrack=25", &Region::amp_veltrack, 0.25f},
+      {"ampeg_delay=-1", &Region::ampeg_delay, 0},
+      {"ampeg_attack=.5", &Region::ampeg_attack, 0.5f},
+      {"ampeg_hold=2", &Region::ampeg_hold, 2},
+      {"ampeg_decay=1e300", &Region::ampeg_decay, std::numeric_limits<float>::max()},
+      {"ampeg_sustain=50", &Region::ampeg_sustain, 0.5f},
+      {"ampeg_release=slow", &Region::ampeg_release, 0.001f},
+      {"lorand=0.25", &Region::lorand, 0.25f},
+      {"hirand=0.75", &Region::hirand, 0.75f},
+      {"cutoff=1 filtype=lpf_2p resonance=99", &Region::resonance, 40},
+      {"cutoff=1 fil_type=hpf_2p resonance=99", &Region::resonance, 0},
+  };
+  for (const auto& [opcodes, field, value] : cases) EXPECT_FLOAT_EQ(region(opcodes).*field, value) << opcodes;
+  EXPECT_EQ(region("cutoff=1").cutoff, 10);
+
+  const auto counted = region("group=1e30 off_by=-3 seq_length=2.9 seq_position=0");
+  EXPECT_THAT(std::tie(counted.group, counted.off_by, counted.seq_length, counted.seq_position),
+              FieldsAre(0xFFFFFFFF, 0, 2, 1));
+}
+
+TEST_F(Sfz, KeepsKeysAndVelocitiesInRange) {
+  const auto ranges = [&](const char* opcodes) {
+    const auto r = region(opcodes);
+    return std::tuple(r.lokey, r.hikey, r.pitch_keycenter, r.lovel, r.hivel);
+  };
+  EXPECT_THAT(ranges("lokey=70 hikey=60 lovel=0 hivel=900"), FieldsAre(60, 70, 60, 1, 127));
+  EXPECT_THAT(ranges("key=c4 hikey=d4 <control> octave_offset=-1 note_offset=1"), FieldsAre(49, 51, 49, 1, 127));
+  EXPECT_THAT(ranges("key=2147483647 <control> octave_offset=2147483647"), FieldsAre(127, 127, 127, 1, 127));
+  EXPECT_THAT(ranges("sample=more/looped.wav pitch_keycenter=sample lovel=9.9"), FieldsAre(0, 127, 72, 9, 127));
+}
+
+TEST_F(Sfz, KeepsPositionsInsideTheSample) {
+  const auto positions = [&](const char* opcodes) {
+    const auto r = region(opcodes);
+    return std::tuple(r.offset, r.loop_start, r.loop_end, r.end, r.loop_mode);
+  };
+  using enum LoopMode;
+  EXPECT_THAT(positions("offset=1e30 end=1e30 loop_mode=one_shot"), FieldsAre(999, 999, 1000, 1000, one_shot));
+  EXPECT_THAT(positions("end=499 loopstart=-4 loopmode=loop_sustain"), FieldsAre(0, 0, 500, 500, while_held));
+  EXPECT_THAT(positions("loop_start=100 loop_end=100 loop_mode=loop_continuous"), FieldsAre(0, 100, 101, 1000, none));
+  EXPECT_THAT(positions("sample=more\\looped.wav loop_mode=odd"), FieldsAre(0, 10, 100, 500, continuous));
+  EXPECT_THAT(positions("sample=/more//looped.wav trigger=release"), FieldsAre(0, 10, 100, 500, none));
+  EXPECT_THAT(positions("sample=*saw"), FieldsAre(0, 0, 2048, 2048, continuous));
+}
+
+TEST_F(Sfz, LoadsEachSampleOnceAndReportsThoseItCannot) {
+  const auto instrument = must(load(file(R"(<group> sample=looped.wav <region> <region> <region> hikey=-1 <region> end=-1
+                                            <group> sample=gone.wav <region> <region> <region> sample=*odd
+                                            <group> <region> <control> default_path=more\)")));
+  const auto& regions = instrument.presets.at(0).regions;
+  ASSERT_EQ(regions.size(), 2u);
+  EXPECT_EQ(regions[0].sample, regions[1].sample);
+  EXPECT_EQ(regions[0].sample_rate, 22050);
+  EXPECT_THAT(std::tie(instrument.name, instrument.sample_bytes), FieldsAre("Top", 1000));
+  EXPECT_THAT(instrument.warnings,
+              ElementsAre("3 region(s) skipped: sample not loaded",
+                          StartsWith("gone.wav: read " + path::join(folder.path(), "more", "gone.wav"))));
+
+  EXPECT_EQ(error_of(load(file("<region>"))), "no playable regions");
+  EXPECT_EQ(error_of(load(file("<region> sample=gone.wav"))),
+            "no playable regions (1 region(s) skipped: sample not loaded)");
+}
+
+TEST(SfzKey, IsANumberOrANoteName) {
+  const std::pair<const char*, std::optional<int>> cases[] = {
+      {" +7 ", 7}, {"C#4", 61}, {"bb3", 58}, {"b3", 59}, {"c-1", 0}, {"g2147483647", 2147483647},
+      {"x5", {}},  {"", {}},    {"c", {}},   {"6.5", {}}};
+  for (const auto& [text, key] : cases) EXPECT_EQ(parse_key_value(text), key) << text;
+}
+
+TEST(SfzWaveform, HasItsShape) {
+  const std::pair<const char*, std::array<float, 3>> quarters[] = {
+      {"sine", {0, 1, -1}}, {"saw", {-1, -0.5f, 0.5f}}, {"tri", {-1, 0, 0}}, {"square", {1, 1, -1}}, {"silence", {}}};
+  for (const auto& [name, expected] : quarters) {
+    const auto cycle = builtin_waveform(name).value();
+    EXPECT_EQ((std::array{cycle[0], cycle[512], cycle[1536]}), expected) << name;
+  }
+  EXPECT_FLOAT_EQ(builtin_waveform("noise").value()[0], 0x87985AA5 * 0x1p-31 - 1);
+}
+
+}  // namespace
+}  // namespace zov::synth::sfz
