@@ -7,7 +7,8 @@
 namespace {
 
 void ensure_playable(const zov::synth::Smf& song) {
-  zov::ensure(std::ranges::is_sorted(song.events, {}, &zov::synth::SmfEvent::time), "events are out of order");
+  zov::ensure(std::ranges::is_sorted(song.events, {}, &zov::synth::SmfEvent::time),
+              "events are out of order");
   for (const auto& event : song.events) {
     zov::ensure(event.time >= 0 && event.time <= song.duration, "an event lies outside the song");
     zov::ensure(event.data1 < 128 && event.data2 < 128, "a data byte has eight bits");

@@ -14,7 +14,8 @@ Result<Chunk> read_chunk(ByteReader& in) {
   const auto id = ZOV_TRY(in.tag());
   const std::size_t size = ZOV_TRY(in.u32_le());
   const auto data = in.bytes_up_to(size);
-  in.bytes_up_to(size % 2);  // padding
+  // An odd chunk is padded, but SoundFont 3 writers leave that out between their lists.
+  if (!in.next_is("LIST")) in.bytes_up_to(size % 2);
   return Chunk{.id = id, .data = data};
 }
 
@@ -35,6 +36,13 @@ std::vector<Chunk> chunks(ByteSpan list) {
 
 std::vector<Chunk> file_chunks(ByteSpan file) {
   return chunks(file.subspan(std::min(file_header_size, file.size())));
+}
+
+ByteSpan unwrapped(ByteSpan file, std::string_view form) {
+  if (!has_form(file, form)) return file;
+  const auto all = file_chunks(file);
+  const auto data = std::ranges::find(all, "data", &Chunk::id);
+  return data == all.end() ? file : data->data;
 }
 
 }  // namespace zov::riff

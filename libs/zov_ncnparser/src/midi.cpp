@@ -4,6 +4,7 @@
 
 #include "read_ncn_file.h"
 #include "track_reader.h"
+#include "zov_base/riff.h"
 
 namespace zov::ncn {
 
@@ -14,20 +15,6 @@ constexpr const char* missing_header = "missing MThd header";
 constexpr std::size_t chunk_head_size = 8;
 constexpr std::uint16_t smpte_flag = 0x8000;
 constexpr std::uint16_t smpte_ticks_per_quarter = 96;
-
-// The "data" chunk of a RIFF "RMID" file. Anything else stays as it is.
-ByteSpan without_riff_wrapper(ByteSpan bytes) {
-  ByteReader in(bytes);
-  if (in.tag() != "RIFF" || !in.skip(4) || in.tag() != "RMID") return bytes;
-  while (in.remaining() >= chunk_head_size) {
-    const auto tag = *in.tag();
-    const auto size = *in.u32_le();
-    const auto body = take_up_to(in, size);
-    if (tag == "data") return body;
-    take_up_to(in, size % 2);
-  }
-  return bytes;
-}
 
 Smpte smpte_timing(std::uint16_t division) {
   const auto rate = static_cast<std::int8_t>(-(division >> 8));
@@ -40,7 +27,7 @@ Result<NcnMidi> read_header(ByteReader& in) {
   if (in.tag() != header_tag) return fail(missing_header);
   const auto size = ZOV_TRY(in.u32_be());
   ByteReader fields = in;
-  take_up_to(in, size);
+  in.bytes_up_to(size);
 
   NcnMidi midi;
   midi.format = ZOV_TRY(fields.u16_be());
@@ -74,13 +61,13 @@ void read_track(ByteSpan bytes, NcnMidi& midi, MidiListener& listener) {
 }  // namespace
 
 Result<NcnMidi, NcnError> parse_midi(ByteSpan bytes, MidiListener& listener) {
-  ByteReader in(without_riff_wrapper(bytes));
+  ByteReader in(riff::unwrapped(bytes, "RMID"));
   auto midi = read_header(in);
   if (!midi) return fail_with(NcnError::midi(missing_header));
 
   while (in.remaining() >= chunk_head_size) {
     const auto tag = *in.tag();
-    const auto body = take_up_to(in, *in.u32_be());
+    const auto body = in.bytes_up_to(*in.u32_be());
     if (tag == "MTrk") read_track(body, *midi, listener);
   }
   std::ranges::stable_sort(midi->tempos, {}, &TempoChange::tick);

@@ -32,11 +32,11 @@ Result<MidiEvent> TrackReader::read_event() {
   MidiEvent event{.tick = tick_, .status = status};
   if (event.is_channel_message()) {
     running_status_ = status;
-    event.data = take_up_to(in_, data_size(event.message()));
+    event.data = in_.bytes_up_to(data_size(event.message()));
   } else if (status == meta_status || status == sysex_status || status == sysex_escape_status) {
     running_status_.reset();
     if (status == meta_status) event.meta = static_cast<MetaType>(ZOV_TRY(in_.u8()));
-    event.data = take_up_to(in_, ZOV_TRY(read_variable_length()));
+    event.data = in_.bytes_up_to(ZOV_TRY(read_variable_length()));
   }
   return event;
 }

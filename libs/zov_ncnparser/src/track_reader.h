@@ -6,11 +6,6 @@
 
 namespace zov::ncn {
 
-// As much of `count` bytes as there is: sizes in MIDI files often claim too much.
-inline ByteSpan take_up_to(ByteReader& in, std::uint64_t count) {
-  return *in.bytes(std::min<std::uint64_t>(count, in.remaining()));
-}
-
 class TrackReader {
  public:
   explicit TrackReader(ByteSpan track) : in_(track) {}

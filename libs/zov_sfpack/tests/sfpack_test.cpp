@@ -26,7 +26,8 @@ constexpr auto stored_bank =
     "RIFF"
     "\0\0\0\0\0\0\0\0"sv;
 
-const SoundBankInfo stored_info{.name = "Piano", .author = "Noi", .copyright = "(c)", .version = "v1.", .note = "hi"};
+const SoundBankInfo stored_info{
+    .name = "Piano", .author = "Noi", .copyright = "(c)", .version = "v1.", .note = "hi"};
 
 Bytes file_of(std::string_view text) {
   return to_bytes(bytes_of(text));

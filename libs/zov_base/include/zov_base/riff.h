@@ -16,5 +16,7 @@ bool has_form(ByteSpan file, std::string_view form);
 std::vector<Chunk> chunks(ByteSpan list);
 // The top-level chunks of a file for which `has_form` holds.
 std::vector<Chunk> file_chunks(ByteSpan file);
+// The first "data" chunk of a file of this form. Any other file stays as it is.
+ByteSpan unwrapped(ByteSpan file, std::string_view form);
 
 }  // namespace zov::riff

@@ -47,7 +47,8 @@ bool takes_expression(const PlayedNote& note, const MidiNote* previous, const Mi
 bool is_scooped(const PlayedNote& note, const MidiNote* previous) {
   if (note.family != Family::guitar) return false;
   const bool after_rest = !previous || note.written.start - previous->end > 0.12;
-  return (after_rest && note.dice.uniform(Draw::scoop_after_rest) < 0.7) || note.dice.uniform(Draw::scoop) < 0.2;
+  return (after_rest && note.dice.uniform(Draw::scoop_after_rest) < 0.7) ||
+         note.dice.uniform(Draw::scoop) < 0.2;
 }
 
 // Slides up into the note from about a semitone below.
@@ -58,7 +59,8 @@ void add_scoop(std::vector<SmfEvent>& bends, const PlayedNote& note) {
   const auto depth = std::trunc((0.6 + 0.8 * note.dice.uniform(Draw::scoop_depth)) * 4096 * note.amount);
   for (int step = 0; step <= steps; ++step) {
     const auto done = static_cast<double>(step) / steps;
-    bends.push_back(bend(note, note.start - lead + done * seconds, -saturate<int>(depth * (1 - done) * (1 - done))));
+    bends.push_back(
+        bend(note, note.start - lead + done * seconds, -saturate<int>(depth * (1 - done) * (1 - done))));
   }
 }
 
@@ -70,14 +72,16 @@ void add_vibrato(std::vector<SmfEvent>& bends, const PlayedNote& note, const Vib
   const auto until = note.end - 0.03;
   for (double elapsed = 0; from + elapsed < until; elapsed += step_seconds) {
     const auto depth = vibrato.depth * note.amount * std::min(elapsed / swell_seconds, 1.0);
-    bends.push_back(bend(note, from + elapsed, round_to<int>(depth * std::sin(2 * std::numbers::pi * hertz * elapsed))));
+    bends.push_back(
+        bend(note, from + elapsed, round_to<int>(depth * std::sin(2 * std::numbers::pi * hertz * elapsed))));
   }
   bends.push_back(bend(note, until, 0));
 }
 
 }  // namespace
 
-void add_pitch_expression(std::vector<SmfEvent>& bends, std::span<const PlayedNote> line, double song_seconds) {
+void add_pitch_expression(std::vector<SmfEvent>& bends, std::span<const PlayedNote> line,
+                          double song_seconds) {
   for (std::size_t i = 0; i < line.size(); ++i) {
     const auto& note = line[i];
     const auto* previous = i > 0 ? &line[i - 1].written : nullptr;

@@ -14,16 +14,10 @@ struct Programs {
 };
 
 constexpr Programs families[] = {
-    {0, 7, Family::keys},
-    {8, 15, Family::percussion},
-    {16, 20, Family::synth},  // organs
+    {0, 7, Family::keys},           {8, 15, Family::percussion}, {16, 20, Family::synth},  // organs
     {21, 23, Family::winds},  // accordions and harmonica
-    {24, 31, Family::guitar},
-    {32, 39, Family::bass},
-    {40, 44, Family::strings},
-    {48, 51, Family::strings},
-    {56, 79, Family::winds},
-    {80, 103, Family::synth},
+    {24, 31, Family::guitar},       {32, 39, Family::bass},      {40, 44, Family::strings},
+    {48, 51, Family::strings},      {56, 79, Family::winds},     {80, 103, Family::synth},
     {104, 107, Family::guitar},      // sitar to koto
     {108, 108, Family::percussion},  // kalimba
     {109, 109, Family::winds},       // bagpipe

@@ -61,7 +61,8 @@ float swing_ratio(std::span<const MidiNote> notes, std::span<const double> beats
   if (phases.size() < fewest_off_beats) return straight;
 
   const auto count_near = [&](double centre, double reach) {
-    return static_cast<double>(std::ranges::count_if(phases, [=](double p) { return std::abs(p - centre) < reach; }));
+    return static_cast<double>(
+        std::ranges::count_if(phases, [=](double p) { return std::abs(p - centre) < reach; }));
   };
   const auto straight_hits = count_near(straight, 0.035);
   const auto light_hits = count_near(light_swing, 0.03);
@@ -86,7 +87,8 @@ std::optional<Kick> Groove::kick_near(double time) const {
   const auto first = std::ranges::lower_bound(kicks_, time - kick_reach_seconds, {}, &Kick::time);
   const auto end = std::ranges::upper_bound(kicks_, time + kick_reach_seconds, {}, &Kick::time);
   if (first == end) return std::nullopt;
-  return *std::ranges::min_element(first, end, {}, [=](const Kick& kick) { return std::abs(kick.time - time); });
+  return *std::ranges::min_element(first, end, {},
+                                   [=](const Kick& kick) { return std::abs(kick.time - time); });
 }
 
 }  // namespace zov::synth::human

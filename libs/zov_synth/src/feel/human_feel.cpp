@@ -36,7 +36,8 @@ Channels split_into_channels(const Smf& song, std::span<const MidiNote> notes, c
   for (const auto& note : notes) {
     const auto family = family_of(note);
     const auto amount = family ? amount_of(amounts, *family) : 0;
-    if (amount > 0) channels[note.channel].line.push_back({.written = note, .family = *family, .amount = amount});
+    if (amount > 0)
+      channels[note.channel].line.push_back({.written = note, .family = *family, .amount = amount});
   }
   for (const auto& event : song.events) {
     if (event.status < midi::key_pressure || event.status >= midi::system) continue;

@@ -18,10 +18,18 @@ struct Style {
 };
 
 Style style_of(Family family) {
-  constexpr Style strings{
-      .lateness = 0.004, .timing_jitter = 0.006, .velocity_jitter = 5, .beat_accent = 2, .arch = 6, .legato = 0.02};
-  constexpr Style winds{
-      .lateness = 0.002, .timing_jitter = 0.005, .velocity_jitter = 6, .beat_accent = 3, .arch = 9, .breath = 0.035};
+  constexpr Style strings{.lateness = 0.004,
+                          .timing_jitter = 0.006,
+                          .velocity_jitter = 5,
+                          .beat_accent = 2,
+                          .arch = 6,
+                          .legato = 0.02};
+  constexpr Style winds{.lateness = 0.002,
+                        .timing_jitter = 0.005,
+                        .velocity_jitter = 6,
+                        .beat_accent = 3,
+                        .arch = 9,
+                        .breath = 0.035};
   constexpr Style synth{.timing_jitter = 0.003, .velocity_jitter = 3, .arch = 3};
   return family == Family::strings ? strings : family == Family::winds ? winds : synth;
 }
@@ -82,7 +90,8 @@ void play_sustained(Line chord, const PlayedNote* next, const Groove& groove) {
     note.strike(accent);
 
     const auto shift = (style.lateness + note.jitter(Draw::timing, style.timing_jitter)) * note.amount;
-    note.play_between(note.written.start + shift, shaped_end(note, note.written.end + shift / 2, next, style));
+    note.play_between(note.written.start + shift,
+                      shaped_end(note, note.written.end + shift / 2, next, style));
   }
 }
 

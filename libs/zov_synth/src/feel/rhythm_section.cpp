@@ -3,7 +3,8 @@
 namespace zov::synth::human {
 namespace {
 
-// How a single note departs from the score. The shift is in seconds; the rest is yet to be scaled by the amount.
+// How a single note departs from the score. The shift is in seconds; the rest is yet to be scaled by the
+// amount.
 struct Touch {
   double shift = 0;
   double accent = 0;
@@ -12,7 +13,8 @@ struct Touch {
 
 Touch guitar_touch(const PlayedNote& note, const Place& place) {
   return {.shift = note.jitter(Draw::timing, 0.007) * note.amount,
-          .accent = note.jitter(Draw::velocity, 5) + (place.on_beat() ? 4 : 0) - (place.on_second_eighth() ? 4 : 0),
+          .accent =
+              note.jitter(Draw::velocity, 5) + (place.on_beat() ? 4 : 0) - (place.on_second_eighth() ? 4 : 0),
           .lengthening = note.jitter(Draw::ending, 0.006)};
 }
 

@@ -24,7 +24,8 @@ Result<WavData> decode(ByteSpan file) {
   if (!audio) return fail(describe(audio.error()));
   std::vector<std::int16_t> values(audio->samples.size());
   std::ranges::transform(audio->samples, values.begin(), to_int16);
-  return WavData{.sample = make_sample(std::move(values), audio->channels), .sample_rate = audio->sample_rate};
+  return WavData{.sample = make_sample(std::move(values), audio->channels),
+                 .sample_rate = audio->sample_rate};
 }
 
 }  // namespace

@@ -20,14 +20,6 @@ struct Header {
   std::uint16_t division = 0;
 };
 
-ByteSpan without_riff_wrapper(ByteSpan bytes) {
-  if (!riff::has_form(bytes, "RMID")) return bytes;
-  for (const auto& chunk : riff::file_chunks(bytes)) {
-    if (chunk.id == "data") return chunk.data;
-  }
-  return bytes;
-}
-
 Result<Header> read_header(ByteReader& in) {
   if (ZOV_TRY(in.tag()) != "MThd") return fail(not_midi);
   const auto size = ZOV_TRY(in.u32_be());
@@ -75,7 +67,7 @@ Track merge(const std::vector<Track>& tracks) {
 }  // namespace
 
 Result<Smf> parse(ByteSpan bytes, std::string_view fallback_name) {
-  ByteReader in(without_riff_wrapper(bytes), not_midi);
+  ByteReader in(riff::unwrapped(bytes, "RMID"), not_midi);
   const auto header = ZOV_TRY(read_header(in));
   const auto tracks = read_tracks(in, header);
   if (tracks.empty()) return fail("no MTrk chunks");

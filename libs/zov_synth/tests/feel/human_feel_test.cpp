@@ -41,7 +41,8 @@ std::vector<int> keys_of(const std::vector<MidiNote>& notes) {
 std::vector<int> bends_of(const Smf& song) {
   std::vector<int> bends;
   for (const auto& event : song.events) {
-    if (event.kind() == midi::pitch_bend) bends.push_back(event.data2 * 128 + event.data1 - midi::bend_centre);
+    if (event.kind() == midi::pitch_bend)
+      bends.push_back(event.data2 * 128 + event.data1 - midi::bend_centre);
   }
   return bends;
 }
@@ -49,7 +50,8 @@ std::vector<int> bends_of(const Smf& song) {
 // The mean velocity of each of `period` places in a repeating pattern, which evens out chance.
 std::vector<double> mean_velocities(const std::vector<MidiNote>& notes, std::size_t period) {
   std::vector<double> means(period);
-  for (std::size_t i = 0; i < notes.size(); ++i) means[i % period] += 1.0 * notes[i].velocity * period / notes.size();
+  for (std::size_t i = 0; i < notes.size(); ++i)
+    means[i % period] += 1.0 * notes[i].velocity * period / notes.size();
   return means;
 }
 
@@ -70,12 +72,14 @@ TEST(HumanFeel, LocksTheBassToWhereTheKickReallyFalls) {
   const auto locked = performance_of(track);
   EXPECT_DOUBLE_EQ(locked.at(0).start, 1 + kicks[0].offset);
   EXPECT_NEAR(locked.at(1).start - locked[0].start, 0.003, 0.002);
-  EXPECT_NEAR(performance_of(playing(bass).note(1000, 50, 9, 36).note(1040, 200, 0, 40)).at(1).start, 1.043, 0.004);
+  EXPECT_NEAR(performance_of(playing(bass).note(1000, 50, 9, 36).note(1040, 200, 0, 40)).at(1).start, 1.043,
+              0.004);
 }
 
 TEST(HumanFeel, SpreadsAChordAsItsInstrumentWould) {
   const auto order = [](int program, std::uint32_t tick) {
-    return keys_of(performance_of(playing(program).note(tick, 200, 0, 55).note(tick, 200, 0, 59).note(tick, 200, 0, 52)));
+    return keys_of(performance_of(
+        playing(program).note(tick, 200, 0, 55).note(tick, 200, 0, 59).note(tick, 200, 0, 52)));
   };
   EXPECT_THAT(order(guitar, 1000), ElementsAre(52, 55, 59));
   EXPECT_THAT(order(guitar, 1250), ElementsAre(59, 55, 52));
@@ -114,7 +118,8 @@ TEST(HumanFeel, AccentsByPlaceInTheBeat) {
 TEST(HumanFeel, ShapesSustainedNotesIntoPhrases) {
   const auto phrases = [](int program) {
     auto track = playing(program);
-    for (std::uint32_t i = 0; i < 600; ++i) track.note(500 + i / 3 * 2000 + i % 3 * 500, 480, 0, 60 + i % 3, 80);
+    for (std::uint32_t i = 0; i < 600; ++i)
+      track.note(500 + i / 3 * 2000 + i % 3 * 500, 480, 0, 60 + i % 3, 80);
     return performance_of(track);
   };
   const auto winds = phrases(flute);
@@ -127,7 +132,8 @@ TEST(HumanFeel, ShapesSustainedNotesIntoPhrases) {
 TEST(HumanFeel, HearsSwingInTheCymbals) {
   const auto swing = [](std::uint32_t second_eighth, std::uint32_t beats) {
     MidiTrack track;
-    for (std::uint32_t i = 0; i < beats; ++i) track.note(i * 500, 10, 9, 42).note(i * 500 + second_eighth, 10, 9, 42);
+    for (std::uint32_t i = 0; i < beats; ++i)
+      track.note(i * 500, 10, 9, 42).note(i * 500 + second_eighth, 10, 9, 42);
     const auto song = song_of(track);
     const auto ratio = swing_ratio(midi_notes(song), song.beats, 0.3);
     EXPECT_EQ(swing_ratio(midi_notes(song), {}, 0.5), ratio);

@@ -78,7 +78,8 @@ TEST_F(DrumKit, VariesTheSnareBySampleWhenItCan) {
 
 TEST_F(DrumKit, PrefersKitSfzAndLaysChosenFilesOverIt) {
   sound("36.wav", 1);
-  folder.write("Rock/kit.sfz", "<group> sample=36.wav tune=5 group=9 <region> key=36 <region> key=41 <region> key=46");
+  folder.write("Rock/kit.sfz",
+               "<group> sample=36.wav tune=5 group=9 <region> key=36 <region> key=41 <region> key=46");
   choose(DrumPiece::low_tom, 7);
 
   const auto kit = must(load_kit());
@@ -90,7 +91,9 @@ TEST_F(DrumKit, PrefersKitSfzAndLaysChosenFilesOverIt) {
 }
 
 TEST_F(DrumKit, FillsSilentKeysFromTheBank) {
-  const auto keys = [](std::uint8_t low, std::uint8_t high) { return Region{.lokey = low, .hikey = high, .end = 99}; };
+  const auto keys = [](std::uint8_t low, std::uint8_t high) {
+    return Region{.lokey = low, .hikey = high, .end = 99};
+  };
   options.fallback = std::make_shared<Instrument>(Instrument{
       .presets = {{.regions = {keys(1, 1)}},
                   {.regions = {keys(2, 2)}, .bank = 128, .program = 9},

@@ -54,22 +54,38 @@ TEST(SoundFont, ResolvesGeneratorsToPhysicalUnits) {
     float Region::*field;
     float value;
   } cases[] = {
-      {5, 20000, &Region::mod_lfo_to_pitch, 12000},  {6, -50, &Region::vib_lfo_to_pitch, -50},
-      {7, 70, &Region::mod_env_to_pitch, 70},        {10, 100, &Region::mod_lfo_to_cutoff, 100},
-      {11, 110, &Region::mod_env_to_cutoff, 110},    {13, -2000, &Region::mod_lfo_to_volume, -960},
-      {17, -250, &Region::pan, -0.5f},               {21, 1200, &Region::mod_lfo_delay, 2},
-      {22, 1200, &Region::mod_lfo_freq, 16.352f},    {23, 1200, &Region::vib_lfo_delay, 2},
-      {24, -1200, &Region::vib_lfo_freq, 4.088f},    {25, 0, &Region::modeg_delay, 1},
-      {26, 0, &Region::modeg_attack, 1},             {27, 0, &Region::modeg_hold, 1},
-      {28, 0, &Region::modeg_decay, 1},              {29, 250, &Region::modeg_sustain, 0.75f},
-      {30, 0, &Region::modeg_release, 1},            {33, -1200, &Region::ampeg_delay, 0.5f},
-      {34, 9000, &Region::ampeg_attack, 101.594f},   {35, 0, &Region::ampeg_hold, 1},
-      {36, 0, &Region::ampeg_decay, 1},              {37, 200, &Region::ampeg_sustain, 0.1f},
-      {38, 0, &Region::ampeg_release, 1},            {39, 2000, &Region::keynum_to_hold, 1200},
-      {40, -40, &Region::keynum_to_decay, -40},      {48, 500, &Region::gain, 0.1f},
-      {51, -2, &Region::tune, -200},                 {52, 7, &Region::tune, 7},
-      {56, 50, &Region::pitch_keytrack, 50},         {58, 0, &Region::pitch_keycenter, 0},
-      {61, 0, &Region::ampeg_release, 0.005f},       {9, 100, &Region::resonance, 0},
+      {5, 20000, &Region::mod_lfo_to_pitch, 12000},
+      {6, -50, &Region::vib_lfo_to_pitch, -50},
+      {7, 70, &Region::mod_env_to_pitch, 70},
+      {10, 100, &Region::mod_lfo_to_cutoff, 100},
+      {11, 110, &Region::mod_env_to_cutoff, 110},
+      {13, -2000, &Region::mod_lfo_to_volume, -960},
+      {17, -250, &Region::pan, -0.5f},
+      {21, 1200, &Region::mod_lfo_delay, 2},
+      {22, 1200, &Region::mod_lfo_freq, 16.352f},
+      {23, 1200, &Region::vib_lfo_delay, 2},
+      {24, -1200, &Region::vib_lfo_freq, 4.088f},
+      {25, 0, &Region::modeg_delay, 1},
+      {26, 0, &Region::modeg_attack, 1},
+      {27, 0, &Region::modeg_hold, 1},
+      {28, 0, &Region::modeg_decay, 1},
+      {29, 250, &Region::modeg_sustain, 0.75f},
+      {30, 0, &Region::modeg_release, 1},
+      {33, -1200, &Region::ampeg_delay, 0.5f},
+      {34, 9000, &Region::ampeg_attack, 101.594f},
+      {35, 0, &Region::ampeg_hold, 1},
+      {36, 0, &Region::ampeg_decay, 1},
+      {37, 200, &Region::ampeg_sustain, 0.1f},
+      {38, 0, &Region::ampeg_release, 1},
+      {39, 2000, &Region::keynum_to_hold, 1200},
+      {40, -40, &Region::keynum_to_decay, -40},
+      {48, 500, &Region::gain, 0.1f},
+      {51, -2, &Region::tune, -200},
+      {52, 7, &Region::tune, 7},
+      {56, 50, &Region::pitch_keytrack, 50},
+      {58, 0, &Region::pitch_keycenter, 0},
+      {61, 0, &Region::ampeg_release, 0.005f},
+      {9, 100, &Region::resonance, 0},
   };
   for (const auto& [op, amount, field, value] : cases) {
     EXPECT_NEAR(region_with({{static_cast<Gen>(op), amount}}).*field, value, 1e-3) << op;
@@ -85,20 +101,26 @@ TEST(SoundFont, HasAFilterOnlyWhenItIsClosedOrMoves) {
 }
 
 TEST(SoundFont, AddsAPresetZoneToItsInstrumentZones) {
-  const auto region = region_with(
-      {{Gen::key_range, range(0, 64)}, {Gen::coarse_tune, -1}, {Gen::root_key, 50}, {Gen::exclusive_class, 3}},
-      {{Gen::key_range, range(60, 72)}, {Gen::velocity_range, range(0, 200)}, {Gen::coarse_tune, 2},
-       {Gen::root_key, 5}, {Gen::exclusive_class, 1}, {Gen::start_offset, 9}});
+  const auto region = region_with({{Gen::key_range, range(0, 64)},
+                                   {Gen::coarse_tune, -1},
+                                   {Gen::root_key, 50},
+                                   {Gen::exclusive_class, 3}},
+                                  {{Gen::key_range, range(60, 72)},
+                                   {Gen::velocity_range, range(0, 200)},
+                                   {Gen::coarse_tune, 2},
+                                   {Gen::root_key, 5},
+                                   {Gen::exclusive_class, 1},
+                                   {Gen::start_offset, 9}});
   EXPECT_THAT(std::tie(region.lokey, region.hikey, region.lovel, region.hivel), FieldsAre(60, 64, 1, 127));
   EXPECT_THAT(std::tie(region.tune, region.pitch_keycenter, region.group, region.off_by, region.offset),
               FieldsAre(100, 50, 3, 3, 0));
 }
 
 TEST(SoundFont, LetsOnlyAFirstZoneBeGlobal) {
-  const auto regions = regions_of(
-      {.instruments = {{zone({{Gen::fine_tune, 1}}), sample_zone({}), zone({{Gen::fine_tune, 2}}), sample_zone({}),
-                        sample_zone({{Gen::fine_tune, 3}})}},
-       .presets = {{.zones = {zone({{Gen::fine_tune, 10}}), {{plays_instrument, 0}}}}}});
+  const auto regions =
+      regions_of({.instruments = {{zone({{Gen::fine_tune, 1}}), sample_zone({}), zone({{Gen::fine_tune, 2}}),
+                                   sample_zone({}), sample_zone({{Gen::fine_tune, 3}})}},
+                  .presets = {{.zones = {zone({{Gen::fine_tune, 10}}), {{plays_instrument, 0}}}}}});
   const auto tuned = [](float cents) { return testing::Field(&Region::tune, cents); };
   EXPECT_THAT(regions, ElementsAre(tuned(11), tuned(11), tuned(13)));
 }
@@ -107,13 +129,15 @@ TEST(SoundFont, TakesPitchLoopAndSideFromTheSampleHeader) {
   const auto regions = regions_of(
       {.samples = {{.loop_start = 10, .loop_end = 11, .key = 255, .type = 4},
                    {.loop_start = 10, .loop_end = 500, .rate = 0, .key = 70, .correction = -5, .type = 2}},
-       .instruments = {{sample_zone({{Gen::sample_modes, 1}}),
-                        sample_zone({{Gen::sample_modes, 3}, {Gen::start_offset, 20}, {Gen::end_offset, -5}}, 1),
-                        sample_zone({{Gen::pan, 0}}, 1)}}});
+       .instruments = {
+           {sample_zone({{Gen::sample_modes, 1}}),
+            sample_zone({{Gen::sample_modes, 3}, {Gen::start_offset, 20}, {Gen::end_offset, -5}}, 1),
+            sample_zone({{Gen::pan, 0}}, 1)}}});
   const auto& left = regions.at(0);
   EXPECT_THAT(std::tie(left.pan, left.pitch_keycenter, left.loop_mode), FieldsAre(-1, 60, LoopMode::none));
   const auto& right = regions.at(1);
-  EXPECT_THAT(std::tie(right.pan, right.pitch_keycenter, right.tune, right.sample_rate), FieldsAre(1, 70, -5, 1));
+  EXPECT_THAT(std::tie(right.pan, right.pitch_keycenter, right.tune, right.sample_rate),
+              FieldsAre(1, 70, -5, 1));
   EXPECT_THAT(std::tie(right.offset, right.loop_start, right.loop_end, right.end, right.loop_mode),
               FieldsAre(120, 120, 195, 195, LoopMode::while_held));
   EXPECT_EQ(regions.at(2).pan, 0);
@@ -159,20 +183,29 @@ TEST(SoundFont, PlaysSixteenBitSamplesFromTheFileItself) {
   EXPECT_TRUE(std::less{}(stored.data(), place) && std::less{}(place, &stored.back()));
 }
 
+TEST(SoundFont, PutsUpWithAListThatIsNotPadded) {
+  auto file = sound_font_file({.samples = {{.values = {1, -2, 3}}}});
+  const auto odd_chunk = riff_chunk("junk", Bytes(1));
+  file.insert(file.begin() + 12, odd_chunk.begin(), odd_chunk.end() - 1);
+  EXPECT_EQ(must(sf2::parse(file, "")).presets[0].regions[0].sample->int16[1], -2);
+}
+
 TEST(SoundFont, JoinsTheLowBytesOfTwentyFourBitSamples) {
-  const auto pool = regions_of({.samples = {{.values = {32767, -32768, -1}}}, .low_bytes = {255, 0, 255}})[0].sample;
-  EXPECT_THAT(std::vector(pool->float32.begin(), pool->float32.end()), ElementsAre(1 - 0x1p-23f, -1, -0x1p-23f));
+  const auto pool =
+      regions_of({.samples = {{.values = {32767, -32768, -1}}}, .low_bytes = {255, 0, 255}})[0].sample;
+  EXPECT_THAT(std::vector(pool->float32.begin(), pool->float32.end()),
+              ElementsAre(1 - 0x1p-23f, -1, -0x1p-23f));
 }
 
 TEST(SoundFont, DecodesCompressedSamplesIntoOnePool) {
   const auto tone = sine_pcm(440, 44100, 5000);
   Pcm stereo;
   for (const auto value : tone) stereo.insert(stereo.end(), {value, 0});
-  const auto font = must(parse(
-      {.samples = {{.stream = Bytes(50, 1)},
-                   {.values = {7, 8, 9}, .loop_start = 1, .loop_end = 3},
-                   {.loop_start = 100, .loop_end = 9000, .stream = vorbis_file(stereo, 44100, 2)}},
-       .instruments = {{sample_zone({}, 0), sample_zone({}, 1), sample_zone({}, 2)}}}));
+  const auto font =
+      must(parse({.samples = {{.stream = Bytes(50, 1)},
+                              {.values = {7, 8, 9}, .loop_start = 1, .loop_end = 3},
+                              {.loop_start = 100, .loop_end = 9000, .stream = vorbis_file(stereo, 44100, 2)}},
+                  .instruments = {{sample_zone({}, 0), sample_zone({}, 1), sample_zone({}, 2)}}}));
 
   const auto& regions = font.presets.at(0).regions;
   ASSERT_EQ(regions.size(), 2u);

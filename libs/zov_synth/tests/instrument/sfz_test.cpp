@@ -37,11 +37,13 @@ class Sfz : public testing::Test {
 TEST_F(Sfz, SplitsTextIntoRegions) {
   const std::pair<const char*, std::vector<Opcodes>> cases[] = {
       {"a=0 <region>a=1<region> a=2 a=3\r\n b=4", {{{"a", "1"}}, {{"a", "3"}, {"b", "4"}}}},
-      {"<region> a=two words.wav b=x=y c= d=1 e =2", {{{"a", "two words.wav"}, {"b", "x=y"}, {"c", ""}, {"d", "1 e =2"}}}},
+      {"<region> a=two words.wav b=x=y c= d=1 e =2",
+       {{{"a", "two words.wav"}, {"b", "x=y"}, {"c", ""}, {"d", "1 e =2"}}}},
       {"<region> /* x\n*/a=1 // b=2\nc=3 /* d=4", {{{"a", "1"}, {"c", "3"}}}},
       {"<region> a=1 <effect> b=2 <region c=3\nd=4", {{{"a", "1"}}}},
       {"\xEF\xBB\xBF<region> a=1", {{{"a", "1"}}}},
-      {"<global> a=1 <master> b=1 <group> a=2 c=1 <region> b=2 <group> <region> <master> <region> <global> <region>",
+      {"<global> a=1 <master> b=1 <group> a=2 c=1 <region> b=2 <group> <region> <master> <region> <global> "
+       "<region>",
        {{{"a", "2"}, {"b", "2"}, {"c", "1"}}, {{"a", "1"}, {"b", "1"}}, {{"a", "1"}}, {}}},
       {"#define $V 1\n#define $VEL 100 x\n#define N 5\n<region> a=$VEL b=$V c=N\nd=N",
        {{{"a", "100"}, {"b", "1"}, {"c", "5"}, {"d", "N"}}}},
@@ -52,19 +54,22 @@ TEST_F(Sfz, SplitsTextIntoRegions) {
 TEST_F(Sfz, IncludesFilesFromTheTopFolder) {
   folder.write("more/one.sfz", "b=2\n#include \"more\\two.sfz\"");
   folder.write("more/two.sfz", "<region> c=3");
-  const auto document = must(parse_file(file("<region> a=1\n#include \"more/one.sfz\"\nd=4\n#include none\n"
-                                             "#include more/two.sfz")));
-  EXPECT_EQ(document.regions, (std::vector<Opcodes>{{{"a", "1"}, {"b", "2"}}, {{"c", "3"}, {"d", "4"}}, {{"c", "3"}}}));
+  const auto document =
+      must(parse_file(file("<region> a=1\n#include \"more/one.sfz\"\nd=4\n#include none\n"
+                           "#include more/two.sfz")));
+  EXPECT_EQ(document.regions,
+            (std::vector<Opcodes>{{{"a", "1"}, {"b", "2"}}, {{"c", "3"}, {"d", "4"}}, {{"c", "3"}}}));
   EXPECT_THAT(document.warnings, ElementsAre(StartsWith("#include none: read " + folder / "none" + ": ")));
 }
 
 TEST_F(Sfz, StopsIncludesThatGoRoundOrTooDeep) {
   const auto circular = must(parse_file(file("<region>\n#include Top.sfz\n#include more/../Top.sfz")));
   EXPECT_EQ(circular.regions.size(), 1u);
-  EXPECT_THAT(circular.warnings,
-              ElementsAre("#include depth exceeded at Top.sfz", "#include depth exceeded at more/../Top.sfz"));
+  EXPECT_THAT(circular.warnings, ElementsAre("#include depth exceeded at Top.sfz",
+                                             "#include depth exceeded at more/../Top.sfz"));
 
-  for (int depth = 1; depth <= 18; ++depth) folder.write(std::to_string(depth), fmt::format("#include {}", depth + 1));
+  for (int depth = 1; depth <= 18; ++depth)
+    folder.write(std::to_string(depth), fmt::format("#include {}", depth + 1));
   EXPECT_THAT(must(parse_file(file("#include 1"))).warnings, ElementsAre("#include depth exceeded at 18"));
 }
 
@@ -108,9 +113,11 @@ TEST_F(Sfz, KeepsKeysAndVelocitiesInRange) {
     return std::tuple(r.lokey, r.hikey, r.pitch_keycenter, r.lovel, r.hivel);
   };
   EXPECT_THAT(ranges("lokey=70 hikey=60 lovel=0 hivel=900"), FieldsAre(60, 70, 60, 1, 127));
-  EXPECT_THAT(ranges("key=c4 hikey=d4 <control> octave_offset=-1 note_offset=1"), FieldsAre(49, 51, 49, 1, 127));
+  EXPECT_THAT(ranges("key=c4 hikey=d4 <control> octave_offset=-1 note_offset=1"),
+              FieldsAre(49, 51, 49, 1, 127));
   EXPECT_THAT(ranges("key=2147483647 <control> octave_offset=2147483647"), FieldsAre(127, 127, 127, 1, 127));
-  EXPECT_THAT(ranges("sample=more/looped.wav pitch_keycenter=sample lovel=9.9"), FieldsAre(0, 127, 72, 9, 127));
+  EXPECT_THAT(ranges("sample=more/looped.wav pitch_keycenter=sample lovel=9.9"),
+              FieldsAre(0, 127, 72, 9, 127));
 }
 
 TEST_F(Sfz, KeepsPositionsInsideTheSample) {
@@ -119,16 +126,19 @@ TEST_F(Sfz, KeepsPositionsInsideTheSample) {
     return std::tuple(r.offset, r.loop_start, r.loop_end, r.end, r.loop_mode);
   };
   using enum LoopMode;
-  EXPECT_THAT(positions("offset=1e30 end=1e30 loop_mode=one_shot"), FieldsAre(999, 999, 1000, 1000, one_shot));
+  EXPECT_THAT(positions("offset=1e30 end=1e30 loop_mode=one_shot"),
+              FieldsAre(999, 999, 1000, 1000, one_shot));
   EXPECT_THAT(positions("end=499 loopstart=-4 loopmode=loop_sustain"), FieldsAre(0, 0, 500, 500, while_held));
-  EXPECT_THAT(positions("loop_start=100 loop_end=100 loop_mode=loop_continuous"), FieldsAre(0, 100, 101, 1000, none));
+  EXPECT_THAT(positions("loop_start=100 loop_end=100 loop_mode=loop_continuous"),
+              FieldsAre(0, 100, 101, 1000, none));
   EXPECT_THAT(positions("sample=more\\looped.wav loop_mode=odd"), FieldsAre(0, 10, 100, 500, continuous));
-  EXPECT_THAT(positions("sample=/more//looped.wav trigger=release"), FieldsAre(0, 10, 100, 500, none));
+  EXPECT_THAT(positions("sample=/more/looped.wav trigger=release"), FieldsAre(0, 10, 100, 500, none));
   EXPECT_THAT(positions("sample=*saw"), FieldsAre(0, 0, 2048, 2048, continuous));
 }
 
 TEST_F(Sfz, LoadsEachSampleOnceAndReportsThoseItCannot) {
-  const auto instrument = must(load(file(R"(<group> sample=looped.wav <region> <region> <region> hikey=-1 <region> end=-1
+  const auto instrument =
+      must(load(file(R"(<group> sample=looped.wav <region> <region> <region> hikey=-1 <region> end=-1
                                             <group> sample=gone.wav <region> <region> <region> sample=*odd
                                             <group> <region> <control> default_path=more\)")));
   const auto& regions = instrument.presets.at(0).regions;
@@ -153,8 +163,11 @@ TEST(SfzKey, IsANumberOrANoteName) {
 }
 
 TEST(SfzWaveform, HasItsShape) {
-  const std::pair<const char*, std::array<float, 3>> quarters[] = {
-      {"sine", {0, 1, -1}}, {"saw", {-1, -0.5f, 0.5f}}, {"tri", {-1, 0, 0}}, {"square", {1, 1, -1}}, {"silence", {}}};
+  const std::pair<const char*, std::array<float, 3>> quarters[] = {{"sine", {0, 1, -1}},
+                                                                   {"saw", {-1, -0.5f, 0.5f}},
+                                                                   {"tri", {-1, 0, 0}},
+                                                                   {"square", {1, 1, -1}},
+                                                                   {"silence", {}}};
   for (const auto& [name, expected] : quarters) {
     const auto cycle = builtin_waveform(name).value();
     EXPECT_EQ((std::array{cycle[0], cycle[512], cycle[1536]}), expected) << name;

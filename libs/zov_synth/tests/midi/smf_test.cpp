@@ -42,8 +42,9 @@ TEST(Smf, CountsTimeCodeInFrames) {
 }
 
 TEST(Smf, PutsSettingsFirstAndNoteOnsLastWithinATick) {
-  const auto song = must(smf::parse(midi_file({MidiTrack().event(0, {0x90, 60, 100}), MidiTrack().event(0, {0x90, 60, 0}),
-                                               MidiTrack().program(0, 0, 5).event(0, {0xF0, 5, 0x7E, 0x7F, 9, 1, 0xF7})})));
+  const auto song =
+      must(smf::parse(midi_file({MidiTrack().event(0, {0x90, 60, 100}), MidiTrack().event(0, {0x90, 60, 0}),
+                                 MidiTrack().program(0, 0, 5).event(0, {0xF0, 5, 0x7E, 0x7F, 9, 1, 0xF7})})));
   EXPECT_THAT(song.events, ElementsAre(FieldsAre(0, 0xC0, 5, 0, 2), FieldsAre(0, 0xF0, 1, 0, 3),
                                        FieldsAre(0, 0x90, 60, 0, 3), FieldsAre(0, 0x90, 60, 100, 3)));
 }
@@ -66,7 +67,8 @@ TEST(Smf, EndsOnlyTheTrackThatIsDamaged) {
   for (const auto& [what, rest, more_events] : cases) {
     Bytes track{0, 0x90, 60, 100};
     std::ranges::copy(rest, std::back_inserter(track));
-    EXPECT_EQ(must(smf::parse(raw_midi_file({track, one_note.bytes()}))).events.size(), 3 + more_events) << what;
+    EXPECT_EQ(must(smf::parse(raw_midi_file({track, one_note.bytes()}))).events.size(), 3 + more_events)
+        << what;
   }
 }
 
@@ -83,8 +85,11 @@ TEST(Smf, LimitsTracksAndBeats) {
 }
 
 TEST(Smf, TakesItsNameFromTheFirstTrack) {
-  const std::pair<const char*, const char*> names[] = {
-      {" Song ", "Song"}, {"เพลง", "เพลง"}, {"\xE0\xBE\xC5\xA7\xA0\x93", "เพลง ?"}, {"\xC3\xA1", "รก"}, {"", "file"}};
+  const std::pair<const char*, const char*> names[] = {{" Song ", "Song"},
+                                                       {"เพลง", "เพลง"},
+                                                       {"\xE0\xBE\xC5\xA7\xA0\x93", "เพลง ?"},
+                                                       {"\xC3\xA1", "รก"},
+                                                       {"", "file"}};
   for (const auto& [stored, name] : names) {
     const auto file = midi_file({MidiTrack().meta(0, 3, stored), MidiTrack(one_note).meta(0, 3, "Bass")});
     EXPECT_EQ(must(smf::parse(file, "file")).name, name);

@@ -22,7 +22,10 @@ SharedSample pool_of(std::span<const std::int16_t> words, std::shared_ptr<const 
       SampleData{.frames = words.size(), .int16 = words, .storage = std::move(storage)});
 }
 
-// RIFF pads every chunk to an even offset, so the words are aligned.
+bool is_aligned(ByteSpan bytes) {
+  return reinterpret_cast<std::uintptr_t>(bytes.data()) % word_size == 0;
+}
+
 std::span<const std::int16_t> words_in_place(ByteSpan bytes) {
   return {reinterpret_cast<const std::int16_t*>(bytes.data()), bytes.size() / word_size};
 }
@@ -100,13 +103,16 @@ Result<SharedSample> convert_samples(ByteSpan data, std::vector<SampleHeader>& h
 
 }  // namespace
 
-Result<SharedSample> make_sample_pool(std::shared_ptr<const Bytes> file, Tables& tables) {
+Result<SharedSample> make_sample_pool(const std::shared_ptr<const Bytes>& file, Tables& tables) {
   if (std::ranges::any_of(tables.samples, &SampleHeader::is_compressed)) {
     return convert_samples(tables.words, tables.samples);
   }
-  const auto words = words_in_place(tables.words);
+  // Only a file that lacks its padding has the words at an odd offset.
+  const auto storage =
+      is_aligned(tables.words) ? file : std::make_shared<const Bytes>(to_bytes(tables.words));
+  const auto words = words_in_place(storage == file ? tables.words : *storage);
   if (tables.low_bytes.size() >= words.size()) return pool_of_24_bits(words, tables.low_bytes);
-  return pool_of(words, std::move(file));
+  return pool_of(words, storage);
 }
 
 }  // namespace zov::synth::sf2

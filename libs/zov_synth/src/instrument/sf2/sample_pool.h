@@ -7,6 +7,6 @@
 namespace zov::synth::sf2 {
 
 // `tables` was read from `file`. Afterwards its sample headers count frames of the pool.
-Result<SharedSample> make_sample_pool(std::shared_ptr<const Bytes> file, Tables& tables);
+Result<SharedSample> make_sample_pool(const std::shared_ptr<const Bytes>& file, Tables& tables);
 
 }  // namespace zov::synth::sf2
