@@ -9,7 +9,7 @@ namespace zov::platform {
 enum class System { windows, gnu_linux };
 System this_system();
 
-// "Windows 11 (build 22631)" or "Debian GNU/Linux 12 (bookworm)".
+// "Windows 11 (22631)" or "Debian GNU/Linux 12 (bookworm)".
 std::string system_version();
 
 struct Memory {

@@ -5,6 +5,19 @@
 #include "zov_platform/win32.h"
 
 namespace zov::platform {
+namespace {
+
+std::string windows_name(const OSVERSIONINFOW& version) {
+  constexpr DWORD first_build_of_11 = 22000;
+  constexpr const char* names_of_6[] = {"7", "8", "8.1"};
+  const DWORD major = version.dwMajorVersion;
+  const DWORD minor = version.dwMinorVersion;
+  if (major == 10) return version.dwBuildNumber >= first_build_of_11 ? "11" : "10";
+  if (major == 6 && minor >= 1 && minor <= 3) return names_of_6[minor - 1];
+  return fmt::format("{}.{}", major, minor);
+}
+
+}  // namespace
 
 System this_system() {
   return System::windows;
@@ -12,13 +25,10 @@ System this_system() {
 
 // GetVersionEx would tell only what the program's manifest admits to knowing.
 std::string system_version() {
-  constexpr DWORD first_build_of_11 = 22000;
   auto* const get_version = win32::find_function<LONG WINAPI(OSVERSIONINFOW*)>(L"ntdll.dll", "RtlGetVersion");
   OSVERSIONINFOW version{.dwOSVersionInfoSize = sizeof version};
   if (!get_version || get_version(&version) != 0) return "Windows (?)";
-  return fmt::format("Windows {} (build {})",
-                     version.dwBuildNumber >= first_build_of_11 ? 11 : version.dwMajorVersion,
-                     version.dwBuildNumber);
+  return fmt::format("Windows {} ({})", windows_name(version), version.dwBuildNumber);
 }
 
 Memory physical_memory() {

@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "zov_base/file.h"
+#include "zov_base/folder.h"
+#include "zov_base/path.h"
+#include "zov_test/results.h"
+#include "zov_test/temp_folder.h"
+
+namespace zov {
+namespace {
+
+using test::must;
+using testing::ElementsAre;
+
+TEST(Path, SplitsIntoParentStemAndExtension) {
+  const std::array<std::string_view, 4> cases[] = {
+      {"a/b.tar.gz", "a", "b.tar", "gz"}, {"/เพลง.ZOV", "/", "เพลง", "ZOV"}, {"a//b/", "a", "b", ""},
+      {".hidden", "", ".hidden", ""},     {"a.b/c", "a.b", "c", ""},         {"/", "", "", ""},
+  };
+  for (const auto& [whole, parent, stem, extension] : cases) {
+    EXPECT_EQ(path::parent(whole), parent) << whole;
+    EXPECT_EQ(path::stem(whole), stem) << whole;
+    EXPECT_EQ(path::extension(whole), extension) << whole;
+  }
+  EXPECT_EQ(path::with_extension("a.b/config.json", "json.bak"), "a.b/config.json.bak");
+}
+
+TEST(Path, ComparesByComponent) {
+  std::vector<std::string> paths{"a b/c", "a/z", "a", "a-"};
+  std::ranges::sort(paths, path::less);
+  EXPECT_THAT(paths, ElementsAre("a", "a/z", "a b/c", "a-"));
+  EXPECT_EQ(path::relative_to("/a/./b//c", "/a/b/"), "c");
+  EXPECT_FALSE(path::relative_to("/a/bc", "/a/b"));
+}
+
+TEST(File, ReplacesAThaiNamedFileWholeOrNotAtAll) {
+  const test::TempFolder folder;
+  const auto file = folder.write("เพลง/น้ำใจ.json", "old");
+  must(replace_file(file, bytes_of("new\n")));
+  EXPECT_THAT(walk_files(folder.path()), ElementsAre(file));
+
+  must(create_folders(file + ".tmp"));  // the draft cannot be written
+  EXPECT_FALSE(replace_file(file, bytes_of("lost")));
+  EXPECT_EQ(must(read_text_file(file)), "new\n");
+}
+
+TEST(File, TellsAMissingFileFromOneThatExists) {
+  const test::TempFolder folder;
+  EXPECT_TRUE(is_not_found(read_file(folder / "gone/a").error()));
+  EXPECT_FALSE(read_file(folder.path()));
+
+  must(append_to_file(folder / "log", bytes_of("ab")));
+  must(append_to_file(folder / "log", bytes_of("c")));
+  EXPECT_EQ(File::open(folder / "log", File::Mode::create_new).error().code, std::errc::file_exists);
+  EXPECT_EQ(text_of(must(read_file_start(folder / "log", 2))), "ab");
+  EXPECT_EQ(must(file_info(folder / "log")).size, 3u);
+  EXPECT_EQ(resolved_path(folder / "x/../new"), path::join(resolved_path(folder.path()), "new"));
+}
+
+TEST(File, ReportsAFullDisk) {
+  if (!exists("/dev/full") || path::is_separator('\\')) GTEST_SKIP() << "no full device on this system";
+  EXPECT_EQ(write_file("/dev/full", bytes_of("x")).error().code, std::errc::no_space_on_device);
+}
+
+TEST(Folder, WalksInPathOrderAndLeavesACycle) {
+  const test::TempFolder folder;
+  const std::vector files{folder.write("a/b/deep", ""), folder.write("a/z", ""), folder.write("a b", "")};
+  std::error_code no_links;
+  std::filesystem::create_directory_symlink(folder.path(), folder / "a/b/loop", no_links);
+  EXPECT_EQ(walk_files(folder.path()), files);
+  EXPECT_THAT(walk_files(folder.path(), {.max_depth = 1}), ElementsAre(files[1], files[2]));
+
+  int errors = 0;
+  walk_files(folder / "gone", {.on_error = [&](auto&&...) { ++errors; }});
+  EXPECT_EQ(errors, 1);
+}
+
+}  // namespace
+}  // namespace zov
