@@ -5,8 +5,6 @@
 namespace zov::synth {
 namespace {
 
-constexpr std::uint32_t lowest_rate = 8000;
-
 void restart_jitter_buffer(MicShared& shared) {
   shared.primed = false;
   shared.target_fill = 0;

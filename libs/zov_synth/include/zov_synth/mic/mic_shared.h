@@ -28,6 +28,7 @@ class MicHook {
 
 struct MicShared {
   static constexpr std::size_t metered_inputs = 32;
+  static constexpr std::uint32_t lowest_rate = 8000;
 
   MicShared();
 
