@@ -43,3 +43,7 @@ zov_dependency(sqlite sqlite3)
 zov_dependency(turbojpeg libturbojpeg)
 zov_dependency(vorbis vorbisfile)
 zov_dependency(vorbis_encoder vorbisenc vorbis ogg)  # for test files only
+if(NOT WIN32)
+  zov_dependency(alsa alsa)  # only to keep it from printing
+  target_link_libraries(PkgConfig::dep_rtaudio INTERFACE dep::alsa)
+endif()

@@ -48,8 +48,10 @@ Result<AudioStream> start_click_stream(AudioBackend& backend, const std::string&
   const auto device = ZOV_TRY(find_device(backend, Direction::Output, device_name));
   const auto config = ZOV_TRY(default_config(device));
   auto blocks = ZOV_TRY(FloatBlocks::make(config));
-  auto player = std::make_unique<ClickPlayer>(std::move(blocks), RateConverter(engine_rate, config.rate), std::move(queue));
-  auto stream = ZOV_TRY(with_context("build click stream", backend.build(device, config, std::nullopt, std::move(player))));
+  auto player = std::make_unique<ClickPlayer>(std::move(blocks), RateConverter(engine_rate, config.rate),
+                                              std::move(queue));
+  auto stream = ZOV_TRY(
+      with_context("build click stream", backend.build(device, config, std::nullopt, std::move(player))));
   ZOV_TRY(with_context("start click stream", stream->start()));
   return describe(std::move(stream), device, config, std::nullopt);
 }

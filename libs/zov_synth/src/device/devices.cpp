@@ -28,10 +28,12 @@ Result<Device> default_device(AudioBackend& backend, Direction direction) {
   return fail("no default {} device", direction_name(direction));
 }
 
-Result<Device> find(AudioBackend& backend, Direction direction, const DeviceName& name, IfMissing if_missing) {
+Result<Device> find(AudioBackend& backend, Direction direction, const DeviceName& name,
+                    IfMissing if_missing) {
   if (!name) return default_device(backend, direction);
   const auto kind = direction_name(direction);
-  const auto devices = ZOV_TRY(with_context(fmt::format("enumerate {} devices", kind), backend.devices(direction)));
+  const auto devices =
+      ZOV_TRY(with_context(fmt::format("enumerate {} devices", kind), backend.devices(direction)));
   const auto resembles = [wanted = to_lower(*name)](const Device& device) {
     return contains(to_lower(device.name), wanted);
   };

@@ -41,7 +41,9 @@ StreamConfig widest(const Device& device, const StreamConfig& own) {
   auto best = own;
   for (const auto& range : device.ranges) {
     if (range.channels <= best.channels || range.channels > MicShared::metered_inputs) continue;
-    best = {.rate = std::clamp(own.rate, range.min_rate, range.max_rate), .channels = range.channels, .format = range.format};
+    best = {.rate = std::clamp(own.rate, range.min_rate, range.max_rate),
+            .channels = range.channels,
+            .format = range.format};
   }
   return best;
 }
@@ -55,7 +57,8 @@ Result<MicStream> start(AudioBackend& backend, const DeviceName& device_name, st
   const auto blocks = ZOV_TRY(FloatBlocks::make(config));
   const auto out_rate = std::max(engine_rate, MicShared::lowest_rate);
   const auto build = [&](BufferRequest buffer) {
-    return backend.build(device, config, buffer, std::make_unique<MicCapture>(blocks, config.rate, out_rate, shared));
+    return backend.build(device, config, buffer,
+                         std::make_unique<MicCapture>(blocks, config.rate, out_rate, shared));
   };
 
   auto rung = mic::latency_preset(*shared);

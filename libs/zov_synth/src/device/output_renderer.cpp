@@ -2,7 +2,7 @@
 
 #include "zov_base/text.h"
 #include "zov_base/time.h"
-#include "zov_platform/PLATFORM_HEADER"
+#include "zov_platform/scheduling.h"
 #include "zov_synth/engine/engine_live.h"
 
 namespace zov::synth::audio {
@@ -12,7 +12,8 @@ constexpr double overload = 0.95;  // of the time that a buffer lasts
 constexpr float load_smoothing = 0.1f;
 
 // Writes one bus into the first two channels of each frame of `out`; into the only one, of a mono device.
-void interleave(Engine::Output bus, std::size_t frames, bool mono, std::span<float> out, std::size_t channels) {
+void interleave(Engine::Output bus, std::size_t frames, bool mono, std::span<float> out,
+                std::size_t channels) {
   for (std::size_t i = 0; i < frames; ++i) {
     Frame frame{bus.left[i], bus.right[i]};
     if (mono || channels == 1) frame = Frame::mono(frame.mid());

@@ -10,7 +10,8 @@ namespace {
 enum class Tie { First, PreferFloat };
 
 // The device's narrowest range that has these channels at this rate.
-std::optional<StreamConfig> narrowest(const Device& device, std::uint32_t rate, std::uint16_t channels, Tie tie) {
+std::optional<StreamConfig> narrowest(const Device& device, std::uint32_t rate, std::uint16_t channels,
+                                      Tie tie) {
   const auto cost = [tie](const ConfigRange& range) {
     return std::pair(range.channels, tie == Tie::PreferFloat && range.format != SampleFormat::F32);
   };
@@ -24,7 +25,8 @@ std::optional<StreamConfig> narrowest(const Device& device, std::uint32_t rate, 
 }
 
 // From all that was asked for down to the device's own configuration.
-std::vector<StreamConfig> candidates(const Device& device, const StreamConfig& own, const OutputRequest& request) {
+std::vector<StreamConfig> candidates(const Device& device, const StreamConfig& own,
+                                     const OutputRequest& request) {
   const auto channels = std::max(own.channels, request.channels.value_or(0));
   std::vector<StreamConfig> configs;
   if (request.preferred_rate != 0 && request.preferred_rate != own.rate) {
@@ -53,7 +55,8 @@ struct Opener {
   Result<AudioStream> open(const StreamConfig& config, BufferRequest buffer) const {
     auto built = build(config, buffer);
     if (!built && buffer) {
-      built = with_context(built.error().message + "; retry with default buffer", build(config, std::nullopt));
+      built =
+          with_context(built.error().message + "; retry with default buffer", build(config, std::nullopt));
     }
     auto stream = ZOV_TRY(std::move(built));
     ZOV_TRY(with_context("start audio stream", stream->start()));
@@ -64,7 +67,8 @@ struct Opener {
 
 }  // namespace
 
-Result<AudioStream> start_output(AudioBackend& backend, const OutputRequest& request, const EngineLink& link) {
+Result<AudioStream> start_output(AudioBackend& backend, const OutputRequest& request,
+                                 const EngineLink& link) {
   const auto device = ZOV_TRY(find_output(backend, request.device));
   const auto own = ZOV_TRY(default_config(device));
   const Opener opener{backend, device, link};

@@ -79,9 +79,11 @@ auto attempt(Call call) -> decltype(call()) {
   }
 }
 
+[[maybe_unused]] void ignore_alsa_message(const char*, int, const char*, int, const char*, ...) {}
+
 std::unique_ptr<RtAudio> quiet_session(RtAudio::Api api) {
 #ifdef __LINUX_ALSA__
-  [[maybe_unused]] static const int muted = snd_lib_error_set_handler([](const char*, int, const char*, int, const char*, ...) {});
+  [[maybe_unused]] static const int muted = snd_lib_error_set_handler(ignore_alsa_message);
 #endif
   auto session = make_session(api);
   session->showWarnings(false);
@@ -108,12 +110,14 @@ void offer_configs(Device& device, const RtAudio::DeviceInfo& info, unsigned cha
   if (info.preferredSampleRate == 0) device.default_config = fail("the device names no sample rate");
 }
 
-std::vector<Device> list_devices(RtAudio& session, std::span<const unsigned> ids, const Host& host, Direction direction) {
+std::vector<Device> list_devices(RtAudio& session, std::span<const unsigned> ids, const Host& host,
+                                 Direction direction) {
   const bool plays = direction == Direction::Output;
   std::vector<Device> devices;
   for (std::size_t index = 0; index < ids.size(); ++index) {
     // One that was unplugged just now must not hide the others.
-    const auto info = attempt([&]() -> Result<RtAudio::DeviceInfo> { return session.getDeviceInfo(ids[index]); });
+    const auto info =
+        attempt([&]() -> Result<RtAudio::DeviceInfo> { return session.getDeviceInfo(ids[index]); });
     if (!info || info->name.starts_with(client_name)) continue;
     const auto channels = plays ? info->outputChannels : info->inputChannels;
     if (channels == 0) continue;
@@ -124,7 +128,8 @@ std::vector<Device> list_devices(RtAudio& session, std::span<const unsigned> ids
                        .is_default = plays ? info->isDefaultOutput : info->isDefaultInput});
     offer_configs(devices.back(), *info, channels, host);
   }
-  if (!devices.empty() && std::ranges::none_of(devices, &Device::is_default)) devices.front().is_default = true;
+  if (!devices.empty() && std::ranges::none_of(devices, &Device::is_default))
+    devices.front().is_default = true;
   return devices;
 }
 
@@ -145,8 +150,8 @@ class RtAudioStream final : public BackendStream {
     buffer_frames_ = buffer.value_or(default_buffer_frames);
 
     const bool plays = device.direction == Direction::Output;
-    open_stream(*session_, plays ? &channels : nullptr, plays ? nullptr : &channels, RTAUDIO_FLOAT32, config.rate,
-                &buffer_frames_, &on_buffer, this, &options);
+    open_stream(*session_, plays ? &channels : nullptr, plays ? nullptr : &channels, RTAUDIO_FLOAT32,
+                config.rate, &buffer_frames_, &on_buffer, this, &options);
     if (!session_->isStreamOpen()) return fail(last_failure);
     return {};
   }
@@ -162,7 +167,8 @@ class RtAudioStream final : public BackendStream {
   std::uint32_t buffer_frames() const override { return buffer_frames_; }
 
  private:
-  static int on_buffer(void* output, void* input, unsigned frames, double /*time*/, RtAudioStreamStatus status, void* user) {
+  static int on_buffer(void* output, void* input, unsigned frames, double /*time*/,
+                       RtAudioStreamStatus status, void* user) {
     const auto& self = *static_cast<RtAudioStream*>(user);
     running_callback = self.callback_.get();
     if (status & RTAUDIO_OUTPUT_UNDERFLOW) self.callback_->on_error("underrun");
@@ -190,10 +196,12 @@ class RtAudioBackend final : public AudioBackend {
     });
   }
 
-  Result<std::unique_ptr<BackendStream>> build(const Device& device, const StreamConfig& config, BufferRequest buffer,
+  Result<std::unique_ptr<BackendStream>> build(const Device& device, const StreamConfig& config,
+                                               BufferRequest buffer,
                                                std::unique_ptr<StreamCallback> callback) override {
     const auto host = std::ranges::find(hosts, device.host, &Host::name);
-    if (host == hosts.end() || config.format != SampleFormat::F32) return fail("the device does not offer that");
+    if (host == hosts.end() || config.format != SampleFormat::F32)
+      return fail("the device does not offer that");
     return attempt([&]() -> Result<std::unique_ptr<BackendStream>> {
       auto stream = std::make_unique<RtAudioStream>(host->api, std::move(callback));
       ZOV_TRY(stream->open(device, config, buffer));

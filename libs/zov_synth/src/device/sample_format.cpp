@@ -56,7 +56,8 @@ constexpr SampleCodec codec{sizeof(T), encode<T>, decode<T>};
 }  // namespace
 
 std::string_view format_name(SampleFormat format) {
-  constexpr std::array names{"i8", "i16", "i24", "i32", "i64", "u8", "u16", "u24", "u32", "u64", "f32", "f64"};
+  constexpr std::array names{"i8",  "i16", "i24", "i32", "i64", "u8",
+                             "u16", "u24", "u32", "u64", "f32", "f64"};
   return names[static_cast<std::size_t>(format)];
 }
 

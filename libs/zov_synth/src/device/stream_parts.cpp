@@ -14,7 +14,8 @@ std::string_view direction_name(Direction direction) {
 }
 
 Result<StreamConfig> default_config(const Device& device) {
-  return with_context(fmt::format("query default {} config", direction_name(device.direction)), device.default_config);
+  return with_context(fmt::format("query default {} config", direction_name(device.direction)),
+                      device.default_config);
 }
 
 AudioStream describe(std::unique_ptr<BackendStream> stream, const Device& device, const StreamConfig& config,

@@ -1,17 +1,11 @@
 // What the output, click and microphone streams are all made of.
 #pragma once
 
+#include "error_context.h"
 #include "zov_base/function_ref.h"
 #include "zov_synth/device/audio_stream.h"
 
 namespace zov::synth::audio {
-
-// On failure, puts "`context`: " in front of the cause.
-template <class T>
-Result<T> with_context(std::string_view context, Result<T> result) {
-  if (!result) return fail("{}: {}", context, result.error().message);
-  return result;
-}
 
 std::string_view direction_name(Direction direction);
 Result<StreamConfig> default_config(const Device& device);
@@ -37,7 +31,8 @@ class FloatBlocks {
 
  private:
   FloatBlocks(const SampleCodec& codec, std::size_t channels);
-  void for_each_block(std::span<std::byte> buffer, FunctionRef<void(std::span<std::byte>, std::span<float>)> visit);
+  void for_each_block(std::span<std::byte> buffer,
+                      FunctionRef<void(std::span<std::byte>, std::span<float>)> visit);
 
   const SampleCodec* codec_;
   std::size_t channels_;

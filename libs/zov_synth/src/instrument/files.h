@@ -1,6 +1,7 @@
 // How the instrument readers read files, word their errors and name what they made.
 #pragma once
 
+#include "error_context.h"
 #include "zov_base/bytes.h"
 #include "zov_base/result.h"
 #include "zov_synth/instrument/instrument.h"
@@ -10,8 +11,7 @@ namespace zov::synth {
 // A failure becomes "ACTION PATH: cause".
 template <class T>
 Result<T> with_context(std::string_view action, std::string_view path, Result<T> result) {
-  if (!result) result.error().message = fmt::format("{} {}: {}", action, path, result.error().message);
-  return result;
+  return with_context(fmt::format("{} {}", action, path), std::move(result));
 }
 
 Result<Bytes> read_source(std::string_view path);

@@ -21,7 +21,9 @@ struct Captured {
     return {samples.subspan(first * channels, count * channels), channels};
   }
   // One broken sample from a driver would otherwise stay in the filters for good.
-  float at(std::size_t frame, std::size_t channel) const { return finite_or(samples[frame * channels + channel], 0); }
+  float at(std::size_t frame, std::size_t channel) const {
+    return finite_or(samples[frame * channels + channel], 0);
+  }
 };
 
 void show_peak(std::atomic<float>& meter, float peak, float decay) {
@@ -54,7 +56,8 @@ class MicProcessor::Chain {
   void meter_inputs(Captured buffer) {
     for (std::size_t channel = 0; channel < std::min(buffer.channels, MicShared::metered_inputs); ++channel) {
       float peak = 0;
-      for (std::size_t i = 0; i < buffer.frames(); ++i) peak = std::max(peak, std::abs(buffer.at(i, channel)));
+      for (std::size_t i = 0; i < buffer.frames(); ++i)
+        peak = std::max(peak, std::abs(buffer.at(i, channel)));
       show_peak(shared_->input_meters[channel], peak, input_meter_decay);
     }
   }

@@ -15,8 +15,10 @@ float StripEq::response_db(const MicStripParams& params, float rate, float freq)
 }
 
 std::array<EqStage, 4> StripEq::design(float rate) const {
-  return {EqStage::low_shelf(rate, low.freq, low.gain_db), EqStage::peak(rate, low_mid.freq, low_mid.gain_db, 0.9f),
-          EqStage::peak(rate, high_mid.freq, high_mid.gain_db, 1), EqStage::high_shelf(rate, high.freq, high.gain_db)};
+  return {EqStage::low_shelf(rate, low.freq, low.gain_db),
+          EqStage::peak(rate, low_mid.freq, low_mid.gain_db, 0.9f),
+          EqStage::peak(rate, high_mid.freq, high_mid.gain_db, 1),
+          EqStage::high_shelf(rate, high.freq, high.gain_db)};
 }
 
 }  // namespace zov::synth

@@ -19,9 +19,13 @@ Frame pan_gains(float pan) {
 }  // namespace
 
 VoiceAmbience::VoiceAmbience(float rate)
-    : rate_(rate), echo_line_(saturate<std::size_t>(longest_echo_seconds * rate) + 1), doubler_(rate), reverb_(rate) {}
+    : rate_(rate),
+      echo_line_(saturate<std::size_t>(longest_echo_seconds * rate) + 1),
+      doubler_(rate),
+      reverb_(rate) {}
 
-void VoiceAmbience::process(std::span<const float> voice, const MicStripParams& params, std::span<Frame> out) {
+void VoiceAmbience::process(std::span<const float> voice, const MicStripParams& params,
+                            std::span<Frame> out) {
   const auto delay = std::max<std::size_t>(saturate<std::size_t>(params[MicParam::EchoTime] * rate_), 1);
   const Frame pan = pan_gains(params[MicParam::Pan]);
   const float doubler = params[MicParam::Doubler];

@@ -16,7 +16,9 @@ class VoiceGate {
     threshold_ = db_to_gain(threshold_db);
   }
 
-  float gain_for(float x) { return on_ ? gain_.follow(envelope_.follow(std::abs(x)) > threshold_ ? 1 : 0) : 1; }
+  float gain_for(float x) {
+    return on_ ? gain_.follow(envelope_.follow(std::abs(x)) > threshold_ ? 1 : 0) : 1;
+  }
 
  private:
   static constexpr float off_below_db = -79;

@@ -71,8 +71,8 @@ class AudioBackend {
                                                        std::unique_ptr<StreamCallback> callback) = 0;
 };
 
-// The machine's sound system: WASAPI on Windows; on Linux JACK when a server runs, else PulseAudio, else ALSA.
-// It keeps no state, so any thread may use it.
+// The machine's sound system: WASAPI on Windows; on Linux JACK when a server runs, else PulseAudio, else
+// ALSA. It keeps no state, so any thread may use it.
 AudioBackend& system_backend();
 
 }  // namespace zov::synth::audio

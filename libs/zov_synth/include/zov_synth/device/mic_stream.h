@@ -15,8 +15,8 @@ namespace micin {
 
 // Opens the device with as many channels as it offers, up to 32, and with the smallest buffer that it grants
 // for the latency setting. On success capture is running.
-Result<MicStream> start(audio::AudioBackend& backend, const audio::DeviceName& device, std::uint32_t engine_rate,
-                        std::shared_ptr<MicShared> shared);
+Result<MicStream> start(audio::AudioBackend& backend, const audio::DeviceName& device,
+                        std::uint32_t engine_rate, std::shared_ptr<MicShared> shared);
 
 }  // namespace micin
 
