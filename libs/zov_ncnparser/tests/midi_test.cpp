@@ -21,9 +21,8 @@ Bytes one_note() {
   return midi_file({MidiTrack().note(0, 960, 0, 60)});
 }
 
-Bytes without_tail(Bytes bytes, std::size_t count) {
-  bytes.resize(bytes.size() - count);
-  return bytes;
+std::string without_tail(ByteSpan bytes, std::size_t count) {
+  return std::string(text_of(bytes).substr(0, bytes.size() - count));
 }
 
 TEST(Midi, RefusesOnlyAMissingHeader) {
@@ -43,7 +42,7 @@ TEST(Midi, FindsTracksWhateverSurroundsThem) {
   const auto track = "MTrk\0\0\0\4\x87\x40\xC0\0"s;
   const std::string files[] = {
       std::string(text_of(fixtures::rmid_file(one_note()))),
-      std::string(text_of(without_tail(fixtures::rmid_file(one_note()), 4))),
+      without_tail(fixtures::rmid_file(one_note()), 4),
       "MThd\0\0\0\x0A\0\0\0\1\1\xE0wide"s + track,
       "MThd\0\0\0\6\0\0\0\1\1\xE0XFIH\0\0\0\2hi"s + track,
   };
