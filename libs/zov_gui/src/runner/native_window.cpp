@@ -1,0 +1,176 @@
+#include "runner/native_window.h"
+
+#include "runner/sdl_input.h"
+#include "zov_base/numeric.h"
+#include "zov_base/overloaded.h"
+
+namespace zov::gui {
+namespace {
+
+constexpr float largest_side = 16384;  // pixels
+
+Vec2 to_vec(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+SDL_Point to_size(Vec2 size) {
+  return {round_to<int>(bounded(size.x, 1, largest_side)), round_to<int>(bounded(size.y, 1, largest_side))};
+}
+
+SDL_bool to_sdl(bool on) { return on ? SDL_TRUE : SDL_FALSE; }
+
+Rect bounds_of(int display, decltype(SDL_GetDisplayBounds)* query = SDL_GetDisplayBounds) {
+  SDL_Rect bounds{};
+  query(display, &bounds);
+  return Rect::sized(to_vec(bounds.x, bounds.y), to_vec(bounds.w, bounds.h));
+}
+
+float scale_of(int display) {
+  constexpr float plain_dpi = 96;
+  float dpi = plain_dpi;
+  SDL_GetDisplayDPI(display, nullptr, &dpi, nullptr);
+  return bounded(std::round(dpi / plain_dpi * 4) / 4, 1, 4);
+}
+
+}  // namespace
+
+Result<NativeWindow> NativeWindow::open(const std::string& title, Backend backend, bool vsync) {
+  Sdl<SDL_Window> window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480,
+                                          SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE));
+  if (!window) return fail(SDL_GetError());
+  auto renderer = ZOV_TRY(make_renderer(window.get(), backend, vsync));
+  return NativeWindow(std::move(window), std::move(renderer));
+}
+
+float NativeWindow::display_scale() const { return scale_of(display()); }
+
+void NativeWindow::set_zoom(float zoom) {
+  pixels_per_point_ = display_scale() * zoom;
+  desktop_scale_ = scale_of(0) * zoom;
+}
+
+int NativeWindow::refresh_rate() const {
+  SDL_DisplayMode mode{};
+  SDL_GetDesktopDisplayMode(display(), &mode);
+  return std::max(mode.refresh_rate, 60);
+}
+
+Vec2 NativeWindow::inner_size() const {
+  SDL_Point size{};
+  SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+  return to_vec(size.x, size.y);
+}
+
+Vec2 NativeWindow::border() const {
+  SDL_Point width{};
+  SDL_GetWindowBordersSize(window_.get(), &width.y, &width.x, nullptr, nullptr);
+  return to_vec(width.x, width.y);
+}
+
+Vec2 NativeWindow::outer_corner() const {
+  SDL_Point inner{};
+  SDL_GetWindowPosition(window_.get(), &inner.x, &inner.y);
+  return to_vec(inner.x, inner.y) - border();
+}
+
+void NativeWindow::resize(Vec2 size) { SDL_SetWindowSize(window_.get(), to_size(size).x, to_size(size).y); }
+
+void NativeWindow::move(Vec2 corner) {
+  const Vec2 inner = corner + border();
+  SDL_SetWindowPosition(window_.get(), round_to<std::int16_t>(inner.x), round_to<std::int16_t>(inner.y));
+}
+
+void NativeWindow::move_within_reach(Vec2 corner) {
+  constexpr Vec2 title_bar_grip{100, 20};
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    if (bounds_of(i).contains(corner + title_bar_grip)) return move(corner);
+  }
+}
+
+void NativeWindow::center(Vec2 size) {
+  const auto room = bounds_of(display(), SDL_GetDisplayUsableBounds);
+  resize(min(size * pixels_per_point_, room.size() - border()));
+  move(room.center() - (inner_size() + border()) / 2);
+}
+
+void NativeWindow::restore(const Placement& placement) {
+  move_within_reach(placement.corner);
+  resize(min(placement.size, bounds_of(display()).size()));
+  placement_ = placement;
+}
+
+void NativeWindow::add_event(const SDL_Event& event) { gui::add_event(input_, event, pixels_per_point_); }
+
+WindowInput NativeWindow::take_input() {
+  auto input = std::exchange(input_, {});
+  frame_size_ = inner_size() / pixels_per_point_;
+  input.modifiers = held_modifiers();
+  input.window = {.size = frame_size_,
+                  .pixels_per_point = pixels_per_point_,
+                  .position = outer_corner() / desktop_scale_,
+                  .monitor_size = bounds_of(display()).size() / pixels_per_point_,
+                  .focused = is(SDL_WINDOW_INPUT_FOCUS),
+                  .minimized = is(SDL_WINDOW_MINIMIZED),
+                  .maximized = is(SDL_WINDOW_MAXIMIZED),
+                  .fullscreen = is(SDL_WINDOW_FULLSCREEN),
+                  .close_requested = input.window.close_requested};
+  if (shown_ && !input.window.minimized && !input.window.fullscreen) {
+    placement_.maximized = input.window.maximized;
+    if (!placement_.maximized) placement_ = {outer_corner(), inner_size()};
+  }
+  return input;
+}
+
+void NativeWindow::set_fullscreen(const command::Fullscreen& wanted) {
+  const int monitor = wanted.monitor.value_or(-1);
+  if (wanted.on && monitor >= 0 && monitor < SDL_GetNumVideoDisplays() && monitor != display()) {
+    SDL_SetWindowFullscreen(window_.get(), 0);
+    SDL_RestoreWindow(window_.get());
+    SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED_DISPLAY(monitor), SDL_WINDOWPOS_CENTERED_DISPLAY(monitor));
+  }
+  SDL_SetWindowFullscreen(window_.get(), wanted.on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void NativeWindow::obey(const WindowCommand& command) {
+  auto* const window = window_.get();
+  const Overloaded carry_out{
+      [&](const command::Title& title) { SDL_SetWindowTitle(window, title.text.c_str()); },
+      [&](const command::Icon& icon) {
+        if (icon.rgba.empty() || icon.rgba.size() != sizeof(Color) * icon.width * icon.height) return;
+        SDL_SetWindowIcon(window, surface_of(icon.width, icon.height, icon.rgba.data()).get());
+      },
+      [&](const command::MinSize& least) {
+        const auto size = to_size(min(least.size * pixels_per_point_, bounds_of(display()).size()));
+        SDL_SetWindowMinimumSize(window, size.x, size.y);
+      },
+      [&](const command::Size& inner) { resize(inner.size * pixels_per_point_); },
+      [&](const command::Position& outer) { move(outer.corner * desktop_scale_); },
+      [&](const command::Fullscreen& fullscreen) { set_fullscreen(fullscreen); },
+      [&](const command::Maximize& maximize) { (maximize.on ? SDL_MaximizeWindow : SDL_RestoreWindow)(window); },
+      [&](const command::AlwaysOnTop& on_top) { SDL_SetWindowAlwaysOnTop(window, to_sdl(on_top.on)); },
+      [&](const command::Decorations& decorations) { SDL_SetWindowBordered(window, to_sdl(decorations.on)); },
+      [&](command::TakeScreenshot) { wants_screenshot_ = true; },
+      [&](command::Close) { request_close(); },
+      [&](command::CancelClose) {},  // the runner's business
+  };
+  std::visit(carry_out, command);
+}
+
+void NativeWindow::place_input_method(Rect caret) {
+  if (std::exchange(caret_, caret) == caret) return;
+  const Vec2 corner = caret.min * pixels_per_point_;
+  SDL_Rect place{round_to<int>(corner.x), round_to<int>(corner.y), 1, round_to<int>(caret.height() * pixels_per_point_)};
+  SDL_SetTextInputRect(&place);
+}
+
+void NativeWindow::draw(const WindowOutput& output, Fonts& fonts, Color background) {
+  if (!std::exchange(shown_, true)) {
+    SDL_ShowWindow(window_.get());
+    if (placement_.maximized) SDL_MaximizeWindow(window_.get());
+  }
+  if (is(SDL_WINDOW_MINIMIZED) && !wants_screenshot_) return;
+  if (output.text_caret && is(SDL_WINDOW_INPUT_FOCUS)) place_input_method(*output.text_caret);
+  renderer_->draw(tessellate(output.layers, fonts, frame_size_, pixels_per_point_), background);
+  if (std::exchange(wants_screenshot_, false)) input_.screenshot = std::make_shared<Screenshot>(renderer_->read_pixels());
+  renderer_->present();
+}
+
+}  // namespace zov::gui

@@ -1,0 +1,75 @@
+// One OS window with its renderer: it gathers the next frame's input and carries out a frame's output.
+#pragma once
+
+#include "runner/renderer.h"
+#include "zov_gui/output.h"
+
+namespace zov::gui {
+
+// Where a window lies when it is neither maximised nor full screen, in the desktop's pixels.
+struct Placement {
+  Vec2 corner;  // outer
+  Vec2 size;    // inner
+  bool maximized = false;
+};
+
+class NativeWindow {
+ public:
+  // It stays hidden until its first frame is drawn.
+  static Result<NativeWindow> open(const std::string& title, Backend backend, bool vsync);
+
+  std::uint32_t id() const { return SDL_GetWindowID(window_.get()); }
+  void* system_handle() const;
+  Renderer& renderer() { return *renderer_; }
+  bool has_pointer() const { return SDL_GetMouseFocus() == window_.get(); }
+  float display_scale() const;
+  int refresh_rate() const;
+
+  void set_zoom(float zoom);
+  // Of a size in points, or as much as the monitor has room for.
+  void center(Vec2 size);
+  const Placement& placement() const { return placement_; }
+  void restore(const Placement& placement);
+  // Unless no monitor is there any more.
+  void move_if_reachable(Vec2 corner) { move_within_reach(corner * desktop_scale_); }
+
+  void add_event(const SDL_Event& event);
+  void request_close() { input_.window.close_requested = true; }
+  WindowInput take_input();
+
+  void obey(const WindowCommand& command);
+  void draw(const WindowOutput& output, Fonts& fonts, Color background);
+  // A close or a screenshot is waiting to be handed to the next frame.
+  bool has_news() const { return input_.window.close_requested || input_.screenshot; }
+
+ private:
+  NativeWindow(Sdl<SDL_Window> window, std::unique_ptr<Renderer> renderer)
+      : window_(std::move(window)), renderer_(std::move(renderer)) {}
+
+  bool is(SDL_WindowFlags state) const { return (SDL_GetWindowFlags(window_.get()) & state) != 0; }
+  int display() const { return std::max(SDL_GetWindowDisplayIndex(window_.get()), 0); }
+  // These take and give pixels.
+  Vec2 inner_size() const;
+  Vec2 border() const;
+  Vec2 outer_corner() const;
+  void resize(Vec2 size);
+  void move(Vec2 corner);
+  void move_within_reach(Vec2 corner);
+
+  void set_fullscreen(const command::Fullscreen& wanted);
+  void place_input_method(Rect caret);
+
+  Sdl<SDL_Window> window_;
+  std::unique_ptr<Renderer> renderer_;
+  float pixels_per_point_ = 1;
+  // Positions are in points of the first monitor, so that each means one place on a desktop of mixed scales.
+  float desktop_scale_ = 1;
+  WindowInput input_;
+  Vec2 frame_size_;  // points, as the last input told it
+  Placement placement_;
+  bool shown_ = false;
+  bool wants_screenshot_ = false;
+  Rect caret_;
+};
+
+}  // namespace zov::gui

@@ -1,0 +1,207 @@
+#include "zov_gui/runner.h"
+
+#include <atomic>
+#include <chrono>
+
+#include "runner/cursors.h"
+#include "runner/native_window.h"
+#include "runner/sdl_input.h"
+#include "zov_base/numeric.h"
+#include "zov_base/text.h"
+#include "zov_gui/style.h"
+
+namespace zov::gui {
+namespace {
+
+constexpr double save_interval = 30;  // seconds
+constexpr double never = std::numeric_limits<double>::infinity();
+constexpr const char* placement_key = "main-window";
+constexpr const char* window_places_key = "window-places";
+
+double now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+std::string to_text(const Placement& place) {
+  return fmt::format("{} {} {} {} {:d}", place.corner.x, place.corner.y, place.size.x, place.size.y, place.maximized);
+}
+
+std::optional<Placement> parse_placement(std::string_view text) {
+  std::vector<float> numbers;
+  for (const auto field : split(text, ' ')) numbers.push_back(parse_number<float>(field).value_or(0));
+  if (numbers.size() != 5 || !(numbers[2] > 0 && numbers[3] > 0)) return std::nullopt;
+  return Placement{{numbers[0], numbers[1]}, {numbers[2], numbers[3]}, numbers[4] != 0};
+}
+
+Result<> start_sdl() {
+  constexpr std::pair<const char*, const char*> hints[] = {
+      {SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2"},
+      {SDL_HINT_RENDER_BATCHING, "1"},
+      {SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"},
+      {SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0"},  // the lyrics stay up while the host works in the other window
+      {SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1"},
+      {SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0"},
+      {SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0"},
+      {SDL_HINT_IME_SHOW_UI, "1"},
+  };
+  for (const auto& [name, value] : hints) SDL_SetHint(name, value);
+  SDL_SetMainReady();
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail(SDL_GetError());
+  SDL_StartTextInput();
+  return {};
+}
+
+Clipboard system_clipboard() {
+  return {.read = [] { return std::string(Sdl<char>(SDL_GetClipboardText()).get()); },
+          .write = [](std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); }};
+}
+
+class Runner {
+ public:
+  Runner(const RunOptions& options, NativeWindow window)
+      : options_(options), store_(options.store_path), main_(std::move(window)) {
+    main_.set_zoom(1);
+    main_.center(options.size);
+    if (const auto place = parse_placement(store_.get(placement_key).value_or(""))) main_.restore(*place);
+    main_.obey(command::MinSize{options.min_size});
+    main_.obey(options.icon);
+    ctx_.restore_window_places(store_.get(window_places_key).value_or(""));
+    ctx_.set_clipboard(system_clipboard());
+    ctx_.repainter().on_request([this] { wake(); });
+  }
+  ~Runner() { ctx_.repainter().on_request({}); }
+
+  void run(FunctionRef<std::unique_ptr<Program>(const Startup&)> create) {
+    const auto program = create({ctx_, store_, main_.renderer().adapter_name(), main_.system_handle()});
+    double save_due = now() + save_interval;
+    while (!closed_) {
+      wait_for_events(std::min(next_frame_at(), save_due));
+      if (now() >= next_frame_at()) run_frame(*program);
+      if (closed_ || now() >= save_due) {
+        save(*program);
+        save_due = now() + save_interval;
+      }
+    }
+  }
+
+ private:
+  // On any thread.
+  void wake() {
+    SDL_Event nudge{.type = SDL_USEREVENT};
+    if (!waking_.exchange(true)) SDL_PushEvent(&nudge);
+  }
+
+  void want_frame(std::optional<double> delay) {
+    if (delay) frame_due_ = std::min(frame_due_, now() + *delay);
+  }
+
+  // Where nothing waits for the monitor, frames still come no faster than it shows them.
+  double next_frame_at() const { return std::max(frame_due_, last_frame_at_ + 0.9 / main_.refresh_rate()); }
+
+  void wait_for_events(double deadline) {
+    SDL_Event event;
+    const int timeout = saturate<int>(std::ceil(std::max(deadline - now(), 0.0) * 1000));
+    for (bool got = SDL_WaitEventTimeout(&event, timeout); got; got = SDL_PollEvent(&event)) handle(event);
+    waking_ = false;
+    want_frame(ctx_.repainter().take());
+  }
+
+  void handle(const SDL_Event& event) {
+    if (event.type == SDL_USEREVENT) return;
+    if (event.type == SDL_QUIT) main_.request_close();
+    for (auto* window : {&main_, second_ ? &*second_ : nullptr}) {
+      if (window && event.type == SDL_RENDER_DEVICE_RESET) window->renderer().forget_textures();
+      if (window && window->id() == window_id_of(event)) window->add_event(event);
+    }
+    if (event.type == SDL_DROPFILE || event.type == SDL_DROPTEXT) SDL_free(event.drop.file);
+    want_frame(0);
+  }
+
+  FrameInput take_input() {
+    if (!first_frame_at_) first_frame_at_ = last_frame_at_;
+    FrameInput input{.time = last_frame_at_ - *first_frame_at_};
+    main_.set_zoom(ctx_.zoom());
+    input.main = main_.take_input();
+    if (second_) {
+      second_->set_zoom(ctx_.zoom());
+      input.second = second_->take_input();
+    }
+    return input;
+  }
+
+  void run_frame(Program& program) {
+    last_frame_at_ = now();
+    frame_due_ = never;
+    auto input = take_input();
+    const bool close_requested = input.main.window.close_requested;
+    ctx_.begin_frame(std::move(input));
+    program.logic(ctx_);
+    ctx_.draw([&](Ui& root) { program.ui(root); });
+    const auto output = ctx_.end_frame();
+
+    const auto cancels = [](const WindowCommand& command) { return std::holds_alternative<command::CancelClose>(command); };
+    closed_ = close_requested && std::ranges::none_of(output.main.commands, cancels);
+    if (closed_) return;
+    if (output.repaint_after) frame_due_ = last_frame_at_ + *output.repaint_after;
+    keep_second_window(output.second_window);
+    if (second_) show(*second_, output.second);
+    show(main_, output.main);  // last, because it alone waits for the monitor
+  }
+
+  void show(NativeWindow& window, const WindowOutput& output) {
+    for (const auto& command : output.commands) window.obey(command);
+    window.draw(output, ctx_.fonts(), ctx_.style().panel_fill);
+    if (window.has_pointer()) cursors_.show(output.cursor, ctx_.fonts(), window.display_scale());
+    if (window.has_news()) want_frame(0);
+  }
+
+  void keep_second_window(const std::optional<SecondWindow>& wanted) {
+    const bool was_wanted = std::exchange(second_is_wanted_, wanted.has_value());
+    if (!wanted) return second_.reset();
+    if (was_wanted) return;
+    auto opened = NativeWindow::open(wanted->title, options_.backend, false);
+    if (!opened) return;  // the show goes on in the main window
+    auto& window = second_.emplace(std::move(*opened));
+    window.set_zoom(ctx_.zoom());
+    window.center(wanted->size);
+    if (wanted->position) window.move_if_reachable(*wanted->position);
+    window.set_zoom(ctx_.zoom());  // again, for it may lie on a monitor of another scale now
+    window.obey(command::Size{wanted->size});
+    window.obey(command::MinSize{wanted->min_size});
+    window.obey(options_.icon);
+    if (wanted->fullscreen_monitor) window.obey(command::Fullscreen{.monitor = wanted->fullscreen_monitor});
+    want_frame(0);
+  }
+
+  void save(Program& program) {
+    program.save(store_);
+    store_.set(placement_key, to_text(main_.placement()));
+    store_.set(window_places_key, ctx_.window_places());
+    store_.save();  // a window's place is not worth an error message; the next save tries again
+  }
+
+  const RunOptions& options_;
+  Store store_;
+  Context ctx_;
+  NativeWindow main_;
+  std::optional<NativeWindow> second_;
+  bool second_is_wanted_ = false;
+  Cursors cursors_;
+  std::atomic<bool> waking_ = false;
+  std::optional<double> first_frame_at_;
+  double last_frame_at_ = 0;
+  double frame_due_ = 0;
+  bool closed_ = false;
+};
+
+}  // namespace
+
+Result<> run(const RunOptions& options, FunctionRef<std::unique_ptr<Program>(const Startup&)> create) {
+  const struct SdlSession {
+    ~SdlSession() { SDL_Quit(); }
+  } session;
+  ZOV_TRY(start_sdl());
+  auto window = ZOV_TRY(NativeWindow::open(options.title, options.backend, true));
+  Runner(options, std::move(window)).run(create);
+  return {};
+}
+
+}  // namespace zov::gui
