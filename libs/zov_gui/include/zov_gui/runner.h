@@ -39,7 +39,7 @@ struct Startup {
   Context& ctx;
   Store& store;
   std::string adapter_name;
-  void* native_window;  // the system's handle, to be the owner of dialogs
+  std::uintptr_t native_window;  // the system's handle, to be the owner of dialogs
 };
 
 // Returns when the window has closed. Fails when no window or no renderer can be had.

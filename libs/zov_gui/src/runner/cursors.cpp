@@ -45,9 +45,11 @@ void paint_hand(const Painter& painter, bool open) {
 SDL_Cursor* hand_cursor(bool open, Fonts& fonts, float scale) {
   DrawList list;
   paint_hand(Painter(list, fonts), open);
-  const auto image = rasterise(tessellate(std::array<const DrawList*, 1>{&list}, fonts, hand_size, scale), transparent);
+  const auto image =
+      rasterise(tessellate(std::array<const DrawList*, 1>{&list}, fonts, hand_size, scale), transparent);
   const auto rgba = image.to_rgba();
-  return SDL_CreateColorCursor(surface_of(image.width, image.height, rgba.data()).get(), image.width / 2, image.height / 2);
+  return SDL_CreateColorCursor(surface_of(image.width, image.height, rgba.data()).get(), image.width / 2,
+                               image.height / 2);
 }
 
 }  // namespace

@@ -9,13 +9,17 @@ namespace {
 
 constexpr float largest_side = 16384;  // pixels
 
-Vec2 to_vec(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+Vec2 to_vec(int x, int y) {
+  return {static_cast<float>(x), static_cast<float>(y)};
+}
 
 SDL_Point to_size(Vec2 size) {
   return {round_to<int>(bounded(size.x, 1, largest_side)), round_to<int>(bounded(size.y, 1, largest_side))};
 }
 
-SDL_bool to_sdl(bool on) { return on ? SDL_TRUE : SDL_FALSE; }
+SDL_bool to_sdl(bool on) {
+  return on ? SDL_TRUE : SDL_FALSE;
+}
 
 Rect bounds_of(int display, decltype(SDL_GetDisplayBounds)* query = SDL_GetDisplayBounds) {
   SDL_Rect bounds{};
@@ -33,14 +37,16 @@ float scale_of(int display) {
 }  // namespace
 
 Result<NativeWindow> NativeWindow::open(const std::string& title, Backend backend, bool vsync) {
-  Sdl<SDL_Window> window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480,
-                                          SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE));
+  Sdl<SDL_Window> window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640,
+                                          480, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE));
   if (!window) return fail(SDL_GetError());
   auto renderer = ZOV_TRY(make_renderer(window.get(), backend, vsync));
   return NativeWindow(std::move(window), std::move(renderer));
 }
 
-float NativeWindow::display_scale() const { return scale_of(display()); }
+float NativeWindow::display_scale() const {
+  return scale_of(display());
+}
 
 void NativeWindow::set_zoom(float zoom) {
   pixels_per_point_ = display_scale() * zoom;
@@ -71,7 +77,9 @@ Vec2 NativeWindow::outer_corner() const {
   return to_vec(inner.x, inner.y) - border();
 }
 
-void NativeWindow::resize(Vec2 size) { SDL_SetWindowSize(window_.get(), to_size(size).x, to_size(size).y); }
+void NativeWindow::resize(Vec2 size) {
+  SDL_SetWindowSize(window_.get(), to_size(size).x, to_size(size).y);
+}
 
 void NativeWindow::move(Vec2 corner) {
   const Vec2 inner = corner + border();
@@ -97,7 +105,9 @@ void NativeWindow::restore(const Placement& placement) {
   placement_ = placement;
 }
 
-void NativeWindow::add_event(const SDL_Event& event) { gui::add_event(input_, event, pixels_per_point_); }
+void NativeWindow::add_event(const SDL_Event& event) {
+  gui::add_event(input_, event, pixels_per_point_);
+}
 
 WindowInput NativeWindow::take_input() {
   auto input = std::exchange(input_, {});
@@ -124,7 +134,8 @@ void NativeWindow::set_fullscreen(const command::Fullscreen& wanted) {
   if (wanted.on && monitor >= 0 && monitor < SDL_GetNumVideoDisplays() && monitor != display()) {
     SDL_SetWindowFullscreen(window_.get(), 0);
     SDL_RestoreWindow(window_.get());
-    SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED_DISPLAY(monitor), SDL_WINDOWPOS_CENTERED_DISPLAY(monitor));
+    SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED_DISPLAY(monitor),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(monitor));
   }
   SDL_SetWindowFullscreen(window_.get(), wanted.on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
@@ -144,7 +155,9 @@ void NativeWindow::obey(const WindowCommand& command) {
       [&](const command::Size& inner) { resize(inner.size * pixels_per_point_); },
       [&](const command::Position& outer) { move(outer.corner * desktop_scale_); },
       [&](const command::Fullscreen& fullscreen) { set_fullscreen(fullscreen); },
-      [&](const command::Maximize& maximize) { (maximize.on ? SDL_MaximizeWindow : SDL_RestoreWindow)(window); },
+      [&](const command::Maximize& maximize) {
+        (maximize.on ? SDL_MaximizeWindow : SDL_RestoreWindow)(window);
+      },
       [&](const command::AlwaysOnTop& on_top) { SDL_SetWindowAlwaysOnTop(window, to_sdl(on_top.on)); },
       [&](const command::Decorations& decorations) { SDL_SetWindowBordered(window, to_sdl(decorations.on)); },
       [&](command::TakeScreenshot) { wants_screenshot_ = true; },
@@ -157,7 +170,8 @@ void NativeWindow::obey(const WindowCommand& command) {
 void NativeWindow::place_input_method(Rect caret) {
   if (std::exchange(caret_, caret) == caret) return;
   const Vec2 corner = caret.min * pixels_per_point_;
-  SDL_Rect place{round_to<int>(corner.x), round_to<int>(corner.y), 1, round_to<int>(caret.height() * pixels_per_point_)};
+  SDL_Rect place{round_to<int>(corner.x), round_to<int>(corner.y), 1,
+                 round_to<int>(caret.height() * pixels_per_point_)};
   SDL_SetTextInputRect(&place);
 }
 
@@ -169,7 +183,8 @@ void NativeWindow::draw(const WindowOutput& output, Fonts& fonts, Color backgrou
   if (is(SDL_WINDOW_MINIMIZED) && !wants_screenshot_) return;
   if (output.text_caret && is(SDL_WINDOW_INPUT_FOCUS)) place_input_method(*output.text_caret);
   renderer_->draw(tessellate(output.layers, fonts, frame_size_, pixels_per_point_), background);
-  if (std::exchange(wants_screenshot_, false)) input_.screenshot = std::make_shared<Screenshot>(renderer_->read_pixels());
+  if (std::exchange(wants_screenshot_, false))
+    input_.screenshot = std::make_shared<Screenshot>(renderer_->read_pixels());
   renderer_->present();
 }
 

@@ -19,7 +19,7 @@ class NativeWindow {
   static Result<NativeWindow> open(const std::string& title, Backend backend, bool vsync);
 
   std::uint32_t id() const { return SDL_GetWindowID(window_.get()); }
-  void* system_handle() const;
+  std::uintptr_t system_handle() const;
   Renderer& renderer() { return *renderer_; }
   bool has_pointer() const { return SDL_GetMouseFocus() == window_.get(); }
   float display_scale() const;

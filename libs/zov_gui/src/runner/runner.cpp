@@ -18,10 +18,13 @@ constexpr double never = std::numeric_limits<double>::infinity();
 constexpr const char* placement_key = "main-window";
 constexpr const char* window_places_key = "window-places";
 
-double now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+double now() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 std::string to_text(const Placement& place) {
-  return fmt::format("{} {} {} {} {:d}", place.corner.x, place.corner.y, place.size.x, place.size.y, place.maximized);
+  return fmt::format("{} {} {} {} {:d}", place.corner.x, place.corner.y, place.size.x, place.size.y,
+                     place.maximized);
 }
 
 std::optional<Placement> parse_placement(std::string_view text) {
@@ -36,7 +39,8 @@ Result<> start_sdl() {
       {SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2"},
       {SDL_HINT_RENDER_BATCHING, "1"},
       {SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"},
-      {SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0"},  // the lyrics stay up while the host works in the other window
+      {SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS,
+       "0"},  // the lyrics stay up while the host works in the other window
       {SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1"},
       {SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0"},
       {SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0"},
@@ -137,7 +141,9 @@ class Runner {
     ctx_.draw([&](Ui& root) { program.ui(root); });
     const auto output = ctx_.end_frame();
 
-    const auto cancels = [](const WindowCommand& command) { return std::holds_alternative<command::CancelClose>(command); };
+    const auto cancels = [](const WindowCommand& command) {
+      return std::holds_alternative<command::CancelClose>(command);
+    };
     closed_ = close_requested && std::ranges::none_of(output.main.commands, cancels);
     if (closed_) return;
     if (output.repaint_after) frame_due_ = last_frame_at_ + *output.repaint_after;

@@ -22,8 +22,8 @@ using Sdl = std::unique_ptr<T, SdlDeleter>;
 
 // A view of pixels with straight alpha. SDL only reads them.
 inline Sdl<SDL_Surface> surface_of(int width, int height, const std::uint8_t* rgba) {
-  return Sdl<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba), width, height, 32,
-                                                             width * 4, SDL_PIXELFORMAT_RGBA32));
+  return Sdl<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba), width, height,
+                                                             32, width * 4, SDL_PIXELFORMAT_RGBA32));
 }
 
 }  // namespace zov::gui

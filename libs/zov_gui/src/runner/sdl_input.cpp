@@ -59,7 +59,8 @@ std::optional<Key> key_of(SDL_Scancode code) {
 }
 
 Modifiers modifiers_of(int state) {
-  return {.ctrl = (state & KMOD_CTRL) != 0, .shift = (state & KMOD_SHIFT) != 0, .alt = (state & KMOD_ALT) != 0};
+  return {
+      .ctrl = (state & KMOD_CTRL) != 0, .shift = (state & KMOD_SHIFT) != 0, .alt = (state & KMOD_ALT) != 0};
 }
 
 std::optional<PointerButton> button_of(int button) {
@@ -96,7 +97,9 @@ std::uint32_t window_id_of(const SDL_Event& event) {
 }
 
 void add_event(WindowInput& input, const SDL_Event& event, float pixels_per_point) {
-  const auto point = [&](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)} / pixels_per_point; };
+  const auto point = [&](int x, int y) {
+    return Vec2{static_cast<float>(x), static_cast<float>(y)} / pixels_per_point;
+  };
   auto& events = input.events;
   switch (event.type) {
     case SDL_WINDOWEVENT:
@@ -106,7 +109,8 @@ void add_event(WindowInput& input, const SDL_Event& event, float pixels_per_poin
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (const auto key = key_of(event.key.keysym.scancode)) {
-        events.emplace_back(KeyEvent{*key, event.type == SDL_KEYDOWN, event.key.repeat != 0, modifiers_of(event.key.keysym.mod)});
+        events.emplace_back(KeyEvent{*key, event.type == SDL_KEYDOWN, event.key.repeat != 0,
+                                     modifiers_of(event.key.keysym.mod)});
       }
       break;
     case SDL_TEXTINPUT:
@@ -117,15 +121,20 @@ void add_event(WindowInput& input, const SDL_Event& event, float pixels_per_poin
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (const auto button = button_of(event.button.button)) {
-        events.emplace_back(PointerButtonEvent{point(event.button.x, event.button.y), *button, event.type == SDL_MOUSEBUTTONDOWN});
+        events.emplace_back(PointerButtonEvent{point(event.button.x, event.button.y), *button,
+                                               event.type == SDL_MOUSEBUTTONDOWN});
       }
       break;
-    case SDL_MOUSEWHEEL: events.emplace_back(WheelEvent{{-event.wheel.preciseX, event.wheel.preciseY}}); break;
+    case SDL_MOUSEWHEEL:
+      events.emplace_back(WheelEvent{{-event.wheel.preciseX, event.wheel.preciseY}});
+      break;
     case SDL_DROPFILE: input.dropped_files.emplace_back(event.drop.file); break;
     default: break;
   }
 }
 
-Modifiers held_modifiers() { return modifiers_of(SDL_GetModState()); }
+Modifiers held_modifiers() {
+  return modifiers_of(SDL_GetModState());
+}
 
 }  // namespace zov::gui

@@ -3,17 +3,20 @@
 
 #include "paint/texture_data.h"
 #include "runner/renderer.h"
-#include "zov_platform/graphics.h"
+#include "zov_platform/system_info.h"
 
 namespace zov::gui {
 namespace {
 
 SDL_BlendMode premultiplied_blending() {
-  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-SDL_Rect to_sdl(PixelRect rect) { return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}; }
+SDL_Rect to_sdl(PixelRect rect) {
+  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
 
 // Of the context that is current.
 std::string opengl_renderer_name() {
@@ -42,7 +45,8 @@ class Upload {
       }
     }
     if (texture_ && !SDL_RectEmpty(&stale)) {
-      SDL_UpdateTexture(texture_.get(), &stale, &source->image.at(stale.x, stale.y), image.width * sizeof(Color));
+      SDL_UpdateTexture(texture_.get(), &stale, &source->image.at(stale.x, stale.y),
+                        image.width * sizeof(Color));
     }
     version_ = source->version;
     patch_count_ = source->patches.size();
@@ -53,9 +57,11 @@ class Upload {
   void create(SDL_Renderer* renderer, const std::shared_ptr<TextureData>& source) {
     source_ = source;
     bounds_ = {0, 0, source->image.width, source->image.height};
-    texture_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bounds_.w, bounds_.h));
+    texture_.reset(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bounds_.w, bounds_.h));
     SDL_SetTextureBlendMode(texture_.get(), premultiplied_blending());
-    SDL_SetTextureScaleMode(texture_.get(), source->filter == Filter::linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(texture_.get(),
+                            source->filter == Filter::linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   }
 
   std::weak_ptr<TextureData> source_;
@@ -87,7 +93,8 @@ class SdlRenderer final : public Renderer {
     SDL_GetRendererOutputSize(renderer_.get(), &shot.width, &shot.height);
     shot.rgba.resize(static_cast<std::size_t>(shot.width) * shot.height * sizeof(Color));
     const SDL_Rect all{0, 0, shot.width, shot.height};
-    SDL_RenderReadPixels(renderer_.get(), &all, SDL_PIXELFORMAT_RGBA32, shot.rgba.data(), shot.width * sizeof(Color));
+    SDL_RenderReadPixels(renderer_.get(), &all, SDL_PIXELFORMAT_RGBA32, shot.rgba.data(),
+                         shot.width * sizeof(Color));
     return shot;
   }
 
@@ -96,10 +103,12 @@ class SdlRenderer final : public Renderer {
 
  private:
   void draw(const Batch& batch) {
-    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
+    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) &&
+                  offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
                   offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
     const auto& [vertices, indices, source] = batch.mesh;
-    auto* const texture = source ? uploads_[source.data().get()].refresh(renderer_.get(), source.data()) : nullptr;
+    auto* const texture =
+        source ? uploads_[source.data().get()].refresh(renderer_.get(), source.data()) : nullptr;
     if (source && !texture) return;
     const auto clip = to_sdl(batch.clip);
     SDL_RenderSetClipRect(renderer_.get(), &clip);
@@ -134,8 +143,8 @@ Result<std::unique_ptr<Renderer>> make_renderer(SDL_Window* window, Backend back
   if (!renderer) return fail(SDL_GetError());
   // Without a graphics driver, Windows offers OpenGL 1.1.
   if (is_opengl && !SDL_GL_GetProcAddress("glCreateShader")) return fail("OpenGL 2 is not available");
-  return std::make_unique<SdlRenderer>(std::move(renderer),
-                                       is_opengl ? opengl_renderer_name() : platform::graphics_adapter_name());
+  return std::make_unique<SdlRenderer>(
+      std::move(renderer), is_opengl ? opengl_renderer_name() : platform::direct3d_adapter_name());
 }
 
 }  // namespace zov::gui

@@ -9,7 +9,8 @@ namespace zov::gui {
 
 Store::Store(std::string path) : path_(std::move(path)) {
   if (path_.empty()) return;
-  if (auto texts = json::read<decltype(texts_)>(read_text_file(path_).value_or(""))) texts_ = std::move(*texts);
+  if (auto texts = json::read<decltype(texts_)>(read_text_file(path_).value_or("")))
+    texts_ = std::move(*texts);
 }
 
 std::optional<std::string> Store::get(const std::string& key) const {

@@ -5,14 +5,15 @@
 
 namespace zov::gui {
 
-void* NativeWindow::system_handle() const {
+std::uintptr_t NativeWindow::system_handle() const {
   SDL_SysWMinfo system{};
   SDL_VERSION(&system.version);
-  if (!SDL_GetWindowWMInfo(window_.get(), &system)) return nullptr;
+  if (!SDL_GetWindowWMInfo(window_.get(), &system)) return 0;
   // Only Windows' dialogs take an owner, and only there does the union have this member.
-  return [](const auto& handles) -> void* {
-    if constexpr (requires { handles.win.window; }) return handles.win.window;
-    return nullptr;
+  return [](const auto& handles) -> std::uintptr_t {
+    if constexpr (requires { handles.win.window; })
+      return reinterpret_cast<std::uintptr_t>(handles.win.window);
+    return 0;
   }(system.info);
 }
 

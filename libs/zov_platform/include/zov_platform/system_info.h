@@ -18,4 +18,7 @@ struct Memory {
 };
 Memory physical_memory();
 
+// The graphics adapter that Direct3D draws with. Empty where there is no Direct3D.
+std::string direct3d_adapter_name();
+
 }  // namespace zov::platform

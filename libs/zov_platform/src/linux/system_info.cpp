@@ -27,4 +27,8 @@ Memory physical_memory() {
   return {.total = bytes(_SC_PHYS_PAGES), .available = bytes(_SC_AVPHYS_PAGES)};
 }
 
+std::string direct3d_adapter_name() {
+  return {};
+}
+
 }  // namespace zov::platform

@@ -1,5 +1,6 @@
 #include "zov_platform/system_info.h"
 
+#include <dxgi1_6.h>
 #include <fmt/core.h>
 
 #include "zov_platform/win32.h"
@@ -35,6 +36,20 @@ Memory physical_memory() {
   MEMORYSTATUSEX status{.dwLength = sizeof status};
   GlobalMemoryStatusEx(&status);
   return {.total = status.ullTotalPhys, .available = status.ullAvailPhys};
+}
+
+std::string direct3d_adapter_name() {
+  IDXGIFactory6* factory = nullptr;
+  if (FAILED(CreateDXGIFactory1(IID_PPV_ARGS(&factory)))) return {};
+  DXGI_ADAPTER_DESC description{};
+  IDXGIAdapter* adapter = nullptr;
+  if (SUCCEEDED(factory->EnumAdapterByGpuPreference(0, DXGI_GPU_PREFERENCE_HIGH_PERFORMANCE,
+                                                    IID_PPV_ARGS(&adapter)))) {
+    adapter->GetDesc(&description);
+    adapter->Release();
+  }
+  factory->Release();
+  return win32::narrow(description.Description);
 }
 
 }  // namespace zov::platform
