@@ -2,13 +2,11 @@
 #pragma once
 
 #include <cstdint>
-
-#include "zov_base/numeric.h"
+#include <span>
 
 namespace zov::synth {
 
-inline std::int16_t to_int16(float value) {
-  return static_cast<std::int16_t>(std::lrint(bounded(value * 32768, -32768, 32767)));
-}
+// Rounds and clips. `out` is as long as `values`.
+void convert_to_int16(std::span<const float> values, std::span<std::int16_t> out);
 
 }  // namespace zov::synth

@@ -23,7 +23,7 @@ Result<WavData> decode(ByteSpan file) {
   const auto audio = media::decode_audio(file);
   if (!audio) return fail(describe(audio.error()));
   std::vector<std::int16_t> values(audio->samples.size());
-  std::ranges::transform(audio->samples, values.begin(), to_int16);
+  convert_to_int16(audio->samples, values);
   return WavData{.sample = make_sample(std::move(values), audio->channels),
                  .sample_rate = audio->sample_rate};
 }

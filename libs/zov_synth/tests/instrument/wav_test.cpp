@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "instrument/int16.h"
 #include "zov_base/byte_writer.h"
 #include "zov_fixtures/instruments.h"
 #include "zov_test/results.h"
@@ -80,6 +81,13 @@ TEST(SampleFile, IsDecodedOrReadAsItsExtensionSays) {
             "parse " + folder / "tone.wav" + ": not a RIFF/WAVE file");
   EXPECT_THAT(error_of(decode_any(folder.write("junk.flac", "junk"))),
               testing::StartsWith("decode " + folder / "junk.flac" + ": unknown audio file: "));
+}
+
+TEST(SampleFile, IsRoundedAndClippedToSixteenBits) {
+  const float values[] = {0, 1.4f * int16_scale, -1.6f * int16_scale, 1, -1, 1e30f, -1e30f};
+  Pcm converted(std::size(values));
+  convert_to_int16(values, converted);
+  EXPECT_EQ(converted, (Pcm{0, 1, -2, 32767, -32768, 32767, -32768}));
 }
 
 TEST(WavInstrument, FollowsTheSamplerChunk) {

@@ -77,7 +77,7 @@ std::size_t decode_vorbis(ByteSpan stream, std::span<std::int16_t> out) {
     const auto run = vorbis.next();
     if (run.empty()) break;
     const auto frames = std::min(run.size(), out.size() - written);
-    std::ranges::transform(run.first(frames), out.subspan(written).begin(), to_int16);
+    convert_to_int16(run.first(frames), out.subspan(written, frames));
     written += frames;
   }
   return written;
