@@ -63,6 +63,9 @@ function(zov_tests name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test_bin)
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   string(REGEX REPLACE "/.*" "" top ${folder})
+  if(NOT top STREQUAL "libs")
+    target_compile_options(${name} PRIVATE -O0)  # they crunch no numbers, and build twice as fast
+  endif()
   if(CMAKE_CROSSCOMPILING)
     add_test(NAME ${name} COMMAND ${name})  # starting Wine once per test would take minutes
   else()
