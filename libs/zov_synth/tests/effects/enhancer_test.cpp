@@ -1,0 +1,85 @@
+#include "zov_synth/effects/enhancer.h"
+
+#include <gtest/gtest.h>
+
+#include "signals.h"
+
+namespace zov::synth {
+namespace {
+
+using namespace signals;
+
+Stereo play(Enhancer& enhancer, Stereo sound, EnhancerOverlap overlap = {}) {
+  for (std::size_t at = 0; at < sound.left.size(); at += 480) enhancer.process(sound.span().subspan(at, 480), overlap);
+  return sound;
+}
+
+Enhancer switched_on(EnhancerMode mode = EnhancerMode::Gentle) {
+  Enhancer enhancer(rate);
+  enhancer.set_mode(mode);
+  return enhancer;
+}
+
+// Quiet enough to leave the compressor and the balance at rest.
+float gain_db(float hz, EnhancerMode mode, EnhancerOverlap overlap = {}, float right_sign = 1) {
+  constexpr float quiet = 0.0003f;
+  auto enhancer = switched_on(mode);
+  const auto sound = play(enhancer, {tone(hz, quiet, 1), tone(hz, right_sign * quiet, 1)}, overlap);
+  return gain_to_db(amplitude_at(second_half(sound.left), hz) / quiet);
+}
+
+TEST(Enhancer, FadesInAndOutAndIsOtherwiseAbsent) {
+  const Stereo music{noise(0.3f, 0.5f, 1), noise(0.3f, 0.5f, 2)};
+  Enhancer enhancer(rate);
+  EXPECT_TRUE(play(enhancer, music) == music);
+
+  enhancer.set_mode(EnhancerMode::Strong);
+  const auto fading_in = play(enhancer, music);
+  EXPECT_EQ(fading_in.left.front(), music.left.front());
+  EXPECT_NE(fading_in.left.back(), music.left.back());
+
+  enhancer.set_mode(EnhancerMode::Off);
+  const auto fading_out = play(enhancer, music);
+  EXPECT_NE(fading_out.left.front(), music.left.front());
+  EXPECT_EQ(fading_out.left.back(), music.left.back());
+}
+
+TEST(Enhancer, ShapesTheToneAndStepsBackFromWhatAnInsertDoes) {
+  using enum EnhancerMode;
+  const EnhancerOverlap compressed{.has_compressor = true};
+  EXPECT_NEAR(gain_db(20, Gentle, compressed), 2.5, 0.2);
+  EXPECT_NEAR(gain_db(300, Strong, compressed), -4, 0.3);
+  EXPECT_NEAR(gain_db(1000, Strong) - gain_db(1000, Strong, compressed), gain_to_db(1.65f), 0.05);
+  EXPECT_NEAR(gain_db(20000, Strong) - gain_db(20000, Strong, {.has_exciter = true}), gain_to_db(1.297f / 1.089f), 0.1);
+  EXPECT_NEAR(gain_db(5000, Strong, {}, -1) - gain_db(5000, Strong, {.has_width = true}, -1), gain_to_db(1.6f / 1.18f), 0.1);
+}
+
+TEST(Enhancer, CompressesALoudMixAndKeepsMonoMono) {
+  auto enhancer = switched_on();
+  const auto sound = play(enhancer, Stereo::of(tone(1000, 1, 1)));
+  EXPECT_NEAR(peak(second_half(sound.left)), 0.7, 0.05);
+  EXPECT_TRUE(sound.left == sound.right);
+}
+
+TEST(Enhancer, LearnsThatASongLacksBassAndForgetsItForTheNext) {
+  const auto bass_gain = [](Enhancer enhancer) {
+    return amplitude_at(play(enhancer, Stereo::of(tone(40, 0.0003f, 0.2f))).left, 40) / 0.0003f;
+  };
+  auto enhancer = switched_on();
+  play(enhancer, Stereo::of(tone(1000, 0.1f, 8)));
+  const float learnt = bass_gain(enhancer);
+  enhancer.reset_dynamics();
+  EXPECT_NEAR(gain_to_db(learnt / bass_gain(enhancer)), 4 * (1 - std::exp(-2)), 0.2);
+}
+
+TEST(Enhancer, LetsABrokenSamplePassWithoutHarm) {
+  auto enhancer = switched_on();
+  auto sound = Stereo::of(tone(1000, 0.1f));
+  sound.left[100] = NAN;
+  const auto out = play(enhancer, sound);
+  EXPECT_EQ(out.right[100], sound.right[100]);
+  EXPECT_GT(amplitude_at(second_half(out.left), 1000), 0.1f);
+}
+
+}  // namespace
+}  // namespace zov::synth
