@@ -4,8 +4,8 @@ namespace zov::config {
 
 synth::InsertSlots<synth::master_slot_count> default_inserts() {
   return {
-      synth::InsertParams{.kind = synth::InsertKind::Reverb, .values = {35, 50, 100, 6}},
-      synth::InsertParams{.kind = synth::InsertKind::Limiter, .values = {0, -1, 80, 0}},
+      synth::InsertParams{.kind = synth::InsertKind::reverb, .values = {35, 50, 100, 6}},
+      synth::InsertParams{.kind = synth::InsertKind::limiter, .values = {0, -1, 80, 0}},
   };
 }
 

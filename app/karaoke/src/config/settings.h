@@ -186,7 +186,7 @@ struct Settings {
   bool skin_bg = true;     // a festival's pictures replace the background
 
   // Inputs and outputs
-  synth::ClickRoute click_route = synth::ClickRoute::Mixed;
+  synth::ClickRoute click_route = synth::ClickRoute::mixed;
   std::optional<std::string> click_device;
   MicSettings mic;  // its strips at save
   synth::SplitMap out_split;

@@ -89,7 +89,7 @@ TEST(SettingsJson, ReplacesADefaultListOrSlotWhole) {
   EXPECT_THAT(settings.eq_q, ElementsAre(2));
   EXPECT_THAT(settings.mic.strips, ElementsAre(ElementsAre(1)));
   EXPECT_FALSE(settings.inserts[0]);
-  EXPECT_EQ(settings.inserts[1], (synth::InsertParams{synth::InsertKind::Wah, false, {1, 2, 3, 4}}));
+  EXPECT_EQ(settings.inserts[1], (synth::InsertParams{synth::InsertKind::wah, false, {1, 2, 3, 4}}));
 }
 
 TEST(SettingsJson, MakesSixGroupsOfAnyNumber) {

@@ -12,33 +12,33 @@
 namespace zov::synth {
 
 enum class InsertKind : std::uint8_t {
-  Eq,
-  Compressor,
-  Limiter,
-  Delay,
-  Reverb,
-  Chorus,
-  Drive,
-  Filter,
-  Width,
-  Gate,
-  DeEsser,
-  Flanger,
-  Phaser,
-  Tremolo,
-  Exciter,
-  Pitch,
-  AmpClean,
-  AmpCrunch,
-  AmpLead,
-  AmpBass,
-  Cabinet,
-  Overdrive,
-  Distortion,
-  Fuzz,
-  Wah,
-  Tape,
-  Punch,
+  eq,
+  compressor,
+  limiter,
+  delay,
+  reverb,
+  chorus,
+  drive,
+  filter,
+  width,
+  gate,
+  de_esser,
+  flanger,
+  phaser,
+  tremolo,
+  exciter,
+  pitch,
+  amp_clean,
+  amp_crunch,
+  amp_lead,
+  amp_bass,
+  cabinet,
+  overdrive,
+  distortion,
+  fuzz,
+  wah,
+  tape,
+  punch,
 };
 
 inline constexpr std::size_t insert_kind_count = 27;
@@ -53,7 +53,7 @@ inline constexpr std::array<std::string_view, insert_kind_count> insert_kind_nam
 using InsertValues = std::array<float, 4>;
 
 struct InsertParams {
-  InsertKind kind = InsertKind::Eq;
+  InsertKind kind = InsertKind::eq;
   bool bypass = false;
   InsertValues values{};  // effects/param_specs.h says what each one means
 
@@ -179,10 +179,10 @@ struct EqCurve {
 };
 
 enum class ClickRoute : std::uint8_t {
-  Mixed,   // with the music, in the middle
-  Split,   // music left, click right
-  Pair,    // outputs 3 and 4
-  Device,  // a sound card of its own
+  mixed,   // with the music, in the middle
+  split,   // music left, click right
+  pair,    // outputs 3 and 4
+  device,  // a sound card of its own
 };
 
 }  // namespace zov::synth

@@ -45,7 +45,7 @@ class ClickPlayer final : public StreamCallback {
 
 Result<AudioStream> start_click_stream(AudioBackend& backend, const std::string& device_name,
                                        std::uint32_t engine_rate, std::shared_ptr<ClickQueue> queue) {
-  const auto device = ZOV_TRY(find_device(backend, Direction::Output, device_name));
+  const auto device = ZOV_TRY(find_device(backend, Direction::output, device_name));
   const auto config = ZOV_TRY(default_config(device));
   auto blocks = ZOV_TRY(FloatBlocks::make(config));
   auto player = std::make_unique<ClickPlayer>(std::move(blocks), RateConverter(engine_rate, config.rate),

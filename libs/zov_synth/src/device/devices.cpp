@@ -10,7 +10,7 @@
 namespace zov::synth::audio {
 namespace {
 
-enum class IfMissing { Fail, TakeDefault };
+enum class IfMissing { fail, take_default };
 
 std::vector<std::string> device_names(AudioBackend& backend, Direction direction) {
   std::vector<std::string> names;
@@ -41,7 +41,7 @@ Result<Device> find(AudioBackend& backend, Direction direction, const DeviceName
   // The exact name comes first, or "Speakers" could open "USB Speakers".
   auto found = std::ranges::find(devices, *name, &Device::name);
   if (found == devices.end()) found = std::ranges::find_if(devices, resembles);
-  if (found == devices.end() && if_missing == IfMissing::TakeDefault) {
+  if (found == devices.end() && if_missing == IfMissing::take_default) {
     found = std::ranges::find_if(devices, &Device::is_default);
   }
   if (found == devices.end()) return fail("no {} device matching '{}'", kind, *name);
@@ -51,19 +51,19 @@ Result<Device> find(AudioBackend& backend, Direction direction, const DeviceName
 }  // namespace
 
 std::vector<std::string> output_device_names(AudioBackend& backend) {
-  return device_names(backend, Direction::Output);
+  return device_names(backend, Direction::output);
 }
 
 std::vector<std::string> input_device_names(AudioBackend& backend) {
-  return device_names(backend, Direction::Input);
+  return device_names(backend, Direction::input);
 }
 
 Result<Device> find_device(AudioBackend& backend, Direction direction, const DeviceName& name) {
-  return find(backend, direction, name, IfMissing::Fail);
+  return find(backend, direction, name, IfMissing::fail);
 }
 
 Result<Device> find_output(AudioBackend& backend, const DeviceName& name) {
-  return find(backend, Direction::Output, name, IfMissing::TakeDefault);
+  return find(backend, Direction::output, name, IfMissing::take_default);
 }
 
 std::uint16_t max_output_channels(AudioBackend& backend, const DeviceName& name) {

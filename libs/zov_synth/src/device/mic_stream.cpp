@@ -52,7 +52,7 @@ StreamConfig widest(const Device& device, const StreamConfig& own) {
 
 Result<MicStream> start(AudioBackend& backend, const DeviceName& device_name, std::uint32_t engine_rate,
                         std::shared_ptr<MicShared> shared) {
-  const auto device = ZOV_TRY(find_device(backend, Direction::Input, device_name));
+  const auto device = ZOV_TRY(find_device(backend, Direction::input, device_name));
   const auto config = widest(device, ZOV_TRY(default_config(device)));
   const auto blocks = ZOV_TRY(FloatBlocks::make(config));
   const auto out_rate = std::max(engine_rate, MicShared::lowest_rate);

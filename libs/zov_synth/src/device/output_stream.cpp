@@ -7,13 +7,13 @@
 namespace zov::synth::audio {
 namespace {
 
-enum class Tie { First, PreferFloat };
+enum class Tie { first, prefer_float };
 
 // The device's narrowest range that has these channels at this rate.
 std::optional<StreamConfig> narrowest(const Device& device, std::uint32_t rate, std::uint16_t channels,
                                       Tie tie) {
   const auto cost = [tie](const ConfigRange& range) {
-    return std::pair(range.channels, tie == Tie::PreferFloat && range.format != SampleFormat::F32);
+    return std::pair(range.channels, tie == Tie::prefer_float && range.format != SampleFormat::f32);
   };
   const ConfigRange* best = nullptr;
   for (const auto& range : device.ranges) {
@@ -30,12 +30,12 @@ std::vector<StreamConfig> candidates(const Device& device, const StreamConfig& o
   const auto channels = std::max(own.channels, request.channels.value_or(0));
   std::vector<StreamConfig> configs;
   if (request.preferred_rate != 0 && request.preferred_rate != own.rate) {
-    if (const auto found = narrowest(device, request.preferred_rate, channels, Tie::PreferFloat)) {
+    if (const auto found = narrowest(device, request.preferred_rate, channels, Tie::prefer_float)) {
       configs.push_back(*found);
     }
   }
   if (channels > own.channels) {
-    if (const auto found = narrowest(device, own.rate, channels, Tie::First)) configs.push_back(*found);
+    if (const auto found = narrowest(device, own.rate, channels, Tie::first)) configs.push_back(*found);
   }
   configs.push_back(own);
   return configs;

@@ -112,7 +112,7 @@ void offer_configs(Device& device, const RtAudio::DeviceInfo& info, unsigned cha
 
 std::vector<Device> list_devices(RtAudio& session, std::span<const unsigned> ids, const Host& host,
                                  Direction direction) {
-  const bool plays = direction == Direction::Output;
+  const bool plays = direction == Direction::output;
   std::vector<Device> devices;
   for (std::size_t index = 0; index < ids.size(); ++index) {
     // One that was unplugged just now must not hide the others.
@@ -149,7 +149,7 @@ class RtAudioStream final : public BackendStream {
     frame_size_ = config.channels * sizeof(float);
     buffer_frames_ = buffer.value_or(default_buffer_frames);
 
-    const bool plays = device.direction == Direction::Output;
+    const bool plays = device.direction == Direction::output;
     open_stream(*session_, plays ? &channels : nullptr, plays ? nullptr : &channels, RTAUDIO_FLOAT32,
                 config.rate, &buffer_frames_, &on_buffer, this, &options);
     if (!session_->isStreamOpen()) return fail(last_failure);
@@ -200,7 +200,7 @@ class RtAudioBackend final : public AudioBackend {
                                                BufferRequest buffer,
                                                std::unique_ptr<StreamCallback> callback) override {
     const auto host = std::ranges::find(hosts, device.host, &Host::name);
-    if (host == hosts.end() || config.format != SampleFormat::F32)
+    if (host == hosts.end() || config.format != SampleFormat::f32)
       return fail("the device does not offer that");
     return attempt([&]() -> Result<std::unique_ptr<BackendStream>> {
       auto stream = std::make_unique<RtAudioStream>(host->api, std::move(callback));

@@ -63,11 +63,11 @@ std::string_view format_name(SampleFormat format) {
 
 const SampleCodec* codec_of(SampleFormat format) {
   switch (format) {
-    case SampleFormat::I16: return &codec<std::int16_t>;
-    case SampleFormat::I32: return &codec<std::int32_t>;
-    case SampleFormat::U16: return &codec<std::uint16_t>;
-    case SampleFormat::F32: return &codec<float>;
-    case SampleFormat::F64: return &codec<double>;
+    case SampleFormat::i16: return &codec<std::int16_t>;
+    case SampleFormat::i32: return &codec<std::int32_t>;
+    case SampleFormat::u16: return &codec<std::uint16_t>;
+    case SampleFormat::f32: return &codec<float>;
+    case SampleFormat::f64: return &codec<double>;
     default: return nullptr;
   }
 }

@@ -10,7 +10,7 @@
 namespace zov::synth::audio {
 
 std::string_view direction_name(Direction direction) {
-  return direction == Direction::Output ? "output" : "input";
+  return direction == Direction::output ? "output" : "input";
 }
 
 Result<StreamConfig> default_config(const Device& device) {

@@ -43,7 +43,7 @@ const Enhancer::Strength& Enhancer::strength_of(EnhancerMode mode) {
                                    .release_seconds = 0.3f,
                                    .widening = 0.6f,
                                    .balance_limit_db = 6};
-  return mode == EnhancerMode::Strong ? strong : gentle;
+  return mode == EnhancerMode::strong ? strong : gentle;
 }
 
 Enhancer::Enhancer(float rate)
@@ -53,8 +53,8 @@ Enhancer::Enhancer(float rate)
       side_band_(EqStage::high_pass(rate, 250, band_q)) {}
 
 void Enhancer::set_mode(EnhancerMode mode) {
-  if (mode != EnhancerMode::Off && mode != mode_) {
-    if (mode_ == EnhancerMode::Off && fade_ < faded_out) reset_dynamics();
+  if (mode != EnhancerMode::off && mode != mode_) {
+    if (mode_ == EnhancerMode::off && fade_ < faded_out) reset_dynamics();
     const auto& strength = strength_of(mode);
     redesign_chain(tone_, std::array{EqStage::low_shelf(rate_, 100, strength.bass_db),
                                      EqStage::peak(rate_, 300, strength.low_mid_db, 0.9f),
@@ -71,7 +71,7 @@ void Enhancer::reset_dynamics() {
 }
 
 void Enhancer::process(StereoSpan block, EnhancerOverlap overlap) {
-  const bool on = mode_ != EnhancerMode::Off;
+  const bool on = mode_ != EnhancerMode::off;
   if (!on && fade_ < faded_out) {
     fade_ = 0;
     return;

@@ -75,19 +75,19 @@ class MicProcessor::Chain {
     const auto params = mic::preset_values(*shared_, instrument_strip);
     const auto mono = take_channel(block, params);
     const TapMode tap_mode = shared_->tap_mode;
-    if (tap_mode == TapMode::Raw) {
+    if (tap_mode == TapMode::raw) {
       std::ranges::transform(mono, stereo_.begin(), Frame::mono);
       tap(std::span(stereo_).first(mono.size()));
     }
     if (is_on(params) && shared_->hook_on) run_hook(mono);
     const auto heard = run_strip(instrument_strip, mono, params);
-    if (tap_mode == TapMode::Processed) tap(heard);
+    if (tap_mode == TapMode::processed) tap(heard);
   }
 
-  static bool is_on(const MicStripParams& params) { return params[MicParam::On] >= 0.5f; }
+  static bool is_on(const MicStripParams& params) { return params[MicParam::on] >= 0.5f; }
 
   std::span<float> take_channel(Captured block, const MicStripParams& params) {
-    const auto channel = std::min(saturate<std::size_t>(params[MicParam::Channel]), block.channels - 1);
+    const auto channel = std::min(saturate<std::size_t>(params[MicParam::channel]), block.channels - 1);
     for (std::size_t i = 0; i < block.frames(); ++i) mono_[i] = block.at(i, channel);
     return std::span(mono_).first(block.frames());
   }

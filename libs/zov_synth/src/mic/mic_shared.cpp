@@ -56,7 +56,7 @@ MicStripParams mic::preset_values(const MicShared& shared, std::size_t strip) {
 }
 
 std::size_t mic::latency_preset(const MicShared& shared) {
-  return round_to<std::size_t>(bounded(shared.param(voice_strip, MicParam::Latency), 0, 2));
+  return round_to<std::size_t>(bounded(shared.param(voice_strip, MicParam::latency), 0, 2));
 }
 
 }  // namespace zov::synth

@@ -32,10 +32,10 @@ void MicStrip::process(std::span<float> mono, const MicStripParams& params, std:
 }
 
 void MicStrip::tune(const MicStripParams& params) {
-  input_gain_ = db_to_gain(params[MicParam::GainDb]);
-  gate_.tune(params[MicParam::GateDb]);
-  auto_level_.tune(params[MicParam::AutoLevel] > 0.5f);
-  compressor_.tune(params[MicParam::Compressor]);
+  input_gain_ = db_to_gain(params[MicParam::gain_db]);
+  gate_.tune(params[MicParam::gate_db]);
+  auto_level_.tune(params[MicParam::auto_level] > 0.5f);
+  compressor_.tune(params[MicParam::compressor]);
   if (const auto bands = StripEq::of(params); bands != designed_for_) {
     designed_for_ = bands;
     redesign_chain(eq_, bands.design(rate_));

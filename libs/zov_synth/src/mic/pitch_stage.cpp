@@ -19,8 +19,8 @@ struct Tuning {
 };
 
 Tuning tuning_of(const MicStripParams& params) {
-  const auto scale = std::min(round_to<std::size_t>(params[MicParam::TuneScale]), tune_scales.size() - 1);
-  return {&tune_scales[scale], round_to<int>(params[MicParam::TuneKey]), params[MicParam::TuneAmount]};
+  const auto scale = std::min(round_to<std::size_t>(params[MicParam::tune_scale]), tune_scales.size() - 1);
+  return {&tune_scales[scale], round_to<int>(params[MicParam::tune_key]), params[MicParam::tune_amount]};
 }
 
 }  // namespace
@@ -32,9 +32,9 @@ PitchStage::PitchStage(float rate)
       line_(2 * saturate<std::size_t>(window_) + 16) {}
 
 void PitchStage::process(std::span<float> voice, const MicStripParams& params) {
-  const bool correcting = params[MicParam::TuneOn] > 0.5f;
+  const bool correcting = params[MicParam::tune_on] > 0.5f;
   const auto tuning = correcting ? tuning_of(params) : Tuning{};
-  const float glide = 1 - time_coefficient(0.35f * params[MicParam::TuneSpeed] + 0.004f, rate_);
+  const float glide = 1 - time_coefficient(0.35f * params[MicParam::tune_speed] + 0.004f, rate_);
   if (!correcting) correction_ = 0;
 
   for (float& sample : voice) {

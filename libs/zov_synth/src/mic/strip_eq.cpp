@@ -4,10 +4,10 @@ namespace zov::synth {
 
 StripEq StripEq::of(const MicStripParams& params) {
   using enum MicParam;
-  return {.low = {params[LowHz], params[LowDb]},
-          .low_mid = {params[LowMidHz], params[LowMidDb]},
-          .high_mid = {params[HighMidHz], params[HighMidDb]},
-          .high = {params[HighHz], params[HighDb]}};
+  return {.low = {params[low_hz], params[low_db]},
+          .low_mid = {params[low_mid_hz], params[low_mid_db]},
+          .high_mid = {params[high_mid_hz], params[high_mid_db]},
+          .high = {params[high_hz], params[high_db]}};
 }
 
 float StripEq::response_db(const MicStripParams& params, float rate, float freq) {

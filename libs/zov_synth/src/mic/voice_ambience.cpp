@@ -5,7 +5,7 @@
 namespace zov::synth {
 namespace {
 
-constexpr float longest_echo_seconds = mic_param_specs[static_cast<std::size_t>(MicParam::EchoTime)].max;
+constexpr float longest_echo_seconds = mic_param_specs[static_cast<std::size_t>(MicParam::echo_time)].max;
 constexpr float echo_brightness = 0.45f;  // of the low-pass in the feedback path
 constexpr float echo_into_reverb = 0.6f;
 constexpr float inaudible = 0.005f;
@@ -26,17 +26,17 @@ VoiceAmbience::VoiceAmbience(float rate)
 
 void VoiceAmbience::process(std::span<const float> voice, const MicStripParams& params,
                             std::span<Frame> out) {
-  const auto delay = std::max<std::size_t>(saturate<std::size_t>(params[MicParam::EchoTime] * rate_), 1);
-  const Frame pan = pan_gains(params[MicParam::Pan]);
-  const float doubler = params[MicParam::Doubler];
-  const float reverb = params[MicParam::Reverb];
+  const auto delay = std::max<std::size_t>(saturate<std::size_t>(params[MicParam::echo_time] * rate_), 1);
+  const Frame pan = pan_gains(params[MicParam::pan]);
+  const float doubler = params[MicParam::doubler];
+  const float reverb = params[MicParam::reverb];
   doubler_.tune({.rate_hz = 0.9f, .depth_ms = 7, .delay_ms = 12, .wet = doubler});
-  reverb_.tune({.room = params[MicParam::Room], .damping = 0.5f, .width = 1, .wet = 0.6f * reverb});
+  reverb_.tune({.room = params[MicParam::room], .damping = 0.5f, .width = 1, .wet = 0.6f * reverb});
 
   for (std::size_t i = 0; i < voice.size(); ++i) {
     const float x = voice[i];
-    const float repeat = echo(x, delay, params[MicParam::EchoFeedback]);
-    out[i] = pan * (x + repeat * params[MicParam::Echo]);
+    const float repeat = echo(x, delay, params[MicParam::echo_feedback]);
+    out[i] = pan * (x + repeat * params[MicParam::echo]);
     if (doubler > inaudible) out[i] += doubler_.tick(Frame::mono(x));
     if (reverb > inaudible) out[i] += reverb_.tick(Frame::mono(x + echo_into_reverb * repeat));
   }

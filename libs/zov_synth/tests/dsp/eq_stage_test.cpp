@@ -16,12 +16,18 @@ TEST(EqStage, EachDesignSoundsAsItsDrawnResponseSays) {
     EqStage stage;
     float hz, db;
   } cases[] = {
-      {EqStage::low_pass(rate, 1000, 0.707f), 100, 0},   {EqStage::low_pass(rate, 1000, 0.707f), 1000, -3},
-      {EqStage::high_pass(rate, 1000, 0.707f), 250, -24.1f}, {EqStage::high_pass(rate, 1000, 2), 1000, 6},
-      {EqStage::peak(rate, 2000, -9, 1), 2000, -9},      {EqStage::peak(rate, 2000, -9, 1), 100, 0},
-      {EqStage::low_shelf(rate, 500, 8), 60, 8},         {EqStage::low_shelf(rate, 500, 8), 500, 4},
-      {EqStage::low_shelf(rate, 500, 8), 8000, 0},       {EqStage::high_shelf(rate, 2000, -8), 16000, -8},
-      {EqStage::high_shelf(rate, 2000, -8), 2000, -4},   {EqStage::high_shelf(rate, 2000, -8), 100, 0},
+      {EqStage::low_pass(rate, 1000, 0.707f), 100, 0},
+      {EqStage::low_pass(rate, 1000, 0.707f), 1000, -3},
+      {EqStage::high_pass(rate, 1000, 0.707f), 250, -24.1f},
+      {EqStage::high_pass(rate, 1000, 2), 1000, 6},
+      {EqStage::peak(rate, 2000, -9, 1), 2000, -9},
+      {EqStage::peak(rate, 2000, -9, 1), 100, 0},
+      {EqStage::low_shelf(rate, 500, 8), 60, 8},
+      {EqStage::low_shelf(rate, 500, 8), 500, 4},
+      {EqStage::low_shelf(rate, 500, 8), 8000, 0},
+      {EqStage::high_shelf(rate, 2000, -8), 16000, -8},
+      {EqStage::high_shelf(rate, 2000, -8), 2000, -4},
+      {EqStage::high_shelf(rate, 2000, -8), 100, 0},
   };
   for (auto [stage, hz, db] : cases) {
     auto sound = Stereo::of(tone(hz, 1));

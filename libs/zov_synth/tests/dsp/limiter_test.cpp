@@ -13,7 +13,8 @@ TEST(Limiter, PassesAQuietSignalLateByItsLookAhead) {
   const auto input = noise(0.4f, 0.01f);
   auto sound = Stereo::of(input);
   const Frame reported = Limiter(rate).process(sound.span(), 2);
-  for (std::size_t i = 0; i < input.size(); ++i) ASSERT_EQ(sound.left[i], i < 64 ? 0 : 2 * input[i - 64]) << i;
+  for (std::size_t i = 0; i < input.size(); ++i)
+    ASSERT_EQ(sound.left[i], i < 64 ? 0 : 2 * input[i - 64]) << i;
   EXPECT_EQ(reported.right, peak(sound.right));
 }
 

@@ -44,7 +44,8 @@ TEST(Chorus, WithoutDepthIsAFixedDelayHeldToHalfItsLine) {
   const auto echo = wet_of(Chorus(rate), ChorusSettings{.delay_ms = 10, .wet = 0.5f}, impulse(0.1f));
   EXPECT_EQ(echo.left[480], 0.5f);
   EXPECT_EQ(echo.left, echo.right);
-  EXPECT_EQ(first_sound(wet_of(Chorus(rate), ChorusSettings{.delay_ms = 500, .wet = 1}, impulse(0.1f)).left), 2045);
+  EXPECT_EQ(first_sound(wet_of(Chorus(rate), ChorusSettings{.delay_ms = 500, .wet = 1}, impulse(0.1f)).left),
+            2045);
 }
 
 TEST(Chorus, SwingsItsSidesAQuarterPeriodApart) {

@@ -10,11 +10,12 @@ namespace {
 using namespace signals;
 
 Stereo play(Enhancer& enhancer, Stereo sound, EnhancerOverlap overlap = {}) {
-  for (std::size_t at = 0; at < sound.left.size(); at += 480) enhancer.process(sound.span().subspan(at, 480), overlap);
+  for (std::size_t at = 0; at < sound.left.size(); at += 480)
+    enhancer.process(sound.span().subspan(at, 480), overlap);
   return sound;
 }
 
-Enhancer switched_on(EnhancerMode mode = EnhancerMode::Gentle) {
+Enhancer switched_on(EnhancerMode mode = EnhancerMode::gentle) {
   Enhancer enhancer(rate);
   enhancer.set_mode(mode);
   return enhancer;
@@ -33,12 +34,12 @@ TEST(Enhancer, FadesInAndOutAndIsOtherwiseAbsent) {
   Enhancer enhancer(rate);
   EXPECT_TRUE(play(enhancer, music) == music);
 
-  enhancer.set_mode(EnhancerMode::Strong);
+  enhancer.set_mode(EnhancerMode::strong);
   const auto fading_in = play(enhancer, music);
   EXPECT_EQ(fading_in.left.front(), music.left.front());
   EXPECT_NE(fading_in.left.back(), music.left.back());
 
-  enhancer.set_mode(EnhancerMode::Off);
+  enhancer.set_mode(EnhancerMode::off);
   const auto fading_out = play(enhancer, music);
   EXPECT_NE(fading_out.left.front(), music.left.front());
   EXPECT_EQ(fading_out.left.back(), music.left.back());
@@ -47,11 +48,13 @@ TEST(Enhancer, FadesInAndOutAndIsOtherwiseAbsent) {
 TEST(Enhancer, ShapesTheToneAndStepsBackFromWhatAnInsertDoes) {
   using enum EnhancerMode;
   const EnhancerOverlap compressed{.has_compressor = true};
-  EXPECT_NEAR(gain_db(20, Gentle, compressed), 2.5, 0.2);
-  EXPECT_NEAR(gain_db(300, Strong, compressed), -4, 0.3);
-  EXPECT_NEAR(gain_db(1000, Strong) - gain_db(1000, Strong, compressed), gain_to_db(1.65f), 0.05);
-  EXPECT_NEAR(gain_db(20000, Strong) - gain_db(20000, Strong, {.has_exciter = true}), gain_to_db(1.297f / 1.089f), 0.1);
-  EXPECT_NEAR(gain_db(5000, Strong, {}, -1) - gain_db(5000, Strong, {.has_width = true}, -1), gain_to_db(1.6f / 1.18f), 0.1);
+  EXPECT_NEAR(gain_db(20, gentle, compressed), 2.5, 0.2);
+  EXPECT_NEAR(gain_db(300, strong, compressed), -4, 0.3);
+  EXPECT_NEAR(gain_db(1000, strong) - gain_db(1000, strong, compressed), gain_to_db(1.65f), 0.05);
+  EXPECT_NEAR(gain_db(20000, strong) - gain_db(20000, strong, {.has_exciter = true}),
+              gain_to_db(1.297f / 1.089f), 0.1);
+  EXPECT_NEAR(gain_db(5000, strong, {}, -1) - gain_db(5000, strong, {.has_width = true}, -1),
+              gain_to_db(1.6f / 1.18f), 0.1);
 }
 
 TEST(Enhancer, CompressesALoudMixAndKeepsMonoMono) {

@@ -25,7 +25,7 @@ struct JitterBuffer : testing::Test {
 };
 
 TEST_F(JitterBuffer, WaitsForTheCushionOfTheLatencyPreset) {
-  shared.set_param(voice_strip, MicParam::Latency, 2);
+  shared.set_param(voice_strip, MicParam::latency, 2);
   capture(block + 10 * ms - 1);
   EXPECT_EQ(render(), 0);
   capture(1);

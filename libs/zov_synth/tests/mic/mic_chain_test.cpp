@@ -25,8 +25,8 @@ Stereo drain(Ring<Frame>& ring, Stereo sound = {}) {
 struct Rig {
   explicit Rig(const Settings& settings = {}, std::size_t strip = voice_strip, float capture_rate = rate)
       : processor(capture_rate, rate, shared) {
-    shared->set_param(strip, On, 1);
-    for (const auto effect : {Compressor, Reverb, Doubler, Echo}) shared->set_param(strip, effect, 0);
+    shared->set_param(strip, on, 1);
+    for (const auto effect : {compressor, reverb, doubler, echo}) shared->set_param(strip, effect, 0);
     for (const auto& [param, value] : settings) shared->set_param(strip, param, value);
   }
 
@@ -54,43 +54,44 @@ TEST(MicChain, ChangesTheLevelOfAToneAsItsKnobsSay) {
   } cases[] = {
       {{}, 1000, 0.1f, 0},
       {{}, 90, 0.1f, -3},
-      {{{GainDb, 30}}, 1000, 0.01f, 18},
-      {{{GainDb, NAN}}, 1000, 0.1f, -40},
-      {{{Pan, -1}}, 1000, 0.1f, 3},
-      {{{HighMidDb, -6}, {HighMidHz, 2000}}, 2000, 0.1f, -6},
-      {{{Compressor, 0.35f}}, 1000, 0.1f, 2.1f},
-      {{{Compressor, 0.35f}}, 1000, 0.5f, -5.4f},
-      {{{GateDb, -30}}, 1000, 0.1f, 0},
-      {{{GateDb, -79}}, 1000, 0.00001f, 0},
-      {{{AutoLevel, 1}}, 1000, 0.9f, -9},
-      {{{AutoLevel, 1}}, 1000, 0.001f, 0},
+      {{{gain_db, 30}}, 1000, 0.01f, 18},
+      {{{gain_db, NAN}}, 1000, 0.1f, -40},
+      {{{pan, -1}}, 1000, 0.1f, 3},
+      {{{high_mid_db, -6}, {high_mid_hz, 2000}}, 2000, 0.1f, -6},
+      {{{compressor, 0.35f}}, 1000, 0.1f, 2.1f},
+      {{{compressor, 0.35f}}, 1000, 0.5f, -5.4f},
+      {{{gate_db, -30}}, 1000, 0.1f, 0},
+      {{{gate_db, -79}}, 1000, 0.00001f, 0},
+      {{{auto_level, 1}}, 1000, 0.9f, -9},
+      {{{auto_level, 1}}, 1000, 0.001f, 0},
   };
   for (const auto& [settings, hz, amplitude, db] : cases) {
     const auto heard = Rig(settings).sing(tone(hz, amplitude, 2)).left;
-    EXPECT_NEAR(gain_to_db(amplitude_at(second_half(heard), hz) / amplitude), db, 0.3) << hz << ' ' << amplitude;
+    EXPECT_NEAR(gain_to_db(amplitude_at(second_half(heard), hz) / amplitude), db, 0.3)
+        << hz << ' ' << amplitude;
   }
-  EXPECT_EQ(peak(Rig({{GateDb, -30}}).sing(tone(1000, 0.01f)).left), 0);
+  EXPECT_EQ(peak(Rig({{gate_db, -30}}).sing(tone(1000, 0.01f)).left), 0);
 }
 
 TEST(MicChain, TheDrawnCurveIsThatOfTheStripsBands) {
   auto params = MicStripParams::defaults(voice_strip);
   EXPECT_EQ(StripEq::response_db(params, rate, 420), 0);
-  params[LowMidDb] = 5;
-  params[HighDb] = -7;
+  params[low_mid_db] = 5;
+  params[high_db] = -7;
   EXPECT_NEAR(StripEq::response_db(params, rate, 420), 5, 0.1);
   EXPECT_NEAR(StripEq::response_db(params, rate, 22000), -7, 0.1);
 }
 
 TEST(MicChain, AddsEchoDoublerAndReverb) {
-  const auto echoed = Rig({{Echo, 0.5f}, {EchoTime, 0.05f}, {EchoFeedback, 0.8f}}).sing(impulse(0.2f)).left;
+  const auto echoed = Rig({{echo, 0.5f}, {echo_time, 0.05f}, {echo_feedback, 0.8f}}).sing(impulse(0.2f)).left;
   EXPECT_NEAR(echoed[2400], 0.5f * echoed[0], 1e-4);
   EXPECT_NEAR(echoed[4800], 0.8f * 0.45f * echoed[2400], 1e-3);
-  EXPECT_GT(peak(between(Rig({{Doubler, 1}}).sing(impulse(0.1f)).right, 0.018f, 0.02f)), 0.4f);
-  EXPECT_GT(peak(between(Rig({{Reverb, 1}}).sing(impulse(0.3f)).right, 0.2f, 0.3f)), 0.001f);
+  EXPECT_GT(peak(between(Rig({{doubler, 1}}).sing(impulse(0.1f)).right, 0.018f, 0.02f)), 0.4f);
+  EXPECT_GT(peak(between(Rig({{reverb, 1}}).sing(impulse(0.3f)).right, 0.2f, 0.3f)), 0.001f);
 }
 
 TEST(MicChain, EachStripTakesItsOwnChannelAndEveryInputIsMetered) {
-  Rig rig({{Channel, 40}});
+  Rig rig({{channel, 40}});
   const auto voice = tone(1000, 0.25f, 0.1f);
   Mono interleaved;
   for (const float x : voice) interleaved.insert(interleaved.end(), {NAN, -0.75f, x});
@@ -119,14 +120,14 @@ TEST(MicChain, ConvertsToTheEnginesRate) {
 
 TEST(MicChain, TheTapGetsTheInstrumentRawOrAsItIsHeard) {
   const auto guitar = noise(0.1f, 0.05f);
-  Rig rig({{GainDb, 6}}, instrument_strip);
-  rig.shared->tap_mode = TapMode::Processed;
+  Rig rig({{gain_db, 6}}, instrument_strip);
+  rig.shared->tap_mode = TapMode::processed;
   const auto heard = rig.sing(guitar);
   EXPECT_GT(peak(heard.left), 0.15f);
   EXPECT_TRUE(drain(rig.shared->tap) == heard);
 
-  rig.shared->tap_mode = TapMode::Raw;
-  rig.shared->set_param(instrument_strip, On, 0);
+  rig.shared->tap_mode = TapMode::raw;
+  rig.shared->set_param(instrument_strip, on, 0);
   EXPECT_EQ(peak(rig.sing(guitar).left), 0);
   EXPECT_TRUE(drain(rig.shared->tap) == Stereo::of(guitar));
 
@@ -166,12 +167,12 @@ TEST(MicPitch, FollowsAVoiceAcrossItsRangeAndLetsGoInSilence) {
 }
 
 TEST(MicPitch, PicksTheNearestNoteOfTheScaleAndHoldsOnToIt) {
-  Rig rig({{TuneOn, 1}, {TuneScale, 1}});
+  Rig rig({{tune_on, 1}, {tune_scale, 1}});
   for (const auto& [note, target] : {std::pair{61.4f, 62}, {60.95f, 62}, {60.8f, 60}, {65.3f, 65}}) {
     rig.sing(tone(hz_of(note), 0.2f, std::round(0.3f * hz_of(note)) / hz_of(note)));
     EXPECT_EQ(rig.shared->target_note, target) << note;
   }
-  rig.shared->set_param(voice_strip, TuneKey, 2);
+  rig.shared->set_param(voice_strip, tune_key, 2);
   rig.sing(tone(hz_of(65.3f), 0.2f));
   EXPECT_EQ(rig.shared->target_note, 66);
 }
@@ -180,7 +181,7 @@ TEST(MicPitch, PullsTheVoiceByItsAmount) {
   // At 266.7 Hz half the shifter's window is a whole number of periods, so the two heads agree.
   constexpr float sung = 60.33f;
   for (const auto& [amount, note] : {std::pair{1.f, 61.f}, {0.5f, 60.665f}, {0.f, sung}}) {
-    Rig rig({{TuneOn, 1}, {TuneKey, 2}, {TuneSpeed, 0}, {TuneAmount, amount}});
+    Rig rig({{tune_on, 1}, {tune_key, 2}, {tune_speed, 0}, {tune_amount, amount}});
     EXPECT_NEAR(frequency(second_half(rig.sing(tone(hz_of(sung), 0.2f, 1)).left)), hz_of(note), 0.5);
   }
 }

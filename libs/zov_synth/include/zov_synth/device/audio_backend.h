@@ -15,19 +15,19 @@
 
 namespace zov::synth::audio {
 
-enum class Direction : std::uint8_t { Output, Input };
+enum class Direction : std::uint8_t { output, input };
 
 struct StreamConfig {
   std::uint32_t rate = 0;
   std::uint16_t channels = 0;
-  SampleFormat format = SampleFormat::F32;
+  SampleFormat format = SampleFormat::f32;
 };
 
 struct ConfigRange {
   std::uint16_t channels = 0;
   std::uint32_t min_rate = 0;
   std::uint32_t max_rate = 0;
-  SampleFormat format = SampleFormat::F32;
+  SampleFormat format = SampleFormat::f32;
 };
 
 // A sound card that both plays and captures is two devices.
@@ -35,7 +35,7 @@ struct Device {
   std::string name;
   std::string host;       // the sound system: "WASAPI", "JACK", ...
   std::size_t index = 0;  // the back end's own handle
-  Direction direction = Direction::Output;
+  Direction direction = Direction::output;
   bool is_default = false;
   Result<StreamConfig> default_config;
   std::vector<ConfigRange> ranges;

@@ -8,7 +8,7 @@
 
 namespace zov::synth::audio {
 
-enum class SampleFormat : std::uint8_t { I8, I16, I24, I32, I64, U8, U16, U24, U32, U64, F32, F64 };
+enum class SampleFormat : std::uint8_t { i8, i16, i24, i32, i64, u8, u16, u24, u32, u64, f32, f64 };
 
 // "i16", "f32", ...
 std::string_view format_name(SampleFormat format);

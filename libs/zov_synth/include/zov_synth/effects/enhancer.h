@@ -11,11 +11,11 @@
 
 namespace zov::synth {
 
-enum class EnhancerMode : std::uint8_t { Off, Gentle, Strong };
+enum class EnhancerMode : std::uint8_t { off, gentle, strong };
 
 // The mode of a stored number; an unknown one is off.
 constexpr EnhancerMode enhancer_mode(unsigned number) {
-  return number <= 2 ? static_cast<EnhancerMode>(number) : EnhancerMode::Off;
+  return number <= 2 ? static_cast<EnhancerMode>(number) : EnhancerMode::off;
 }
 
 // The tasks that a master insert already does, and from which the enhancer steps back.
@@ -43,7 +43,7 @@ class Enhancer {
   Frame widen(Frame x, float amount);
 
   float rate_;
-  EnhancerMode mode_ = EnhancerMode::Off;
+  EnhancerMode mode_ = EnhancerMode::off;
   float fade_ = 0;  // the weight of the processed signal
   TonalBalance balance_;
   std::array<EqStage, 4> tone_;

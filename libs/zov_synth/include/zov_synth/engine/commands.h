@@ -65,7 +65,7 @@ struct Click {
   bool accent = false;
 };
 struct SetClickRoute {
-  ClickRoute route = ClickRoute::Mixed;
+  ClickRoute route = ClickRoute::mixed;
 };
 struct SetClickQueue {
   std::shared_ptr<ClickQueue> queue;

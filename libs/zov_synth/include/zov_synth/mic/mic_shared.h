@@ -17,7 +17,7 @@ namespace zov::synth {
 inline constexpr float no_note = -1;
 
 // What the tap ring receives of the instrument strip.
-enum class TapMode : std::uint8_t { Off, Raw, Processed };
+enum class TapMode : std::uint8_t { off, raw, processed };
 
 // An outside effect in front of the instrument strip. It runs on the capture thread.
 class MicHook {
@@ -59,7 +59,7 @@ struct MicShared {
   std::atomic<std::uint32_t> good_blocks = 0;
   std::atomic<float> latency_ms = 0;
 
-  std::atomic<TapMode> tap_mode = TapMode::Off;
+  std::atomic<TapMode> tap_mode = TapMode::off;
   Ring<Frame> tap{1048576};  // at the capture rate
   std::atomic<std::uint32_t> tap_overflows = 0;
 
