@@ -61,4 +61,11 @@ Result<NcnLyrics, NcnError> read_lyrics_file(std::string_view path) {
   return parse_lyrics(bytes);
 }
 
+Result<NcnLyrics, NcnError> read_lyrics_heading(std::string_view path) {
+  const auto bytes = ZOV_TRY(read_ncn_file(path));
+  std::size_t line = 0;
+  const auto end = std::ranges::find_if(bytes, [&](auto byte) { return byte == '\n' && line++ == key_line; });
+  return parse_lyrics({bytes.begin(), end});
+}
+
 }  // namespace zov::ncn

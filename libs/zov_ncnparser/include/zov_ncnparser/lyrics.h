@@ -28,6 +28,8 @@ struct NcnLyrics {
 
 NcnLyrics parse_lyrics(ByteSpan bytes);
 Result<NcnLyrics, NcnError> read_lyrics_file(std::string_view path);
+// Title, artist and key alone: a scan has no use for the words.
+Result<NcnLyrics, NcnError> read_lyrics_heading(std::string_view path);
 
 // A heading line is UTF-8 when it is valid as such and is ASCII or has a Thai letter; else Windows-874.
 std::string decode_lyrics_text(ByteSpan line);
