@@ -1,0 +1,50 @@
+// Finds the songs in the library folders. Slow: call it from a worker thread.
+#pragma once
+
+#include <atomic>
+#include <span>
+#include <vector>
+
+#include "zov_songdb/song.h"
+#include "zov_songdb/source.h"
+
+namespace zov::songdb {
+
+enum class ScanPhase : std::uint8_t { listing, reading, finding_duplicates };
+
+// Written by a scan or a check while the UI thread reads it.
+struct ScanProgress {
+  std::atomic<std::uint64_t> done = 0;
+  std::atomic<std::uint64_t> total = 0;
+  std::atomic<ScanPhase> phase = ScanPhase::listing;
+
+  void reset() {
+    done = 0;
+    total = 0;
+    phase = ScanPhase::listing;
+  }
+};
+
+struct ScanOptions {
+  bool dedupe = false;  // keep one of the songs that agree in title, artist, key and size
+  PathSet ignored;      // main paths of songs to leave out
+};
+
+struct ScanResult {
+  std::vector<Source> sources;
+  std::vector<Song> songs;          // their `source` is an index into the list above
+  std::vector<std::string> errors;  // one for each folder or song that could not be read
+  std::size_t duplicates = 0;
+};
+
+// The result does not depend on the timing of the threads that read the songs.
+ScanResult scan_sources(std::span<const Source> sources, ScanProgress& progress,
+                        const ScanOptions& options = {});
+
+// How a folder would have to be read; nothing when it holds no songs.
+std::optional<SourceKind> is_song_folder(std::string_view folder);
+
+// Our own song files below the folder, in path order.
+std::vector<std::string> collect_song_files(std::string_view folder);
+
+}  // namespace zov::songdb

@@ -1,0 +1,31 @@
+// A library folder, and the sets of paths by which songs are hidden or removed.
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "zov_base/path.h"
+
+namespace zov::songdb {
+
+enum class SourceKind {
+  ncn,  // MIDI, lyrics and cursor files, matched by name anywhere below the folder
+  zov,  // our own song files
+};
+
+struct Source {
+  std::string path;
+  SourceKind kind = SourceKind::ncn;
+
+  bool operator==(const Source&) const = default;
+};
+
+struct PathOrder {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const { return path::less(a, b); }
+};
+
+// Two spellings of one path are one member.
+using PathSet = std::set<std::string, PathOrder>;
+
+}  // namespace zov::songdb

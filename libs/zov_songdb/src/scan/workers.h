@@ -1,0 +1,33 @@
+// The pool on which a scan or a check reads its songs.
+#pragma once
+
+#include <algorithm>
+#include <functional>
+
+#include "zov_base/panic.h"
+#include "zov_base/thread.h"
+#include "zov_songdb/scan.h"
+
+namespace zov::songdb {
+
+// More than there are processors: they mostly wait for the disk.
+inline std::size_t reader_threads() {
+  constexpr std::size_t fewest = 4;
+  constexpr std::size_t most = 32;
+  return std::clamp(2 * processor_count(), fewest, most);
+}
+
+// What `read` makes of each item, in the items' order. Where it panics, `instead` stands in for it.
+template <class Item, class Read, class Instead>
+auto read_all(const std::vector<Item>& items, ScanProgress& progress, Read read, Instead instead) {
+  progress.total = items.size();
+  progress.phase = ScanPhase::reading;
+  std::vector<std::invoke_result_t<Read, const Item&>> outcomes(items.size());
+  parallel_for(items.size(), reader_threads(), [&](std::size_t i) {
+    if (!run_guarded([&] { outcomes[i] = read(items[i]); })) outcomes[i] = instead(items[i]);
+    ++progress.done;
+  });
+  return outcomes;
+}
+
+}  // namespace zov::songdb

@@ -1,0 +1,100 @@
+#include "search/search_index.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "search/folding.h"
+#include "search/ranked_hits.h"
+
+namespace zov::songdb {
+namespace {
+
+constexpr std::size_t allowed_errors(std::size_t word_length) {
+  return word_length < 3 ? 0 : word_length < 6 ? 1 : 2;
+}
+
+struct FuzzyToken {
+  fuzzy::Pattern pattern;
+  fuzzy::LetterSet letters;
+  std::size_t allowed;
+};
+
+std::vector<FuzzyToken> fuzzy_tokens(std::string_view query) {
+  std::vector<FuzzyToken> tokens;
+  for (const auto& word : folded_words(query, packed_fuzzy)) {
+    const auto codes = packed::unpack(word);
+    tokens.push_back({fuzzy::Pattern(codes), fuzzy::LetterSet(word), allowed_errors(codes.size())});
+  }
+  return tokens;
+}
+
+// Nothing when a token is further from the text than it may be.
+std::optional<std::size_t> total_distance(std::span<const FuzzyToken> tokens, std::string_view text) {
+  std::size_t total = 0;
+  for (const auto& token : tokens) {
+    const auto distance = token.pattern.distance_in(text);
+    if (distance > token.allowed) return std::nullopt;
+    total += distance;
+  }
+  return total;
+}
+
+}  // namespace
+
+SearchIndex::SearchIndex(std::span<const Song> songs) : by_uid_(songs.size()) {
+  std::iota(by_uid_.begin(), by_uid_.end(), 0);
+  std::ranges::stable_sort(by_uid_, {}, [&](std::size_t i) -> const auto& { return songs[i].uid; });
+  for (const auto position : by_uid_) add(songs[position]);
+}
+
+void SearchIndex::add(const Song& song) {
+  std::string text = packed_lower(song.id);
+  const auto append_field = [&](std::string_view field) {
+    const auto start = text.append(" ").size();
+    text += packed_lower(field);
+    return static_cast<std::uint32_t>(start);
+  };
+  field_starts_.push_back({.title = append_field(song.title), .artist = append_field(song.artist)});
+  search_texts_.push_back(text);
+
+  const auto fuzzy_text = without_spaces_and_signs(text);
+  fuzzy_texts_.push_back(fuzzy_text);
+  fuzzy_letters_.emplace_back(fuzzy_text);
+}
+
+SearchIndex::Match SearchIndex::match_of(std::size_t entry, std::string_view query) const {
+  const auto text = search_texts_[entry];
+  const auto starts = field_starts_[entry];
+  const auto title = text.substr(starts.title, starts.artist - starts.title - 1);
+  if (text.substr(0, starts.title - 1) == query) return Match::whole_code;
+  if (const auto at = title.find(query); at != title.npos)
+    return at == 0 ? Match::title_start : Match::in_title;
+  return packed::contains(text.substr(starts.artist), query) ? Match::in_artist : Match::scattered;
+}
+
+SearchHits SearchIndex::find_exact(std::string_view query) const {
+  const auto whole = packed_lower(query);
+  const auto words = folded_words(query, packed_lower);
+  RankedHits hits;
+  for (std::size_t entry = 0; entry < by_uid_.size(); ++entry) {
+    if (!packed::contains_all(search_texts_[entry], words)) continue;
+    hits.add(static_cast<std::size_t>(match_of(entry, whole)), by_uid_[entry]);
+  }
+  return hits.best_first();
+}
+
+SearchHits SearchIndex::find_fuzzy(std::string_view query) const {
+  const auto tokens = fuzzy_tokens(query);
+  if (tokens.empty()) return {};
+  RankedHits hits;
+  for (std::size_t entry = 0; entry < by_uid_.size(); ++entry) {
+    const auto could_occur = [&](const FuzzyToken& token) {
+      return token.letters.could_occur_in(fuzzy_letters_[entry], token.allowed);
+    };
+    if (!std::ranges::all_of(tokens, could_occur)) continue;
+    if (const auto total = total_distance(tokens, fuzzy_texts_[entry])) hits.add(*total, by_uid_[entry]);
+  }
+  return hits.best_first();
+}
+
+}  // namespace zov::songdb
