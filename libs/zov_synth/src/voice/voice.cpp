@@ -1,0 +1,149 @@
+#include "voice/voice.h"
+
+#include <cmath>
+#include <utility>
+
+#include "zov_base/numeric.h"
+
+namespace zov::synth {
+namespace {
+
+constexpr int middle_c = 60;
+constexpr float loudest_region = 1000;
+
+// How a time of the envelope stretches towards the low keys.
+float key_scaling(float timecents_per_key, int key) {
+  return std::exp2(bounded(timecents_per_key * static_cast<float>(middle_c - key) / 1200, -10, 10));
+}
+
+EnvelopeShape envelope_shape(const Region& region, const Note& note) {
+  EnvelopeShape shape{.delay = region.ampeg_delay,
+                      .attack = region.ampeg_attack,
+                      .hold = region.ampeg_hold * key_scaling(region.keynum_to_hold, note.sounding_key),
+                      .decay = region.ampeg_decay * key_scaling(region.keynum_to_decay, note.sounding_key),
+                      .sustain = region.ampeg_sustain,
+                      .release = region.ampeg_release};
+  if (note.forced_decay > 0) {
+    shape.hold = 0;
+    shape.decay = note.forced_decay;
+    shape.sustain = 0;
+  }
+  return shape;
+}
+
+double base_step(const Region& region, const Note& note, float rate) {
+  const double keys = note.sounding_key - double{region.pitch_keycenter};
+  const double cents = keys * region.pitch_keytrack + region.tune + note.cents;
+  return std::exp2(cents / 1200) * region.sample_rate / rate;
+}
+
+Frame stereo_gain(const Region& region, const Note& note) {
+  const float force = note.velocity / 127.0f;
+  const float gain = (region.amp_veltrack * force * force + (1 - region.amp_veltrack)) * region.gain;
+  return balance(bounded(region.pan + note.pan, -1, 1)) * bounded(gain, 0, loudest_region);
+}
+
+bool ignores_key_up(const Region& region, const Note& note) {
+  return region.trigger == Trigger::note_off || region.loop_mode == LoopMode::one_shot ||
+         (region.loop_mode == LoopMode::none && note.drum);
+}
+
+void apply_ramp(std::span<float> levels, Ramp<float> ramp) {
+  const int count = static_cast<int>(levels.size());
+  const float step = (ramp.to - ramp.from) / static_cast<float>(count);
+  for (int i = 0; i < count; ++i) levels[i] *= ramp.from + step * static_cast<float>(i);
+}
+
+void mix_shaped(float* __restrict out, std::span<const float> signal, const float* levels, float gain) {
+  if (gain == 0) return;  // half of a hard-panned stereo pair
+  for (std::size_t i = 0; i < signal.size(); ++i) out[i] += signal[i] * levels[i] * gain;
+}
+
+}  // namespace
+
+Voice::Voice(const Region& region, const Note& note, std::uint64_t serial, float rate)
+    : active_(true),
+      one_shot_(ignores_key_up(region, note)),
+      note_(note),
+      region_(&region),
+      serial_(serial),
+      rate_(rate),
+      step_(base_step(region, note, rate)),
+      gain_(stereo_gain(region, note)),
+      envelope_(envelope_shape(region, note), rate),
+      modulator_(region, rate),
+      playhead_(region),
+      filter_(region.cutoff ? VoiceFilter(region.resonance, rate) : VoiceFilter()) {}
+
+void Voice::key_up(bool pedal_down) {
+  if (released_ || one_shot_) return;
+  if (pedal_down) {
+    sustained_ = true;
+  } else {
+    release();
+  }
+}
+
+void Voice::release() {
+  released_ = true;
+  sustained_ = false;
+  envelope_.release();
+  if (region_->loop_mode == LoopMode::while_held) playhead_.leave_loop();
+}
+
+void Voice::release_quickly() {
+  release();
+  envelope_.release_quickly(rate_);
+}
+
+void Voice::render(StereoSpan out, const ChannelDrive& drive, bool cheap_interp, VoiceScratch& scratch) {
+  // Bend and channel volume glide from where the last sub-block left them.
+  const ChannelDrive last = std::exchange(last_drive_, drive).value_or(drive);
+  const Ramp<double> step{step_ * last.bend_ratio, step_ * drive.bend_ratio};
+
+  const auto levels = std::span(scratch.levels).first(out.size());
+  const auto frames = envelope_.render(levels);
+  active_ = !envelope_.finished();
+  if (frames == 0) return;
+
+  const auto spans = modulator_.plan(frames, drive.mod_wheel, released_, scratch.spans);
+  const StereoSpan signal = read(spans, step, cheap_interp ? cheap_voice_kernel() : voice_kernel(step.to), scratch);
+  if (playhead_.ended()) active_ = false;
+  if (region_->cutoff) filter(spans, signal);
+
+  if (region_->mod_lfo_to_volume != 0) {
+    for (const auto& span : spans) apply_ramp(levels.subspan(span.start, span.frames), span.volume);
+  }
+  const bool gliding = last.gain != drive.gain;
+  if (gliding) apply_ramp(levels.first(frames), {last.gain, drive.gain});
+  const Frame gain = gain_ * (filter_.gain() * (gliding ? 1 : drive.gain));
+  mix_shaped(out.left.data(), signal.left, levels.data(), gain.left);
+  mix_shaped(out.right.data(), playhead_.stereo() ? signal.right : signal.left, levels.data(), gain.right);
+}
+
+// The sample at the voice's pitch, for as long as it lasts. A mono sample leaves the right side unset.
+StereoSpan Voice::read(std::span<const ControlSpan> spans, Ramp<double> step, const Kernel& kernel,
+                       VoiceScratch& scratch) {
+  const auto places = std::span(scratch.places).first(spans.back().start + spans.back().frames);
+  const double share = 1.0 / static_cast<double>(places.size());
+  ReadPath path = playhead_.path();
+  for (const auto& span : spans) {
+    path.extend(places.subspan(span.start, span.frames), step.at(span.start * share) * span.pitch.from,
+                step.at((span.start + span.frames) * share) * span.pitch.to);
+  }
+  const auto frames = playhead_.read(kernel, places, scratch.signal.first(places.size()), scratch.window);
+  playhead_.move_along(path);
+  return scratch.signal.first(frames);
+}
+
+void Voice::filter(std::span<const ControlSpan> spans, StereoSpan signal) {
+  for (const auto& span : spans) {
+    if (span.start >= signal.size()) break;
+    const auto part = signal.subspan(span.start, std::min(span.frames, signal.size() - span.start));
+    filter_.set_cutoff(*region_->cutoff * span.cutoff);
+    filter_.run(0, part.left);
+    if (playhead_.stereo()) filter_.run(1, part.right);
+  }
+}
+
+}  // namespace zov::synth
