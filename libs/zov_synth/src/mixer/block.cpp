@@ -7,7 +7,9 @@ namespace {
 
 // By hand, because compilers will not reorder a running maximum of floats.
 float peak_of(std::span<const float> samples) {
-  const auto sizes_at = [&](std::size_t i) { return _mm_andnot_ps(_mm_set1_ps(-0.0f), _mm_loadu_ps(&samples[i])); };
+  const auto sizes_at = [&](std::size_t i) {
+    return _mm_andnot_ps(_mm_set1_ps(-0.0f), _mm_loadu_ps(&samples[i]));
+  };
   __m128 even = _mm_setzero_ps();
   __m128 odd = _mm_setzero_ps();
   std::size_t i = 0;
@@ -34,13 +36,19 @@ void scale(StereoSpan block, Frame gain) {
   for (float& sample : block.right) sample *= gain.right;
 }
 
-void mix_into(std::span<float> to, std::span<const float> from, float gain) {
+void apply_ramp(std::span<float> samples, Ramp<float> gain) {
+  const int count = static_cast<int>(samples.size());
+  const float step = (gain.to - gain.from) / static_cast<float>(count);
+  for (int i = 0; i < count; ++i) samples[i] *= gain.from + step * static_cast<float>(i);
+}
+
+void add_scaled(std::span<float> to, std::span<const float> from, float gain) {
   for (std::size_t i = 0; i < from.size(); ++i) to[i] += from[i] * gain;
 }
 
-void mix_into(StereoSpan to, StereoSpan from, float gain) {
-  mix_into(to.left, from.left, gain);
-  mix_into(to.right, from.right, gain);
+void add_scaled(StereoSpan to, StereoSpan from, float gain) {
+  add_scaled(to.left, from.left, gain);
+  add_scaled(to.right, from.right, gain);
 }
 
 Frame peak_of(StereoSpan block) {

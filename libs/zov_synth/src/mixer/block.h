@@ -21,6 +21,15 @@ struct StereoBuffer {
 using Bus = StereoBuffer<max_block_frames>;
 using SubBlockBuffer = StereoBuffer<max_sub_block_frames>;
 
+// A value that moves evenly over a run of frames.
+template <class T>
+struct Ramp {
+  T from = 1;
+  T to = 1;
+
+  T at(T share) const { return from + (to - from) * share; }
+};
+
 // Silence for what cannot be sound: NaN, infinities, and values so large that a filter would overflow.
 inline float scrubbed(float sample) {
   constexpr float loudest = 1e6f;
@@ -29,9 +38,10 @@ inline float scrubbed(float sample) {
 void scrub(StereoSpan block);
 
 void scale(StereoSpan block, Frame gain);
+void apply_ramp(std::span<float> samples, Ramp<float> gain);
 // Adds `from` to `to`, which is at least as long.
-void mix_into(std::span<float> to, std::span<const float> from, float gain = 1);
-void mix_into(StereoSpan to, StereoSpan from, float gain = 1);
+void add_scaled(std::span<float> to, std::span<const float> from, float gain = 1);
+void add_scaled(StereoSpan to, StereoSpan from, float gain = 1);
 
 // The largest size on each side. NaN is passed over.
 Frame peak_of(StereoSpan block);

@@ -19,7 +19,7 @@ void GroupStrip::fade_into(StereoSpan bus) {
   const auto block = input(bus.size());
   fader_.apply(block, Frame::mono(params_.mute ? 0 : Fader::gain_of(params_.gain_db)));
   peak_ = louder(peak_, peak_of(block));
-  mix_into(bus, block);
+  add_scaled(bus, block);
 }
 
 }  // namespace zov::synth

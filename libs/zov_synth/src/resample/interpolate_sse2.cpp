@@ -18,7 +18,9 @@ __m128 sums_of(__m128 a, __m128 b, __m128 c, __m128 d) {
 
 std::size_t read_in_fours(Kernel::Rows rows, const float* window, std::span<const Place> places, float* out,
                           auto partial_sums) {
-  const auto at = [&](std::size_t i) { return partial_sums(window + frame_of(places[i]), rows.at(places[i])); };
+  const auto at = [&](std::size_t i) {
+    return partial_sums(window + frame_of(places[i]), rows.at(places[i]));
+  };
   const std::size_t count = places.size() / 4 * 4;
   for (std::size_t i = 0; i < count; i += 4) {
     _mm_storeu_ps(out + i, sums_of(at(i), at(i + 1), at(i + 2), at(i + 3)));
@@ -37,7 +39,8 @@ std::size_t read_in_fours(Kernel::Rows rows, const float* window, std::span<cons
 
 [[gnu::flatten]] std::size_t cubic_sse2(Kernel::Rows rows, const float* window, std::span<const Place> places,
                                         float* out) {
-  return read_in_fours(rows, window, places, out, [](const float* x, const float* w) { return products(x, w); });
+  return read_in_fours(rows, window, places, out,
+                       [](const float* x, const float* w) { return products(x, w); });
 }
 
 }  // namespace zov::synth::vectorised

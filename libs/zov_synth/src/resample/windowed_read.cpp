@@ -43,7 +43,8 @@ std::span<const Place> ReadWindow::take_run(std::span<Place> places) {
 std::size_t count_before(std::span<const Place> places, std::int64_t frame) {
   const auto is_before = [frame](Place place) { return frame_of(place) < frame; };
   if (places.empty() || is_before(places.back())) return places.size();
-  return static_cast<std::size_t>(std::partition_point(places.begin(), places.end(), is_before) - places.begin());
+  return static_cast<std::size_t>(std::partition_point(places.begin(), places.end(), is_before) -
+                                  places.begin());
 }
 
 }  // namespace zov::synth

@@ -99,7 +99,8 @@ std::span<const ControlSpan> Modulator::plan(std::size_t frames, float mod_wheel
 void Modulator::begin_period(std::uint64_t frame, float mod_wheel, bool released) {
   const Region& region = *region_;
   const double time = static_cast<double>(frame) * frame_seconds_;
-  const float envelope = envelope_.advance(region, static_cast<float>(control_period * frame_seconds_), released);
+  const float envelope =
+      envelope_.advance(region, static_cast<float>(control_period * frame_seconds_), released);
   const float lfo = triangle(time, region.mod_lfo_delay, region.mod_lfo_freq);
   const float vibrato = triangle(time, region.vib_lfo_delay, region.vib_lfo_freq);
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <span>
 
+#include "mixer/block.h"
 #include "voice/amp_envelope.h"
 #include "zov_synth/engine/sizes.h"
 #include "zov_synth/instrument/region.h"
@@ -12,15 +13,6 @@
 namespace zov::synth {
 
 inline constexpr std::size_t control_period = 32;
-
-// A value that moves evenly over a run of frames.
-template <class T>
-struct Ramp {
-  T from = 1;
-  T to = 1;
-
-  T at(T share) const { return from + (to - from) * share; }
-};
 
 // A run of frames within one control period. The three values are factors.
 struct ControlSpan {

@@ -16,7 +16,9 @@ constexpr std::uint8_t in_tune = 64;
 bool RegisteredParameters::take(std::uint8_t controller, std::uint8_t value) {
   switch (controller) {
     case midi::cc::rpn_lsb: selected_ = static_cast<std::uint16_t>((selected_ & 0x3F80) | value); return true;
-    case midi::cc::rpn_msb: selected_ = static_cast<std::uint16_t>((selected_ & 0x7F) | value << 7); return true;
+    case midi::cc::rpn_msb:
+      selected_ = static_cast<std::uint16_t>((selected_ & 0x7F) | value << 7);
+      return true;
     // The data that follows is meant for a non-registered parameter, of which the engine has none.
     case midi::cc::nrpn_lsb:
     case midi::cc::nrpn_msb: deselect(); return true;

@@ -65,7 +65,8 @@ void Slot::midi(MidiMessage message, float rate, float note_pan) {
   const auto channel = message.channel();
   switch (message.kind()) {
     case midi::note_on:
-      if (data2 > 0) return note_on({.channel = channel, .key = data1, .velocity = data2, .pan = note_pan}, rate);
+      if (data2 > 0)
+        return note_on({.channel = channel, .key = data1, .velocity = data2, .pan = note_pan}, rate);
       [[fallthrough]];
     case midi::note_off: note_off(channel, data1, rate); break;
     case midi::control_change: control_change(channel, data1, data2); break;
@@ -82,7 +83,9 @@ void Slot::midi(MidiMessage message, float rate, float note_pan) {
 void Slot::control_change(std::size_t channel, std::uint8_t controller, std::uint8_t value) {
   switch (controller) {
     case midi::cc::sustain: set_sustain(channel, value >= pedal_down_from); break;
-    case midi::cc::all_sound_off: voices_.for_each_on(channel, [](Voice& voice) { voice.release_quickly(); }); break;
+    case midi::cc::all_sound_off:
+      voices_.for_each_on(channel, [](Voice& voice) { voice.release_quickly(); });
+      break;
     case midi::cc::all_notes_off: all_notes_off(channel); break;
     case midi::cc::reset_controllers:
       set_sustain(channel, false);
@@ -111,7 +114,8 @@ void Slot::reset_channels() {
 
 void Slot::follow_program(ChannelState& channel) {
   if (!channel.program || instrument_->kind != InstrumentKind::sound_font) return;
-  const auto match = find_preset(*instrument_, channel.drum, channel.bank_msb, channel.bank_lsb, *channel.program);
+  const auto match =
+      find_preset(*instrument_, channel.drum, channel.bank_msb, channel.bank_lsb, *channel.program);
   if (!match) return;
   channel.substituted = match->substitute;
   if (is_multi_channel()) {

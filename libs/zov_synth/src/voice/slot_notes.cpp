@@ -34,7 +34,8 @@ void Slot::note_off(std::uint8_t channel, std::uint8_t key, float rate) {
 
 bool Slot::accepts(const Keystroke& stroke) const {
   const ChannelState& channel = channels_[stroke.channel];
-  if (layout_.program_channels[stroke.channel] && !layout_.programs[channel.program.value_or(0)]) return false;
+  if (layout_.program_channels[stroke.channel] && !layout_.programs[channel.program.value_or(0)])
+    return false;
   if (stroke.key < layout_.key_low || stroke.key > layout_.key_high) return false;
   if (stroke.velocity < layout_.vel_low || stroke.velocity > layout_.vel_high) return false;
   return !channel.drum || layout_.drum_keys[stroke.key];

@@ -48,12 +48,6 @@ bool ignores_key_up(const Region& region, const Note& note) {
          (region.loop_mode == LoopMode::none && note.drum);
 }
 
-void apply_ramp(std::span<float> levels, Ramp<float> ramp) {
-  const int count = static_cast<int>(levels.size());
-  const float step = (ramp.to - ramp.from) / static_cast<float>(count);
-  for (int i = 0; i < count; ++i) levels[i] *= ramp.from + step * static_cast<float>(i);
-}
-
 void mix_shaped(float* __restrict out, std::span<const float> signal, const float* levels, float gain) {
   if (gain == 0) return;  // half of a hard-panned stereo pair
   for (std::size_t i = 0; i < signal.size(); ++i) out[i] += signal[i] * levels[i] * gain;
@@ -107,7 +101,8 @@ void Voice::render(StereoSpan out, const ChannelDrive& drive, bool cheap_interp,
   if (frames == 0) return;
 
   const auto spans = modulator_.plan(frames, drive.mod_wheel, released_, scratch.spans);
-  const StereoSpan signal = read(spans, step, cheap_interp ? cheap_voice_kernel() : voice_kernel(step.to), scratch);
+  const StereoSpan signal =
+      read(spans, step, cheap_interp ? cheap_voice_kernel() : voice_kernel(step.to), scratch);
   if (playhead_.ended()) active_ = false;
   if (region_->cutoff) filter(spans, signal);
 
