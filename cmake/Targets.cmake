@@ -60,9 +60,7 @@ function(zov_tests name)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE src ${arg_FOLDER})
   target_link_libraries(${name} PRIVATE ${arg_LIBS} zov_test_support GTest::gmock_main)
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test_bin)
-  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  string(REGEX REPLACE "/.*" "" top ${folder})
+  zov_test_program(${name})
   if(NOT top STREQUAL "libs")
     target_compile_options(${name} PRIVATE -O0)  # they crunch no numbers, and build twice as fast
   endif()
@@ -72,11 +70,18 @@ function(zov_tests name)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES LABELS ${top}/${name} TIMEOUT 300)
   endif()
+endfunction()
+
+# zov_test_program(<target>): files a test program under its top folder, whose name is left in `top`.
+macro(zov_test_program name)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test_bin)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "/.*" "" top ${folder})
   if(NOT TARGET ${top}_test_programs)
     add_custom_target(${top}_test_programs)
   endif()
   add_dependencies(${top}_test_programs ${name})
-endfunction()
+endmacro()
 
 # zov_program(<name> SOURCES <file>... LIBS <lib>...): a shipped program with a window.
 function(zov_program name)

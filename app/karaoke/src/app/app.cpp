@@ -1,0 +1,66 @@
+#include "app/app.h"
+
+#include "app/dialogs.h"
+#include "app/host.h"
+#include "app/shell.h"
+#include "app/toasts.h"
+#include "app/windows.h"
+#include "config/settings_file.h"
+#include "flow/medley.h"
+#include "flow/now_playing.h"
+#include "flow/play_queue.h"
+#include "library/library.h"
+#include "midi/midi_io.h"
+#include "mix/mix_memory.h"
+#include "record/recording.h"
+#include "rhythm/rhythm.h"
+#include "score/score.h"
+#include "search/preview_loader.h"
+#include "search/search_box.h"
+#include "session/session.h"
+#include "sound/audio_io.h"
+#include "stems/stems.h"
+#include "synth/synth_control.h"
+
+namespace zov::player {
+
+template <class Record>
+Record& App::own() {
+  if constexpr (std::is_constructible_v<Record, const Host&>) {
+    records_.push_back(std::make_shared<Record>(host));
+  } else {
+    records_.push_back(std::make_shared<Record>());
+  }
+  return *static_cast<Record*>(records_.back().get());
+}
+
+App::App(const Host& host, Edition& edition)
+    : host(host),
+      edition(edition),
+      settings(own<config::Settings>()),
+      settings_file(own<config::ConfigFile>()),
+      shell(own<Shell>()),
+      toasts(own<Toasts>()),
+      dialogs(own<Dialogs>()),
+      windows(own<Windows>()),
+      library(own<Library>()),
+      search(own<SearchBox>()),
+      previews(own<PreviewLoader>()),
+      synth(own<SynthControl>()),
+      audio(own<AudioIo>()),
+      midi(own<MidiIo>()),
+      rhythm(own<Rhythm>()),
+      mix(own<MixMemory>()),
+      queue(own<PlayQueue>()),
+      playing(own<NowPlaying>()),
+      medley(own<Medley>()),
+      stems(own<Stems>()),
+      score(own<Score>()),
+      recording(own<Recording>()),
+      session(own<Session>()) {}
+
+App::~App() {
+  while (!records_.empty()) records_.pop_back();
+}
+
+}  // namespace zov::player

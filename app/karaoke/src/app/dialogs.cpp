@@ -1,0 +1,91 @@
+#include "app/dialogs.h"
+
+#include "app/app.h"
+#include "app/edition.h"
+#include "app/host.h"
+#include "app/jobs.h"
+#include "app/shell.h"
+#include "config/settings.h"
+#include "zov_base/file.h"
+#include "zov_base/path.h"
+#include "zov_base/text.h"
+#include "zov_i18n/tr.h"
+
+namespace zov::player {
+namespace {
+
+using Pick = platform::DialogRequest::Pick;
+
+struct DialogForm {
+  Pick pick;
+  std::string_view title;
+  std::string_view filter = {};
+  std::string_view extensions = {};  // between spaces
+};
+
+constexpr DialogForm form_of(DialogKind kind) {
+  switch (kind) {
+    case DialogKind::sound_files:
+      return {Pick::files, "เลือก SoundFont / SFZ", "SoundFont / SFZ / ZOVSF", "sf2 sf3 sfz zovsf"};
+    case DialogKind::song_folder: return {Pick::folder, "เลือกโฟลเดอร์เพลง (NCN หรือ .zov)"};
+    case DialogKind::lyric_font: return {Pick::file, "เลือกฟอนต์เนื้อร้อง", "Font", "ttf otf ttc"};
+    case DialogKind::background_picture:
+      return {Pick::file, "เลือกรูปพื้นหลัง", "Image", "png jpg jpeg webp bmp gif"};
+    case DialogKind::background_folder: return {Pick::folder, "เลือกโฟลเดอร์รูปพื้นหลัง (สไลด์โชว์)"};
+    case DialogKind::background_video:
+      return {Pick::file, "เลือกวิดีโอพื้นหลัง", "Video", "mp4 mkv webm avi mov m4v wmv flv mpg mpeg ts"};
+    case DialogKind::drum_sound: return {Pick::file, "เลือกไฟล์เสียงกลอง (WAV)", "WAV", "wav"};
+  }
+  return {};
+}
+
+// Empty leaves the choice to the system.
+std::string start_folder(const std::optional<std::string>& start) {
+  if (!start) return {};
+  for (const auto folder : {std::string_view(*start), path::parent(*start)}) {
+    if (is_folder(folder)) return std::string(folder);
+  }
+  return {};
+}
+
+platform::DialogRequest native_request(const DialogRequest& request, std::uintptr_t parent) {
+  const DialogForm form = form_of(request.kind);
+  platform::DialogRequest native{.pick = form.pick,
+                                 .title = std::string(tr(form.title)),
+                                 .folder = start_folder(request.start),
+                                 .parent = parent};
+  if (!form.filter.empty()) {
+    const auto extensions = split(form.extensions, ' ');
+    native.filters.push_back({std::string(form.filter), {extensions.begin(), extensions.end()}});
+  }
+  return native;
+}
+
+void use_picked(App& app, const DialogRequest& request, const std::string& path) {
+  switch (request.kind) {
+    case DialogKind::sound_files: return app.edition.use_sound_file(app, path);
+    case DialogKind::lyric_font: app.shell.picked_lyric_font = path; return;
+    default: return;
+  }
+}
+
+}  // namespace
+
+void open_dialog(App& app, DialogRequest request) {
+  if (app.dialogs.is_open()) return;
+  auto channel = make_channel<std::vector<std::string>>(1);
+  start_worker("dialog", [ask = app.host.dialogs, native = native_request(request, app.host.native_window),
+                          answer = std::move(channel.sender), repaint = app.host.repaint] {
+    answer.send(ask(native));
+    repaint(0);
+  });
+  app.dialogs = {.request = std::move(request), .answer = std::move(channel.receiver)};
+}
+
+void poll_dialog(App& app) {
+  const auto picked = take_result(app.dialogs.answer, [] { return std::vector<std::string>(); });
+  if (!picked) return;
+  for (const auto& path : *picked) use_picked(app, app.dialogs.request, path);
+}
+
+}  // namespace zov::player

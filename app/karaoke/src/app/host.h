@@ -1,0 +1,47 @@
+// All that the player takes from the computer it runs on. A test hands in its own, and needs no window.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "zov_platform/dialogs.h"
+
+namespace zov::synth::audio {
+class AudioBackend;
+}
+
+namespace zov::player {
+
+struct Folders {
+  std::optional<std::string> data;  // settings, catalogue and session; without it nothing is kept
+  std::string program;              // assets are sought from here upwards
+  std::string working;              // and then from here
+  std::optional<std::string> music;
+  std::vector<std::string> per_user;            // writable, for when the program's own folder is not
+  std::vector<std::string> system_sound_fonts;  // the last resort for a bank
+
+  // A file of the data folder, when there is one.
+  std::optional<std::string> data_file(std::string_view name) const;
+};
+
+// Asks for a frame within a delay in seconds. A worker may keep a copy and call it on its own thread.
+using Repaint = std::function<void(double delay)>;
+
+struct Host {
+  Folders folders;
+  synth::audio::AudioBackend* audio = nullptr;
+  platform::Dialogs dialogs;
+  Repaint repaint;
+  std::function<std::int64_t()> unix_time;  // the calendar; durations go by `App::now`
+  std::function<void(bool)> keep_awake;
+  std::function<void(std::string_view kind, std::string_view text)> write_report;  // may be empty
+  std::size_t processors = 1;
+  std::string renderer = "—";        // its kind and the graphics adapter's name
+  std::uintptr_t native_window = 0;  // the owner of dialogs
+};
+
+}  // namespace zov::player

@@ -1,0 +1,23 @@
+// What the window calls: start-up once, the logic in every frame, and the save now and then.
+// Each is an ordered list of steps in a file of its own, and none of them draws.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace zov::player {
+
+class App;
+struct Args;
+
+// Never fails: what goes wrong becomes a toast. `stored_settings` stands in for a missing settings file.
+void start_up(App& app, const Args& args, const std::optional<std::string>& stored_settings = {});
+
+void logic(App& app, double now);
+// The logic's first step: takes the workers' results and runs the timed rules of playback.
+void poll_jobs(App& app);
+
+// Writes the settings and the catalogue, each only if it has changed.
+void save(App& app);
+
+}  // namespace zov::player

@@ -1,0 +1,40 @@
+// The state of the main window as a whole.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/frame_timer.h"
+
+namespace zov::player {
+
+class App;
+
+// The window as it was before it shrank to the mini bar. In points.
+struct MiniMode {
+  struct Point {
+    float x = 0;
+    float y = 0;
+  };
+
+  std::optional<Point> position;
+  Point size;
+  bool was_maximized = false;
+  bool was_fullscreen = false;
+};
+
+struct Shell {
+  bool show_lock = false;  // show mode: the dangerous controls are locked
+  bool fullscreen = false;
+  std::optional<MiniMode> mini;
+  bool software_renderer = false;
+  bool kept_awake = false;
+  // A font that the user has just picked; the drawing side checks it and makes it the setting.
+  std::optional<std::string> picked_lyric_font;
+  FrameTimer frame_timer;
+};
+
+// Costly decorations rest, and frames come less often: by the user's wish, or for want of a graphics driver.
+bool draws_lightly(const App& app);
+
+}  // namespace zov::player

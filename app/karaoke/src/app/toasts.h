@@ -1,0 +1,32 @@
+// Short messages on the karaoke screen: the only way in which the running player tells the user of a result.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zov::player {
+
+class App;
+
+struct Toast {
+  std::string text;  // translated
+  double time = 0;   // when it was pushed, on the UI clock
+  bool error = false;
+
+  double lifetime() const { return error ? 7.0 : 3.5; }
+};
+
+struct Toasts {
+  std::vector<Toast> shown;  // oldest first
+};
+
+// Each takes a Thai text, or what `trf` made of one.
+void notify(App& app, std::string_view text);
+void notify_error(App& app, std::string_view text);
+// For a failure that the maker may need to know of too.
+void report_error(App& app, std::string_view text);
+
+void expire_toasts(Toasts& toasts, double now);
+
+}  // namespace zov::player

@@ -1,0 +1,47 @@
+// The song that is loaded in the engine and shown on the stage, with what was found out about it.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "zov_song/chordfind.h"
+#include "zov_song/song_doc.h"
+#include "zov_song/timeline.h"
+#include "zov_songdb/song.h"
+
+namespace zov::player {
+
+struct MelodyNote {
+  double start = 0;  // seconds
+  double end = 0;
+  std::uint8_t note = 0;
+};
+
+// In seconds of song time.
+struct SongMarks {
+  std::optional<double> first_note;
+  std::optional<double> first_drum_hit;
+  std::optional<double> last_drum_hit;
+  std::optional<double> melody_end;
+  std::optional<double> music_end;
+};
+
+struct CurrentSong {
+  songdb::Song song;
+  song::SongDoc doc;
+  song::Timeline timeline;
+  SongMarks marks;
+  std::vector<MelodyNote> melody_notes;  // by start
+  std::shared_ptr<const std::vector<song::ChordSpan>> chords;
+  std::optional<song::Key> key;
+};
+
+struct NowPlaying {
+  std::optional<CurrentSong> current;
+  std::uint64_t loads = 0;           // counts song starts: the key of whatever is cached for one song
+  bool song_done = false;            // it has ended, was cut or was passed over
+  std::optional<double> play_timer;  // when a delayed start is due
+};
+
+}  // namespace zov::player

@@ -1,0 +1,176 @@
+#include "library/library.h"
+
+#include <algorithm>
+
+#include "app/jobs.h"
+#include "zov_base/file.h"
+#include "zov_base/panic.h"
+#include "zov_i18n/tr.h"
+
+namespace zov::player {
+namespace {
+
+constexpr std::string_view catalogue_name = "songs.dat";
+constexpr std::string_view legacy_name = "songs.json";
+
+auto fail_in_words(std::string_view thai) {
+  return fail(std::string(tr(thai)));
+}
+
+auto already_scanning() {
+  return fail_in_words("กำลังสแกนอยู่ รอให้เสร็จก่อน");
+}
+
+template <class T>
+Result<T> plain(songdb::DbResult<T> result) {
+  return std::move(result).map_error([](const songdb::SongDbError& error) { return Error{error.message}; });
+}
+
+// A panic inside the job becomes the failure that the text names.
+template <class Job>
+auto guarded(std::string_view thai, Job job) {
+  return [thai, job = std::move(job)] {
+    std::optional<decltype(job())> result;
+    if (!run_guarded([&] { result = job(); })) result = fail_in_words(thai);
+    return std::move(*result);
+  };
+}
+
+}  // namespace
+
+Result<> Library::open(const std::optional<std::string>& data_folder) {
+  auto loaded = data_folder ? load(*data_folder) : Result<>();
+  search();
+  return loaded;
+}
+
+Result<> Library::load(const std::string& data_folder) {
+  path_ = path::join(data_folder, catalogue_name);
+  if (!exists(*path_)) {
+    auto imported = ZOV_TRY(plain(songdb::SongDb::import_json(path::join(data_folder, legacy_name))));
+    dirty_ = imported.has_value();
+    if (imported) db_ = std::move(*imported);
+    return {};
+  }
+  auto opened = songdb::SongDb::open(*path_);
+  if (!opened) {
+    const bool locked = opened.error().kind == songdb::SongDbError::Kind::locked;
+    if (locked || !rename_file(*path_, *path_ + ".bak")) path_.reset();
+    return fail(opened.error().message);
+  }
+  db_ = std::move(*opened);
+  return {};
+}
+
+Result<> Library::flush() {
+  if (!path_ || !dirty_) return {};
+  ZOV_TRY(plain(db_.save(*path_)));
+  dirty_ = false;
+  return {};
+}
+
+Result<> Library::record_play(std::string_view uid, std::int64_t unix_time) {
+  db_.record_play(uid, std::max<std::int64_t>(unix_time, 0));
+  return path_ ? plain(db_.save_stats(*path_)) : Result<>();
+}
+
+void Library::search() {
+  hits = in_lyrics ? lyric_search_.search(db_, query) : db_.search(query);
+}
+
+const songdb::Song* Library::hit(std::size_t row) const {
+  return row < hits.size() && hits[row] < db_.songs().size() ? &db_.songs()[hits[row]] : nullptr;
+}
+
+Result<Library::ScanOutcome> Library::scan(std::vector<songdb::Source> sources,
+                                           const std::optional<std::string>& folder,
+                                           songdb::ScanProgress& progress,
+                                           const songdb::ScanOptions& options) {
+  std::optional<songdb::Source> added;
+  if (folder) {
+    const auto kind = songdb::is_song_folder(*folder);
+    if (!kind) return fail(trf("ไม่ใช่โฟลเดอร์เพลง NCN หรือ .zov: {}", *folder));
+    added = {.path = *folder, .kind = *kind};
+    const auto is_it = [&](const songdb::Source& source) { return path::equal(source.path, *folder); };
+    if (std::ranges::none_of(sources, is_it)) sources.push_back(*added);
+  }
+  return ScanOutcome{.result = songdb::scan_sources(sources, progress, options), .added = std::move(added)};
+}
+
+Result<> Library::start_scan(std::optional<std::string> folder, bool dedupe) {
+  if (is_scanning()) return already_scanning();
+  progress_->reset();
+  last_dedupe_ = dedupe;
+  auto job = [sources = db_.sources(), folder = std::move(folder), progress = progress_,
+              options = songdb::ScanOptions{.dedupe = dedupe, .ignored = ignored}] {
+    return scan(sources, folder, *progress, options);
+  };
+  scan_ = start_job("scan", guarded("การสแกนผิดพลาด", std::move(job)));
+  return {};
+}
+
+Result<> Library::start_check() {
+  if (is_scanning() || is_checking()) return already_scanning();
+  progress_->reset();
+  pending_check.reset();
+  confirm_delete = false;
+  auto job = [sources = db_.sources(), progress = progress_]() -> Result<songdb::CheckResult> {
+    return songdb::check_sources(sources, *progress);
+  };
+  check_ = start_job("check", guarded("การตรวจผิดพลาด", std::move(job)));
+  return {};
+}
+
+std::optional<ScanReport> Library::poll() {
+  if (lyric_search_.poll(db_)) search();
+
+  auto outcome = take_result(scan_, [] { return fail_in_words("การสแกนหยุดกะทันหัน"); });
+  if (!outcome) return std::nullopt;
+  auto report = *outcome ? merge(std::move(**outcome)) : ScanReport{.messages = {outcome->error().message}};
+  report.songs = db_.songs().size();
+  search();
+  return report;
+}
+
+ScanReport Library::merge(ScanOutcome outcome) {
+  ScanReport report{.messages = std::move(outcome.result.errors),
+                    .added = outcome.added,
+                    .duplicates = outcome.result.duplicates};
+  if (outcome.added) db_.add_source(outcome.added->path, outcome.added->kind);
+  db_.merge_scan(std::move(outcome.result));
+  dirty_ = true;
+  if (last_dedupe_) last_duplicates = report.duplicates;
+  return report;
+}
+
+std::optional<Result<std::size_t>> Library::poll_check() {
+  auto outcome = take_result(check_, [] { return fail_in_words("การตรวจหยุดกะทันหัน"); });
+  if (!outcome) return std::nullopt;
+  if (!*outcome) return fail_with(outcome->error());
+  pending_check = std::move(**outcome);
+  return pending_check->size();
+}
+
+CheckApplied Library::apply_check(bool delete_files) {
+  const auto broken = std::exchange(pending_check, std::nullopt);
+  if (!broken) return {};
+  confirm_delete = false;
+
+  CheckApplied applied{.removed = broken->size()};
+  songdb::PathSet gone;
+  for (const songdb::BrokenSong& song : *broken) {
+    gone.insert(song.path);
+    if (delete_files) {
+      for (const auto& file : song.files) applied.failed_deletions += !remove_file(file);
+      ignored.erase(song.path);
+    } else {
+      ignored.insert(song.path);
+    }
+  }
+  db_.remove_songs(gone);
+  dirty_ = true;
+  search();
+  return applied;
+}
+
+}  // namespace zov::player

@@ -1,0 +1,96 @@
+// The player's song catalogue: its file, its search, and the scans and checks that run on workers.
+// No operation waits for a thread.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "zov_base/channel.h"
+#include "zov_songdb/check.h"
+#include "zov_songdb/lyric_search.h"
+
+namespace zov::player {
+
+struct ScanReport {
+  std::vector<std::string> messages;  // what could not be read
+  std::optional<songdb::Source> added;
+  std::size_t songs = 0;  // in the catalogue now
+  std::size_t duplicates = 0;
+};
+
+struct CheckApplied {
+  std::size_t removed = 0;
+  std::size_t failed_deletions = 0;
+};
+
+class Library {
+ public:
+  // After a failure the catalogue is empty. A damaged file has then been moved aside; one that is only
+  // locked, or will not move, stays as it is and is never written to in this run.
+  Result<> open(const std::optional<std::string>& data_folder);
+  const songdb::SongDb& db() const { return db_; }
+  bool has_file() const { return path_.has_value(); }
+  // Writes the catalogue if it has changed.
+  Result<> flush();
+  // Play counts are written at once.
+  Result<> record_play(std::string_view uid, std::int64_t unix_time);
+  // In any letter case; null when there is none.
+  const songdb::Song* song_by_uid(std::string_view code) const { return db_.song_by_uid(code); }
+
+  // Fills `hits` for `query`. The library does so itself whenever the songs change.
+  void search();
+  // Null when the row is past the end.
+  const songdb::Song* hit(std::size_t row) const;
+  bool is_indexing_lyrics() const { return lyric_search_.is_building(); }
+
+  // Scans all sources, with one more folder if one is given.
+  Result<> start_scan(std::optional<std::string> folder, bool dedupe);
+  Result<> start_check();
+  bool is_scanning() const { return static_cast<bool>(scan_); }
+  bool is_checking() const { return static_cast<bool>(check_); }
+  bool is_busy() const { return is_scanning() || is_checking() || is_indexing_lyrics(); }
+  const songdb::ScanProgress& progress() const { return *progress_; }
+
+  // Each once per frame; they answer in the frame in which the job has ended.
+  std::optional<ScanReport> poll();
+  std::optional<Result<std::size_t>> poll_check();  // the number of damaged songs
+  // Takes the songs of `pending_check` out of the catalogue, and deletes their files or ignores them.
+  CheckApplied apply_check(bool delete_files);
+
+  std::string query;
+  bool in_lyrics = false;  // the query is a piece of the lyrics
+  songdb::SearchHits hits;
+
+  songdb::PathSet ignored;                           // songs that scans leave out
+  std::optional<songdb::CheckResult> pending_check;  // waits for the user's decision
+  bool confirm_delete = false;
+  std::optional<std::size_t> last_duplicates;
+
+  std::optional<std::string> pending_song;       // a code that starts once the scans have ended
+  std::optional<std::string> test_songs_to_add;  // their folder, until a scan has taken it in
+
+ private:
+  struct ScanOutcome {
+    songdb::ScanResult result;
+    std::optional<songdb::Source> added;
+  };
+
+  static Result<ScanOutcome> scan(std::vector<songdb::Source> sources,
+                                  const std::optional<std::string>& folder, songdb::ScanProgress& progress,
+                                  const songdb::ScanOptions& options);
+  Result<> load(const std::string& data_folder);
+  ScanReport merge(ScanOutcome outcome);
+
+  songdb::SongDb db_;
+  std::optional<std::string> path_;
+  bool dirty_ = false;
+  songdb::LyricSearch lyric_search_;
+
+  std::shared_ptr<songdb::ScanProgress> progress_ = std::make_shared<songdb::ScanProgress>();
+  Receiver<Result<ScanOutcome>> scan_;
+  Receiver<Result<songdb::CheckResult>> check_;
+  bool last_dedupe_ = false;
+};
+
+}  // namespace zov::player

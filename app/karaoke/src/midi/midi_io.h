@@ -1,0 +1,8 @@
+// The open MIDI ports.
+#pragma once
+
+namespace zov::player {
+
+struct MidiIo {};
+
+}  // namespace zov::player

@@ -1,0 +1,18 @@
+# One test program for each folder: tests/flow is player_flow_tests, tests/ui/bar is player_ui_bar_tests.
+add_library(player_test_app STATIC tests/support/test_app.cpp)
+target_include_directories(player_test_app PUBLIC tests)
+target_link_libraries(player_test_app PUBLIC player_roles zov_fixtures zov_test_support)
+
+add_library(player_test_screen STATIC tests/support/test_screen.cpp)
+target_link_libraries(player_test_screen PUBLIC player_test_app player_full)
+
+file(GLOB folders CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/tests tests/* tests/ui/*)
+list(FILTER folders EXCLUDE REGEX "^(config|support)$|\\.")
+foreach(folder IN LISTS folders)
+  set(fixture player_test_app)
+  if(folder MATCHES "^(ui|full)")
+    set(fixture player_test_screen)
+  endif()
+  string(REPLACE / _ name ${folder})
+  zov_tests(player_${name}_tests FOLDER tests/${folder} EXCLUDE "^tests/${folder}/.*/" LIBS ${fixture})
+endforeach()

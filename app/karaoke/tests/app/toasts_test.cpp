@@ -1,0 +1,39 @@
+#include "app/toasts.h"
+
+#include <gmock/gmock.h>
+
+#include "app/life_cycle.h"
+#include "config/settings.h"
+#include "support/test_app.h"
+
+namespace zov::player {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Toasts, AnErrorStaysTwiceAsLongAsANotice) {
+  TestApp player;
+  logic(player, 10);
+  notify(player, "notice");
+  notify_error(player, "error");
+
+  for (const auto& [now, left] : {std::pair{13.4, 2u}, {13.5, 1u}, {16.9, 1u}, {17.0, 0u}}) {
+    logic(player, now);
+    EXPECT_EQ(player->toasts.shown.size(), left) << now;
+  }
+}
+
+TEST(Toasts, AreShownInTheUsersLanguageAndReportedInThai) {
+  TestApp player({.settings = [](auto& settings) { settings.language = config::Lang::english; }});
+  player.take_toasts();
+  std::string report;
+  player.host.write_report = [&](auto kind, auto text) { report = fmt::format("{}: {}", kind, text); };
+
+  report_error(player, "การสแกนผิดพลาด");
+
+  EXPECT_THAT(player.take_toasts(), ElementsAre("! The scan failed"));
+  EXPECT_EQ(report, "error: การสแกนผิดพลาด");
+}
+
+}  // namespace
+}  // namespace zov::player

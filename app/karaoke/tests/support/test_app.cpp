@@ -1,0 +1,116 @@
+#include "support/test_app.h"
+
+#include <thread>
+
+#include "app/edition.h"
+#include "app/life_cycle.h"
+#include "app/toasts.h"
+#include "config/settings_file.h"
+#include "library/library.h"
+#include "zov_base/time.h"
+#include "zov_base/unicode.h"
+#include "zov_fixtures/songs.h"
+#include "zov_test/results.h"
+
+namespace zov::player {
+namespace {
+
+constexpr std::int64_t calendar_start = 1'780'000'000;  // a day without a festival
+constexpr double longest_wait = 120;
+
+struct WindowlessEdition : Edition {
+  EditionInfo info() const override { return {}; }
+  void use_sound_file(App&, const std::string&) override {}
+  void layout(App&, gui::Ui&) override {}
+};
+
+}  // namespace
+
+TestApp::TestApp(const TestAppOptions& options) : TestApp(options, std::make_unique<WindowlessEdition>()) {
+  if (options.started) TestApp::start(options.args);
+}
+
+TestApp::TestApp(const TestAppOptions& options, std::unique_ptr<Edition> edition)
+    : edition_(std::move(edition)) {
+  host = {
+      .folders = {.data = folder / "data",
+                  .program = folder / "program",
+                  .working = folder / "program",
+                  .music = folder / "music"},
+      .audio = &sound_card,
+      .dialogs = [](const platform::DialogRequest&) { return std::vector<std::string>(); },
+      .repaint = [](double) {},
+      .unix_time = [this] { return calendar_start + static_cast<std::int64_t>(app_ ? app_->now : 0); },
+      .keep_awake = [](bool) {},
+      .processors = 8,
+  };
+  // A host who has seen the tour, and who has taken the test songs out of the library.
+  auto settings = config::default_settings({.processors = host.processors});
+  settings.tour_done = true;
+  settings.test_songs_added = true;
+  if (options.settings) options.settings(settings);
+  folder.write("data/config.json", config::to_json(settings));
+}
+
+TestApp::~TestApp() = default;
+
+void TestApp::start(const Args& args) {
+  app_.reset();
+  app_ = std::make_unique<App>(host, *edition_);
+  start_up(*app_, args);
+}
+
+void TestApp::frame() {
+  sound_card.play_block();
+  logic(*app_, app_->now + TestSoundCard::block_seconds);
+}
+
+void TestApp::advance(double seconds) {
+  advance_until([] { return false; }, seconds);
+}
+
+bool TestApp::advance_until(const std::function<bool()>& done, double limit) {
+  for (auto left = std::lround(limit / TestSoundCard::block_seconds); left > 0 && !done(); --left) frame();
+  return done();
+}
+
+void TestApp::wait_for(const std::function<bool()>& done) {
+  const double give_up = steady_seconds() + longest_wait;
+  for (logic(*app_, app_->now); !done(); logic(*app_, app_->now)) {
+    if (steady_seconds() > give_up) throw std::runtime_error("what the test waits for did not happen");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+songdb::Song TestApp::write_song(const fixtures::SongSketch& sketch) {
+  const auto path =
+      folder.write("songs/" + sketch.id + ".zov", fixtures::zov_file(fixtures::song_doc(sketch)));
+  return {.uid = to_upper(sketch.id),
+          .id = sketch.id,
+          .title = sketch.title,
+          .artist = sketch.artist,
+          .key = sketch.key,
+          .location = songdb::ZovLocation{path}};
+}
+
+songdb::Song TestApp::write_song(const std::string& id) {
+  return write_song({.id = id, .title = "Song " + id});
+}
+
+void TestApp::scan_songs() {
+  const auto is_idle = [this] { return !app_->library.is_scanning(); };
+  wait_for(is_idle);
+  test::must(app_->library.start_scan(folder / "songs", false));
+  wait_for(is_idle);
+  take_toasts();
+}
+
+std::vector<std::string> TestApp::take_toasts() {
+  std::vector<std::string> texts;
+  for (const Toast& toast : std::exchange(app_->toasts.shown, {})) {
+    texts.push_back((toast.error ? "! " : "") + toast.text);
+  }
+  return texts;
+}
+
+}  // namespace zov::player

@@ -1,0 +1,30 @@
+#include "support/test_screen.h"
+
+#include "full/full_edition.h"
+#include "ui/window/frame.h"
+
+namespace zov::player {
+
+TestScreen::TestScreen(const TestAppOptions& options, gui::Vec2 size)
+    : TestApp(options, std::make_unique<FullEdition>()), size_(size) {
+  if (options.started) TestScreen::start(options.args);
+}
+
+void TestScreen::start(const Args& args) {
+  const auto one_frame = [this](gui::Ui& root) {
+    ui::frame_logic(app(), root.ctx());
+    ui::draw_frame(app(), root);
+  };
+  screen_ = std::make_unique<gui::Harness>(one_frame, size_);
+  host.repaint = [repainter = screen_->ctx().repainter()](double delay) { repainter.request(delay); };
+  TestApp::start(args);
+  ui::prepare_window(app(), screen_->ctx());
+  screen_->settle();
+}
+
+void TestScreen::frame() {
+  sound_card.play_block();
+  screen_->step(TestSoundCard::block_seconds);
+}
+
+}  // namespace zov::player

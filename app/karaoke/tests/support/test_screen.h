@@ -1,0 +1,23 @@
+// The full player with its main window, driven by keys and pointer through the GUI harness.
+#pragma once
+
+#include "support/test_app.h"
+#include "zov_gui/harness.h"
+
+namespace zov::player {
+
+// `advance` lets the engine play along; the harness's own actions and steps move only the UI clock.
+class TestScreen : public TestApp {
+ public:
+  explicit TestScreen(const TestAppOptions& options = {}, gui::Vec2 size = {1280, 780});
+
+  void start(const Args& args = {}) override;
+  void frame() override;
+  gui::Harness& screen() { return *screen_; }
+
+ private:
+  gui::Vec2 size_;
+  std::unique_ptr<gui::Harness> screen_;
+};
+
+}  // namespace zov::player

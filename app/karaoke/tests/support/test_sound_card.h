@@ -1,0 +1,80 @@
+// A stereo output that plays only when the test tells it to, so that the engine keeps the test's time.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+#include "zov_synth/device/audio_backend.h"
+
+namespace zov::player {
+
+class TestSoundCard : public synth::audio::AudioBackend {
+ public:
+  static constexpr std::uint32_t rate = 48000;
+  static constexpr std::uint32_t block_frames = 480;
+  static constexpr double block_seconds = 0.01;
+
+  std::vector<std::string> outputs = {"Speakers"};  // the first is the default; with none there is no sound
+  float peak = 0;                                   // the largest sample since the test last cleared it
+
+  void play_block() {
+    for (Stream* const stream : running_) {
+      std::vector<float> samples(2 * block_frames);
+      stream->callback->process(std::as_writable_bytes(std::span(samples)));
+      for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    }
+  }
+
+  // The devices that are playing.
+  std::vector<std::string> in_use() const {
+    std::vector<std::string> names;
+    for (const Stream* const stream : running_) names.push_back(stream->name);
+    return names;
+  }
+
+  // Stops the device's streams, as pulling its cable would.
+  void unplug(const std::string& name) {
+    std::erase(outputs, name);
+    std::erase_if(running_, [&](const Stream* stream) { return stream->name == name; });
+  }
+
+  Result<std::vector<synth::audio::Device>> devices(synth::audio::Direction direction) override {
+    std::vector<synth::audio::Device> found;
+    if (direction != synth::audio::Device().direction) return found;
+    for (const auto& name : outputs) {
+      found.push_back({.name = name,
+                       .host = "Test",
+                       .is_default = found.empty(),
+                       .default_config = synth::audio::StreamConfig{.rate = rate, .channels = 2},
+                       .ranges = {{.channels = 2, .min_rate = rate, .max_rate = rate}}});
+    }
+    return found;
+  }
+
+  Result<std::unique_ptr<synth::audio::BackendStream>> build(
+      const synth::audio::Device& device, const synth::audio::StreamConfig&, synth::audio::BufferRequest,
+      std::unique_ptr<synth::audio::StreamCallback> callback) override {
+    return std::make_unique<Stream>(*this, device.name, std::move(callback));
+  }
+
+ private:
+  struct Stream : synth::audio::BackendStream {
+    Stream(TestSoundCard& card, std::string name, std::unique_ptr<synth::audio::StreamCallback> callback)
+        : card(card), name(std::move(name)), callback(std::move(callback)) {}
+    ~Stream() override { std::erase(card.running_, this); }
+
+    Result<> start() override {
+      card.running_.push_back(this);
+      return {};
+    }
+    std::uint32_t buffer_frames() const override { return block_frames; }
+
+    TestSoundCard& card;
+    std::string name;
+    std::unique_ptr<synth::audio::StreamCallback> callback;
+  };
+
+  std::vector<Stream*> running_;
+};
+
+}  // namespace zov::player

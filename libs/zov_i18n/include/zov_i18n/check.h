@@ -1,0 +1,24 @@
+// Finds the faults of a translation table, and the texts in a program's sources that it lacks.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "zov_i18n/table.h"
+
+namespace zov::i18n {
+
+// Missing columns, Thai left in a translation, placeholders that differ, and rows that contradict each other.
+std::vector<std::string> table_faults(const Table& table);
+
+struct SourceText {
+  std::string text;
+  int line = 0;
+};
+
+// The string literals of a C++ source that need a row: those passed to `tr` or `trf`, and all others with
+// Thai letters, unless they are passed to `verbatim` or the file holds `verbatim_file_mark` in a comment.
+std::vector<SourceText> texts_to_translate(std::string_view source);
+inline constexpr std::string_view verbatim_file_mark = "Thai in this file is data";
+
+}  // namespace zov::i18n

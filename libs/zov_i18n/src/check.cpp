@@ -1,0 +1,141 @@
+#include "zov_i18n/check.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "zov_base/text.h"
+
+namespace zov::i18n {
+namespace {
+
+// The Thai block, U+0E00 to U+0E7F, by the first two of its three bytes.
+bool has_thai(std::string_view text) {
+  return contains(text, "\xE0\xB8") || contains(text, "\xE0\xB9");
+}
+
+std::vector<std::string_view> placeholders(std::string_view text) {
+  std::vector<std::string_view> found;
+  for (auto open = text.find('{'); open != text.npos; open = text.find('{', open + 2)) {
+    if (!text.substr(open).starts_with("{{")) found.push_back(text.substr(open, text.find('}', open) - open));
+  }
+  return found;
+}
+
+// Knows just enough C++ to tell string literals from comments, characters and numbers.
+class LiteralScanner {
+ public:
+  explicit LiteralScanner(std::string_view source) : source_(source), rest_(source) {}
+
+  std::vector<SourceText> scan() {
+    std::vector<SourceText> texts;
+    for (skip_blanks(); !rest_.empty(); skip_blanks()) {
+      if (rest_.starts_with('"')) {
+        const int line = line_number();
+        const auto callee = std::exchange(callee_, {});
+        auto text = joined_literals();
+        const bool wanted = callee == "tr" || callee == "trf" || (has_thai(text) && callee != "verbatim");
+        if (wanted) texts.push_back({std::move(text), line});
+      } else {
+        skip_token();
+      }
+    }
+    return texts;
+  }
+
+ private:
+  int line_number() const { return 1 + static_cast<int>(std::count(source_.data(), rest_.data(), '\n')); }
+
+  void skip_past(std::string_view end) {
+    const auto at = rest_.find(end);
+    rest_.remove_prefix(at == rest_.npos ? rest_.size() : at + end.size());
+  }
+
+  void skip_blanks() {
+    while (!rest_.empty()) {
+      if (rest_.starts_with("//")) {
+        skip_past("\n");
+      } else if (rest_.starts_with("/*")) {
+        skip_past("*/");
+      } else if (rest_.front() == ' ' || rest_.front() == '\n' || rest_.front() == '\r') {
+        rest_.remove_prefix(1);
+      } else {
+        return;
+      }
+    }
+  }
+
+  void skip_token() {
+    const auto word = take_word();
+    callee_ = {};
+    if (word == "R" && rest_.starts_with("\"(")) {
+      skip_past(")\"");
+    } else if (!word.empty() && rest_.starts_with('(')) {
+      callee_ = word;
+      rest_.remove_prefix(1);
+    } else if (word.empty() && rest_.starts_with('\'')) {
+      take_quoted();
+    } else if (word.empty()) {
+      rest_.remove_prefix(1);
+    }
+  }
+
+  // A name, or a number with its digit separators.
+  std::string_view take_word() {
+    const bool is_number = is_ascii_digit(rest_.front());
+    const auto end = std::ranges::find_if_not(rest_, [&](char c) {
+      return is_ascii_letter(c) || is_ascii_digit(c) || c == '_' || (is_number && c == '\'');
+    });
+    const auto word = rest_.substr(0, end - rest_.begin());
+    rest_.remove_prefix(word.size());
+    return word;
+  }
+
+  std::string take_quoted() {
+    std::string text;
+    std::size_t at = 1;
+    for (; at < rest_.size() && rest_[at] != rest_.front(); ++at) {
+      const bool escaped = rest_[at] == '\\' && at + 1 < rest_.size();
+      const char c = rest_[escaped ? ++at : at];
+      text += escaped && c == 'n' ? '\n' : escaped && c == 't' ? '\t' : c;
+    }
+    rest_.remove_prefix(std::min(at + 1, rest_.size()));
+    return text;
+  }
+
+  std::string joined_literals() {
+    std::string text;
+    for (; rest_.starts_with('"'); skip_blanks()) text += take_quoted();
+    return text;
+  }
+
+  std::string_view source_;
+  std::string_view rest_;
+  std::string_view callee_;  // the function whose bracket was the last token
+};
+
+}  // namespace
+
+std::vector<std::string> table_faults(const Table& table) {
+  std::vector<std::string> faults;
+  for (const Row& row : table.rows()) {
+    const auto require = [&](bool holds, std::string_view fault) {
+      if (!holds) faults.push_back(fmt::format("{}: \"{}\"", fault, row.thai));
+    };
+    require(!row.english.empty() && !row.lao.empty(), "a column is missing");
+    require(!has_thai(row.english) && !has_thai(row.lao), "a translation has Thai letters");
+    const auto wanted = placeholders(row.thai);
+    require(placeholders(row.english) == wanted && placeholders(row.lao) == wanted,
+            "the placeholders differ");
+    require(table.find(row.thai)->english == row.english, "another row translates this differently");
+  }
+  return faults;
+}
+
+std::vector<SourceText> texts_to_translate(std::string_view source) {
+  if (contains(source, verbatim_file_mark)) return {};
+  return LiteralScanner(source).scan();
+}
+
+}  // namespace zov::i18n

@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include "zov_i18n/check.h"
+#include "zov_i18n/tr.h"
+
+namespace zov::i18n {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+TEST(Tr, FollowsTheLanguageAndLeavesUnknownTextsAlone) {
+  static constexpr Row rows[] = {
+      {"ภาษา", "Tongue", "ລີ້ນ"}, {"{} เพลง", "{} songs", "{} ເພງ"}, {"ภาษา", "Language", "ພາສາ"}};
+  static const Table table(rows);
+
+  use(table, Language::english);
+  EXPECT_EQ(tr("ภาษา"), "Language");
+  EXPECT_EQ(trf("{} เพลง", 12), "12 songs");
+  EXPECT_EQ(tr("12 เพลง"), "12 เพลง");
+  use(table, Language::lao);
+  EXPECT_EQ(tr("ภาษา"), "ພາສາ");
+  use(table, Language::thai);
+  EXPECT_EQ(tr("ภาษา"), "ภาษา");
+}
+
+TEST(Tr, FillsAnyPatternWithoutFailing) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"{} + {} = {0}", "1 + 2 = 1"},
+      {"{1}{}", "21"},
+      {"{{x}}", "{x}"},
+      {"a}b", "a}b"},
+      {"{5}", ""},
+      {"{}{}{}", "12"},
+      {"{x}", "1"},
+      {"a{", "a1"},
+      {"{+1", "2"},
+  };
+  for (const auto& [pattern, filled] : cases) EXPECT_EQ(trf(pattern, 1, "2"), filled) << pattern;
+}
+
+TEST(TextCheck, NamesEachFaultyRow) {
+  static constexpr Row rows[] = {
+      {"ดี {} {{", "Good {}", "ດີ {}"},       {"ก", "A"},      {"ข", "B", "ข"},
+      {"ค {} {1}", "C {1} {}", "ຄ {} {1}"}, {"ง", "D", "ງ"}, {"ง", "E", "ງ"},
+  };
+  EXPECT_THAT(table_faults(Table(rows)),
+              ElementsAre(StartsWith("a column"), StartsWith("a translation"), StartsWith("the placeholders"),
+                          StartsWith("another row")));
+}
+
+TEST(TextCheck, FindsTheLiteralsThatNeedARow) {
+  std::vector<std::string> found;
+  for (const auto& [text, line] : texts_to_translate(R"cpp(// "หมายเหตุ"
+                                                           int n = 1'000;
+                                                           char c = '"'; /* "ก" */
+                                                           open("file");
+                                                           attr("name");
+                                                           auto tag = verbatim("ญ");
+                                                           notify(app,
+                                                                  "หนึ่ง\n"  // why
+                                                                  "\"สอง\"");
+                                                           trf("SoundFont: {}", name);
+                                                           Row rows[] = {{1, "สาม"}};)cpp")) {
+    found.push_back(fmt::format("{} {}", line, text));
+  }
+  EXPECT_THAT(found, ElementsAre("3 หนึ่ง\n\"สอง\"", "5 SoundFont: {}", "6 สาม"));
+}
+
+}  // namespace
+}  // namespace zov::i18n

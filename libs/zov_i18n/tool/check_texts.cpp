@@ -1,0 +1,27 @@
+// Checks one program's translations against the source folders that the arguments name.
+#include <fmt/core.h>
+
+#include "texts.h"
+#include "zov_base/file.h"
+#include "zov_base/folder.h"
+#include "zov_base/path.h"
+#include "zov_base/text.h"
+#include "zov_i18n/check.h"
+
+int main(int argc, char** argv) {
+  using namespace zov;
+  const i18n::Table& table = i18n::program_texts();
+  auto faults = i18n::table_faults(table);
+  for (const std::string_view folder : std::span(argv + 1, argc - 1)) {
+    if (!is_folder(folder)) faults.push_back(fmt::format("{} is not a folder", folder));
+    for (const auto& file : walk_files(folder)) {
+      if (!path::has_extension(file, "cpp") && !path::has_extension(file, "h")) continue;
+      for (const auto& [text, line] : i18n::texts_to_translate(read_text_file(file).value())) {
+        if (table.find(text)) continue;
+        faults.push_back(fmt::format("{}:{}: no row for \"{}\"", file, line, replace_all(text, "\n", "\\n")));
+      }
+    }
+  }
+  for (const auto& fault : faults) fmt::print("{}\n", fault);
+  return faults.empty() ? 0 : 1;
+}
