@@ -34,13 +34,13 @@ std::span<const float> Metronome::render(std::size_t frames) {
 
 void Metronome::mix_into(std::span<Bus> buses, std::size_t frames) {
   const auto click = render(frames);
-  if (route_ == ClickRoute::Device) {
+  if (route_ == ClickRoute::device) {
     if (queue_) queue_->write(click);
     return;
   }
-  const bool has_own_pair = route_ == ClickRoute::Pair && buses.size() > 1;
+  const bool has_own_pair = route_ == ClickRoute::pair && buses.size() > 1;
   const auto bus = buses[has_own_pair ? 1 : 0].first(frames);
-  if (route_ == ClickRoute::Split) {
+  if (route_ == ClickRoute::split) {
     bus.transform([](Frame music) { return Frame{.left = music.mid()}; });
   } else {
     add_scaled(bus.left, click);

@@ -32,7 +32,7 @@ class Metronome {
   std::span<const float> render(std::size_t frames);
 
   float rate_;
-  ClickRoute route_ = ClickRoute::Mixed;
+  ClickRoute route_ = ClickRoute::mixed;
   std::shared_ptr<ClickQueue> queue_;
   std::optional<Click> click_;
   std::array<float, max_block_frames> signal_{};

@@ -20,9 +20,9 @@ void MasterChain::set_eq(const MasterEqValues& gains_db, const MasterEqValues& q
 void MasterChain::process(StereoSpan block) {
   run_inserts(inserts_, block);
   EqStage::run_chain(eq_, block);
-  enhancer_.process(block, {.has_compressor = is_running(InsertKind::Compressor),
-                            .has_exciter = is_running(InsertKind::Exciter),
-                            .has_width = is_running(InsertKind::Width)});
+  enhancer_.process(block, {.has_compressor = is_running(InsertKind::compressor),
+                            .has_exciter = is_running(InsertKind::exciter),
+                            .has_width = is_running(InsertKind::width)});
 }
 
 bool MasterChain::is_running(InsertKind kind) const {
