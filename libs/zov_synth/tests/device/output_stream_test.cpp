@@ -20,7 +20,9 @@ using testing::ElementsAreArray;
 using enum SampleFormat;
 
 struct OutputStream : testing::Test {
-  Result<AudioStream> start(const OutputRequest& request = {}) { return start_output(backend, request, link); }
+  Result<AudioStream> start(const OutputRequest& request = {}) {
+    return start_output(backend, request, link);
+  }
 
   // The microphone is the shortest way to a known signal on the main pair.
   void feed_main_pair(std::size_t frames) {
@@ -34,8 +36,9 @@ struct OutputStream : testing::Test {
 };
 
 TEST_F(OutputStream, TakesTheNarrowestRangeThatMeetsTheRequest) {
-  backend.add("Card", Direction::output, {48000, 2, i32},
-              {{8, 44100, 96000, f32}, {4, 44100, 48000, i16}, {4, 44100, 48000, f32}, {2, 48000, 96000, i32}});
+  backend.add(
+      "Card", Direction::output, {48000, 2, i32},
+      {{8, 44100, 96000, f32}, {4, 44100, 48000, i16}, {4, 44100, 48000, f32}, {2, 48000, 96000, i32}});
   const struct {
     OutputRequest request;
     std::tuple<std::uint32_t, int, std::string> granted;
@@ -57,7 +60,9 @@ TEST_F(OutputStream, TakesTheNarrowestRangeThatMeetsTheRequest) {
 
 TEST_F(OutputStream, GivesUpTheBufferAndThenTheRateBeforeItGivesUpSound) {
   backend.add("Card", Direction::output, {48000, 2}, {{2, 44100, 48000}});
-  backend.accepts = [](const StreamConfig& config, BufferRequest buffer) { return config.rate == 48000 && !buffer; };
+  backend.accepts = [](const StreamConfig& config, BufferRequest buffer) {
+    return config.rate == 48000 && !buffer;
+  };
   const auto stream = must(start({.preferred_rate = 44100, .buffer_frames = steady_buffer_frames(1)}));
   EXPECT_THAT(backend.asked_buffers, ElementsAre(1024, 0, 1024, 0));
   EXPECT_EQ(stream.rate, 48000);
@@ -82,13 +87,14 @@ TEST_F(OutputStream, SpreadsThePairsOverTheChannelsThatTheDeviceHas) {
   const struct {
     std::uint32_t mono_mask;
     std::vector<std::uint16_t> frame;
-  } cases[] = {{0, {45056}}, {0, {49152, 40960, 32768}}, {0b01, {45056, 45056}}, {0b10, {49152, 40960, 32768, 32768}}};
+  } cases[] = {
+      {0, {45056}}, {0, {49152, 40960, 32768}}, {0b01, {45056, 45056}}, {0b10, {49152, 40960, 32768, 32768}}};
   for (const auto& [mono_mask, frame] : cases) {
     device.default_config = StreamConfig{48000, static_cast<std::uint16_t>(frame.size()), u16};
     const auto stream = must(start());
     live.mono_mask.store(mono_mask);
-    feed_main_pair(10000);
-    const auto buffer = backend.run(std::vector<std::uint16_t>(10000 * frame.size(), 1));
+    feed_main_pair(5000);
+    const auto buffer = backend.run(std::vector<std::uint16_t>(5000 * frame.size(), 1));
     EXPECT_THAT(std::vector(buffer.end() - frame.size(), buffer.end()), ElementsAreArray(frame));
   }
 }

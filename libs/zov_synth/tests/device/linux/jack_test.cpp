@@ -94,7 +94,8 @@ TEST_F(Jack, AToneSungIntoTheMicrophoneComesOutOfTheEngineThroughItsStrip) {
   auto& mic = *link.live->mic;
   mic.set_param(voice_strip, MicParam::on, 1);
   mic.set_param(voice_strip, MicParam::gain_db, 6);
-  for (const auto effect : {MicParam::compressor, MicParam::reverb, MicParam::echo}) mic.set_param(voice_strip, effect, 0);
+  for (const auto effect : {MicParam::compressor, MicParam::reverb, MicParam::echo})
+    mic.set_param(voice_strip, effect, 0);
 
   LoopCard card;
   const auto sing = [&] {
