@@ -33,6 +33,16 @@ bool counts_in_lyrics(char32_t code) {
   return is_ascii(code) ? is_ascii_letter(code) || is_ascii_digit(code) : is_alphanumeric(code);
 }
 
+// `utf8::take`, with the three bytes of a Thai letter decoded on the spot.
+inline char32_t take_code(std::string_view& text) {
+  const bool is_thai_letter = text.size() >= 3 && text[0] == '\xE0' && (text[1] == '\xB8' || text[1] == '\xB9') &&
+                              utf8::is_continuation(text[2]);
+  if (!is_thai_letter) return utf8::take(text);
+  const char32_t code = (text[1] & 0x3F) << 6 | (text[2] & 0x3F);
+  text.remove_prefix(3);
+  return code;
+}
+
 bool is_quick_to_lower(char32_t code) {
   return is_ascii(code) || is_thai_or_lao(code);
 }
@@ -49,7 +59,7 @@ std::string fold(std::string_view text) {
     if (counts(code)) packed::append(folded, code);
   };
   while (!text.empty()) {
-    const auto code = utf8::take(text);
+    const auto code = take_code(text);
     if (is_quick_to_lower(code)) {
       keep(quick_lower(code));
     } else {
@@ -63,9 +73,8 @@ std::string fold(std::string_view text) {
 
 std::string packed_lower(std::string_view text) {
   std::string lowered;
-  lowered.reserve(text.size());
   for (auto rest = text; !rest.empty();) {
-    const auto code = utf8::take(rest);
+    const auto code = take_code(rest);
     if (!is_quick_to_lower(code)) return packed::pack(to_lower(text));
     packed::append(lowered, quick_lower(code));
   }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "search/script.h"
 
@@ -29,6 +30,9 @@ class Pattern {
   std::u32string word_;
   std::array<Bits, 3 * script_size> places_{};  // ASCII, Thai, Lao
 };
+
+// The word, packed, in one piece more than there are edits: a match leaves at least one of them whole.
+std::vector<std::string> pieces_of(std::u32string_view word, std::size_t edits);
 
 // Which characters a text has, some of them sharing a bit. Rules most texts out before any distance.
 class LetterSet {

@@ -14,18 +14,28 @@ constexpr std::size_t allowed_errors(std::size_t word_length) {
 }
 
 struct FuzzyToken {
-  fuzzy::Pattern pattern;
-  fuzzy::LetterSet letters;
+  FuzzyToken(std::string_view packed_word, const std::u32string& word)
+      : allowed(allowed_errors(word.size())), letters(packed_word), pieces(fuzzy::pieces_of(word, allowed)), pattern(word) {}
+
   std::size_t allowed;
+  // Three tests, each dearer and sharper than the one before.
+  fuzzy::LetterSet letters;
+  std::vector<std::string> pieces;
+  fuzzy::Pattern pattern;
 };
 
 std::vector<FuzzyToken> fuzzy_tokens(std::string_view query) {
   std::vector<FuzzyToken> tokens;
-  for (const auto& word : folded_words(query, packed_fuzzy)) {
-    const auto codes = packed::unpack(word);
-    tokens.push_back({fuzzy::Pattern(codes), fuzzy::LetterSet(word), allowed_errors(codes.size())});
-  }
+  for (const auto& word : folded_words(query, packed_fuzzy)) tokens.emplace_back(word, packed::unpack(word));
   return tokens;
+}
+
+bool could_match(std::span<const FuzzyToken> tokens, fuzzy::LetterSet letters, std::string_view text) {
+  const auto has_letters = [&](const FuzzyToken& token) { return token.letters.could_occur_in(letters, token.allowed); };
+  const auto has_piece = [&](const FuzzyToken& token) {
+    return std::ranges::any_of(token.pieces, [&](std::string_view piece) { return packed::contains(text, piece); });
+  };
+  return std::ranges::all_of(tokens, has_letters) && std::ranges::all_of(tokens, has_piece);
 }
 
 // Nothing when a token is further from the text than it may be.
@@ -43,7 +53,10 @@ std::optional<std::size_t> total_distance(std::span<const FuzzyToken> tokens, st
 
 SearchIndex::SearchIndex(std::span<const Song> songs) : by_uid_(songs.size()) {
   std::iota(by_uid_.begin(), by_uid_.end(), 0);
-  std::ranges::stable_sort(by_uid_, {}, [&](std::size_t i) -> const auto& { return songs[i].uid; });
+  const auto uid_at = [&](std::size_t position) -> const auto& { return songs[position].uid; };
+  if (!std::ranges::is_sorted(by_uid_, {}, uid_at)) std::ranges::stable_sort(by_uid_, {}, uid_at);
+  field_starts_.reserve(songs.size());
+  fuzzy_letters_.reserve(songs.size());
   for (const auto position : by_uid_) add(songs[position]);
 }
 
@@ -88,11 +101,9 @@ SearchHits SearchIndex::find_fuzzy(std::string_view query) const {
   if (tokens.empty()) return {};
   RankedHits hits;
   for (std::size_t entry = 0; entry < by_uid_.size(); ++entry) {
-    const auto could_occur = [&](const FuzzyToken& token) {
-      return token.letters.could_occur_in(fuzzy_letters_[entry], token.allowed);
-    };
-    if (!std::ranges::all_of(tokens, could_occur)) continue;
-    if (const auto total = total_distance(tokens, fuzzy_texts_[entry])) hits.add(*total, by_uid_[entry]);
+    const auto text = fuzzy_texts_[entry];
+    if (!could_match(tokens, fuzzy_letters_[entry], text)) continue;
+    if (const auto total = total_distance(tokens, text)) hits.add(*total, by_uid_[entry]);
   }
   return hits.best_first();
 }
