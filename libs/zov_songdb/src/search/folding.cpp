@@ -35,8 +35,8 @@ bool counts_in_lyrics(char32_t code) {
 
 // `utf8::take`, with the three bytes of a Thai letter decoded on the spot.
 inline char32_t take_code(std::string_view& text) {
-  const bool is_thai_letter = text.size() >= 3 && text[0] == '\xE0' && (text[1] == '\xB8' || text[1] == '\xB9') &&
-                              utf8::is_continuation(text[2]);
+  const bool is_thai_letter = text.size() >= 3 && text[0] == '\xE0' &&
+                              (text[1] == '\xB8' || text[1] == '\xB9') && utf8::is_continuation(text[2]);
   if (!is_thai_letter) return utf8::take(text);
   const char32_t code = (text[1] & 0x3F) << 6 | (text[2] & 0x3F);
   text.remove_prefix(3);

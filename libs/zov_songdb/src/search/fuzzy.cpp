@@ -80,7 +80,8 @@ std::size_t Pattern::distance_in(std::string_view packed_text) const {
 
 std::vector<std::string> pieces_of(std::u32string_view word, std::size_t edits) {
   std::vector<std::string> pieces(edits + 1);
-  for (std::size_t i = 0; i < word.size(); ++i) packed::append(pieces[i * pieces.size() / word.size()], word[i]);
+  for (std::size_t i = 0; i < word.size(); ++i)
+    packed::append(pieces[i * pieces.size() / word.size()], word[i]);
   return pieces;
 }
 

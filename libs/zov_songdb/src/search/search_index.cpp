@@ -15,7 +15,10 @@ constexpr std::size_t allowed_errors(std::size_t word_length) {
 
 struct FuzzyToken {
   FuzzyToken(std::string_view packed_word, const std::u32string& word)
-      : allowed(allowed_errors(word.size())), letters(packed_word), pieces(fuzzy::pieces_of(word, allowed)), pattern(word) {}
+      : allowed(allowed_errors(word.size())),
+        letters(packed_word),
+        pieces(fuzzy::pieces_of(word, allowed)),
+        pattern(word) {}
 
   std::size_t allowed;
   // Three tests, each dearer and sharper than the one before.
@@ -31,9 +34,12 @@ std::vector<FuzzyToken> fuzzy_tokens(std::string_view query) {
 }
 
 bool could_match(std::span<const FuzzyToken> tokens, fuzzy::LetterSet letters, std::string_view text) {
-  const auto has_letters = [&](const FuzzyToken& token) { return token.letters.could_occur_in(letters, token.allowed); };
+  const auto has_letters = [&](const FuzzyToken& token) {
+    return token.letters.could_occur_in(letters, token.allowed);
+  };
   const auto has_piece = [&](const FuzzyToken& token) {
-    return std::ranges::any_of(token.pieces, [&](std::string_view piece) { return packed::contains(text, piece); });
+    return std::ranges::any_of(token.pieces,
+                               [&](std::string_view piece) { return packed::contains(text, piece); });
   };
   return std::ranges::all_of(tokens, has_letters) && std::ranges::all_of(tokens, has_piece);
 }

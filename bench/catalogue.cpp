@@ -1,0 +1,86 @@
+// The catalogue's verbs: `scan`, `open`, `search` and `lyrics`. The verb `library` makes songs to run them
+// on.
+#include <thread>
+
+#include "bench.h"
+#include "zov_base/time.h"
+#include "zov_songdb/lyric_search.h"
+#include "zov_songdb/scan.h"
+
+namespace zov::bench {
+namespace {
+
+using songdb::SearchHits;
+using songdb::SongDb;
+
+constexpr int search_runs = 21;
+
+template <class T>
+Result<T> plain(songdb::DbResult<T> result) {
+  return std::move(result).map_error([](const songdb::SongDbError& error) { return Error{error.message}; });
+}
+
+Figures time_search(const SongDb& db, const std::function<SearchHits()>& search) {
+  SearchHits hits;
+  const double ms = median_ms(search_runs, [&] { hits = search(); });
+  Figures figures{{"ms", ms}, {"hits", hits.size()}, {"first", nullptr}};
+  if (!hits.empty()) figures.back().value = db.songs()[hits.front()].id;
+  return figures;
+}
+
+Result<Figures> scan(Arguments arguments) {
+  const auto& folder = arguments[0];
+  const auto& file = arguments[1];
+  const double start = steady_seconds();
+  const auto kind = songdb::is_song_folder(folder);
+  if (!kind) return fail("{}: no song folder", folder);
+  auto db = ZOV_TRY(plain(SongDb::open(file)));
+  db.add_source(folder, *kind);
+
+  const double scan_start = steady_seconds();
+  songdb::ScanProgress progress;
+  auto result = songdb::scan_sources(db.sources(), progress);
+  const auto errors = result.errors.size();
+  const double scan_end = steady_seconds();
+  db.merge_scan(std::move(result));
+  ZOV_TRY(plain(db.save(file)));
+  return Figures{{"songs", db.songs().size()},
+                 {"errors", errors},
+                 {"wall_s", steady_seconds() - start},
+                 {"reading_s", scan_end - scan_start},
+                 {"storing_s", steady_seconds() - scan_end}};
+}
+
+Result<Figures> open(Arguments arguments) {
+  const double start = steady_seconds();
+  const auto db = ZOV_TRY(plain(SongDb::open(arguments[0])));
+  return Figures{
+      {"songs", db.songs().size()}, {"wall_s", steady_seconds() - start}, {"cpu_s", cpu_seconds()}};
+}
+
+Result<Figures> search(Arguments arguments) {
+  const auto db = ZOV_TRY(plain(SongDb::open(arguments[0])));
+  return time_search(db, [&] { return db.search(arguments[1]); });
+}
+
+Result<Figures> search_lyrics(Arguments arguments) {
+  const auto db = ZOV_TRY(plain(SongDb::open(arguments[0])));
+  songdb::LyricSearch lyrics;
+  const auto search = [&] { return lyrics.search(db, arguments[1]); };
+
+  const double start = steady_seconds();
+  for (search(); lyrics.is_building(); lyrics.poll(db))
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const double index_seconds = steady_seconds() - start;
+  auto figures = time_search(db, search);
+  figures.push_back({"index_s", index_seconds});
+  return figures;
+}
+
+const Verb scan_verb("scan", "FOLDER DB", scan);
+const Verb open_verb("open", "DB", open);
+const Verb search_verb("search", "DB QUERY", search);
+const Verb lyrics_verb("lyrics", "DB QUERY", search_lyrics);
+
+}  // namespace
+}  // namespace zov::bench
