@@ -27,6 +27,7 @@ struct OutputStream : testing::Test {
   // The microphone is the shortest way to a known signal on the main pair.
   void feed_main_pair(std::size_t frames) {
     live.mic->start(48000);
+    live.mic->voice.skip(live.mic->voice.size());
     live.mic->voice.write(std::vector(frames + 500, Frame{0.5f, 0.25f}));
   }
 
