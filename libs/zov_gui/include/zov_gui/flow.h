@@ -33,18 +33,17 @@ struct Flow {
 
   bool is_row() const { return direction != Direction::down; }
   Rect available() const;
-  // Where an item of this size would go.
-  Rect peek(Vec2 size, Vec2 spacing) const;
-  Rect place(Vec2 size, Vec2 spacing);
+  // Where an item of this size goes. A wrapping row begins a new line for it when it must.
+  Rect next(Vec2 size, Vec2 spacing);
   // Moves on past an item that lies in `rect`.
   void advance(Rect rect, Vec2 spacing);
   void skip(float amount);
   // The room that the whole takes in its parent.
   Vec2 extent() const;
 
- private:
-  bool must_wrap(float width) const;
-  void break_line(Vec2 spacing);
+  // A flow that goes on from the cursor, and how this one catches up with it.
+  Flow fork() const;
+  void join(const Flow& fork, Vec2 spacing);
 };
 
 }  // namespace zov::gui

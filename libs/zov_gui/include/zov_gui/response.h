@@ -91,6 +91,7 @@ class Response {
   Layer layer() const { return layer_; }
 
  private:
+  friend class Focus;
   friend class Interaction;
   friend class Ui;
 

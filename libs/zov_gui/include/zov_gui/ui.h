@@ -32,6 +32,8 @@ struct Grid {
   bool striped = false;
 };
 
+struct Nest;
+
 struct ScrollTarget {
   Rect rect;
   std::optional<Align> align;
@@ -78,7 +80,10 @@ class Ui {
   void set_min_height(float height);
   void set_max_height(float height);
   void set_height(float height);
-  void set_spacing(Vec2 spacing) { edit_style().item_spacing = spacing; }
+  // Between this region's items.
+  Vec2 spacing() const { return own_spacing_.value_or(style_->item_spacing); }
+  // Here and in all that this region contains.
+  void set_spacing(Vec2 spacing);
   void clip_to(Rect rect) { painter_ = painter_.clipped(rect); }
   void fade(float opacity) { painter_ = painter_.faded(opacity); }
   // No more input in this region, and all it paints is faint.
@@ -89,7 +94,7 @@ class Ui {
 
   void space(float amount) { flow_.skip(amount); }
   // Takes exactly this much room at the cursor.
-  Rect take(Vec2 size) { return flow_.place(size, style_->item_spacing); }
+  Rect take(Vec2 size);
   Response allocate(Vec2 size, Sense sense = Sense::hover) { return interact(take(size), sense); }
   // Takes a rectangle of the caller's choice, and moves the cursor past it.
   Response allocate_rect(Rect rect, Sense sense = Sense::hover);
@@ -149,11 +154,11 @@ class Ui {
  private:
   friend struct UiAccess;
 
-  struct Nest;
-
   Id next_child_id() { return seed_.with(~children_++); }
   Ui child(Id seed, const Flow& flow) const;
   Response nest(const Nest& nest, FunctionRef<Vec2(Ui&)> fill);
+  Vec2 fill_row(const Row& row, Body body);
+  Response interact_at(std::size_t depth, Rect rect, Id id, Sense sense);
   Response scope_with(Id scope, Id seed, Body body);
   Response panel(Rect rect, const Frame& frame, Body body);
 
@@ -168,6 +173,7 @@ class Ui {
   std::uint64_t widgets_ = 0;
   std::uint64_t children_ = 0;
   Style* own_style_ = nullptr;
+  std::optional<Vec2> own_spacing_;
   GridColumns* grid_ = nullptr;
   std::optional<ScrollTarget>* scroll_target_ = nullptr;
   bool enabled_ = true;

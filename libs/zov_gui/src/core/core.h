@@ -1,0 +1,55 @@
+// The inside of a Context: what its OS windows share, and each one's own state.
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "core/surface.h"
+#include "zov_gui/context.h"
+#include "zov_gui/fonts.h"
+#include "zov_gui/style.h"
+
+namespace zov::gui {
+
+struct Animation {
+  float from = 0;
+  float to = 0;
+  double start = 0;
+};
+
+struct WindowPlace {
+  std::optional<Vec2> corner;
+  Vec2 size;
+  bool chosen_by_user = false;
+};
+
+struct Core {
+  Fonts fonts;
+  Memory memory;
+  Style style = Style::dark();
+  std::deque<Style> scoped_styles;  // for one frame
+  FadingMap<std::optional<Animation>> animations;
+  std::map<Id, WindowPlace> window_places;
+  Clipboard clipboard;
+  Repainter repainter;
+  float zoom = 1;
+  bool records_tooltips = false;
+
+  double time = 0;
+  float dt = 0;
+  std::uint64_t frames_ended = 0;
+  std::optional<double> repaint_after;
+
+  Surface main;
+  std::optional<Surface> second;
+  std::optional<WindowInput> second_input;
+  std::optional<SecondWindow> second_window;  // when this frame has drawn it
+  std::vector<WindowCommand> second_commands;
+  Surface* current = &main;
+};
+
+inline Surface& surface_of(Context& ctx) {
+  return *ctx.core().current;
+}
+
+}  // namespace zov::gui

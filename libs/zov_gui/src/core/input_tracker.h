@@ -1,0 +1,43 @@
+// Folds raw events into a frame's Input, and tells clicks from double clicks and drags.
+#pragma once
+
+#include "zov_gui/input.h"
+
+namespace zov::gui {
+
+struct ButtonChange {
+  Vec2 pos;
+  PointerButton button = PointerButton::primary;
+  bool pressed = false;
+  int clicks = 0;  // of a release: 0 after a drag, 1 for a click, 2 for a double click
+};
+
+class InputTracker {
+ public:
+  Input input;
+
+  // Gives the presses and releases in their order.
+  std::vector<ButtonChange> begin_frame(WindowInput raw, double time);
+  // Whether the pointer has left the spot where a button was last pressed.
+  bool has_strayed() const { return strayed_; }
+  // The press that is under way becomes no click.
+  void forget_press();
+
+ private:
+  struct Click {
+    Vec2 pos;
+    PointerButton button;
+    double time;
+  };
+
+  void move_to(Vec2 pos, double time);
+  ButtonChange change_button(const PointerButtonEvent& event, double time);
+  int count_clicks(const PointerButtonEvent& release, double time);
+  ButtonState& state_of(PointerButton button);
+
+  std::optional<Click> last_click_;
+  bool strayed_ = false;
+  bool outside_ = false;
+};
+
+}  // namespace zov::gui

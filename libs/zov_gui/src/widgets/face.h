@@ -1,0 +1,15 @@
+// The button that submenu entries and combo boxes are made of, and the small marks on stock widgets.
+#pragma once
+
+#include "zov_gui/widgets.h"
+
+namespace zov::gui {
+
+enum class Mark : std::uint8_t { none, points_right, points_down };
+
+// A button with a chevron at its right end.
+Response marked_button(Ui& ui, std::string_view text, const Button& button, Mark mark, Id id = {});
+// It points right at 0 and down at 1.
+void paint_chevron(const Painter& painter, Vec2 center, float turn, Color color);
+
+}  // namespace zov::gui
