@@ -76,7 +76,6 @@ struct WindowInput {
   Modifiers modifiers = {};        // held now
   std::vector<Event> events = {};  // since the last frame, oldest first
   std::vector<std::string> dropped_files = {};
-  bool files_hovering = false;
   std::shared_ptr<const Screenshot> screenshot = {};  // the answer to an earlier TakeScreenshot
 };
 

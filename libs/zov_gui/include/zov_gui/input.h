@@ -40,7 +40,6 @@ struct Input {
   // Key, text and composition events in order. Erase what you consume.
   std::vector<Event> events;
   std::vector<std::string> dropped_files;
-  bool files_hovering = false;
   std::shared_ptr<const Screenshot> screenshot;
   std::array<bool, static_cast<std::size_t>(Key::count)> keys_down{};
 

@@ -95,6 +95,8 @@ class Ui {
   void space(float amount) { flow_.skip(amount); }
   // Takes exactly this much room at the cursor.
   Rect take(Vec2 size);
+  // Where take() would put it.
+  Rect peek(Vec2 size) const { return Flow(flow_).next(size, spacing()); }
   Response allocate(Vec2 size, Sense sense = Sense::hover) { return interact(take(size), sense); }
   // Takes a rectangle of the caller's choice, and moves the cursor past it.
   Response allocate_rect(Rect rect, Sense sense = Sense::hover);

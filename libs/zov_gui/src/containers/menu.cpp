@@ -17,7 +17,8 @@ constexpr double submenu_patience = 0.25;
 Vec2 corner_of(const OpenMenu& menu, Rect screen, Margin padding) {
   const Vec2 size = menu.size.value_or(Vec2{});
   if (menu.kind == MenuKind::at_pointer) return keep_inside(screen, menu.pointer, size);
-  if (menu.kind != MenuKind::submenu) return corner_below(screen, menu.owner_rect.expand({0, dropdown_gap}), size);
+  if (menu.kind != MenuKind::submenu)
+    return corner_below(screen, menu.owner_rect.expand({0, dropdown_gap}), size);
   const Rect entry = menu.owner_rect.expand(padding);
   const bool fits_right = entry.right() + size.x <= screen.right();
   return keep_inside(screen, {fits_right ? entry.right() : entry.left() - size.x, entry.top()}, size);
@@ -31,7 +32,8 @@ bool yields_to_inner_menu(const Response& response) {
 
 void close_when_abandoned(const Response& entry, OpenMenu& menu) {
   Context& ctx = entry.ctx();
-  if (entry.contains_pointer() || ctx.layer_under_pointer() != entry.layer()) return menu.abandoned_at.reset();
+  if (entry.contains_pointer() || ctx.layer_under_pointer() != entry.layer())
+    return menu.abandoned_at.reset();
   if (!menu.abandoned_at) menu.abandoned_at = ctx.time();
   const double time_left = *menu.abandoned_at + submenu_patience - ctx.time();
   menu.closing |= time_left <= 0;

@@ -94,7 +94,8 @@ void scroll_bar(Ui& ui, Id id, int axis, Rect outer, Rect view, ScrollState& sta
       const float within = ui.input().pointer.press_origin[axis] - thumb_start();
       state.grab = within >= 0 && within <= thumb_length ? within : thumb_length / 2;
     }
-    if (pointer) state.jump(axis, ((*pointer)[axis] - state.grab - lane.min[axis]) / travel * state.limit[axis]);
+    if (pointer)
+      state.jump(axis, ((*pointer)[axis] - state.grab - lane.min[axis]) / travel * state.limit[axis]);
   }
 
   const bool hot = response.hovered() || response.held();
@@ -107,7 +108,8 @@ void scroll_bar(Ui& ui, Id id, int axis, Rect outer, Rect view, ScrollState& sta
 }
 
 Vec2 on_whole_pixels(Vec2 offset, float pixels_per_point) {
-  return Vec2{std::round(offset.x * pixels_per_point), std::round(offset.y * pixels_per_point)} / pixels_per_point;
+  return Vec2{std::round(offset.x * pixels_per_point), std::round(offset.y * pixels_per_point)} /
+         pixels_per_point;
 }
 
 // Fills the column `ui` from its corner. A content height that is known beforehand saves a frame.
@@ -137,7 +139,8 @@ Vec2 run_scroll_area(Ui& ui, Id id, const Scroll& scroll, std::optional<float> c
   const Vec2 content_size = content.flow().extent();
   const Rect outer = Rect::sized(corner, outer_size(room, slack, content_size + lanes, scroll));
   const Rect view{corner, outer.max - lanes};
-  state.set_limit((content_size - view.size()) * Vec2{scroll.horizontal ? 1.0f : 0, scroll.vertical ? 1.0f : 0});
+  state.set_limit((content_size - view.size()) *
+                  Vec2{scroll.horizontal ? 1.0f : 0, scroll.vertical ? 1.0f : 0});
   if (scroll.stick_to_bottom && was_at_bottom) state.jump(1, state.limit.y);
   if (wanted) reveal(state, wanted->rect.translate(-origin), wanted->align, view.size());
   if (ui.contains_pointer(outer)) take_wheel(ui.input(), scroll, state);
@@ -152,7 +155,8 @@ Vec2 run_scroll_area(Ui& ui, Id id, const Scroll& scroll, std::optional<float> c
   return outer.size();
 }
 
-Scrolled nest_scroll_area(Ui& ui, Id name, const Scroll& scroll, std::optional<float> content_height, Body body) {
+Scrolled nest_scroll_area(Ui& ui, Id name, const Scroll& scroll, std::optional<float> content_height,
+                          Body body) {
   Scrolled result;
   UiAccess::nest(ui, {.hangs = true}, [&](Ui& inner) {
     return run_scroll_area(inner, ui.id(name), scroll, content_height, body, result);

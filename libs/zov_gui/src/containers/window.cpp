@@ -68,7 +68,8 @@ void resize(Ui& ui, const Window& window, Rect shown, WindowPlace& place) {
 }
 
 bool close_button(Ui& ui) {
-  const Response response = button(ui, "", {.min_size = Vec2::splat(close_button_side), .small = true, .flat = true});
+  const Response response =
+      button(ui, "", {.min_size = Vec2::splat(close_button_side), .small = true, .flat = true});
   const Vec2 center = response.rect.center();
   const Stroke stroke{1.5f, response.hovered() ? ui.style().text : ui.style().weak_text};
   for (const Vec2 arm : {Vec2{cross_arm, cross_arm}, Vec2{cross_arm, -cross_arm}}) {

@@ -74,7 +74,8 @@ void Context::second_window(const SecondWindow& window, FunctionRef<void(Ui&)> r
   if (!core.second) core.second.emplace();
   if (!core.second_input) {
     // The runner opens it after this frame.
-    core.second_input = {.window = {.size = window.size, .pixels_per_point = pixels_per_point(), .focused = false}};
+    core.second_input = {
+        .window = {.size = window.size, .pixels_per_point = pixels_per_point(), .focused = false}};
     request_repaint();
   }
   core.current = &*core.second;

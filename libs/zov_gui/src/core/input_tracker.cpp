@@ -22,7 +22,6 @@ std::vector<ButtonChange> InputTracker::begin_frame(WindowInput raw, double time
   input.wheel = {};
   input.events.clear();
   input.dropped_files = std::move(raw.dropped_files);
-  input.files_hovering = raw.files_hovering;
   input.screenshot = std::move(raw.screenshot);
 
   std::vector<ButtonChange> changes;

@@ -22,6 +22,8 @@ class InputTracker {
   bool has_strayed() const { return strayed_; }
   // The press that is under way becomes no click.
   void forget_press();
+  // The next click is a first one, however soon it comes.
+  void forget_last_click() { last_click_.reset(); }
 
  private:
   struct Click {

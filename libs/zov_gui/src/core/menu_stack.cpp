@@ -40,8 +40,9 @@ void MenuStack::keep_open() {
 
 bool MenuStack::dismiss_for_press(Layer pressed) {
   // Submenus follow the pointer instead, so a press in their parent reaches its entry.
-  const auto outside = std::find_if(menus_.begin() + static_cast<std::ptrdiff_t>(depth_of(pressed)), menus_.end(),
-                                    [](const OpenMenu& menu) { return menu.kind != MenuKind::submenu; });
+  const auto outside =
+      std::find_if(menus_.begin() + static_cast<std::ptrdiff_t>(depth_of(pressed)), menus_.end(),
+                   [](const OpenMenu& menu) { return menu.kind != MenuKind::submenu; });
   if (outside == menus_.end()) return false;
   menus_.erase(outside, menus_.end());
   return true;

@@ -100,11 +100,19 @@ void Style::set_text_color(Color color) {
 }
 
 Frame Style::window_frame() const {
-  return {.padding = 12, .fill = window_fill, .stroke = window_border, .radius = window_radius, .shadow = window_shadow};
+  return {.padding = 12,
+          .fill = window_fill,
+          .stroke = window_border,
+          .radius = window_radius,
+          .shadow = window_shadow};
 }
 
 Frame Style::menu_frame() const {
-  return {.padding = 6, .fill = window_fill, .stroke = window_border, .radius = menu_radius, .shadow = menu_shadow};
+  return {.padding = 6,
+          .fill = window_fill,
+          .stroke = window_border,
+          .radius = menu_radius,
+          .shadow = menu_shadow};
 }
 
 Frame Style::group_frame() const {

@@ -5,7 +5,8 @@ namespace zov::gui {
 void Surface::begin_frame(WindowInput raw, double time) {
   const std::vector<ButtonChange> changes = tracker.begin_frame(std::move(raw), time);
   Input& input = tracker.input;
-  had_news_ = !changes.empty() || !input.events.empty() || !input.dropped_files.empty() || input.wheel != Vec2{};
+  had_news_ =
+      !changes.empty() || !input.events.empty() || !input.dropped_files.empty() || input.wheel != Vec2{};
   layers.begin_frame();
   interaction.begin_frame();
   tooltip_texts.clear();
@@ -25,7 +26,8 @@ void Surface::begin_frame(WindowInput raw, double time) {
 void Surface::press(const ButtonChange& change) {
   const Layer layer = layers.at(change.pos);
   // A secondary press goes through, so that it can open another menu at once.
-  if (menus.dismiss_for_press(layer) && change.button == PointerButton::primary) return tracker.forget_press();
+  if (menus.dismiss_for_press(layer) && change.button == PointerButton::primary)
+    return tracker.forget_press();
   const Hit hit = interaction.hit_at(layer, change.pos);
   layers.raise_by_click(layer);
   interaction.press(hit, change.button);

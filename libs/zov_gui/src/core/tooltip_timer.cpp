@@ -31,7 +31,8 @@ std::optional<double> TooltipTimer::end_frame(double time, double last_move_time
   if (claimant != owner_) {
     owner_ = claimant;
     shown_.reset();
-    const bool follows_on = last_shown_time_ && time - *last_shown_time_ < follow_on_time && last_move_time == time;
+    const bool follows_on =
+        last_shown_time_ && time - *last_shown_time_ < follow_on_time && last_move_time == time;
     due_ = follows_on ? time : time + rest_time;
   } else if (!shown_) {
     due_ = std::max(due_, last_move_time + rest_time);

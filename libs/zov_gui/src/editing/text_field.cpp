@@ -26,7 +26,7 @@ class Field {
 
   Response show(std::string& text) {
     layout_ = lay_out(text);
-    rect_ = ui_.flow().peek(size(), ui_.style().item_spacing);
+    rect_ = ui_.peek(size());
     const Id own_id = ui_.next_id();
     auto response = ui_.interact(rect_, options_.id ? options_.id : own_id, Sense::edit).cursor(Cursor::text);
     if (response.has_focus() && ui_.is_enabled()) {

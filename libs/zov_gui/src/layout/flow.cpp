@@ -102,7 +102,8 @@ void Flow::join(const Flow& fork, Vec2 spacing) {
   // A least width or height reaches past the last item.
   const Rect& taken = fork.used;
   if (direction == Direction::down && taken.bottom() > cursor.y) cursor.y = taken.bottom() + spacing.y;
-  if (direction == Direction::right && !wrap && taken.right() > cursor.x) cursor.x = taken.right() + spacing.x;
+  if (direction == Direction::right && !wrap && taken.right() > cursor.x)
+    cursor.x = taken.right() + spacing.x;
   if (direction == Direction::left && taken.left() < cursor.x) cursor.x = taken.left() - spacing.x;
 }
 

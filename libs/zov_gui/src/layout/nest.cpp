@@ -1,5 +1,6 @@
 // Rows, columns, grids, frames and panels. A region's size is known only after its body has run, so whatever
-// is centred or right-aligned goes by the size it had in the frame before, and asks for a frame if that was off.
+// is centred or right-aligned goes by the size it had in the frame before, and asks for a frame if that was
+// off.
 #include "layout/nest.h"
 
 #include "core/core.h"
@@ -39,12 +40,14 @@ Response Ui::nest(const Nest& nest, FunctionRef<Vec2(Ui&)> fill) {
     const Rect slot = flow_.next(size, spacing());
     return nest.hangs ? Rect::sized({slot.left(), flow_.cursor.y}, size) : slot;
   };
-  const bool shifts_sideways = flow_.is_row() ? flow_.direction == Flow::Direction::left : flow_.align != Align::start;
+  const bool shifts_sideways =
+      flow_.is_row() ? flow_.direction == Flow::Direction::left : flow_.align != Align::start;
   std::optional<Vec2> unused;
   std::optional<Vec2>& measured = flow_.is_row() || shifts_sideways ? surface_of(*ctx_).sizes[id] : unused;
 
   const Vec2 corner = slot_for(fixed_or(nest.size, measured.value_or(Vec2{0, flow_.line_height}))).min;
-  const Vec2 room = fixed_or(nest.size, {available_width(), std::max(flow_.bounds.bottom() - corner.y, 0.0f)});
+  const Vec2 room =
+      fixed_or(nest.size, {available_width(), std::max(flow_.bounds.bottom() - corner.y, 0.0f)});
   Ui inner = child(id, Flow::column(Rect::sized(corner, room)));
   inner.flow_.slack = nest.size.x > 0 ? 0 : flow_.slack;
   const bool hidden = shifts_sideways && !measured && nest.size.x <= 0;
@@ -82,7 +85,8 @@ Response Ui::row(const Row& row, Body body) {
   const Response response = nest({.size = {row.width, row.height}}, [&](Ui& inner) {
     Row options = row;
     // A row within a low row is as low.
-    if (row.height <= 0 && flow_.is_row()) options.height = std::min(flow_.least_line_height, style_->row_height);
+    if (row.height <= 0 && flow_.is_row())
+      options.height = std::min(flow_.least_line_height, style_->row_height);
     if (grid_ && !row.spacing) options.spacing = grid_->spacing.x;
     inner.flow_.grid = grid_;
     return inner.fill_row(options, body);

@@ -47,7 +47,8 @@ Response draw_button(Ui& ui, std::string_view text, const Button& button, Mark m
 
   std::optional<TextLayout> shortcut;
   if (!button.shortcut.empty()) shortcut = painter.layout(button.shortcut, shortcut_size);
-  const float trailing = (shortcut ? shortcut->width() + shortcut_gap : 0) + (mark != Mark::none ? mark_width : 0);
+  const float trailing =
+      (shortcut ? shortcut->width() + shortcut_gap : 0) + (mark != Mark::none ? mark_width : 0);
   const float text_room = button.max_width - 2 * padding.x - trailing;
   const TextLayout caption = painter.layout(text, button.font.value_or(style.font),
                                             std::isfinite(text_room) ? elided(text_room) : TextOptions{});
@@ -55,7 +56,8 @@ Response draw_button(Ui& ui, std::string_view text, const Button& button, Mark m
   // A stated height is met even when the text's line, which has room for stacked marks, asks for padding.
   const float padded = caption.height() + (button.min_size.y > 0 ? 0 : 2 * padding.y);
   const float least_height = button.min_size.y > 0 || button.small ? button.min_size.y : style.row_height;
-  Vec2 size{std::max(caption.width() + trailing + 2 * padding.x, button.min_size.x), std::max(padded, least_height)};
+  Vec2 size{std::max(caption.width() + trailing + 2 * padding.x, button.min_size.x),
+            std::max(padded, least_height)};
   if (stretched) size.x = std::max(size.x, std::min(ui.available_width(), button.max_width));
   const Response response = ui.interact(ui.take(size), id, button.sense);
 
@@ -63,7 +65,8 @@ Response draw_button(Ui& ui, std::string_view text, const Button& button, Mark m
   painter.box(response.rect.expand(look.grow), look.radius, look.fill, look.border);
   Rect inner = response.rect.shrink({padding.x, 0});
   if (mark != Mark::none) {
-    paint_chevron(painter, inner.right_center() - Vec2{3, 0}, mark == Mark::points_down ? 1 : 0, style.weak_text);
+    paint_chevron(painter, inner.right_center() - Vec2{3, 0}, mark == Mark::points_down ? 1 : 0,
+                  style.weak_text);
     inner.max.x -= mark_width;
   }
   if (shortcut) painter.text(inner.right_center(), Anchor::right_center, *shortcut, style.weak_text);

@@ -14,10 +14,12 @@ struct Unfolded {
 };
 
 // Takes room for a square with a text beside it, and paints the text.
-Response square_and_caption(Ui& ui, std::string_view text, std::optional<Font> font, std::optional<Color> color) {
+Response square_and_caption(Ui& ui, std::string_view text, std::optional<Font> font,
+                            std::optional<Color> color) {
   const Style& style = ui.style();
   const float lead = box_side + (text.empty() ? 0 : caption_gap);
-  const TextOptions options = ui.flow().is_row() ? TextOptions{} : wrapped(std::max(ui.wrap_width() - lead, 40.0f));
+  const TextOptions options =
+      ui.flow().is_row() ? TextOptions{} : wrapped(std::max(ui.wrap_width() - lead, 40.0f));
   const TextLayout caption = ui.painter().layout(text, font.value_or(style.font), options);
   const Response response =
       ui.allocate({lead + caption.width(), std::max(caption.height(), style.row_height)}, Sense::click);
@@ -68,7 +70,8 @@ Response collapsing(Ui& ui, std::string_view title, const Collapsing& collapsing
   }
   paint_chevron(ui.painter(), square_of(header).center(), ui.ctx().animate_bool(id, open),
                 header.hovered() ? ui.style().accent : ui.style().weak_text);
-  if (open) ui.scope(name, [&](Ui& inner) { inner.frame({.padding = {box_side + caption_gap, 0, 0, 0}}, body); });
+  if (open)
+    ui.scope(name, [&](Ui& inner) { inner.frame({.padding = {box_side + caption_gap, 0, 0, 0}}, body); });
   return header.cursor(Cursor::pointing_hand);
 }
 
@@ -81,7 +84,8 @@ Response combo_box(Ui& ui, Id name, std::string_view text, const Combo& combo, B
                     .keep_menu_open = true};
   const Response response = marked_button(ui, text, face, Mark::points_down, ui.id(name));
   if (response.clicked()) open_menu(response, MenuKind::list);
-  const Menu list{.min_width = response.rect.width(), .max_height = combo.max_height, .stay_open = combo.stay_open};
+  const Menu list{
+      .min_width = response.rect.width(), .max_height = combo.max_height, .stay_open = combo.stay_open};
   show_menu(response, MenuKind::list, list, rows);
   return response;
 }

@@ -33,7 +33,8 @@ TextLayout lay_out(const Ui& ui, std::string_view text, const Label& label) {
 
 Response label(Ui& ui, std::string_view text, const Label& label) {
   const TextLayout layout = lay_out(ui, text, label);
-  const Response response = ui.allocate({std::max(label.width, layout.width()), layout.height()}, label.sense);
+  const Response response =
+      ui.allocate({std::max(label.width, layout.width()), layout.height()}, label.sense);
   const Anchor anchor = anchor_of(label.align, Align::start);
   ui.painter().text(response.rect.at(anchor), anchor, layout, label.color.value_or(ui.style().text));
   return response;

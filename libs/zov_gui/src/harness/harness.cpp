@@ -1,0 +1,248 @@
+#include "zov_gui/harness.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "core/core.h"
+#include "harness/screen_texts.h"
+#include "zov_base/file.h"
+#include "zov_base/text.h"
+#include "zov_media/picture.h"
+
+namespace zov::gui {
+namespace {
+
+constexpr int most_settling_frames = 30;
+constexpr int most_scroll_attempts = 4;
+
+struct FakeWindow {
+  WindowInput input;
+  std::vector<WindowCommand> commands;
+  Vec2 pointer;
+
+  WindowInput take_input() {
+    WindowInput taken = std::exchange(input, {.window = input.window, .modifiers = input.modifiers});
+    input.window.close_requested = false;
+    return taken;
+  }
+
+  void keep(const std::vector<WindowCommand>& sent) {
+    commands.insert(commands.end(), sent.begin(), sent.end());
+  }
+};
+
+}  // namespace
+
+struct Harness::State {
+  std::function<void(Ui&)> root;
+  Context ctx;
+  FrameOutput output;
+  FakeWindow main;
+  FakeWindow second;
+  OsWindow in_use = OsWindow::main;
+  std::optional<double> time;  // none before the first frame
+
+  FakeWindow& window() { return in_use == OsWindow::main ? main : second; }
+
+  Surface& surface() {
+    if (in_use == OsWindow::main) return ctx.core().main;
+    if (!ctx.core().second) throw std::runtime_error("the second window is not open");
+    return *ctx.core().second;
+  }
+
+  void post(Event event) { window().input.events.push_back(std::move(event)); }
+  void move_to(Vec2 point) { post(PointerMoved{window().pointer = point}); }
+  void post_button(PointerButton button, bool pressed) {
+    post(PointerButtonEvent{window().pointer, button, pressed});
+  }
+};
+
+Harness::Harness(std::function<void(Ui&)> root, Vec2 size) : state_(std::make_unique<State>()) {
+  state_->root = std::move(root);
+  state_->main.input.window.size = size;
+  state_->ctx.core().records_tooltips = true;
+}
+
+Harness::~Harness() = default;
+
+Context& Harness::ctx() {
+  return state_->ctx;
+}
+
+void Harness::use_window(OsWindow window) {
+  state_->in_use = window;
+}
+
+WindowInput& Harness::next_input() {
+  return state_->window().input;
+}
+
+void Harness::step(double seconds) {
+  State& state = *state_;
+  const bool had_second = state.output.second_window.has_value();
+  state.time = state.time ? *state.time + seconds : 0;
+  state.ctx.begin_frame({.time = *state.time,
+                         .main = state.main.take_input(),
+                         .second = had_second ? std::optional(state.second.take_input()) : std::nullopt});
+  state.ctx.draw(state.root);
+  state.output = state.ctx.end_frame();
+  if (state.output.second_window && !had_second) {
+    state.second.input = {.window = {.size = state.output.second_window->size}};
+  }
+  state.main.keep(state.output.main.commands);
+  state.second.keep(state.output.second.commands);
+}
+
+void Harness::settle() {
+  for (int frame = 0; frame < most_settling_frames; ++frame) {
+    step();
+    if (state_->output.repaint_after != 0) return;
+  }
+}
+
+void Harness::advance(double seconds) {
+  if (!state_->time) settle();
+  step(seconds);
+  settle();
+}
+
+void Harness::hover(const Target& target) {
+  settle();
+  for (int attempt = 0; !target.point && attempt < most_scroll_attempts; ++attempt) {
+    const auto found = best_match(screen_texts(state_->surface()), target.text, target.nth);
+    if (!found || found->clip.contains(found->rect.center())) break;
+    const Vec2 wanted = found->rect.center();
+    const Vec2 nearest = found->clip.shrink(1).clamp(wanted);
+    const Vec2 middle = found->clip.center();
+    const Vec2 by{nearest.x == wanted.x ? 0 : middle.x - wanted.x,
+                  nearest.y == wanted.y ? 0 : middle.y - wanted.y};
+    state_->move_to(lerp(nearest, wanted + by, 0.5f));
+    state_->post(WheelEvent{by / points_per_notch});
+    settle();
+  }
+  state_->move_to(target.point ? *target.point : rect_of(target).center());
+  settle();
+}
+
+void Harness::click(const Target& target, Modifiers modifiers) {
+  hover(target);
+  next_input().modifiers = modifiers;
+  state_->post_button(PointerButton::primary, true);
+  step();
+  // However quickly a test clicks again, it does not mean a double click.
+  state_->surface().tracker.forget_last_click();
+  pointer_up();
+  next_input().modifiers = {};
+}
+
+void Harness::double_click(const Target& target) {
+  hover(target);
+  state_->surface().tracker.forget_last_click();
+  for (const bool pressed : {true, false, true}) {
+    state_->post_button(PointerButton::primary, pressed);
+    step();
+  }
+  pointer_up();
+}
+
+void Harness::right_click(const Target& target) {
+  pointer_down(target, PointerButton::secondary);
+  pointer_up(PointerButton::secondary);
+}
+
+void Harness::drag(const Target& from, const Target& to) {
+  pointer_down(from);
+  const Vec2 start = state_->window().pointer;
+  const Vec2 end = to.point ? *to.point : rect_of(to).center();
+  state_->move_to(lerp(start, end, 0.5f));
+  step();
+  hover(end);
+  pointer_up();
+}
+
+void Harness::pointer_down(const Target& target, PointerButton button) {
+  hover(target);
+  state_->post_button(button, true);
+  settle();
+}
+
+void Harness::pointer_up(PointerButton button) {
+  state_->post_button(button, false);
+  settle();
+}
+
+void Harness::wheel(const Target& target, float notches) {
+  hover(target);
+  state_->post(WheelEvent{{0, notches}});
+  settle();
+}
+
+void Harness::press(Key key, Modifiers modifiers) {
+  settle();
+  next_input().modifiers = modifiers;
+  state_->post(KeyEvent{.key = key, .modifiers = modifiers});
+  step();
+  next_input().modifiers = {};
+  state_->post(KeyEvent{.key = key, .pressed = false});
+  settle();
+}
+
+void Harness::type(std::string_view text) {
+  settle();
+  state_->post(TextEvent{std::string(text)});
+  settle();
+}
+
+bool Harness::shows(std::string_view text) {
+  return std::ranges::any_of(texts(), [&](const std::string& shown) { return contains(shown, text); });
+}
+
+std::optional<Rect> Harness::find(const Target& target) {
+  if (target.point) return Rect{*target.point, *target.point};
+  if (!state_->time) settle();
+  const auto found = best_match(screen_texts(state_->surface()), target.text, target.nth);
+  if (!found || !found->is_visible()) return std::nullopt;
+  return found->rect.intersect(found->clip);
+}
+
+Rect Harness::rect_of(const Target& target) {
+  if (const auto rect = find(target)) return *rect;
+  throw std::runtime_error('"' + target.text +
+                           "\" is not on the screen, which shows: " + join(texts(), " | "));
+}
+
+std::vector<std::string> Harness::texts() {
+  if (!state_->time) settle();
+  std::vector<std::string> visible;
+  for (ScreenText& found : screen_texts(state_->surface())) {
+    if (found.is_visible() && !found.is_tooltip) visible.push_back(std::move(found.text));
+  }
+  return visible;
+}
+
+const FrameOutput& Harness::output() {
+  return state_->output;
+}
+
+std::vector<WindowCommand> Harness::take_commands() {
+  return std::exchange(state_->window().commands, {});
+}
+
+Image Harness::render() {
+  if (!state_->time) settle();
+  const WindowInfo& window = state_->surface().tracker.input.window;
+  const auto layers = state_->surface().layers.draw_lists();
+  return rasterise(tessellate(layers, ctx().fonts(), window.size, window.pixels_per_point),
+                   ctx().style().panel_fill);
+}
+
+void Harness::save_png(const std::string& path) {
+  const Image image = render();
+  const auto saved =
+      media::encode_png({image.width, image.height, image.to_rgba()}).and_then([&](const Bytes& png) {
+        return write_file(path, png);
+      });
+  if (!saved) throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace zov::gui

@@ -1,0 +1,22 @@
+// Reads the texts of a finished frame, and picks the one that a test means.
+#pragma once
+
+#include "core/surface.h"
+
+namespace zov::gui {
+
+struct ScreenText {
+  std::string text;
+  Rect rect;
+  Rect clip;
+  std::size_t height = 0;  // of its layer in the stack
+  bool is_tooltip = false;
+
+  bool is_visible() const { return rect.intersect(clip).has_area(); }
+};
+
+// In paint order, with those that are scrolled out of view and the tooltips that are not showing.
+std::vector<ScreenText> screen_texts(const Surface& surface);
+std::optional<ScreenText> best_match(std::vector<ScreenText> texts, std::string_view wanted, int nth);
+
+}  // namespace zov::gui
