@@ -34,6 +34,9 @@ struct Shell {
   FrameTimer frame_timer;
 };
 
+// Tells the user that show mode forbids what was just tried.
+void notify_locked(App& app);
+
 // Costly decorations rest, and frames come less often: by the user's wish, or for want of a graphics driver.
 bool draws_lightly(const App& app);
 

@@ -2,14 +2,23 @@
 #pragma once
 
 #include "app/edition.h"
+#include "full/gpu_choice.h"
 
 namespace zov::player {
 
 class FullEdition : public Edition {
  public:
+  explicit FullEdition(const Host& host) : gpu_(host, built_gpu_modes()) {}
+
   EditionInfo info() const override { return {.window = {1280, 780}, .smallest_window = {900, 560}}; }
+  Renderer choose_renderer() override;
+  bool retry_after_window_failure(std::string_view error) override;
+  void logic(App& app) override;
   void use_sound_file(App& app, const std::string& path) override;
   void layout(App& app, gui::Ui& root) override;
+
+ private:
+  GpuChoice gpu_;
 };
 
 }  // namespace zov::player

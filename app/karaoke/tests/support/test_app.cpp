@@ -7,6 +7,7 @@
 #include "app/toasts.h"
 #include "config/settings_file.h"
 #include "library/library.h"
+#include "zov_base/folder.h"
 #include "zov_base/time.h"
 #include "zov_base/unicode.h"
 #include "zov_fixtures/songs.h"
@@ -26,12 +27,16 @@ struct WindowlessEdition : Edition {
 
 }  // namespace
 
-TestApp::TestApp(const TestAppOptions& options) : TestApp(options, std::make_unique<WindowlessEdition>()) {
-  if (options.started) TestApp::start(options.args);
+TestApp::TestApp(const TestAppOptions& options)
+    : TestApp(options,
+              [](const Host&) -> std::unique_ptr<Edition> { return std::make_unique<WindowlessEdition>(); }) {
+  if (!options.started) return;
+  TestApp::start(options.args);
+  finish_starting();
 }
 
-TestApp::TestApp(const TestAppOptions& options, std::unique_ptr<Edition> edition)
-    : edition_(std::move(edition)) {
+TestApp::TestApp(const TestAppOptions& options, std::unique_ptr<Edition> (*make_edition)(const Host&))
+    : edition_(make_edition(host)) {
   host = {
       .folders = {.data = folder / "data",
                   .program = folder / "program",
@@ -49,6 +54,7 @@ TestApp::TestApp(const TestAppOptions& options, std::unique_ptr<Edition> edition
   settings.tour_done = true;
   settings.test_songs_added = true;
   if (options.settings) options.settings(settings);
+  test::must(create_folders(folder / "program/songs"));
   folder.write("data/config.json", config::to_json(settings));
 }
 
@@ -58,6 +64,11 @@ void TestApp::start(const Args& args) {
   app_.reset();
   app_ = std::make_unique<App>(host, *edition_);
   start_up(*app_, args);
+}
+
+void TestApp::finish_starting() {
+  wait_for([this] { return !app_->library.is_scanning(); });
+  take_toasts();
 }
 
 void TestApp::frame() {

@@ -55,7 +55,9 @@ class TestApp {
   Host host;
 
  protected:
-  TestApp(const TestAppOptions& options, std::unique_ptr<Edition> edition);
+  TestApp(const TestAppOptions& options, std::unique_ptr<Edition> (*make_edition)(const Host&));
+  // Waits for the bank and the first scan, and clears their toasts.
+  void finish_starting();
 
  private:
   std::unique_ptr<Edition> edition_;

@@ -6,8 +6,14 @@
 namespace zov::player {
 
 TestScreen::TestScreen(const TestAppOptions& options, gui::Vec2 size)
-    : TestApp(options, std::make_unique<FullEdition>()), size_(size) {
-  if (options.started) TestScreen::start(options.args);
+    : TestApp(
+          options,
+          [](const Host& host) -> std::unique_ptr<Edition> { return std::make_unique<FullEdition>(host); }),
+      size_(size) {
+  if (!options.started) return;
+  TestScreen::start(options.args);
+  finish_starting();
+  screen_->settle();
 }
 
 void TestScreen::start(const Args& args) {

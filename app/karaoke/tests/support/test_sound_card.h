@@ -40,7 +40,7 @@ class TestSoundCard : public synth::audio::AudioBackend {
 
   Result<std::vector<synth::audio::Device>> devices(synth::audio::Direction direction) override {
     std::vector<synth::audio::Device> found;
-    if (direction != synth::audio::Device().direction) return found;
+    if (direction != synth::audio::Direction::output) return found;
     for (const auto& name : outputs) {
       found.push_back({.name = name,
                        .host = "Test",

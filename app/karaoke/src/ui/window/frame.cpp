@@ -5,6 +5,7 @@
 #include "app/life_cycle.h"
 #include "app/shell.h"
 #include "config/settings.h"
+#include "ui/window/mini_mode.h"
 #include "zov_gui/ui.h"
 
 namespace zov::player::ui {
@@ -17,6 +18,23 @@ void follow_zoom_setting(const config::Settings& settings, gui::Context& ctx) {
   if (ctx.zoom() != wanted) ctx.set_zoom(wanted);
 }
 
+void paste_on_right_click(gui::Context& ctx) {
+  if (!ctx.input().pointer.secondary.pressed || !ctx.is_typing()) return;
+  ctx.input().events.push_back(gui::TextEvent{ctx.paste_text()});
+}
+
+void refuse_closing_in_show_mode(App& app, gui::Context& ctx) {
+  if (!app.shell.show_lock || !ctx.input().window.close_requested) return;
+  ctx.send(gui::command::CancelClose{});
+  notify_locked(app);
+}
+
+void take_keys(App& app, gui::Context& ctx) {
+  if (ctx.input().consume(gui::Key::m, gui::ctrl | gui::shift)) toggle_mini_mode(app, ctx);
+  if (app.shell.mini) return;
+  app.edition.take_keys(app, ctx);
+}
+
 }  // namespace
 
 void prepare_window(App& app, gui::Context& ctx) {
@@ -26,12 +44,15 @@ void prepare_window(App& app, gui::Context& ctx) {
 void frame_logic(App& app, gui::Context& ctx) {
   app.shell.frame_timer.begin_frame();
   logic(app, ctx.time());
+  paste_on_right_click(ctx);
+  refuse_closing_in_show_mode(app, ctx);
   app.shell.fullscreen = ctx.input().window.fullscreen;
-  app.edition.take_keys(app, ctx);
+  take_keys(app, ctx);
   app.shell.frame_timer.lap(FrameBucket::logic);
 }
 
 void draw_frame(App& app, gui::Ui& root) {
+  if (app.shell.mini) return mini_bar(app, root);
   follow_zoom_setting(app.settings, root.ctx());
   app.edition.layout(app, root);
 }

@@ -1,0 +1,71 @@
+#include "app/system_host.h"
+
+#include "zov_base/file.h"
+#include "zov_base/folder.h"
+#include "zov_base/path.h"
+#include "zov_base/thread.h"
+#include "zov_base/time.h"
+#include "zov_platform/folders.h"
+#include "zov_platform/scheduling.h"
+#include "zov_platform/system_info.h"
+#include "zov_synth/device/audio_backend.h"
+
+namespace zov::player {
+namespace {
+
+constexpr std::string_view app_id = "zov-karaoke";
+constexpr std::string_view older_app_id = "melorin-karaoke";
+
+Folders system_folders() {
+  Folders folders{
+      .data = platform::data_folder(app_id),
+      .program = platform::program_folder(),
+      .working = resolved_path("."),
+      .music = platform::music_folder(),
+      .system_sound_fonts = {"/usr/share/sounds/sf2", "/usr/share/soundfonts", "/usr/local/share/soundfonts"},
+  };
+  for (const auto& base :
+       {platform::environment_variable("LOCALAPPDATA"), platform::application_data_folder()}) {
+    if (base) folders.per_user.push_back(path::join(*base, "ZOV_KARAOKE"));
+  }
+  return folders;
+}
+
+}  // namespace
+
+Host system_host() {
+  return {
+      .folders = system_folders(),
+      .audio = &synth::audio::system_backend(),
+      .dialogs = platform::native_dialog,
+      .unix_time = unix_seconds,
+      .keep_awake = platform::keep_awake,
+      .processors = processor_count(),
+  };
+}
+
+std::optional<std::string> older_data_folder() {
+  return platform::data_folder(older_app_id);
+}
+
+void adopt_older_data(const std::string& older_folder, const std::string& data_folder) {
+  if (exists(data_folder)) return;
+  const auto entries = list_folder(older_folder);
+  if (!entries || !create_folders(data_folder)) return;
+  for (const FolderEntry& entry : *entries) {
+    if (entry.is_file && !entry.is_link)
+      copy_file(entry.path, path::join(data_folder, path::file_name(entry.path)));
+  }
+}
+
+std::string device_list(synth::audio::AudioBackend& backend) {
+  const auto devices =
+      backend.devices(synth::audio::Direction::output).value_or(std::vector<synth::audio::Device>());
+  const auto* const usual_host = platform::this_system() == platform::System::windows ? "WASAPI" : "ALSA";
+  auto text = fmt::format("Audio host: {}\n", devices.empty() ? usual_host : devices.front().host);
+  for (const auto& device : devices)
+    text += fmt::format("  {} {}\n", device.is_default ? '*' : ' ', device.name);
+  return text;
+}
+
+}  // namespace zov::player

@@ -1,0 +1,111 @@
+// Thai in this file is data: reports for the maker, written before a language is known.
+#include "full/gpu_choice.h"
+
+#include <algorithm>
+
+#include "zov_base/file.h"
+#include "zov_base/folder.h"
+#include "zov_base/numeric.h"
+#include "zov_base/time.h"
+#include "zov_base/unicode.h"
+#include "zov_platform/system_info.h"
+
+namespace zov::player {
+namespace {
+
+constexpr std::string_view mode_file = "gpu_mode.txt";
+constexpr std::string_view marker_file = "gpu_starting";
+constexpr std::string_view log_file = "gpu.log";
+constexpr int frames_that_prove_it = 4;
+
+std::string_view name_of(GpuMode mode) {
+  constexpr std::string_view names[] = {"DirectX 12", "Vulkan", "OpenGL"};
+  return names[static_cast<int>(mode)];
+}
+
+}  // namespace
+
+std::vector<GpuMode> built_gpu_modes() {
+  if (platform::this_system() == platform::System::windows) return {GpuMode::direct3d12, GpuMode::opengl};
+  return {GpuMode::opengl};
+}
+
+GpuChoice::GpuChoice(const Host& host, std::vector<GpuMode> built) : host_(host), built_(std::move(built)) {}
+
+GpuMode GpuChoice::choose_backend() {
+  mode_ = *std::ranges::lower_bound(built_, std::min(stored_mode(), built_.back()));
+  const auto marker = host_.folders.data_file(marker_file);
+  if (marker && exists(*marker)) move_on_after_crash();
+  write(marker_file, name_of(mode_));
+  return mode_;
+}
+
+void GpuChoice::move_on_after_crash() {
+  const auto next = next_mode();
+  if (!next) {
+    return report(fmt::format(
+        "หน้าจอเปิดไม่ขึ้นทุกวิธีแล้ว: ครั้งก่อนโปรแกรมปิดไปเองก่อนเห็นหน้าต่าง แม้ใช้ {} (วิธีสุดท้าย) · ดู gpu.log ในโฟลเดอร์ข้อมูล",
+        name_of(mode_)));
+  }
+  log(fmt::format("the last start with {} crashed before the window showed: trying {}", name_of(mode_),
+                  name_of(*next)));
+  report(fmt::format("หน้าจอเปิดไม่ขึ้นด้วย {}: โปรแกรมปิดไปเองก่อนเห็นหน้าต่าง · เปลี่ยนไปลอง {} ให้เอง", name_of(mode_),
+                     name_of(*next)));
+  store_mode(*next);
+  mode_ = *next;
+}
+
+void GpuChoice::count_frame() {
+  if (frames_drawn_ < frames_that_prove_it && ++frames_drawn_ == frames_that_prove_it) remove_marker();
+}
+
+bool GpuChoice::fallback_after_failure(std::string_view error) {
+  remove_marker();
+  if (frames_drawn_ >= frames_that_prove_it) return false;
+  const auto next = next_mode();
+  if (!next) {
+    log(fmt::format("{} did not open either ({}): no other way left", name_of(mode_), error));
+    return false;
+  }
+  log(fmt::format("{} did not open ({}): trying {}", name_of(mode_), error, name_of(*next)));
+  report(fmt::format("หน้าต่างเปิดไม่ได้ด้วย {}: {} · เปลี่ยนไปลอง {} ให้เอง", name_of(mode_), error, name_of(*next)));
+  store_mode(*next);
+  // A new process that did not find the new mode would fail the same way, and start another, without end.
+  return stored_mode() == *next;
+}
+
+std::optional<GpuMode> GpuChoice::next_mode() const {
+  const auto next = std::ranges::upper_bound(built_, mode_);
+  return next == built_.end() ? std::nullopt : std::optional(*next);
+}
+
+GpuMode GpuChoice::stored_mode() const {
+  const auto file = host_.folders.data_file(mode_file);
+  const auto text = file ? read_text_file(*file).value_or("") : "";
+  const auto number = parse_number<std::uint64_t>(trim(text)).value_or(0);
+  return static_cast<GpuMode>(std::min(number, static_cast<std::uint64_t>(GpuMode::opengl)));
+}
+
+void GpuChoice::store_mode(GpuMode mode) const {
+  write(mode_file, std::to_string(static_cast<int>(mode)));
+}
+
+void GpuChoice::log(std::string_view message) const {
+  write(log_file, fmt::format("{}  {}\n", format_local_time("%Y-%m-%d %H:%M:%S"), message), true);
+}
+
+void GpuChoice::report(std::string_view text) const {
+  if (host_.write_report) host_.write_report("startup", text);
+}
+
+void GpuChoice::write(std::string_view name, std::string_view text, bool append) const {
+  const auto file = host_.folders.data_file(name);
+  if (!file || !create_folders(*host_.folders.data)) return;
+  (append ? append_to_file : write_file)(*file, bytes_of(text));
+}
+
+void GpuChoice::remove_marker() const {
+  if (const auto marker = host_.folders.data_file(marker_file)) remove_file(*marker);
+}
+
+}  // namespace zov::player

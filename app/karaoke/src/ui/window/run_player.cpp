@@ -1,0 +1,125 @@
+// Thai in this file is data: it is shown before a language is known.
+#include "ui/window/run_player.h"
+
+#include "app/app.h"
+#include "app/args.h"
+#include "app/edition.h"
+#include "app/life_cycle.h"
+#include "app/product.h"
+#include "app/system_host.h"
+#include "config/settings_file.h"
+#include "report/crash_log.h"
+#include "ui/window/frame.h"
+#include "window_icon.h"
+#include "zov_gui/runner.h"
+#include "zov_gui/ui.h"
+#include "zov_media/picture.h"
+#include "zov_platform/desktop.h"
+#include "zov_platform/folders.h"
+#include "zov_platform/process.h"
+#include "zov_platform/program.h"
+#include "zov_platform/scheduling.h"
+#include "zov_song/version.h"
+
+namespace zov::player::ui {
+namespace {
+
+constexpr std::string_view store_file = "window.txt";
+
+constexpr std::string_view no_window_text =
+    "เปิดหน้าจอโปรแกรมไม่ได้ เพราะการ์ดจอของเครื่องนี้ไม่รองรับ OpenGL 2 ขึ้นไป หรือยังไม่ได้ลงไดรเวอร์การ์ดจอ\n"
+    "วิธีแก้: ลงไดรเวอร์การ์ดจอจากเว็บของยี่ห้อเครื่องหรือการ์ดจอ (Intel / AMD / NVIDIA) แล้วเปิดโปรแกรมใหม่\n\n"
+    "The program window could not open: this graphics card has no OpenGL 2 or newer, or its driver is not "
+    "installed.\n"
+    "Install the graphics driver from the PC or graphics card maker (Intel / AMD / NVIDIA), then open the "
+    "program again.\n\n"
+    "ເປີດໜ້າຈໍໂປຣແກຣມບໍ່ໄດ້ ເພາະກາດຈໍບໍ່ຮອງຮັບ OpenGL 2 ຂຶ້ນໄປ ຫຼື ຍັງບໍ່ໄດ້ລົງໄດເວີກາດຈໍ\n"
+    "ວິທີແກ້: ລົງໄດເວີກາດຈໍ ແລ້ວເປີດໂປຣແກຣມໃໝ່\n\n";
+
+class PlayerWindow : public gui::Program {
+ public:
+  PlayerWindow(const Host& host, Edition& edition, const Args& args, const gui::Startup& startup)
+      : app_(host, edition) {
+    start_up(app_, args, startup.store.get(std::string(config::storage_key)));
+    prepare_window(app_, startup.ctx);
+  }
+
+  void logic(gui::Context& ctx) override { frame_logic(app_, ctx); }
+  void ui(gui::Ui& root) override { draw_frame(app_, root); }
+  void save(gui::Store&) override { player::save(app_); }
+
+ private:
+  App app_;
+};
+
+gui::command::Icon window_icon() {
+  auto picture = media::decode_picture(embedded::window_icon());
+  if (!picture) return {};
+  return {.width = picture->width, .height = picture->height, .rgba = std::move(picture->rgba)};
+}
+
+void prepare_process(const Host& host) {
+  if (const auto& data = host.folders.data) {
+    if (const auto older = older_data_folder()) adopt_older_data(*older, *data);
+    report::install_crash_log(*data, host.write_report);
+  }
+  platform::process_power();
+  song::set_program_version(*song::parse_version(program_version));
+}
+
+Result<> run_window(const Args& args, Host& host, Edition& edition) {
+  const EditionInfo info = edition.info();
+  const bool direct3d = edition.choose_renderer() == Renderer::direct3d12;
+  const gui::RunOptions options = {
+      .title = std::string(product_name),
+      .size = {info.window.width, info.window.height},
+      .min_size = {info.smallest_window.width, info.smallest_window.height},
+      .icon = window_icon(),
+      .backend = direct3d ? gui::Backend::direct3d12 : gui::Backend::opengl,
+      .store_path = host.folders.data_file(store_file).value_or(""),
+  };
+  return gui::run(options, [&](const gui::Startup& startup) {
+    host.repaint = [repainter = startup.ctx.repainter()](double delay) { repainter.request(delay); };
+    host.renderer =
+        fmt::format("{} · {}", direct3d ? "SDL · DirectX 12" : "OpenGL (SDL)", startup.adapter_name);
+    host.native_window = reinterpret_cast<std::uintptr_t>(startup.native_window);
+    return std::make_unique<PlayerWindow>(host, edition, args, startup);
+  });
+}
+
+Result<> play(const Args& args, const std::vector<std::string>& arguments, Host& host, Edition& edition) {
+  prepare_process(host);
+  const auto ran = run_window(args, host, edition);
+  if (ran) return {};
+
+  const std::string& error = ran.error().message;
+  if (edition.retry_after_window_failure(error) &&
+      platform::start_detached({platform::program_path(), arguments})) {
+    return {};
+  }
+  if (host.write_report) host.write_report("startup", "เปิดโปรแกรมไม่ขึ้น (สร้างหน้าต่างไม่ได้): " + error);
+  platform::show_failure(product_name, fmt::format("{}({})", no_window_text, error));
+  return ran;
+}
+
+void print(std::FILE* stream, std::string_view text) {
+  platform::attach_console();
+  std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+Result<> obey(const std::vector<std::string>& arguments, Host& host, Edition& edition) {
+  const Args args = ZOV_TRY(parse_args(arguments));
+  if (args.request == Args::Request::play) return play(args, arguments, host, edition);
+  print(stdout, args.request == Args::Request::help ? std::string(usage()) : device_list(*host.audio));
+  return {};
+}
+
+}  // namespace
+
+int run_player(const std::vector<std::string>& arguments, Host& host, Edition& edition) {
+  const auto done = obey(arguments, host, edition);
+  if (!done) print(stderr, fmt::format("Error: {}\n", done.error().message));
+  return done ? 0 : 1;
+}
+
+}  // namespace zov::player::ui

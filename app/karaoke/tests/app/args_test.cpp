@@ -1,0 +1,56 @@
+#include "app/args.h"
+
+#include <gmock/gmock.h>
+
+#include "app/system_host.h"
+#include "support/test_sound_card.h"
+#include "zov_test/results.h"
+#include "zov_test/temp_folder.h"
+
+namespace zov::player {
+namespace {
+
+Result<Args> parse(const std::vector<std::string>& words) {
+  return parse_args(words);
+}
+
+TEST(CommandLine, LaterValuesReplaceEarlierOnesButSoundFilesAddUp) {
+  const Args args = test::must(
+      parse({"one", "-L", "a", "--library", "b", "-s", "x.sf2", "--soundfont", "y.sf2", "-c", "-d", "two"}));
+
+  EXPECT_EQ(args.library, "b");
+  EXPECT_THAT(args.soundfonts, testing::ElementsAre("x.sf2", "y.sf2"));
+  EXPECT_EQ(args.config, "-d");
+  EXPECT_EQ(args.device, std::nullopt);
+  EXPECT_EQ(args.song, "two");
+}
+
+TEST(CommandLine, TheFirstRequestOrMistakeDecides) {
+  EXPECT_EQ(test::must(parse({"--help", "-x"})).request, Args::Request::help);
+  EXPECT_EQ(test::must(parse({"song", "-l", "-h"})).request, Args::Request::list_devices);
+  EXPECT_EQ(test::error_of(parse({"-s"})), "--soundfont needs a value");
+  for (const std::string word : {"-x", "--config=a.json", "-lh", "-", "--"}) {
+    EXPECT_EQ(test::error_of(parse({word, "--help"})), fmt::format("unknown option {}\n\n{}", word, usage()));
+  }
+}
+
+TEST(CommandLine, TheDeviceListMarksTheDefault) {
+  TestSoundCard card;
+  card.outputs = {"Speakers", "Mixer"};
+  EXPECT_EQ(device_list(card), "Audio host: Test\n  * Speakers\n    Mixer\n");
+}
+
+TEST(OlderDataFolder, ItsFilesAreCopiedOnceAndItsSubfoldersNever) {
+  const test::TempFolder home;
+  home.write("old/config.json", "settings");
+  home.write("old/reports/one", "report");
+  adopt_older_data(home / "old", home / "new/data");
+  home.write("old/songs.dat", "too late");
+  adopt_older_data(home / "old", home / "new/data");
+
+  EXPECT_EQ(home.read("new/data/config.json"), "settings");
+  EXPECT_EQ(home.read("new/data/reports/one") + home.read("new/data/songs.dat"), "");
+}
+
+}  // namespace
+}  // namespace zov::player

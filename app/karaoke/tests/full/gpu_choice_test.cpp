@@ -1,0 +1,71 @@
+#include "full/gpu_choice.h"
+
+#include <gmock/gmock.h>
+
+#include "zov_test/temp_folder.h"
+
+namespace zov::player {
+namespace {
+
+using enum GpuMode;
+using testing::EndsWith;
+
+struct Gpu : testing::Test {
+  GpuChoice start(std::vector<GpuMode> built = {direct3d12, vulkan, opengl}) {
+    return {host, std::move(built)};
+  }
+
+  test::TempFolder home;
+  int reports = 0;
+  Host host = {.folders = {.data = home / "data"}, .write_report = [this](auto, auto) { ++reports; }};
+};
+
+TEST_F(Gpu, ReadsAnyModeFile) {
+  const std::pair<const char*, GpuMode> cases[] = {{"7", opengl},      {" 1\n", vulkan},  {"+2", opengl},
+                                                   {"-1", direct3d12}, {"x", direct3d12}, {"", direct3d12}};
+  for (const auto& [text, mode] : cases) {
+    home.write("data/gpu_mode.txt", text);
+    auto gpu = start();
+    EXPECT_EQ(gpu.choose_backend(), mode) << text;
+    for (int frame = 0; frame < 4; ++frame) gpu.count_frame();
+    EXPECT_FALSE(gpu.fallback_after_failure("a window that has worked needs no other renderer"));
+  }
+  EXPECT_EQ(reports, 0);
+}
+
+TEST_F(Gpu, EachStartThatDiesBeforeItsFourthFrameMovesOn) {
+  for (const GpuMode mode : {direct3d12, vulkan, opengl, opengl}) {
+    auto gpu = start();
+    EXPECT_EQ(gpu.choose_backend(), mode);
+    for (int frame = 0; frame < 3; ++frame) gpu.count_frame();
+  }
+  EXPECT_EQ(home.read("data/gpu_mode.txt"), "2");
+  EXPECT_THAT(home.read("data/gpu.log"),
+              EndsWith("with Vulkan crashed before the window showed: trying OpenGL\n"));
+  EXPECT_EQ(reports, 3);
+}
+
+TEST_F(Gpu, AModeThatIsNotBuiltIsPassedOverInSilence) {
+  auto gpu = start({direct3d12, opengl});
+  gpu.choose_backend();
+  EXPECT_TRUE(gpu.fallback_after_failure("no device"));
+  EXPECT_EQ(home.read("data/gpu_mode.txt"), "2");
+
+  home.write("data/gpu_mode.txt", "0");
+  auto only_opengl = start({opengl});
+  EXPECT_EQ(only_opengl.choose_backend(), opengl);
+  EXPECT_FALSE(only_opengl.fallback_after_failure("too old"));
+  EXPECT_THAT(home.read("data/gpu.log"),
+              EndsWith("  OpenGL did not open either (too old): no other way left\n"));
+  EXPECT_EQ(reports, 1);
+}
+
+TEST_F(Gpu, DoesNotRestartWhenTheNextModeCannotBeStored) {
+  home.write("data", "a file in the folder's place");
+  auto gpu = start();
+  gpu.choose_backend();
+  EXPECT_FALSE(gpu.fallback_after_failure("no device"));
+}
+
+}  // namespace
+}  // namespace zov::player

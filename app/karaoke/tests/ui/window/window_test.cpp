@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "app/shell.h"
+#include "support/test_screen.h"
+
+namespace zov::player {
+namespace {
+
+namespace command = gui::command;
+using testing::_;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::VariantWith;
+
+template <class Command, class... Fields>
+auto is(Fields... fields) {
+  return VariantWith<Command>(FieldsAre(fields...));
+}
+
+TEST(MiniMode, ShrinksBelowTheSmallestSizeAndComesBackAsItWas) {
+  TestScreen player;
+  auto& screen = player.screen();
+  auto& window = screen.next_input().window;
+  window.position = {30, 40};
+  window.monitor_size = {1920, 1080};
+  window.maximized = window.fullscreen = true;
+  screen.take_commands();
+
+  screen.press(gui::Key::m, gui::ctrl | gui::shift);
+  EXPECT_THAT(screen.take_commands(),
+              ElementsAre(is<command::Fullscreen>(false, _), is<command::Maximize>(false),
+                          is<command::Decorations>(false), is<command::AlwaysOnTop>(true),
+                          is<command::MinSize>(gui::Vec2{170, 44}), is<command::Size>(gui::Vec2{170, 44}),
+                          is<command::Position>(gui::Vec2{875, 0})));
+
+  screen.click("ขยายกลับ");
+  EXPECT_THAT(screen.take_commands(),
+              ElementsAre(is<command::Decorations>(true), is<command::AlwaysOnTop>(false),
+                          is<command::MinSize>(gui::Vec2{900, 560}), is<command::Size>(gui::Vec2{1280, 780}),
+                          is<command::Position>(gui::Vec2{30, 40}), is<command::Maximize>(true),
+                          is<command::Fullscreen>(true, _)));
+}
+
+TEST(ShowMode, KeepsTheWindowFromClosing) {
+  TestScreen player;
+  for (const bool locked : {false, true}) {
+    player->shell.show_lock = locked;
+    player.screen().next_input().window.close_requested = true;
+    player.screen().step();
+    EXPECT_THAT(player.screen().take_commands(),
+                Contains(VariantWith<command::CancelClose>(_)).Times(locked));
+    EXPECT_EQ(player.take_toasts().size(), locked ? 1u : 0u);
+  }
+}
+
+}  // namespace
+}  // namespace zov::player
