@@ -94,6 +94,8 @@ TEST(Widgets, AreReachedByTextOrTooltipEvenBelowTheFold) {
   EXPECT_TRUE(checked);
   EXPECT_EQ(language, 33);
   EXPECT_EQ(saves, 1);
+  screen.click("Language");
+  EXPECT_TRUE(screen.shows("No. 33")) << "a list opens at its current row";
 }
 
 TEST(Harness, SavesTheFrameAsAPng) {

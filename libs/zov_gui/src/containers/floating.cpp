@@ -32,6 +32,11 @@ Vec2 keep_inside(Rect screen, Vec2 corner, Vec2 size) {
   return max(min(corner, screen.max - size), screen.min);
 }
 
+Vec2 corner_beside(Rect screen, Rect target, Vec2 size) {
+  const bool fits_right = target.right() + size.x <= screen.right();
+  return keep_inside(screen, {fits_right ? target.right() : target.left() - size.x, target.top()}, size);
+}
+
 Vec2 corner_below(Rect screen, Rect target, Vec2 size) {
   const float room_below = screen.bottom() - target.bottom();
   const bool above = size.y > room_below && target.top() - screen.top() > room_below;

@@ -22,5 +22,7 @@ Response show_floating(Context& ctx, const Floating& floating, const Frame& fram
 Vec2 keep_inside(Rect screen, Vec2 corner, Vec2 size);
 // Below `target`, or above it when there is more room there.
 Vec2 corner_below(Rect screen, Rect target, Vec2 size);
+// To the right of `target`, or to its left when it does not fit there.
+Vec2 corner_beside(Rect screen, Rect target, Vec2 size);
 
 }  // namespace zov::gui

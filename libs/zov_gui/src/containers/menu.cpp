@@ -19,9 +19,7 @@ Vec2 corner_of(const OpenMenu& menu, Rect screen, Margin padding) {
   if (menu.kind == MenuKind::at_pointer) return keep_inside(screen, menu.pointer, size);
   if (menu.kind != MenuKind::submenu)
     return corner_below(screen, menu.owner_rect.expand({0, dropdown_gap}), size);
-  const Rect entry = menu.owner_rect.expand(padding);
-  const bool fits_right = entry.right() + size.x <= screen.right();
-  return keep_inside(screen, {fits_right ? entry.right() : entry.left() - size.x, entry.top()}, size);
+  return corner_beside(screen, menu.owner_rect.expand(padding), size);
 }
 
 // Of two widgets under one secondary click, the inner one has the say, though its container asks later.

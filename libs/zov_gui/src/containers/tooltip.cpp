@@ -19,6 +19,18 @@ Rect target_of(Rect widget, Vec2 pointer) {
   return target.expand({0, gap});
 }
 
+Vec2 corner_of(const Response& widget, const TooltipTimer::Shown& shown) {
+  Surface& surface = surface_of(widget.ctx());
+  const Rect screen = widget.ctx().screen();
+  const Vec2 size = shown.size.value_or(Vec2{});
+  const std::optional<Rect> layer = surface.layers.previous_rect(widget.layer());
+  if (!layer || !surface.menus.on_layer(widget.layer())) {
+    return corner_below(screen, target_of(widget.rect, shown.pointer), size);
+  }
+  // Below a menu's entry it would hide the next ones.
+  return corner_beside(screen, layer->with_top(widget.rect.top()).expand({gap, 0}), size);
+}
+
 }  // namespace
 
 Response Response::tooltip(std::string_view text) const {
@@ -39,13 +51,12 @@ Response Response::tooltip(Body body) const {
 
   Frame frame = ctx_->style().menu_frame();
   frame.padding = padding;
-  const Floating floating{
-      .layer = tooltip_layer,
-      .scope = id.with("tooltip"),
-      .corner = corner_below(ctx_->screen(), target_of(rect, shown->pointer), shown->size.value_or(Vec2{})),
-      .size = shown->size,
-      .max_width = ctx_->style().tooltip_width,
-      .sense = Sense::hover};
+  const Floating floating{.layer = tooltip_layer,
+                          .scope = id.with("tooltip"),
+                          .corner = corner_of(*this, *shown),
+                          .size = shown->size,
+                          .max_width = ctx_->style().tooltip_width,
+                          .sense = Sense::hover};
   shown->size = show_floating(*ctx_, floating, frame, body).rect.size();
   return *this;
 }

@@ -128,7 +128,7 @@ Response window(Context& ctx, Id id, const Window& window, Body body) {
   Response response = bare | ui.frame(frame, [&](Ui& inner) { contents(inner, window, least_height, body); });
   response.rect = ui.used_rect();
 
-  if (response.rect.width() > size.x + 0.5f) place.size.x = response.rect.width();
+  if (response.rect.width() > size.x + 0.5f) place.size.x = std::max(place.size.x, response.rect.width());
   if (window.resizable) resize(ui, window, response.rect, place);
   layers.show(layer, {.rect = response.rect,
                       .reach = window.resizable ? grip_reach : 0,

@@ -80,6 +80,10 @@ Response draw_button(Ui& ui, std::string_view text, const Button& button, Mark m
 
 }  // namespace
 
+float entry_indent(const Ui& ui) {
+  return ui.flow().stretch && ui.is_in_menu() ? ui.style().button_padding.x : 0;
+}
+
 void paint_chevron(const Painter& painter, Vec2 center, float turn, Color color) {
   const Vec2 ahead = Vec2::angled(turn * std::numbers::pi_v<float> / 2) * 2;
   const Vec2 aside{-2 * ahead.y, 2 * ahead.x};
@@ -104,7 +108,12 @@ Response button(Ui& ui, std::string_view text, const Button& button) {
 Response selectable(Ui& ui, std::string_view text, bool selected, Button button) {
   button.selected = selected;
   button.flat = true;
-  return marked_button(ui, text, button, Mark::none);
+  const Response response = marked_button(ui, text, button, Mark::none);
+  // A long list opens at its current row.
+  const OpenMenu* menu = surface_of(ui.ctx()).menus.on_layer(ui.layer());
+  if (selected && menu && menu->is_new && menu->kind == MenuKind::list)
+    ui.scroll_to(response.rect, Align::center);
+  return response;
 }
 
 }  // namespace zov::gui

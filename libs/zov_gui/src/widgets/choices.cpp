@@ -17,19 +17,20 @@ struct Unfolded {
 Response square_and_caption(Ui& ui, std::string_view text, std::optional<Font> font,
                             std::optional<Color> color) {
   const Style& style = ui.style();
-  const float lead = box_side + (text.empty() ? 0 : caption_gap);
+  const float lead = entry_indent(ui) + box_side + (text.empty() ? 0 : caption_gap);
   const TextOptions options =
       ui.flow().is_row() ? TextOptions{} : wrapped(std::max(ui.wrap_width() - lead, 40.0f));
   const TextLayout caption = ui.painter().layout(text, font.value_or(style.font), options);
   const Response response =
-      ui.allocate({lead + caption.width(), std::max(caption.height(), style.row_height)}, Sense::click);
+      ui.allocate({lead + caption.width() + entry_indent(ui), std::max(caption.height(), style.row_height)},
+                  Sense::click);
   ui.painter().text(response.rect.left_center() + Vec2{lead, 0}, Anchor::left_center, caption,
                     color.value_or(style.text));
   return response;
 }
 
-Rect square_of(const Response& response) {
-  return response.rect.place(Vec2::splat(box_side), Anchor::left_center);
+Rect square_of(const Ui& ui, const Response& response) {
+  return response.rect.shrink({entry_indent(ui), 0}).place(Vec2::splat(box_side), Anchor::left_center);
 }
 
 void paint_tick(const Painter& painter, Rect box, Color under) {
@@ -47,7 +48,7 @@ Response checkbox(Ui& ui, std::string_view text, bool& checked, const Label& lab
     response.mark_changed();
   }
   const Style& style = ui.style();
-  const Rect box = square_of(response);
+  const Rect box = square_of(ui, response);
   const float radius = std::min(box_radius, style.idle.radius);
   if (checked) {
     ui.painter().fill(box, radius, mix(style.accent, white, response.hovered() ? 0.12f : 0));
@@ -68,7 +69,7 @@ Response collapsing(Ui& ui, std::string_view title, const Collapsing& collapsing
     open = ui.memory().set(id, Unfolded{!open}).value;
     header.mark_changed();
   }
-  paint_chevron(ui.painter(), square_of(header).center(), ui.ctx().animate_bool(id, open),
+  paint_chevron(ui.painter(), square_of(ui, header).center(), ui.ctx().animate_bool(id, open),
                 header.hovered() ? ui.style().accent : ui.style().weak_text);
   if (open)
     ui.scope(name, [&](Ui& inner) { inner.frame({.padding = {box_side + caption_gap, 0, 0, 0}}, body); });

@@ -9,6 +9,8 @@ enum class Mark : std::uint8_t { none, points_right, points_down };
 
 // A button with a chevron at its right end.
 Response marked_button(Ui& ui, std::string_view text, const Button& button, Mark mark, Id id = {});
+// In a menu, how far other widgets are indented to line up with the entries' texts.
+float entry_indent(const Ui& ui);
 // It points right at 0 and down at 1.
 void paint_chevron(const Painter& painter, Vec2 center, float turn, Color color);
 

@@ -1,4 +1,4 @@
-#include "zov_gui/widgets.h"
+#include "widgets/face.h"
 
 namespace zov::gui {
 namespace {
@@ -17,7 +17,7 @@ TextLayout lay_out(const Ui& ui, std::string_view text, const Label& label) {
   const Flow& flow = ui.flow();
   const Font font = label.font.value_or(ui.style().font);
   // A wrapping row moves a text to its next line before it breaks it.
-  const float line = flow.wrap ? flow.bounds.width() + flow.slack : ui.wrap_width();
+  const float line = flow.wrap ? flow.bounds.width() + flow.slack : ui.wrap_width() - 2 * entry_indent(ui);
   const float room = label.width > 0 ? label.width : std::max(line, narrowest_wrap);
   const Overflow overflow = overflow_of(label, flow);
 
@@ -33,10 +33,12 @@ TextLayout lay_out(const Ui& ui, std::string_view text, const Label& label) {
 
 Response label(Ui& ui, std::string_view text, const Label& label) {
   const TextLayout layout = lay_out(ui, text, label);
-  const Response response =
-      ui.allocate({std::max(label.width, layout.width()), layout.height()}, label.sense);
+  const float indent = entry_indent(ui);
+  const Vec2 size{std::max(label.width, layout.width()) + 2 * indent, layout.height()};
+  const Response response = ui.allocate(size, label.sense);
   const Anchor anchor = anchor_of(label.align, Align::start);
-  ui.painter().text(response.rect.at(anchor), anchor, layout, label.color.value_or(ui.style().text));
+  ui.painter().text(response.rect.shrink({indent, 0}).at(anchor), anchor, layout,
+                    label.color.value_or(ui.style().text));
   return response;
 }
 

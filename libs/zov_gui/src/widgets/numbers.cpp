@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "widgets/face.h"
 #include "zov_base/unicode.h"
 #include "zov_gui/text_field.h"
 #include "zov_gui/widgets.h"
@@ -187,6 +188,7 @@ Response drag_value(Ui& ui, double& value, double from, double to, const Number&
 Response slider(Ui& ui, double& value, double from, double to, const Number& number) {
   std::optional<Response> parts;
   const Response whole = ui.row([&](Ui& row) {
+    row.space(entry_indent(ui));
     parts = rail(row, value, from, to, number);
     if (number.show_value) *parts |= number_box(row, value, {from, to}, number, 0);
     if (!number.label.empty()) *parts |= label(row, number.label);
