@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace zov::gui {
 
 inline constexpr float infinity = std::numeric_limits<float>::infinity();
+inline constexpr float full_turn = 2 * std::numbers::pi_v<float>;  // radians
 
 // A position, an offset or a size.
 struct Vec2 {

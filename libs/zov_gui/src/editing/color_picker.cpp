@@ -8,6 +8,7 @@ namespace {
 constexpr float picker_width = 228;
 constexpr float square_height = 160;
 constexpr float strip_height = 16;
+constexpr float marker_radius = 8;
 
 // Where in the widget the held pointer is, from (0, 0) to (1, 1).
 std::optional<Vec2> picked_place(const Response& response) {
@@ -18,8 +19,8 @@ std::optional<Vec2> picked_place(const Response& response) {
 }
 
 void paint_marker(const Painter& painter, Vec2 center, Color color) {
-  painter.disc(center, 8, Color::black_alpha(110));
-  painter.disc(center, 6, color, {2, white});
+  painter.disc(center, marker_radius, Color::black_alpha(110));
+  painter.disc(center, marker_radius - 2, color, {2, white});
 }
 
 Response shade_square(Ui& ui, Hsv& hsv) {
@@ -61,7 +62,7 @@ Response color_picker(Ui& ui, Color& color) {
   // Grey has no hue and black no saturation, so the markers' places are kept and not worked out anew.
   auto& hsv = ui.memory().at<Hsv>(ui.next_id());
   if (to_color(hsv) != color) hsv = to_hsv(color);
-  auto response = ui.column([&](Ui& column) {
+  auto response = ui.frame({.padding = marker_radius}, [&](Ui& column) {
     const auto square = shade_square(column, hsv);
     const auto strip = hue_strip(column, hsv);
     if (picked_place(square) || picked_place(strip)) color = to_color(hsv);

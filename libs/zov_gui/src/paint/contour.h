@@ -2,13 +2,9 @@
 // few copies of its contour, each pushed outwards by some distance and given one colour.
 #pragma once
 
-#include <numbers>
-
 #include "zov_gui/mesh.h"
 
 namespace zov::gui {
-
-inline constexpr float full_turn = 2 * std::numbers::pi_v<float>;
 
 // How many straight steps make an arc look round.
 int steps_for_arc(float radius, float sweep);

@@ -1,6 +1,5 @@
 #include "zov_gui/runner.h"
 
-#include <atomic>
 #include <chrono>
 
 #include "runner/cursors.h"
@@ -49,8 +48,17 @@ Result<> start_sdl() {
   for (const auto& [name, value] : hints) SDL_SetHint(name, value);
   SDL_SetMainReady();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail(SDL_GetError());
+  // Without a screen SDL falls back on drivers under which the program would run unseen for ever.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (driver == "offscreen" || driver == "dummy") return fail("no screen is available");
   SDL_StartTextInput();
   return {};
+}
+
+// On any thread.
+void wake_event_loop() {
+  SDL_Event nudge{.type = SDL_USEREVENT};
+  SDL_PushEvent(&nudge);
 }
 
 Clipboard system_clipboard() {
@@ -69,7 +77,7 @@ class Runner {
     main_.obey(options.icon);
     ctx_.restore_window_places(store_.get(window_places_key).value_or(""));
     ctx_.set_clipboard(system_clipboard());
-    ctx_.repainter().on_request([this] { wake(); });
+    ctx_.repainter().on_request(wake_event_loop);
   }
   ~Runner() { ctx_.repainter().on_request({}); }
 
@@ -87,12 +95,6 @@ class Runner {
   }
 
  private:
-  // On any thread.
-  void wake() {
-    SDL_Event nudge{.type = SDL_USEREVENT};
-    if (!waking_.exchange(true)) SDL_PushEvent(&nudge);
-  }
-
   void want_frame(std::optional<double> delay) {
     if (delay) frame_due_ = std::min(frame_due_, now() + *delay);
   }
@@ -104,7 +106,6 @@ class Runner {
     SDL_Event event;
     const int timeout = saturate<int>(std::ceil(std::max(deadline - now(), 0.0) * 1000));
     for (bool got = SDL_WaitEventTimeout(&event, timeout); got; got = SDL_PollEvent(&event)) handle(event);
-    waking_ = false;
     want_frame(ctx_.repainter().take());
   }
 
@@ -191,7 +192,6 @@ class Runner {
   std::optional<NativeWindow> second_;
   bool second_is_wanted_ = false;
   Cursors cursors_;
-  std::atomic<bool> waking_ = false;
   std::optional<double> first_frame_at_;
   double last_frame_at_ = 0;
   double frame_due_ = 0;

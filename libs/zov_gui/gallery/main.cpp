@@ -1,0 +1,101 @@
+// Shows everything the GUI layer draws: dark in the main window, light in a second one.
+#include <cstdio>
+
+#include "pages.h"
+#include "zov_gui/runner.h"
+#include "zov_platform/program.h"
+
+namespace zov::gallery {
+namespace {
+
+using namespace gui;
+
+constexpr Vec2 window_size{940, 800};
+
+struct Page {
+  std::string_view name;
+  void (*show)(Ui&, Values&);
+};
+constexpr Page pages[] = {{"Widgets", widgets_page}, {"Text", text_page}, {"Painter", painter_page}};
+
+class Gallery final : public Program {
+ public:
+  explicit Gallery(std::string adapter_name) : adapter_name_(std::move(adapter_name)) {}
+
+  void ui(Ui& root) override {
+    auto& ctx = root.ctx();
+    ctx.set_zoom(zoomed_ ? 1.3f : 1);
+    if (second_open_) {
+      ctx.set_style(Style::light());
+      ctx.second_window({.title = "Gallery, light", .size = window_size}, [&](Ui& second) {
+        if (second.input().window.close_requested) second_open_ = false;
+        screen(second);
+      });
+    }
+    ctx.set_style(Style::dark());
+    screen(root);
+  }
+
+ private:
+  void screen(Ui& ui) {
+    if (ui.input().consume(Key::f11)) ui.ctx().send(command::Fullscreen{!ui.input().window.fullscreen});
+    const auto& style = ui.style();
+    ui.bottom_panel(0, {.padding = {16, 6}, .fill = style.window_fill}, [&](Ui& bar) { status_bar(bar); });
+    ui.central_panel({.padding = 16, .fill = style.panel_fill}, [&](Ui& panel) {
+      tabs(panel);
+      panel.space(6);
+      scroll_area(panel, page_->name, [&](Ui& page) { page_->show(page, values_); });
+    });
+  }
+
+  void tabs(Ui& ui) {
+    ui.row([&](Ui& row) {
+      heading(row, fmt::format("{}  Gallery", icon::sparkles));
+      row.space(16);
+      for (const auto& page : pages) choice(row, page.name, page_, &page);
+    });
+  }
+
+  void status_bar(Ui& ui) {
+    ui.row([&](Ui& row) {
+      weak_label(row, fmt::format("{}  {}", icon::monitor, adapter_name_));
+      row.row_from_right([&](Ui& right) {
+        checkbox(right, "Second window", second_open_);
+        checkbox(right, "Zoom", zoomed_);
+      });
+    });
+  }
+
+  std::string adapter_name_;
+  Values values_;
+  const Page* page_ = pages;
+  bool second_open_ = true;
+  bool zoomed_ = false;
+};
+
+int show_gallery(std::vector<std::string>) {
+  const auto outcome =
+      run({.title = "Gallery, dark", .size = window_size, .min_size = {640, 400}},
+          [](const Startup& startup) { return std::make_unique<Gallery>(startup.adapter_name); });
+  if (!outcome) fmt::print(stderr, "{}\n", outcome.error().message);
+  return outcome ? 0 : 1;
+}
+
+}  // namespace
+
+void card(Ui& ui, std::string_view title, Body body) {
+  const auto& style = ui.style();
+  const Frame frame{
+      .padding = 14, .fill = style.window_fill, .stroke = style.separator, .radius = 10, .fill_width = true};
+  ui.frame(frame, [&](Ui& inside) {
+    label(inside, title, bold(12), style.weak_text);
+    body(inside);
+  });
+  ui.space(2);
+}
+
+}  // namespace zov::gallery
+
+int main(int argc, char** argv) {
+  return zov::platform::run_program(argc, argv, zov::gallery::show_gallery);
+}

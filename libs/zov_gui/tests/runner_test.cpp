@@ -1,0 +1,120 @@
+// These open real windows, and so need a screen.
+#include "zov_gui/runner.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "zov_base/file.h"
+#include "zov_base/thread.h"
+#include "zov_gui/draw_list.h"
+#include "zov_gui/ui.h"
+#include "zov_platform/system_info.h"
+#include "zov_test/results.h"
+#include "zov_test/temp_folder.h"
+
+namespace zov::gui {
+namespace {
+
+struct Script : Program {
+  explicit Script(std::function<void(Ui&)> each_frame) : frame(std::move(each_frame)) {}
+  void ui(Ui& root) override { frame(root); }
+  void save(Store& store) override { store.set("tab", "กลอง"); }
+
+  std::function<void(Ui&)> frame;
+};
+
+struct Runner : testing::Test {
+  void SetUp() override {
+    if (platform::this_system() != platform::System::windows && !std::getenv("DISPLAY"))
+      GTEST_SKIP() << "no screen";
+  }
+  void play(std::function<void(Ui&)> frame) {
+    test::must(run(options, [&](const Startup&) { return std::make_unique<Script>(frame); }));
+  }
+
+  RunOptions options{.title = "test", .size = {320, 200}};
+};
+
+void paint_scene(const Painter& painter, const Texture& picture, std::string_view text) {
+  painter.fill(Rect::everything(), Color::rgb(20, 40, 80));
+  painter.box({{10, 10}, {200, 90}}, 12, Color::rgba(255, 120, 0, 128), {2, white});
+  painter.image(picture, {{150, 50}, {300, 150}});
+  painter.clipped({{0, 0}, {120, 200}}).text({20, 100}, Anchor::left_top, text, 28, white);
+}
+
+int largest_difference(const Screenshot& shot, const Image& image) {
+  const auto expected = image.to_rgba();
+  if (expected.size() != shot.rgba.size()) return 255;
+  int largest = 0;
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    largest = std::max(largest, std::abs(expected[i] - shot.rgba[i]));
+  return largest;
+}
+
+TEST_F(Runner, BothWindowsShowWhatTheRasteriserDrawsAfterTexturesChanged) {
+  Texture picture(Image::filled(4, 4, white));
+  std::map<OsWindow, int> differences;
+  play([&](Ui& root) {
+    auto& ctx = root.ctx();
+    const bool changed = ctx.frame_number() > 4;
+    if (ctx.frame_number() == 5) picture.set(Image::filled(4, 4, Color::rgba(0, 255, 0, 100)));
+    const auto scene = [&](Ui& ui) {
+      const auto text = changed ? "น้ำที่ฝั่งนี้" : "abc";
+      paint_scene(ui.painter(), picture, text);
+      if (ctx.frame_number() == 8) ctx.send(command::TakeScreenshot{});
+      if (!ui.input().screenshot) return;
+      DrawList list;
+      paint_scene(Painter(list, ctx.fonts()), picture, text);
+      const auto frame = tessellate(std::array<const DrawList*, 1>{&list}, ctx.fonts(), ctx.screen().size(),
+                                    ctx.pixels_per_point());
+      differences[ctx.current_window()] = largest_difference(*ui.input().screenshot, rasterise(frame));
+    };
+    scene(root);
+    ctx.second_window({.title = "second", .size = {400, 240}}, scene);
+    if (ctx.frame_number() > 10) ctx.send(command::Close{});
+    ctx.request_repaint();
+  });
+  ASSERT_EQ(differences.size(), 2u);
+  for (const auto& [window, difference] : differences) EXPECT_LE(difference, 4);
+}
+
+TEST_F(Runner, AWorkerWakesItAndACloseCanBeCancelled) {
+  std::jthread worker;
+  const auto alive = make_channel<int>(1);  // closes before the worker is joined
+  int close_requests = 0;
+  play([&](Ui& root) {
+    auto& ctx = root.ctx();
+    if (!worker.joinable()) {
+      EXPECT_EQ(ctx.time(), 0);
+      worker = test::must(start_thread("waker", [running = alive.receiver, repainter = ctx.repainter()] {
+        while (running.recv_for(std::chrono::milliseconds(20)).error() == RecvError::empty) repainter();
+      }));
+    }
+    if (root.input().window.close_requested && ++close_requests == 1) ctx.send(command::CancelClose{});
+    if (ctx.frame_number() > 20) ctx.send(command::Close{});
+  });
+  EXPECT_EQ(close_requests, 2);
+}
+
+TEST_F(Runner, TheWindowsSizeAndTheProgramsValuesLastToTheNextRun) {
+  const test::TempFolder folder;
+  options.store_path = folder / "new/windows.json";
+  const Vec2 resized{400, 300};
+  play([&](Ui& root) {
+    root.ctx().send(root.input().window.size == resized ? WindowCommand(command::Close{})
+                                                        : command::Size{resized});
+    root.ctx().request_repaint();
+  });
+  play([&](Ui& root) {
+    EXPECT_EQ(root.input().window.size, resized);
+    root.ctx().send(command::Close{});
+  });
+  EXPECT_EQ(Store(options.store_path).get("tab"), "กลอง");
+
+  test::must(write_file(options.store_path, bytes_of("{\"tab\": \"cut sho")));
+  EXPECT_EQ(Store(options.store_path).get("tab"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace zov::gui
