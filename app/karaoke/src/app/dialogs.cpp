@@ -6,6 +6,7 @@
 #include "app/jobs.h"
 #include "app/shell.h"
 #include "config/settings.h"
+#include "library/library_steps.h"
 #include "zov_base/file.h"
 #include "zov_base/path.h"
 #include "zov_base/text.h"
@@ -62,9 +63,15 @@ platform::DialogRequest native_request(const DialogRequest& request, std::uintpt
 }
 
 void use_picked(App& app, const DialogRequest& request, const std::string& path) {
+  using Kind = config::BgSource::Kind;
+  config::BgSource& background = app.settings.background.source;
   switch (request.kind) {
     case DialogKind::sound_files: return app.edition.use_sound_file(app, path);
+    case DialogKind::song_folder: return scan_library(app, path);
     case DialogKind::lyric_font: app.shell.picked_lyric_font = path; return;
+    case DialogKind::background_picture: background = {Kind::image, path}; return;
+    case DialogKind::background_folder: background = {Kind::folder, path}; return;
+    case DialogKind::background_video: background = {Kind::video, path}; return;
     default: return;
   }
 }

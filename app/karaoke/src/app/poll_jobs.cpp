@@ -1,13 +1,47 @@
 #include "app/app.h"
 #include "app/dialogs.h"
+#include "app/host.h"
 #include "app/life_cycle.h"
+#include "app/shell.h"
 #include "app/toasts.h"
+#include "config/settings.h"
+#include "flow/medley.h"
+#include "flow/now_playing.h"
+#include "flow/play_queue.h"
+#include "library/library.h"
+#include "library/library_steps.h"
+#include "score/score.h"
+#include "synth/synth_control.h"
 
 namespace zov::player {
+namespace {
+
+bool is_anything_under_way(const App& app) {
+  return app.synth.play_state == PlayState::playing || app.library.is_busy() || app.queue.gap_timer ||
+         app.score.banner || app.playing.play_timer || !app.medley.fill_hits.empty();
+}
+
+double busy_frame_interval(const App& app) {
+  if (draws_lightly(app) || app.settings.cpu_mode == 2) return 0.05;
+  return app.settings.cpu_mode == 1 ? 0.033 : 0;
+}
+
+void ask_for_next_frame(App& app) {
+  constexpr double toast_frame_interval = 0.25;
+  if (is_anything_under_way(app)) {
+    app.host.repaint(busy_frame_interval(app));
+  } else if (!app.toasts.shown.empty()) {
+    app.host.repaint(toast_frame_interval);
+  }
+}
+
+}  // namespace
 
 void poll_jobs(App& app) {
   poll_dialog(app);
+  poll_library(app);
   expire_toasts(app.toasts, app.now);
+  ask_for_next_frame(app);
 }
 
 }  // namespace zov::player

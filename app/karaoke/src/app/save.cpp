@@ -2,6 +2,7 @@
 #include "app/life_cycle.h"
 #include "app/toasts.h"
 #include "config/settings_file.h"
+#include "library/library_steps.h"
 #include "zov_i18n/tr.h"
 
 namespace zov::player {
@@ -11,6 +12,7 @@ void save(App& app) {
   if (const auto saved = app.settings_file.save(app.settings); !saved) {
     report_error(app, trf("บันทึกการตั้งค่าไม่ได้: {}", saved.error().message));
   }
+  flush_library(app);
 }
 
 }  // namespace zov::player

@@ -1,10 +1,26 @@
 #include "app/shell.h"
 
 #include "app/app.h"
+#include "app/host.h"
 #include "app/toasts.h"
 #include "config/settings.h"
+#include "zov_base/text.h"
+#include "zov_platform/system_info.h"
 
 namespace zov::player {
+
+void notice_software_renderer(App& app) {
+  constexpr std::string_view marks[] = {"basic render", "gdi generic", "llvmpipe", "softpipe", "swiftshader"};
+  const auto name = ascii_lower(app.host.renderer);
+  app.shell.software_renderer = std::ranges::any_of(marks, [&](auto mark) { return contains(name, mark); });
+  if (!app.shell.software_renderer) return;
+  // Elsewhere such a renderer is the ordinary lot of a virtual or a remote screen.
+  const auto tell = platform::this_system() == platform::System::windows ? notify_error : notify;
+  tell(app,
+       "เครื่องนี้ยังไม่ได้ติดตั้งไดรเวอร์การ์ดจอ (Windows วาดจอเองแบบช้า) ภาพจึงกระตุก — "
+       "ติดตั้งไดรเวอร์จากเว็บผู้ผลิตการ์ดจอ (NVIDIA / AMD / Intel) หรือ Windows Update แล้วเปิดโปรแกรมใหม่ · "
+       "ระหว่างนี้โปรแกรมลดการวาดจอให้แล้ว");
+}
 
 void notify_locked(App& app) {
   notify_error(app, "โหมดแสดงเปิดอยู่ — ปุ่มนี้ถูกล็อกไว้ ปลดล็อกโดยกดปุ่มบนจอค้างไว้");

@@ -34,6 +34,9 @@ struct Shell {
   FrameTimer frame_timer;
 };
 
+// At start-up, from the name of the host's renderer.
+void notice_software_renderer(App& app);
+
 // Tells the user that show mode forbids what was just tried.
 void notify_locked(App& app);
 

@@ -67,8 +67,12 @@ class Library {
   bool confirm_delete = false;
   std::optional<std::size_t> last_duplicates;
 
-  std::optional<std::string> pending_song;       // a code that starts once the scans have ended
-  std::optional<std::string> test_songs_to_add;  // their folder, until a scan has taken it in
+  // Both wait until no scan runs.
+  struct WaitingScan {
+    std::optional<std::string> new_folder;
+  };
+  std::optional<WaitingScan> test_songs_scan;
+  std::optional<std::string> pending_song;  // a code from the command line
 
  private:
   struct ScanOutcome {

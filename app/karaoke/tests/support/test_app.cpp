@@ -104,7 +104,7 @@ songdb::Song TestApp::write_song(const fixtures::SongSketch& sketch) {
           .location = songdb::ZovLocation{path}};
 }
 
-songdb::Song TestApp::write_song(const std::string& id) {
+songdb::Song TestApp::write_plain_song(const std::string& id) {
   return write_song({.id = id, .title = "Song " + id});
 }
 

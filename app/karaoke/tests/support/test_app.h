@@ -29,6 +29,8 @@ class TestApp {
 
   // Starts up on what the folder holds. A running player is dropped first, unsaved, as by a crash.
   virtual void start(const Args& args = {});
+  // Waits for the bank and the first scan, and clears their toasts. The constructor does this itself.
+  void finish_starting();
   App& app() { return *app_; }
   App* operator->() { return app_.get(); }
   operator App&() { return *app_; }  // NOLINT
@@ -43,7 +45,7 @@ class TestApp {
 
   // Writes songs/ID.zov, and returns it as a catalogue row.
   songdb::Song write_song(const fixtures::SongSketch& sketch);
-  songdb::Song write_song(const std::string& id);
+  songdb::Song write_song(const std::convertible_to<std::string> auto& id) { return write_plain_song(id); }
   // Scans what has been written into the catalogue.
   void scan_songs();
 
@@ -56,10 +58,10 @@ class TestApp {
 
  protected:
   TestApp(const TestAppOptions& options, std::unique_ptr<Edition> (*make_edition)(const Host&));
-  // Waits for the bank and the first scan, and clears their toasts.
-  void finish_starting();
 
  private:
+  songdb::Song write_plain_song(const std::string& id);
+
   std::unique_ptr<Edition> edition_;
   std::unique_ptr<App> app_;
 };

@@ -1,0 +1,68 @@
+#include "app/stored_settings.h"
+
+#include "app/app.h"
+#include "app/args.h"
+#include "app/host.h"
+#include "app/toasts.h"
+#include "assets/discovery.h"
+#include "config/settings_file.h"
+#include "i18n/language.h"
+#include "zov_base/file.h"
+#include "zov_base/path.h"
+#include "zov_i18n/tr.h"
+
+namespace zov::player {
+namespace {
+
+using config::Settings;
+
+constexpr config::LyricColors first_lyric_colors = {
+    {244, 244, 244}, {255, 176, 59}, {255, 106, 61}, {21, 21, 21}};
+constexpr config::LyricColors blue_lyric_colors = {
+    {242, 244, 247}, {61, 149, 255}, {127, 208, 255}, {10, 12, 16}};
+
+// Moves a host who never left the old defaults on to the present ones.
+void adopt_studio_look(Settings& settings, const Folders& folders) {
+  if (settings.lyric_colors == blue_lyric_colors) settings.lyric_colors = {};
+  if (std::exchange(settings.studio_look, true)) return;
+  if (settings.lyric_colors == first_lyric_colors) settings.lyric_colors = {};
+
+  using Kind = config::BgSource::Kind;
+  config::BgSource& source = settings.background.source;
+  if (source.kind != Kind::video || path::file_name(source.path) != "background.mp4") return;
+  if (const auto picture = default_background_path(folders)) source = {.kind = Kind::image, .path = *picture};
+}
+
+// Paths are stored, and must still hold when the next run has another working folder.
+void apply_command_line(Settings& settings, const Args& args) {
+  if (!args.soundfonts.empty()) {
+    settings.soundfonts.clear();
+    for (const auto& file : args.soundfonts) settings.soundfonts.push_back(absolute_path(file));
+    settings.routing = {};
+  }
+  if (args.device) settings.device = args.device;
+}
+
+}  // namespace
+
+bool load_settings(App& app, const Args& args, const std::optional<std::string>& stored_copy) {
+  const Folders& folders = app.host.folders;
+  const config::Machine machine = {.processors = app.host.processors,
+                                   .background_folder = find_asset_dir(folders, "background")};
+  const auto file = args.config ? args.config : folders.data_file("config.json");
+  app.settings_file = config::ConfigFile(file);
+  auto [settings, error] = app.settings_file.load(machine, config::from_storage(stored_copy, machine));
+
+  settings.advanced = true;
+  settings.ui_look = std::min<std::uint8_t>(settings.ui_look, 2);
+  settings.audio_steady = std::min<std::uint8_t>(settings.audio_steady, 2);
+  adopt_studio_look(settings, folders);
+  apply_command_line(settings, args);
+  app.settings = std::move(settings);
+
+  use_language(app.settings.language);
+  if (error) report_error(app, trf("อ่านไฟล์ตั้งค่าไม่ได้ ใช้ค่าเริ่มต้น (เก็บไฟล์เดิมเป็น .bak): {}", *error));
+  return !error && file && is_file(*file);
+}
+
+}  // namespace zov::player

@@ -1,0 +1,83 @@
+#include "library/library_steps.h"
+
+#include "app/app.h"
+#include "app/host.h"
+#include "app/toasts.h"
+#include "assets/discovery.h"
+#include "config/settings.h"
+#include "library/library.h"
+#include "library/song_files.h"
+#include "zov_base/file.h"
+#include "zov_base/folder.h"
+#include "zov_i18n/tr.h"
+
+namespace zov::player {
+namespace {
+
+std::optional<std::string> default_song_folder(App& app) {
+  const auto older_choice = std::exchange(app.settings.library, std::nullopt);
+  if (!app.library.db().sources().empty()) return std::nullopt;
+  return older_choice && is_folder(*older_choice) ? older_choice : default_ncn_folder(app.host.folders);
+}
+
+void tell_of_check(App& app, const Result<std::size_t>& damaged) {
+  if (!damaged) return report_error(app, damaged.error().message);
+  notify(app, *damaged > 0 ? trf("พบไฟล์เพลงที่เสียหาย {} เพลง", *damaged) : "ไม่พบไฟล์เพลงที่เสียหาย");
+}
+
+void tell_of_scan(App& app, const ScanReport& report) {
+  if (const auto& added = report.added) {
+    notify(app,
+           trf("เพิ่มคลังเพลง {}: {}", added->kind == songdb::SourceKind::ncn ? "NCN" : ".zov", added->path));
+  }
+  notify(app, report.duplicates > 0
+                  ? trf("คลังเพลง: {} เพลง  ·  ตัดเพลงซ้ำออก {} เพลง", report.songs, report.duplicates)
+                  : trf("คลังเพลง: {} เพลง", report.songs));
+  if (report.messages.empty()) return;
+  const auto more = report.messages.size() - 1;
+  report_error(
+      app, trf("อ่านไม่ได้: {}{}", report.messages.front(), more > 0 ? trf(" (และอีก {} รายการ)", more) : ""));
+}
+
+}  // namespace
+
+void open_library(App& app) {
+  Library& library = app.library;
+  library.ignored = {app.settings.ignored_songs.begin(), app.settings.ignored_songs.end()};
+  const auto opened = library.open(app.host.folders.data);
+  if (opened) return;
+  report_error(app, trf(library.has_file() ? "ฐานข้อมูลเพลงเสียหาย สร้างใหม่: {}"
+                                           : "เปิดฐานข้อมูลเพลงไม่ได้ ครั้งนี้จะไม่บันทึกทับไฟล์เดิม: {}",
+                        opened.error().message));
+}
+
+void scan_first_folder(App& app, const std::optional<std::string>& asked_for) {
+  if (auto folder = asked_for ? absolute_path(*asked_for) : default_song_folder(app)) {
+    scan_library(app, std::move(folder));
+  } else if (app.library.db().sources().empty()) {
+    // On a first run nothing has gone wrong, and the test songs are about to come.
+    const auto tell = app.settings.test_songs_added ? notify_error : notify;
+    tell(app, "ยังไม่มีคลังเพลง — เพิ่มโฟลเดอร์ NCN หรือ .zov ได้ที่ ตั้งค่า (Ctrl+,)");
+  }
+}
+
+void scan_library(App& app, std::optional<std::string> new_folder) {
+  const auto started = app.library.start_scan(std::move(new_folder), app.settings.scan_dedupe);
+  if (!started) report_error(app, started.error().message);
+  app.host.repaint(0);
+}
+
+void poll_library(App& app) {
+  if (const auto damaged = app.library.poll_check()) tell_of_check(app, *damaged);
+  if (const auto report = app.library.poll()) {
+    tell_of_scan(app, *report);
+    flush_library(app);
+  }
+}
+
+void flush_library(App& app) {
+  const auto saved = app.library.flush();
+  if (!saved) report_error(app, trf("บันทึกฐานข้อมูลเพลงไม่ได้: {}", saved.error().message));
+}
+
+}  // namespace zov::player

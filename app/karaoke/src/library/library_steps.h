@@ -1,0 +1,25 @@
+// The library's part in start-up, in each frame and in the save, with what the user is told of it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace zov::player {
+
+class App;
+
+void open_library(App& app);
+// The command line's folder; for an empty catalogue otherwise the one of older settings, or a shared one.
+void scan_first_folder(App& app, const std::optional<std::string>& asked_for);
+// Writes the built-in songs to the disk. They join the library once; after that they are the user's to
+// remove.
+void add_test_songs(App& app);
+// A song file starts now, and a catalogue code as soon as no scan runs.
+void start_requested_song(App& app, const std::string& code_or_file);
+
+// Scans all sources, with one more folder if one is given.
+void scan_library(App& app, std::optional<std::string> new_folder = {});
+void poll_library(App& app);
+void flush_library(App& app);
+
+}  // namespace zov::player

@@ -1,0 +1,139 @@
+#include "library/library.h"
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
+#include "library/song_files.h"
+#include "support/test_app.h"
+#include "zov_base/file.h"
+#include "zov_fixtures/songs.h"
+#include "zov_test/results.h"
+
+namespace zov::player {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+struct LibraryTest : testing::Test {
+  LibraryTest() {
+    player.write_song({.id = "a1", .title = "First", .lines = {"under the mango tree"}});
+    player.write_song({.id = "a2", .title = "Second"});
+    player.scan_songs();
+  }
+
+  Library& library() { return player->library; }
+  void restart() {
+    player.start();
+    player.finish_starting();
+  }
+  std::vector<std::string> hit_ids() {
+    std::vector<std::string> ids;
+    while (const auto* song = library().hit(ids.size())) ids.push_back(song->id);
+    return ids;
+  }
+  std::vector<std::string> check() {
+    test::must(library().start_check());
+    player.wait_for([&] { return !library().is_checking(); });
+    return player.take_toasts();
+  }
+
+  TestApp player;
+};
+
+TEST_F(LibraryTest, SongsAndPlayCountsOutliveACrash) {
+  test::must(library().record_play("A2", 1000));
+  restart();
+
+  EXPECT_THAT(hit_ids(), ElementsAre("a2", "a1"));
+  EXPECT_EQ(library().song_by_uid("a1")->title, "First");
+}
+
+TEST_F(LibraryTest, ALyricSearchAnswersOnceItsIndexIsBuilt) {
+  library().query = "mango";
+  library().in_lyrics = true;
+  library().search();
+  player.wait_for([&] { return !library().is_busy(); });
+  EXPECT_THAT(hit_ids(), ElementsAre("a1"));
+}
+
+TEST_F(LibraryTest, ADamagedFileIsMovedAside) {
+  player.folder.write("data/songs.dat", "this was never a database");
+  player.start();
+
+  EXPECT_THAT(player.take_toasts(), testing::Contains(StartsWith("! ฐานข้อมูลเพลงเสียหาย")));
+  EXPECT_EQ(player.folder.read("data/songs.dat.bak"), "this was never a database");
+  player.scan_songs();
+  restart();
+  EXPECT_THAT(hit_ids(), ElementsAre("a1", "a2"));
+}
+
+TEST_F(LibraryTest, AFileThatWillNotMoveAsideIsNeverWritten) {
+  player.folder.write("data/songs.dat", "damaged, but all that the host has");
+  player.folder.write("data/songs.dat.bak/in the way", "");
+  restart();
+  player.scan_songs();
+
+  EXPECT_TRUE(library().record_play("A1", 1000));
+  EXPECT_EQ(player.folder.read("data/songs.dat"), "damaged, but all that the host has");
+}
+
+TEST_F(LibraryTest, ALockedFileIsLeftAloneForTheWholeRun) {
+  sqlite3* other_program = nullptr;
+  sqlite3_open((player.folder / "data/songs.dat").c_str(), &other_program);
+  ASSERT_EQ(sqlite3_exec(other_program, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  player.start();
+  sqlite3_close(other_program);
+  EXPECT_THAT(player.take_toasts(), testing::Contains(StartsWith("! เปิดฐานข้อมูลเพลงไม่ได้")));
+
+  test::must(remove_file(player.folder / "songs/a1.zov"));
+  player.scan_songs();
+  restart();
+  EXPECT_THAT(hit_ids(), ElementsAre("a1", "a2"));
+}
+
+TEST_F(LibraryTest, ScansTellWhatTheyCouldNotDo) {
+  const auto scan = [&](const std::string& folder) {
+    test::must(library().start_scan(folder, false));
+    EXPECT_EQ(test::error_of(library().start_scan({}, false)), "กำลังสแกนอยู่ รอให้เสร็จก่อน");
+    player.wait_for([&] { return !library().is_scanning(); });
+    return player.take_toasts();
+  };
+  EXPECT_THAT(scan(player.folder / "data"), ElementsAre("คลังเพลง: 2 เพลง", HasSubstr("ไม่ใช่โฟลเดอร์เพลง")));
+
+  for (const auto* name : {"songs/x.zov", "songs/y.zov", "songs/z.zov"}) player.folder.write(name, "damaged");
+  EXPECT_THAT(scan(player.folder / "songs"),
+              ElementsAre(StartsWith("เพิ่มคลังเพลง .zov: "), "คลังเพลง: 2 เพลง",
+                          testing::MatchesRegex("! อ่านไม่ได้: .*x.zov.* \\(และอีก 2 รายการ\\)")));
+  EXPECT_EQ(library().db().sources().size(), 1u);
+}
+
+TEST_F(LibraryTest, ADamagedSongIsIgnoredOrDeletedAsTheUserDecides) {
+  const auto first = player.folder.write("songs/a1.zov", "damaged");
+  EXPECT_THAT(check(), ElementsAre("พบไฟล์เพลงที่เสียหาย 1 เพลง"));
+  EXPECT_EQ(library().apply_check(false).removed, 1u);
+  player.write_song("a1");
+  player.scan_songs();
+  EXPECT_THAT(hit_ids(), ElementsAre("a2"));
+
+  player.folder.write("songs/a1.zov", "damaged");
+  check();
+  EXPECT_EQ(library().apply_check(true).failed_deletions, 0u);
+  EXPECT_FALSE(exists(first));
+  EXPECT_THAT(library().ignored, IsEmpty());
+  EXPECT_THAT(check(), ElementsAre("ไม่พบไฟล์เพลงที่เสียหาย"));
+}
+
+TEST(SongTitle, TellsOfStems) {
+  const auto title_of = [](std::string file) {
+    return song_display_title({.title = "T", .location = songdb::ZovLocation{std::move(file)}});
+  };
+  EXPECT_EQ(title_of("a.zov"), "T");
+  EXPECT_EQ(title_of("a.ZOVS"), "T (ไฟล์แยกแทรก 16 แทรก)");
+  EXPECT_EQ(title_of("a.zovG"), "T (เพลงกีต้าสด)");
+}
+
+}  // namespace
+}  // namespace zov::player
