@@ -31,6 +31,7 @@ struct Shell {
   bool kept_awake = false;
   // A font that the user has just picked; the drawing side checks it and makes it the setting.
   std::optional<std::string> picked_lyric_font;
+  double background_next_at = 0;  // when a slideshow changes its picture; 0 is at once
   FrameTimer frame_timer;
 };
 

@@ -12,10 +12,14 @@
 
 namespace zov::player {
 
+class App;
+
 struct MelodyNote {
   double start = 0;  // seconds
   double end = 0;
   std::uint8_t note = 0;
+
+  bool operator==(const MelodyNote&) const = default;
 };
 
 // In seconds of song time.
@@ -27,14 +31,20 @@ struct SongMarks {
   std::optional<double> music_end;
 };
 
+struct ChorusMark {
+  double start = 0;     // seconds
+  bool filled = false;  // the drums have had their turn to lead into it
+};
+
 struct CurrentSong {
   songdb::Song song;
   song::SongDoc doc;
   song::Timeline timeline;
   SongMarks marks;
   std::vector<MelodyNote> melody_notes;  // by start
-  std::shared_ptr<const std::vector<song::ChordSpan>> chords;
+  std::vector<song::ChordSpan> chords;   // the file's own, or else those found in its notes
   std::optional<song::Key> key;
+  std::vector<ChorusMark> choruses;
 };
 
 struct NowPlaying {
@@ -43,5 +53,10 @@ struct NowPlaying {
   bool song_done = false;            // it has ended, was cut or was passed over
   std::optional<double> play_timer;  // when a delayed start is due
 };
+
+// A song is current and not done, and the engine plays it.
+bool is_song_running(const App& app);
+// Beats per minute at the playing position, with the speed applied. Nothing without a current song.
+std::optional<double> current_bpm(const App& app);
 
 }  // namespace zov::player

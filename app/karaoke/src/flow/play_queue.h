@@ -1,14 +1,18 @@
-// The songs that wait to be sung.
+// The songs that wait to be sung. A place beyond the end of the queue is ignored.
 #pragma once
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "zov_songdb/song.h"
 
 namespace zov::player {
+
+class App;
+struct Preload;
 
 struct KeyAndSpeed {
   int key = 0;  // semitones
@@ -19,7 +23,21 @@ struct PlayQueue {
   std::deque<songdb::Song> songs;                       // the front is next
   std::map<std::string, KeyAndSpeed> queued_key_speed;  // by uid; taken when that song starts
   bool end_after_song = false;
-  std::optional<double> gap_timer;  // when the pause between two songs is over
+  std::optional<double> gap_timer;   // when the pause between two songs is over
+  std::shared_ptr<Preload> preload;  // preload.h
 };
+
+// Starts the song at once when none is being sung and none waits. It starts with `booked`, if that is given.
+void queue_song(App& app, songdb::Song song, std::optional<KeyAndSpeed> booked = {});
+// Starts the first song of the queue that will open, or stops when there is none.
+void play_next(App& app);
+// Takes an entry out of the queue and starts it.
+void play_queued(App& app, std::size_t place);
+
+// A song's booked key and speed go with its last entry.
+void remove_queued(PlayQueue& queue, std::size_t place);
+void clear_queue(PlayQueue& queue);
+
+void toggle_end_after_song(App& app);
 
 }  // namespace zov::player

@@ -2,14 +2,66 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "config/song_memory.h"
+#include "mix/strip_changes.h"
+#include "synth/synth_control.h"
+
+namespace zov::config {
+struct Settings;
+}
+
+namespace zov::song {
+struct Mix;
+}
 
 namespace zov::player {
 
-struct MixMemory {
-  std::optional<config::SongMix> mix_to_restore;   // the general mix, while a locked one plays
-  std::optional<config::SongMix> mix_before_lock;  // what was in force before a mix was locked
+class App;
+
+struct MixerState {
+  PerChannel<synth::StripParams> channels{};
+  PerPiece<synth::StripParams> kit{};
+  synth::FxParams fx;
+
+  bool operator==(const MixerState&) const = default;
 };
+
+struct StripRef {
+  StripKind kind = StripKind::channel;
+  std::size_t index = 0;
+};
+
+struct MixMemory {
+  struct SongMixUndo {
+    MixerState applied;  // by the song's file
+    MixerState previous;
+  };
+
+  std::optional<config::SongMix> mix_to_restore;   // the general mix, while a locked one plays
+  std::optional<config::SongMix> mix_before_lock;  // what comes back if this song's mix gets locked
+  std::optional<SongMixUndo> song_mix_undo;
+  std::vector<StripRef> part_muted;  // by `apply_strip_changes`, not by the user
+  StripChanges pending_strips;       // guitar rigs
+  StripChanges auto_eq_strips;
+};
+
+// At a song's start: puts the general mix back, then the mix locked to the song or else its file's on top.
+void choose_song_mix(App& app, std::string_view uid, const song::Mix& from_file);
+
+// The mix to store: without solos, and without anything that belongs to the current song alone.
+MixerState general_mix(const App& app);
+
+// Mutes the parts that the setting `part_lock` names, and unmutes those that it muted before.
+void apply_strip_changes(App& app);
+
+config::SongMix mix_snapshot(const App& app, std::string_view uid);
+// Null when the song has no locked mix.
+const config::SongMix* find_song_mix(const config::Settings& settings, std::string_view uid);
+// These three are about the current song.
+bool is_mix_locked(const App& app);
+void lock_song_mix(App& app);
+void unlock_song_mix(App& app);
 
 }  // namespace zov::player

@@ -1,13 +1,30 @@
 // The watch over the sound devices: an output that goes or stutters, and a microphone that comes.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 namespace zov::player {
+
+class App;
+
+struct StutterWatch {
+  struct Window {
+    double start = 0;
+    std::uint64_t underruns = 0;  // the engine's count at the start
+  };
+
+  std::optional<Window> window;
+  double next_step_at = 0;
+  bool restart_pending = false;  // a longer buffer waits for the song to stop
+};
 
 // Times are on the UI clock.
 struct AudioIo {
   bool audio_lost = false;       // the output is missing, and the user has been told
   bool audio_fell_back = false;  // the system's default device plays in place of the chosen one
   double device_look_at = 0;     // the last look for the chosen device
+  StutterWatch stutter_watch;
 
   bool mic_open = false;          // the user wants the input open
   bool mic_voice_manual = false;  // the singing microphone was switched on by hand
@@ -15,5 +32,17 @@ struct AudioIo {
   double voice_time = 0;  // seconds of voice heard lately
   double voice_tick_at = 0;
 };
+
+// Opens the output anew, as the settings now ask. The current song then counts as finished.
+void restart_audio(App& app);
+// One attempt to get the sound back: on the chosen device, or else on the system's. The song goes on.
+void check_audio_output(App& app);
+// Once a frame: while the sound stutters, lightens the load one step at a time.
+void audio_stutter_advice(App& app);
+
+bool open_mic(App& app);
+void close_mic(App& app);
+// Copies the live microphone strips into the settings.
+void store_mic_strips(App& app);
 
 }  // namespace zov::player

@@ -1,0 +1,24 @@
+// Switches and remedies for the sound of the instruments. Each tells the user what it did.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace zov::player {
+
+class App;
+
+enum class SoundReset { hanging_notes, instruments };
+
+void sound_reset(App& app, SoundReset what);
+void toggle_melody(App& app);
+void toggle_real_guitar(App& app);
+// The drums play the WAV folder beside the program, or the sound file's own kit again.
+void toggle_wav_drums(App& app, bool on);
+
+// Gives a piece of the free kit its own file, which switches that kit on; none takes the file away.
+void set_rack_font(App& app, std::size_t piece, std::optional<std::string> path);
+// Switches the free kit on or off.
+void reload_rack(App& app, bool on);
+
+}  // namespace zov::player
