@@ -24,11 +24,12 @@ Vec2 corner_of(const Response& widget, const TooltipTimer::Shown& shown) {
   const Rect screen = widget.ctx().screen();
   const Vec2 size = shown.size.value_or(Vec2{});
   const std::optional<Rect> layer = surface.layers.previous_rect(widget.layer());
-  if (!layer || !surface.menus.on_layer(widget.layer())) {
-    return corner_below(screen, target_of(widget.rect, shown.pointer), size);
+  if (layer && surface.menus.on_layer(widget.layer())) {
+    // Below a menu's entry it would hide the next ones.
+    const Vec2 beside = corner_beside(screen, layer->with_top(widget.rect.top()).expand({gap, 0}), size);
+    if (!Rect::sized(beside, size).intersects(widget.rect)) return beside;
   }
-  // Below a menu's entry it would hide the next ones.
-  return corner_beside(screen, layer->with_top(widget.rect.top()).expand({gap, 0}), size);
+  return corner_below(screen, target_of(widget.rect, shown.pointer), size);
 }
 
 }  // namespace
