@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "bench.h"
+#include "zov_base/byte_writer.h"
 #include "zov_base/file.h"
 #include "zov_base/time.h"
 #include "zov_fixtures/instruments.h"
@@ -20,14 +21,49 @@ using namespace synth;
 constexpr std::uint32_t rate = 48000;
 constexpr std::size_t block_frames = 512;
 constexpr std::size_t tail_frames = 2 * rate;  // for the last notes to ring out
-constexpr double longest_song = 3600;          // seconds; the result is held in memory
+constexpr double longest_song = 3600;          // seconds
 
-void store(Engine::Output block, std::int16_t* interleaved) {
-  for (std::size_t i = 0; i < block.left.size(); ++i) {
-    interleaved[2 * i] = static_cast<std::int16_t>(block.left[i] * 32767);
-    interleaved[2 * i + 1] = static_cast<std::int16_t>(block.right[i] * 32767);
+// Written as it comes, so that the figures tell of the engine and not of one huge buffer.
+class WavOutput {
+ public:
+  static Result<WavOutput> create(std::string_view path, std::size_t frames) {
+    const auto data_size = static_cast<std::uint32_t>(frames * 2 * sizeof(std::int16_t));
+    ByteWriter header;
+    header.bytes(fixtures::wav_file({}, {.rate = rate, .channels = 2}));
+    header.patch_u32_le(4, static_cast<std::uint32_t>(header.size() - 8) + data_size);
+    header.patch_u32_le(header.size() - 4, data_size);
+    auto file = ZOV_TRY(File::open(path, File::Mode::create));
+    ZOV_TRY(file.write(header.view()));
+    return WavOutput(std::move(file));
   }
-}
+
+  Result<> append(Engine::Output block) {
+    const auto at = pending_.size();
+    pending_.resize(at + 2 * block.left.size());
+    for (std::size_t i = 0; i < block.left.size(); ++i) {
+      pending_[at + 2 * i] = static_cast<std::int16_t>(block.left[i] * 32767);
+      pending_[at + 2 * i + 1] = static_cast<std::int16_t>(block.right[i] * 32767);
+    }
+    return pending_.size() < rate ? Result<>() : flush();
+  }
+
+  Result<> close() {
+    ZOV_TRY(flush());
+    return file_.close();
+  }
+
+ private:
+  explicit WavOutput(File file) : file_(std::move(file)) {}
+
+  Result<> flush() {
+    ZOV_TRY(file_.write({reinterpret_cast<const std::uint8_t*>(pending_.data()), std::span(pending_).size_bytes()}));
+    pending_.clear();
+    return {};
+  }
+
+  File file_;
+  std::vector<std::int16_t> pending_;
+};
 
 Result<Figures> render(Arguments arguments) {
   const auto bank = std::make_shared<const Instrument>(ZOV_TRY(instrument::load(arguments[0])));
@@ -43,7 +79,7 @@ Result<Figures> render(Arguments arguments) {
   flush_denormals_to_zero();
 
   const auto blocks = (static_cast<std::size_t>(song->duration * rate) + tail_frames) / block_frames;
-  fixtures::Pcm pcm(2 * blocks * block_frames);
+  auto output = ZOV_TRY(WavOutput::create(arguments[2], blocks * block_frames));
   double worst_block = 0;
   double voice_blocks = 0;
   for (std::size_t block = 0; block < blocks; ++block) {
@@ -51,9 +87,9 @@ Result<Figures> render(Arguments arguments) {
     engine.render(block_frames);
     worst_block = std::max(worst_block, steady_seconds() - start);
     voice_blocks += link.live->voices.load();
-    store(engine.bus(0), &pcm[2 * block * block_frames]);
+    ZOV_TRY(output.append(engine.bus(0)));
   }
-  ZOV_TRY(write_file(arguments[2], fixtures::wav_file(pcm, {.rate = rate, .channels = 2})));
+  ZOV_TRY(output.close());
 
   return Figures{{"audio_s", static_cast<double>(blocks * block_frames) / rate},
                  {"cpu_s", cpu_seconds()},

@@ -13,6 +13,7 @@ constexpr float shortest_release = 0.01f;
 // Far beyond any instrument; they only keep a damaged one finite.
 constexpr float widest_swing_cents = 28800;
 constexpr float widest_swing_db = 96;
+constexpr double most_cycles = 1e9;
 
 float ratio_of_cents(float cents) {
   return cents == 0 ? 1 : std::exp2(bounded(cents, -widest_swing_cents, widest_swing_cents) / 1200);
@@ -25,8 +26,8 @@ float ratio_of_centibels(float centibels) {
 // Rests at 0 until `delay`, and then starts upwards.
 float triangle(double time, float delay, float hz) {
   if (!(time > delay)) return 0;
-  const double cycles = (time - delay) * hz;
-  const auto phase = static_cast<float>(bounded(cycles - saturate<std::int64_t>(cycles), 0, 1));
+  const double cycles = bounded((time - delay) * hz, 0, most_cycles);
+  const auto phase = static_cast<float>(cycles - static_cast<int>(cycles));
   return phase < 0.25f ? 4 * phase : phase < 0.75f ? 2 - 4 * phase : 4 * phase - 4;
 }
 
@@ -35,9 +36,13 @@ float progress(float seconds, float length) {
   return length > 0 ? seconds / length : 1;
 }
 
+bool uses_mod_lfo(const Region& region) {
+  return region.mod_lfo_to_pitch != 0 || region.mod_lfo_to_cutoff != 0 || region.mod_lfo_to_volume != 0;
+}
+
 bool has_modulation(const Region& region) {
-  return region.mod_env_to_pitch != 0 || region.mod_env_to_cutoff != 0 || region.mod_lfo_to_pitch != 0 ||
-         region.mod_lfo_to_cutoff != 0 || region.mod_lfo_to_volume != 0 || region.vib_lfo_to_pitch != 0;
+  return uses_mod_lfo(region) || region.vib_lfo_to_pitch != 0 || region.mod_env_to_pitch != 0 ||
+         region.mod_env_to_cutoff != 0;
 }
 
 }  // namespace
@@ -101,11 +106,11 @@ void Modulator::begin_period(std::uint64_t frame, float mod_wheel, bool released
   const double time = static_cast<double>(frame) * frame_seconds_;
   const float envelope =
       envelope_.advance(region, static_cast<float>(control_period * frame_seconds_), released);
-  const float lfo = triangle(time, region.mod_lfo_delay, region.mod_lfo_freq);
-  const float vibrato = triangle(time, region.vib_lfo_delay, region.vib_lfo_freq);
+  const float lfo = uses_mod_lfo(region) ? triangle(time, region.mod_lfo_delay, region.mod_lfo_freq) : 0;
 
-  const float cents = region.mod_env_to_pitch * envelope + region.mod_lfo_to_pitch * lfo +
-                      (region.vib_lfo_to_pitch + mod_wheel_cents * mod_wheel) * vibrato;
+  float cents = region.mod_env_to_pitch * envelope + region.mod_lfo_to_pitch * lfo;
+  const float vibrato_depth = region.vib_lfo_to_pitch + mod_wheel_cents * mod_wheel;
+  if (vibrato_depth != 0) cents += vibrato_depth * triangle(time, region.vib_lfo_delay, region.vib_lfo_freq);
   pitch_ = {pitch_.to, ratio_of_cents(cents)};
   volume_ = {volume_.to, ratio_of_centibels(region.mod_lfo_to_volume * lfo)};
   cutoff_ = ratio_of_cents(region.mod_env_to_cutoff * envelope + region.mod_lfo_to_cutoff * lfo);

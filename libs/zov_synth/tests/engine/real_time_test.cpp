@@ -18,7 +18,7 @@ SharedInstrument real_bank() {
 }
 
 std::shared_ptr<const Smf> real_song() {
-  const auto bytes = must(read_file(std::string(test::real_midi_folder) + "/keep_on_rolling.mid"));
+  const auto bytes = must(read_file(fmt::format("{}/keep_on_rolling.mid", test::real_midi_folder)));
   return std::make_shared<const Smf>(must(smf::parse(bytes)));
 }
 

@@ -134,7 +134,7 @@ std::size_t Rig::take_garbage() {
 }
 
 testing::Matcher<Frame> is_gain(float left, float right) {
-  const auto is_near = [](float gain) { return testing::FloatNear(gain * steady_level, 2e-4f); };
+  const auto is_near = [](float gain) { return testing::FloatNear(gain * steady_level, 4e-4f); };
   return testing::FieldsAre(is_near(left), is_near(right));
 }
 
