@@ -12,6 +12,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports these inside the standard library's own string and optional code.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -fvect-cost-model=dynamic)
 endif()
+if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC spills AVX registers with aligned moves, onto a stack that Windows aligns to only 16 bytes.
+  add_compile_options(-Wa,-muse-unaligned-vector-move)
+endif()
 if(ZOV_WERROR)
   add_compile_options(-Werror)
 endif()
