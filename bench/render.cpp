@@ -56,7 +56,8 @@ class WavOutput {
   explicit WavOutput(File file) : file_(std::move(file)) {}
 
   Result<> flush() {
-    ZOV_TRY(file_.write({reinterpret_cast<const std::uint8_t*>(pending_.data()), std::span(pending_).size_bytes()}));
+    ZOV_TRY(file_.write(
+        {reinterpret_cast<const std::uint8_t*>(pending_.data()), std::span(pending_).size_bytes()}));
     pending_.clear();
     return {};
   }

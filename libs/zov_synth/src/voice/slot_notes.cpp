@@ -50,9 +50,9 @@ void Slot::start_voices(const Keystroke& stroke, float rate) {
 
   // All cuts come first, or the layers of one note would cut each other.
   for (const Region* region : regions) {
-    if (region->off_by == 0) continue;
+    if (region->group == 0) continue;
     voices_.for_each_on(note.channel, [&](Voice& voice) {
-      if (voice.group() == region->off_by) voice.release_quickly();
+      if (voice.off_by() == region->group) voice.release_quickly();
     });
   }
   for (const Region* region : regions) voices_.start(*region, note, rate);

@@ -49,7 +49,8 @@ class Voice {
   bool released() const { return released_; }
   bool sustained() const { return sustained_; }
   const Note& note() const { return note_; }
-  std::uint32_t group() const { return region_->group; }
+  // The group whose new notes cut this voice off.
+  std::uint32_t off_by() const { return region_->off_by; }
   std::uint64_t serial() const { return serial_; }
   float level() const { return envelope_.level(); }
 

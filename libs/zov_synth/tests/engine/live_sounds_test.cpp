@@ -42,7 +42,8 @@ TEST(Metronome, ClicksWhereItIsRouted) {
     rig.send(cmd::SetClickRoute{route});
     rig.send(cmd::Click{});
     const auto sound = rig.render(0.2f, 0, 480);
-    EXPECT_THAT(on_main, testing::ElementsAre(signals::peak(sound.left) > 0.4f, signals::peak(sound.right) > 0.4f));
+    EXPECT_THAT(on_main,
+                testing::ElementsAre(signals::peak(sound.left) > 0.4f, signals::peak(sound.right) > 0.4f));
     EXPECT_EQ(rig.live.bus_peaks[1].left.load() > 0, on_second_pair);
     EXPECT_EQ(queue->size(), route == ClickRoute::device ? 2400 : 0);
   }

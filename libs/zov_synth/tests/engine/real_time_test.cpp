@@ -56,7 +56,8 @@ TEST(RealTime, RenderingNeverTouchesTheHeap) {
   for (std::size_t kind = 0; kind < insert_kind_count; ++kind) {
     rig.play(real_song());
     rig.send(cmd::Seek{5.0 * kind});
-    rig.send(cmd::SetStems{stems_of({{.left = signals::noise(0.1f, 0.2f), .offset = 5.0 * kind, .rate = 44100}})});
+    rig.send(
+        cmd::SetStems{stems_of({{.left = signals::noise(0.1f, 0.2f), .offset = 5.0 * kind, .rate = 44100}})});
     send_insert_everywhere(rig, InsertParams::of(static_cast<InsertKind>(kind)));
     rig.send(cmd::AddSlot{make_slot(bank)});
     rig.send(cmd::RemoveSlot{2});
@@ -91,11 +92,28 @@ SharedInstrument damaged_instrument(float value) {
   using R = Region;
   std::vector<Region> regions = {whole_sample_region(make_sample(signals::Mono(500, value)), rate)};
   regions[0].cutoff = value;
-  for (const auto setting :
-       {&R::sample_rate, &R::pitch_keycenter, &R::tune, &R::gain, &R::pan, &R::amp_veltrack, &R::ampeg_delay,
-        &R::ampeg_attack, &R::ampeg_hold, &R::ampeg_decay, &R::ampeg_sustain, &R::keynum_to_decay, &R::resonance,
-        &R::modeg_attack, &R::modeg_sustain, &R::mod_env_to_pitch, &R::mod_env_to_cutoff, &R::mod_lfo_freq,
-        &R::mod_lfo_delay, &R::mod_lfo_to_volume, &R::vib_lfo_to_pitch, &R::ampeg_release}) {
+  for (const auto setting : {&R::sample_rate,
+                             &R::pitch_keycenter,
+                             &R::tune,
+                             &R::gain,
+                             &R::pan,
+                             &R::amp_veltrack,
+                             &R::ampeg_delay,
+                             &R::ampeg_attack,
+                             &R::ampeg_hold,
+                             &R::ampeg_decay,
+                             &R::ampeg_sustain,
+                             &R::keynum_to_decay,
+                             &R::resonance,
+                             &R::modeg_attack,
+                             &R::modeg_sustain,
+                             &R::mod_env_to_pitch,
+                             &R::mod_env_to_cutoff,
+                             &R::mod_lfo_freq,
+                             &R::mod_lfo_delay,
+                             &R::mod_lfo_to_volume,
+                             &R::vib_lfo_to_pitch,
+                             &R::ampeg_release}) {
     Region& region = regions.emplace_back(sine_region());
     region.cutoff = 2000;
     region.mod_env_to_pitch = region.mod_lfo_to_cutoff = region.mod_lfo_to_volume = 100;
@@ -109,8 +127,16 @@ void send_damaged_settings(Rig& rig, float value) {
     values.fill(value);
     return values;
   };
-  const StripParams strip{.gain_db = value, .pan = value, .eq_low_hz = value, .eq_low_db = 3, .eq_mid_q = value,
-                          .eq_mid_db = value, .hpf_hz = value, .reverb = value, .fx_off = false, .eq_off = false};
+  const StripParams strip{.gain_db = value,
+                          .pan = value,
+                          .eq_low_hz = value,
+                          .eq_low_db = 3,
+                          .eq_mid_q = value,
+                          .eq_mid_db = value,
+                          .hpf_hz = value,
+                          .reverb = value,
+                          .fx_off = false,
+                          .eq_off = false};
   const EqCurve curve{all(EqCurve().gains), all(EqCurve().freqs)};
   rig.send(cmd::SetStems{stems_of({{.left = signals::Mono(9000, value)},
                                    {.left = signals::noise(1, 0.1f), .offset = value},

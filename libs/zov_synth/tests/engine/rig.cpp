@@ -59,7 +59,8 @@ MidiMessage program(int channel, int number) {
 }
 
 MidiMessage bend(int channel, int value) {
-  return message(midi::pitch_bend, channel, (value + midi::bend_centre) & 0x7F, (value + midi::bend_centre) >> 7);
+  return message(midi::pitch_bend, channel, (value + midi::bend_centre) & 0x7F,
+                 (value + midi::bend_centre) >> 7);
 }
 
 Messages rpn(int channel, int number, int value) {

@@ -21,7 +21,8 @@ Messages replayed_by_seek(const Messages& past) {
 TEST(Sequencer, StartsEachNoteOnItsFrameWhateverTheBlockSize) {
   // The envelope's delay stage lasts one frame.
   constexpr std::size_t latency = Limiter::look_ahead + 1;
-  for (const auto& [block, speed, frame] : {std::tuple{512, 1.0, 4801}, {4096, 1.0, 4801}, {100, 2.0, 2401}}) {
+  for (const auto& [block, speed, frame] :
+       {std::tuple{512, 1.0, 4801}, {4096, 1.0, 4801}, {100, 2.0, 2401}}) {
     Rig rig(instrument_of({steady_region()}));
     rig.send(cmd::SetSpeed{speed});
     rig.play(song_of(1, {{0.10001, {note_on(0)}}}));
@@ -96,7 +97,9 @@ TEST(Seek, ReplaysWhatTheSongHadSet) {
        {bend(0, 100), control(0, cc::volume, 100), program(0, 5), control(0, cc::volume, 50),
         control(0, cc::bank_lsb, 1)},
        {control(0, cc::bank_lsb, 1), program(0, 5), control(0, cc::volume, 50), bend(0, 100)}},
-      {"no notes, pedals or modes", {note_on(0), control(0, cc::sustain, 127), control(0, cc::all_notes_off, 0)}, {}},
+      {"no notes, pedals or modes",
+       {note_on(0), control(0, cc::sustain, 127), control(0, cc::all_notes_off, 0)},
+       {}},
       {"nothing from before a system reset", {program(0, 5), system_reset, program(1, 6)}, {program(1, 6)}},
       {"nothing that 121 has reset",
        {control(0, cc::expression, 9), control(0, cc::volume, 50), control(0, cc::modulation, 9), bend(0, 9),
@@ -104,8 +107,8 @@ TEST(Seek, ReplaysWhatTheSongHadSet) {
        {control(0, cc::volume, 50)}},
       {"each parameter after its selection", rpn(0, 2, 60) + rpn(0, 0, 12) + no_rpn,
        rpn(0, 0, 12) + rpn(0, 2, 60) + no_rpn},
-      {"no data that was meant for an NRPN", rpn(0, 0, 12) + nrpn + Messages{control(0, cc::data_entry_msb, 3)},
-       rpn(0, 0, 12) + no_rpn + nrpn},
+      {"no data that was meant for an NRPN",
+       rpn(0, 0, 12) + nrpn + Messages{control(0, cc::data_entry_msb, 3)}, rpn(0, 0, 12) + no_rpn + nrpn},
   };
   for (const auto& [name, past, replayed] : cases) EXPECT_EQ(replayed_by_seek(past), replayed) << name;
 }
@@ -139,7 +142,8 @@ TEST(Seek, FadesTheOldNotesWithinMilliseconds) {
 
 TEST(SlotRack, ALateSlotJoinsWithTheSettingsInForce) {
   Rig rig;
-  rig.midi({control(2, cc::volume, 10), system_reset, control(3, cc::volume, 90), program(3, 25), program(4, 7)});
+  rig.midi(
+      {control(2, cc::volume, 10), system_reset, control(3, cc::volume, 90), program(3, 25), program(4, 7)});
   rig.send(cmd::AddSlot{make_slot(instrument_of({}), 0, {.channels = 0b1100})});
   rig.apply();
   const auto& channels = rig.live.slots[0].channels;

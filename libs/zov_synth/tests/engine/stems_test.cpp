@@ -49,7 +49,8 @@ TEST(Stems, AreReadAtTheSongsPace) {
 }
 
 TEST(Stems, ObeyTheirStrips) {
-  // The stem stands at -12.04 dB: 5.96 dB over the threshold, of which two thirds go, before 4.8 dB of make-up.
+  // The stem stands at -12.04 dB: 5.96 dB over the threshold, of which two thirds go, before 4.8 dB of
+  // make-up.
   const float compressed = db_to_gain(4.8f - 5.959f * 2 / 3);
   EqCurve bass_cut;
   bass_cut.gains[0] = -6.0206f;

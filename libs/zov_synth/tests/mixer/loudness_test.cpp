@@ -53,7 +53,8 @@ TEST_F(Levelling, HoldsThroughSilenceAndThenMeasuresAfresh) {
 TEST(LoudnessMatch, SteersStemsToWhatMidiSongsWereLike) {
   LoudnessMatch match;
   const auto play_stems = [&](float mean_square) {
-    for (int i = 0; i < 40; ++i) match.hear_stems(mean_square * std::pow(match.stem_level(), 2.0f), block_seconds);
+    for (int i = 0; i < 40; ++i)
+      match.hear_stems(mean_square * std::pow(match.stem_level(), 2.0f), block_seconds);
   };
   play_stems(0.01f);
   EXPECT_EQ(match.stem_level(), 1) << "nothing to match yet";

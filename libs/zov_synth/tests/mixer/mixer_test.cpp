@@ -60,9 +60,9 @@ TEST(Mixer, MutesWithoutAClickAndKeepsMetering) {
 TEST(Mixer, SortsStripsIntoGroupsAndFamilies) {
   using enum Group;
   const std::tuple<int, int, Group, int> cases[] = {
-      {0, 0, keys, 0},      {0, 22, winds, 2},     {0, 25, plucked, 3},   {0, 28, plucked, 4}, {0, 29, plucked, 5},
-      {0, 44, strings, 7},  {0, 47, keys, 7},      {0, 79, winds, 11},    {0, 110, strings, 15},
-      {0, 127, keys, 17},   {8, 33, melody, 6},    {9, 33, drums, 6},     {31, 0, drums, 0}};
+      {0, 0, keys, 0},     {0, 22, winds, 2}, {0, 25, plucked, 3}, {0, 28, plucked, 4},   {0, 29, plucked, 5},
+      {0, 44, strings, 7}, {0, 47, keys, 7},  {0, 79, winds, 11},  {0, 110, strings, 15}, {0, 127, keys, 17},
+      {8, 33, melody, 6},  {9, 33, drums, 6}, {31, 0, drums, 0}};
   for (const auto& [strip, number, group, family] : cases) {
     EXPECT_EQ(group_of(strip, number), group) << number;
     EXPECT_EQ(program_family(number), family) << number;

@@ -39,8 +39,8 @@ TEST(Slot, PlaysEveryKindOfInstrumentInTune) {
   const test::TempFolder folder;
   const Pcm tone = sine_pcm(500, 32000, 32000);
   const auto font = sound_font_file({.samples = {{.values = tone, .rate = 32000}}});
-  const auto packed_font =
-      sound_font_file({.samples = {{.values = {}, .rate = 32000, .type = 0x11, .stream = vorbis_file(tone, 32000)}}});
+  const auto packed_font = sound_font_file(
+      {.samples = {{.values = {}, .rate = 32000, .type = 0x11, .stream = vorbis_file(tone, 32000)}}});
   const auto wav = wav_file(tone, {.rate = 32000});
   folder.write("kit/67.wav", wav);
   const float fifth_up = 500 * std::exp2(7 / 12.0f);
@@ -70,7 +70,8 @@ TEST(Slot, BendsAndTunesAsTheSongAsks) {
                               control(0, cc::data_entry_msb, 3)};
   const std::tuple<const char*, Messages, float> cases[] = {
       {"the layout's range", full_bend, -2},
-      {"semitones and cents", rpn(0, 0, 12) + Messages{control(0, cc::data_entry_lsb, 50)} + full_bend, -12.5f},
+      {"semitones and cents", rpn(0, 0, 12) + Messages{control(0, cc::data_entry_lsb, 50)} + full_bend,
+       -12.5f},
       {"two octaves at most", rpn(0, 0, 30) + full_bend, -24},
       {"no parameter selected", Messages{control(0, cc::data_entry_msb, 12)} + full_bend, -2},
       {"data for an NRPN", rpn(0, 0, 12) + nrpn_data + full_bend, -12},
@@ -133,11 +134,15 @@ TEST(Slot, PinBeatsProgramMapBeatsProgramChange) {
 }
 
 TEST(Slot, PlaysOnlyWhatItsLayoutLetsThrough) {
-  const SlotLayout layout{.programs = 1, .drum_keys = KeySet().set(36), .channels = 0x203, .program_channels = 1,
-                          .key_high = 80, .vel_low = 20};
+  const SlotLayout layout{.programs = 1,
+                          .drum_keys = KeySet().set(36),
+                          .channels = 0x203,
+                          .program_channels = 1,
+                          .key_high = 80,
+                          .vel_low = 20};
   Rig rig(small_bank(), layout);
-  rig.midi({note_on(0, 60), note_on(0, 81), note_on(0, 61, 19), note_on(2, 62), note_on(9, 36), note_on(9, 38),
-            program(0, 48), note_on(0, 63), program(1, 48), note_on(1, 64)});
+  rig.midi({note_on(0, 60), note_on(0, 81), note_on(0, 61, 19), note_on(2, 62), note_on(9, 36),
+            note_on(9, 38), program(0, 48), note_on(0, 63), program(1, 48), note_on(1, 64)});
   EXPECT_THAT(held_keys(rig), ElementsAre(36, 60, 64));
   rig.send(cmd::SetSlotLayout{{.channels = 0x201}});
   EXPECT_THAT(held_keys(rig), ElementsAre(36, 60));
@@ -162,16 +167,16 @@ TEST(Slot, PedalHoldsNotesButNotTheirReleaseSounds) {
   EXPECT_THAT(rig.level(), is_gain(0.5f * 0.5022f));
 }
 
-TEST(Slot, RegionsTakeTurnsAndCutEachOther) {
+TEST(Slot, RegionsTakeTurnsAndAreCutByTheGroupTheyName) {
   std::vector<Region> turns = {steady_at(1), steady_at(0.5f)};
   for (std::uint32_t i = 0; i < 2; ++i) {
     turns[i].seq_length = 2;
     turns[i].seq_position = i + 1;
-    turns[i].group = turns[i].off_by = 7;
     turns[i].ampeg_release = 10;
   }
+  turns[0].off_by = turns[1].group = 7;
   Rig rig(instrument_of(turns));
-  for (const float gain : {1.0f, 0.5f, 1.0f}) {
+  for (const float gain : {1.0f, 0.5f, 1.5f}) {
     rig.midi({note_on(0)});
     EXPECT_THAT(rig.level(), is_gain(gain));
   }

@@ -42,8 +42,10 @@ TEST(Voice, FollowsItsEnvelopeStageByStage) {
   region.ampeg_release = 0.5f;
   Player player(region);
   const auto held = player.render(1);
-  const std::pair<float, float> levels[] = {{0.09f, 0}, {0.15f, 0.5f}, {0.29f, 1}, {0.5f, 0.1f}, {0.9f, 0.01f}};
-  for (const auto& [seconds, level] : levels) EXPECT_NEAR(gain_at(held, seconds), level, level / 100) << seconds;
+  const std::pair<float, float> levels[] = {
+      {0.09f, 0}, {0.15f, 0.5f}, {0.29f, 1}, {0.5f, 0.1f}, {0.9f, 0.01f}};
+  for (const auto& [seconds, level] : levels)
+    EXPECT_NEAR(gain_at(held, seconds), level, level / 100) << seconds;
 
   player.voice.key_up(false);
   EXPECT_NEAR(gain_at(player.render(0.29f), 0.1f), 0.001f, 1e-5f);
@@ -121,7 +123,8 @@ TEST(Voice, FiltersWithTwoPolesAndResonance) {
   struct Case {
     float cutoff, resonance_db, mod_env_cents, gain;
   };
-  const Case cases[] = {{440, 0, 0, 0.707f}, {110, 0, 0, 0.0624f}, {440, 12, 0, 1.411f}, {110, 0, 2400, 0.707f}};
+  const Case cases[] = {
+      {440, 0, 0, 0.707f}, {110, 0, 0, 0.0624f}, {440, 12, 0, 1.411f}, {110, 0, 2400, 0.707f}};
   for (const auto& [cutoff, resonance_db, mod_env_cents, gain] : cases) {
     Region region = sine_region();
     region.cutoff = cutoff;
@@ -148,7 +151,8 @@ TEST(Voice, VibratoWaitsForItsDelayAndDeepensWithTheModWheel) {
 TEST(Voice, GlidesToANewChannelVolumeOverOneSubBlock) {
   Player player(steady_region());
   player.drive.gain = 0.5f;
-  EXPECT_NEAR(gain_at(player.render(0.01f), 0.001f), 0.5f, 1e-4f) << "a new voice starts where the channel is";
+  EXPECT_NEAR(gain_at(player.render(0.01f), 0.001f), 0.5f, 1e-4f)
+      << "a new voice starts where the channel is";
   player.drive.gain = 1;
   EXPECT_NEAR(gain_at(player.render(0.01f), 0.005f), 0.75f, 1e-4f);
 }
