@@ -51,10 +51,6 @@ constexpr Season seasons[] = {
     {Skin::parade, 0x1A0B3D, 0xFFF4FF, 0xFF2FB4, 0xFFD75A, 0xFF2FB4},
 };
 
-bool is_light(Color color) {
-  return (0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b) / 255 > 0.5f;
-}
-
 Palette derived_palette(Color base, Color text, Color accent) {
   Palette palette = is_light(base) ? light_palette : Palette{};
   if (palette.light) {
@@ -83,6 +79,10 @@ Palette season_palette(const Season& season) {
 }
 
 }  // namespace
+
+bool is_light(Color color) {
+  return (0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b) / 255 > 0.5f;
+}
 
 Palette palette_from_custom(const config::CustomTheme& theme) {
   if (theme == config::CustomTheme{}) return {};

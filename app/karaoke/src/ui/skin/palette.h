@@ -29,6 +29,9 @@ constexpr gui::Color to_color(config::Rgb rgb) {
   return gui::Color::rgb(rgb[0], rgb[1], rgb[2]);
 }
 
+// Whether dark text reads better on it than light.
+bool is_light(gui::Color color);
+
 // `custom` counts for the custom skin alone.
 Palette skin_palette(config::Skin skin, const config::CustomTheme& custom = {});
 // Any three colours give a readable set.

@@ -1,0 +1,27 @@
+// The right-click menus, each a body for `Response::context_menu`.
+#pragma once
+
+namespace zov::gui {
+class Ui;
+}
+
+namespace zov::player {
+class App;
+}
+
+namespace zov::player::ui {
+
+// Of the stage, the bar and the key and volume box, in the main window.
+void main_menu(gui::Ui& menu, App& app);
+// Of the stage in the second window.
+void second_screen_menu(gui::Ui& menu, App& app);
+// Of the bar's buttons.
+void recording_menu(gui::Ui& menu, App& app);
+void auto_level_menu(gui::Ui& menu, App& app);
+
+// The song's title, and play, stop, restart and next.
+void menu_transport(gui::Ui& menu, App& app);
+// A row of three flags. In a menu, a choice closes it.
+void language_picker(gui::Ui& ui, App& app);
+
+}  // namespace zov::player::ui

@@ -1,0 +1,19 @@
+// Full screen, for either of the player's windows.
+#pragma once
+
+namespace zov::gui {
+class Context;
+}
+
+namespace zov::player {
+class App;
+}
+
+namespace zov::player::ui {
+
+// Of the main window, from wherever it is asked.
+void set_full_screen(App& app, gui::Context& ctx, bool on);
+// Of the window being drawn. The second one goes to the monitor chosen for it.
+void toggle_full_screen(App& app, gui::Context& ctx);
+
+}  // namespace zov::player::ui
