@@ -16,6 +16,8 @@ class AudioBackend;
 
 namespace zov::player {
 
+class MidiBackend;
+
 struct Folders {
   std::optional<std::string> data;  // settings, catalogue and session; without it nothing is kept
   std::string program;              // assets are sought from here upwards
@@ -34,6 +36,7 @@ using Repaint = std::function<void(double delay)>;
 struct Host {
   Folders folders;
   synth::audio::AudioBackend* audio = nullptr;
+  MidiBackend* midi = nullptr;  // null: the machine's own ports
   platform::Dialogs dialogs;
   Repaint repaint;
   std::function<std::int64_t()> unix_time;  // the calendar; durations go by `App::now`

@@ -1,0 +1,33 @@
+// The sound devices of the engine: the main output, the microphone and the metronome's own card.
+#pragma once
+
+#include "synth/synth_control.h"
+#include "zov_base/result.h"
+
+namespace zov::synth::audio {
+struct AudioStream;
+}
+
+namespace zov::player {
+
+// Starts a new engine on the device (none: the default one), or on a silent clock when that fails. The engine
+// gets every mirror, and the song goes on where it was. The outcome is in `status` and `output_error`.
+void start_output(SynthControl& synth, const std::optional<std::string>& device);
+
+// Once a frame, on the UI clock. True when the output should be looked at: its stream has failed or stalled,
+// or there is none. That is at most every 5 seconds, and not within 3 seconds of a start.
+bool output_check_due(SynthControl& synth, double now);
+
+void set_out_split(SynthControl& synth, const synth::SplitMap& split);
+
+// Both are opened again with every new output.
+Result<> open_mic(SynthControl& synth, std::optional<std::string> device);
+Result<> open_click_output(SynthControl& synth, std::optional<std::string> device);  // none closes it
+
+void close_mic(SynthControl& synth);
+// Null while the microphone is not open.
+const synth::audio::AudioStream* mic_stream(const SynthControl& synth);
+
+void set_click_route(SynthControl& synth, synth::ClickRoute route);
+
+}  // namespace zov::player

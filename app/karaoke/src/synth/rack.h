@@ -1,0 +1,37 @@
+// The rack of sound files and drum-kit folders, which load on worker threads.
+#pragma once
+
+#include "synth/synth_control.h"
+#include "zov_base/result.h"
+
+namespace zov::player {
+
+class App;
+
+inline constexpr std::size_t max_rack_entries = 8;
+
+// The path's position in the rack, where it is added unless it is there already. The error is translated.
+Result<std::size_t> load_soundfonts(SynthControl& synth, const std::string& path);
+// Routing, locks and piece choices follow the entries that move.
+void remove_soundfont(SynthControl& synth, std::size_t index);
+
+std::optional<std::size_t> find_in_rack(const SynthControl& synth, std::string_view path);
+bool is_rack_loading(const SynthControl& synth);
+// A folder, but not a link to one.
+bool is_kit_folder(std::string_view path);
+
+// Loads every kit folder again. Each goes on playing until its new kit arrives.
+void load_drum_kit(SynthControl& synth);
+void set_drum_kit(SynthControl& synth, const KitFiles& files, bool on);
+void set_kit_mix(SynthControl& synth, bool on);
+
+// Once a frame: takes the finished loads, and tells the user of each.
+void poll_rack(App& app);
+
+// Brings the engine's slots in line with the rack, routing, pins, locks and piece choices. Call it after
+// changing one of those directly; it sends nothing when the layout is the same.
+void apply_rack(SynthControl& synth);
+// Builds every slot anew, even when the layout is the same.
+void rebuild_slots(SynthControl& synth);
+
+}  // namespace zov::player

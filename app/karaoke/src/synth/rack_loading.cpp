@@ -1,0 +1,117 @@
+// The loading side of rack.h: the workers, and the arrival of what they have read.
+#include "app/app.h"
+#include "app/jobs.h"
+#include "app/toasts.h"
+#include "synth/rack.h"
+#include "zov_base/file.h"
+#include "zov_base/folder.h"
+#include "zov_base/path.h"
+#include "zov_i18n/tr.h"
+#include "zov_synth/instrument/drum_kit.h"
+#include "zov_synth/instrument/load.h"
+
+namespace zov::player {
+
+struct RackJob {
+  Receiver<Result<synth::Instrument>> result;
+};
+
+namespace {
+
+synth::drumkit::Options kit_inputs(const SynthControl& synth) {
+  synth::drumkit::Options options{.pieces_only = synth.kit_free};
+  if (synth.kit_free) options.piece_files = synth.kit_files;
+  if (synth.kit_mix) {
+    const auto first_file = std::ranges::find_if_not(synth.rack, is_kit_folder, &RackEntry::path);
+    if (first_file != synth.rack.end()) options.fallback = first_file->font;
+  }
+  return options;
+}
+
+std::shared_ptr<RackJob> start_load(std::string path, synth::drumkit::Options kit) {
+  return std::make_shared<RackJob>(RackJob{start_job("instrument-load", [path = std::move(path), kit = std::move(kit)] {
+    platform::lower_thread_priority();
+    return is_kit_folder(path) ? synth::drumkit::load(path, kit) : synth::instrument::load(path);
+  })});
+}
+
+std::optional<Result<synth::Instrument>> take_load(RackEntry& entry) {
+  if (!entry.job) return std::nullopt;
+  auto loaded = take_result(entry.job->result, [] { return fail(std::string(tr("โหลดไม่สำเร็จ (ไฟล์นี้อ่านไม่ได้)"))); });
+  if (loaded) entry.job.reset();
+  return loaded;
+}
+
+bool same_files(const KitFiles& a, const KitFiles& b) {
+  return std::ranges::equal(a, b, [](const auto& x, const auto& y) { return x && y ? path::equal(*x, *y) : x == y; });
+}
+
+}  // namespace
+
+bool is_kit_folder(std::string_view path) {
+  if (!is_folder(path)) return false;
+  const auto siblings = list_folder(path::parent(absolute_path(path))).value_or(std::vector<FolderEntry>());
+  return std::ranges::none_of(siblings, [&](const FolderEntry& entry) {
+    return entry.is_link && path::file_name(entry.path) == path::file_name(path);
+  });
+}
+
+bool is_rack_loading(const SynthControl& synth) {
+  return std::ranges::any_of(synth.rack, [](const RackEntry& entry) { return entry.job != nullptr; });
+}
+
+Result<std::size_t> load_soundfonts(SynthControl& synth, const std::string& path) {
+  if (const auto known = find_in_rack(synth, path)) return *known;
+  if (synth.rack.size() >= max_rack_entries) return fail(trf("ใส่ SoundFont ได้สูงสุด {} ไฟล์", max_rack_entries));
+  synth.rack.push_back({.path = path, .job = start_load(path, kit_inputs(synth))});
+  return synth.rack.size() - 1;
+}
+
+void load_drum_kit(SynthControl& synth) {
+  const auto kit = kit_inputs(synth);
+  for (RackEntry& entry : synth.rack) {
+    if (is_kit_folder(entry.path)) entry.job = start_load(entry.path, kit);
+  }
+}
+
+void set_drum_kit(SynthControl& synth, const KitFiles& files, bool on) {
+  const bool changed = on != synth.kit_free || (on && !same_files(files, synth.kit_files));
+  synth.kit_files = files;
+  synth.kit_free = on;
+  if (changed) load_drum_kit(synth);
+}
+
+void set_kit_mix(SynthControl& synth, bool on) {
+  if (std::exchange(synth.kit_mix, on) != on) load_drum_kit(synth);
+}
+
+void poll_rack(App& app) {
+  SynthControl& synth = app.synth;
+  bool added = false;
+  bool replaced = false;
+  bool sound_file_added = false;
+  for (RackEntry& entry : synth.rack) {
+    auto loaded = take_load(entry);
+    if (!loaded) continue;
+    if (!*loaded) {
+      entry.error = fmt::format("{}: {}", entry.path, loaded->error().message);
+      report_error(app, "SoundFont: " + *entry.error);
+      continue;
+    }
+    entry.error.reset();
+    if (auto old = std::exchange(entry.font, std::make_shared<const synth::Instrument>(std::move(**loaded)))) {
+      drop_on_low_priority(std::move(old));
+      replaced = true;
+    } else {
+      notify(app, trf("SoundFont: {} ({} เสียง)", entry.font->name, entry.font->presets.size()));
+      added = true;
+      sound_file_added |= !is_kit_folder(entry.path);
+    }
+  }
+  if (sound_file_added && synth.kit_mix) load_drum_kit(synth);
+  // A reloaded kit leaves the layout as it was, but its slots still play the old instrument.
+  if (replaced) return rebuild_slots(synth);
+  if (added) apply_rack(synth);
+}
+
+}  // namespace zov::player

@@ -1,0 +1,110 @@
+#include "synth/stem_mixer.h"
+
+#include "synth/inserts.h"
+#include "synth/send.h"
+#include "synth/transport.h"
+#include "zov_base/numeric.h"
+
+namespace zov::player {
+namespace {
+
+constexpr double ratio_tolerance = 0.0005;
+
+void clamp_inserts(std::span<synth::InsertSlot> slots) {
+  for (auto& slot : slots) {
+    if (slot) slot = slot->clamp();
+  }
+}
+
+void push_level(SynthControl& synth, std::size_t stem) {
+  const StemLevel level = synth.stem_levels[stem];
+  send(synth, cmd::SetStemGain{stem, db_to_gain(level.gain_db), level.muted});
+}
+
+// Of the effects, only those are sent that differ from what the engine `holds`.
+void push_stem_strip(SynthControl& synth, std::size_t stem, const synth::StemFx& holds) {
+  const StemStripParams& strip = synth.stem_strips[stem];
+  send(synth, cmd::SetStemPan{stem, strip.pan, strip.solo});
+  send(synth, cmd::SetStemEq{strip.eq, stem});
+  send(synth, cmd::SetStemFx{stem, strip.fx});
+
+  const auto before = insert_positions(holds.chain, holds.rig);
+  const auto after = insert_positions(strip.fx.chain, strip.fx.rig);
+  for (std::size_t position = 0; position < after.size(); ++position) {
+    if (kind_of(before[position]) != kind_of(after[position])) {
+      send(synth, cmd::SetStemInsert{stem, position, build_insert(after[position], synth.rate)});
+    } else if (before[position] != after[position]) {
+      send(synth, cmd::SetStemInsertParams{stem, position, *after[position]});
+    }
+  }
+}
+
+void push_stem_mode(SynthControl& synth) {
+  send(synth, cmd::SetStemsOnly{synth.stem_mode});
+  send(synth, cmd::SetStemsOn{stem_rate_matches(synth)});
+}
+
+}  // namespace
+
+void load_song(SynthControl& synth, SharedStems stems, std::vector<StemLevel> levels) {
+  synth.stems = std::move(stems);  // the engine still shares the old ones, so they are not freed here
+  synth.stem_levels = std::move(levels);
+  synth.stem_strips = {};
+  push_stems(synth);
+}
+
+void push_stems(SynthControl& synth) {
+  send(synth, cmd::SetStems{synth.stems});
+  for (std::size_t stem = 0; stem < synth.stem_levels.size(); ++stem) push_level(synth, stem);
+  send(synth, cmd::SetStemBusEq{synth.stem_eq});
+  for (std::size_t stem = 0; stem < synth.stem_strips.size(); ++stem) push_stem_strip(synth, stem, {});
+  push_stem_mode(synth);
+}
+
+void set_stem_mode(SynthControl& synth, bool on) {
+  if (on == synth.stem_mode) return;
+  if (on) {
+    set_key(synth, 0);
+    set_speed(synth, 1);
+  } else {
+    set_stem_eq(synth, {});
+  }
+  synth.stem_mode = on;
+  push_stem_mode(synth);
+}
+
+void set_stem_rate(SynthControl& synth, double tempo, double pitch) {
+  synth.stem_tempo = tempo;
+  synth.stem_pitch = pitch;
+  send(synth, cmd::SetStemTempo{tempo});
+  send(synth, cmd::SetStemPitch{pitch});
+  send(synth, cmd::SetStemsOn{stem_rate_matches(synth)});
+}
+
+bool stem_rate_matches(const SynthControl& synth) {
+  if (!synth.stems) return false;
+  if (synth.stem_mode) return true;
+  return synth.stems_on && synth.key == 0 && std::abs(synth.speed - synth.stem_tempo) < ratio_tolerance &&
+         std::abs(1 - synth.stem_pitch) < ratio_tolerance;
+}
+
+void set_stem_level(SynthControl& synth, std::size_t stem, StemLevel level) {
+  if (stem >= synth.stem_levels.size()) return;
+  synth.stem_levels[stem] = level;
+  push_level(synth, stem);
+}
+
+void set_stem_fx(SynthControl& synth, std::size_t stem, StemStripParams strip) {
+  if (stem >= synth.stem_strips.size()) return;
+  clamp_inserts(strip.fx.chain);
+  clamp_inserts(strip.fx.rig);
+  const auto before = std::exchange(synth.stem_strips[stem], strip);
+  push_stem_strip(synth, stem, before.fx);
+}
+
+void set_stem_eq(SynthControl& synth, const synth::EqCurve& curve) {
+  synth.stem_eq = curve.clamp();
+  send(synth, cmd::SetStemBusEq{synth.stem_eq});
+}
+
+}  // namespace zov::player

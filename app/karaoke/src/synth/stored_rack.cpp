@@ -1,0 +1,71 @@
+#include "synth/stored_rack.h"
+
+#include "app/app.h"
+#include "app/toasts.h"
+#include "config/settings.h"
+#include "synth/presets.h"
+#include "synth/rack.h"
+#include "zov_base/file.h"
+#include "zov_i18n/tr.h"
+
+namespace zov::player {
+namespace {
+
+// Settings name a sound by its file, since positions in the rack change.
+template <class Saved>
+std::optional<PresetRef> find_sound(const SynthControl& synth, const Saved& saved) {
+  const auto font = find_in_rack(synth, saved.font);
+  if (!font) return std::nullopt;
+  return PresetRef{*font, saved.bank, saved.program};
+}
+
+template <class Saved, class Replaced>
+void store_sound(const SynthControl& synth, std::vector<Saved>& list, Replaced replaced, const PresetRef& sound) {
+  if (sound.font >= synth.rack.size()) return;
+  list.push_back({replaced, synth.rack[sound.font].path, sound.bank, sound.program});
+}
+
+}  // namespace
+
+void restore_rack(App& app, std::span<const std::string> paths) {
+  SynthControl& synth = app.synth;
+  const config::Settings& settings = app.settings;
+  for (const auto& path : paths) {
+    if (!is_file(path) && !is_folder(path)) {
+      notify_error(app, trf("ไม่พบ SoundFont: {}", path));
+    } else if (const auto added = load_soundfonts(synth, path); !added) {
+      notify_error(app, added.error().message);
+    }
+  }
+
+  for (std::size_t channel = 0; channel < channel_count; ++channel) {
+    const auto stored = settings.routing[channel];
+    synth.routing[channel] = stored < paths.size() ? find_in_rack(synth, paths[stored]).value_or(0) : 0;
+  }
+  synth.drum_lock = settings.drum_lock;
+  for (const auto& saved : settings.instruments) {
+    if (const auto sound = find_sound(synth, saved)) synth.instruments[saved.instrument & 0x7F] = *sound;
+  }
+  for (const auto& saved : settings.pieces) {
+    const auto sound = find_sound(synth, saved);
+    if (sound && saved.piece < synth.pieces.size()) synth.pieces[saved.piece] = sound;
+  }
+  apply_rack(synth);
+  push_pin(synth, drum_channel);
+}
+
+void store_rack(const SynthControl& synth, config::Settings& settings) {
+  settings.soundfonts.clear();
+  for (const RackEntry& entry : synth.rack) settings.soundfonts.push_back(entry.path);
+  settings.routing = synth.routing;
+  settings.drum_lock = synth.drum_lock;
+
+  settings.instruments.clear();
+  for (const auto& [program, sound] : synth.instruments) store_sound(synth, settings.instruments, program, sound);
+  settings.pieces.clear();
+  for (std::size_t piece = 0; piece < synth.pieces.size(); ++piece) {
+    if (synth.pieces[piece]) store_sound(synth, settings.pieces, piece, *synth.pieces[piece]);
+  }
+}
+
+}  // namespace zov::player

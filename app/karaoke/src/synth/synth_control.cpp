@@ -1,0 +1,27 @@
+#include "synth/synth_control.h"
+
+#include "app/host.h"
+#include "synth/engine_host.h"
+#include "synth/send.h"
+
+namespace zov::player {
+
+static_assert(channel_count == synth::midi::channel_count && drum_channel == synth::midi::drum_channel);
+static_assert(melody_channel == synth::melody_channel && mixer_group_count == synth::group_count);
+static_assert(stem_strip_count == synth::max_stems);
+
+SynthControl::SynthControl(const Host& host) : engine(std::make_unique<EngineHost>()), live(*engine->link.live) {
+  engine->backend = host.audio;
+}
+
+SynthControl::~SynthControl() = default;
+
+void send(SynthControl& synth, synth::EngineCmd command) {
+  synth.engine->link.commands->try_push(std::move(command));
+}
+
+std::shared_ptr<synth::CommandQueue> command_queue(const SynthControl& synth) {
+  return synth.engine->link.commands;
+}
+
+}  // namespace zov::player

@@ -1,0 +1,133 @@
+#include "synth/transport.h"
+
+#include "config/settings.h"
+#include "synth/send.h"
+#include "synth/slots.h"
+#include "synth/stem_mixer.h"
+#include "zov_base/numeric.h"
+#include "zov_synth/engine/engine_live.h"
+#include "zov_synth/feel/human_feel.h"
+#include "zov_synth/midi/smf.h"
+
+namespace zov::player {
+namespace {
+
+// Nothing while the engine has yet to take the latest song, and still tells of the one before.
+std::optional<synth::Transport> engine_transport(const SynthControl& synth) {
+  const auto transport = synth.live.transport.load();
+  if (transport.load_serial != synth.engine->load_serial) return std::nullopt;
+  return transport.state;
+}
+
+void send_song(SynthControl& synth) {
+  send(synth, cmd::LoadSong{synth.song_human ? synth.song_human : synth.song, ++synth.engine->load_serial});
+  send(synth, cmd::SetSpeed{synth.speed});
+  synth.engine->sought = 0;
+  synth.end_seen = false;
+}
+
+}  // namespace
+
+SharedSong humanized(const synth::Smf& song, const HumanAmounts& amounts) {
+  auto played = synth::human::humanize(song, amounts);
+  return played ? std::make_shared<const synth::Smf>(std::move(*played)) : nullptr;
+}
+
+HumanAmounts human_amounts(const config::Settings& settings) {
+  const auto share = [](std::uint8_t percent) { return std::min<float>(percent, 100) / 100; };
+  // Percussion has no setting of its own, and goes with the drums.
+  return {share(settings.human_guitar),  share(settings.human_bass),  share(settings.human_keys),
+          share(settings.human_drums),   share(settings.human_strings), share(settings.human_winds),
+          share(settings.human_synth),   share(settings.human_drums)};
+}
+
+void set_song(SynthControl& synth, SharedSong song, SharedSong human) {
+  synth.song = std::move(song);
+  synth.song_human = std::move(human);
+  synth.play_state = PlayState::stopped;
+  synth.hold_play = false;
+  send_song(synth);
+}
+
+void resend_song(SynthControl& synth, double seconds) {
+  if (!synth.song) return;
+  send_song(synth);
+  seek(synth, seconds);
+  if (synth.play_state == PlayState::playing) play(synth);
+}
+
+void play(SynthControl& synth) {
+  if (!synth.song) return;
+  if (!synth.hold_play) send(synth, cmd::Play{});
+  synth.play_state = PlayState::playing;
+  synth.end_seen = false;
+}
+
+void release_hold(SynthControl& synth) {
+  if (std::exchange(synth.hold_play, false) && synth.play_state == PlayState::playing) play(synth);
+}
+
+void toggle_pause(SynthControl& synth) {
+  if (synth.play_state != PlayState::playing) return play(synth);
+  send(synth, cmd::Pause{});
+  synth.play_state = PlayState::paused;
+}
+
+void stop(SynthControl& synth) {
+  send(synth, cmd::Stop{});
+  synth.play_state = PlayState::stopped;
+  synth.engine->sought = 0;
+}
+
+void seek(SynthControl& synth, double seconds) {
+  if (!synth.song) return;
+  synth.engine->sought = bounded(seconds, 0, song_length(synth));
+  send(synth, cmd::Seek{synth.engine->sought});
+}
+
+void chase_song(SynthControl& synth) {
+  const bool under_way = synth.play_state == PlayState::playing || synth.play_state == PlayState::paused;
+  if (under_way) seek(synth, song_position(synth));
+}
+
+void set_key(SynthControl& synth, int semitones) {
+  if (synth.stem_mode) return;
+  synth.key = std::clamp(semitones, -max_key_shift, max_key_shift);
+  for (std::size_t slot = 0; slot < synth.layers.size(); ++slot) {
+    send(synth, cmd::SetSlotLayout{slot_layout(synth.layers[slot], synth.key), slot});
+  }
+  send(synth, cmd::SetStemsOn{stem_rate_matches(synth)});
+}
+
+void set_speed(SynthControl& synth, double speed) {
+  if (synth.stem_mode || std::isnan(speed)) return;
+  synth.speed = bounded(std::round(speed * 1000) / 1000, min_speed, max_speed);
+  send(synth, cmd::SetSpeed{synth.speed});
+  send(synth, cmd::SetStemsOn{stem_rate_matches(synth)});
+}
+
+void set_human_feel(SynthControl& synth, const HumanAmounts& amounts) {
+  if (std::exchange(synth.human, amounts) == amounts || !synth.song) return;
+  synth.song_human = humanized(*synth.song, amounts);
+  resend_song(synth, song_position(synth));
+}
+
+double song_position(const SynthControl& synth) {
+  if (!synth.song) return 0;
+  return engine_transport(synth) ? synth.live.position.load() : synth.engine->sought;
+}
+
+double song_length(const SynthControl& synth) {
+  return synth.song ? synth.song->duration : 0;
+}
+
+bool take_song_end(SynthControl& synth) {
+  if (synth.play_state != PlayState::playing || synth.hold_play) return false;
+  const auto transport = engine_transport(synth);
+  if (transport == synth::Transport::playing) synth.end_seen = true;
+  if (transport != synth::Transport::stopped || !synth.end_seen) return false;
+  synth.play_state = PlayState::stopped;
+  return true;
+}
+
+}  // namespace zov::player

@@ -1,0 +1,50 @@
+// The song in the engine: loading, playing, seeking, key, speed and human feel.
+#pragma once
+
+#include "synth/synth_control.h"
+
+namespace zov::config {
+struct Settings;
+}
+
+namespace zov::player {
+
+inline constexpr int max_key_shift = 12;
+inline constexpr double min_speed = 0.5;
+inline constexpr double max_speed = 1.5;
+
+// Nothing when the amounts change no note. Any thread may call this.
+SharedSong humanized(const synth::Smf& song, const HumanAmounts& amounts);
+HumanAmounts human_amounts(const config::Settings& settings);
+
+// Leaves the song stopped at its start, with no start held. `human` is its humanised copy, or null.
+void set_song(SynthControl& synth, SharedSong song, SharedSong human);
+
+// Sends the song again, to go on from `seconds` in the present play state.
+void resend_song(SynthControl& synth, double seconds);
+
+// While `hold_play` is set the state changes, but the engine waits for `release_hold`.
+void play(SynthControl& synth);
+void release_hold(SynthControl& synth);
+void toggle_pause(SynthControl& synth);
+// Back to the song's start.
+void stop(SynthControl& synth);
+void seek(SynthControl& synth, double seconds);
+// Gives instruments that join a song under way the programs and controllers that it has set so far.
+void chase_song(SynthControl& synth);
+
+// Neither does anything in stem mode.
+void set_key(SynthControl& synth, int semitones);
+void set_speed(SynthControl& synth, double speed);
+
+// The song goes on from where it is.
+void set_human_feel(SynthControl& synth, const HumanAmounts& amounts);
+
+// Seconds; 0 without a song. Never a position of the song before.
+double song_position(const SynthControl& synth);
+double song_length(const SynthControl& synth);
+
+// Once a frame. True once, when the engine has played the song to its end; the state is then `stopped`.
+bool take_song_end(SynthControl& synth);
+
+}  // namespace zov::player
