@@ -10,15 +10,16 @@
 #include "flow/play_queue.h"
 #include "library/library.h"
 #include "library/library_steps.h"
+#include "midi/midi_io.h"
 #include "score/score.h"
-#include "synth/synth_control.h"
+#include "synth/rack.h"
 
 namespace zov::player {
 namespace {
 
 bool is_anything_under_way(const App& app) {
-  return app.synth.play_state == PlayState::playing || app.library.is_busy() || app.queue.gap_timer ||
-         app.score.banner || app.playing.play_timer || !app.medley.fill_hits.empty();
+  return app.synth.play_state == PlayState::playing || app.library.is_busy() || is_rack_loading(app.synth) ||
+         app.queue.gap_timer || app.score.banner || app.playing.play_timer || !app.medley.fill_hits.empty();
 }
 
 double busy_frame_interval(const App& app) {
@@ -40,6 +41,8 @@ void ask_for_next_frame(App& app) {
 void poll_jobs(App& app) {
   poll_dialog(app);
   poll_library(app);
+  sync_midi_out(app);
+  poll_rack(app);
   expire_toasts(app.toasts, app.now);
   ask_for_next_frame(app);
 }

@@ -24,7 +24,8 @@ bool is_replaceable_bank_name(std::string_view path) {
   return is_pro_bank_name(path) || folded_name(path) == "zov_default.sf2";
 }
 
-void replace_old_banks(std::vector<std::string>& rack, const std::string& found, std::span<std::size_t> routing) {
+void replace_old_banks(std::vector<std::string>& rack, const std::string& found,
+                       std::span<std::size_t> routing) {
   const auto is_found = [&](const std::string& entry) { return path::equal(entry, found); };
   const auto is_old = [&](const std::string& entry) {
     return is_replaceable_bank_name(entry) && !is_found(entry);

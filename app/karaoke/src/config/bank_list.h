@@ -23,7 +23,8 @@ constexpr std::optional<std::size_t> position_after_removal(std::size_t position
 
 // Leaves `found` as the only replaceable bank of the rack. A rack that names none does not gain it.
 // The positions in `routing` follow their entries.
-void replace_old_banks(std::vector<std::string>& rack, const std::string& found, std::span<std::size_t> routing = {});
+void replace_old_banks(std::vector<std::string>& rack, const std::string& found,
+                       std::span<std::size_t> routing = {});
 
 // The start-up step, for the rack and the styles' fonts. Does nothing unless the default bank is a pro bank.
 void adopt_pro_bank(Settings& settings, const std::string& default_bank);

@@ -10,7 +10,8 @@ using synth::MidiMessage;
 constexpr std::uint8_t lowest_pressed_controller = 64;
 
 bool is_about_a_key(MidiMessage message) {
-  return message.kind() == midi::note_off || message.kind() == midi::note_on || message.kind() == midi::key_pressure;
+  return message.kind() == midi::note_off || message.kind() == midi::note_on ||
+         message.kind() == midi::key_pressure;
 }
 
 // Electronic kits send notes of their own for the edge of the hi-hat.

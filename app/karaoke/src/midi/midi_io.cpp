@@ -6,7 +6,7 @@
 #include "config/settings.h"
 #include "midi/midi_in.h"
 #include "midi/midi_out.h"
-#include "synth/mixer.h"
+#include "synth/levels.h"
 #include "synth/send.h"
 #include "synth/transport.h"
 #include "zov_base/numeric.h"
@@ -35,7 +35,7 @@ Result<Connection> connected(const std::string& name, Result<Connection> connect
 }
 
 ModuleControls module_controls(const SynthControl& synth) {
-  const float gain = std::min(master_gain(synth.volume), 1.0f);
+  const float gain = std::min(db_to_gain(volume_db(synth.volume)), 1.0f);
   ModuleControls controls{.transpose = synth.key,
                           .volume = round_to<std::uint16_t>(gain * ModuleControls::full_volume)};
   const bool any_solo = std::ranges::any_of(synth.channels, &synth::StripParams::solo);
@@ -49,7 +49,8 @@ ModuleControls module_controls(const SynthControl& synth) {
 
 Result<> connect_output(App& app, const std::string& name) {
   auto port = ZOV_TRY(connected(name, app.midi.backend.connect_output(name)));
-  app.midi.midi_out = ZOV_TRY(MidiOut::start(std::move(port), app.synth.live.midi_out, module_controls(app.synth)));
+  app.midi.midi_out =
+      ZOV_TRY(MidiOut::start(std::move(port), app.synth.live.midi_out, module_controls(app.synth)));
   return {};
 }
 

@@ -21,9 +21,8 @@ Result<std::unique_ptr<MidiOut>> MidiOut::start(std::unique_ptr<MidiOutConnectio
   out->controls_ = controls;
   out->items_ = std::move(queue.sender);
   out->reset();
-  auto body = [module = ModuleDriver(std::move(port), controls), &feed, items = std::move(queue.receiver)]() mutable {
-    run(std::move(module), feed, items);
-  };
+  auto body = [module = ModuleDriver(std::move(port), controls), &feed,
+               items = std::move(queue.receiver)]() mutable { run(std::move(module), feed, items); };
   out->thread_ = ZOV_TRY(start_thread("midi-out", std::move(body)));
   return out;
 }

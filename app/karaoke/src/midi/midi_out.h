@@ -14,7 +14,8 @@ class MidiOut {
  public:
   using Feed = LockFreeQueue<synth::MidiMessage>;
 
-  // The module is reset first, and gets nothing that was in the feed before. The feed must outlive the output.
+  // The module is reset first, and gets nothing that was in the feed before. The feed must outlive the
+  // output.
   static Result<std::unique_ptr<MidiOut>> start(std::unique_ptr<MidiOutConnection> port, Feed& feed,
                                                 const ModuleControls& controls);
   // Waits until the notes are released and the port is closed.

@@ -31,10 +31,10 @@ void ModuleDriver::play(MidiMessage message) {
   switch (message.kind()) {
     case midi::note_on:
       return message.data2 > 0 ? note_on(message) : note_off(message.channel(), message.data1);
-    case midi::note_off:
-      return note_off(message.channel(), message.data1, message.data2);
+    case midi::note_off: return note_off(message.channel(), message.data1, message.data2);
     case midi::key_pressure:
-      if (const auto note = sounding_[message.channel()][message.data1]) send({message.status, *note, message.data2});
+      if (const auto note = sounding_[message.channel()][message.data1])
+        send({message.status, *note, message.data2});
       return;
     case midi::control_change:
       if (message.data1 == midi::cc::all_sound_off || message.data1 == midi::cc::all_notes_off) {
@@ -49,8 +49,7 @@ void ModuleDriver::play(MidiMessage message) {
         set_drum_part(message.data2 & 0x0F, (message.data2 & midi::drum_mode_on) != 0);
       }
       return;
-    default:
-      return send(message);
+    default: return send(message);
   }
 }
 

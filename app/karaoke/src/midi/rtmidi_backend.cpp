@@ -81,7 +81,8 @@ std::optional<FoundPort<Port>> find_midi_port(const std::string& name) {
   for (auto& client : clients<Port>()) {
     const auto names = client->names();
     const auto match = std::ranges::find(names, name);
-    if (match != names.end()) return FoundPort<Port>{std::move(client), static_cast<unsigned>(match - names.begin())};
+    if (match != names.end())
+      return FoundPort<Port>{std::move(client), static_cast<unsigned>(match - names.begin())};
   }
   return std::nullopt;
 }
@@ -127,7 +128,8 @@ class RtMidiBackend final : public MidiBackend {
     return std::make_unique<Output>(std::move(found->client));
   }
 
-  Result<std::unique_ptr<MidiConnection>> connect_input(const std::string& name, MidiCallback callback) override {
+  Result<std::unique_ptr<MidiConnection>> connect_input(const std::string& name,
+                                                        MidiCallback callback) override {
     auto found = find_midi_port<RtMidiIn>(name);
     if (!found) return nullptr;
     auto input = std::make_unique<Input>(std::move(found->client), std::move(callback));

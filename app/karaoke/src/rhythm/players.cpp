@@ -146,7 +146,8 @@ TickSounds PercussionPlayer::tick(const RhythmState& state) {
 
   const auto step = tick / ticks_per_step % steps;
   TickSounds sounds;
-  for (const Hit hit : compound ? compound_step(step) : simple_step(step, count, state.perc_tempo_x100 / 100.0)) {
+  for (const Hit hit :
+       compound ? compound_step(step) : simple_step(step, count, state.perc_tempo_x100 / 100.0)) {
     sounds.emplace_back(at_volume(hit, state));
   }
   return sounds;

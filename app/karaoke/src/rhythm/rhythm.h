@@ -13,7 +13,7 @@ class App;
 
 // The UI thread steers the clocks by writing here; they look at every tick.
 struct RhythmState {
-  std::atomic<std::size_t> style = 0;  // 0 is none, else an index of `rhythm_styles()` plus 1
+  std::atomic<std::size_t> style = 0;             // 0 is none, else an index of `rhythm_styles()` plus 1
   std::atomic<std::uint32_t> tempo_x100 = 12000;  // of the groove and the metronome, in hundredths of a BPM
   std::atomic<std::uint32_t> volume_x100 = 80;    // of both clocks
 

@@ -24,7 +24,8 @@ class LoopThread {
   LoopThread(LoopThread&&) = default;
 
  private:
-  LoopThread(std::jthread thread, Sender<bool> owner) : thread_(std::move(thread)), owner_(std::move(owner)) {}
+  LoopThread(std::jthread thread, Sender<bool> owner)
+      : thread_(std::move(thread)), owner_(std::move(owner)) {}
 
   std::jthread thread_;
   Sender<bool> owner_;  // never sends; it closes before the thread is joined

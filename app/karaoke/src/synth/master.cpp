@@ -1,5 +1,6 @@
 // The master section and the engine-wide settings of mixer.h.
 #include "synth/inserts.h"
+#include "synth/levels.h"
 #include "synth/mixer.h"
 #include "synth/send.h"
 #include "zov_base/numeric.h"
@@ -7,9 +8,6 @@
 namespace zov::player {
 namespace {
 
-constexpr float unity_volume = 0.8f;
-constexpr float silent_volume = 0.001f;
-constexpr float silent_gain = 1e-6f;  // -120 dB
 constexpr float default_eq_q = 0.7f;
 constexpr std::uint8_t highest_enhance_mode = 2;
 constexpr std::array<std::size_t, 3> voices_by_steadiness = {128, 64, 32};
@@ -29,7 +27,8 @@ synth::MasterEqValues eq_values(std::span<const float> given, float fallback) {
 
 synth::PieceValues piece_values(const PerPiece<std::int32_t>& given, float divisor) {
   synth::PieceValues values{};
-  std::ranges::transform(given, values.begin(), [=](auto value) { return static_cast<float>(value) / divisor; });
+  std::ranges::transform(given, values.begin(),
+                         [=](auto value) { return static_cast<float>(value) / divisor; });
   return values;
 }
 
@@ -83,14 +82,9 @@ void set_send_fx(SynthControl& synth, const synth::FxParams& fx) {
   send(synth, cmd::SetFx{synth.fx});
 }
 
-float master_gain(float volume) {
-  const float ratio = volume / unity_volume;
-  return volume > silent_volume ? ratio * ratio : silent_gain;
-}
-
 void set_master_volume(SynthControl& synth, float volume) {
   synth.volume = bounded(volume, 0, 1);
-  send(synth, cmd::SetMasterGain{master_gain(synth.volume)});
+  send(synth, cmd::SetMasterGain{db_to_gain(volume_db(synth.volume))});
 }
 
 void set_master_eq(SynthControl& synth, std::span<const float> gains, std::span<const float> qs, bool on) {

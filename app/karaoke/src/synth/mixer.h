@@ -31,8 +31,6 @@ void push_engine_settings(SynthControl& synth);  // all that belongs to no strip
 void set_master_fx(SynthControl& synth, std::size_t slot, const synth::InsertSlot& insert);
 void set_send_fx(SynthControl& synth, const synth::FxParams& fx);
 void set_master_volume(SynthControl& synth, float volume);
-// The linear gain of a volume: 1 at 0.8, and its square law either side.
-float master_gain(float volume);
 void set_master_eq(SynthControl& synth, std::span<const float> gains, std::span<const float> qs, bool on);
 void set_kit_tune(SynthControl& synth, const PerPiece<std::int32_t>& cents);
 void set_kit_decay(SynthControl& synth, const PerPiece<std::int32_t>& milliseconds);

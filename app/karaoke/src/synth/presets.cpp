@@ -68,7 +68,8 @@ void pick_preset(SynthControl& synth, std::size_t channel, std::optional<std::si
 
 void push_pin(SynthControl& synth, std::size_t channel) {
   if (const auto slot = base_slot(synth, channel)) {
-    send(synth, cmd::SetChannelPreset{channel_choice(synth, channel), *slot, static_cast<std::uint8_t>(channel)});
+    send(synth,
+         cmd::SetChannelPreset{channel_choice(synth, channel), *slot, static_cast<std::uint8_t>(channel)});
   }
 }
 
@@ -79,7 +80,8 @@ std::optional<std::size_t> channel_choice(const SynthControl& synth, std::size_t
   return resolve(synth, {*font, synth.drum_lock->first, synth.drum_lock->second});
 }
 
-void lock_programs(SynthControl& synth, std::uint8_t first, std::uint8_t last, std::optional<PresetRef> choice) {
+void lock_programs(SynthControl& synth, std::uint8_t first, std::uint8_t last,
+                   std::optional<PresetRef> choice) {
   for (unsigned number = first; number <= last; ++number) {
     const std::uint8_t program = number & 0x7F;
     if (choice && choice->font < synth.rack.size()) {
@@ -114,7 +116,8 @@ std::optional<std::string> channel_preset_name(const SynthControl& synth, std::s
   const auto base = base_slot(synth, channel);
   if (!base) return std::nullopt;
   const auto state = synth.live.slots[*base].channels[channel].load();
-  if (channel != drum_channel && state.program == ChannelSnapshot::no_program && !state.fixed) return std::nullopt;
+  if (channel != drum_channel && state.program == ChannelSnapshot::no_program && !state.fixed)
+    return std::nullopt;
   const Preset* const preset = sounding_preset(synth, *channel_slot(synth, channel), channel);
   if (!preset) return std::nullopt;
   return std::string(clean_preset_name(preset->name));
@@ -130,7 +133,8 @@ std::vector<PresetLabel> preset_name_list(std::span<const Preset> presets, Prese
     const Preset& preset = presets[index];
     const auto kind = preset.bank == synth::drum_bank ? PresetFilter::drums : PresetFilter::melodic;
     if (filter != PresetFilter::all && filter != kind) continue;
-    labels.push_back({index, fmt::format("{:03}:{:03}  {}", preset.bank, preset.program, clean_preset_name(preset.name))});
+    labels.push_back(
+        {index, fmt::format("{:03}:{:03}  {}", preset.bank, preset.program, clean_preset_name(preset.name))});
   }
   return labels;
 }

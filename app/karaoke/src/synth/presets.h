@@ -22,7 +22,8 @@ void push_pin(SynthControl& synth, std::size_t channel);
 std::optional<std::size_t> channel_choice(const SynthControl& synth, std::size_t channel);
 
 // Replaces the programs from `first` to `last` on every channel without a pin; with none, frees them.
-void lock_programs(SynthControl& synth, std::uint8_t first, std::uint8_t last, std::optional<PresetRef> choice);
+void lock_programs(SynthControl& synth, std::uint8_t first, std::uint8_t last,
+                   std::optional<PresetRef> choice);
 
 std::optional<std::size_t> channel_slot(const SynthControl& synth, std::size_t channel);
 std::optional<PresetRef> channel_preset_info(const SynthControl& synth, std::size_t channel);

@@ -1,12 +1,12 @@
 #include "synth/rack.h"
 
+#include "app/jobs.h"
 #include "config/bank_list.h"
 #include "synth/mixer.h"
 #include "synth/presets.h"
 #include "synth/send.h"
 #include "synth/slots.h"
 #include "synth/transport.h"
-#include "app/jobs.h"
 #include "zov_base/path.h"
 #include "zov_synth/instrument/preset_lookup.h"
 

@@ -29,21 +29,24 @@ synth::drumkit::Options kit_inputs(const SynthControl& synth) {
 }
 
 std::shared_ptr<RackJob> start_load(std::string path, synth::drumkit::Options kit) {
-  return std::make_shared<RackJob>(RackJob{start_job("instrument-load", [path = std::move(path), kit = std::move(kit)] {
-    platform::lower_thread_priority();
-    return is_kit_folder(path) ? synth::drumkit::load(path, kit) : synth::instrument::load(path);
-  })});
+  return std::make_shared<RackJob>(
+      RackJob{start_job("instrument-load", [path = std::move(path), kit = std::move(kit)] {
+        platform::lower_thread_priority();
+        return is_kit_folder(path) ? synth::drumkit::load(path, kit) : synth::instrument::load(path);
+      })});
 }
 
 std::optional<Result<synth::Instrument>> take_load(RackEntry& entry) {
   if (!entry.job) return std::nullopt;
-  auto loaded = take_result(entry.job->result, [] { return fail(std::string(tr("โหลดไม่สำเร็จ (ไฟล์นี้อ่านไม่ได้)"))); });
+  auto loaded =
+      take_result(entry.job->result, [] { return fail(std::string(tr("โหลดไม่สำเร็จ (ไฟล์นี้อ่านไม่ได้)"))); });
   if (loaded) entry.job.reset();
   return loaded;
 }
 
 bool same_files(const KitFiles& a, const KitFiles& b) {
-  return std::ranges::equal(a, b, [](const auto& x, const auto& y) { return x && y ? path::equal(*x, *y) : x == y; });
+  return std::ranges::equal(
+      a, b, [](const auto& x, const auto& y) { return x && y ? path::equal(*x, *y) : x == y; });
 }
 
 }  // namespace
@@ -99,7 +102,8 @@ void poll_rack(App& app) {
       continue;
     }
     entry.error.reset();
-    if (auto old = std::exchange(entry.font, std::make_shared<const synth::Instrument>(std::move(**loaded)))) {
+    if (auto old =
+            std::exchange(entry.font, std::make_shared<const synth::Instrument>(std::move(**loaded)))) {
       drop_on_low_priority(std::move(old));
       replaced = true;
     } else {

@@ -20,7 +20,8 @@ std::optional<PresetRef> find_sound(const SynthControl& synth, const Saved& save
 }
 
 template <class Saved, class Replaced>
-void store_sound(const SynthControl& synth, std::vector<Saved>& list, Replaced replaced, const PresetRef& sound) {
+void store_sound(const SynthControl& synth, std::vector<Saved>& list, Replaced replaced,
+                 const PresetRef& sound) {
   if (sound.font >= synth.rack.size()) return;
   list.push_back({replaced, synth.rack[sound.font].path, sound.bank, sound.program});
 }
@@ -61,7 +62,8 @@ void store_rack(const SynthControl& synth, config::Settings& settings) {
   settings.drum_lock = synth.drum_lock;
 
   settings.instruments.clear();
-  for (const auto& [program, sound] : synth.instruments) store_sound(synth, settings.instruments, program, sound);
+  for (const auto& [program, sound] : synth.instruments)
+    store_sound(synth, settings.instruments, program, sound);
   settings.pieces.clear();
   for (std::size_t piece = 0; piece < synth.pieces.size(); ++piece) {
     if (synth.pieces[piece]) store_sound(synth, settings.pieces, piece, *synth.pieces[piece]);

@@ -44,7 +44,8 @@ void replace_changed_kinds(std::span<const synth::InsertSlot> wanted, BuiltKinds
                            auto send_insert) {
   for (std::size_t position = 0; position < wanted.size(); ++position) {
     const auto kind = kind_of(wanted[position]);
-    if (std::exchange(built[position], kind) != kind) send_insert(position, build_insert(wanted[position], rate));
+    if (std::exchange(built[position], kind) != kind)
+      send_insert(position, build_insert(wanted[position], rate));
   }
 }
 
@@ -70,7 +71,8 @@ void set_strip(SynthControl& synth, StripKind kind, std::size_t index, const Str
   if (kind == StripKind::channel && index == drum_channel) push_pieces(synth);
 }
 
-void load_strips(SynthControl& synth, std::span<const StripParams> channels, std::span<const StripParams> kit) {
+void load_strips(SynthControl& synth, std::span<const StripParams> channels,
+                 std::span<const StripParams> kit) {
   store_clamped(channels, synth.channels);
   store_clamped(kit, synth.kit);
   push_all_strips(synth);
@@ -99,15 +101,17 @@ void push_strip(SynthControl& synth, StripKind kind, std::size_t index) {
   const auto params = as_heard(synth, kind, index);
   const auto inserts = insert_positions(params.fx, params.rig);
   for (const EngineStrip at : strips_fed(synth, kind, index)) {
-    replace_changed_kinds(inserts, synth.engine->strip_kinds[at], synth.rate, [&](auto position, auto insert) {
-      send(synth, cmd::SetStripInsert{at.slot, at.strip, position, std::move(insert)});
-    });
+    replace_changed_kinds(inserts, synth.engine->strip_kinds[at], synth.rate,
+                          [&](auto position, auto insert) {
+                            send(synth, cmd::SetStripInsert{at.slot, at.strip, position, std::move(insert)});
+                          });
     send(synth, cmd::SetStrip{at.slot, at.strip, params});
   }
 }
 
 void push_all_strips(SynthControl& synth) {
-  for (std::size_t channel = 0; channel < channel_count; ++channel) push_strip(synth, StripKind::channel, channel);
+  for (std::size_t channel = 0; channel < channel_count; ++channel)
+    push_strip(synth, StripKind::channel, channel);
   push_pieces(synth);
 }
 
@@ -120,9 +124,10 @@ void set_group(SynthControl& synth, std::size_t group, const synth::GroupParams&
 void push_group(SynthControl& synth, std::size_t group) {
   if (group >= synth.groups.size()) return;
   const auto& params = synth.groups[group];
-  replace_changed_kinds(params.fx, synth.engine->group_kinds[group], synth.rate, [&](auto position, auto insert) {
-    send(synth, cmd::SetGroupInsert{group, position, std::move(insert)});
-  });
+  replace_changed_kinds(params.fx, synth.engine->group_kinds[group], synth.rate,
+                        [&](auto position, auto insert) {
+                          send(synth, cmd::SetGroupInsert{group, position, std::move(insert)});
+                        });
   send(synth, cmd::SetGroup{group, params});
 }
 

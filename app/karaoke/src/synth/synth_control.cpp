@@ -10,7 +10,8 @@ static_assert(channel_count == synth::midi::channel_count && drum_channel == syn
 static_assert(melody_channel == synth::melody_channel && mixer_group_count == synth::group_count);
 static_assert(stem_strip_count == synth::max_stems);
 
-SynthControl::SynthControl(const Host& host) : engine(std::make_unique<EngineHost>()), live(*engine->link.live) {
+SynthControl::SynthControl(const Host& host)
+    : engine(std::make_unique<EngineHost>()), live(*engine->link.live) {
   engine->backend = host.audio;
 }
 

@@ -141,8 +141,8 @@ struct SynthControl {
 
   // Instruments: rack.h and presets.h
   std::vector<RackEntry> rack;
-  std::vector<Layer> layers;          // one for each slot of the engine
-  PerChannel<std::size_t> routing{};  // rack positions
+  std::vector<Layer> layers;                                        // one for each slot of the engine
+  PerChannel<std::size_t> routing{};                                // rack positions
   PerChannel<std::optional<std::size_t>> pins{};                    // preset indexes; not for the drums
   std::optional<std::pair<std::uint16_t, std::uint8_t>> drum_lock;  // their pin: bank and program
   std::map<std::uint8_t, PresetRef> instruments;                    // by the program that each replaces
