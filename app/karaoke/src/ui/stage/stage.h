@@ -1,0 +1,20 @@
+// The karaoke screen, its key and volume box, and its keys.
+#pragma once
+
+namespace zov::gui {
+class Context;
+class Ui;
+}  // namespace zov::gui
+
+namespace zov::player {
+class App;
+}
+
+namespace zov::player::ui {
+
+// Fills the room that is left, in either window, over a background that the caller has painted.
+void karaoke_screen(gui::Ui& ui, App& app);
+// Floats at the main window's right top while a song is current and no panel needs the room.
+void live_box(gui::Context& ctx, App& app);
+
+}  // namespace zov::player::ui
