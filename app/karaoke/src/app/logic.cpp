@@ -1,16 +1,30 @@
 #include "app/app.h"
 #include "app/edition.h"
+#include "app/host.h"
 #include "app/life_cycle.h"
+#include "app/shell.h"
 #include "config/settings.h"
+#include "flow/play_queue.h"
 #include "i18n/language.h"
+#include "synth/synth_control.h"
 
 namespace zov::player {
+namespace {
+
+void keep_awake_during_show(App& app) {
+  const bool wanted =
+      app.synth.play_state == PlayState::playing || app.shell.show_lock || !app.queue.songs.empty();
+  if (std::exchange(app.shell.kept_awake, wanted) != wanted) app.host.keep_awake(wanted);
+}
+
+}  // namespace
 
 void logic(App& app, double now) {
   app.now = now;
   use_language(app.settings.language);
   poll_jobs(app);
   app.edition.logic(app);
+  keep_awake_during_show(app);
 }
 
 }  // namespace zov::player

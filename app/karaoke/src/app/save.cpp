@@ -3,15 +3,44 @@
 #include "app/toasts.h"
 #include "config/settings_file.h"
 #include "library/library_steps.h"
+#include "mix/mix_memory.h"
+#include "synth/stored_rack.h"
 #include "zov_i18n/tr.h"
 
 namespace zov::player {
+namespace {
+
+template <class T, std::size_t count>
+std::vector<T> as_list(const std::array<T, count>& values) {
+  return {values.begin(), values.end()};
+}
+
+void store_mixer(App& app) {
+  config::Settings& settings = app.settings;
+  const SynthControl& synth = app.synth;
+  MixerState mix{synth.channels, synth.kit, synth.fx};
+  for (auto& strip : mix.channels) strip.solo = false;
+  settings.general_mix = {as_list(mix.channels), as_list(mix.kit)};
+  settings.fx = mix.fx;
+  settings.volume = synth.volume;
+  settings.kit_tune = as_list(synth.kit_tune);
+  settings.kit_decay = as_list(synth.kit_decay);
+  settings.inserts = synth.inserts;
+  settings.groups = synth.groups;
+}
+
+void write_settings(App& app) {
+  const auto saved = app.settings_file.save(app.settings);
+  if (!saved) report_error(app, trf("บันทึกการตั้งค่าไม่ได้: {}", saved.error().message));
+}
+
+}  // namespace
 
 void save(App& app) {
   if (app.settings_file.was_reset()) return;
-  if (const auto saved = app.settings_file.save(app.settings); !saved) {
-    report_error(app, trf("บันทึกการตั้งค่าไม่ได้: {}", saved.error().message));
-  }
+  store_mixer(app);
+  store_rack(app.synth, app.settings);
+  write_settings(app);
   flush_library(app);
 }
 

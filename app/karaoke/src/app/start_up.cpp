@@ -5,12 +5,23 @@
 #include "app/shell.h"
 #include "app/stored_settings.h"
 #include "library/library_steps.h"
+#include "midi/midi_io.h"
+#include "rhythm/rhythm.h"
+#include "sound/start_sound.h"
 
 namespace zov::player {
 
 void start_up(App& app, const Args& args, const std::optional<std::string>& stored_settings) {
-  load_settings(app, args, stored_settings);
+  const bool first_run = !load_settings(app, args, stored_settings);
   open_library(app);
+  start_rhythm_threads(app);
+
+  start_sound_output(app);
+  start_midi(app);
+  start_microphone(app);
+  choose_sound_files(app, first_run);
+  restore_sound(app);
+
   notice_software_renderer(app);
   scan_first_folder(app, args.library);
 }

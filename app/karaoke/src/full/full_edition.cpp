@@ -1,4 +1,7 @@
 #include "full/full_edition.h"
+#include "app/app.h"
+#include "app/toasts.h"
+#include "synth/rack.h"
 
 namespace zov::player {
 
@@ -14,7 +17,9 @@ void FullEdition::logic(App&) {
   gpu_.count_frame();
 }
 
-void FullEdition::use_sound_file(App&, const std::string&) {}
+void FullEdition::use_sound_file(App& app, const std::string& path) {
+  if (const auto added = load_soundfonts(app.synth, path); !added) notify_error(app, added.error().message);
+}
 
 void FullEdition::layout(App&, gui::Ui&) {}
 

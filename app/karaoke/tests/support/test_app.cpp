@@ -7,9 +7,11 @@
 #include "app/toasts.h"
 #include "config/settings_file.h"
 #include "library/library.h"
+#include "synth/rack.h"
 #include "zov_base/folder.h"
 #include "zov_base/time.h"
 #include "zov_base/unicode.h"
+#include "zov_fixtures/instruments.h"
 #include "zov_fixtures/songs.h"
 #include "zov_test/results.h"
 
@@ -21,7 +23,7 @@ constexpr double longest_wait = 120;
 
 struct WindowlessEdition : Edition {
   EditionInfo info() const override { return {}; }
-  void use_sound_file(App&, const std::string&) override {}
+  void use_sound_file(App& app, const std::string& path) override { load_soundfonts(app.synth, path); }
   void layout(App&, gui::Ui&) override {}
 };
 
@@ -55,6 +57,7 @@ TestApp::TestApp(const TestAppOptions& options, std::unique_ptr<Edition> (*make_
   settings.test_songs_added = true;
   if (options.settings) options.settings(settings);
   test::must(create_folders(folder / "program/songs"));
+  write_bank("program/soundfonts/default.sf2");
   folder.write("data/config.json", config::to_json(settings));
 }
 
@@ -67,7 +70,7 @@ void TestApp::start(const Args& args) {
 }
 
 void TestApp::finish_starting() {
-  wait_for([this] { return !app_->library.is_scanning(); });
+  wait_for([this] { return !app_->library.is_scanning() && !is_rack_loading(app_->synth); });
   take_toasts();
 }
 
@@ -106,6 +109,15 @@ songdb::Song TestApp::write_song(const fixtures::SongSketch& sketch) {
 
 songdb::Song TestApp::write_plain_song(const std::string& id) {
   return write_song({.id = id, .title = "Song " + id});
+}
+
+std::string TestApp::write_bank(std::string_view relative_path) {
+  constexpr int loop_mode = 54;
+  fixtures::FontSketch bank;
+  bank.samples = {{.values = fixtures::sine_pcm(441, 44100, 1100), .loop_start = 100, .loop_end = 1000}};
+  bank.instruments = {{{{loop_mode, 1}, {fixtures::plays_sample, 0}}}};
+  bank.presets = {{.name = "Sine"}, {.name = "Sine kit", .bank = 128}};
+  return folder.write(relative_path, fixtures::sound_font_file(bank));
 }
 
 void TestApp::scan_songs() {

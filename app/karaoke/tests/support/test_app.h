@@ -46,6 +46,8 @@ class TestApp {
   // Writes songs/ID.zov, and returns it as a catalogue row.
   songdb::Song write_song(const fixtures::SongSketch& sketch);
   songdb::Song write_song(const std::convertible_to<std::string> auto& id) { return write_plain_song(id); }
+  // A small bank whose notes hold a sine. The player finds one like it beside its program.
+  std::string write_bank(std::string_view relative_path);
   // Scans what has been written into the catalogue.
   void scan_songs();
 

@@ -1,0 +1,162 @@
+#include "sound/start_sound.h"
+
+#include <algorithm>
+
+#include "app/app.h"
+#include "app/host.h"
+#include "app/toasts.h"
+#include "assets/discovery.h"
+#include "config/bank_list.h"
+#include "config/settings.h"
+#include "sound/audio_io.h"
+#include "synth/mixer.h"
+#include "synth/output.h"
+#include "synth/rack.h"
+#include "synth/stored_rack.h"
+#include "synth/transport.h"
+#include "zov_base/file.h"
+#include "zov_i18n/tr.h"
+#include "zov_synth/engine/engine_live.h"
+#include "zov_synth/mic/mic_shared.h"
+
+namespace zov::player {
+namespace {
+
+using config::Settings;
+using synth::MicParam;
+
+constexpr std::size_t snare = 1;
+
+// A stored list may be too short or too long.
+template <class T>
+PerPiece<T> per_piece(const std::vector<T>& stored) {
+  PerPiece<T> values{};
+  std::copy_n(stored.begin(), std::min(stored.size(), values.size()), values.begin());
+  return values;
+}
+
+void restore_drum_kit(SynthControl& synth, const Settings& settings) {
+  auto files = per_piece(settings.kit_files);
+  for (auto& file : files) {
+    if (file && !is_file(*file)) file.reset();
+  }
+  set_kit_tune(synth, per_piece(settings.kit_tune));
+  set_kit_decay(synth, per_piece(settings.kit_decay));
+  set_drum_kit(synth, files, settings.kit_free);
+  set_kit_mix(synth, settings.kit_mix);
+}
+
+void restore_mixer(SynthControl& synth, const Settings& settings) {
+  auto fx = settings.fx;
+  fx.reverb_return = fx.chorus_return = 0;
+  set_send_fx(synth, fx);
+  set_master_eq(synth, settings.eq_gains, settings.eq_q, settings.master_eq_on);
+  set_melody_off(synth, settings.melody_off);
+  for (std::size_t slot = 0; slot < settings.inserts.size(); ++slot)
+    set_master_fx(synth, slot, settings.inserts[slot]);
+  for (std::size_t group = 0; group < settings.groups.size(); ++group)
+    set_group(synth, group, settings.groups[group]);
+  if (settings.general_mix) load_strips(synth, settings.general_mix->first, settings.general_mix->second);
+}
+
+// Once for each host, and only where the snare has not been touched.
+void soften_snare(SynthControl& synth, Settings& settings) {
+  if (std::exchange(settings.snare_soft, true)) return;
+  auto tuning = synth.kit_tune;
+  if (tuning[snare] == 0) tuning[snare] = -250;
+  set_kit_tune(synth, tuning);
+
+  auto strip = synth.kit[snare];
+  if (!strip.eq_off || strip.eq_mid_db != 0 || strip.eq_hmid_db != 0 || strip.eq_high_db != 0) return;
+  strip.eq_off = false;
+  strip.eq_mid_hz = 900;
+  strip.eq_mid_q = 1.6f;
+  strip.eq_mid_db = -4;
+  strip.eq_hmid_db = -3;
+  strip.eq_high_hz = 6000;
+  strip.eq_high_db = -4;
+  set_strip(synth, StripKind::piece, snare, strip);
+}
+
+bool open_click_device(App& app) {
+  const auto& device = app.settings.click_device;
+  if (!device) return false;
+  const auto opened = open_click_output(app.synth, device);
+  if (!opened)
+    report_error(app, trf("เปิดอุปกรณ์เสียงของเมโทรนอมไม่ได้ ({}): {}", *device, opened.error().message));
+  return opened.has_value();
+}
+
+void restore_click_route(App& app) {
+  auto& route = app.settings.click_route;
+  if (route == synth::ClickRoute::device && !open_click_device(app)) route = synth::ClickRoute::mixed;
+  set_click_route(app.synth, route);
+}
+
+// Neither strip sounds yet.
+void restore_mic_strips(synth::MicShared& mic, const config::MicSettings& stored) {
+  for (std::size_t strip = 0; strip < synth::mic_strip_count; ++strip) {
+    const auto count = strip < stored.strips.size() ? stored.strips[strip].size() : 0;
+    for (std::size_t param = 0; param < std::min(count, synth::mic_param_count); ++param) {
+      mic.set_param(strip, static_cast<MicParam>(param), stored.strips[strip][param]);
+    }
+    mic.set_param(strip, MicParam::on, 0);
+  }
+}
+
+}  // namespace
+
+void start_sound_output(App& app) {
+  SynthControl& synth = app.synth;
+  Settings& settings = app.settings;
+  set_master_volume(synth, settings.volume);
+  set_human_feel(synth, human_amounts(settings));
+  set_audio_steady(synth, settings.audio_steady);
+  set_low_spec(synth, settings.lowspec);
+  set_out_split(synth, settings.out_split);
+  synth.preferred_rate = settings.sample_rate;
+  synth.out_channels = settings.out_channels;
+  synth.live.mono_mask.store(settings.out_mono);
+
+  start_output(synth, settings.device);
+  if (synth.output_error) report_error(app, trf("ไม่มีเสียงออก: {}", *synth.output_error));
+}
+
+void start_microphone(App& app) {
+  config::MicSettings& stored = app.settings.mic;
+  synth::MicShared& mic = *app.synth.live.mic;
+  restore_mic_strips(mic, stored);
+  if (!stored.feature) return;
+
+  const auto starts_on = [&](std::size_t strip) {
+    return strip < stored.start_on.size() && stored.start_on[strip];
+  };
+  const bool wanted = stored.enabled || starts_on(synth::voice_strip) || starts_on(synth::instrument_strip);
+  app.audio.mic_open = wanted || stored.auto_on;
+  for (std::size_t strip = 0; strip < synth::mic_strip_count; ++strip) {
+    if (starts_on(strip)) mic.set_param(strip, MicParam::on, 1);
+  }
+}
+
+void choose_sound_files(App& app, bool first_run) {
+  Settings& settings = app.settings;
+  auto bank = find_default_bank(app.host.folders);
+  if (bank) config::adopt_pro_bank(settings, *bank);
+  if (!settings.soundfonts.empty()) return;
+
+  if (!bank && first_run) {
+    const auto older_choice = std::exchange(settings.soundfont, std::nullopt);
+    bank = older_choice && is_file(*older_choice) ? older_choice : find_shared_soundfont(app.host.folders);
+  }
+  if (bank) settings.soundfonts.push_back(*bank);
+}
+
+void restore_sound(App& app) {
+  restore_drum_kit(app.synth, app.settings);
+  restore_rack(app, app.settings.soundfonts);
+  restore_mixer(app.synth, app.settings);
+  soften_snare(app.synth, app.settings);
+  restore_click_route(app);
+}
+
+}  // namespace zov::player
