@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "zov_base/file.h"
 #include "zov_base/thread.h"
@@ -33,6 +36,9 @@ struct Runner : testing::Test {
     test::must(run(options, [&](const Startup&) { return std::make_unique<Script>(frame); }));
   }
 
+#ifdef __SANITIZE_ADDRESS__
+  __lsan::ScopedDisabler drivers_leak;  // D-Bus and Mesa keep a few blocks when SDL unloads them
+#endif
   RunOptions options{.title = "test", .size = {320, 200}};
 };
 
