@@ -20,6 +20,8 @@ struct Number {
   bool show_value = true;
   std::string_view label = {};  // after the slider
   bool whole = false;           // set for you when the value is of an integer type
+  // In place of the stock groove and knob.
+  void (*paint_rail)(const Ui& ui, const Response& rail, float knob_x) = nullptr;
 };
 
 // A rail with a box beside it. `from` may be the greater bound.

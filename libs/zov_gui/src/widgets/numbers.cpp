@@ -160,7 +160,8 @@ Response rail(Ui& ui, double& value, double from, double to, const Number& numbe
       pointer && (response.pressed() || response.held() || response.dragged())) {
     write(value, rail_value((pointer->x - start) / travel, from, to, number), response);
   }
-  paint_rail(ui, response, start + travel * rail_position(value, from, to, number));
+  const auto paint = number.paint_rail ? number.paint_rail : paint_rail;
+  paint(ui, response, start + travel * rail_position(value, from, to, number));
   return response;
 }
 

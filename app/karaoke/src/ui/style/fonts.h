@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "zov_gui/context.h"
 #include "zov_gui/fonts.h"
 
 namespace zov::player {
@@ -18,6 +19,6 @@ Result<gui::FontFace> check_lyric_font(const std::string& path);
 void install_fonts(gui::Fonts& fonts, const gui::FontFace& lyric_font = {});
 
 // Each frame: installs the fonts at first, and again when the user has picked or cleared the lyric font.
-void follow_lyric_font(App& app, gui::Fonts& fonts);
+void follow_lyric_font(App& app, gui::Context& ctx);
 
 }  // namespace zov::player::ui

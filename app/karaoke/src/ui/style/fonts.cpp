@@ -1,0 +1,79 @@
+#include "ui/style/fonts.h"
+
+#include "app/app.h"
+#include "app/shell.h"
+#include "app/toasts.h"
+#include "config/settings.h"
+#include "ui/memory_ids.h"
+#include "zov_base/file.h"
+#include "zov_base/path.h"
+#include "zov_i18n/tr.h"
+
+namespace zov::player::ui {
+namespace {
+
+constexpr std::string_view cjk_font_files[] = {
+    R"(C:\Windows\Fonts\msyh.ttc)",
+    R"(C:\Windows\Fonts\YuGothM.ttc)",
+    R"(C:\Windows\Fonts\msgothic.ttc)",
+    R"(C:\Windows\Fonts\malgun.ttf)",
+    "/System/Library/Fonts/PingFang.ttc",
+    "/System/Library/Fonts/Hiragino Sans GB.ttc",
+    "/System/Library/Fonts/AppleSDGothicNeo.ttc",
+    "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+    "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc",
+    "/usr/share/fonts/google-noto-cjk/NotoSansCJK-Regular.ttc",
+    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+    "/usr/share/fonts/wenquanyi/wqy-microhei/wqy-microhei.ttc",
+    "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+};
+
+gui::FontFace find_cjk_font() {
+  for (const std::string_view path : cjk_font_files) {
+    if (const auto face = read_file(path).and_then(gui::load_face)) return *face;
+  }
+  return {};
+}
+
+// Tells the user when the file will not do.
+gui::FontFace usable_lyric_font(App& app, const std::string& path) {
+  const auto face = check_lyric_font(path);
+  if (!face) report_error(app, trf("ใช้ฟอนต์นี้ไม่ได้ — {}", face.error().message));
+  return face.value_or(nullptr);
+}
+
+void set_lyric_font(App& app, gui::Context& ctx, const std::string& path) {
+  const gui::FontFace face = usable_lyric_font(app, path);
+  if (!face) return;
+  install_fonts(ctx.fonts(), face);
+  app.settings.lyric_font = kept::lyric_font.set(ctx, path);
+  notify(app, trf("ฟอนต์เนื้อร้อง: {}", file_name(path)));
+}
+
+}  // namespace
+
+Result<gui::FontFace> check_lyric_font(const std::string& path) {
+  auto face = gui::load_face(ZOV_TRY(read_file(path)));
+  if (!face) return fail(trf("{}: ไม่ใช่ไฟล์ฟอนต์ ({})", path, face.error().message));
+  if (!gui::has_characters(*face)) return fail(trf("{}: ฟอนต์นี้ไม่มีตัวอักษร", path));
+  return face;
+}
+
+void install_fonts(gui::Fonts& fonts, const gui::FontFace& lyric_font) {
+  static const gui::FontFace cjk_font = find_cjk_font();
+  auto set = gui::FontSet::built_in();
+  if (cjk_font) set.add_fallback(cjk_font);
+  if (lyric_font) set.lyrics.insert(set.lyrics.begin(), lyric_font);
+  fonts.install(std::move(set));
+}
+
+void follow_lyric_font(App& app, gui::Context& ctx) {
+  if (const auto picked = std::exchange(app.shell.picked_lyric_font, {})) set_lyric_font(app, ctx, *picked);
+
+  const std::optional<std::string>& wanted = app.settings.lyric_font;
+  if (const auto* installed = kept::lyric_font.find(ctx); installed && *installed == wanted) return;
+  install_fonts(ctx.fonts(), wanted ? usable_lyric_font(app, *wanted) : nullptr);
+  kept::lyric_font.set(ctx, wanted);
+}
+
+}  // namespace zov::player::ui
