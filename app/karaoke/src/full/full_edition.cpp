@@ -21,6 +21,4 @@ void FullEdition::use_sound_file(App& app, const std::string& path) {
   if (const auto added = load_soundfonts(app.synth, path); !added) notify_error(app, added.error().message);
 }
 
-void FullEdition::layout(App&, gui::Ui&) {}
-
 }  // namespace zov::player

@@ -1,7 +1,9 @@
-// The steps of a frame's layout that both editions take. Each edition puts them in its own order.
+// The steps round a frame's layout, which both editions take.
 #pragma once
 
-#include "zov_gui/ui.h"
+namespace zov::gui {
+class Context;
+}
 
 namespace zov::player {
 class App;
@@ -9,11 +11,11 @@ class App;
 
 namespace zov::player::ui {
 
-// First: auto-tune and the score follow the song; the language and the colours follow the settings.
-void begin_layout(App& app, gui::Context& ctx);
-// The newest few, unless the overlay is open.
-void toast_stack(App& app, gui::Context& ctx);
-// Last.
+// Before anything is drawn: installs the fonts and the colours if their settings have changed.
+void follow_appearance(App& app, gui::Context& ctx);
+
+// Before and after the edition's own layout.
+void begin_layout(App& app);
 void end_layout(gui::Context& ctx);
 
 }  // namespace zov::player::ui

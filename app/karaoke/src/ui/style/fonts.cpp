@@ -47,7 +47,7 @@ void set_lyric_font(App& app, gui::Context& ctx, const std::string& path) {
   if (!face) return;
   install_fonts(ctx.fonts(), face);
   app.settings.lyric_font = kept::lyric_font.set(ctx, path);
-  notify(app, trf("ฟอนต์เนื้อร้อง: {}", file_name(path)));
+  notify(app, trf("ฟอนต์เนื้อร้อง: {}", path::file_name(path)));
 }
 
 }  // namespace

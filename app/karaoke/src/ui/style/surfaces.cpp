@@ -71,7 +71,8 @@ void paint_rings(const Painter& painter, Rect rect, float radius, float step, st
 }
 
 // Light from above: it fades out, so that no edge runs through the content.
-void paint_sheen(const Painter& painter, Rect rect, float radius, float reach, Color sheen, Stroke highlight) {
+void paint_sheen(const Painter& painter, Rect rect, float radius, float reach, Color sheen,
+                 Stroke highlight) {
   const Rect lit = rect.shrink(1).with_height(std::min(rect.height(), reach));
   painter.vertical_gradient(lit, sheen, gui::transparent, gui::Radius::top(radius));
   painter.hline(rect.left() + radius, rect.right() - radius, rect.top() + 1.5f, highlight);

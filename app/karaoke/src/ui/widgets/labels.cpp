@@ -56,7 +56,7 @@ void song_tooltip_rows(gui::Ui& ui, const songdb::Song& song) {
   label_value_row(ui, tr("ศิลปิน"), song.artist.empty() ? none : song.artist);
   label_value_row(ui, tr("รหัส"), song.id);
   label_value_row(ui, tr("คีย์"), song.key.value_or(none));
-  label_value_row(ui, tr("ไฟล์"), file_name(songdb::main_path(song.location)));
+  label_value_row(ui, tr("ไฟล์"), path::file_name(songdb::main_path(song.location)));
 }
 
 void hover_card(gui::Ui& ui, std::string_view title, std::string_view help) {
@@ -69,8 +69,8 @@ void hover_card(gui::Ui& ui, std::string_view title, std::string_view help) {
             });
 }
 
-void preview_card(const gui::Painter& painter, gui::Vec2 center, std::string_view text, float size, float wipe,
-                  float opacity) {
+void preview_card(const gui::Painter& painter, gui::Vec2 center, std::string_view text, float size,
+                  float wipe, float opacity) {
   constexpr Palette stock;
   const gui::TextLayout line = painter.layout(text, {size, gui::Family::lyrics});
   const gui::Rect rect = painter.text(center, gui::Anchor::center, line, stock.text2.faded(opacity));

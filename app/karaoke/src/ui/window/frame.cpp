@@ -5,6 +5,7 @@
 #include "app/life_cycle.h"
 #include "app/shell.h"
 #include "config/settings.h"
+#include "ui/root/root_layout.h"
 #include "ui/window/mini_mode.h"
 #include "zov_gui/ui.h"
 
@@ -44,6 +45,7 @@ void prepare_window(App& app, gui::Context& ctx) {
 void frame_logic(App& app, gui::Context& ctx) {
   app.shell.frame_timer.begin_frame();
   logic(app, ctx.time());
+  follow_appearance(app, ctx);
   paste_on_right_click(ctx);
   refuse_closing_in_show_mode(app, ctx);
   app.shell.fullscreen = ctx.input().window.fullscreen;
@@ -54,7 +56,9 @@ void frame_logic(App& app, gui::Context& ctx) {
 void draw_frame(App& app, gui::Ui& root) {
   if (app.shell.mini) return mini_bar(app, root);
   follow_zoom_setting(app.settings, root.ctx());
+  begin_layout(app);
   app.edition.layout(app, root);
+  end_layout(root.ctx());
 }
 
 }  // namespace zov::player::ui

@@ -3,9 +3,7 @@
 #include "app/app.h"
 #include "app/edition.h"
 #include "app/shell.h"
-#include "zov_gui/icons.h"
-#include "zov_gui/widgets.h"
-#include "zov_i18n/tr.h"
+#include "ui/kit.h"
 
 namespace zov::player::ui {
 namespace {
@@ -59,14 +57,11 @@ void toggle_mini_mode(App& app, gui::Context& ctx) {
 void mini_bar(App& app, gui::Ui& root) {
   root.central_panel([&](gui::Ui& ui) {
     const gui::Button look = {
-        .color = gui::Color::hex(0xD2FFE4),
-        .fill = gui::Color::premultiplied(17, 77, 41, 92),
-        .stroke = gui::Stroke{1.5f, gui::Color::hex(0x2ED573)},
         .min_size = ui.available_size(),
         .tooltip = tr("เอาโปรแกรมกลับมาเหมือนเดิม (Ctrl Shift M) เพลงเล่นต่อเนื่องอยู่ตลอด"),
     };
-    const auto text = fmt::format("{}  {}", icon::maximize, tr("ขยายกลับ"));
-    if (gui::button(ui, text, look).clicked()) toggle_mini_mode(app, ui.ctx());
+    if (chip(ui, with_icon(icon::maximize, tr("ขยายกลับ")), true, look).clicked())
+      toggle_mini_mode(app, ui.ctx());
   });
 }
 

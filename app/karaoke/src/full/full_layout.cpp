@@ -1,0 +1,25 @@
+// The full player's main window. What comes later lies on top.
+#include "app/app.h"
+#include "app/shell.h"
+#include "full/full_edition.h"
+#include "ui/bar/bar_panel.h"
+#include "ui/root/toast_stack.h"
+#include "zov_gui/ui.h"
+
+namespace zov::player {
+
+void FullEdition::layout(App& app, gui::Ui& root) {
+  gui::Context& ctx = root.ctx();
+  FrameTimer& timer = app.shell.frame_timer;
+
+  timer.lap(FrameBucket::backdrop);
+
+  ui::bar_panel(root, app);
+  timer.lap(FrameBucket::bar);
+
+  timer.lap(FrameBucket::stage);
+
+  ui::toast_stack(ctx, app);
+}
+
+}  // namespace zov::player

@@ -1,0 +1,17 @@
+// The strip along the bottom of the main window: the bar, or the tab that brings it back.
+#pragma once
+
+#include "zov_gui/ui.h"
+
+namespace zov::player {
+class App;
+}
+
+namespace zov::player::ui {
+
+inline constexpr float bar_height = 74;
+
+// Cuts its room off the bottom of `root`.
+void bar_panel(gui::Ui& root, App& app);
+
+}  // namespace zov::player::ui

@@ -1,0 +1,41 @@
+#include "ui/root/root_layout.h"
+
+#include "app/app.h"
+#include "config/settings.h"
+#include "skin/skin.h"
+#include "sound/tune_key.h"
+#include "ui/memory_ids.h"
+#include "ui/style/fonts.h"
+#include "ui/style/style.h"
+
+namespace zov::player::ui {
+
+struct AppliedSkin {
+  config::Skin skin;
+  config::CustomTheme custom;
+  UiLook look;
+
+  bool operator==(const AppliedSkin&) const = default;
+};
+
+void follow_appearance(App& app, gui::Context& ctx) {
+  follow_lyric_font(app, ctx);
+
+  const config::Settings& settings = app.settings;
+  const AppliedSkin wanted = {.skin = effective_skin(settings),
+                              .custom = settings.theme_custom,
+                              .look = std::min(static_cast<UiLook>(settings.ui_look), UiLook::classic)};
+  if (const auto* applied = kept::applied_skin.find(ctx); applied && *applied == wanted) return;
+  set_palette(ctx, skin_palette(wanted.skin, wanted.custom), wanted.look);
+  kept::applied_skin.set(ctx, wanted);
+}
+
+void begin_layout(App& app) {
+  follow_song_key(app);
+}
+
+void end_layout(gui::Context& ctx) {
+  kept::popup_open_last_frame.set(ctx, ctx.is_menu_open());
+}
+
+}  // namespace zov::player::ui

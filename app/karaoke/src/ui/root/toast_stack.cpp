@@ -1,0 +1,49 @@
+#include "ui/root/toast_stack.h"
+
+#include "app/app.h"
+#include "app/windows.h"
+#include "ui/kit.h"
+
+namespace zov::player::ui {
+namespace {
+
+constexpr std::size_t most_shown = 4;
+constexpr double fade_in_seconds = 0.25;
+constexpr float text_width = 380;
+constexpr gui::Vec2 padding{12, 8};
+constexpr float gap = 6;
+
+void toast_card(gui::Ui& stack, const Toast& toast, double now) {
+  const auto opacity = static_cast<float>(bounded((now - toast.time) / fade_in_seconds, 0, 1));
+  if (opacity < 1) stack.ctx().request_repaint();
+
+  const Palette& colors = palette();
+  const gui::Painter painter = stack.painter().faded(opacity);
+  const gui::TextLayout text = painter.layout(toast.text, 13, gui::wrapped(text_width));
+  const gui::Rect card = stack.take(text.size() + padding * 2);
+  painter.box(card, 0, colors.glass.with_alpha(232), {1, toast.error ? colors.danger : veil(90, 60)});
+  painter.text(card.min + padding, text, toast.error ? mix(colors.text, colors.danger, 0.35f) : colors.text);
+}
+
+}  // namespace
+
+void toast_stack(gui::Context& ctx, const App& app) {
+  const std::vector<Toast>& toasts = app.toasts.shown;
+  if (toasts.empty() || app.windows.overlay) return;
+
+  // As wide as the widest can be, so that none shifts when another comes or goes.
+  const gui::Area corner = {.order = gui::Order::tooltip,
+                            .anchor = gui::Anchor::right_bottom,
+                            .offset = {-16, -86},
+                            .min_width = text_width + 2 * padding.x,
+                            .click_through = true};
+  gui::area(ctx, "toasts", corner, [&](gui::Ui& ui) {
+    ui.column({.align = gui::Align::end, .spacing = gap}, [&](gui::Ui& stack) {
+      const auto last = toasts.rbegin() + std::min(toasts.size(), most_shown);
+      for (auto toast = toasts.rbegin(); toast != last; ++toast) toast_card(stack, *toast, app.now);
+    });
+    ui.space(gap);
+  });
+}
+
+}  // namespace zov::player::ui
