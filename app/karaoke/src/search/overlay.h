@@ -1,0 +1,33 @@
+// The overlay: the large window over the karaoke screen, in which songs and commands are chosen by keyboard.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zov::player {
+
+class App;
+
+enum class OverlayPage : std::uint8_t { songs, queue, commands, about };
+
+struct OverlayState {
+  OverlayPage page = OverlayPage::songs;
+  std::string query = {};  // what is sought, or the filter
+  std::size_t selection = 0;
+  bool follow_selection = true;  // the next frame scrolls to it
+
+  void select(std::size_t row) {
+    selection = row;
+    follow_selection = true;
+  }
+};
+
+// Closes the search box. For the queue it opens the stage's queue panel instead of the window.
+// A page that is locked is refused with a toast.
+void open_overlay(App& app, OverlayPage page);
+
+// Both switch the lyric search off, so that the next search begins with titles.
+void turn_overlay_page(App& app, OverlayPage page);
+void close_overlay(App& app);
+
+}  // namespace zov::player
