@@ -10,6 +10,8 @@ namespace zov::player {
 class App;
 struct Args;
 
+// The slow reading that can go on while the window opens.
+void begin_start_up(App& app);
 // Never fails: what goes wrong becomes a toast. `stored_settings` stands in for a missing settings file.
 void start_up(App& app, const Args& args, const std::optional<std::string>& stored_settings = {});
 

@@ -4,6 +4,7 @@
 #include "app/life_cycle.h"
 #include "app/shell.h"
 #include "app/stored_settings.h"
+#include "library/library.h"
 #include "library/library_steps.h"
 #include "midi/midi_io.h"
 #include "rhythm/rhythm.h"
@@ -11,9 +12,12 @@
 
 namespace zov::player {
 
+void begin_start_up(App& app) {
+  if (app.host.folders.data) app.library.read_ahead(*app.host.folders.data);
+}
+
 void start_up(App& app, const Args& args, const std::optional<std::string>& stored_settings) {
   const bool first_run = !load_settings(app, args, stored_settings);
-  open_library(app);
   start_rhythm_threads(app);
 
   start_sound_output(app);
@@ -23,6 +27,7 @@ void start_up(App& app, const Args& args, const std::optional<std::string>& stor
   restore_sound(app);
 
   notice_software_renderer(app);
+  open_library(app);
   scan_first_folder(app, args.library);
 }
 

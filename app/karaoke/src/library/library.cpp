@@ -38,6 +38,11 @@ auto guarded(std::string_view thai, Job job) {
 
 }  // namespace
 
+void Library::read_ahead(const std::string& data_folder) {
+  const auto file = path::join(data_folder, catalogue_name);
+  if (exists(file)) reading_ = start_job("catalogue", [file] { return songdb::SongDb::open(file); });
+}
+
 Result<> Library::open(const std::optional<std::string>& data_folder) {
   auto loaded = data_folder ? load(*data_folder) : Result<>();
   search();
@@ -52,7 +57,8 @@ Result<> Library::load(const std::string& data_folder) {
     if (imported) db_ = std::move(*imported);
     return {};
   }
-  auto opened = songdb::SongDb::open(*path_);
+  auto read = std::exchange(reading_, {}).recv();
+  auto opened = read ? std::move(*read) : songdb::SongDb::open(*path_);
   if (!opened) {
     const bool locked = opened.error().kind == songdb::SongDbError::Kind::locked;
     if (locked || !rename_file(*path_, *path_ + ".bak")) path_.reset();

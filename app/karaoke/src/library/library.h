@@ -1,5 +1,5 @@
 // The player's song catalogue: its file, its search, and the scans and checks that run on workers.
-// No operation waits for a thread.
+// Once it is open, no operation waits for a thread.
 #pragma once
 
 #include <memory>
@@ -26,6 +26,8 @@ struct CheckApplied {
 
 class Library {
  public:
+  // Starts reading the file on a worker, so that a later `open` has less to wait for. Changes nothing.
+  void read_ahead(const std::string& data_folder);
   // After a failure the catalogue is empty. A damaged file has then been moved aside; one that is only
   // locked, or will not move, stays as it is and is never written to in this run.
   Result<> open(const std::optional<std::string>& data_folder);
@@ -89,6 +91,7 @@ class Library {
   songdb::SongDb db_;
   std::optional<std::string> path_;
   bool dirty_ = false;
+  Receiver<songdb::DbResult<songdb::SongDb>> reading_;
   songdb::LyricSearch lyric_search_;
 
   std::shared_ptr<songdb::ScanProgress> progress_ = std::make_shared<songdb::ScanProgress>();

@@ -66,6 +66,7 @@ TestApp::~TestApp() = default;
 void TestApp::start(const Args& args) {
   app_.reset();
   app_ = std::make_unique<App>(host, *edition_);
+  begin_start_up(*app_);
   start_up(*app_, args);
 }
 

@@ -38,8 +38,7 @@ constexpr std::string_view no_window_text =
 
 class PlayerWindow : public gui::Program {
  public:
-  PlayerWindow(const Host& host, Edition& edition, const Args& args, const gui::Startup& startup)
-      : app_(host, edition) {
+  PlayerWindow(App& app, const Args& args, const gui::Startup& startup) : app_(app) {
     start_up(app_, args, startup.store.get(std::string(config::storage_key)));
     prepare_window(app_, startup.ctx);
   }
@@ -49,7 +48,7 @@ class PlayerWindow : public gui::Program {
   void save(gui::Store&) override { player::save(app_); }
 
  private:
-  App app_;
+  App& app_;
 };
 
 gui::command::Icon window_icon() {
@@ -68,6 +67,8 @@ void prepare_process(const Host& host) {
 }
 
 Result<> run_window(const Args& args, Host& host, Edition& edition) {
+  App app(host, edition);
+  begin_start_up(app);
   const EditionInfo info = edition.info();
   const bool direct3d = edition.choose_renderer() == Renderer::direct3d12;
   const gui::RunOptions options = {
@@ -83,7 +84,7 @@ Result<> run_window(const Args& args, Host& host, Edition& edition) {
     host.renderer =
         fmt::format("{} · {}", direct3d ? "SDL · DirectX 12" : "OpenGL (SDL)", startup.adapter_name);
     host.native_window = reinterpret_cast<std::uintptr_t>(startup.native_window);
-    return std::make_unique<PlayerWindow>(host, edition, args, startup);
+    return std::make_unique<PlayerWindow>(app, args, startup);
   });
 }
 
