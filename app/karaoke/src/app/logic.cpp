@@ -5,7 +5,9 @@
 #include "app/shell.h"
 #include "config/settings.h"
 #include "flow/play_queue.h"
+#include "flow/preload.h"
 #include "i18n/language.h"
+#include "sound/audio_io.h"
 #include "synth/synth_control.h"
 
 namespace zov::player {
@@ -22,8 +24,10 @@ void keep_awake_during_show(App& app) {
 void logic(App& app, double now) {
   app.now = now;
   use_language(app.settings.language);
+  audio_stutter_advice(app);
   poll_jobs(app);
   app.edition.logic(app);
+  poll_preload(app);
   keep_awake_during_show(app);
 }
 

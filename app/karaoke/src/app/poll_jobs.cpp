@@ -5,9 +5,13 @@
 #include "app/shell.h"
 #include "app/toasts.h"
 #include "config/settings.h"
+#include "flow/chorus_fills.h"
 #include "flow/medley.h"
 #include "flow/now_playing.h"
+#include "flow/parked_rhythm.h"
 #include "flow/play_queue.h"
+#include "flow/playback.h"
+#include "flow/song_end.h"
 #include "library/library.h"
 #include "library/library_steps.h"
 #include "midi/midi_io.h"
@@ -19,7 +23,8 @@ namespace {
 
 bool is_anything_under_way(const App& app) {
   return app.synth.play_state == PlayState::playing || app.library.is_busy() || is_rack_loading(app.synth) ||
-         app.queue.gap_timer || app.score.banner || app.playing.play_timer || !app.medley.fill_hits.empty();
+         app.queue.gap_timer || app.score.banner || app.playing.play_timer || app.medley.transition ||
+         !app.medley.fill_hits.empty();
 }
 
 double busy_frame_interval(const App& app) {
@@ -39,10 +44,17 @@ void ask_for_next_frame(App& app) {
 }  // namespace
 
 void poll_jobs(App& app) {
+  poll_parked_rhythm(app);
   poll_dialog(app);
   poll_library(app);
+  poll_medley(app);
   sync_midi_out(app);
   poll_rack(app);
+  poll_song_end(app);
+  poll_fill_hits(app);
+  poll_delayed_start(app);
+  poll_gap(app);
+  poll_chorus_fills(app);
   expire_toasts(app.toasts, app.now);
   ask_for_next_frame(app);
 }

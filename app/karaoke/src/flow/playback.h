@@ -4,6 +4,7 @@
 namespace zov::player {
 
 class App;
+struct SynthControl;
 
 void play_pause(App& app);
 // Back to where the song starts, with every timer disarmed. The queue stays.
@@ -12,6 +13,10 @@ void stop(App& app);
 void seek_bars(App& app, double bars);
 // Changes the speed so that the tempo changes by that many beats per minute.
 void nudge_tempo(App& app, double bpm);
+
+// For a song that stands at its start.
+void play_from(SynthControl& synth, double seconds);
+void stop_at(SynthControl& synth, double seconds);
 
 // Once a frame: plays a loaded song whose delayed start is due.
 void poll_delayed_start(App& app);

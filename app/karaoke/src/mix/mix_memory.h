@@ -39,8 +39,8 @@ struct MixMemory {
     MixerState previous;
   };
 
-  std::optional<config::SongMix> mix_to_restore;   // the general mix, while a locked one plays
-  std::optional<config::SongMix> mix_before_lock;  // what comes back if this song's mix gets locked
+  std::optional<MixerState> mix_to_restore;   // the general mix, while a locked one plays
+  std::optional<MixerState> mix_before_lock;  // what comes back if this song's mix gets locked
   std::optional<SongMixUndo> song_mix_undo;
   std::vector<StripRef> part_muted;  // by `apply_strip_changes`, not by the user
   StripChanges pending_strips;       // guitar rigs
@@ -50,6 +50,8 @@ struct MixMemory {
 // At a song's start: puts the general mix back, then the mix locked to the song or else its file's on top.
 void choose_song_mix(App& app, std::string_view uid, const song::Mix& from_file);
 
+// The live mix without the player's own changes: part mutes, guitar rigs and automatic EQ.
+MixerState hand_made_mix(const App& app);
 // The mix to store: without solos, and without anything that belongs to the current song alone.
 MixerState general_mix(const App& app);
 

@@ -34,21 +34,16 @@ struct RhythmState {
 struct Rhythm {
   // What a studio stem song has switched off, until a song of another kind comes.
   struct Parked {
-    std::optional<std::size_t> style;
+    std::size_t style = 0;
     bool metronome_on = false;
     bool perc_on = false;
     bool medley = false;
-  };
-  struct Restart {
-    double due = 0;
-    std::size_t style = 0;
   };
 
   ~Rhythm() { state.quit = true; }
 
   RhythmState state;
   std::optional<Parked> parked;
-  std::optional<Restart> restart;
   std::vector<std::jthread> clocks;
 };
 

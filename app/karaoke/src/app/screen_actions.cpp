@@ -1,0 +1,55 @@
+#include "app/screen_actions.h"
+
+#include "app/app.h"
+#include "app/shell.h"
+#include "app/toasts.h"
+#include "app/windows.h"
+#include "config/settings.h"
+#include "zov_i18n/tr.h"
+
+namespace zov::player {
+namespace {
+
+using config::LyricMode;
+
+struct NextLayout {
+  LyricMode mode;
+  std::string_view description;
+};
+
+NextLayout layout_after(LyricMode mode) {
+  if (mode == LyricMode::scroll) return {LyricMode::classic, tr("ปาดตรงกลาง 2 บรรทัด")};
+  if (mode == LyricMode::classic) return {LyricMode::wide, tr("ปาด 2 บรรทัดยาว")};
+  return {LyricMode::scroll, tr("เลื่อนขึ้นแล้วปาด")};
+}
+
+}  // namespace
+
+void set_show_lock(App& app, bool on) {
+  app.shell.show_lock = on;
+  if (!on) return notify(app, "โหมดแสดงปิดแล้ว");
+  if (auto& overlay = app.windows.overlay; overlay && overlay->page == OverlayPage::commands) overlay.reset();
+  notify(app, "โหมดแสดงเปิดแล้ว: ปุ่มอันตรายถูกล็อก ปลดล็อกโดยกดปุ่มบนจอค้างไว้");
+}
+
+void cycle_lyric_mode(App& app) {
+  const auto [mode, description] = layout_after(app.settings.lyric_mode);
+  app.settings.lyric_mode = mode;
+  notify(app, trf("เนื้อร้อง: {}", description));
+}
+
+void toggle_second_screen(App& app) {
+  bool& open = app.settings.second_screen.open;
+  open = !open;
+  notify(app, open ? "เปิดจอที่สอง — ลากไปที่จอทีวีแล้วกด F หรือดับเบิลคลิกให้เต็มจอ" : "ปิดจอที่สอง");
+}
+
+void skip_background_picture(App& app) {
+  if (app.settings.background.source.kind == config::BgSource::Kind::folder) {
+    app.shell.background_next_at = 0;
+  } else {
+    notify(app, "ข้ามรูปได้เมื่อพื้นหลังเป็นโฟลเดอร์รูป — ตั้งได้ที่ ตั้งค่า › พื้นหลัง");
+  }
+}
+
+}  // namespace zov::player

@@ -1,0 +1,124 @@
+#include "flow/start_song.h"
+
+#include "app/app.h"
+#include "app/host.h"
+#include "app/jobs.h"
+#include "app/product.h"
+#include "app/toasts.h"
+#include "app/windows.h"
+#include "config/settings.h"
+#include "flow/medley.h"
+#include "flow/parked_rhythm.h"
+#include "flow/play_queue.h"
+#include "flow/playback.h"
+#include "flow/preload.h"
+#include "flow/start_point.h"
+#include "library/library.h"
+#include "midi/midi_io.h"
+#include "mix/mix_memory.h"
+#include "score/score.h"
+#include "stems/stems.h"
+#include "synth/transport.h"
+#include "zov_i18n/tr.h"
+#include "zov_song/version.h"
+
+namespace zov::player {
+namespace {
+
+void report_failed_start(App& app, const songdb::Song& song, const std::string& error) {
+  if (const auto needed = song::required_version_in_message(error)) {
+    notify_error(app, trf("เพลง {} ต้องใช้โปรแกรมเวอร์ชัน {} ขึ้นไป (เครื่องนี้ {}) กำลังตรวจหาเวอร์ชันใหม่ให้ — กด "
+                          "\"ดาวน์โหลดเลย\" ในหน้าเกี่ยวกับ หรือโหลดที่ {}",
+                          song.id, *needed, program_version, site_address()));
+    app.windows.overlay = {.page = OverlayPage::about};
+    return;
+  }
+  // The catalogue's readers name the song themselves.
+  const std::string subject = song.id + ": ";
+  report_error(app, error.starts_with(subject) ? error : subject + error);
+}
+
+void load_engine(App& app, const PreparedSong& prepared) {
+  SynthControl& synth = app.synth;
+  reset_midi_out(app.midi);
+  const bool feel_changed = prepared.amounts != synth.human;
+  set_song(synth, prepared.midi, feel_changed ? humanized(*prepared.midi, synth.human) : prepared.human);
+  synth.drum_notes = prepared.drum_notes;
+}
+
+void set_key_and_speed(SynthControl& synth, KeyAndSpeed values) {
+  set_key(synth, values.key);
+  set_speed(synth, values.speed);
+}
+
+void set_up_rhythm_key_and_speed(App& app) {
+  const bool is_stem_song = app.stems.stem_song_on;
+  if (is_stem_song) {
+    park_rhythm(app);
+  } else {
+    restore_parked_rhythm(app);
+  }
+  if (is_stem_song || !app.settings.keep_key_speed) set_key_and_speed(app.synth, {});
+}
+
+void apply_booked_key_and_speed(App& app, const std::string& uid) {
+  if (const auto booked = app.queue.queued_key_speed.extract(uid))
+    set_key_and_speed(app.synth, booked.mapped());
+}
+
+// At once, or at the end of a fill.
+void begin_playing(App& app, const CurrentSong& song) {
+  Medley& medley = app.medley;
+  app.queue.gap_timer.reset();
+  app.playing.play_timer = medley.next_start;
+  if (!medley.next_start && app.settings.medley && (medley.rhythm_after_medley || medley.song_ended)) {
+    schedule_medley_fill(app, song);
+  }
+  auto fill = std::move(medley.fill_hits);
+  cancel_medley_steps(app);
+  if (app.playing.play_timer) {
+    medley.fill_hits = std::move(fill);
+  } else {
+    play_from(app.synth, start_point(app.settings, song));
+  }
+}
+
+void count_play(App& app, const std::string& uid) {
+  if (const auto counted = app.library.record_play(uid, app.host.unix_time()); !counted) {
+    report_error(app, trf("บันทึกประวัติเพลงไม่ได้: {}", counted.error().message));
+  }
+}
+
+void make_current(App& app, CurrentSong song) {
+  NowPlaying& playing = app.playing;
+  // The song before may hold the audio files of its stems.
+  if (playing.current) drop_on_low_priority(std::move(*playing.current));
+  playing.current = std::move(song);
+  playing.song_done = false;
+  ++playing.loads;
+  app.score = {};
+}
+
+}  // namespace
+
+bool start_song(App& app, songdb::Song song) {
+  auto prepared = take_prepared(app, song);
+  if (!prepared) {
+    report_failed_start(app, song, prepared.error().message);
+    return false;
+  }
+  CurrentSong& next = prepared->song;
+  load_engine(app, *prepared);
+  // Each of the next four may set key and speed, and the later one wins.
+  set_up_rhythm_key_and_speed(app);
+  choose_song_mix(app, song.uid, next.doc.mix);
+  apply_booked_key_and_speed(app, song.uid);
+  apply_medley_lock(app, next);
+  begin_playing(app, next);
+  count_play(app, song.uid);
+  make_current(app, std::move(next));
+  app.host.repaint(0);
+  return true;
+}
+
+}  // namespace zov::player

@@ -1,0 +1,64 @@
+// Mixes that are locked to a song, and come back whenever it is sung.
+#include <algorithm>
+
+#include "app/app.h"
+#include "app/toasts.h"
+#include "config/settings.h"
+#include "flow/now_playing.h"
+#include "mix/mix_memory.h"
+#include "synth/presets.h"
+
+namespace zov::player {
+namespace {
+
+void forget_song_mix(config::Settings& settings, std::string_view uid) {
+  std::erase_if(settings.song_mixes, [&](const config::SongMix& mix) { return mix.uid == uid; });
+}
+
+}  // namespace
+
+config::SongMix mix_snapshot(const App& app, std::string_view uid) {
+  const SynthControl& synth = app.synth;
+  config::SongMix mix{.uid = std::string(uid),
+                      .channels = {synth.channels.begin(), synth.channels.end()},
+                      .kit = {synth.kit.begin(), synth.kit.end()},
+                      .key = synth.key,
+                      .speed = synth.speed,
+                      .fx = synth.fx};
+  for (std::size_t channel = 0; channel < channel_count; ++channel) {
+    mix.pins.emplace_back(channel == drum_channel ? std::nullopt : channel_choice(synth, channel));
+  }
+  return mix;
+}
+
+const config::SongMix* find_song_mix(const config::Settings& settings, std::string_view uid) {
+  const auto mix = std::ranges::find(settings.song_mixes, uid, &config::SongMix::uid);
+  return mix == settings.song_mixes.end() ? nullptr : &*mix;
+}
+
+bool is_mix_locked(const App& app) {
+  return app.playing.current && find_song_mix(app.settings, app.playing.current->song.uid);
+}
+
+void lock_song_mix(App& app) {
+  if (!app.playing.current) return;
+  MixMemory& memory = app.mix;
+  // Locking a second time must not lose the general mix.
+  if (!memory.mix_to_restore) memory.mix_to_restore = memory.mix_before_lock.value_or(hand_made_mix(app));
+  memory.mix_before_lock.reset();
+
+  const std::string& uid = app.playing.current->song.uid;
+  forget_song_mix(app.settings, uid);
+  app.settings.song_mixes.push_back(mix_snapshot(app, uid));
+  notify(app, "ล็อคมิกซ์ไว้กับเพลงนี้แล้ว");
+}
+
+void unlock_song_mix(App& app) {
+  if (!app.playing.current) return;
+  forget_song_mix(app.settings, app.playing.current->song.uid);
+  app.mix.mix_to_restore.reset();
+  app.mix.mix_before_lock = hand_made_mix(app);
+  notify(app, "ปลดล็อคมิกซ์ของเพลงนี้แล้ว");
+}
+
+}  // namespace zov::player

@@ -1,0 +1,39 @@
+// Opening and closing the live input, which the settings remember.
+#include "app/app.h"
+#include "app/toasts.h"
+#include "config/settings.h"
+#include "sound/audio_io.h"
+#include "synth/output.h"
+#include "zov_i18n/tr.h"
+#include "zov_synth/engine/engine_live.h"
+#include "zov_synth/mic/mic_shared.h"
+
+namespace zov::player {
+
+bool open_mic(App& app) {
+  const auto opened = open_mic(app.synth, app.settings.mic.device);
+  app.settings.mic.enabled = opened.has_value();
+  if (opened) {
+    app.audio.mic_open = true;
+  } else {
+    report_error(app, trf("เปิดไมค์ไม่ได้: {}", opened.error().message));
+  }
+  return opened.has_value();
+}
+
+void close_mic(App& app) {
+  for (std::size_t strip = 0; strip < synth::mic_strip_count; ++strip) {
+    app.synth.live.mic->set_param(strip, synth::MicParam::on, 0);
+  }
+  close_mic(app.synth);
+  app.settings.mic.enabled = app.audio.mic_open = false;
+  store_mic_strips(app);
+}
+
+void store_mic_strips(App& app) {
+  auto& stored = app.settings.mic.strips;
+  stored.clear();
+  for (const auto& strip : app.synth.live.mic->strips) stored.emplace_back(strip.begin(), strip.end());
+}
+
+}  // namespace zov::player
