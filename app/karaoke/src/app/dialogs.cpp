@@ -7,6 +7,7 @@
 #include "app/shell.h"
 #include "config/settings.h"
 #include "library/library_steps.h"
+#include "sound/sound_actions.h"
 #include "zov_base/file.h"
 #include "zov_base/path.h"
 #include "zov_base/text.h"
@@ -72,7 +73,7 @@ void use_picked(App& app, const DialogRequest& request, const std::string& path)
     case DialogKind::background_picture: background = {Kind::image, path}; return;
     case DialogKind::background_folder: background = {Kind::folder, path}; return;
     case DialogKind::background_video: background = {Kind::video, path}; return;
-    default: return;
+    case DialogKind::drum_sound: return set_rack_font(app, request.slot, path);
   }
 }
 

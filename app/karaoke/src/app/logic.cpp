@@ -8,6 +8,7 @@
 #include "flow/preload.h"
 #include "i18n/language.h"
 #include "sound/audio_io.h"
+#include "sound/watch.h"
 #include "synth/synth_control.h"
 
 namespace zov::player {
@@ -26,7 +27,10 @@ void logic(App& app, double now) {
   use_language(app.settings.language);
   audio_stutter_advice(app);
   poll_jobs(app);
+  sync_engine_settings(app);
   app.edition.logic(app);
+  watch_microphone(app);
+  watch_output(app);
   poll_preload(app);
   keep_awake_during_show(app);
 }

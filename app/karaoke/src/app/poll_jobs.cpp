@@ -15,6 +15,8 @@
 #include "library/library.h"
 #include "library/library_steps.h"
 #include "midi/midi_io.h"
+#include "mix/auto_eq.h"
+#include "rhythm/follow_song.h"
 #include "score/score.h"
 #include "synth/rack.h"
 
@@ -54,6 +56,8 @@ void poll_jobs(App& app) {
   poll_fill_hits(app);
   poll_delayed_start(app);
   poll_gap(app);
+  follow_song_with_clocks(app);
+  follow_song_with_eq(app);
   poll_chorus_fills(app);
   expire_toasts(app.toasts, app.now);
   ask_for_next_frame(app);

@@ -4,6 +4,7 @@
 #include "config/settings_file.h"
 #include "library/library_steps.h"
 #include "mix/mix_memory.h"
+#include "sound/audio_io.h"
 #include "synth/stored_rack.h"
 #include "zov_i18n/tr.h"
 
@@ -18,8 +19,7 @@ std::vector<T> as_list(const std::array<T, count>& values) {
 void store_mixer(App& app) {
   config::Settings& settings = app.settings;
   const SynthControl& synth = app.synth;
-  MixerState mix{synth.channels, synth.kit, synth.fx};
-  for (auto& strip : mix.channels) strip.solo = false;
+  const MixerState mix = general_mix(app);
   settings.general_mix = {as_list(mix.channels), as_list(mix.kit)};
   settings.fx = mix.fx;
   settings.volume = synth.volume;
@@ -38,6 +38,7 @@ void write_settings(App& app) {
 
 void save(App& app) {
   if (app.settings_file.was_reset()) return;
+  if (app.settings.mic.enabled) store_mic_strips(app);
   store_mixer(app);
   store_rack(app.synth, app.settings);
   write_settings(app);

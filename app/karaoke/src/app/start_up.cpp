@@ -29,6 +29,7 @@ void start_up(App& app, const Args& args, const std::optional<std::string>& stor
   notice_software_renderer(app);
   open_library(app);
   scan_first_folder(app, args.library);
+  if (args.song) start_requested_song(app, *args.song);
 }
 
 }  // namespace zov::player

@@ -5,6 +5,7 @@
 #include "app/toasts.h"
 #include "assets/discovery.h"
 #include "config/settings.h"
+#include "flow/start_song.h"
 #include "library/library.h"
 #include "library/song_files.h"
 #include "zov_base/file.h"
@@ -39,6 +40,21 @@ void tell_of_scan(App& app, const ScanReport& report) {
       app, trf("อ่านไม่ได้: {}{}", report.messages.front(), more > 0 ? trf(" (และอีก {} รายการ)", more) : ""));
 }
 
+// What has waited for the running scan to end: the test songs' own scan, and after that the song code.
+void go_on_after_scan(App& app) {
+  Library& library = app.library;
+  if (library.is_scanning()) return;
+  if (auto waiting = std::exchange(library.test_songs_scan, std::nullopt)) {
+    app.settings.test_songs_added = true;
+    return scan_library(app, std::move(waiting->new_folder));
+  }
+  if (const auto code = std::exchange(library.pending_song, std::nullopt)) {
+    const songdb::Song* const song = library.song_by_uid(*code);
+    if (!song) return notify_error(app, trf("ไม่พบเพลง {}", *code));
+    start_song(app, songdb::Song(*song));
+  }
+}
+
 }  // namespace
 
 void open_library(App& app) {
@@ -61,6 +77,16 @@ void scan_first_folder(App& app, const std::optional<std::string>& asked_for) {
   }
 }
 
+void start_requested_song(App& app, const std::string& code_or_file) {
+  if (!is_file(code_or_file)) {
+    app.library.pending_song = code_or_file;
+    return go_on_after_scan(app);
+  }
+  auto song = open_cli_song_file(absolute_path(code_or_file));
+  if (!song) return report_error(app, song.error().message);
+  start_song(app, std::move(*song));
+}
+
 void scan_library(App& app, std::optional<std::string> new_folder) {
   const auto started = app.library.start_scan(std::move(new_folder), app.settings.scan_dedupe);
   if (!started) report_error(app, started.error().message);
@@ -72,6 +98,7 @@ void poll_library(App& app) {
   if (const auto report = app.library.poll()) {
     tell_of_scan(app, *report);
     flush_library(app);
+    go_on_after_scan(app);
   }
 }
 

@@ -44,6 +44,7 @@ struct Rhythm {
 
   RhythmState state;
   std::optional<Parked> parked;
+  std::uint64_t followed_load = 0;  // the song start whose time signature the percussion has
   std::vector<std::jthread> clocks;
 };
 

@@ -132,6 +132,7 @@ void start_microphone(App& app) {
     return strip < stored.start_on.size() && stored.start_on[strip];
   };
   const bool wanted = stored.enabled || starts_on(synth::voice_strip) || starts_on(synth::instrument_strip);
+  if (wanted) open_mic(app);
   app.audio.mic_open = wanted || stored.auto_on;
   for (std::size_t strip = 0; strip < synth::mic_strip_count; ++strip) {
     if (starts_on(strip)) mic.set_param(strip, MicParam::on, 1);

@@ -13,11 +13,12 @@ using testing::ElementsAre;
 
 TEST(Toasts, AnErrorStaysTwiceAsLongAsANotice) {
   TestApp player;
-  logic(player, 10);
+  player->now = 10;
   notify(player, "notice");
   notify_error(player, "error");
 
   for (const auto& [now, left] : {std::pair{13.4, 2u}, {13.5, 1u}, {16.9, 1u}, {17.0, 0u}}) {
+    player.sound_card.play_block(0);
     logic(player, now);
     EXPECT_EQ(player->toasts.shown.size(), left) << now;
   }

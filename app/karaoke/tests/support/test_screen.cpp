@@ -18,6 +18,7 @@ TestScreen::TestScreen(const TestAppOptions& options, gui::Vec2 size)
 
 void TestScreen::start(const Args& args) {
   const auto one_frame = [this](gui::Ui& root) {
+    sound_card.play_block(0);
     ui::frame_logic(app(), root.ctx());
     ui::draw_frame(app(), root);
   };

@@ -15,11 +15,14 @@ class TestSoundCard : public synth::audio::AudioBackend {
   static constexpr double block_seconds = 0.01;
 
   std::vector<std::string> outputs = {"Speakers"};  // the first is the default; with none there is no sound
+  std::vector<std::string> inputs;                  // they open, but capture nothing
   float peak = 0;                                   // the largest sample since the test last cleared it
 
-  void play_block() {
+  // With no frames it only shows that the device is alive.
+  void play_block(std::size_t frames = block_frames) {
     for (Stream* const stream : running_) {
-      std::vector<float> samples(2 * block_frames);
+      if (std::ranges::count(inputs, stream->name) > 0) continue;
+      std::vector<float> samples(2 * frames);
       stream->callback->process(std::as_writable_bytes(std::span(samples)));
       for (const float sample : samples) peak = std::max(peak, std::abs(sample));
     }
@@ -40,10 +43,10 @@ class TestSoundCard : public synth::audio::AudioBackend {
 
   Result<std::vector<synth::audio::Device>> devices(synth::audio::Direction direction) override {
     std::vector<synth::audio::Device> found;
-    if (direction != synth::audio::Direction::output) return found;
-    for (const auto& name : outputs) {
+    for (const auto& name : direction == synth::audio::Direction::output ? outputs : inputs) {
       found.push_back({.name = name,
                        .host = "Test",
+                       .direction = direction,
                        .is_default = found.empty(),
                        .default_config = synth::audio::StreamConfig{.rate = rate, .channels = 2},
                        .ranges = {{.channels = 2, .min_rate = rate, .max_rate = rate}}});

@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+
+#include "config/settings.h"
+#include "flow/start_song.h"
+#include "support/test_app.h"
+#include "synth/transport.h"
+#include "zov_synth/engine/engine_live.h"
+#include "zov_synth/mic/mic_shared.h"
+
+namespace zov::player {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+TEST(OutputWatch, AnUnpluggedDeviceIsReplacedAndTakenBackWhenItReturns) {
+  TestApp player({.settings = [](auto& settings) { settings.device = "usb"; }, .started = false});
+  player.sound_card.outputs = {"Speakers", "USB Mixer"};
+  player.start();
+  player.finish_starting();
+  start_song(player, player.write_song("A"));
+  player.advance(1);
+
+  player.sound_card.unplug("USB Mixer");
+  ASSERT_TRUE(player.advance_until([&] { return !player.sound_card.in_use().empty(); }, 5));
+  EXPECT_THAT(player.sound_card.in_use(), ElementsAre("Speakers"));
+  EXPECT_THAT(player.take_toasts(), ElementsAre(StartsWith("การ์ดเสียงที่เลือกไม่อยู่")));
+  player.sound_card.peak = 0;
+  player.advance(1.5);
+  EXPECT_NEAR(song_position(player->synth), 2.5, 0.1);
+  EXPECT_GT(player.sound_card.peak, 0.01f);
+
+  player.sound_card.outputs.push_back("USB Mixer");
+  player.advance(16);
+  EXPECT_THAT(player.sound_card.in_use(), ElementsAre("USB Mixer"));
+}
+
+TEST(MicrophoneWatch, OpensAnInputThatTurnsUpAndSwitchesOnAtASustainedVoice) {
+  TestApp player({.settings = [](auto& settings) { settings.mic.auto_on = true; }});
+  synth::MicShared& mic = *player->synth.live.mic;
+  const auto hear = [&](float peak, double seconds) {
+    mic.input_meters[0] = peak;
+    player.advance(seconds);
+    return mic.param(synth::voice_strip, synth::MicParam::on) > 0;
+  };
+  player.advance(1);
+  EXPECT_THAT(player.take_toasts(), ElementsAre());
+  player.sound_card.inputs = {"Microphone"};
+  player.advance(3.5);
+  EXPECT_TRUE(player->settings.mic.enabled);
+
+  EXPECT_FALSE(hear(0.5f, 0.2));
+  EXPECT_FALSE(hear(0.04f, 1));
+  EXPECT_FALSE(hear(0.5f, 0.2));
+  EXPECT_TRUE(hear(0.5f, 0.15));
+}
+
+}  // namespace
+}  // namespace zov::player
