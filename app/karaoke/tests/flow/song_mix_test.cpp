@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "flow_player.h"
+#include "mix/mix_memory.h"
+#include "synth/mixer.h"
+
+namespace zov::player {
+namespace {
+
+constexpr std::size_t bass = Tune::bass_channel;
+
+class SongMix : public testing::Test {
+ protected:
+  const synth::StripParams& strip() { return player->synth.channels[bass]; }
+
+  void set_gain(float db) {
+    auto changed = strip();
+    changed.gain_db = db;
+    set_strip(player->synth, StripKind::channel, bass, changed);
+  }
+
+  FlowPlayer player;
+  const songdb::Song plain = player.write_tune("A1");
+  const songdb::Song mixed = player.write_tune(
+      "B2", {.mix = {.strips = {{.ch = bass, .gain_db = 4, .fx = {{.kind = "Unheard of"}, {.kind = "Delay"}}},
+                                {.ch = drum_channel, .mute = true},
+                                {.ch = 200}}}});
+};
+
+TEST_F(SongMix, AFilesMixLastsForItsSongUnlessTheUserWorksOnIt) {
+  set_gain(-1);
+  start_song(player, mixed);
+  EXPECT_EQ(strip().gain_db, 3);
+  EXPECT_EQ(strip().fx[0].value().kind, synth::InsertKind::delay);
+  EXPECT_FALSE(player->synth.channels[drum_channel].mute);
+  player.advance(1);
+  EXPECT_EQ(general_mix(player).channels[bass], (synth::StripParams{.gain_db = -1}));
+  start_song(player, plain);
+  EXPECT_EQ(strip(), (synth::StripParams{.gain_db = -1}));
+
+  start_song(player, mixed);
+  set_gain(5);
+  start_song(player, plain);
+  EXPECT_EQ(strip().gain_db, 5);
+}
+
+TEST_F(SongMix, ALockedMixComesWithItsSongAndGoesWithIt) {
+  set_gain(-1);
+  start_song(player, mixed);
+  set_gain(6);
+  set_key(player->synth, 3);
+  lock_song_mix(player);
+  lock_song_mix(player);
+  EXPECT_EQ(player->settings.song_mixes.size(), 1u);
+  EXPECT_EQ(general_mix(player).channels[bass].gain_db, -1);
+  start_song(player, plain);
+  EXPECT_EQ(strip().gain_db, -1);
+
+  player.take_toasts();
+  start_song(player, mixed);
+  EXPECT_THAT(player.take_toasts(), testing::ElementsAre("ใช้มิกเซอร์ที่ล็อคไว้กับเพลงนี้"));
+  EXPECT_EQ(strip().gain_db, 6);
+  EXPECT_EQ(player->synth.key, 3);
+  EXPECT_EQ(general_mix(player).channels[bass].gain_db, -1);
+
+  unlock_song_mix(player);
+  EXPECT_FALSE(is_mix_locked(player));
+  EXPECT_EQ(general_mix(player).channels[bass].gain_db, 6);
+}
+
+TEST_F(SongMix, WhatThePlayerDidForOneSongIsNotPartOfTheGeneralMix) {
+  player->settings.part_lock = {true, false, true, true};
+  set_strip(player->synth, StripKind::piece, 1, {.mute = true, .solo = true});
+  start_song(player, plain);
+  auto amped = strip();
+  amped.rig[0] = synth::InsertParams::of(synth::InsertKind::amp_bass);
+  change_strip(player->synth, player->mix.pending_strips, bass, amped);
+  player.advance(1);
+  EXPECT_TRUE(strip().mute);
+  EXPECT_TRUE(player->synth.kit[0].mute);
+
+  MixerState expected{.fx = player->synth.fx};
+  expected.kit[1].mute = true;  // by the user
+  EXPECT_EQ(general_mix(player), expected);
+
+  player->settings.part_lock = {};
+  apply_strip_changes(player);
+  EXPECT_FALSE(strip().mute);
+  EXPECT_TRUE(player->synth.kit[1].mute);
+}
+
+}  // namespace
+}  // namespace zov::player
