@@ -8,22 +8,8 @@
 #include "zov_i18n/tr.h"
 
 namespace zov::player {
-namespace {
 
 using config::LyricMode;
-
-struct NextLayout {
-  LyricMode mode;
-  std::string_view description;
-};
-
-NextLayout layout_after(LyricMode mode) {
-  if (mode == LyricMode::scroll) return {LyricMode::classic, tr("ปาดตรงกลาง 2 บรรทัด")};
-  if (mode == LyricMode::classic) return {LyricMode::wide, tr("ปาด 2 บรรทัดยาว")};
-  return {LyricMode::scroll, tr("เลื่อนขึ้นแล้วปาด")};
-}
-
-}  // namespace
 
 void set_show_lock(App& app, bool on) {
   app.shell.show_lock = on;
@@ -32,10 +18,23 @@ void set_show_lock(App& app, bool on) {
   notify(app, "โหมดแสดงเปิดแล้ว: ปุ่มอันตรายถูกล็อก ปลดล็อกโดยกดปุ่มบนจอค้างไว้");
 }
 
-void cycle_lyric_mode(App& app) {
-  const auto [mode, description] = layout_after(app.settings.lyric_mode);
+std::string_view lyric_mode_name(LyricMode mode) {
+  if (mode == LyricMode::scroll) return "เลื่อนขึ้นแล้วปาด";
+  return mode == LyricMode::classic ? "ปาดตรงกลาง 2 บรรทัด" : "ปาด 2 บรรทัดยาว";
+}
+
+LyricMode next_lyric_mode(LyricMode mode) {
+  if (mode == LyricMode::scroll) return LyricMode::classic;
+  return mode == LyricMode::classic ? LyricMode::wide : LyricMode::scroll;
+}
+
+void set_lyric_mode(App& app, LyricMode mode) {
   app.settings.lyric_mode = mode;
-  notify(app, trf("เนื้อร้อง: {}", description));
+  notify(app, trf("เนื้อร้อง: {}", tr(lyric_mode_name(mode))));
+}
+
+void cycle_lyric_mode(App& app) {
+  set_lyric_mode(app, next_lyric_mode(app.settings.lyric_mode));
 }
 
 void toggle_second_screen(App& app) {

@@ -32,6 +32,12 @@ void stop(App& app) {
   app.playing.song_done = false;
 }
 
+void restart_song(App& app) {
+  stop(app);  // or the pause after a song that has ended would still lead on to the next
+  seek(app.synth, 0);
+  play(app.synth);
+}
+
 void seek_bars(App& app, double bars) {
   if (!app.playing.current) return;
   seek(app.synth, song_position(app.synth) + bars * beats_per_bar * written_tempo(app).beat_s);

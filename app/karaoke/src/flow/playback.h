@@ -9,6 +9,8 @@ struct SynthControl;
 void play_pause(App& app);
 // Back to where the song starts, with every timer disarmed. The queue stays.
 void stop(App& app);
+// Plays from the very beginning, also a song that has ended.
+void restart_song(App& app);
 // By bars of four beats; back when negative.
 void seek_bars(App& app, double bars);
 // Changes the speed so that the tempo changes by that many beats per minute.

@@ -1,6 +1,7 @@
 #include "library/library_steps.h"
 
 #include "app/app.h"
+#include "app/dialogs.h"
 #include "app/host.h"
 #include "app/toasts.h"
 #include "assets/discovery.h"
@@ -85,6 +86,12 @@ void start_requested_song(App& app, const std::string& code_or_file) {
   auto song = open_cli_song_file(absolute_path(code_or_file));
   if (!song) return report_error(app, song.error().message);
   start_song(app, std::move(*song));
+}
+
+void ask_for_song_folder(App& app) {
+  DialogRequest request{.kind = DialogKind::song_folder};
+  if (const auto& sources = app.library.db().sources(); !sources.empty()) request.start = sources.back().path;
+  open_dialog(app, std::move(request));
 }
 
 void scan_library(App& app, std::optional<std::string> new_folder) {

@@ -17,6 +17,8 @@ void add_test_songs(App& app);
 // A song file starts now, and a catalogue code as soon as no scan runs.
 void start_requested_song(App& app, const std::string& code_or_file);
 
+// Opens the folder dialog at the latest source. What is picked joins the library.
+void ask_for_song_folder(App& app);
 // Scans all sources, with one more folder if one is given.
 void scan_library(App& app, std::optional<std::string> new_folder = {});
 void poll_library(App& app);

@@ -42,6 +42,8 @@ void audio_stutter_advice(App& app);
 
 bool open_mic(App& app);
 void close_mic(App& app);
+// The switch for the live input as a whole. Off closes it.
+void toggle_mic_feature(App& app);
 // Copies the live microphone strips into the settings.
 void store_mic_strips(App& app);
 

@@ -30,6 +30,12 @@ void close_mic(App& app) {
   store_mic_strips(app);
 }
 
+void toggle_mic_feature(App& app) {
+  bool& on = app.settings.mic.feature;
+  on = !on;
+  if (!on && app.audio.mic_open) close_mic(app);
+}
+
 void store_mic_strips(App& app) {
   auto& stored = app.settings.mic.strips;
   stored.clear();

@@ -84,6 +84,11 @@ void toggle_wav_drums(App& app, bool on) {
   }
 }
 
+bool uses_wav_drums(const App& app) {
+  const std::size_t entry = app.synth.routing[drum_channel];
+  return entry < app.synth.rack.size() && is_kit_folder(app.synth.rack[entry].path);
+}
+
 void set_rack_font(App& app, std::size_t piece, std::optional<std::string> path) {
   KitFiles files = app.synth.kit_files;
   if (piece >= files.size()) return;

@@ -15,6 +15,7 @@ void toggle_melody(App& app);
 void toggle_real_guitar(App& app);
 // The drums play the WAV folder beside the program, or the sound file's own kit again.
 void toggle_wav_drums(App& app, bool on);
+bool uses_wav_drums(const App& app);
 
 // Gives a piece of the free kit its own file, which switches that kit on; none takes the file away.
 void set_rack_font(App& app, std::size_t piece, std::optional<std::string> path);

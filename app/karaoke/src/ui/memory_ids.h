@@ -31,6 +31,7 @@ namespace kept {
 // The window as a whole
 inline constexpr MemoryId<AppliedSkin> applied_skin{"skin-applied"};
 inline constexpr MemoryId<std::optional<std::string>> lyric_font{"lyric-font"};  // the file last installed
+inline constexpr MemoryId<gui::SecondWindow> second_window{"second-screen"};
 inline constexpr MemoryId<bool> popup_open_last_frame{"popup-open-last-frame"};
 inline constexpr MemoryId<gui::Vec2> popup_offset{"popup-offset"};  // with the popup's name
 

@@ -53,7 +53,9 @@ void set_lyric_font(App& app, gui::Context& ctx, const std::string& path) {
 }  // namespace
 
 Result<gui::FontFace> check_lyric_font(const std::string& path) {
-  auto face = gui::load_face(ZOV_TRY(read_file(path)));
+  auto file = read_file(path);
+  if (!file) return fail("{}: {}", path, file.error().message);
+  auto face = gui::load_face(std::move(*file));
   if (!face) return fail(trf("{}: ไม่ใช่ไฟล์ฟอนต์ ({})", path, face.error().message));
   if (!gui::has_characters(*face)) return fail(trf("{}: ฟอนต์นี้ไม่มีตัวอักษร", path));
   return face;

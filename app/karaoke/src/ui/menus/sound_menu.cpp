@@ -1,0 +1,68 @@
+#include "app/app.h"
+#include "config/settings.h"
+#include "flow/now_playing.h"
+#include "mix/mix_memory.h"
+#include "sound/audio_io.h"
+#include "sound/sound_actions.h"
+#include "ui/kit.h"
+#include "ui/menus/menu_item.h"
+#include "ui/menus/submenus.h"
+
+namespace zov::player::ui {
+namespace {
+
+struct LoudnessTarget {
+  std::string_view label;
+  float db;
+  std::string_view help;
+};
+
+constexpr LoudnessTarget loudness_targets[] = {
+    {"เบา", -22, "ระดับเป้าหมายต่ำ: เหมาะกับห้องเล็ก ฟังสบาย"},
+    {"ปกติ", -18, "ระดับเป้าหมายมาตรฐาน: เหมาะกับร้านทั่วไป"},
+    {"ดัง", -14, "ระดับเป้าหมายสูง: เหมาะกับงานใหญ่หรือห้องที่เสียงดัง (ถ้าเสียงแตกให้ลดลง)"},
+};
+
+void advanced_entries(gui::Ui& menu, App& app) {
+  const bool wav_drums = uses_wav_drums(app);
+  if (menu_item(menu, icon::drum, "ใช้เสียงกลองจากไฟล์ WAV (zov Drums)",
+                {.checked = wav_drums, .keep_open = true})) {
+    toggle_wav_drums(app, !wav_drums);
+  }
+  gui::separator(menu);
+  const bool locked = is_mix_locked(app);
+  if (menu_item(menu, icon::lock, "ล็อคมิกซ์ชุดนี้ไว้กับเพลงนี้เท่านั้น",
+                {.enabled = app.playing.current.has_value(), .checked = locked, .keep_open = true})) {
+    locked ? unlock_song_mix(app) : lock_song_mix(app);
+  }
+}
+
+}  // namespace
+
+void sound_menu(gui::Ui& menu, App& app) {
+  if (menu_item(menu, icon::mic_off, "ปิดเมโลดี้ร้องนำ (ช่อง 9)",
+                {.shortcut = "Ctrl G", .checked = app.synth.melody_off, .keep_open = true})) {
+    toggle_melody(app);
+  }
+  if (menu_item(menu, icon::guitar, "ฟังก์ชันไมค์และเครื่องดนตรีที่ต่อเพิ่มเข้ามา",
+                {.checked = app.settings.mic.feature, .keep_open = true})) {
+    toggle_mic_feature(app);
+  }
+  if (app.settings.advanced) advanced_entries(menu, app);
+}
+
+void auto_level_menu(gui::Ui& menu, App& app) {
+  config::Settings& settings = app.settings;
+  const auto toggle = settings.auto_level ? tr("ปิดการปรับเสียงอัตโนมัติ") : tr("เปิดการปรับเสียงอัตโนมัติ");
+  if (gui::button(menu, toggle, {.tooltip = tr("เปิด/ปิดการปรับเสียงเพลงให้ดังเท่ากัน")}).clicked()) {
+    settings.auto_level = !settings.auto_level;
+  }
+  for (const auto& [label, db, help] : loudness_targets) {
+    const bool chosen = std::abs(settings.auto_level_db - db) < 0.5f;
+    if (!gui::selectable(menu, tr(label), chosen, {.tooltip = tr(help)}).clicked()) continue;
+    settings.auto_level_db = db;
+    settings.auto_level = true;
+  }
+}
+
+}  // namespace zov::player::ui

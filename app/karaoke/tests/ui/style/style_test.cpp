@@ -1,0 +1,46 @@
+#include "ui/style/style.h"
+
+#include <gtest/gtest.h>
+
+#include "config/settings.h"
+#include "support/test_screen.h"
+
+namespace zov::player::ui {
+namespace {
+
+using config::Skin;
+using gui::Color;
+
+TEST(Style, OnlyTheUnchangedClassicSkinHasItsHandPickedShades) {
+  Palette colors = skin_palette(Skin::classic);
+  EXPECT_EQ(build_visuals(colors, UiLook::normal).selection_fill, Color::rgb(36, 76, 255));
+
+  colors.danger = Color::rgb(255, 0, 0);
+  EXPECT_EQ(build_visuals(colors, UiLook::normal).selection_fill, Color::rgb(61, 95, 208));
+}
+
+TEST(Style, FollowsTheSettingsWithinAFrame) {
+  TestScreen player;
+  config::Settings& settings = player->settings;
+  const gui::Style& style = player.screen().ctx().style();
+
+  settings.skin = Skin::custom;
+  settings.theme_custom.accent = {1, 2, 3};
+  player.frame();
+  EXPECT_EQ(palette().accent, Color::rgb(1, 2, 3));
+  EXPECT_EQ(style.accent, Color::rgb(1, 2, 3));
+
+  settings.skin = Skin::valentine;
+  settings.ui_look = 200;  // counts as the classic look
+  player.frame();
+  EXPECT_EQ(style.text, gui::black);
+  EXPECT_EQ(style.window_radius, 0);
+  EXPECT_EQ(palette().sung, skin_palette(Skin::valentine).sung);
+
+  settings.ui_look = 0;
+  player.frame();
+  EXPECT_EQ(palette(), skin_palette(Skin::valentine));
+}
+
+}  // namespace
+}  // namespace zov::player::ui
