@@ -1,6 +1,7 @@
 #include "flow/medley.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/app.h"
 #include "config/settings.h"

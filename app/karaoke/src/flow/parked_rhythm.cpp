@@ -1,5 +1,7 @@
 #include "flow/parked_rhythm.h"
 
+#include <utility>
+
 #include "app/app.h"
 #include "config/settings.h"
 #include "flow/medley.h"

@@ -1,5 +1,7 @@
 #include "flow/preload.h"
 
+#include <utility>
+
 #include "app/app.h"
 #include "app/jobs.h"
 #include "flow/play_queue.h"

@@ -1,6 +1,7 @@
 #include "flow/song_end.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/app.h"
 #include "app/host.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "synth/synth_control.h"
 #include "zov_ncnparser/midi.h"

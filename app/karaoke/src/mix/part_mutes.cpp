@@ -1,4 +1,6 @@
 // Parts that a live player takes over, and that are therefore muted in every song.
+#include <utility>
+
 #include "app/app.h"
 #include "config/settings.h"
 #include "mix/mix_memory.h"

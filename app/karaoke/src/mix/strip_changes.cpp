@@ -1,5 +1,7 @@
 #include "mix/strip_changes.h"
 
+#include <utility>
+
 #include "synth/mixer.h"
 
 namespace zov::player {

@@ -1,4 +1,6 @@
 // Opening the output again: at the user's wish, after a loss, or with a longer buffer against stutter.
+#include <utility>
+
 #include "app/app.h"
 #include "app/host.h"
 #include "app/toasts.h"
@@ -52,12 +54,12 @@ void lighten_load(App& app) {
 }  // namespace
 
 void restart_audio(App& app) {
+  app.synth.preferred_rate = app.settings.sample_rate;
+  start_chosen_output(app);
   if (app.playing.current) {
     stop(app);
     app.playing.song_done = true;
   }
-  app.synth.preferred_rate = app.settings.sample_rate;
-  start_chosen_output(app);
   if (app.synth.output_error) {
     report_error(app, trf("ไม่มีเสียงออก: {}", *app.synth.output_error));
   } else {
