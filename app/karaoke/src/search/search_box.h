@@ -33,9 +33,11 @@ struct SearchBox {
 
   SearchFace face() const;
   bool is_active() const { return face() != SearchFace::closed; }
+  bool is_speed_changed() const;
 };
 
-// 0 for an empty list.
+// Each is 0 for an empty list. A step wraps round.
+std::size_t stepped(std::size_t row, Step step, std::size_t count);
 std::size_t selected_hit(const App& app);
 std::size_t selected_entry(const App& app);
 
@@ -53,7 +55,6 @@ void rerun_search(App& app);
 void toggle_lyric_search(App& app);
 // Brings the last query back, and selects the hit one step from the current song.
 void recall_search(App& app, Step step);
-// Wraps round.
 void step_hit(App& app, Step step);
 
 // By semitones and by per cent, within what the engine can play.
