@@ -1,7 +1,9 @@
 #include "analysis/transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "analysis/window_table.h"
@@ -72,14 +74,21 @@ struct MdctTables {
   std::array<Butterfly, 8> butterflies;
 };
 
+// Spelled as vectors, the whole sum stays in eight registers.
 SubbandRow weighted_sum(std::span<const float> weights, const SubbandRow* rows) {
-  SubbandRow sum{};
+  using Lanes = float __attribute__((vector_size(16)));
+  constexpr int lane_count = sizeof(Lanes) / sizeof(float);
+  Lanes sums[subband_count / lane_count] = {};
   for (const float weight : weights) {
-    const auto& row = *rows++;
-#pragma GCC unroll 32
-    for (int k = 0; k < subband_count; ++k) sum[k] += weight * row[k];
+    const float* row = (rows++)->data();
+#pragma GCC unroll 8
+    for (int i = 0; i < subband_count / lane_count; ++i) {
+      Lanes values;
+      std::memcpy(&values, row + i * lane_count, sizeof values);
+      sums[i] += weight * values;
+    }
   }
-  return sum;
+  return std::bit_cast<SubbandRow>(sums);
 }
 
 SubbandRow analysis_filterbank(const float* latest_512) {
