@@ -41,20 +41,11 @@ constexpr DialogForm form_of(DialogKind kind) {
   return {};
 }
 
-// Empty leaves the choice to the system.
-std::string start_folder(const std::optional<std::string>& start) {
-  if (!start) return {};
-  for (const auto folder : {std::string_view(*start), path::parent(*start)}) {
-    if (is_folder(folder)) return std::string(folder);
-  }
-  return {};
-}
-
 platform::DialogRequest native_request(const DialogRequest& request, std::uintptr_t parent) {
   const DialogForm form = form_of(request.kind);
   platform::DialogRequest native{.pick = form.pick,
                                  .title = std::string(tr(form.title)),
-                                 .folder = start_folder(request.start),
+                                 .folder = platform::dialog_start_folder(request.start.value_or("")),
                                  .parent = parent};
   if (!form.filter.empty()) {
     const auto extensions = split(form.extensions, ' ');

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "zov_base/bytes.h"
 #include "zov_gui/context.h"
 #include "zov_gui/store.h"
 
@@ -24,6 +25,9 @@ enum class Backend {
   direct3d12,
   opengl,
 };
+
+// A picture that cannot be decoded gives no icon.
+command::Icon icon_from_png(ByteSpan png);
 
 struct RunOptions {
   std::string title;

@@ -8,6 +8,7 @@
 #include "zov_base/numeric.h"
 #include "zov_base/text.h"
 #include "zov_gui/style.h"
+#include "zov_media/picture.h"
 
 namespace zov::gui {
 namespace {
@@ -199,6 +200,12 @@ class Runner {
 };
 
 }  // namespace
+
+command::Icon icon_from_png(ByteSpan png) {
+  auto picture = media::decode_picture(png);
+  if (!picture) return {};
+  return {.width = picture->width, .height = picture->height, .rgba = std::move(picture->rgba)};
+}
 
 Result<> run(const RunOptions& options, FunctionRef<std::unique_ptr<Program>(const Startup&)> create) {
   const struct SdlSession {

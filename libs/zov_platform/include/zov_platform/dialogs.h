@@ -24,6 +24,9 @@ struct DialogRequest {
   std::uintptr_t parent = 0;  // native handle of the window to stay in front of
 };
 
+// The path if it is a folder, or else the folder that it lies in. Empty leaves the choice to the system.
+std::string dialog_start_folder(std::string_view path);
+
 // Waits for the user, so it belongs on a worker. The chosen paths; none when cancelled.
 std::vector<std::string> native_dialog(const DialogRequest& request);
 

@@ -13,7 +13,6 @@
 #include "window_icon.h"
 #include "zov_gui/runner.h"
 #include "zov_gui/ui.h"
-#include "zov_media/picture.h"
 #include "zov_platform/desktop.h"
 #include "zov_platform/folders.h"
 #include "zov_platform/process.h"
@@ -51,12 +50,6 @@ class PlayerWindow : public gui::Program {
   App& app_;
 };
 
-gui::command::Icon window_icon() {
-  auto picture = media::decode_picture(embedded::window_icon());
-  if (!picture) return {};
-  return {.width = picture->width, .height = picture->height, .rgba = std::move(picture->rgba)};
-}
-
 void prepare_process(const Host& host) {
   if (const auto& data = host.folders.data) {
     if (const auto older = older_data_folder()) adopt_older_data(*older, *data);
@@ -75,7 +68,7 @@ Result<> run_window(const Args& args, Host& host, Edition& edition) {
       .title = std::string(product_name),
       .size = {info.window.width, info.window.height},
       .min_size = {info.smallest_window.width, info.smallest_window.height},
-      .icon = window_icon(),
+      .icon = gui::icon_from_png(embedded::window_icon()),
       .backend = direct3d ? gui::Backend::direct3d12 : gui::Backend::opengl,
       .store_path = host.folders.data_file(store_file).value_or(""),
   };
