@@ -1,5 +1,6 @@
 #include "zov_songdb/song.h"
 
+#include "zov_base/file.h"
 #include "zov_base/path.h"
 #include "zov_songdb/song_kind.h"
 
@@ -22,6 +23,11 @@ bool Song::is_stem_song() const {
   if (!file) return false;
   const auto kind = song_kind(file->path);
   return kind == SongKind::live_guitar || kind == SongKind::studio;
+}
+
+bool Song::files_exist() const {
+  const auto* files = std::get_if<NcnLocation>(&location);
+  return is_file(main_path(location)) && (!files || (is_file(files->lyrics) && is_file(files->cursor)));
 }
 
 }  // namespace zov::songdb

@@ -41,6 +41,8 @@ struct Song {
 
   // A live-guitar song or a studio stem song.
   bool is_stem_song() const;
+  // Asks the disk. Whatever cannot be reached counts as missing.
+  bool files_exist() const;
 
   bool operator==(const Song&) const = default;
 };

@@ -1,0 +1,46 @@
+#include "app/app.h"
+#include "app/toasts.h"
+#include "flow/now_playing.h"
+#include "flow/play_queue.h"
+#include "flow/start_song.h"
+#include "session/session.h"
+#include "synth/transport.h"
+#include "zov_i18n/tr.h"
+
+namespace zov::player {
+namespace {
+
+bool resume_song(App& app, const config::Snapshot& show) {
+  if (!start_song(app, *show.song)) return false;
+  app.playing.play_timer.reset();  // a delayed start would go back to the song's beginning
+  set_key(app.synth, show.key);
+  set_speed(app.synth, show.speed > 0 ? show.speed : 1);
+  seek(app.synth, show.pos);
+  if (show.playing) {
+    play(app.synth);
+  } else if (app.synth.play_state == PlayState::playing) {
+    toggle_pause(app.synth);
+  }
+  return true;
+}
+
+}  // namespace
+
+void restore_session(App& app) {
+  if (!app.session.offer) return;
+  auto show = *std::exchange(app.session.offer, std::nullopt);
+
+  auto skipped = std::erase_if(show.queue, [](const songdb::Song& song) { return !song.files_exist(); });
+  app.queue.songs.assign(show.queue.begin(), show.queue.end());
+  app.queue.end_after_song = show.stop_after;
+  if (show.song && !show.song->files_exist()) {
+    show.song.reset();
+    ++skipped;
+  }
+
+  // A song that will not open has had its own toast, and does not carry on.
+  if (!show.song || resume_song(app, show)) notify(app, "กู้คืนแล้ว: เพลงเล่นต่อจากเดิม");
+  if (skipped > 0) notify_error(app, trf("หาไฟล์ของ {} เพลงไม่พบ จึงข้ามไป", skipped));
+}
+
+}  // namespace zov::player

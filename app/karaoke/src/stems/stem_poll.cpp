@@ -1,0 +1,50 @@
+#include "stems/stem_poll.h"
+
+#include <algorithm>
+
+#include "app/app.h"
+#include "app/host.h"
+#include "app/jobs.h"
+#include "app/toasts.h"
+#include "stems/stem_mix.h"
+#include "stems/stem_stretch.h"
+#include "stems/stems.h"
+#include "synth/stem_mixer.h"
+#include "synth/transport.h"
+#include "zov_i18n/tr.h"
+
+namespace zov::player {
+namespace {
+
+constexpr double held_frame_interval = 0.03;
+
+void hand_to_engine(App& app, LoadedStems loaded) {
+  auto& stems = app.stems;
+  if (stems.has_tracks()) stems.kept = loaded.audio;
+  std::ranges::transform(loaded.levels, stems.gains.begin(), &StemLevel::gain_db);
+  load_song(app.synth, std::move(loaded.audio), std::move(loaded.levels));
+  restore_stem_mix(app);
+}
+
+void poll_stem_job(App& app) {
+  auto loaded = take_result(app.stems.job, [] { return fail("reading the tracks stopped half way"); });
+  if (!loaded) return;
+  if (*loaded) {
+    hand_to_engine(app, std::move(**loaded));
+  } else {
+    app.stems.error = loaded->error().message;
+    // The music is missing, or a part of it, and the host has to know why.
+    report_error(app, trf("เปิดไฟล์เสียงของเพลงนี้ไม่ได้: {}", *app.stems.error));
+  }
+  release_hold(app.synth);
+}
+
+}  // namespace
+
+void poll_stems(App& app) {
+  poll_stem_job(app);
+  if (app.synth.hold_play) app.host.repaint(held_frame_interval);
+  follow_stem_rate(app);
+}
+
+}  // namespace zov::player
