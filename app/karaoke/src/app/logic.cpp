@@ -7,6 +7,7 @@
 #include "flow/play_queue.h"
 #include "flow/preload.h"
 #include "i18n/language.h"
+#include "session/session.h"
 #include "sound/audio_io.h"
 #include "sound/watch.h"
 #include "synth/synth_control.h"
@@ -30,6 +31,7 @@ void logic(App& app, double now) {
   sync_engine_settings(app);
   app.edition.logic(app);
   watch_microphone(app);
+  save_session(app);
   watch_output(app);
   poll_preload(app);
   keep_awake_during_show(app);

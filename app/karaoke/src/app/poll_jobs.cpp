@@ -18,6 +18,7 @@
 #include "mix/auto_eq.h"
 #include "rhythm/follow_song.h"
 #include "score/score.h"
+#include "stems/stem_poll.h"
 #include "synth/rack.h"
 
 namespace zov::player {
@@ -46,6 +47,7 @@ void ask_for_next_frame(App& app) {
 }  // namespace
 
 void poll_jobs(App& app) {
+  poll_stems(app);
   poll_parked_rhythm(app);
   poll_dialog(app);
   poll_library(app);

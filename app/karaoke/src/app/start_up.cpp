@@ -8,6 +8,7 @@
 #include "library/library_steps.h"
 #include "midi/midi_io.h"
 #include "rhythm/rhythm.h"
+#include "session/session.h"
 #include "sound/start_sound.h"
 
 namespace zov::player {
@@ -19,6 +20,7 @@ void begin_start_up(App& app) {
 void start_up(App& app, const Args& args, const std::optional<std::string>& stored_settings) {
   const bool first_run = !load_settings(app, args, stored_settings);
   start_rhythm_threads(app);
+  start_session_writer(app);
 
   start_sound_output(app);
   start_midi(app);

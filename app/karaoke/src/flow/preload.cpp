@@ -18,6 +18,12 @@ void collect(Preload& preload) {
   }
 }
 
+Result<PreparedSong> prepare_with_stems(const songdb::Song& song, const HumanAmounts& amounts) {
+  auto prepared = prepare_song(song, amounts);
+  if (prepared) prepared->stems = preload_stems(prepared->song.doc);
+  return prepared;
+}
+
 void discard_preload(PlayQueue& queue) {
   if (queue.preload) drop_on_low_priority(std::exchange(queue.preload, nullptr));
 }
@@ -35,7 +41,7 @@ void poll_preload(App& app) {
   const songdb::Song& head = queue.songs.front();
   if (is_preloading(queue, head)) return collect(*queue.preload);
   discard_preload(queue);
-  auto job = start_job("preload", [head, amounts = app.synth.human] { return prepare_song(head, amounts); });
+  auto job = start_job("preload", [head, amounts = app.synth.human] { return prepare_with_stems(head, amounts); });
   queue.preload = std::make_shared<Preload>(Preload{.song = head, .job = std::move(job)});
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "flow/now_playing.h"
+#include "stems/stem_start.h"
 #include "synth/synth_control.h"
 #include "zov_base/result.h"
 
@@ -13,6 +14,7 @@ struct PreparedSong {
   SharedSong human;        // null when the amounts change no note
   HumanAmounts amounts{};  // that it was made with
   std::bitset<128> drum_notes;
+  PreloadedStems stems;  // decoded only by the preload
 };
 
 Result<PreparedSong> prepare_song(const songdb::Song& song, const HumanAmounts& amounts);

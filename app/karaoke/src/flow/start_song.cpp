@@ -2,7 +2,6 @@
 
 #include "app/app.h"
 #include "app/host.h"
-#include "app/jobs.h"
 #include "app/product.h"
 #include "app/toasts.h"
 #include "app/windows.h"
@@ -17,7 +16,7 @@
 #include "midi/midi_io.h"
 #include "mix/mix_memory.h"
 #include "score/score.h"
-#include "stems/stems.h"
+#include "stems/stem_start.h"
 #include "synth/transport.h"
 #include "zov_i18n/tr.h"
 #include "zov_song/version.h"
@@ -91,8 +90,6 @@ void count_play(App& app, const std::string& uid) {
 
 void make_current(App& app, CurrentSong song) {
   NowPlaying& playing = app.playing;
-  // The song before may hold the audio files of its stems.
-  if (playing.current) drop_on_low_priority(std::move(*playing.current));
   playing.current = std::move(song);
   playing.song_done = false;
   ++playing.loads;
@@ -109,6 +106,7 @@ bool start_song(App& app, songdb::Song song) {
   }
   CurrentSong& next = prepared->song;
   load_engine(app, *prepared);
+  start_stems(app, next.doc, std::move(prepared->stems));
   // Each of the next four may set key and speed, and the later one wins.
   set_up_rhythm_key_and_speed(app);
   choose_song_mix(app, song.uid, next.doc.mix);

@@ -6,6 +6,8 @@
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "mix/mix_memory.h"
+#include "stems/stem_mix.h"
+#include "stems/stems.h"
 #include "synth/presets.h"
 
 namespace zov::player {
@@ -24,7 +26,9 @@ config::SongMix mix_snapshot(const App& app, std::string_view uid) {
                       .kit = {synth.kit.begin(), synth.kit.end()},
                       .key = synth.key,
                       .speed = synth.speed,
-                      .fx = synth.fx};
+                      .fx = synth.fx,
+.stems = capture_stems(app)};
+  if (app.stems.guide_vocal.has_value()) mix.zovm = app.stems.painted_prefs;
   for (std::size_t channel = 0; channel < channel_count; ++channel) {
     mix.pins.emplace_back(channel == drum_channel ? std::nullopt : channel_choice(synth, channel));
   }
@@ -58,6 +62,7 @@ void unlock_song_mix(App& app) {
   forget_song_mix(app.settings, app.playing.current->song.uid);
   app.mix.mix_to_restore.reset();
   app.mix.mix_before_lock = hand_made_mix(app);
+  restore_guide_vocal(app);
   notify(app, "ปลดล็อคมิกซ์ของเพลงนี้แล้ว");
 }
 

@@ -16,7 +16,7 @@
 namespace zov::player {
 namespace {
 
-constexpr double held_frame_interval = 0.03;
+constexpr double waiting_frame_interval = 0.03;
 
 void hand_to_engine(App& app, LoadedStems loaded) {
   auto& stems = app.stems;
@@ -43,7 +43,7 @@ void poll_stem_job(App& app) {
 
 void poll_stems(App& app) {
   poll_stem_job(app);
-  if (app.synth.hold_play) app.host.repaint(held_frame_interval);
+  if (app.stems.job) app.host.repaint(waiting_frame_interval);
   follow_stem_rate(app);
 }
 

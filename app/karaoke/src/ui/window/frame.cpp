@@ -6,6 +6,7 @@
 #include "app/shell.h"
 #include "config/settings.h"
 #include "ui/root/root_layout.h"
+#include "ui/session/restore_offer.h"
 #include "ui/window/mini_mode.h"
 #include "zov_gui/ui.h"
 
@@ -58,6 +59,7 @@ void draw_frame(App& app, gui::Ui& root) {
   follow_zoom_setting(app.settings, root.ctx());
   begin_layout(app);
   app.edition.layout(app, root);
+  offer_session_restore(root.ctx(), app);
   end_layout(root.ctx());
 }
 
