@@ -57,11 +57,7 @@ Bytes MidiTrack::bytes() const {
     now = tick;
     out.bytes(event);
   }
-  return out.u8(0)
-      .u8(meta_status)
-      .u8(static_cast<std::uint8_t>(MetaType::end_of_track))
-      .u8(0)
-      .take();
+  return out.u8(0).u8(meta_status).u8(static_cast<std::uint8_t>(MetaType::end_of_track)).u8(0).take();
 }
 
 Bytes midi_file(const std::vector<MidiTrack>& tracks, std::uint16_t division) {

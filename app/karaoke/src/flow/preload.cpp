@@ -41,7 +41,8 @@ void poll_preload(App& app) {
   const songdb::Song& head = queue.songs.front();
   if (is_preloading(queue, head)) return collect(*queue.preload);
   discard_preload(queue);
-  auto job = start_job("preload", [head, amounts = app.synth.human] { return prepare_with_stems(head, amounts); });
+  auto job =
+      start_job("preload", [head, amounts = app.synth.human] { return prepare_with_stems(head, amounts); });
   queue.preload = std::make_shared<Preload>(Preload{.song = head, .job = std::move(job)});
 }
 

@@ -27,7 +27,7 @@ config::SongMix mix_snapshot(const App& app, std::string_view uid) {
                       .key = synth.key,
                       .speed = synth.speed,
                       .fx = synth.fx,
-.stems = capture_stems(app)};
+                      .stems = capture_stems(app)};
   if (app.stems.guide_vocal.has_value()) mix.zovm = app.stems.painted_prefs;
   for (std::size_t channel = 0; channel < channel_count; ++channel) {
     mix.pins.emplace_back(channel == drum_channel ? std::nullopt : channel_choice(synth, channel));

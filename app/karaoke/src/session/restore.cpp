@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "app/toasts.h"
+#include "flow/medley.h"
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
 #include "flow/start_song.h"
@@ -12,7 +13,9 @@ namespace {
 
 bool resume_song(App& app, const config::Snapshot& show) {
   if (!start_song(app, *show.song)) return false;
-  app.playing.play_timer.reset();  // a delayed start would go back to the song's beginning
+  // A medley would lead in with a fill, and then start from the beginning.
+  cancel_medley_steps(app);
+  app.playing.play_timer.reset();
   set_key(app.synth, show.key);
   set_speed(app.synth, show.speed > 0 ? show.speed : 1);
   seek(app.synth, show.pos);

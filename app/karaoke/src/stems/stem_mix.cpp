@@ -37,7 +37,8 @@ std::optional<config::StemSave> capture_stem(const SynthControl& synth, std::siz
 }
 
 // Two tracks may have one role: the second of them takes the second record of that slot, if there is one.
-const config::StemSave* saved_for(const Stems& stems, std::size_t stem, std::span<const config::StemSave> saved) {
+const config::StemSave* saved_for(const Stems& stems, std::size_t stem,
+                                  std::span<const config::StemSave> saved) {
   const auto slot = stems.roles[stem];
   auto earlier = std::ranges::count(std::span(stems.roles).first(stem), slot);
   const config::StemSave* found = nullptr;

@@ -103,8 +103,8 @@ void start_tracks(App& app, std::vector<song::Stem> sources, bool studio, Preloa
     return;
   }
   if (studio) app.synth.hold_play = true;
-  stems.job =
-      start_job("stem-load", [sources = std::move(sources), studio] { return load_tracks(sources, !studio); });
+  stems.job = start_job("stem-load",
+                        [sources = std::move(sources), studio] { return load_tracks(sources, !studio); });
 }
 
 std::vector<song::Stem> take_audio(song::SongDoc& doc) {

@@ -33,7 +33,8 @@ std::optional<stretch::StretchPlan> shared_plan(const synth::StemSet& stems, flo
   for (const auto& stem : stems) {
     const auto right = right_or_left(stem);
     mix.resize(std::max(mix.size(), stem.left.size()));
-    for (std::size_t n = 0; n < std::min(stem.left.size(), right.size()); ++n) mix[n] += stem.left[n] + right[n];
+    for (std::size_t n = 0; n < std::min(stem.left.size(), right.size()); ++n)
+      mix[n] += stem.left[n] + right[n];
   }
   return stretch::plan(mix, ratio);
 }

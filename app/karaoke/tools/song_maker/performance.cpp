@@ -64,7 +64,8 @@ class Performance {
     for (const auto& row : system.rows) bars_ = std::max(bars_, static_cast<Tick>(row.bars.size()));
     const auto sung_before = strokes_[sung_part].size();
     for (const auto& row : system.rows) {
-      if (const auto played = play(row); !played) return fail("line {}: {}", row.line, played.error().message);
+      if (const auto played = play(row); !played)
+        return fail("line {}: {}", row.line, played.error().message);
     }
     ZOV_TRY(sing(system.words, std::span(strokes_[sung_part]).subspan(sung_before)));
     now_ += bars_ * bar;
@@ -95,8 +96,11 @@ class Performance {
     for (Tick i = 0; i < bars_; ++i) {
       const auto texts = split_bar(row.bars[i % row.bars.size()]);
       const auto steps = static_cast<Tick>(texts.size());
-      const auto tick_of = [&](Tick step) { return std::min(swung(now_ + i * bar + step * bar / steps), length_); };
-      for (Tick step = 0; step < steps; ++step) cells.push_back({texts[step], tick_of(step), tick_of(step + 1)});
+      const auto tick_of = [&](Tick step) {
+        return std::min(swung(now_ + i * bar + step * bar / steps), length_);
+      };
+      for (Tick step = 0; step < steps; ++step)
+        cells.push_back({texts[step], tick_of(step), tick_of(step + 1)});
     }
     return cells;
   }

@@ -1,4 +1,5 @@
-// Plays a sheet into MIDI, timed lyrics and chord marks. Whole numbers only, so every build gets the same bytes.
+// Plays a sheet into MIDI, timed lyrics and chord marks. Whole numbers only, so every build gets the same
+// bytes.
 #pragma once
 
 #include "sheet.h"
