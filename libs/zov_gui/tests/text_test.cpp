@@ -131,6 +131,24 @@ TEST(Text, ASizeThatChangesEveryFrameNeitherShapesNorOutgrowsTheAtlas) {
   EXPECT_NEAR(canvas.ink(), ink, 1);
 }
 
+TEST(Text, AnOutlineCoversWhatCopiesAllRoundTheTextWould) {
+  for (const auto& [size, radius] : {std::pair{20.0f, 1.5f}, {51.0f, 4.0f}, {85.0f, 24.0f}}) {
+    Canvas outlined{.size = {360, 240}};
+    Canvas stamped{.size = outlined.size};
+    const Vec2 corner{40, 40};
+    const Font font{size, Family::lyrics};
+    outlined.painter.text_outline(corner, outlined.fonts.layout("ปี่น้ำ ນີ້", font), radius, white);
+    // Stamped edges pile up, which makes them about half a pixel wider.
+    for (float ring = radius - 0.5f; ring > 0; --ring) {
+      for (int i = 0; i < 48; ++i)
+        stamped.painter.text(corner + Vec2::angled(full_turn * i / 48) * ring, Anchor::left_top, "ปี่น้ำ ນີ້",
+                             font, white);
+    }
+    EXPECT_NEAR(outlined.ink() / stamped.ink(), 1, 0.12) << size;
+    EXPECT_TRUE(outlined.list.texts().empty());
+  }
+}
+
 TEST(Fonts, AUsersFaceComesFirstAndThaiFallsThrough) {
   Fonts fonts;
   const Font lyrics{40, Family::lyrics};

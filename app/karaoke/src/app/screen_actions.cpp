@@ -37,6 +37,13 @@ void cycle_lyric_mode(App& app) {
   set_lyric_mode(app, next_lyric_mode(app.settings.lyric_mode));
 }
 
+void toggle_chords(App& app) {
+  auto& settings = app.settings;
+  const bool has_a_place = settings.show_chords || settings.chords_over_lyrics;
+  settings.chords_hidden = has_a_place && !settings.chords_hidden;
+  if (!has_a_place) settings.chords_over_lyrics = true;
+}
+
 void toggle_second_screen(App& app) {
   bool& open = app.settings.second_screen.open;
   open = !open;

@@ -1,4 +1,4 @@
-// Switches for what the screens show. Each tells the user what it did.
+// Switches for what the screens show. Most tell the user what they did.
 #pragma once
 
 #include <string_view>
@@ -17,6 +17,8 @@ config::LyricMode next_lyric_mode(config::LyricMode mode);
 void set_lyric_mode(App& app, config::LyricMode mode);
 void cycle_lyric_mode(App& app);
 
+// Hides the chords or shows them again; over the lyrics, if no way of showing them is chosen.
+void toggle_chords(App& app);
 void toggle_second_screen(App& app);
 void skip_background_picture(App& app);
 

@@ -31,7 +31,8 @@ struct Shell {
   bool kept_awake = false;
   // A font that the user has just picked; the drawing side checks it and makes it the setting.
   std::optional<std::string> picked_lyric_font;
-  double background_next_at = 0;  // when a slideshow changes its picture; 0 is at once
+  double background_next_at = 0;       // when a slideshow changes its picture; 0 is at once
+  std::optional<double> seek_preview;  // seconds, while the position knob is dragged
   FrameTimer frame_timer;
 };
 

@@ -4,6 +4,7 @@
 #include "full/full_edition.h"
 #include "ui/bar/bar_panel.h"
 #include "ui/root/toast_stack.h"
+#include "ui/stage/stage.h"
 #include "zov_gui/ui.h"
 
 namespace zov::player {
@@ -17,7 +18,9 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::bar_panel(root, app);
   timer.lap(FrameBucket::bar);
 
+  root.central_panel([&](gui::Ui& stage) { ui::karaoke_screen(stage, app); });
   timer.lap(FrameBucket::stage);
+  ui::live_box(ctx, app);
 
   ui::toast_stack(ctx, app);
 }

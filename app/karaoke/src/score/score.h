@@ -14,6 +14,7 @@ struct ScoreBanner {
 struct Score {
   double voiced = 0;  // seconds; both start again with each song
   double on_pitch = 0;
+  double counted_to = 0;  // the position in the song
   std::optional<ScoreBanner> banner;
 };
 

@@ -24,6 +24,8 @@ struct MemoryId {
 };
 
 struct AppliedSkin;
+class KickDetector;
+class LyricClock;
 struct LyricPalette;
 
 namespace kept {
@@ -38,7 +40,9 @@ inline constexpr MemoryId<gui::Vec2> popup_offset{"popup-offset"};  // with the 
 // The stage. What is painted before it reads the values of the frame before.
 inline constexpr MemoryId<LyricPalette> lyric_palette{"lyric-palette"};
 inline constexpr MemoryId<float> kick_flash{"kick-flash"};  // 0 to 1
-inline constexpr MemoryId<float> wipe_glide{"wipe-glide"};  // with the line's index
+inline constexpr MemoryId<float> wipe_glide{"wipe-glide"};  // with the window and the line's index
+inline constexpr MemoryId<KickDetector> kick_detector{"kick-flash"};
+inline constexpr MemoryId<LyricClock> lyric_clock{"lyric-clock"};
 
 // The bar
 inline constexpr MemoryId<float> bar_eq{"bar-eq"};  // with the visualizer's column

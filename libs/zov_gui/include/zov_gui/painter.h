@@ -96,6 +96,9 @@ class Painter {
   Rect text(Vec2 left_top, const TextLayout& text, Color color) const {
     return this->text(left_top, Anchor::left_top, text, color);
   }
+  // The text grown by `radius` on every side, to be painted under it. Letters overlap, so use an opaque
+  // colour.
+  void text_outline(Vec2 left_top, const TextLayout& text, float radius, Color color) const;
 
  private:
   template <class Kind>

@@ -49,7 +49,7 @@ void DrawList::translate(Vec2 by, std::size_t first) {
 std::vector<DrawList::PaintedText> DrawList::texts() const {
   std::vector<PaintedText> found;
   for (const auto& shape : shapes_) {
-    if (const auto* text = std::get_if<TextShape>(&shape.kind)) {
+    if (const auto* text = std::get_if<TextShape>(&shape.kind); text && text->spread == 0) {
       found.push_back(
           {text->layout.text(), Rect::sized(text->pos, text->layout.size()), shape.clip, text->color});
     } else if (const auto* reserved = std::get_if<ReservedShape>(&shape.kind)) {

@@ -132,4 +132,8 @@ Rect Painter::text(Vec2 pos, Anchor anchor, const TextLayout& text, Color color)
   return rect;
 }
 
+void Painter::text_outline(Vec2 left_top, const TextLayout& text, float radius, Color color) const {
+  if (left_top.is_finite() && radius > 0) add(TextShape{left_top, text, color.faded(opacity_), radius});
+}
+
 }  // namespace zov::gui

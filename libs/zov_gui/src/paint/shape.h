@@ -63,6 +63,7 @@ struct TextShape {
   Vec2 pos;
   TextLayout layout;
   Color color;
+  float spread = 0;  // above 0 it is the text's outline
 };
 
 // A place in the order that is filled later.

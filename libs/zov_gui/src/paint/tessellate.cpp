@@ -186,9 +186,14 @@ class Tessellator {
 
   void add(const TextShape& text) {
     // Marks may stand out of their row.
-    const auto reach = Rect::sized(text.pos, text.layout.size()).expand(text.layout.baseline());
+    const auto reach = Rect::sized(text.pos, text.layout.size()).expand(text.layout.baseline() + text.spread);
     if (!text.color.is_visible() || !shows(scaled(reach))) return;
-    const auto& placed = atlas_.place(text.layout.data(), scale_);
+    if (text.spread > 0)
+      return add_glyphs(text, atlas_.place_outline(text.layout.data(), scale_, text.spread));
+    add_glyphs(text, atlas_.place(text.layout.data(), scale_));
+  }
+
+  void add_glyphs(const TextShape& text, const PlacedGlyphs& placed) {
     const Vec2 origin = placed.on_pixel_grid ? snap(text.pos * scale_) : text.pos * scale_;
     Mesh* mesh = nullptr;
     for (const auto& quad : placed.quads) {

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "paint/texture_data.h"
+#include "text/dilation.h"
 #include "zov_base/numeric.h"
 
 namespace zov::gui {
@@ -11,9 +12,12 @@ namespace {
 
 constexpr float largest_small_size = 32;  // pixels to the em
 constexpr float largest_drawn_size = 384;
-constexpr int phases = 4;        // small glyphs are drawn at this many places within a pixel
-constexpr int white_corner = 2;  // pixels, for plain colours
-constexpr int clear_border = 1;  // round each glyph, for filtering
+constexpr float widest_spread = 96;  // pixels
+constexpr float sizes_per_octave = 12;
+constexpr float outline_sizes_per_octave = 2;  // they take more room, and have no fine detail to lose
+constexpr int phases = 4;                      // small glyphs are drawn at this many places within a pixel
+constexpr int white_corner = 2;                // pixels, for plain colours
+constexpr int clear_border = 1;                // round each glyph, for filtering
 constexpr std::size_t page_limit = 4 * GlyphAtlas::page_budget;  // even within one frame
 
 std::uint64_t next_edition() {
@@ -21,10 +25,13 @@ std::uint64_t next_edition() {
   return ++count;
 }
 
+float to_quarters(float pixels) {
+  return std::round(pixels * 4) / 4;
+}
+
 // Sizes that change every frame must share pictures: large glyphs are drawn a little too large and scaled.
-float drawn_size(float size) {
-  constexpr float steps_per_octave = 12;
-  if (size <= largest_small_size) return std::max(std::round(size * 4) / 4, 1.0f);
+float drawn_size(float size, float steps_per_octave) {
+  if (size <= largest_small_size) return std::max(to_quarters(size), 1.0f);
   const float step = std::exp2(std::ceil(std::log2(size) * steps_per_octave) / steps_per_octave);
   return std::min(std::ceil(step), largest_drawn_size);
 }
@@ -53,13 +60,19 @@ void GlyphAtlas::keep_to_budget() {
 
 const PlacedGlyphs& GlyphAtlas::place(const LayoutData& layout, float pixels_per_point) {
   auto& placed = layout.placed;
-  if (placed.atlas_edition == edition_ && placed.pixels_per_point == pixels_per_point) return placed;
+  if (placed.atlas_edition != edition_ || placed.pixels_per_point != pixels_per_point)
+    placed = place_outline(layout, pixels_per_point, 0);
+  return placed;
+}
 
+PlacedGlyphs GlyphAtlas::place_outline(const LayoutData& layout, float pixels_per_point, float radius) {
   const float size = layout.font.size * pixels_per_point;
-  const float drawn = drawn_size(size);
+  const float drawn = drawn_size(size, radius > 0 ? outline_sizes_per_octave : sizes_per_octave);
   const bool small = size <= largest_small_size;
   const float zoom = small ? 1 : size / drawn;
-  placed = {edition_, pixels_per_point, small};
+  const Drawing drawing{drawn, to_quarters(std::min(radius * pixels_per_point / zoom, widest_spread)), small};
+
+  PlacedGlyphs placed{edition_, pixels_per_point, small};
   for (const auto& glyph : layout.glyphs) {
     Vec2 pen = glyph.pos * pixels_per_point;
     int phase = 0;
@@ -68,22 +81,26 @@ const PlacedGlyphs& GlyphAtlas::place(const LayoutData& layout, float pixels_per
       pen = {std::floor(x), std::round(pen.y)};
       phase = saturate<int>((x - pen.x) * phases);
     }
-    const auto& quad = picture(glyph, drawn, phase, small);
+    const auto& quad = picture(glyph, drawing, phase);
     if (quad.page)
       placed.quads.push_back({{pen + quad.rect.min * zoom, pen + quad.rect.max * zoom}, quad.uv, quad.page});
   }
   return placed;
 }
 
-const GlyphQuad& GlyphAtlas::picture(const Glyph& glyph, float size, int phase, bool small) {
-  const auto look =
-      static_cast<std::uint64_t>(size * 4) * phases + phase;  // fits 16 bits, as does a glyph's index
+const GlyphQuad& GlyphAtlas::picture(const Glyph& glyph, Drawing drawing, int phase) {
+  // The look fits 16 bits, as does a glyph's index; the spread fits 9.
+  const auto look = static_cast<std::uint64_t>(drawing.size * 4) * phases + phase;
+  const auto spread = static_cast<std::uint64_t>(drawing.spread * 4);
   const auto [entry, is_new] =
-      pictures_.try_emplace(std::uint64_t{glyph.face->id()} << 32 | glyph.index << 16 | look);
-  if (is_new)
-    entry->second =
-        store(glyph.face->draw(glyph.index, size, static_cast<float>(phase) / phases, small), small);
-  return entry->second;
+      pictures_.try_emplace(std::uint64_t{glyph.face->id()} << 41 | spread << 32 | glyph.index << 16 | look);
+  if (!is_new) return entry->second;
+
+  auto bitmap =
+      glyph.face->draw(glyph.index, drawing.size, static_cast<float>(phase) / phases, drawing.small);
+  std::vector<std::uint8_t> grown;
+  if (spread > 0) bitmap = dilated(bitmap, drawing.spread, grown);
+  return entry->second = store(bitmap, drawing.small);
 }
 
 GlyphQuad GlyphAtlas::store(const GlyphBitmap& bitmap, bool small) {

@@ -19,6 +19,8 @@ class GlyphAtlas {
   GlyphAtlas();
 
   const PlacedGlyphs& place(const LayoutData& layout, float pixels_per_point);
+  // The same glyphs, grown by `radius` points.
+  PlacedGlyphs place_outline(const LayoutData& layout, float pixels_per_point, float radius);
   // Between frames only: every placed glyph goes stale.
   void keep_to_budget();
   std::size_t page_count() const { return pages_.size(); }
@@ -32,8 +34,15 @@ class GlyphAtlas {
     int used;
   };
 
+  // How the glyphs of one text are drawn. In pixels, each a whole number of quarters.
+  struct Drawing {
+    float size;
+    float spread;
+    bool small;
+  };
+
   // The picture's rectangle is from the pen; a glyph without ink has no page.
-  const GlyphQuad& picture(const Glyph& glyph, float size, int phase, bool small);
+  const GlyphQuad& picture(const Glyph& glyph, Drawing drawing, int phase);
   GlyphQuad store(const GlyphBitmap& bitmap, bool small);
   Shelf* shelf_for(int width, int height);
 

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "config/settings.h"
+#include "score/score_tracker.h"
 #include "skin/skin.h"
 #include "sound/tune_key.h"
 #include "ui/memory_ids.h"
@@ -32,6 +33,7 @@ void follow_appearance(App& app, gui::Context& ctx) {
 
 void begin_layout(App& app) {
   follow_song_key(app);
+  score_tracker_step(app);
 }
 
 void end_layout(gui::Context& ctx) {

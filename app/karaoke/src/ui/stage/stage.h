@@ -16,5 +16,7 @@ namespace zov::player::ui {
 void karaoke_screen(gui::Ui& ui, App& app);
 // Floats at the main window's right top while a song is current and no panel needs the room.
 void live_box(gui::Context& ctx, App& app);
+// Once a frame, before anything is drawn. It leaves the keys to an open overlay or a text field.
+void handle_keys(App& app, gui::Context& ctx);
 
 }  // namespace zov::player::ui

@@ -7,6 +7,7 @@
 #include "config/settings.h"
 #include "ui/root/root_layout.h"
 #include "ui/session/restore_offer.h"
+#include "ui/stage/stage.h"
 #include "ui/window/mini_mode.h"
 #include "zov_gui/ui.h"
 
@@ -34,7 +35,7 @@ void refuse_closing_in_show_mode(App& app, gui::Context& ctx) {
 void take_keys(App& app, gui::Context& ctx) {
   if (ctx.input().consume(gui::Key::m, gui::ctrl | gui::shift)) toggle_mini_mode(app, ctx);
   if (app.shell.mini) return;
-  app.edition.take_keys(app, ctx);
+  if (!app.edition.take_keys(app, ctx)) handle_keys(app, ctx);
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+#include "app/app.h"
+#include "app/host.h"
+#include "app/product.h"
+#include "config/settings.h"
+#include "flow/now_playing.h"
+#include "synth/transport.h"
+#include "ui/memory_ids.h"
+#include "ui/menus/menus.h"
+#include "ui/stage/beat.h"
+#include "ui/stage/chords/chord_chart.h"
+#include "ui/stage/score_banner.h"
+#include "ui/stage/song_stage.h"
+#include "ui/stage/stage.h"
+#include "ui/stage/stage_clock.h"
+#include "ui/window/full_screen.h"
+
+namespace zov::player::ui {
+namespace {
+
+using gui::Vec2;
+
+bool is_main_window(const gui::Ui& ui) {
+  return ui.ctx().current_window() == gui::OsWindow::main;
+}
+
+void take_pointer(gui::Ui& ui, gui::Rect stage, App& app) {
+  const auto response = ui.interact(stage, ui.id("stage"), gui::Sense::click);
+  if (response.double_clicked()) toggle_full_screen(app, ui.ctx());
+  const auto fill_menu = is_main_window(ui) ? main_menu : second_screen_menu;
+  response.context_menu([&](gui::Ui& menu) { fill_menu(menu, app); });
+}
+
+void watermark(const gui::Painter& painter, gui::Rect stage) {
+  painter.text(stage.max - Vec2{14, 10}, gui::Anchor::right_bottom, product_name,
+               bounded(0.022f * stage.height(), 10, 24), gui::Color::white_alpha(48));
+}
+
+void clock_and_beat(gui::Ui& ui, gui::Rect stage, const App& app, const LyricPalette& colors) {
+  const auto& settings = app.settings;
+  float right = stage.right() - 18;
+  if (settings.show_clock)
+    right = stage_clock(ui, {right, stage.top() + 8}, app.host.unix_time()).left() - 16;
+  if (settings.show_beats && settings.advanced && app.playing.current)
+    beat_dots(ui.painter(), {right, stage.top() + 28}, app, colors);
+}
+
+void chord_chart(gui::Ui& ui, gui::Rect stage, const App& app) {
+  const auto& settings = app.settings;
+  if (!is_main_window(ui) || !settings.show_chords || settings.chords_hidden || app.playing.song_done) return;
+  paint_chord_chart(ui.painter(), stage,
+                    {.chords = {app.playing.current->chords, app.synth.key},
+                     .time = song_position(app.synth),
+                     .style = settings.chord_style,
+                     .width_percent = settings.chord_box_pct});
+}
+
+void paint_stage(gui::Ui& ui, gui::Rect stage, App& app) {
+  auto& ctx = ui.ctx();
+  const auto& colors = kept::lyric_palette.set(ctx, LyricPalette::from(app.settings));
+  kept::kick_flash.set(ctx, kick_flash(ctx, app));
+  watermark(ui.painter(), stage);
+  clock_and_beat(ui, stage, app, colors);
+  if (app.score.banner) {
+    score_banner(ui.painter(), stage, *app.score.banner, app.now, colors);
+    ctx.request_repaint();
+  } else if (app.playing.current) {
+    chord_chart(ui, stage, app);
+    song_stage(ui, stage, app, colors);
+  }
+}
+
+}  // namespace
+
+void karaoke_screen(gui::Ui& ui, App& app) {
+  const auto stage = ui.take(ui.available_size());
+  take_pointer(ui, stage, app);
+  ui.place(stage, [&](gui::Ui& inside) {
+    inside.clip_to(stage);
+    paint_stage(inside, stage, app);
+  });
+}
+
+}  // namespace zov::player::ui

@@ -1,0 +1,34 @@
+// The three lyric layouts: which lines show, where, how large and how bright.
+#pragma once
+
+#include <vector>
+
+#include "ui/stage/lyrics/cue.h"
+#include "zov_gui/fonts.h"
+
+namespace zov::player::ui {
+
+struct LyricArea {
+  gui::Rect box;
+  float size = 0;       // of the text, before a layout scales it
+  float chord_row = 0;  // the extra height of each line while chords stand over it
+
+  float max_width() const { return box.width() - 64; }
+};
+
+struct LinePlace {
+  std::size_t line = 0;
+  gui::Vec2 center;
+  float size = 0;
+  float emphasis = 1;  // 0 to 1
+};
+
+// A column that glides up. `position` is the index of the line in the middle, with a fraction in between.
+std::vector<LinePlace> layout_scroll(Lines lines, const LyricArea& area, float position);
+// Two rows, which the lines take in turn.
+std::vector<LinePlace> layout_classic(Lines lines, const LyricArea& area, std::size_t current);
+// Likewise, with two lines side by side in each row.
+std::vector<LinePlace> layout_wide(Lines lines, const LyricArea& area, std::size_t current,
+                                   gui::Fonts& fonts);
+
+}  // namespace zov::player::ui

@@ -1,0 +1,36 @@
+// A text in the lyrics' face, with the outline and the colours that keep it readable on any background.
+#pragma once
+
+#include "ui/stage/lyric_palette.h"
+#include "zov_gui/painter.h"
+
+namespace zov::player::ui {
+
+constexpr gui::Font lyrics_font(float size) {
+  return {size, gui::Family::lyrics};
+}
+
+struct LyricText {
+  gui::TextLayout layout;
+  float size = 0;
+  gui::Vec2 corner;
+
+  // Shrunk, if it is too wide at that size. Its corner is left to the caller.
+  static LyricText fitted(const gui::Painter& painter, std::string_view text, float size, float max_width);
+  gui::Rect rect() const { return gui::Rect::sized(corner, layout.size()); }
+};
+
+// How far a text is sung, as two places on the screen. Infinite ones take in the marks that overhang its
+// ends.
+struct WipeEdges {
+  float word = -gui::infinity;  // where the word being sung begins
+  float tip = -gui::infinity;
+};
+
+inline constexpr WipeEdges all_sung{gui::infinity, gui::infinity};
+
+// The outline or the borders, and over them the letters in their three colours.
+void paint_lyric_text(const gui::Painter& painter, const LyricText& text, const LyricPalette& colors,
+                      WipeEdges wipe = {}, float emphasis = 1);
+
+}  // namespace zov::player::ui

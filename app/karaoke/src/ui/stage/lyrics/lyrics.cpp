@@ -1,0 +1,75 @@
+#include "ui/stage/lyrics/lyrics.h"
+
+#include "ui/memory_ids.h"
+#include "ui/stage/lyrics/line_marks.h"
+#include "ui/stage/lyrics/wipe.h"
+#include "zov_base/unicode.h"
+
+namespace zov::player::ui {
+namespace {
+
+constexpr float scroll_seconds = 0.35f;
+
+std::vector<LinePlace> lay_out(gui::Context& ctx, const LyricScene& scene, const LyricArea& area) {
+  const auto current = scene.cue.current;
+  if (scene.mode == config::LyricMode::classic) return layout_classic(scene.lines, area, current);
+  if (scene.mode == config::LyricMode::wide) return layout_wide(scene.lines, area, current, ctx.fonts());
+  const auto id = gui::Id("stage-scroll").with(scene.song);
+  return layout_scroll(scene.lines, area, ctx.animate(id, static_cast<float>(current), scroll_seconds));
+}
+
+// Of the text without the spaces at its ends, from its corner.
+gui::Rect letters_of(const LyricText& text) {
+  const std::string_view all = text.layout.text();
+  const auto begin = all.size() - trim_start(all).size();
+  const auto end = begin + trim(all).size();
+  return {text.layout.caret(begin).min, text.layout.caret(end).max};
+}
+
+float shown_tip(gui::Context& ctx, std::size_t line, float target, bool is_being_sung) {
+  constexpr float arrived = 1e-4f;
+  constexpr double slowest_frame = 0.05;  // a playing song asks for frames itself, at the rate that is set
+  const auto last_shown = kept::wipe_glide.with(ctx.current_window()).with(line);
+  const float* last = is_being_sung ? last_shown.find(ctx) : nullptr;
+  const float shown = last ? glide(*last, target, ctx.dt()) : target;
+  if (target - shown > arrived) ctx.request_repaint(slowest_frame);
+  return last_shown.set(ctx, shown);
+}
+
+float wipe_edge(const LyricText& text, float fraction) {
+  if (fraction <= 0) return -gui::infinity;
+  return fraction >= 1 ? gui::infinity : text.corner.x + fraction * text.layout.width();
+}
+
+void paint_line(gui::Context& ctx, const gui::Painter& painter, const LyricScene& scene,
+                const LinePlace& place, float max_width) {
+  const auto& line = scene.lines[place.line];
+  auto text = LyricText::fitted(painter, shown_text(line), place.size, max_width);
+  const auto letters = letters_of(text);
+  text.corner = place.center - letters.center();
+
+  const bool is_being_sung =
+      place.line == scene.cue.current && scene.time >= line.start && scene.time < line.end;
+  const auto stops = word_stops(line, text, painter.fonts());
+  const auto wipe = wipe_at(line, stops, scene.time);
+  const float tip = shown_tip(ctx, place.line, wipe.tip, is_being_sung);
+
+  const auto colors = scene.colors.for_part(line.part);
+  paint_lyric_text(painter, text, colors, {wipe_edge(text, wipe.word), wipe_edge(text, tip)}, place.emphasis);
+  if (scene.chords) paint_line_chords(painter, line, text, stops, *scene.chords, place.emphasis);
+  if (is_being_sung && words_sung(line, scene.time) < line.words.size())
+    paint_wipe_marker(painter, text.rect().at({tip, 1}), place.size, colors.sung, scene.kick);
+  if (const auto& countdown = scene.cue.countdown; countdown && countdown->line == place.line)
+    paint_countdown(painter, letters.translate(text.corner), place.size, countdown->beats_left, colors);
+}
+
+}  // namespace
+
+void paint_lyrics(gui::Context& ctx, const gui::Painter& painter, gui::Rect box, float size,
+                  const LyricScene& scene) {
+  const LyricArea area{box, size, scene.chords ? size / 2 : 0};
+  for (const auto& place : lay_out(ctx, scene, area))
+    paint_line(ctx, painter, scene, place, area.max_width());
+}
+
+}  // namespace zov::player::ui

@@ -1,0 +1,25 @@
+// The lines of a song as it is sung.
+#pragma once
+
+#include "ui/stage/chords/song_chords.h"
+#include "ui/stage/lyric_palette.h"
+#include "ui/stage/lyrics/layouts.h"
+#include "zov_gui/context.h"
+
+namespace zov::player::ui {
+
+struct LyricScene {
+  Lines lines;
+  std::uint64_t song = 0;  // differs from song to song
+  double time = 0;         // seconds of the song
+  Cue cue;
+  config::LyricMode mode = config::LyricMode::wide;
+  LyricPalette colors;
+  std::optional<SongChords> chords;  // to be written over the lines
+  float kick = 0;                    // 0 to 1
+};
+
+void paint_lyrics(gui::Context& ctx, const gui::Painter& painter, gui::Rect box, float size,
+                  const LyricScene& scene);
+
+}  // namespace zov::player::ui

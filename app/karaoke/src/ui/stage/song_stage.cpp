@@ -1,0 +1,72 @@
+#include "ui/stage/song_stage.h"
+
+#include "app/app.h"
+#include "app/shell.h"
+#include "config/settings.h"
+#include "flow/now_playing.h"
+#include "synth/transport.h"
+#include "ui/memory_ids.h"
+#include "ui/stage/lyrics/lyric_clock.h"
+#include "ui/stage/lyrics/lyrics.h"
+#include "ui/stage/song_cards.h"
+
+namespace zov::player::ui {
+namespace {
+
+double lyric_time(gui::Context& ctx, const App& app) {
+  const auto& synth = app.synth;
+  const double played = kept::lyric_clock.at(ctx).read(app.now, song_position(synth), synth.speed,
+                                                       synth.play_state == PlayState::playing);
+  return app.shell.seek_preview.value_or(played) - app.settings.lyric_offset_ms / 1000.0;
+}
+
+float lyric_size(gui::Rect stage, const config::Settings& settings) {
+  return bounded(0.085f * stage.height(), 26, 110) * settings.lyric_scale;
+}
+
+// The host's choice for a line is stored as its part plus one; 0 leaves it to the song.
+song::SingerPart part_of(const song::StageLine& line, std::uint8_t chosen) {
+  if (chosen == 0) return line.tag_part;
+  const auto part = static_cast<song::SingerPart>(chosen - 1);
+  return part <= song::SingerPart::together ? part : song::SingerPart::singer1;
+}
+
+void follow_chosen_parts(CurrentSong& current, const config::Settings& settings) {
+  const auto stored = settings.lyric_parts.find(current.song.uid);
+  const auto chosen = stored == settings.lyric_parts.end() ? ByteSpan{} : stored->second;
+  auto& lines = current.timeline.lines;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    lines[i].part = part_of(lines[i], i < chosen.size() ? chosen[i] : 0);
+}
+
+std::optional<SongChords> chords_over_lyrics(const App& app) {
+  if (!app.settings.chords_over_lyrics || app.settings.chords_hidden) return std::nullopt;
+  return SongChords{app.playing.current->chords, app.synth.key};
+}
+
+}  // namespace
+
+void song_stage(gui::Ui& ui, gui::Rect stage, App& app, const LyricPalette& colors) {
+  const auto& painter = ui.painter();
+  const float size = lyric_size(stage, app.settings);
+  follow_chosen_parts(*app.playing.current, app.settings);
+  title_line(painter, stage, app);
+  if (app.playing.song_done && app.synth.play_state != PlayState::playing)
+    return end_card(painter, stage, size, app, colors);
+
+  const Lines lines = app.playing.current->timeline.lines;
+  const double time = lyric_time(ui.ctx(), app);
+  const auto cue = cue_at(lines, time);
+  if (!cue) return intro_card(painter, stage, size, app, colors);
+  paint_lyrics(ui.ctx(), painter, stage, size,
+               {.lines = lines,
+                .song = app.playing.loads,
+                .time = time,
+                .cue = *cue,
+                .mode = app.settings.lyric_mode,
+                .colors = colors,
+                .chords = chords_over_lyrics(app),
+                .kick = kept::kick_flash.get(ui.ctx())});
+}
+
+}  // namespace zov::player::ui

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "app/shell.h"
+#include "app/windows.h"
+#include "flow/play_queue.h"
+#include "ui/stage/singing_screen.h"
+
+namespace zov::player {
+namespace {
+
+using gui::alt;
+using gui::ctrl;
+using gui::Key;
+using gui::shift;
+
+TEST(StageKeys, WorkTheTransport) {
+  const struct {
+    Key key;
+    gui::Modifiers modifiers;
+    PlayState state;
+    double position;
+  } steps[] = {
+      {Key::f5, {}, PlayState::playing, 0},   {Key::f6, {}, PlayState::paused, 0},
+      {Key::f6, {}, PlayState::paused, 0},    {Key::right, ctrl, PlayState::paused, 5},
+      {Key::f8, {}, PlayState::paused, 3},    {Key::f9, {}, PlayState::paused, 5},
+      {Key::f5, {}, PlayState::playing, 5},   {Key::home, {}, PlayState::playing, 0},
+      {Key::end, alt, PlayState::playing, 0}, {Key::f7, {}, PlayState::stopped, 0},
+  };
+  SingingScreen player;
+  for (const auto& step : steps) {
+    player.screen().press(step.key, step.modifiers);
+    player.advance(0.03);
+    EXPECT_EQ(player->synth.play_state, step.state) << &step - steps;
+    EXPECT_NEAR(song_position(player->synth), step.position, 0.4) << &step - steps;
+  }
+  EXPECT_TRUE(player->queue.end_after_song);
+}
+
+TEST(StageKeys, KeyTempoAndCommandsAreForAdvancedMode) {
+  SingingScreen player;
+  for (const bool advanced : {false, true}) {
+    player->settings.advanced = advanced;
+    player.screen().press(Key::insert);
+    player.screen().press(Key::page_down);
+    player.screen().press(Key::k, ctrl);
+    EXPECT_EQ(player->synth.key, advanced ? 1 : 0);
+    EXPECT_EQ(player->synth.speed < 1, advanced);
+    EXPECT_EQ(player->windows.overlay.has_value(), advanced);
+  }
+  player.screen().press(Key::f7);
+  EXPECT_EQ(player->synth.play_state, PlayState::playing) << "the overlay has the keys";
+}
+
+TEST(StageKeys, OneKeyShowsAndHidesTheChords) {
+  SingingScreen player;
+  auto& settings = player->settings;
+  settings.chords_over_lyrics = false;
+  player.screen().press(Key::c, ctrl);
+  EXPECT_TRUE(settings.chords_over_lyrics && !settings.chords_hidden);
+  player.screen().press(Key::c, ctrl);
+  EXPECT_TRUE(settings.chords_over_lyrics && settings.chords_hidden);
+}
+
+TEST(StageKeys, ShowModeLocksTheFullResetButNotTheCutOfHangingNotes) {
+  SingingScreen player;
+  player.screen().press(Key::p, ctrl | shift);
+  for (const auto modifiers : {ctrl | alt, ctrl}) {
+    player.take_toasts();
+    player.screen().press(Key::backspace, modifiers);
+    const auto toasts = player.take_toasts();
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].find("ล็อก") != std::string::npos, modifiers.alt);
+  }
+}
+
+}  // namespace
+}  // namespace zov::player

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "app/shell.h"
+#include "flow/now_playing.h"
+#include "flow/play_queue.h"
+#include "score/score.h"
+#include "search/overlay.h"
+#include "ui/stage/singing_screen.h"
+#include "zov_fixtures/songs.h"
+
+namespace zov::player {
+namespace {
+
+TEST(Stage, ShowsTheCardThenTheLinesThenWhatComesNext) {
+  SingingScreen player;
+  player->settings.lyric_offset_ms = 1000;
+  player->settings.song_gap_secs = 5;
+  set_key(player->synth, 3);
+  EXPECT_TRUE(player.shows("เนื้อร้องบรรทัดแรก"));
+  EXPECT_TRUE(player.shows("คีย์ Eb"));
+  EXPECT_FALSE(player.shows("Hello world"));
+
+  player.play_to(1.1);
+  EXPECT_TRUE(player.shows("Hello world"));
+  player->shell.seek_preview = 0.5;
+  player.frame();
+  EXPECT_FALSE(player.screen().shows("Hello world"));
+  player->shell.seek_preview.reset();
+
+  queue_song(player, player.write_song({.id = "B2", .title = "ลมหนาว"}));
+  player.advance_until([&] { return player->playing.song_done; });
+  EXPECT_TRUE(player.shows("จบเพลง"));
+  EXPECT_TRUE(player.shows("ถัดไป: ลมหนาว"));
+}
+
+TEST(Stage, AFinishedSongIsSungAgainWithF5) {
+  SingingScreen player;
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(player.advance_until([&] { return player->playing.song_done; }, 15));
+    EXPECT_TRUE(player.shows("F5 เพื่อร้องซ้ำ"));
+    player.screen().press(gui::Key::f5);
+    player.advance(1);
+    EXPECT_TRUE(player.shows("Hello world"));
+  }
+}
+
+TEST(Stage, TheScoreCountsUpInPlaceOfTheSong) {
+  SingingScreen player;
+  player->score.banner = {.shown_at = player->now, .score = 87, .stars = 4};
+  player.screen().step(0.4);
+  EXPECT_TRUE(player.screen().shows("22"));
+  EXPECT_FALSE(player.screen().shows("Hello world"));
+  player.screen().step(1.3);
+  EXPECT_TRUE(player.screen().shows("87"));
+  EXPECT_TRUE(player.screen().shows("เยี่ยมมาก!"));
+}
+
+TEST(Stage, TheHostCanGiveALineToAnotherSinger) {
+  SingingScreen player;
+  const auto& current = *player->playing.current;
+  player->settings.lyric_parts[current.song.uid] = {4};
+  player.frame();
+  EXPECT_EQ(current.timeline.lines[0].part, song::SingerPart::together);
+  EXPECT_EQ(current.timeline.lines[1].part, song::SingerPart::singer1);
+}
+
+TEST(Stage, TheChordChartFollowsTheKeyAndTheSong) {
+  SingingScreen player;
+  player->settings.chords_hidden = false;
+  player->settings.chords_over_lyrics = false;
+  player->settings.show_chords = true;
+  player->playing.current->chords = {{0, 9, song::ChordKind::minor7, 0}};
+  set_key(player->synth, -1);
+  for (const auto style :
+       {config::ChordStyle::guitar, config::ChordStyle::piano, config::ChordStyle::strip}) {
+    player->settings.chord_style = style;
+    EXPECT_TRUE(player.shows("Bm7"));
+  }
+  start_song(player, player.write_song("B2"));
+  EXPECT_FALSE(player.shows("m7"));
+}
+
+TEST(Stage, AsksForNoFramesWhilePausedUnlessTheClockShows) {
+  SingingScreen player;
+  player.play_to(3);
+  player.pause();
+  player.advance(8);
+  EXPECT_GT(player.screen().output().repaint_after.value_or(9), 0.4);
+
+  player->settings.show_clock = true;
+  player.host.unix_time = [] { return 1'798'372'800; };  // midday UTC on Sunday 27 December 2026
+  EXPECT_TRUE(player.shows("อา.  ·  27/12"));
+  EXPECT_LE(player.screen().output().repaint_after.value_or(9), 0.05);
+}
+
+TEST(LiveBox, StepsKeyAndTempoAndSetsTheVolume) {
+  SingingScreen player;
+  player.pause();
+  auto& screen = player.screen();
+  const auto beside = [&](const char* label, float x) {
+    return screen.rect_of(label).left_center() + gui::Vec2{x, 0};
+  };
+  screen.click(beside("KEY", 66));
+  screen.click(beside("BPM", 144));
+  screen.click(beside("VOL", 73));
+  EXPECT_TRUE(screen.shows("KEY -1"));
+  EXPECT_TRUE(screen.shows("BPM 101%"));
+  EXPECT_NEAR(player->synth.volume, 0.5f, 0.02f);
+
+  player->settings.advanced = false;
+  EXPECT_FALSE(player.shows("KEY"));
+  open_overlay(player, OverlayPage::queue);
+  EXPECT_FALSE(player.shows("VOL"));
+}
+
+}  // namespace
+}  // namespace zov::player
