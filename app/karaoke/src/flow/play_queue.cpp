@@ -36,9 +36,13 @@ bool start_booked(App& app, const songdb::Song& song) {
 
 }  // namespace
 
+bool starts_at_once(const App& app) {
+  return !is_busy(app) && app.queue.songs.empty();
+}
+
 void queue_song(App& app, songdb::Song song, std::optional<KeyAndSpeed> booked) {
   if (booked) app.queue.queued_key_speed[song.uid] = *booked;
-  if (is_busy(app) || !app.queue.songs.empty()) {
+  if (!starts_at_once(app)) {
     notify(app, trf("เพิ่มในคิว: {}", song.title));
     app.queue.songs.push_back(std::move(song));
   } else {

@@ -27,7 +27,9 @@ struct PlayQueue {
   std::shared_ptr<Preload> preload;  // preload.h
 };
 
-// Starts the song at once when none is being sung and none waits. It starts with `booked`, if that is given.
+// No song is being sung, not even a stopped one, and none waits.
+bool starts_at_once(const App& app);
+// Starts the song at once, or else puts it last. It starts with `booked`, if that is given.
 void queue_song(App& app, songdb::Song song, std::optional<KeyAndSpeed> booked = {});
 // Starts the first song of the queue that will open, or stops when there is none.
 void play_next(App& app);

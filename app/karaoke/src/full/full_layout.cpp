@@ -3,6 +3,7 @@
 #include "app/shell.h"
 #include "full/full_edition.h"
 #include "ui/bar/bar_panel.h"
+#include "ui/overlay/overlay.h"
 #include "ui/root/toast_stack.h"
 #include "ui/stage/stage.h"
 #include "zov_gui/ui.h"
@@ -22,6 +23,7 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   timer.lap(FrameBucket::stage);
   ui::live_box(ctx, app);
 
+  ui::overlay_window(ctx, app, [](gui::Ui&) {});
   ui::toast_stack(ctx, app);
 }
 

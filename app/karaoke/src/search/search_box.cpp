@@ -19,10 +19,6 @@ namespace {
 
 constexpr double idle_check_period = 0.3;  // seconds
 
-std::size_t held_within(std::size_t row, std::size_t count) {
-  return count == 0 ? 0 : std::min(row, count - 1);
-}
-
 // 0 is never.
 std::uint32_t idle_limit(SearchFace face, const config::Settings& settings) {
   if (face == SearchFace::queue) return settings.queue_timeout_secs;
@@ -59,11 +55,6 @@ SearchFace SearchBox::face() const {
 
 bool SearchBox::is_speed_changed() const {
   return std::abs(pick.speed - 1) > 0.001;
-}
-
-std::size_t stepped(std::size_t row, Step step, std::size_t count) {
-  if (count == 0) return 0;
-  return (step == Step::forward ? row + 1 : row + count - 1) % count;
 }
 
 std::size_t selected_hit(const App& app) {

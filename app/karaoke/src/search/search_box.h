@@ -7,11 +7,11 @@
 #include <string_view>
 
 #include "flow/play_queue.h"
+#include "search/selection.h"
 
 namespace zov::player {
 
 enum class SearchFace : std::uint8_t { closed, search, queue, detail };
-enum class Step : std::int8_t { back = -1, forward = 1 };
 
 struct SearchBox {
   std::string query;
@@ -36,8 +36,7 @@ struct SearchBox {
   bool is_speed_changed() const;
 };
 
-// Each is 0 for an empty list. A step wraps round.
-std::size_t stepped(std::size_t row, Step step, std::size_t count);
+// 0 for an empty list.
 std::size_t selected_hit(const App& app);
 std::size_t selected_entry(const App& app);
 
