@@ -16,3 +16,7 @@ foreach(folder IN LISTS folders)
   string(REPLACE / _ name ${folder})
   zov_tests(player_${name}_tests FOLDER tests/${folder} EXCLUDE "^tests/${folder}/.*/" LIBS ${fixture})
 endforeach()
+
+if(TARGET player_linux_tests)
+  target_link_libraries(player_linux_tests PRIVATE dep::rtmidi)  # it stands in for a sound module
+endif()

@@ -40,6 +40,12 @@ TEST(BankList, HoldsTheInstalledBankOnceAndInTheOldOnesPlace) {
   }
 }
 
+TEST(BankList, RoutingFollowsTheEntriesThatMove) {
+  Settings settings{.soundfonts = {old_default, old_pro, own}, .routing = {2, 1, 0}};
+  adopt_pro_bank(settings, found);
+  EXPECT_EQ(settings.routing, (std::array<std::size_t, 16>{1, 0, 0}));
+}
+
 TEST(BankList, PointsTheStylesAtAProBankButAtNoOther) {
   const Settings before{.soundfonts = {old_pro}, .genre_fonts = {old_default, std::nullopt, own, old_pro}};
   auto settings = before;

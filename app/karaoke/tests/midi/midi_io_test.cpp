@@ -1,0 +1,106 @@
+#include "midi/midi_io.h"
+
+#include "config/settings.h"
+#include "midi/midi_in.h"
+#include "support/test_app.h"
+#include "synth/mixer.h"
+#include "synth/synth_rig.h"
+#include "test_ports.h"
+#include "zov_synth/engine/engine_live.h"
+
+namespace zov::player {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+using testing::StartsWith;
+
+struct MidiPorts : testing::Test {
+  MidiPorts() {
+    player.host.midi = &ports;
+    player.start();
+    player.take_toasts();
+    start_output(player->synth, {});
+  }
+
+  // All that the module is sent up to that message.
+  TestPorts::Messages sent_until(const std::string& last) {
+    TestPorts::Messages all;
+    player.wait_for([&] {
+      std::ranges::move(ports.take(), std::back_inserter(all));
+      return std::ranges::count(all, last) > 0;
+    });
+    return all;
+  }
+
+  TestPorts ports;
+  TestApp player{{.started = false}};
+};
+
+TEST_F(MidiPorts, AModuleChosenInMidSongIsResetAndCaughtUp) {
+  SynthControl& synth = player->synth;
+  fixtures::MidiTrack track;
+  track.program(0, 0, 40).note(480, 96, 1, 0x30).note(480, 96, 8, 0x30).note(490, 96, 0, 0x30);
+  set_song(synth, song_of(track), nullptr);
+  set_master_volume(synth, 0.4f);
+  play(synth);
+  player.advance(0.2);
+
+  open_midi_out(player, "Module");
+  EXPECT_THAT(player.take_toasts(), Contains("MIDI Output: Module"));
+  EXPECT_EQ(player->settings.midi_out, "Module");
+  set_strip(synth, StripKind::channel, 0, {.solo = true});
+  set_strip(synth, StripKind::channel, 8, {.solo = true});
+  set_melody_off(synth, true);
+  player.advance(0.35);
+
+  const auto sent = sent_until("90 30 64");
+  EXPECT_EQ(sent.front(), "F0 7E 7F 09 01 F7");
+  EXPECT_THAT(sent, testing::IsSupersetOf({"F0 7F 7F 04 01 00 20 F7", "C0 28"}));
+  EXPECT_THAT(sent, Contains(StartsWith("9")).Times(1));
+}
+
+TEST_F(MidiPorts, AnOutputThatFailsLeavesTheSongToTheEngine) {
+  for (const auto& [name, reason] : {std::pair("Gone", "Gone: ไม่พบอุปกรณ์"), {"Busy", "Busy: in use"}}) {
+    open_midi_out(player, "Module");
+    EXPECT_FALSE(player->synth.live.synth_on.load());
+    open_midi_out(player, name);
+    EXPECT_EQ(player.take_toasts().back(), fmt::format("! เปิด MIDI Output ไม่ได้ ใช้ ZOV Engine แทน — {}", reason));
+    EXPECT_EQ(player->settings.midi_out, std::nullopt);
+    EXPECT_TRUE(player->synth.live.synth_on.load());
+  }
+}
+
+TEST_F(MidiPorts, AKeyboardPlaysWhereverTheSongGoes) {
+  player->settings.midi_in = "Keys";
+  player->settings.midi_ins = {"Gone"};
+  player->settings.midi_in_channel = 3;
+  start_midi(player);
+  EXPECT_THAT(player.take_toasts(), ElementsAre("! เปิด MIDI Input ไม่ได้ — Gone: ไม่พบอุปกรณ์"));
+  EXPECT_THAT(player->settings.midi_ins, ElementsAre("Keys"));
+
+  player.frame();
+  const auto engine = command_queue(player->synth);
+  while (engine->try_pop()) continue;
+  ports.play("Keys", {0x90, 0x3C, 0x64});
+  EXPECT_EQ(std::get<cmd::LiveMidi>(engine->try_pop().value()).message, (synth::MidiMessage{0x93, 0x3C, 0x64}));
+
+  set_key(player->synth, 2);
+  open_midi_out(player, "Module");
+  ports.play("Keys", {0x90, 0x3C, 0x64});
+  EXPECT_THAT(sent_until("93 3C 64"), Not(Contains("93 3E 64")));
+
+  player->midi.midi_in->learning = true;
+  open_midi_in(player, {"Gone"}, {});
+  EXPECT_FALSE(player->midi.midi_in->learning);
+}
+
+TEST_F(MidiPorts, AreListedByNamesThatLastAndWithoutOurOwn) {
+  EXPECT_THAT(midi_port_refresh(player->midi).inputs, ElementsAre("Module", "Keys", "Busy"));
+  EXPECT_EQ(without_alsa_address("Piano:Piano MIDI 1 24:0"), "Piano:Piano MIDI 1");
+  EXPECT_EQ(without_alsa_address("Piano MIDI 1"), "Piano MIDI 1");
+}
+
+}  // namespace
+}  // namespace zov::player

@@ -1,0 +1,82 @@
+#include "config/settings.h"
+#include "support/test_app.h"
+#include "synth/stored_rack.h"
+#include "synth_rig.h"
+
+namespace zov::player {
+namespace {
+
+using test::must;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+using testing::UnorderedElementsAre;
+
+struct Rack : testing::Test {
+  Rack() {
+    while (!synth.rack.empty()) remove_soundfont(synth, 0);
+  }
+
+  std::vector<std::string> finish_loading() {
+    player.wait_for([&] { return !is_rack_loading(synth); });
+    return player.take_toasts();
+  }
+  std::string write_font(std::string_view name) { return player.folder.write(name, small_font_file()); }
+
+  TestApp player;
+  SynthControl& synth = player->synth;
+};
+
+TEST_F(Rack, LoadsEachFileOnceAndPlaysOnWithoutADamagedOne) {
+  const auto damaged = player.folder.write("damaged.sf2", "RIFF");
+  EXPECT_EQ(must(load_soundfonts(synth, damaged)), 0);
+  EXPECT_EQ(must(load_soundfonts(synth, write_font("good.sf2"))), 1);
+  EXPECT_THAT(finish_loading(),
+              UnorderedElementsAre(StartsWith("! SoundFont: " + damaged + ": "), "SoundFont: Small (5 เสียง)"));
+  EXPECT_EQ(synth.layers.at(0).font, 1);
+
+  while (synth.rack.size() < 8) must(load_soundfonts(synth, std::to_string(synth.rack.size())));
+  EXPECT_EQ(test::error_of(load_soundfonts(synth, "ninth")), "ใส่ SoundFont ได้สูงสุด 8 ไฟล์");
+  EXPECT_EQ(must(load_soundfonts(synth, player.folder / "./good.sf2")), 1);
+}
+
+TEST_F(Rack, AKitIsReloadedWhenItsPieceFilesComeIntoUse) {
+  const auto drum = fixtures::wav_file(fixtures::sine_pcm(100, 44100, 4000));
+  player.folder.write("kit/36.wav", drum);
+  must(load_soundfonts(synth, player.folder / "kit"));
+  finish_loading();
+  const auto first = synth.rack[0].font;
+  ASSERT_NE(first, nullptr);
+
+  const KitFiles files = {player.folder.write("kick.wav", drum)};
+  set_drum_kit(synth, files, false);
+  EXPECT_FALSE(is_rack_loading(synth));
+  set_drum_kit(synth, files, true);
+  EXPECT_EQ(synth.rack[0].font, first) << "it plays on meanwhile";
+  while (command_queue(synth)->try_pop()) continue;
+  EXPECT_THAT(finish_loading(), IsEmpty());
+  EXPECT_EQ(synth.rack[0].font->presets.size(), 1);
+  EXPECT_TRUE(std::holds_alternative<cmd::RemoveSlot>(command_queue(synth)->try_pop().value()));
+}
+
+TEST_F(Rack, StoredChoicesKeepTheirFilesWhenAnEarlierOneHasGone) {
+  const std::vector paths = {write_font("a.sf2"), player.folder / "gone.sf2", write_font("b.sf2"), write_font("c.sf2")};
+  config::Settings& settings = player->settings;
+  settings.routing = {2, 1, 3, 4000};
+  settings.drum_lock = {128, 8};
+  settings.instruments = {{160, paths[3], 0, 40}, {1, paths[1], 0, 0}};
+  settings.pieces = {{13, paths[2], 128, 8}, {14, paths[2], 128, 8}};
+
+  restore_rack(player, paths);
+  EXPECT_THAT(player.take_toasts(), ElementsAre("! ไม่พบ SoundFont: " + paths[1]));
+  config::Settings saved;
+  store_rack(synth, saved);
+  EXPECT_THAT(saved.soundfonts, ElementsAre(paths[0], paths[2], paths[3]));
+  EXPECT_EQ(saved.routing, (PerChannel<std::size_t>{1, 0, 2, 0}));
+  EXPECT_EQ(saved.drum_lock, settings.drum_lock);
+  EXPECT_THAT(saved.instruments, ElementsAre(config::SavedInstrument{32, paths[3], 0, 40}));
+  EXPECT_THAT(saved.pieces, ElementsAre(settings.pieces[0]));
+}
+
+}  // namespace
+}  // namespace zov::player
