@@ -1,4 +1,5 @@
 // The master section and the engine-wide settings of mixer.h.
+#include "config/settings.h"
 #include "synth/inserts.h"
 #include "synth/levels.h"
 #include "synth/mixer.h"
@@ -8,7 +9,8 @@
 namespace zov::player {
 namespace {
 
-constexpr float default_eq_q = 0.7f;
+constexpr std::int32_t widest_tuning = 1200;  // cents
+constexpr std::int32_t longest_decay = 3000;  // milliseconds
 constexpr std::uint8_t highest_enhance_mode = 2;
 constexpr std::array<std::size_t, 3> voices_by_steadiness = {128, 64, 32};
 
@@ -25,6 +27,11 @@ synth::MasterEqValues eq_values(std::span<const float> given, float fallback) {
   return values;
 }
 
+PerPiece<std::int32_t> clamped(PerPiece<std::int32_t> values, std::int32_t low, std::int32_t high) {
+  for (auto& value : values) value = std::clamp(value, low, high);
+  return values;
+}
+
 synth::PieceValues piece_values(const PerPiece<std::int32_t>& given, float divisor) {
   synth::PieceValues values{};
   std::ranges::transform(given, values.begin(),
@@ -34,7 +41,7 @@ synth::PieceValues piece_values(const PerPiece<std::int32_t>& given, float divis
 
 void push_master_eq(SynthControl& synth) {
   const MasterEq& eq = synth.master_eq;
-  send(synth, cmd::SetMasterEq{eq_values(eq.gains, 0), eq_values(eq.qs, default_eq_q), eq.on});
+  send(synth, cmd::SetMasterEq{eq_values(eq.gains, 0), eq_values(eq.qs, config::default_master_eq_q), eq.on});
 }
 
 void push_auto_level(SynthControl& synth) {
@@ -93,13 +100,13 @@ void set_master_eq(SynthControl& synth, std::span<const float> gains, std::span<
 }
 
 void set_kit_tune(SynthControl& synth, const PerPiece<std::int32_t>& cents) {
-  synth.kit_tune = cents;
-  send(synth, cmd::SetPieceTune{piece_values(cents, 1)});
+  synth.kit_tune = clamped(cents, -widest_tuning, widest_tuning);
+  send(synth, cmd::SetPieceTune{piece_values(synth.kit_tune, 1)});
 }
 
 void set_kit_decay(SynthControl& synth, const PerPiece<std::int32_t>& milliseconds) {
-  synth.kit_decay = milliseconds;
-  send(synth, cmd::SetPieceDecay{piece_values(milliseconds, 1000)});
+  synth.kit_decay = clamped(milliseconds, 0, longest_decay);
+  send(synth, cmd::SetPieceDecay{piece_values(synth.kit_decay, 1000)});
 }
 
 void set_audio_steady(SynthControl& synth, std::uint8_t level) {

@@ -83,7 +83,6 @@ TEST(Percussion, FollowsTheTimeSignatureAndTheTempo) {
 
 TEST(Clocks, SendTheirBeatsToTheEngineAndNeverAheadOfTime) {
   TestApp player;
-  if (player->rhythm.clocks.empty()) start_rhythm_threads(player);
   const auto engine = command_queue(player->synth);
   const double started = steady_seconds();
   player->rhythm.state.tempo_x100 = 30000;

@@ -95,8 +95,8 @@ TEST_F(Mixer, TurnsSettingsIntoTheEnginesUnits) {
   set_master_eq(synth, std::vector<float>(60, 2), {}, true);
   const auto eq = sent<cmd::SetMasterEq>().at(0);
   EXPECT_EQ(std::pair(eq.gains.back(), eq.qs.back()), std::pair(2.0f, 0.7f));
-  set_kit_decay(synth, {250});
-  EXPECT_EQ(sent<cmd::SetPieceDecay>().at(0).seconds, synth::PieceValues{0.25f});
+  set_kit_decay(synth, {250, 99999, -5});
+  EXPECT_EQ(sent<cmd::SetPieceDecay>().at(0).seconds, (synth::PieceValues{0.25f, 3, 0}));
   set_audio_steady(synth, 5);
   EXPECT_EQ(sent<cmd::SetVoiceLimit>().at(0).limit, 32);
 }

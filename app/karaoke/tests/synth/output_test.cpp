@@ -22,7 +22,7 @@ TEST_F(Output, ANewDevicePlaysOnAsTheOldOneDid) {
   const float before = play_for(0.5);
 
   start_output(synth, "Mixer");
-  EXPECT_EQ(synth.status, "Mixer · 48000 Hz · buffer default");
+  EXPECT_EQ(synth.status, "Mixer · 48000 Hz · buffer 480 fr");
   EXPECT_THAT(card.in_use(), ElementsAre("Mixer"));
   play_for(0.5);
   ASSERT_GT(before, 0);
