@@ -2,6 +2,7 @@
 #include <RtMidi.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "midi/backend.h"
 #include "zov_base/text.h"

@@ -39,6 +39,12 @@ TEST_F(Output, AClickForTheBandNeverReachesTheAudienceAfterARestart) {
   set_click_route(synth, synth::ClickRoute::device);
   start_output(synth, {});
   EXPECT_EQ(click(), 0);
+
+  card.outputs.push_back("Headphones");
+  test::must(open_click_output(synth, "Headphones"));
+  start_output(synth, {});
+  EXPECT_THAT(card.in_use(), ElementsAre("Speakers", "Headphones"));
+  EXPECT_GT(click(), 0.01);
 }
 
 TEST_F(Output, WithoutADeviceTheSongKeepsTimeAndIsHeardOnceThereIsOne) {
