@@ -41,12 +41,18 @@ TEST(MidiIn, PlaysWholeChannelMessagesAndResets) {
 TEST(MidiIn, ABoundControlMakesNoSoundAndCountsEachPressOnce) {
   MidiIn input;
   input.set_triggers(std::vector<config::Bind>{{knob}, {pad}, {{.ch = 200, .num = 200}}});
-  for (const Bytes& bytes : std::vector<Bytes>{
-           {0xB0, 7, 100}, {0xB0, 7, 100}, {0xB0, 7, 63}, {0xB0, 7, 64}, {0x99, 36, 1}, {0x89, 36, 64}, {0x99, 36, 9}}) {
+  for (const Bytes& bytes : std::vector<Bytes>{{0xB0, 7, 100},
+                                               {0xB0, 7, 100},
+                                               {0xB0, 7, 63},
+                                               {0xB0, 7, 64},
+                                               {0x99, 36, 1},
+                                               {0x89, 36, 64},
+                                               {0x99, 36, 9}}) {
     EXPECT_EQ(input.on_message(bytes, 3), std::nullopt);
   }
   std::vector<bool> presses;
-  for (const auto& event : input.drain_events()) presses.push_back(input.trigger_pressed(event.trigger, event.value));
+  for (const auto& event : input.drain_events())
+    presses.push_back(input.trigger_pressed(event.trigger, event.value));
   EXPECT_THAT(presses, ElementsAre(true, false, false, true, true, false, true));
 
   input.set_triggers({});

@@ -66,7 +66,8 @@ TEST_F(MidiPorts, AnOutputThatFailsLeavesTheSongToTheEngine) {
     open_midi_out(player, "Module");
     EXPECT_FALSE(player->synth.live.synth_on.load());
     open_midi_out(player, name);
-    EXPECT_EQ(player.take_toasts().back(), fmt::format("! เปิด MIDI Output ไม่ได้ ใช้ ZOV Engine แทน — {}", reason));
+    EXPECT_EQ(player.take_toasts().back(),
+              fmt::format("! เปิด MIDI Output ไม่ได้ ใช้ ZOV Engine แทน — {}", reason));
     EXPECT_EQ(player->settings.midi_out, std::nullopt);
     EXPECT_TRUE(player->synth.live.synth_on.load());
   }
@@ -84,7 +85,8 @@ TEST_F(MidiPorts, AKeyboardPlaysWhereverTheSongGoes) {
   const auto engine = command_queue(player->synth);
   while (engine->try_pop()) continue;
   ports.play("Keys", {0x90, 0x3C, 0x64});
-  EXPECT_EQ(std::get<cmd::LiveMidi>(engine->try_pop().value()).message, (synth::MidiMessage{0x93, 0x3C, 0x64}));
+  EXPECT_EQ(std::get<cmd::LiveMidi>(engine->try_pop().value()).message,
+            (synth::MidiMessage{0x93, 0x3C, 0x64}));
 
   set_key(player->synth, 2);
   open_midi_out(player, "Module");

@@ -22,7 +22,8 @@ struct Module : testing::Test {
 TEST_F(Module, ANoteKeepsTheKeyInWhichItBegan) {
   EXPECT_THAT(play({{0x90, 0x3C, 0x64}, {0x90, 0x7E, 0x64}}), ElementsAre("90 3E 64"));
   driver->set_controls({.transpose = -1});
-  EXPECT_THAT(play({{0xA0, 0x3C, 0x10}, {0x90, 0x3C, 0x50}}), ElementsAre("A0 3E 10", "80 3E 00", "90 3B 50"));
+  EXPECT_THAT(play({{0xA0, 0x3C, 0x10}, {0x90, 0x3C, 0x50}}),
+              ElementsAre("A0 3E 10", "80 3E 00", "90 3B 50"));
   EXPECT_THAT(play({{0x80, 0x3C, 0x20}, {0x90, 0x3C, 0}, {0x80, 0x7E, 0}}), ElementsAre("80 3B 20"));
 }
 

@@ -24,7 +24,8 @@ class TestPorts : public MidiBackend {
     return std::ranges::count(names_, name) ? std::make_unique<Output>(*this) : nullptr;
   }
 
-  Result<std::unique_ptr<MidiConnection>> connect_input(const std::string& name, MidiCallback callback) override {
+  Result<std::unique_ptr<MidiConnection>> connect_input(const std::string& name,
+                                                        MidiCallback callback) override {
     if (!std::ranges::count(names_, name)) return nullptr;
     auto input = std::make_unique<Input>();
     inputs_[name] = input->callback = std::make_shared<MidiCallback>(std::move(callback));

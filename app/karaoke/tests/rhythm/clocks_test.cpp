@@ -18,7 +18,8 @@ std::vector<std::string> listen(Player& player, RhythmState& state, int ticks) {
   for (int tick = 0; tick < ticks; ++tick) {
     std::string line;
     for (const auto& sound : player.tick(state)) {
-      if (const auto* hit = std::get_if<cmd::DrumHit>(&sound)) line += fmt::format(" {}/{}", hit->key, hit->velocity);
+      if (const auto* hit = std::get_if<cmd::DrumHit>(&sound))
+        line += fmt::format(" {}/{}", hit->key, hit->velocity);
       if (const auto* click = std::get_if<cmd::Click>(&sound)) {
         line += fmt::format(" {}/{:.1f}", click->accent ? "CLICK" : "click", click->gain);
       }
@@ -38,7 +39,8 @@ TEST(Styles, EveryTrackFillsWholeBeats) {
 TEST(Groove, RepeatsItsBarAndStartsOverWithANewStyle) {
   RhythmState state{.style = 12, .volume_x100 = 100};  // the waltz
   GroovePlayer player;
-  EXPECT_THAT(listen(player, state, 40), ElementsAre("0: 36/118", "12: 38/50 42/92", "24: 38/50 42/92", "36: 36/118"));
+  EXPECT_THAT(listen(player, state, 40),
+              ElementsAre("0: 36/118", "12: 38/50 42/92", "24: 38/50 42/92", "36: 36/118"));
   state.style = 23;  // triplets
   state.volume_x100 = 200;
   EXPECT_THAT(listen(player, state, 9), ElementsAre("0: 36/127 42/127", "4: 42/100", "8: 42/100"));
@@ -64,11 +66,21 @@ TEST(Percussion, FollowsTheTimeSignatureAndTheTempo) {
     int ticks;
     std::vector<std::string> heard;
   } cases[] = {
-      {6, 8, 120, 37,
-       {"0: 70/92 64/105", "6: 70/56", "12: 70/56 63/62", "18: 70/92 64/84", "24: 70/56", "30: 70/56 63/62", "36: 70/92 64/105"}},
-      {3, 4, 120, 36,
+      {6,
+       8,
+       120,
+       37,
+       {"0: 70/92 64/105", "6: 70/56", "12: 70/56 63/62", "18: 70/92 64/84", "24: 70/56", "30: 70/56 63/62",
+        "36: 70/92 64/105"}},
+      {3,
+       4,
+       120,
+       36,
        {"0: 70/92 64/105", "6: 70/58", "12: 70/92 54/60", "18: 70/58", "24: 70/92 54/60", "30: 70/58 63/66"}},
-      {4, 4, 89, 48,
+      {4,
+       4,
+       89,
+       48,
        {"0: 70/92 64/108", "6: 70/58 75/50", "12: 70/92 54/84", "18: 70/58 64/78", "24: 70/92 64/78",
         "30: 70/58 63/76 75/50", "36: 70/92 54/84 63/76", "42: 70/58 63/76"}},
       {6, 4, 130, 7, {"0: 70/92 64/108 56/66", "3: 70/40", "6: 70/58"}},

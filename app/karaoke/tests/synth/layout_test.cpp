@@ -12,7 +12,10 @@ struct Layout : SynthRig {
   std::vector<std::string> layers() const {
     std::vector<std::string> texts;
     for (const Layer& layer : synth.layers) {
-      const auto* const kind = layer.preset ? "piece" : layer.program_map ? "lock" : layer.drums ? "drums" : "base";
+      const auto* const kind = layer.preset        ? "piece"
+                               : layer.program_map ? "lock"
+                               : layer.drums       ? "drums"
+                                                   : "base";
       texts.push_back(fmt::format("{} {} {:04x}", kind, layer.font, layer.channels.to_ulong()));
     }
     return texts;
@@ -35,7 +38,8 @@ TEST_F(Layout, AChannelPlaysTheFirstLoadedEntryUntilItsOwnIsThere) {
 
 TEST_F(Layout, ALockReplacesAProgramInMidSongExceptWhereAPresetIsPinned) {
   add_fonts(2);
-  set_song(synth, song_of(fixtures::MidiTrack().program(0, 1, 32).program(0, 2, 32).note(0, 9600, 1, 40)), nullptr);
+  set_song(synth, song_of(fixtures::MidiTrack().program(0, 1, 32).program(0, 2, 32).note(0, 9600, 1, 40)),
+           nullptr);
   play(synth);
   play_for(0.1);
   EXPECT_EQ(channel_preset_name(synth, 1), "Bass");
@@ -103,7 +107,8 @@ TEST_F(Layout, ChoicesFollowTheirEntriesWhenOneIsRemoved) {
   EXPECT_EQ(synth.pins, (decltype(synth.pins){std::nullopt, 1}));
   EXPECT_THAT(synth.instruments, ElementsAre(std::pair(6, PresetRef{1})));
   EXPECT_EQ(synth.pieces, (decltype(synth.pieces){std::nullopt, PresetRef{1}}));
-  EXPECT_THAT(layers(), ElementsAre("base 0 fdfd", "drums 0 0200", "base 1 0002", "lock 1 fdfd", "piece 1 0200"));
+  EXPECT_THAT(layers(),
+              ElementsAre("base 0 fdfd", "drums 0 0200", "base 1 0002", "lock 1 fdfd", "piece 1 0200"));
 }
 
 TEST(PresetList, LabelsPresetsOfOneKindWithTheirPlacesInTheWholeList) {

@@ -114,7 +114,8 @@ TEST_F(Mixer, IgnoresPlacesThatDoNotExist) {
 }
 
 TEST_F(Mixer, ReadsWhatTheSongDoesOnEachStrip) {
-  set_song(synth, song_of(fixtures::MidiTrack().control(0, 2, 10, 0).program(0, 2, 40).note(0, 960, 9, 38)), nullptr);
+  set_song(synth, song_of(fixtures::MidiTrack().control(0, 2, 10, 0).program(0, 2, 40).note(0, 960, 9, 38)),
+           nullptr);
   play(synth);
   play_for(0.05);
   EXPECT_EQ(channel_pan(synth, 2), -1);

@@ -31,8 +31,8 @@ TEST_F(Rack, LoadsEachFileOnceAndPlaysOnWithoutADamagedOne) {
   const auto damaged = player.folder.write("damaged.sf2", "RIFF");
   EXPECT_EQ(must(load_soundfonts(synth, damaged)), 0);
   EXPECT_EQ(must(load_soundfonts(synth, write_font("good.sf2"))), 1);
-  EXPECT_THAT(finish_loading(),
-              UnorderedElementsAre(StartsWith("! SoundFont: " + damaged + ": "), "SoundFont: Small (5 เสียง)"));
+  EXPECT_THAT(finish_loading(), UnorderedElementsAre(StartsWith("! SoundFont: " + damaged + ": "),
+                                                     "SoundFont: Small (5 เสียง)"));
   EXPECT_EQ(synth.layers.at(0).font, 1);
 
   while (synth.rack.size() < 8) must(load_soundfonts(synth, std::to_string(synth.rack.size())));
@@ -60,7 +60,8 @@ TEST_F(Rack, AKitIsReloadedWhenItsPieceFilesComeIntoUse) {
 }
 
 TEST_F(Rack, StoredChoicesKeepTheirFilesWhenAnEarlierOneHasGone) {
-  const std::vector paths = {write_font("a.sf2"), player.folder / "gone.sf2", write_font("b.sf2"), write_font("c.sf2")};
+  const std::vector paths = {write_font("a.sf2"), player.folder / "gone.sf2", write_font("b.sf2"),
+                             write_font("c.sf2")};
   config::Settings& settings = player->settings;
   settings.routing = {2, 1, 3, 4000};
   settings.drum_lock = {128, 8};

@@ -25,7 +25,8 @@ inline Bytes small_font_file() {
       .name = "Small",
       .samples = {{.values = fixtures::sine_pcm(441, 44100, 1100), .loop_end = 1000}},
       .instruments = {{{{sample_modes, 1}, {fixtures::plays_sample, 0}}}},
-      .presets = {{"Piano", 0, 0}, {"Bass", 0, 32}, {"Violin", 0, 40}, {"Standard", 128, 0}, {"Room", 128, 8}},
+      .presets =
+          {{"Piano", 0, 0}, {"Bass", 0, 32}, {"Violin", 0, 40}, {"Standard", 128, 0}, {"Room", 128, 8}},
   });
 }
 
