@@ -31,6 +31,7 @@ void start_up(App& app, const Args& args, const std::optional<std::string>& stor
   notice_software_renderer(app);
   open_library(app);
   scan_first_folder(app, args.library);
+  add_test_songs(app);
   if (args.song) start_requested_song(app, *args.song);
 }
 

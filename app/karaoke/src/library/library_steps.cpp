@@ -7,10 +7,10 @@
 #include "assets/discovery.h"
 #include "config/settings.h"
 #include "flow/start_song.h"
+#include "library/installed_songs.h"
 #include "library/library.h"
 #include "library/song_files.h"
 #include "zov_base/file.h"
-#include "zov_base/folder.h"
 #include "zov_i18n/tr.h"
 
 namespace zov::player {
@@ -76,6 +76,17 @@ void scan_first_folder(App& app, const std::optional<std::string>& asked_for) {
     const auto tell = app.settings.test_songs_added ? notify_error : notify;
     tell(app, "ยังไม่มีคลังเพลง — เพิ่มโฟลเดอร์ NCN หรือ .zov ได้ที่ ตั้งค่า (Ctrl+,)");
   }
+}
+
+void add_test_songs(App& app) {
+  const auto installed = install_test_songs(app.host.folders);
+  if (!installed) return;
+  if (!app.settings.test_songs_added) {
+    app.library.test_songs_scan = {.new_folder = installed->folder};
+  } else if (installed->changed) {
+    app.library.test_songs_scan.emplace();
+  }
+  go_on_after_scan(app);
 }
 
 void start_requested_song(App& app, const std::string& code_or_file) {

@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include "app/life_cycle.h"
+#include "config/settings.h"
+#include "flow/now_playing.h"
+#include "library/library.h"
+#include "support/test_app.h"
+#include "zov_fixtures/songs.h"
+
+namespace zov::player {
+namespace {
+
+using testing::Contains;
+
+const TestAppOptions first_run = {.settings = [](auto& settings) { settings.test_songs_added = false; },
+                                  .started = false};
+
+std::string current_id(TestApp& player) {
+  return player->playing.current ? player->playing.current->song.id : "(none)";
+}
+
+TEST(FirstRun, TheTestSongsAreScannedAfterASharedLibraryAndThenTheCodeStarts) {
+  TestApp player(first_run);
+  fixtures::write_ncn_song(player.folder / "program/shared/NCN");
+
+  player.start({.song = "zovtest5"});
+  EXPECT_FALSE(player->settings.test_songs_added);
+  player.wait_for([&] { return !player->library.is_busy(); });
+
+  EXPECT_THAT(player.take_toasts(), testing::Not(Contains(testing::StartsWith("!"))));
+  EXPECT_EQ(player->library.db().songs().size(), 9u);
+  EXPECT_TRUE(player->settings.test_songs_added);
+  EXPECT_EQ(current_id(player), "ZOVTEST5");
+}
+
+TEST(LaterRuns, ScanOnlyWhenATestSongHadToBeWrittenAgain) {
+  TestApp player(first_run);
+  player.start();
+  player.finish_starting();
+  save(player);
+
+  player.start({.song = "ZOVTEST3"});
+  EXPECT_FALSE(player->library.is_scanning());
+  EXPECT_EQ(current_id(player), "ZOVTEST3");
+
+  const auto file = "program/songs/ZOV Test/ZOVTEST5 Jazz Test.zov";
+  const auto contents = player.folder.read(file);
+  player.folder.write(file, "damaged");
+  player.start();
+  EXPECT_TRUE(player->library.is_scanning());
+  EXPECT_EQ(player.folder.read(file), contents);
+}
+
+TEST(CommandLineSong, IsAFileOrElseACode) {
+  TestApp player;
+  player.write_song({.id = "F1", .title = ""});
+
+  player.start({.song = player.folder / "songs/F1.zov"});
+  ASSERT_EQ(current_id(player), "F1");
+  EXPECT_EQ(player->playing.current->song.title, "F1");
+
+  player.start({.song = "missing.zov"});
+  EXPECT_THAT(player.take_toasts(), Contains("! ไม่พบเพลง missing.zov"));
+  EXPECT_EQ(player->library.pending_song, std::nullopt);
+}
+
+}  // namespace
+}  // namespace zov::player

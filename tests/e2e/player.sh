@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# A first run of the player: it finds its test songs, plays one on the sound device, counts it and closes.
+set -euo pipefail
+player=$1
+data=$XDG_DATA_HOME/zov-karaoke/data
+
+fail() { echo "FAILED: $1" >&2 && exit 1; }
+expect() { [ "$2" = "$3" ] || fail "$1: \"$2\" is not \"$3\""; }
+await() {
+  local deadline=$((SECONDS + 120))
+  until "$@" &>/dev/null; do
+    ((SECONDS < deadline)) || fail "waited in vain for $*"
+    sleep 0.2
+  done
+}
+query() { sqlite3 -readonly -cmd '.timeout 5000' "$data/songs.dat" "$1"; }
+
+is_heard() {
+  jack_rec -f "$HOME/heard.wav" -d 1 "$(jack_lsp -c system:playback_1 | sed -n '2s/^ *//p')"
+  ffmpeg -i "$HOME/heard.wav" -af volumedetect -f null - 2>&1 | grep -E 'max_volume: -?[0-3]?[0-9]\.'
+}
+has_ended() { grep '"playing":false' "$data/session.json"; }
+
+expect "help" "$("$player" --help | sed -n 1p)" "zov-karaoke - karaoke player for NCN and .zov songs"
+expect "devices" "$("$player" --list | sed -n 1p)" "Audio host: JACK"
+expect "mistake" "$("$player" -c 2>&1 || echo "exit $?")" $'Error: --config needs a value\nexit 1'
+
+"$player" ZOVTEST5 &
+trap 'kill $! 2>/dev/null || true' EXIT
+await is_heard
+expect "test songs" "$(query "select count(*) from songs where uid glob 'ZOVTEST[1-8]'")" 8
+await has_ended
+expect "plays" "$(query "select uid, plays from stats")" "ZOVTEST5|1"
+
+xdotool search --name 'ZOVELTA KARAOKE' windowactivate --sync key alt+F4
+wait $! || fail "the player ended with code $?"
+grep -q '"test_songs_added": true' "$data/config.json" || fail "the settings were not saved"
+[ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"
