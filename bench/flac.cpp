@@ -1,8 +1,7 @@
-// zov_bench flac: encodes a 16-bit WAV file as the recorder does, a block at a time, and times `flac -5`.
+// zov_bench flac: encodes a 16-bit WAV file as the recorder does, a block at a time.
 #include <algorithm>
 
 #include "bench.h"
-#include "peer.h"
 #include "zov_base/byte_reader.h"
 #include "zov_base/file.h"
 #include "zov_base/riff.h"
@@ -33,9 +32,14 @@ Result<Pcm16> read_pcm16(std::string_view path) {
       if (format != 1 || bits != 16 || channels < 1 || channels > 2) return fail("{}: not 16-bit PCM", path);
     } else if (chunk.id == "data" && channels != 0) {
       const std::size_t frames = chunk.data.size() / (2 * channels);
+      const auto value = [&](std::size_t at) {
+        return static_cast<std::int16_t>(chunk.data[2 * at] | chunk.data[2 * at + 1] << 8);
+      };
+      pcm.left.resize(frames);
+      pcm.right.resize(frames);
       for (std::size_t i = 0; i < frames; ++i) {
-        pcm.left.push_back(static_cast<std::int16_t>(ZOV_TRY(in.u16_le())));
-        pcm.right.push_back(channels == 2 ? static_cast<std::int16_t>(ZOV_TRY(in.u16_le())) : pcm.left.back());
+        pcm.left[i] = value(channels * i);
+        pcm.right[i] = value(channels * i + channels - 1);
       }
     }
   }
@@ -45,7 +49,6 @@ Result<Pcm16> read_pcm16(std::string_view path) {
 
 Result<Figures> encode_flac(Arguments arguments) {
   const auto pcm = ZOV_TRY(read_pcm16(arguments[0]));
-  const double start = cpu_seconds();
   auto sink = ZOV_TRY(record::FlacSink::open(arguments[1], pcm.rate));
   constexpr auto block = record::FlacSink::block_size;
   for (std::size_t at = 0; at < pcm.left.size(); at += block) {
@@ -53,15 +56,9 @@ Result<Figures> encode_flac(Arguments arguments) {
     ZOV_TRY(sink.encode_frame(std::span(pcm.left).subspan(at, count), std::span(pcm.right).subspan(at, count)));
   }
   ZOV_TRY(std::move(sink).finish());
-  const double own = cpu_seconds() - start;
-
-  Figures figures{{"audio_s", static_cast<double>(pcm.left.size()) / pcm.rate},
-                  {"cpu_s", own},
-                  {"bytes", ZOV_TRY(file_info(arguments[1])).size}};
-  const auto peer_file = std::string(arguments[1]) + ".peer.flac";
-  add_peer(figures, own, "flac -5", peer_seconds("flac", {"-5", "-f", "-s", "-o", peer_file, arguments[0]}));
-  (void)remove_file(peer_file);
-  return figures;
+  return Figures{{"audio_s", static_cast<double>(pcm.left.size()) / pcm.rate},
+                 {"cpu_s", cpu_seconds()},
+                 {"bytes", ZOV_TRY(file_info(arguments[1])).size}};
 }
 
 const Verb flac_verb("flac", "IN.wav OUT.flac", encode_flac);

@@ -1,9 +1,7 @@
-// zov_bench mp3: encodes a sound file at a constant bit rate, a block at a time as the recorder does, and
-// times `lame -b 192` on it.
+// zov_bench mp3: encodes a sound file at a constant bit rate, a block at a time as the recorder does.
 #include <algorithm>
 
 #include "bench.h"
-#include "peer.h"
 #include "craft_mp3/encoder.h"
 #include "zov_base/file.h"
 #include "zov_base/numeric.h"
@@ -29,12 +27,7 @@ Result<Figures> encode_mp3(Arguments arguments) {
   }
   if (const auto tag = std::move(encoder).finish(stream)) std::ranges::copy(*tag, stream.begin());
   ZOV_TRY(write_file(arguments[1], stream));
-  const double own = cpu_seconds();
-  Figures figures{{"audio_s", seconds}, {"cpu_s", own}, {"bytes", stream.size()}};
-  const auto peer_file = std::string(arguments[1]) + ".peer.mp3";
-  add_peer(figures, own, "lame -b 192", peer_seconds("lame", {"--silent", "-b", "192", arguments[0], peer_file}));
-  (void)remove_file(peer_file);
-  return figures;
+  return Figures{{"audio_s", seconds}, {"cpu_s", cpu_seconds()}, {"bytes", stream.size()}};
 }
 
 const Verb mp3_verb("mp3", "IN.wav OUT.mp3 KBPS", encode_mp3);

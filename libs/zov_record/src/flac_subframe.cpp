@@ -34,6 +34,20 @@ ParameterRange parameter_range(std::uint64_t sum, std::uint64_t count) {
   return {std::max(std::min(width, largest_parameter) - 1, 0), std::min(width, largest_parameter - 1) + 1};
 }
 
+// The sum of u >> k. Folded residuals of at most 17-bit samples stay below 2^21, so 1024 of them add up
+// within 32 bits, which the compiler can spread over more lanes.
+std::uint64_t shifted_sum(const std::uint32_t* u, std::size_t count, int k) {
+  constexpr std::size_t run = 1024;
+  std::uint64_t total = 0;
+  for (std::size_t at = 0; at < count; at += run) {
+    const std::size_t end = std::min(count, at + run);
+    std::uint32_t sum = 0;
+    for (std::size_t i = at; i < end; ++i) sum += u[i] >> k;
+    total += sum;
+  }
+  return total;
+}
+
 }  // namespace
 
 std::vector<FlacSample> flac_fixed_residual(std::span<const FlacSample> samples, int order) {
@@ -81,27 +95,25 @@ RicePlan flac_rice_partition(std::span<const FlacSample> residuals, std::size_t 
     sums[j] = sum;
   }
 
-  // Which parameters any order will try.
-  ParameterRange all{largest_parameter, 0};
+  // Which parameters the orders will try on each finest partition, and the sums of u >> k for those.
+  std::vector<ParameterRange> needed(parts, ParameterRange{largest_parameter, 0});
   for (int o = 0; o <= finest; ++o) {
     const std::size_t merge = std::size_t{1} << (finest - o);
     for (std::size_t j = 0; j < parts; j += merge) {
       std::uint64_t sum = 0;
       for (std::size_t m = j; m < j + merge; ++m) sum += sums[m];
       const auto range = parameter_range(sum, starts[j + merge] - starts[j]);
-      all = {std::min(all.low, range.low), std::max(all.high, range.high)};
+      for (std::size_t m = j; m < j + merge; ++m) {
+        needed[m] = {std::min(needed[m].low, range.low), std::max(needed[m].high, range.high)};
+      }
     }
   }
-
-  // shifted[k - low][j]: the sum of u >> k over finest partition j.
-  const int span = all.high - all.low + 1;
-  std::vector<std::uint64_t> shifted(static_cast<std::size_t>(span) * parts);
-  for (int k = all.low; k <= all.high; ++k) {
-    for (std::size_t j = 0; j < parts; ++j) {
-      std::uint64_t sum = 0;
-      for (std::size_t i = starts[j]; i < starts[j + 1]; ++i) sum += u[i] >> k;
-      shifted[(k - all.low) * parts + j] = sum;
-    }
+  constexpr std::size_t ks = largest_parameter + 1;
+  std::vector<std::uint64_t> shifted(ks * parts);
+  for (std::size_t j = 0; j < parts; ++j) {
+    const std::uint32_t* first = u.data() + starts[j];
+    const std::size_t count = starts[j + 1] - starts[j];
+    for (int k = needed[j].low; k <= needed[j].high; ++k) shifted[j * ks + k] = shifted_sum(first, count, k);
   }
 
   RicePlan best;
@@ -117,7 +129,7 @@ RicePlan flac_rice_partition(std::span<const FlacSample> residuals, std::size_t 
       int chosen = range.low;
       for (int k = range.low; k <= range.high; ++k) {
         std::uint64_t cost = (k + 1) * count;
-        for (std::size_t m = j; m < j + merge; ++m) cost += shifted[(k - all.low) * parts + m];
+        for (std::size_t m = j; m < j + merge; ++m) cost += shifted[m * ks + k];
         if (cost < cheapest) {
           cheapest = cost;
           chosen = k;
@@ -181,8 +193,13 @@ void flac_write_subframe(FlacBits& out, std::span<const FlacSample> samples, int
     const std::size_t end = (j + 1) * part_size - choice.order;
     for (; at < end; ++at) {
       const auto u = folded(residual[at]);
-      out.put_unary(u >> k);
-      out.put(u, k);
+      const auto zeros = u >> k;
+      if (zeros + 1 + k <= 32) {
+        out.put((1u << k) | (u & ((1u << k) - 1)), static_cast<int>(zeros) + 1 + k);
+      } else {
+        out.put_unary(zeros);
+        out.put(u, k);
+      }
     }
   }
 }
