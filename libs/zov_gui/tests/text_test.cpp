@@ -173,10 +173,10 @@ Bytes collection_of(Bytes font) {
     value += header;
     for (int i = 0; i < 4; ++i) offset[i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
   }
-  Bytes file = to_bytes(bytes_of("ttcf"));
-  file.insert(file.end(), {0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, header});
-  file.insert(file.end(), font.begin(), font.end());
-  return file;
+  // The tag, version 1.0, one font, and where it begins.
+  constexpr std::uint8_t start[header] = {'t', 't', 'c', 'f', 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, header};
+  font.insert(font.begin(), std::begin(start), std::end(start));
+  return font;
 }
 
 TEST(Fonts, ReadsTheFirstFontOfACollection) {
