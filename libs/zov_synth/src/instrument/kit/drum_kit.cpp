@@ -84,7 +84,8 @@ class KitLoader {
   Result<Variants> variants_from_sfz(std::string_view path) {
     const auto described = ZOV_TRY(sfz::load(path));
     std::vector<Region> kit_regions;
-    for (const auto& preset : described.presets) std::ranges::copy(preset.regions, std::back_inserter(kit_regions));
+    for (const auto& preset : described.presets)
+      std::ranges::copy(preset.regions, std::back_inserter(kit_regions));
     if (kit_regions.empty()) return fail("kit.sfz in {} has no playable regions", kit_.path);
     kit_.warnings = described.warnings;
     kit_.sample_bytes = described.sample_bytes;
