@@ -23,6 +23,9 @@ struct MemoryId {
   void remove(gui::Context& ctx) const { ctx.memory().remove<T>(id); }
 };
 
+namespace background {
+struct State;
+}
 struct AppliedSkin;
 class KickDetector;
 class LyricClock;
@@ -36,6 +39,8 @@ inline constexpr MemoryId<std::optional<std::string>> lyric_font{"lyric-font"}; 
 inline constexpr MemoryId<gui::SecondWindow> second_window{"second-screen"};
 inline constexpr MemoryId<bool> popup_open_last_frame{"popup-open-last-frame"};
 inline constexpr MemoryId<gui::Vec2> popup_offset{"popup-offset"};  // with the popup's name
+
+inline constexpr MemoryId<background::State> background{"background"};  // pictures, slideshow and video
 
 // The stage. What is painted before it reads the values of the frame before.
 inline constexpr MemoryId<LyricPalette> lyric_palette{"lyric-palette"};
