@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <mutex>
 
 #include "core/batch_run.h"
 #include "core/start_checks.h"
@@ -25,7 +26,9 @@ struct Ran {
 
 Ran run(const BatchJob& job) {
   Ran ran;
+  std::mutex guard;  // the workers send at once
   const toolshell::RunLink link{.send = [&](toolshell::BatchEvent event) {
+    const std::scoped_lock lock(guard);
     if (auto* item = std::get_if<toolshell::ItemDone>(&event)) ran.rows.push_back(item->row);
     if (auto* row = std::get_if<ReportRow>(&event)) ran.rows.push_back(*row);
     if (auto* total = std::get_if<toolshell::Total>(&event)) ran.total = total->count;
