@@ -14,6 +14,7 @@
 #include "ui/bar/bar_commands.h"
 #include "ui/bar/bar_widgets.h"
 #include "ui/bar/bottom_bar.h"
+#include "ui/bar/record_buttons.h"
 #include "ui/kit.h"
 #include "ui/memory_ids.h"
 #include "ui/menus/menus.h"
@@ -181,6 +182,7 @@ Vec2 group_anchor(gui::Context& ctx) {
 }  // namespace
 
 void bar_command(gui::Ui& ui, App& app, Vec2 center, const BarItem& item) {
+  if (bar::recording_command(ui, app, center, item)) return;
   const gui::Response response = item.pictured ? bar::struck_button(ui, item.key, center, item.face, item.state,
                                                                      picture_highlight(app, item))
                                                : bar::button(ui, item.key, center, item.face, item.state);
@@ -194,8 +196,11 @@ void bar_command(gui::Ui& ui, App& app, Vec2 center, const BarItem& item) {
 
 float command_strip(gui::Ui& ui, App& app, float right, float row_y) {
   gui::Context& ctx = ui.ctx();
-  bar::Strip strip = bar::arrange(command_items(app), app.settings.advanced);
+  auto items = command_items(app);
+  std::ranges::move(bar::recording_items(app), std::back_inserter(items));
+  bar::Strip strip = bar::arrange(std::move(items), app.settings.advanced);
   for (BarItem& group : group_items(app, strip.members)) strip.buttons.push_back(std::move(group));
+  if (auto recordings = bar::recording_group(app, strip.members)) strip.buttons.push_back(std::move(*recordings));
   std::ranges::stable_sort(strip.buttons, std::greater{}, [](const BarItem& item) { return bar::section_key(item.key); });
 
   auto& open = kept::bar_group.at(ctx);
@@ -212,7 +217,8 @@ float command_strip(gui::Ui& ui, App& app, float right, float row_y) {
     last_group = group;
     const Vec2 center{cursor - 14, row_y};
     if (bar::group_of_button(item.key)) {
-      const gui::Response button = bar::button(ui, item.key, center, item.face, item.state);
+      const gui::Response button = item.key == "recs" ? bar::recording_group_button(ui, app, center, item, cursor)
+                                                      : bar::button(ui, item.key, center, item.face, item.state);
       button.tooltip(tr(item.tooltip));
       if (button.clicked()) open = open == item.key ? std::string() : std::string(item.key);
       if (open == item.key) {
