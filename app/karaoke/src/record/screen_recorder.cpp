@@ -28,6 +28,7 @@ constexpr std::size_t channel_capacity = 2;
 
 struct Video {
   std::uint32_t rate;
+  std::uint64_t size_limit = video_size_limit;
   int width = 0;  // 0 until the first usable picture
   int height = 0;
   std::optional<record::AviWriter> writer;
@@ -38,7 +39,7 @@ struct Video {
 
   // Before every chunk: a file that has reached its limit takes no more.
   bool has_room() {
-    if (writer->length() > video_size_limit) size_limited = true;
+    if (writer->length() > size_limit) size_limited = true;
     return !size_limited;
   }
 
@@ -51,7 +52,7 @@ struct Video {
   Result<> write_audio(ByteSpan pcm) {
     ZOV_TRY(writer->write_chunk("01wb", false, pcm));
     writer->values.audio_frames += static_cast<std::uint32_t>(pcm.size() / 4);
-    if (writer->length() > video_size_limit) size_limited = true;
+    if (writer->length() > size_limit) size_limited = true;
     return {};
   }
 };
@@ -111,7 +112,7 @@ Result<> write_paced(Video& video, Bytes jpeg) {
   if (!video.has_room()) return {};
   ZOV_TRY(video.write_frame(jpeg));
   video.previous = std::move(jpeg);
-  if (video.writer->length() > video_size_limit) video.size_limited = true;
+  if (video.writer->length() > video.size_limit) video.size_limited = true;
   return {};
 }
 
@@ -144,8 +145,8 @@ std::pair<int, int> screenrec::output_size(int width, int height) {
 }
 
 Result<SavedVideo> screenrec::run(const Receiver<WindowPicture>& pictures, synth::EngineLive& live,
-                                  std::uint32_t rate, const std::string& path) {
-  Video video{.rate = rate};
+                                  std::uint32_t rate, const std::string& path, std::uint64_t size_limit) {
+  Video video{.rate = rate, .size_limit = size_limit};
   Result<> failed;
   while (failed && !video.size_limited) {
     auto picture = pictures.recv_for(picture_wait);

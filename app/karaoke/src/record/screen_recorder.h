@@ -59,9 +59,10 @@ Result<std::unique_ptr<ScreenRecorder>> start_screen_recorder(std::string path, 
 Result<SavedVideo> stop_screen_recorder(std::unique_ptr<ScreenRecorder> recorder);
 
 namespace screenrec {
-// The thread's body, until the channel closes, the file is full or something fails.
+// The thread's body, until the channel closes, the file is full or something fails. No chunk is written
+// once the file has passed `size_limit` bytes, repeated frames included.
 Result<SavedVideo> run(const Receiver<WindowPicture>& pictures, synth::EngineLive& live, std::uint32_t rate,
-                       const std::string& path);
+                       const std::string& path, std::uint64_t size_limit = video_size_limit);
 // The first picture's size, at most 1920 pixels wide, both even.
 std::pair<int, int> output_size(int width, int height);
 }  // namespace screenrec

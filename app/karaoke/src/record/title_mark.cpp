@@ -37,14 +37,32 @@ constexpr Glyph glyph(char letter) {
   }
 }
 
-bool inked(int x, int y) {
-  constexpr int units = static_cast<int>(title.size()) * cell_width - 1;
-  if (x < text_left || x > text_right || y < text_top || y > text_bottom) return false;
-  const int u = (x - text_left) * units / (text_right - text_left + 1);
-  const int v = (y - text_top) * glyph_height / (text_bottom - text_top + 1);
-  const int column = u % cell_width;
-  if (column >= glyph_width) return false;
-  return (glyph(title[static_cast<std::size_t>(u / cell_width)])[v] >> (glyph_width - 1 - column)) & 1;
+// At a point of the text's own grid: glyph units across and down from the first letter's top left.
+bool inked_at(double u, double v) {
+  if (u < 0 || v < 0 || v >= glyph_height) return false;
+  const auto cell = static_cast<std::size_t>(u) / cell_width;
+  const int column = static_cast<int>(u) % cell_width;
+  if (cell >= title.size() || column >= glyph_width) return false;
+  return (glyph(title[cell])[static_cast<int>(v)] >> (glyph_width - 1 - column)) & 1;
+}
+
+// How much of the mask's pixel the bold letters cover, from 4 x 4 samples; their strokes are a third of a
+// unit wider than the glyphs' cells.
+std::uint8_t coverage(int x, int y) {
+  constexpr int samples = 4;
+  constexpr double units = static_cast<double>(title.size() * cell_width - 1);
+  constexpr double across = units / (text_right - text_left + 1);
+  constexpr double down = static_cast<double>(glyph_height) / (text_bottom - text_top + 1);
+  constexpr double bold = 0.35;
+  int hits = 0;
+  for (int sy = 0; sy < samples; ++sy) {
+    for (int sx = 0; sx < samples; ++sx) {
+      const double u = (x - text_left + (sx + 0.5) / samples) * across;
+      const double v = (y - text_top + (sy + 0.5) / samples) * down;
+      hits += inked_at(u, v) || inked_at(u - bold, v);
+    }
+  }
+  return static_cast<std::uint8_t>(hits * 255 / (samples * samples));
 }
 
 TitleMark make_title_mark() {
@@ -53,8 +71,8 @@ TitleMark make_title_mark() {
   TitleMark mark{};
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      const bool bold = inked(x, y) || (x > text_left && x <= text_right && inked(x - 1, y));
-      mark.letters[y * w + x] = bold ? 255 : 0;
+      const bool inside = x >= text_left && x <= text_right && y >= text_top && y <= text_bottom;
+      mark.letters[y * w + x] = inside ? coverage(x, y) : 0;
     }
   }
   constexpr int area = (2 * shadow_radius_x + 1) * (2 * shadow_radius_y + 1);
