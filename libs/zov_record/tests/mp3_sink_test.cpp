@@ -30,7 +30,7 @@ TEST(Mp3Sink, EncodesEveryEngineRateAtAnMpegRate) {
                         {88200, 44100, 256}, {192000, 48000, 256}, {11025, 48000, 256}, {64000, 48000, 256}};
   const test::TempFolder folder;
   for (const auto& [engine, encoded, kbps] : cases) {
-    const auto sink = must(Mp3Sink::open(folder / "a.mp3", engine, 256));
+    const auto sink = must(Mp3Sink::open(folder / fmt::format("{}.mp3", engine), engine, 256));
     EXPECT_EQ(sink.config().sample_rate, encoded) << engine;
     EXPECT_EQ(sink.config().bitrate, kbps) << engine;
   }

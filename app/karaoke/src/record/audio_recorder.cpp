@@ -63,6 +63,7 @@ Result<std::string> stop_audio_recorder(std::unique_ptr<AudioRecorder> recorder)
   auto& result = recorder->outcome->result;
   if (!result) return fail(std::string(recorder_died));
   if (!*result) return fail_with(result->error());
+  ZOV_TRY(check_still_there(recorder->path));
   return std::move(recorder->path);
 }
 

@@ -202,6 +202,7 @@ Result<SavedVideo> stop_screen_recorder(std::unique_ptr<ScreenRecorder> recorder
   if (recorder->thread.joinable()) recorder->thread.join();
   auto& result = recorder->outcome->result;
   if (!result) return fail(std::string(recorder_died));
+  if (*result) ZOV_TRY(check_still_there((*result)->path));
   return std::move(*result);
 }
 

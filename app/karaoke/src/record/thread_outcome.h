@@ -4,6 +4,9 @@
 
 #include <atomic>
 #include <optional>
+#include <string>
+
+#include "zov_base/result.h"
 
 namespace zov::player {
 
@@ -20,5 +23,8 @@ struct ThreadOutcome {
     ~Mark() { outcome.finished.store(true, std::memory_order_release); }
   };
 };
+
+// Where a folder vanished while its file was open, some systems leave no file and report nothing.
+Result<> check_still_there(const std::string& path);
 
 }  // namespace zov::player

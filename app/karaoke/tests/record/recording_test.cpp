@@ -146,14 +146,17 @@ TEST(Recording, StopsAtTheEndOfASongAsTheSettingSays) {
   }
 }
 
-TEST(RecorderThread, AFullDiskEndsTheRecordingWithItsError) {
-  if (!exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+TEST(Recording, TellsOfAFolderThatVanishedWhileItWasWritten) {
   Recorded player;
-  auto sink = must(record::RecordSink::open("/dev/full", 48000, 192));
-  auto recorder = must(start_audio_recorder(std::move(sink), "/dev/full", 48000, 0, player->synth.live));
-  while (!recorder->outcome->finished.load()) player.frame();  // each frame's block is captured
-  EXPECT_THAT(test::error_of(stop_audio_recorder(std::move(recorder))), testing::HasSubstr("space"));
-  EXPECT_FALSE(player->synth.live.capture_on.load());
+  toggle_recording(player);
+  player.advance(0.5);
+  player.take_toasts();
+  test::must(remove_folder(player.folder / "recordings"));
+  toggle_recording(player);
+  EXPECT_THAT(player.take_toasts(), ElementsAre(StartsWith("! บันทึกเสียงไม่ได้: " + player.folder / "recordings/")));
+  EXPECT_FALSE(player->recording.last_audio);
+  player.advance(0.5);  // and the show goes on
+  EXPECT_FALSE(player->recording.audio);
 }
 
 // A picture of the window in a colour that changes with each frame.
