@@ -26,8 +26,9 @@ TEST(FrameHeader, SpellsTheStandardsFields) {
   };
   for (const auto& [header, bytes] : cases) EXPECT_EQ(header_of(header), bytes);
   // With a CRC, two bytes of it stand between the header and the side information.
-  EXPECT_EQ((FrameHeader{.sample_rate = 48000, .bitrate = 320, .channels = 2, .crc = true}.head(Bytes(32)).size()),
-            4u + 2 + 32);
+  EXPECT_EQ(
+      (FrameHeader{.sample_rate = 48000, .bitrate = 320, .channels = 2, .crc = true}.head(Bytes(32)).size()),
+      4u + 2 + 32);
 }
 
 TEST(BitWriter, PacksBitsMostSignificantFirst) {

@@ -16,7 +16,8 @@ constexpr auto last_blocks = 40ms;  // for the output's blocks that were already
 
 }  // namespace
 
-Result<> record_until_stopped(record::RecordSink sink, const std::atomic<bool>& stop, synth::EngineLive& live) {
+Result<> record_until_stopped(record::RecordSink sink, const std::atomic<bool>& stop,
+                              synth::EngineLive& live) {
   Result<> written;
   while (written) {
     if (stop.load()) {

@@ -43,6 +43,7 @@ Result<std::string> stop_audio_recorder(std::unique_ptr<AudioRecorder> recorder)
 
 // The thread's body: drains the capture into the sink until the stop flag is set, then finishes the file.
 // The first write error wins over a finish error.
-Result<> record_until_stopped(record::RecordSink sink, const std::atomic<bool>& stop, synth::EngineLive& live);
+Result<> record_until_stopped(record::RecordSink sink, const std::atomic<bool>& stop,
+                              synth::EngineLive& live);
 
 }  // namespace zov::player

@@ -49,8 +49,8 @@ Taps taps(int from, int to) {
 
 }  // namespace
 
-std::vector<std::uint8_t> cubic_resize(std::span<const std::uint8_t> rgba, int width, int height, int new_width,
-                                       int new_height) {
+std::vector<std::uint8_t> cubic_resize(std::span<const std::uint8_t> rgba, int width, int height,
+                                       int new_width, int new_height) {
   const auto vertical = taps(height, new_height);
   std::vector<float> rows(static_cast<std::size_t>(width) * new_height * 3);
   for (int y = 0; y < new_height; ++y) {
@@ -58,7 +58,8 @@ std::vector<std::uint8_t> cubic_resize(std::span<const std::uint8_t> rgba, int w
     for (int t = 0; t < vertical.per_output; ++t) {
       const float w = vertical.weights[y * vertical.per_output + t];
       if (w == 0) continue;
-      const auto* in = &rgba[static_cast<std::size_t>(vertical.sources[y * vertical.per_output + t]) * width * channels];
+      const auto* in =
+          &rgba[static_cast<std::size_t>(vertical.sources[y * vertical.per_output + t]) * width * channels];
       for (int x = 0; x < width; ++x) {
         for (int c = 0; c < 3; ++c) out[x * 3 + c] += w * in[x * channels + c];
       }
@@ -76,7 +77,8 @@ std::vector<std::uint8_t> cubic_resize(std::span<const std::uint8_t> rgba, int w
         const int source = horizontal.sources[x * horizontal.per_output + t];
         for (int c = 0; c < 3; ++c) sum[c] += w * in[source * 3 + c];
       }
-      for (int c = 0; c < 3; ++c) out[x * channels + c] = static_cast<std::uint8_t>(std::clamp(std::round(sum[c]), 0.0f, 255.0f));
+      for (int c = 0; c < 3; ++c)
+        out[x * channels + c] = static_cast<std::uint8_t>(std::clamp(std::round(sum[c]), 0.0f, 255.0f));
       out[x * channels + 3] = 255;
     }
   }

@@ -8,7 +8,7 @@
 namespace zov::player {
 
 // RGBA in and out; the alpha of the result is opaque.
-std::vector<std::uint8_t> cubic_resize(std::span<const std::uint8_t> rgba, int width, int height, int new_width,
-                                       int new_height);
+std::vector<std::uint8_t> cubic_resize(std::span<const std::uint8_t> rgba, int width, int height,
+                                       int new_width, int new_height);
 
 }  // namespace zov::player

@@ -69,8 +69,9 @@ std::string recordings_dir() {
   std::error_code error;
   const auto temporary = std::filesystem::temp_directory_path(error);
   const auto utf8_path = temporary.u8string();
-  return recordings_dir(platform::environment_variable,
-                        error ? "." : std::string(reinterpret_cast<const char*>(utf8_path.data()), utf8_path.size()));
+  return recordings_dir(
+      platform::environment_variable,
+      error ? "." : std::string(reinterpret_cast<const char*>(utf8_path.data()), utf8_path.size()));
 }
 
 std::string recording_path(std::string_view folder, std::optional<std::string_view> title,

@@ -20,7 +20,7 @@
 namespace zov::player {
 namespace {
 
-constexpr double screenshot_every = 0.083;      // seconds: about 12 pictures a second
+constexpr double screenshot_every = 0.083;     // seconds: about 12 pictures a second
 constexpr double screenshot_lost_after = 2.0;  // an unanswered request is asked again
 
 enum class AutoStop : std::uint8_t { never = 0, after_song = 1, after_queue = 2 };
@@ -49,7 +49,8 @@ std::string name_of(std::string_view path) {
 }
 
 void stop_audio(App& app) {
-  if (auto recorder = std::move(app.recording.audio)) recording_done_toast(app, stop_audio_recorder(std::move(recorder)));
+  if (auto recorder = std::move(app.recording.audio))
+    recording_done_toast(app, stop_audio_recorder(std::move(recorder)));
 }
 
 void stop_screen(App& app) {
@@ -78,7 +79,8 @@ void start_screen(App& app) {
     return notify_error(app, "หยุดบันทึกเสียง MP3 ก่อน แล้วค่อยบันทึกวิดีโอ (สองอย่างใช้เสียงชุดเดียวกัน)");
   }
   if (!has_output(app)) return notify_error(app, "ไม่มีอุปกรณ์เสียงที่เปิดอยู่ จึงไม่มีเสียงให้บันทึก");
-  auto recorder = start_screen_recorder(new_recording_path(app, "avi"), engine_rate(app), app.now, app.synth.live);
+  auto recorder =
+      start_screen_recorder(new_recording_path(app, "avi"), engine_rate(app), app.now, app.synth.live);
   if (!recorder) return report_error(app, trf("บันทึกวิดีโอไม่ได้: {}", recorder.error().message));
   app.recording.screen = std::move(*recorder);
   notify(app, "เริ่มบันทึกวิดีโอหน้าจอแล้ว");
@@ -132,7 +134,8 @@ void screen_recording_done_toast(App& app, const Result<SavedVideo>& outcome) {
 void poll_recording(App& app) {
   // A file keeps the rate it began with: sound at another rate would play at the wrong speed.
   if (const auto& audio = app.recording.audio) {
-    if (audio->outcome->finished.load(std::memory_order_acquire) || audio->rate != engine_rate(app)) stop_audio(app);
+    if (audio->outcome->finished.load(std::memory_order_acquire) || audio->rate != engine_rate(app))
+      stop_audio(app);
   }
   if (const auto& screen = app.recording.screen) {
     if (screen->outcome->finished.load(std::memory_order_acquire) || screen->rate != engine_rate(app)) {
@@ -156,7 +159,8 @@ bool screenrec_tick(App& app, std::optional<WindowPicture> arrived) {
     (void)recorder->pictures.try_send(std::move(*arrived));  // a full channel drops the picture
   }
   const double elapsed = app.now - recorder->last_request_at;
-  const bool ask = recorder->screenshot_asked ? elapsed >= screenshot_lost_after : elapsed >= screenshot_every;
+  const bool ask =
+      recorder->screenshot_asked ? elapsed >= screenshot_lost_after : elapsed >= screenshot_every;
   if (ask) {
     recorder->screenshot_asked = true;
     recorder->last_request_at = app.now;

@@ -117,7 +117,8 @@ Result<> write_paced(Video& video, Bytes jpeg) {
 }
 
 Result<> take_picture(Video& video, const WindowPicture& picture, const std::string& path) {
-  if (video.width == 0) std::tie(video.width, video.height) = screenrec::output_size(picture.width, picture.height);
+  if (video.width == 0)
+    std::tie(video.width, video.height) = screenrec::output_size(picture.width, picture.height);
   auto jpeg = ZOV_TRY(frame_of(video, picture));
   if (!video.writer) ZOV_TRY(open_file(video, path));
   return write_paced(video, std::move(jpeg));
@@ -171,8 +172,8 @@ Result<SavedVideo> screenrec::run(const Receiver<WindowPicture>& pictures, synth
   return SavedVideo{.path = path, .size_limited = video.size_limited};
 }
 
-Result<std::unique_ptr<ScreenRecorder>> start_screen_recorder(std::string path, std::uint32_t rate, double now,
-                                                              synth::EngineLive& live) {
+Result<std::unique_ptr<ScreenRecorder>> start_screen_recorder(std::string path, std::uint32_t rate,
+                                                              double now, synth::EngineLive& live) {
   clear_capture_buffer(live);
   auto channel = make_channel<WindowPicture>(channel_capacity);
   auto recorder = std::make_unique<ScreenRecorder>();
@@ -180,8 +181,8 @@ Result<std::unique_ptr<ScreenRecorder>> start_screen_recorder(std::string path, 
   recorder->rate = rate;
   recorder->live = &live;
   live.capture_on.store(true);
-  auto thread = start_thread("zov-screenrec", [receiver = std::move(channel.receiver), outcome = recorder->outcome,
-                                               &live, rate, path] {
+  auto thread = start_thread("zov-screenrec", [receiver = std::move(channel.receiver),
+                                               outcome = recorder->outcome, &live, rate, path] {
     const ThreadOutcome<Result<SavedVideo>>::Mark mark{*outcome};
     outcome->result = screenrec::run(receiver, live, rate, path);
   });

@@ -42,8 +42,8 @@ struct ScreenRecorder {
   ~ScreenRecorder();
 
   std::string path;
-  double started_at = 0;         // on the UI clock
-  double last_request_at = 0;    // of a screenshot
+  double started_at = 0;          // on the UI clock
+  double last_request_at = 0;     // of a screenshot
   bool screenshot_asked = false;  // and not yet answered
   std::uint32_t rate = 0;
   Sender<WindowPicture> pictures;
@@ -53,8 +53,8 @@ struct ScreenRecorder {
   std::jthread thread;
 };
 
-Result<std::unique_ptr<ScreenRecorder>> start_screen_recorder(std::string path, std::uint32_t rate, double now,
-                                                              synth::EngineLive& live);
+Result<std::unique_ptr<ScreenRecorder>> start_screen_recorder(std::string path, std::uint32_t rate,
+                                                              double now, synth::EngineLive& live);
 // Closes the channel, so that the thread finishes the file, and waits for it.
 Result<SavedVideo> stop_screen_recorder(std::unique_ptr<ScreenRecorder> recorder);
 

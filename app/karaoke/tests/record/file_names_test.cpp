@@ -63,7 +63,8 @@ TEST(RecordingNames, FindTheMusicFolderOrFallBack) {
       return found->second;
     };
   };
-  EXPECT_EQ(recordings_dir(in({{"USERPROFILE", folder / "with"}}), "/tmp"), folder / "with/Music/ZOV Recordings");
+  EXPECT_EQ(recordings_dir(in({{"USERPROFILE", folder / "with"}}), "/tmp"),
+            folder / "with/Music/ZOV Recordings");
   EXPECT_EQ(recordings_dir(in({{"USERPROFILE", ""}, {"HOME", folder / "without"}}), "/tmp"),
             folder / "without/ZOV Recordings");
   EXPECT_EQ(recordings_dir(in({}), "/tmp"), "/tmp/ZOV Recordings");

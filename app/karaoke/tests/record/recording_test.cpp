@@ -38,7 +38,8 @@ class Recorded : public TestApp {
   std::vector<std::string> recordings() {
     std::vector<std::string> names;
     if (!is_folder(folder / "recordings")) return names;
-    for (const auto& entry : must(list_folder(folder / "recordings"))) names.emplace_back(path::file_name(entry.path));
+    for (const auto& entry : must(list_folder(folder / "recordings")))
+      names.emplace_back(path::file_name(entry.path));
     return names;
   }
 };
@@ -53,8 +54,8 @@ Decoded decode(const std::string& path) {
   const auto ffmpeg = platform::find_on_path("ffmpeg");
   if (!ffmpeg) return {};
   const auto run = must(platform::run_to_end({*ffmpeg,
-                                               {"-v", "warning", "-err_detect", "crccheck+bitstream+buffer", "-i",
-                                                path, "-ac", "2", "-ar", "48000", "-f", "f32le", "-"}}));
+                                              {"-v", "warning", "-err_detect", "crccheck+bitstream+buffer",
+                                               "-i", path, "-ac", "2", "-ar", "48000", "-f", "f32le", "-"}}));
   // A WAV file names no channel layout, and ffmpeg says which one it assumed.
   auto complaints = run.errors;
   if (complaints.starts_with("Guessed Channel Layout")) complaints.clear();
@@ -67,8 +68,8 @@ TEST(Recording, RecordsTheShowInTheChosenFormat) {
     bool wav;
     std::string_view extension;
   };
-  for (const auto& [flac, wav, extension] : {Case{false, false, "mp3"}, Case{false, true, "wav"},
-                                             Case{true, true, "flac"}}) {
+  for (const auto& [flac, wav, extension] :
+       {Case{false, false, "mp3"}, Case{false, true, "wav"}, Case{true, true, "flac"}}) {
     Recorded player({.settings = [&](config::Settings& s) {
       s.rec_flac = flac;
       s.rec_wav = wav;
@@ -104,7 +105,8 @@ TEST(Recording, RefusesWhileTheScreenIsRecordedOrNothingSounds) {
               ElementsAre("! หยุดบันทึกวิดีโอก่อน แล้วค่อยบันทึกเสียง MP3 (สองอย่างใช้เสียงชุดเดียวกัน)"));
   EXPECT_FALSE(player->recording.audio);
   toggle_screen_recording(player);
-  EXPECT_THAT(player.take_toasts(), ElementsAre("! บันทึกวิดีโอไม่ได้: no picture was taken, so there is no video"));
+  EXPECT_THAT(player.take_toasts(),
+              ElementsAre("! บันทึกวิดีโอไม่ได้: no picture was taken, so there is no video"));
   EXPECT_THAT(player.recordings(), IsEmpty());
 
   Recorded silent({.started = false});
@@ -153,7 +155,8 @@ TEST(Recording, TellsOfAFolderThatVanishedWhileItWasWritten) {
   player.take_toasts();
   test::must(remove_folder(player.folder / "recordings"));
   toggle_recording(player);
-  EXPECT_THAT(player.take_toasts(), ElementsAre(StartsWith("! บันทึกเสียงไม่ได้: " + player.folder / "recordings/")));
+  EXPECT_THAT(player.take_toasts(),
+              ElementsAre(StartsWith("! บันทึกเสียงไม่ได้: " + player.folder / "recordings/")));
   EXPECT_FALSE(player->recording.last_audio);
   player.advance(0.5);  // and the show goes on
   EXPECT_FALSE(player->recording.audio);
@@ -161,7 +164,8 @@ TEST(Recording, TellsOfAFolderThatVanishedWhileItWasWritten) {
 
 // A picture of the window in a colour that changes with each frame.
 WindowPicture picture(int width, int height, std::uint8_t shade) {
-  auto pixels = std::make_shared<std::vector<std::uint8_t>>(static_cast<std::size_t>(width) * height * 4, shade);
+  auto pixels =
+      std::make_shared<std::vector<std::uint8_t>>(static_cast<std::size_t>(width) * height * 4, shade);
   return {.width = width, .height = height, .rgba = *pixels, .owner = pixels};
 }
 
@@ -170,8 +174,8 @@ std::string probe(const std::string& path) {
   if (!ffprobe) return {};
   const auto run = must(platform::run_to_end(
       {*ffprobe,
-       {"-v", "error", "-show_entries", "stream=codec_name,r_frame_rate,width,height,duration", "-of", "csv=p=0",
-        path}}));
+       {"-v", "error", "-show_entries", "stream=codec_name,r_frame_rate,width,height,duration", "-of",
+        "csv=p=0", path}}));
   return run.output + run.errors;
 }
 

@@ -18,7 +18,8 @@ using namespace std::chrono_literals;
 TEST(ScreenRecorder, KeepsTheWindowsShapeAtMost1920Wide) {
   const std::pair<std::pair<int, int>, std::pair<int, int>> cases[] = {
       {{2560, 1440}, {1920, 1080}}, {{1366, 768}, {1366, 768}}, {{1281, 721}, {1280, 720}}, {{3, 3}, {2, 2}}};
-  for (const auto& [window, video] : cases) EXPECT_EQ(screenrec::output_size(window.first, window.second), video);
+  for (const auto& [window, video] : cases)
+    EXPECT_EQ(screenrec::output_size(window.first, window.second), video);
 }
 
 // Where the stamp changed a grey picture.
@@ -44,7 +45,8 @@ Box stamped_box(int width, int height) {
 
 TEST(ScreenRecorder, StampsTheTitleInTheLowerRightCorner) {
   // Scaled to the width: 300 x 40 at 1280 and above, 234 x 31 at 1000, 135 x 18 below 576.
-  for (const auto& [width, box_width, box_height] : {std::tuple{1920, 300, 40}, {1000, 234, 31}, {500, 135, 18}}) {
+  for (const auto& [width, box_width, box_height] :
+       {std::tuple{1920, 300, 40}, {1000, 234, 31}, {500, 135, 18}}) {
     const auto box = stamped_box(width, 400);
     const int left = width - box_width - 6;
     const int top = 400 - box_height - 6;
@@ -54,7 +56,8 @@ TEST(ScreenRecorder, StampsTheTitleInTheLowerRightCorner) {
     EXPECT_LE(box.bottom, top + box_height - 1) << width;
     EXPECT_GT(box.right - box.left, box_width * 3 / 4) << width;
   }
-  // The letters lie in columns 40 to 291 and rows 8 to 26 of the mask, their shadow within 36 to 297 and 3 to 33.
+  // The letters lie in columns 40 to 291 and rows 8 to 26 of the mask, their shadow within 36 to 297 and 3
+  // to 33.
   const auto& mark = title_mark();
   for (int y = 0; y < TitleMark::height; ++y) {
     for (int x = 0; x < TitleMark::width; ++x) {
@@ -96,7 +99,8 @@ TEST(ScreenRecorder, StopsRepeatingFramesAtTheSizeLimit) {
   const auto path = player.folder / "long gap.avi";
   auto [sender, receiver] = make_channel<WindowPicture>(2);
   auto slow = window(std::move(sender), 1000ms);
-  const auto saved = test::must(screenrec::run(receiver, player->synth.live, 48000, path, header + 3 * frame));
+  const auto saved =
+      test::must(screenrec::run(receiver, player->synth.live, 48000, path, header + 3 * frame));
   slow.join();
   EXPECT_TRUE(saved.size_limited);
   EXPECT_LE(test::must(file_info(path)).size, header + 4 * (frame + 16) + 8);

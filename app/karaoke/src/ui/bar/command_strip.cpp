@@ -200,7 +200,8 @@ float command_strip(gui::Ui& ui, App& app, float right, float row_y) {
   std::ranges::move(bar::recording_items(app), std::back_inserter(items));
   bar::Strip strip = bar::arrange(std::move(items), app.settings.advanced);
   for (BarItem& group : group_items(app, strip.members)) strip.buttons.push_back(std::move(group));
-  if (auto recordings = bar::recording_group(app, strip.members)) strip.buttons.push_back(std::move(*recordings));
+  if (auto recordings = bar::recording_group(app, strip.members))
+    strip.buttons.push_back(std::move(*recordings));
   std::ranges::stable_sort(strip.buttons, std::greater{}, [](const BarItem& item) { return bar::section_key(item.key); });
 
   auto& open = kept::bar_group.at(ctx);
@@ -217,8 +218,9 @@ float command_strip(gui::Ui& ui, App& app, float right, float row_y) {
     last_group = group;
     const Vec2 center{cursor - 14, row_y};
     if (bar::group_of_button(item.key)) {
-      const gui::Response button = item.key == "recs" ? bar::recording_group_button(ui, app, center, item, cursor)
-                                                      : bar::button(ui, item.key, center, item.face, item.state);
+      const gui::Response button = item.key == "recs"
+                                       ? bar::recording_group_button(ui, app, center, item, cursor)
+                                       : bar::button(ui, item.key, center, item.face, item.state);
       button.tooltip(tr(item.tooltip));
       if (button.clicked()) open = open == item.key ? std::string() : std::string(item.key);
       if (open == item.key) {

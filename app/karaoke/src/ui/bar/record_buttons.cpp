@@ -87,7 +87,8 @@ float recording_timer(gui::Ui& ui, App& app, gui::Vec2 center) {
   const float text_right = center.x - 22;
   const float text_left = text_right - text.width();
   painter.text({text_left, center.y}, gui::Anchor::left_center, text, palette().danger);
-  if (std::fmod(ui.ctx().time(), blink_period) < blink_lit) painter.disc({text_left - 9, center.y}, 4, palette().danger);
+  if (std::fmod(ui.ctx().time(), blink_period) < blink_lit)
+    painter.disc({text_left - 9, center.y}, 4, palette().danger);
   level_meter(ui, app, text_left - 21, center.y);
   ui.ctx().request_repaint(0.033);
   return text.width() + 20 + 82;
@@ -112,7 +113,8 @@ std::vector<BarItem> recording_items(const App& app) {
 }
 
 std::optional<BarItem> recording_group(const App& app, std::span<const BarItem> members) {
-  if (std::ranges::none_of(members, [](const BarItem& item) { return group_of(item.key) == "recs"; })) return {};
+  if (std::ranges::none_of(members, [](const BarItem& item) { return group_of(item.key) == "recs"; }))
+    return {};
   return BarItem{.key = "recs",
                  .state = app.recording.audio || app.recording.screen,
                  .tooltip = "บันทึก — คลิกเพื่อเลือก บันทึกเสียง (MP3) หรือบันทึกวิดีโอหน้าจอ (AVI)"};
@@ -136,7 +138,8 @@ bool recording_command(gui::Ui& ui, App& app, gui::Vec2 center, const BarItem& i
   return false;
 }
 
-gui::Response recording_group_button(gui::Ui& ui, App& app, gui::Vec2 center, const BarItem& item, float& cursor) {
+gui::Response recording_group_button(gui::Ui& ui, App& app, gui::Vec2 center, const BarItem& item,
+                                     float& cursor) {
   const gui::Response response = record_button(ui, item.key, center, item.state);
   if (app.recording.audio || app.recording.screen) cursor -= recording_timer(ui, app, center);
   return response;

@@ -18,6 +18,7 @@ std::optional<BarItem> recording_group(const App& app, std::span<const BarItem> 
 bool recording_command(gui::Ui& ui, App& app, gui::Vec2 center, const BarItem& item);
 // The group's button, with the timer and meter to its left while something is recorded. Gives how much
 // further left the strip goes on.
-gui::Response recording_group_button(gui::Ui& ui, App& app, gui::Vec2 center, const BarItem& item, float& cursor);
+gui::Response recording_group_button(gui::Ui& ui, App& app, gui::Vec2 center, const BarItem& item,
+                                     float& cursor);
 
 }  // namespace zov::player::ui::bar
