@@ -61,8 +61,12 @@ TEST(ScreenRecorder, StampsTheTitleInTheLowerRightCorner) {
   const auto& mark = title_mark();
   for (int y = 0; y < TitleMark::height; ++y) {
     for (int x = 0; x < TitleMark::width; ++x) {
-      if (mark.letters[y * TitleMark::width + x] > 0) EXPECT_TRUE(x >= 40 && x <= 291 && y >= 8 && y <= 26);
-      if (mark.shadow[y * TitleMark::width + x] > 0) EXPECT_TRUE(x >= 36 && x <= 297 && y >= 3 && y <= 33);
+      if (mark.letters[y * TitleMark::width + x] > 0) {
+        EXPECT_TRUE(x >= 40 && x <= 291 && y >= 8 && y <= 26);
+      }
+      if (mark.shadow[y * TitleMark::width + x] > 0) {
+        EXPECT_TRUE(x >= 36 && x <= 297 && y >= 3 && y <= 33);
+      }
     }
   }
   EXPECT_EQ(stamped_box(120, 30).right, -1);  // no room: no stamp
