@@ -34,11 +34,10 @@ Result<> record_until_stopped(record::RecordSink sink, const std::atomic<bool>& 
   return written ? finished : written;
 }
 
-Result<std::unique_ptr<AudioRecorder>> start_audio_recorder(record::RecordSink sink, std::string path,
-                                                            std::uint32_t rate, double now,
-                                                            synth::EngineLive& live) {
+Result<std::unique_ptr<Recorder>> start_recorder(record::RecordSink sink, std::string path,
+                                                 std::uint32_t rate, double now, synth::EngineLive& live) {
   clear_capture_buffer(live);
-  auto recorder = std::make_unique<AudioRecorder>();
+  auto recorder = std::make_unique<Recorder>();
   recorder->path = std::move(path);
   recorder->rate = rate;
   recorder->live = &live;
@@ -57,7 +56,7 @@ Result<std::unique_ptr<AudioRecorder>> start_audio_recorder(record::RecordSink s
   return recorder;
 }
 
-Result<std::string> stop_audio_recorder(std::unique_ptr<AudioRecorder> recorder) {
+Result<std::string> stop_recorder(std::unique_ptr<Recorder> recorder) {
   recorder->stop->store(true);
   recorder->live->capture_on.store(false);
   if (recorder->thread.joinable()) recorder->thread.join();
@@ -68,7 +67,7 @@ Result<std::string> stop_audio_recorder(std::unique_ptr<AudioRecorder> recorder)
   return std::move(recorder->path);
 }
 
-AudioRecorder::~AudioRecorder() {
+Recorder::~Recorder() {
   if (!thread.joinable()) return;
   stop->store(true);
   thread.join();

@@ -16,12 +16,12 @@ struct EngineLive;
 
 namespace zov::player {
 
-struct AudioRecorder {
-  // Opens nothing: `start_audio_recorder` does.
-  AudioRecorder() = default;
-  AudioRecorder(AudioRecorder&&) = delete;
+struct Recorder {
+  // Opens nothing: `start_recorder` does.
+  Recorder() = default;
+  Recorder(Recorder&&) = delete;
   // Stops and joins the thread; its outcome is dropped.
-  ~AudioRecorder();
+  ~Recorder();
 
   std::string path;
   double started_at = 0;   // on the UI clock
@@ -33,13 +33,12 @@ struct AudioRecorder {
 };
 
 // Takes over the sink and starts the thread; the capture is emptied and switched on first.
-Result<std::unique_ptr<AudioRecorder>> start_audio_recorder(record::RecordSink sink, std::string path,
-                                                            std::uint32_t rate, double now,
-                                                            synth::EngineLive& live);
+Result<std::unique_ptr<Recorder>> start_recorder(record::RecordSink sink, std::string path,
+                                                 std::uint32_t rate, double now, synth::EngineLive& live);
 
 // Stops the capture, waits for the thread to write what is left and finish the file, and gives the saved
 // file or what went wrong.
-Result<std::string> stop_audio_recorder(std::unique_ptr<AudioRecorder> recorder);
+Result<std::string> stop_recorder(std::unique_ptr<Recorder> recorder);
 
 // The thread's body: drains the capture into the sink until the stop flag is set, then finishes the file.
 // The first write error wins over a finish error.

@@ -74,8 +74,10 @@ std::string recordings_dir() {
       error ? "." : std::string(reinterpret_cast<const char*>(utf8_path.data()), utf8_path.size()));
 }
 
-std::string recording_path(std::string_view folder, std::optional<std::string_view> title,
-                           std::string_view local_time, std::string_view extension) {
+namespace recorder {
+
+std::string file_path(std::string_view folder, std::optional<std::string_view> title,
+                      std::string_view local_time, std::string_view extension) {
   const auto stem = fmt::format("{} - ZOVELTA KARAOKE {}", title_part(title), local_time);
   auto path = path::join(folder, fmt::format("{}.{}", stem, extension));
   for (int n = 2; taken(path); ++n) path = path::join(folder, fmt::format("{} ({}).{}", stem, n, extension));
@@ -90,5 +92,7 @@ void show_in_explorer(std::string_view folder, std::optional<std::string_view> f
     (void)platform::open_folder(folder);
   }
 }
+
+}  // namespace recorder
 
 }  // namespace zov::player

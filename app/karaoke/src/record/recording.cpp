@@ -32,8 +32,8 @@ std::optional<std::string_view> song_title(const App& app) {
 
 std::string new_recording_path(const App& app, std::string_view extension) {
   const auto now = app.host.unix_time ? app.host.unix_time() : unix_seconds();
-  return recording_path(recordings_folder(app), song_title(app), format_local_time("%Y-%m-%d_%H-%M-%S", now),
-                        extension);
+  return recorder::file_path(recordings_folder(app), song_title(app),
+                             format_local_time("%Y-%m-%d_%H-%M-%S", now), extension);
 }
 
 std::uint32_t engine_rate(const App& app) {
@@ -50,7 +50,7 @@ std::string name_of(std::string_view path) {
 
 void stop_audio(App& app) {
   if (auto recorder = std::move(app.recording.audio))
-    recording_done_toast(app, stop_audio_recorder(std::move(recorder)));
+    recording_done_toast(app, stop_recorder(std::move(recorder)));
 }
 
 void stop_screen(App& app) {
@@ -68,7 +68,7 @@ void start_audio(App& app) {
   const auto rate = engine_rate(app);
   auto sink = record::RecordSink::open(path, rate, mp3_recording_kbps(app.settings.rec_kbps));
   if (!sink) return report_error(app, trf("บันทึกเสียงไม่ได้: {}", sink.error().message));
-  auto recorder = start_audio_recorder(std::move(*sink), path, rate, app.now, app.synth.live);
+  auto recorder = start_recorder(std::move(*sink), path, rate, app.now, app.synth.live);
   if (!recorder) return report_error(app, trf("บันทึกเสียงไม่ได้: {}", recorder.error().message));
   app.recording.audio = std::move(*recorder);
   notify(app, "เริ่มบันทึกเสียงแล้ว");

@@ -16,7 +16,7 @@ struct Settings;
 namespace zov::player {
 
 class App;
-struct AudioRecorder;
+struct Recorder;
 struct ScreenRecorder;
 struct SavedVideo;
 struct WindowPicture;
@@ -26,7 +26,7 @@ struct Recording {
   // Stops a recording that still runs; its file is finished and nothing is shown.
   ~Recording();
 
-  std::unique_ptr<AudioRecorder> audio;    // audio_recorder.h; while the sound is recorded
+  std::unique_ptr<Recorder> audio;         // audio_recorder.h; while the sound is recorded
   std::unique_ptr<ScreenRecorder> screen;  // screen_recorder.h; while the window is recorded
   std::optional<std::string> last_audio;   // the last file saved
   std::optional<std::string> last_video;

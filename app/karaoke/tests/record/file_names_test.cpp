@@ -32,9 +32,10 @@ TEST(RecordingNames, MakeATitleSafeAndShort) {
       {"สวัสดี", "สวัสดี - ZOVELTA KARAOKE 2024-05-01_21-30-05.mp3"},
   };
   for (const auto& [title, name] : cases) {
-    EXPECT_EQ(recording_path(folder.path(), title, when, "mp3"), folder / name) << title.value_or("none");
+    EXPECT_EQ(recorder::file_path(folder.path(), title, when, "mp3"), folder / name)
+        << title.value_or("none");
   }
-  const auto long_title = recording_path(folder.path(), sixty_thai, when, "wav");
+  const auto long_title = recorder::file_path(folder.path(), sixty_thai, when, "wav");
   EXPECT_EQ(utf8::count(path::file_name(long_title)), 50 + std::string_view(" - ZOVELTA KARAOKE ").size() +
                                                           when.size() + std::string_view(".wav").size());
 }
@@ -43,7 +44,7 @@ TEST(RecordingNames, NeverNameAFileThatIsThere) {
   const test::TempFolder folder;
   std::vector<std::string> names;
   for (int i = 0; i < 3; ++i) {
-    const auto file = recording_path(folder.path(), "Take", when, "flac");
+    const auto file = recorder::file_path(folder.path(), "Take", when, "flac");
     folder.write(std::string(path::file_name(file)), "taken");
     names.emplace_back(path::file_name(file));
   }

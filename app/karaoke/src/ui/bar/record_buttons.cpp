@@ -29,11 +29,11 @@ constexpr AutoStopChoice auto_stop_choices[] = {
 
 void folder_buttons(gui::Ui& menu, App& app, const std::optional<std::string>& last) {
   if (gui::button(menu, tr("เปิดโฟลเดอร์ไฟล์บันทึกเสียง")).clicked()) {
-    show_in_explorer(recordings_folder(app), std::nullopt);
+    recorder::show_in_explorer(recordings_folder(app), std::nullopt);
     menu.close_menu();
   }
   if (gui::button(menu, tr("แสดงไฟล์ที่บันทึกล่าสุด"), {.enabled = last.has_value()}).clicked()) {
-    show_in_explorer(recordings_folder(app), *last);
+    recorder::show_in_explorer(recordings_folder(app), *last);
     menu.close_menu();
   }
 }
