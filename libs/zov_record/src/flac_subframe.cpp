@@ -36,18 +36,38 @@ ParameterRange parameter_range(std::uint64_t sum, std::uint64_t count) {
   return {std::max(std::min(width, largest_parameter) - 1, 0), std::min(width, largest_parameter - 1) + 1};
 }
 
-// The sum of u >> k. Folded residuals of at most 17-bit samples stay below 2^21, so 1024 of them add up
-// within 32 bits, which the compiler can spread over more lanes.
-std::uint64_t shifted_sum(const std::uint32_t* u, std::size_t count, int k) {
+// The sums of u >> k for `Count` parameters from `low` on, in one pass. Folded residuals of at most 17-bit
+// samples stay below 2^21, so 1024 of them add up within 32 bits, which the compiler can spread over more
+// lanes.
+template <int Count>
+void shifted_sums(const std::uint32_t* u, std::size_t count, int low, std::uint64_t* out) {
   constexpr std::size_t run = 1024;
-  std::uint64_t total = 0;
   for (std::size_t at = 0; at < count; at += run) {
     const std::size_t end = std::min(count, at + run);
-    std::uint32_t sum = 0;
-    for (std::size_t i = at; i < end; ++i) sum += u[i] >> k;
-    total += sum;
+    std::uint32_t sums[Count] = {};
+    for (std::size_t i = at; i < end; ++i) {
+      std::uint32_t v = u[i] >> low;
+#pragma GCC unroll 8
+      for (int c = 0; c < Count; ++c) {
+        sums[c] += v;
+        v >>= 1;
+      }
+    }
+    for (int c = 0; c < Count; ++c) out[c] += sums[c];
   }
-  return total;
+}
+
+// Fills out[k] for k in the range.
+void shifted_sums(const std::uint32_t* u, std::size_t count, ParameterRange range, std::uint64_t* out) {
+  constexpr int widest = 4;
+  for (int low = range.low; low <= range.high; low += widest) {
+    switch (std::min(widest, range.high - low + 1)) {
+      case 1: shifted_sums<1>(u, count, low, out + low); break;
+      case 2: shifted_sums<2>(u, count, low, out + low); break;
+      case 3: shifted_sums<3>(u, count, low, out + low); break;
+      default: shifted_sums<4>(u, count, low, out + low); break;
+    }
+  }
 }
 
 }  // namespace
@@ -115,7 +135,7 @@ RicePlan flac_rice_partition(std::span<const FlacSample> residuals, std::size_t 
   for (std::size_t j = 0; j < parts; ++j) {
     const std::uint32_t* first = u.data() + starts[j];
     const std::size_t count = starts[j + 1] - starts[j];
-    for (int k = needed[j].low; k <= needed[j].high; ++k) shifted[j * ks + k] = shifted_sum(first, count, k);
+    shifted_sums(first, count, needed[j], &shifted[j * ks]);
   }
 
   RicePlan best;
