@@ -1,0 +1,3 @@
+# Building a frame of 500 widgets with Thai labels, without rasterising it.
+ms=$("$bin/zov_bench" ui | figure build_ms)
+bound "ui: one frame of 500 widgets" "$ms" 1 ms
