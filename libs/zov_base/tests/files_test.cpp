@@ -42,7 +42,9 @@ TEST(Path, ADriveIsOneDriveWhateverTheCaseOfItsLetter) {
   EXPECT_FALSE(path::equal("D:/Songs", "D:/songs"));
   std::vector<std::string> paths{"e:/a", "D:/b", "Z", "d:/a", "/x"};
   std::ranges::stable_sort(paths, path::less);
-  if (has_drives) EXPECT_THAT(paths, ElementsAre("/x", "Z", "d:/a", "D:/b", "e:/a"));
+  if (has_drives) {
+    EXPECT_THAT(paths, ElementsAre("/x", "Z", "d:/a", "D:/b", "e:/a"));
+  }
 }
 
 TEST(File, ReplacesAThaiNamedFileWholeOrNotAtAll) {
