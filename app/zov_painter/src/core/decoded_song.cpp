@@ -24,7 +24,8 @@ std::string reason(const media::AudioError& error) {
 }  // namespace
 
 std::uint32_t DecodedSong::duration_ms() const {
-  const double ms = std::round(static_cast<double>(frames()) / std::max<std::uint32_t>(sample_rate, 1) * 1000);
+  const double ms =
+      std::round(static_cast<double>(frames()) / std::max<std::uint32_t>(sample_rate, 1) * 1000);
   return static_cast<std::uint32_t>(std::clamp(ms, 0.0, 4294967295.0));
 }
 

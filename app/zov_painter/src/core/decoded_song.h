@@ -1,4 +1,5 @@
-// An audio song decoded whole into two channels, with the coarse peaks that its wave view and line timing use.
+// An audio song decoded whole into two channels, with the coarse peaks that its wave view and line timing
+// use.
 #pragma once
 
 #include <memory>

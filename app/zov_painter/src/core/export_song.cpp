@@ -80,7 +80,8 @@ std::string clean_file_name(std::string_view name) {
 
 std::string export_file_name(const SongDetails& details, std::string_view audio_name) {
   std::string_view chosen = "songpaint";
-  for (const std::string_view candidate : {std::string_view(details.code), std::string_view(details.title), audio_name}) {
+  for (const std::string_view candidate :
+       {std::string_view(details.code), std::string_view(details.title), audio_name}) {
     if (!is_blank(candidate)) {
       chosen = candidate;
       break;
@@ -112,7 +113,8 @@ Exported export_song(const Painting& painting, const SongDetails& details, const
                .artist = std::string(trim(details.artist)),
                .key = trimmed_or_none(details.key),
                .id = trimmed_or_none(details.code),
-               .duration = static_cast<double>(audio.frames()) / std::max<std::uint32_t>(audio.sample_rate, 1),
+               .duration =
+                   static_cast<double>(audio.frames()) / std::max<std::uint32_t>(audio.sample_rate, 1),
                .channels = details.channels,
                .swap_lr = details.swap_lr,
                .language = std::string(lyric_language(painting.lyrics_text)),

@@ -76,8 +76,8 @@ std::size_t Painting::total_pieces() const {
 }
 
 std::uint32_t press_time(const Painting& painting, std::uint32_t now) {
-  const auto compensation = static_cast<std::int64_t>(
-      std::round(static_cast<float>(painting.compensation_ms) * painting.speed));
+  const auto compensation =
+      static_cast<std::int64_t>(std::round(static_cast<float>(painting.compensation_ms) * painting.speed));
   return static_cast<std::uint32_t>(std::max<std::int64_t>(0, std::int64_t{now} - compensation));
 }
 
@@ -146,7 +146,8 @@ void set_timing_method(Painting& painting, bool tap) {
 
 void rebuild_lines(Painting& painting) {
   painting.lines = prepare_lines(painting.lyrics_text);
-  if (painting.piece_times.size() > painting.total_pieces()) painting.piece_times.resize(painting.total_pieces());
+  if (painting.piece_times.size() > painting.total_pieces())
+    painting.piece_times.resize(painting.total_pieces());
   painting.line_ends.assign(painting.lines.size(), {});
   if (painting.tap_mode) auto_time_lines(painting);
 }
@@ -179,7 +180,8 @@ void auto_time_lines(Painting& painting) {
   if (painting.tapped_starts.size() > n) painting.tapped_starts.resize(n);
   if (painting.tapped_ends.size() > n) painting.tapped_ends.resize(n);
   const auto* envelope = vocal_envelope(painting);
-  const std::uint32_t ms_per_point = painting.waveform ? std::max<std::uint32_t>(painting.waveform->ms_per_point, 1) : 1;
+  const std::uint32_t ms_per_point =
+      painting.waveform ? std::max<std::uint32_t>(painting.waveform->ms_per_point, 1) : 1;
   const auto& starts = painting.tapped_starts;
 
   std::vector<std::uint32_t> times;
@@ -198,12 +200,14 @@ void auto_time_lines(Painting& painting) {
       end = std::min(bound, *fades + fade_tail);
     } else {
       const double gap = bound - start;
-      end = to_ms(start + std::max(std::min(share_of_gap * gap, ms_per_piece * static_cast<double>(pieces.size())),
-                                   std::min(gap, ms_per_piece)));
+      end = to_ms(start +
+                  std::max(std::min(share_of_gap * gap, ms_per_piece * static_cast<double>(pieces.size())),
+                           std::min(gap, ms_per_piece)));
     }
 
     double total = 0;
-    for (std::size_t j = 0; j < pieces.size(); ++j) total += piece_weight(pieces[j], j + 1 == pieces.size() && j > 0);
+    for (std::size_t j = 0; j < pieces.size(); ++j)
+      total += piece_weight(pieces[j], j + 1 == pieces.size() && j > 0);
     double before = 0;
     for (std::size_t j = 0; j < pieces.size(); ++j) {
       times.push_back(to_ms(start + before * (end - start) / std::max(total, 1e-9)));

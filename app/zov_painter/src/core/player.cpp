@@ -17,7 +17,11 @@ class SongCallback : public synth::audio::StreamCallback {
  public:
   SongCallback(std::shared_ptr<PlayerState> player, std::shared_ptr<const DecodedSong> song, double ratio,
                std::size_t channels, const synth::audio::SampleCodec& codec)
-      : player_(std::move(player)), song_(std::move(song)), ratio_(ratio), channels_(channels), codec_(codec) {}
+      : player_(std::move(player)),
+        song_(std::move(song)),
+        ratio_(ratio),
+        channels_(channels),
+        codec_(codec) {}
 
   // Converted a block at a time, so that the thread needs no memory of its own beyond this one.
   void process(std::span<std::byte> buffer) override {
@@ -89,7 +93,8 @@ void fill_frames(PlayerState& player, const DecodedSong& song, double ratio, std
   player.position.compare_exchange_strong(expected, position);
 }
 
-Result<AudioOutput> open_audio_output(synth::audio::AudioBackend& backend, std::shared_ptr<const DecodedSong> song) {
+Result<AudioOutput> open_audio_output(synth::audio::AudioBackend& backend,
+                                      std::shared_ptr<const DecodedSong> song) {
   auto player = std::make_shared<PlayerState>();
   const auto devices = ZOV_TRY(backend.devices(synth::audio::Direction::output));
   const auto device = std::ranges::find_if(devices, &synth::audio::Device::is_default);

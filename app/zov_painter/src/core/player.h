@@ -36,6 +36,7 @@ struct AudioOutput {
   std::uint32_t device_rate = 0;
 };
 
-Result<AudioOutput> open_audio_output(synth::audio::AudioBackend& backend, std::shared_ptr<const DecodedSong> song);
+Result<AudioOutput> open_audio_output(synth::audio::AudioBackend& backend,
+                                      std::shared_ptr<const DecodedSong> song);
 
 }  // namespace zov::painter

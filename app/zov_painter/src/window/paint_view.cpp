@@ -32,24 +32,25 @@ void lines(gui::Ui& ui, PainterApp& app, bool preview) {
   const auto pointer = ui.input().pointer.pos;
   for (const auto& line : copy) {
     ui.row({.wrap = true, .spacing = 0}, [&](gui::Ui& row) {
-        for (const auto& piece : line) {
-          const gui::Response response = gui::label(
-              row, piece,
-              {.font = piece_size, .color = piece_color(g, sung, next, preview), .sense = gui::Sense::click_and_drag});
-          if (!preview) {
-            if (response.pressed()) app.drag_painting = true;
-            const bool over = pointer && response.rect.contains(*pointer);
-            if (app.drag_painting && !app.painting.tap_mode && moment.playing && over && g >= next &&
-                g <= next + drag_reach) {
-              paint_to = g;
-            }
-            if (g == next && moment.playing && g != app.last_scrolled_piece) {
-              row.scroll_to(response.rect, gui::Align::center);
-              app.last_scrolled_piece = g;
-            }
+      for (const auto& piece : line) {
+        const gui::Response response = gui::label(row, piece,
+                                                  {.font = piece_size,
+                                                   .color = piece_color(g, sung, next, preview),
+                                                   .sense = gui::Sense::click_and_drag});
+        if (!preview) {
+          if (response.pressed()) app.drag_painting = true;
+          const bool over = pointer && response.rect.contains(*pointer);
+          if (app.drag_painting && !app.painting.tap_mode && moment.playing && over && g >= next &&
+              g <= next + drag_reach) {
+            paint_to = g;
           }
-          ++g;
+          if (g == next && moment.playing && g != app.last_scrolled_piece) {
+            row.scroll_to(response.rect, gui::Align::center);
+            app.last_scrolled_piece = g;
+          }
         }
+        ++g;
+      }
     });
   }
   if (paint_to) paint_up_to(app.painting, *paint_to, moment);

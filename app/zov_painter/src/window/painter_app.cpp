@@ -7,7 +7,7 @@
 namespace zov::painter {
 namespace {
 
-constexpr double playing_frame = 0.016;  // seconds between frames while the song plays
+constexpr double playing_frame = 0.016;       // seconds between frames while the song plays
 constexpr std::uint32_t restart_margin = 50;  // ms before the end, play starts again from the beginning
 
 }  // namespace

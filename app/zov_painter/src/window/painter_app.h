@@ -3,7 +3,7 @@
 
 #include "core/export_song.h"
 #include "core/player.h"
-#include "core/texts.h"
+#include "core/ui_text.h"
 #include "zov_gui/gui.h"
 #include "zov_gui/runner.h"
 #include "zov_toolshell/file_dialog.h"
@@ -73,7 +73,8 @@ void paint_view(gui::Ui& ui, PainterApp& app, bool preview);
 void speed_buttons(gui::Ui& row, PainterApp& app);
 
 // Shared pieces of the panels.
-bool choice_button(gui::Ui& ui, std::string_view text, bool selected, std::string_view tooltip, bool enabled = true);
+bool choice_button(gui::Ui& ui, std::string_view text, bool selected, std::string_view tooltip,
+                   bool enabled = true);
 void hint_line(gui::Ui& ui, std::string_view text);
 void step_card(gui::Ui& ui, gui::Body body);
 enum class WaveChannel { left, right, both };

@@ -2,6 +2,7 @@
 
 #include "window/painter_app.h"
 #include "zov_gui/icons.h"
+#include "zov_i18n/tr.h"
 #include "zov_toolshell/style.h"
 
 namespace zov::painter {
@@ -22,7 +23,7 @@ struct LanguageButton {
   UiLanguage language;
 };
 constexpr LanguageButton languages[] = {
-    {"ไทย", UiLanguage::thai}, {"English", UiLanguage::english}, {"ລາວ", UiLanguage::lao}};
+    {verbatim("ไทย"), UiLanguage::thai}, {"English", UiLanguage::english}, {"ລາວ", UiLanguage::lao}};
 
 float level_of(const std::vector<float>& peaks, std::size_t from, std::size_t to) {
   to = std::min(to, peaks.size());
@@ -33,7 +34,8 @@ float level_of(const std::vector<float>& peaks, std::size_t from, std::size_t to
 
 void transport_row(gui::Ui& row, PainterApp& app) {
   const bool playing = app.moment().playing;
-  const auto play = fmt::format("{}  {}", playing ? icon::pause : icon::play, app.text(playing ? "หยุด" : "เล่น"));
+  const auto play =
+      fmt::format("{}  {}", playing ? icon::pause : icon::play, app.text(playing ? "หยุด" : "เล่น"));
   if (choice_button(row, play, playing, app.text("เล่นหรือหยุดเพลง (P)"))) app.toggle_play();
   if (choice_button(row, "\u22125", false, app.text("ถอย 5 วินาที"))) app.seek_by(-5000);
   if (choice_button(row, "+5", false, app.text("ข้าม 5 วินาที"))) app.seek_by(5000);
@@ -97,9 +99,7 @@ void step_panel(gui::Ui& ui, PainterApp& app) {
     case 1: channel_step(ui, app); break;
     case 2: lyrics_step(ui, app); break;
     case 3: paint_step(ui, app); break;
-    default:
-      gui::scroll_area(ui, "step-check", [&](gui::Ui& inside) { check_step(inside, app); });
-      return;
+    default: gui::scroll_area(ui, "step-check", [&](gui::Ui& inside) { check_step(inside, app); }); return;
   }
   ui.space(10);
   navigation_row(ui, app);
@@ -111,7 +111,8 @@ std::string clock_ms(std::uint32_t ms) {
   return fmt::format("{}:{:02}.{:03}", ms / 60000, ms / 1000 % 60, ms % 1000);
 }
 
-bool choice_button(gui::Ui& ui, std::string_view text, bool selected, std::string_view tooltip, bool enabled) {
+bool choice_button(gui::Ui& ui, std::string_view text, bool selected, std::string_view tooltip,
+                   bool enabled) {
   const gui::Button look{
       .font = 14,
       .color = selected ? chosen_text : color::text,
@@ -129,7 +130,11 @@ void hint_line(gui::Ui& ui, std::string_view text) {
 }
 
 void step_card(gui::Ui& ui, gui::Body body) {
-  ui.frame({.padding = 16, .fill = color::card, .stroke = toolshell::thin_outline, .radius = 14, .fill_width = true},
+  ui.frame({.padding = 16,
+            .fill = color::card,
+            .stroke = toolshell::thin_outline,
+            .radius = 14,
+            .fill_width = true},
            body);
 }
 
@@ -157,7 +162,9 @@ void waveform_view(gui::Ui& ui, PainterApp& app, WaveChannel channel, float heig
   }
 
   const float duration = static_cast<float>(std::max<std::uint32_t>(app.painting.duration_ms, 1));
-  const auto x_of = [&](std::uint32_t ms) { return rect.left() + static_cast<float>(ms) * rect.width() / duration; };
+  const auto x_of = [&](std::uint32_t ms) {
+    return rect.left() + static_cast<float>(ms) * rect.width() / duration;
+  };
   for (const std::uint32_t time : app.painting.piece_times) {
     painter.line({x_of(time), rect.top()}, {x_of(time), rect.bottom()}, {1, color::orange});
   }
@@ -187,7 +194,8 @@ void speed_buttons(gui::Ui& row, PainterApp& app) {
 void transport_panel(gui::Ui& root, PainterApp& app) {
   const gui::Frame frame{.padding = gui::Margin{16, 10}, .fill = color::card};
   root.bottom_panel(0, frame, [&](gui::Ui& panel) {
-    if (!app.status.empty()) gui::label(panel, app.status, 13, app.status_is_error ? color::red : color::green);
+    if (!app.status.empty())
+      gui::label(panel, app.status, 13, app.status_is_error ? color::red : color::green);
     if (!app.audio) return;
     if (app.step >= 2) waveform_view(panel, app, WaveChannel::both, 46);
     panel.row([&](gui::Ui& row) { transport_row(row, app); });

@@ -50,17 +50,19 @@ void timing_method_row(gui::Ui& ui, PainterApp& app) {
 
 void paint_counters_row(gui::Ui& ui, PainterApp& app) {
   const Painting& painting = app.painting;
-  const auto delay_tooltip = app.text("คนเรากดช้ากว่าเสียงเล็กน้อย โปรแกรมเลื่อนเวลาที่กดย้อนกลับให้เท่านี้ (มิลลิวินาที) · "
-                                      "เริ่มที่ 120 ถ้ากดแล้วไล่สีช้ากว่าเสียงให้เพิ่มค่า");
+  const auto delay_tooltip = app.text(
+      "คนเรากดช้ากว่าเสียงเล็กน้อย โปรแกรมเลื่อนเวลาที่กดย้อนกลับให้เท่านี้ (มิลลิวินาที) · "
+      "เริ่มที่ 120 ถ้ากดแล้วไล่สีช้ากว่าเสียงให้เพิ่มค่า");
   ui.row({.wrap = true}, [&](gui::Ui& row) {
-    const auto counter =
-        painting.tap_mode
-            ? fmt::format("{}: {} / {}", app.text("เคาะแล้ว (บรรทัด)"), painting.tapped_starts.size(), painting.lines.size())
-            : fmt::format("{}: {} / {}", app.text("ปาดแล้ว"), painting.painted(), painting.total_pieces());
+    const auto counter = painting.tap_mode ? fmt::format("{}: {} / {}", app.text("เคาะแล้ว (บรรทัด)"),
+                                                         painting.tapped_starts.size(), painting.lines.size())
+                                           : fmt::format("{}: {} / {}", app.text("ปาดแล้ว"),
+                                                         painting.painted(), painting.total_pieces());
     gui::label(row, counter, 14, color::text);
     row.space(16);
     gui::label(row, app.text("ชดเชยมือช้า"), 13, color::muted).tooltip(delay_tooltip);
-    gui::drag_value(row, app.painting.compensation_ms, 0, 400, {.speed = 1, .suffix = " ms"}).tooltip(delay_tooltip);
+    gui::drag_value(row, app.painting.compensation_ms, 0, 400, {.speed = 1, .suffix = " ms"})
+        .tooltip(delay_tooltip);
   });
 }
 
@@ -101,10 +103,12 @@ struct RowRequests {
   std::optional<std::size_t> listen;
 };
 
-void piece_time_row(gui::Ui& row, PainterApp& app, std::size_t i, std::string_view piece, RowRequests& requests) {
+void piece_time_row(gui::Ui& row, PainterApp& app, std::size_t i, std::string_view piece,
+                    RowRequests& requests) {
   gui::label(row, fmt::format("{:>4}", i + 1), 12, color::muted);
   gui::label(row, clock_ms(app.painting.piece_times[i]), 13, color::orange);
-  if (gui::button(row, "\u221210", {.tooltip = app.text("ก่อนหน้า 10 ms")}).clicked()) requests.nudge = {i, -10};
+  if (gui::button(row, "\u221210", {.tooltip = app.text("ก่อนหน้า 10 ms")}).clicked())
+    requests.nudge = {i, -10};
   if (gui::button(row, "+10", {.tooltip = app.text("หลัง 10 ms")}).clicked()) requests.nudge = {i, 10};
   if (gui::button(row, "▶", {.tooltip = app.text("ฟังจากจุดนี้")}).clicked()) requests.listen = i;
   gui::label(row, piece, 15, color::text);
@@ -113,13 +117,15 @@ void piece_time_row(gui::Ui& row, PainterApp& app, std::size_t i, std::string_vi
 void piece_time_list(gui::Ui& ui, PainterApp& app) {
   hint_line(ui, app.text("ดูทีละชิ้น ปรับเวลาทีละ 10 มิลลิวินาที ถ้าไล่สีเร็วหรือช้าไป · กด ▶ เพื่อฟังจากก่อนจุดนั้นเล็กน้อย"));
   ui.space(4);
-  gui::scroll_area(ui, "preview", {.max_height = 150}, [&](gui::Ui& inside) { paint_view(inside, app, true); });
+  gui::scroll_area(ui, "preview", {.max_height = 150},
+                   [&](gui::Ui& inside) { paint_view(inside, app, true); });
   ui.space(6);
   std::vector<std::string_view> pieces;
   for (const auto& line : app.painting.lines) pieces.insert(pieces.end(), line.begin(), line.end());
   RowRequests requests;
   const std::size_t count = std::min(app.painting.painted(), pieces.size());
-  const gui::Rows rows{.count = count, .height = time_row_height, .scroll = {.max_height = 170, .fill_height = true}};
+  const gui::Rows rows{
+      .count = count, .height = time_row_height, .scroll = {.max_height = 170, .fill_height = true}};
   gui::scroll_rows(ui, "times", rows, [&](gui::Ui& row, std::size_t i) {
     row.row([&](gui::Ui& cells) { piece_time_row(cells, app, i, pieces[i], requests); });
   });
@@ -161,9 +167,10 @@ void song_info_card(gui::Ui& ui, PainterApp& app) {
       .tooltip(app.text("ต้องติ๊กช่องนี้ก่อนจึงจะส่งออกได้ · เพลงที่ทำออกมาเป็นความรับผิดชอบของผู้ทำ"));
   ui.space(6);
   const bool ready = app.rights_ok && !app.dialog.is_open() && !is_blank(app.details.title);
-  if (choice_button(ui, fmt::format("{}  {}", icon::folder_open, app.text("ส่งออกเป็นไฟล์ .zovM…")), false,
-                    app.text("เลือกโฟลเดอร์ แล้วโปรแกรมเขียนไฟล์เพลง .zovM ลงไป · เอาไฟล์นี้ไปเล่นใน ZOV KARAOKE ได้ทันที"),
-                    ready)) {
+  if (choice_button(
+          ui, fmt::format("{}  {}", icon::folder_open, app.text("ส่งออกเป็นไฟล์ .zovM…")), false,
+          app.text("เลือกโฟลเดอร์ แล้วโปรแกรมเขียนไฟล์เพลง .zovM ลงไป · เอาไฟล์นี้ไปเล่นใน ZOV KARAOKE ได้ทันที"),
+          ready)) {
     if (app.out_path) {
       app.export_to("");
     } else {
