@@ -33,7 +33,8 @@ Result<Figures> write_ncn_songs(Arguments arguments) {
 }
 
 Result<Figures> convert(Arguments arguments) {
-  const studio::BatchJob job{.source = arguments[0], .dest = arguments[1], .analyses = studio::AnalysisOptions{}};
+  const studio::BatchJob job{
+      .source = arguments[0], .dest = arguments[1], .analyses = studio::AnalysisOptions{}};
   std::mutex guard;
   std::size_t converted = 0;
   std::size_t skipped = 0;
@@ -43,9 +44,12 @@ Result<Figures> convert(Arguments arguments) {
     const std::scoped_lock lock(guard);
     if (const auto* item = std::get_if<toolshell::ItemDone>(&event)) {
       const auto kind = item->row.kind;
-      ++(kind == toolshell::RowKind::success ? converted : kind == toolshell::RowKind::skipped ? skipped : failed);
+      ++(kind == toolshell::RowKind::success   ? converted
+         : kind == toolshell::RowKind::skipped ? skipped
+                                               : failed);
     }
-    if (const auto* row = std::get_if<toolshell::ReportRow>(&event); row && row->kind == toolshell::RowKind::error) {
+    if (const auto* row = std::get_if<toolshell::ReportRow>(&event);
+        row && row->kind == toolshell::RowKind::error) {
       problem = row->text;
     }
   }};
