@@ -2,6 +2,7 @@
 #include "app/app.h"
 #include "app/shell.h"
 #include "full/full_edition.h"
+#include "ui/background/backdrop.h"
 #include "ui/bar/bar_panel.h"
 #include "ui/overlay/overlay.h"
 #include "ui/root/toast_stack.h"
@@ -14,6 +15,7 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   gui::Context& ctx = root.ctx();
   FrameTimer& timer = app.shell.frame_timer;
 
+  ui::paint_backdrop(ctx, root.painter(), root.max_rect(), app);
   timer.lap(FrameBucket::backdrop);
 
   ui::bar_panel(root, app);

@@ -2,6 +2,10 @@
 // Each id carries its type: `kept::kick_flash.set(ctx, 1)`, `kept::wipe_glide.with(line).get(ctx)`.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "zov_gui/context.h"
 
 namespace zov::player::ui {
@@ -23,6 +27,12 @@ struct MemoryId {
   void remove(gui::Context& ctx) const { ctx.memory().remove<T>(id); }
 };
 
+namespace background {
+struct State;
+}
+namespace bar {
+struct BarItem;
+}
 struct AppliedSkin;
 class KickDetector;
 class LyricClock;
@@ -37,6 +47,8 @@ inline constexpr MemoryId<gui::SecondWindow> second_window{"second-screen"};
 inline constexpr MemoryId<bool> popup_open_last_frame{"popup-open-last-frame"};
 inline constexpr MemoryId<gui::Vec2> popup_offset{"popup-offset"};  // with the popup's name
 
+inline constexpr MemoryId<background::State> background{"background"};  // pictures, slideshow and video
+
 // The stage. What is painted before it reads the values of the frame before.
 inline constexpr MemoryId<LyricPalette> lyric_palette{"lyric-palette"};
 inline constexpr MemoryId<float> kick_flash{"kick-flash"};  // 0 to 1
@@ -46,6 +58,11 @@ inline constexpr MemoryId<LyricClock> lyric_clock{"lyric-clock"};
 
 // The bar
 inline constexpr MemoryId<float> bar_eq{"bar-eq"};  // with the visualizer's column
+inline constexpr MemoryId<bool> bar_volume_held{"bar-volume-held"};  // its slider is being dragged
+inline constexpr MemoryId<float> bar_volume_before_mute{"bar-volume-before-mute"};
+inline constexpr MemoryId<std::string> bar_group{"bar-group"};  // the key of the group whose popup is open
+inline constexpr MemoryId<gui::Vec2> bar_group_at{"bar-group-at"};  // that group's button
+inline constexpr MemoryId<std::vector<bar::BarItem>> bar_members{"bar-members"};  // of the groups, this frame
 
 }  // namespace kept
 }  // namespace zov::player::ui

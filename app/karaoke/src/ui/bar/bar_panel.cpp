@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "config/settings.h"
+#include "ui/bar/bottom_bar.h"
 #include "ui/kit.h"
 
 namespace zov::player::ui {
@@ -51,7 +52,10 @@ void bar_panel(gui::Ui& root, App& app) {
     root.bottom_panel(hidden_height, [&](gui::Ui& panel) { show_bar_tab(panel, app); });
     return;
   }
-  root.bottom_panel(bar_height, [&](gui::Ui& panel) { paint_bar_bg(panel.painter(), panel.max_rect()); });
+  root.bottom_panel(bar_height, [&](gui::Ui& panel) {
+    paint_bar_bg(panel.painter(), panel.max_rect());
+    bottom_bar(panel, app);
+  });
   hide_bar_button(root.ctx(), app);
 }
 

@@ -4,6 +4,7 @@
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "synth/transport.h"
+#include "ui/background/backdrop.h"
 #include "ui/memory_ids.h"
 #include "ui/menus/menus.h"
 #include "ui/stage/beat.h"
@@ -76,6 +77,7 @@ void karaoke_screen(gui::Ui& ui, App& app) {
   take_pointer(ui, stage, app);
   ui.place(stage, [&](gui::Ui& inside) {
     inside.clip_to(stage);
+    if (!is_main_window(inside)) paint_backdrop(inside.ctx(), inside.painter(), stage, app);
     paint_stage(inside, stage, app);
   });
 }

@@ -5,6 +5,7 @@
 #include "app/life_cycle.h"
 #include "app/shell.h"
 #include "config/settings.h"
+#include "ui/background/backdrop.h"
 #include "ui/root/root_layout.h"
 #include "ui/session/restore_offer.h"
 #include "ui/stage/stage.h"
@@ -47,6 +48,7 @@ void prepare_window(App& app, gui::Context& ctx) {
 void frame_logic(App& app, gui::Context& ctx) {
   app.shell.frame_timer.begin_frame();
   logic(app, ctx.time());
+  update_backdrop(ctx, app);
   follow_appearance(app, ctx);
   paste_on_right_click(ctx);
   refuse_closing_in_show_mode(app, ctx);

@@ -1,0 +1,30 @@
+#include "ui/background/backdrop.h"
+
+#include "app/app.h"
+#include "app/host.h"
+#include "app/shell.h"
+#include "app/toasts.h"
+#include "assets/discovery.h"
+#include "config/settings.h"
+#include "ui/background/background.h"
+#include "ui/memory_ids.h"
+
+namespace zov::player::ui {
+
+void update_backdrop(gui::Context& ctx, App& app) {
+  background::State& state = kept::background.at(ctx);
+  if (!state.default_picture) state.default_picture = default_background_path(app.host.folders);
+  // The slideshow's "next picture" asks by setting its time to 0.
+  if (app.shell.background_next_at == 0) state.next_slide = 0;
+  const auto message = background::update(state, ctx, app.settings.background);
+  app.shell.background_next_at = state.next_slide;
+  if (message) report_error(app, *message);
+}
+
+void paint_backdrop(gui::Context& ctx, const gui::Painter& painter, gui::Rect rect, const App& app) {
+  const background::State* state = kept::background.find(ctx);
+  if (!state) return painter.fill(rect, gui::Color::rgb(0, 0, 0));
+  background::paint(*state, painter, rect, app.settings.background, ctx.time(), kept::kick_flash.get(ctx));
+}
+
+}  // namespace zov::player::ui

@@ -1,0 +1,276 @@
+#include "ui/background/video.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "ui/background/background.h"
+#include "zov_base/file.h"
+#include "zov_base/path.h"
+#include "zov_base/thread.h"
+#include "zov_base/utf8.h"
+#include "zov_gui/context.h"
+#include "zov_i18n/tr.h"
+#include "zov_platform/folders.h"
+
+namespace zov::player::ui::background {
+namespace {
+
+constexpr double frame_interval = 1.0 / 30;  // seconds, of the tool's frames and of ours
+constexpr double motion_repaint = 0.033;
+constexpr auto last_words_wait = std::chrono::milliseconds(150);
+constexpr std::size_t error_buffer = 8 * 1024;
+
+bool is_space(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+void probe(State& state) {
+  const auto probed = platform::run_to_end({.program = find_video_tool(), .arguments = {"-version"}});
+  state.tool = probed ? ToolState::present : ToolState::missing;
+}
+
+void stop(State& state) {
+  state.video.reset();
+}
+
+std::optional<std::string> start(State& state, gui::Context& ctx, const std::string& video) {
+  auto started = VideoProcess::start(video_command(find_video_tool(), video), video, ctx.repainter());
+  if (started) {
+    state.video = std::move(*started);
+    return std::nullopt;
+  }
+  state.failed_video = video;
+  if (is_not_found(started.error())) {
+    return std::string(tr("ไม่พบ ffmpeg — เปิด PowerShell พิมพ์ winget install Gyan.FFmpeg แล้วเปิดโปรแกรมใหม่ "
+                          "(หรือวาง ffmpeg.exe ไว้ข้างโปรแกรม)"));
+  }
+  return trf("เปิด ffmpeg ไม่ได้ — {}", started.error().message);
+}
+
+// The newest frame that waits, if any; older ones are passed over.
+std::optional<Bytes> drain(State& state, std::optional<std::string>& message) {
+  std::optional<Bytes> newest;
+  while (state.video) {
+    auto item = state.video->items().try_recv();
+    if (!item && item.error() == RecvError::empty) break;
+    if (item && std::holds_alternative<Bytes>(*item)) {
+      newest = std::get<Bytes>(std::move(*item));
+      continue;
+    }
+    message = item ? stop_message(std::get<ToolStopped>(*item)) : stop_message({});
+    state.failed_video = state.video->path();
+    stop(state);
+  }
+  return newest;
+}
+
+void upload(State& state, gui::Image image, const std::string& video, double now) {
+  if (state.current && state.current->is_video && state.current->path == video) {
+    state.current->texture.set(std::move(image));
+    return;
+  }
+  show_picture(state,
+               {.texture = gui::Texture(std::move(image)),
+                .path = video,
+                .size = {video_width, video_height},
+                .is_video = true},
+               now);
+}
+
+}  // namespace
+
+std::string find_video_tool() {
+  const std::string name = platform::program_file_name("ffmpeg");
+  const std::string beside = platform::program_folder();
+  for (const auto& folder : {beside, path::join(beside, "ffmpeg", "bin"), absolute_path("shared"),
+                             absolute_path(".")}) {
+    if (auto tool = path::join(folder, name); is_file(tool)) return tool;
+  }
+  return platform::find_on_path("ffmpeg").value_or(name);
+}
+
+platform::Command video_command(std::string tool, std::string_view video) {
+  const std::string size = fmt::format("{}:{}", video_width, video_height);
+  return {.program = std::move(tool),
+          .arguments = {"-hide_banner", "-loglevel", "error", "-re", "-stream_loop", "-1", "-i",
+                        std::string(video), "-an", "-sn", "-vf",
+                        fmt::format("fps=30,scale={}:force_original_aspect_ratio=increase,crop={}", size, size),
+                        "-pix_fmt", "rgba", "-f", "rawvideo", "-"}};
+}
+
+Result<std::unique_ptr<VideoProcess>> VideoProcess::start(const platform::Command& command, std::string path,
+                                                          gui::Repainter repaint) {
+  std::shared_ptr<platform::Child> child = ZOV_TRY(platform::Child::start(command));
+  auto last_line = std::make_shared<LastLine>();
+  auto [sender, receiver] = make_channel<VideoItem>(2);
+  const auto errors = start_worker("zov-video-errors", [child, last_line] { drain_video_errors(*child, *last_line); });
+  const auto frames = start_worker("zov-video", [child, last_line, sender, repaint] {
+    watch_video_frames(*child, sender, *last_line, repaint);
+  });
+  if (!errors || !frames) {
+    child->kill();
+    return fail(std::string(tr("อ่านภาพจาก ffmpeg ไม่ได้")));
+  }
+  return std::unique_ptr<VideoProcess>(new VideoProcess(std::move(child), std::move(receiver), std::move(path)));
+}
+
+VideoProcess::~VideoProcess() {
+  items_ = {};
+  child_->kill();
+  child_->wait();
+}
+
+void watch_video_frames(platform::Child& child, const Sender<VideoItem>& items, LastLine& last_line,
+                        const gui::Repainter& repaint) {
+  for (;;) {
+    Bytes frame(frame_bytes, 0);
+    if (!child.read_exactly(platform::Child::Stream::output, frame)) break;
+    const SendStatus sent = items.try_send(std::move(frame));
+    if (sent == SendStatus::closed) return;
+    if (sent == SendStatus::sent) repaint();
+  }
+  std::this_thread::sleep_for(last_words_wait);
+  ToolStopped stopped;
+  {
+    const std::lock_guard lock(last_line.mutex);
+    stopped.last_line = std::string(utf8::prefix(last_line.text, stop_line_chars));
+  }
+  if (items.send(std::move(stopped))) repaint();
+}
+
+void drain_video_errors(platform::Child& child, LastLine& last_line) {
+  std::array<std::uint8_t, error_buffer> buffer{};
+  std::string pending;
+  const auto take_line = [&](std::string_view line) {
+    if (!utf8::is_valid(line)) return false;
+    if (const auto text = trimmed(line); !text.empty()) {
+      const std::lock_guard lock(last_line.mutex);
+      last_line.text = text;
+    }
+    return true;
+  };
+  for (;;) {
+    const std::size_t got = child.read(platform::Child::Stream::errors, buffer);
+    if (got == 0) break;
+    pending.append(reinterpret_cast<const char*>(buffer.data()), got);
+    for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
+      if (!take_line(std::string_view(pending).substr(0, end))) return;
+    }
+  }
+  take_line(pending);
+}
+
+std::string stop_message(const ToolStopped& stopped) {
+  const auto sentence = tr("เล่นวิดีโอนี้ไม่ได้ (ffmpeg หยุดทำงาน)");
+  if (stopped.last_line.empty()) return std::string(sentence);
+  return fmt::format("{}: {}", sentence, stopped.last_line);
+}
+
+gui::Image builtin_frame(double time) {
+  struct Ribbon {
+    float base, a1, k1, p1, a2, k2, p2, width;
+    std::array<float, 3> weight;
+    float t1 = 1, t2 = 1;  // how many phases each wave turns by
+  };
+  // Centre line: base + a1 sin(k1 pi x + t1 phi + p1) + a2 sin(k2 pi x + t2 phi + p2).
+  static constexpr std::array<Ribbon, 6> ribbons{{
+      {0.16f, 0.09f, 2, 0.3f, 0.03f, 6, 0.6f, 0.020f, {1.0f, 0.15f, 0.75f}, 1, -2},
+      {0.30f, 0.07f, 4, 1.7f, 0.02f, 4, 3.4f, 0.026f, {0.65f, 0.2f, 1.0f}, -1, 1},
+      {0.44f, 0.10f, 2, 2.9f, 0.03f, 8, 5.8f, 0.016f, {0.25f, 0.45f, 1.0f}, 2, 3},
+      {0.58f, 0.06f, 4, 4.1f, 0.025f, 6, 8.2f, 0.014f, {1.0f, 0.35f, 0.55f}, 1, -1},
+      {0.72f, 0.08f, 2, 5.0f, 0.03f, 4, 10.0f, 0.022f, {0.5f, 0.25f, 0.95f}, -2, 2},
+      {0.86f, 0.05f, 4, 0.9f, 0.02f, 8, 1.8f, 0.018f, {0.2f, 0.8f, 1.0f}, 1, -3},
+  }};
+  constexpr float pi = std::numbers::pi_v<float>;
+  double loop = std::fmod(time, 20.0);
+  if (loop < 0) loop += 20;
+  const float phi = 2 * pi * static_cast<float>(loop / 20);
+
+  gui::Image image = gui::Image::filled(builtin_width, builtin_height);
+  std::array<std::array<float, 6>, builtin_width> centres{};
+  for (int col = 0; col < builtin_width; ++col) {
+    const float x = static_cast<float>(col) / (builtin_width - 1);
+    for (std::size_t i = 0; i < ribbons.size(); ++i) {
+      const Ribbon& r = ribbons[i];
+      centres[col][i] = r.base + r.a1 * std::sin(r.k1 * pi * x + r.t1 * phi + r.p1) +
+                        r.a2 * std::sin(r.k2 * pi * x + r.t2 * phi + r.p2);
+    }
+  }
+  for (int row = 0; row < builtin_height; ++row) {
+    const float y = static_cast<float>(row) / (builtin_height - 1);
+    for (int col = 0; col < builtin_width; ++col) {
+      const float x = static_cast<float>(col) / (builtin_width - 1);
+      std::array<float, 3> value{0.1f * (1 - y) + 0.02f * y, 0.02f * (1 - y) + 0.01f * y,
+                                 0.2f * (1 - y) + 0.09f * y};
+      const float dx = x - 0.55f + 0.08f * std::sin(phi);
+      const float glow = std::exp(-(2.2f * dx * dx + 3.5f * (y - 0.45f) * (y - 0.45f)));
+      value[0] += 0.2f * glow;
+      value[1] += 0.05f * glow;
+      value[2] += 0.3f * glow;
+      for (std::size_t i = 0; i < ribbons.size(); ++i) {
+        const float d = (y - centres[col][i]) / ribbons[i].width;
+        float band = 0.18f / (1 + 0.04f * d * d);
+        if (std::abs(d) < 3.5f) band += 0.9f * std::exp(-d * d);
+        band *= 0.55f;
+        for (int c = 0; c < 3; ++c) value[c] += band * ribbons[i].weight[c];
+      }
+      const float vx = 1.1f * (x - 0.5f);
+      const float vy = 1.3f * (y - 0.5f);
+      const float vignette = std::max(0.25f, 1 - 0.55f * (vx * vx + vy * vy));
+      std::array<int, 3> out{};
+      for (int c = 0; c < 3; ++c) {
+        const float lit = std::clamp(1 - std::exp(-1.25f * vignette * value[c]), 0.0f, 1.0f);
+        out[c] = static_cast<int>(std::min(255.0f, 255 * lit + 0.5f));
+      }
+      image.at(col, row) = gui::Color::rgb(out[0], out[1], out[2]);
+    }
+  }
+  return image;
+}
+
+std::optional<std::string> video_step(State& state, gui::Context& ctx, double now,
+                                      const std::optional<std::string>& video) {
+  if (!video) {
+    stop(state);
+    state.failed_video.reset();
+    return std::nullopt;
+  }
+  if (state.tool == ToolState::not_probed) probe(state);
+  if (state.failed_video && !path::equal(*state.failed_video, *video)) state.failed_video.reset();
+
+  std::optional<std::string> message;
+  std::optional<gui::Image> frame;
+  if (state.tool == ToolState::present) {
+    const bool playing = state.video && path::equal(state.video->path(), *video);
+    if (!playing && !state.failed_video) {
+      stop(state);
+      message = start(state, ctx, *video);
+    }
+    if (auto bytes = drain(state, message)) {
+      frame = gui::Image::from_rgba(video_width, video_height, *bytes);
+    }
+  } else {
+    if (!state.tool_notice_shown) {
+      state.tool_notice_shown = true;
+      message = std::string(tr("ไม่พบ ffmpeg จึงแสดงพื้นหลังเคลื่อนไหวที่มากับโปรแกรมแทน (อยากเล่นวิดีโอจริง: "
+                               "เปิด PowerShell พิมพ์ winget install Gyan.FFmpeg แล้วเปิดโปรแกรมใหม่)"));
+    }
+    if (now >= state.next_builtin_frame) {
+      state.next_builtin_frame = now + frame_interval;
+      frame = builtin_frame(now);
+    }
+    ctx.request_repaint(motion_repaint);
+  }
+  if (frame && frame->width > 0) upload(state, std::move(*frame), *video, now);
+  if (state.video) ctx.request_repaint(motion_repaint);
+  return message;
+}
+
+}  // namespace zov::player::ui::background

@@ -1,0 +1,262 @@
+// The bar's strip of commands, and the popups of its four groups.
+#include <algorithm>
+#include <array>
+
+#include "app/app.h"
+#include "app/screen_actions.h"
+#include "config/settings.h"
+#include "app/shell.h"
+#include "flow/play_queue.h"
+#include "search/overlay.h"
+#include "search/search_box.h"
+#include "sound/sound_actions.h"
+#include "synth/synth_control.h"
+#include "ui/bar/bar_commands.h"
+#include "ui/bar/bar_widgets.h"
+#include "ui/bar/bottom_bar.h"
+#include "ui/kit.h"
+#include "ui/memory_ids.h"
+#include "ui/menus/menus.h"
+#include "ui/window/full_screen.h"
+#include "ui/window/mini_mode.h"
+
+namespace zov::player::ui {
+namespace bar {
+
+Section section_key(std::string_view key) {
+  struct Row {
+    std::string_view key;
+    Section section;
+  };
+  static constexpr std::array<Row, 19> table{{
+      {"queue", {0, 0}},    {"setlist", {0, 1}},  {"medley", {0, 2}},   {"melody", {1, 0}},
+      {"chords", {1, 1}},   {"notes", {1, 2}},    {"score", {1, 3}},    {"pads", {2, 0}},
+      {"mixer", {2, 1}},    {"audio", {2, 2}},    {"media", {3, 0}},    {"tools", {3, 1}},
+      {"perform", {4, 1}},  {"remote", {4, 2}},   {"commands", {4, 3}}, {"settings", {4, 4}},
+      {"recs", {5, 0}},     {"mini", {5, 1}},     {"full", {5, 2}},
+  }};
+  for (const Row& row : table) {
+    if (row.key == key) return row.section;
+  }
+  return {6, 0};
+}
+
+std::span<const std::string_view> group_members(std::string_view group) {
+  static constexpr std::array<std::string_view, 2> recs{"rec", "vrec"};
+  static constexpr std::array<std::string_view, 3> media{"mp3", "vplayer", "video"};
+  static constexpr std::array<std::string_view, 3> audio{"level", "inter", "drums"};
+  static constexpr std::array<std::string_view, 3> tools{"game", "planner", "led"};
+  if (group == "recs") return recs;
+  if (group == "media") return media;
+  if (group == "audio") return audio;
+  if (group == "tools") return tools;
+  return {};
+}
+
+std::optional<std::string_view> group_of(std::string_view key) {
+  for (const std::string_view group : {"recs", "media", "audio", "tools"}) {
+    if (std::ranges::find(group_members(group), key) != group_members(group).end()) return group;
+  }
+  return std::nullopt;
+}
+
+Strip arrange(std::vector<BarItem> items, bool advanced) {
+  if (!advanced) {
+    std::erase_if(items, [](const BarItem& item) {
+      return item.key == "pads" || item.key == "commands" || item.key == "mixer" || item.key == "drums";
+    });
+  }
+  Strip strip;
+  for (BarItem& item : items) (group_of(item.key) ? strip.members : strip.buttons).push_back(std::move(item));
+  std::ranges::stable_sort(strip.buttons, std::greater{}, [](const BarItem& item) { return section_key(item.key); });
+  return strip;
+}
+
+}  // namespace bar
+
+namespace {
+
+using bar::BarItem;
+using gui::Vec2;
+
+constexpr float item_step = 36;
+constexpr float section_gap = 8;
+constexpr float member_step = 44;
+
+std::vector<BarItem> command_items(const App& app) {
+  const auto& settings = app.settings;
+  const bool full = app.shell.fullscreen;
+  const bool locked = app.shell.show_lock;
+  const bool melody_off = app.synth.melody_off;
+  const bool chords_off = settings.chords_hidden || !(settings.show_chords || settings.chords_over_lyrics);
+  return {
+      {.key = "full",
+       .face = full ? bar::glyph::leave_full_screen : bar::glyph::full_screen,
+       .state = full,
+       .tooltip = full ? "ออกจากเต็มจอ (F11 / Esc)" : "เต็มจอ (F11)"},
+      {.key = "mini",
+       .face = bar::glyph::mini,
+       .tooltip = "ย่อโปรแกรมเหลือปุ่มเล็กๆ ไว้บนสุดของจอ เพลงเล่นต่อ เอาไว้เปิดโปรแกรมอื่นแล้วกลับมาได้เร็ว (Ctrl Shift M)"},
+      {.key = "commands", .face = bar::glyph::commands, .command = 2, .tooltip = "คำสั่งทั้งหมด (Ctrl+K)"},
+      {.key = "melody",
+       .face = bar::glyph::singer,
+       .state = melody_off,
+       .pictured = true,
+       .tooltip = melody_off ? "เมโลดี้ร้องนำปิดอยู่ — คลิกเพื่อเปิด (Ctrl G)" : "ปิดเมโลดี้ร้องนำ ช่อง 9 (Ctrl G)"},
+      {.key = "chords",
+       .face = bar::glyph::guitar,
+       .state = chords_off,
+       .pictured = true,
+       .tooltip = chords_off ? "คอร์ด: ปิดอยู่ — คลิกเพื่อเปิดคอร์ดกลับมา (เลือกได้ว่าจะแสดงแบบไหนที่คลิกขวาบนจอ › "
+                               "คอร์ดและโน้ตเครื่องดนตรี)"
+                             : "คอร์ด: เปิดอยู่ — คลิกเพื่อปิดคอร์ดทั้งหมด (กล่องคอร์ดมุมซ้ายล่าง และคอร์ดเหนือเนื้อร้อง)"},
+      {.key = "score",
+       .face = settings.score_enabled ? bar::glyph::score_on : bar::glyph::score_off,
+       .state = settings.score_enabled,
+       .tooltip = settings.score_enabled ? "ให้คะแนนร้อง: เปิดอยู่ — คลิกเพื่อปิด" : "ให้คะแนนร้อง: ปิดอยู่ — คลิกเพื่อเปิด"},
+      {.key = "level",
+       .face = bar::glyph::speaker,
+       .state = settings.auto_level,
+       .tooltip = settings.auto_level
+                      ? "ปรับเสียงเพลงให้ดังเท่ากัน: เปิดอยู่ — โปรแกรมปรับความดังให้เองทุกเพลง (คลิกเพื่อปิดแล้วปรับเอง · "
+                        "คลิกขวา: เลือกระดับ)"
+                      : "ปรับเสียงเพลงให้ดังเท่ากัน: ปิดอยู่ — คลิกเพื่อให้โปรแกรมปรับความดังให้เองทุกเพลง (คลิกขวา: "
+                        "เลือกระดับ)"},
+      {.key = "medley",
+       .face = bar::glyph::medley,
+       .state = !settings.medley,
+       .pictured = true,
+       .tooltip = settings.medley ? "เมดเลย์: เปิดอยู่ — เพลงในคิวต่อกันด้วยลูกส่งกลอง (คลิกเพื่อปิด)"
+                                  : "เมดเลย์: ปิดอยู่ — คลิกเพื่อเปิด (ต่อเพลงในคิวด้วยลูกส่งกลอง)"},
+      {.key = "perform",
+       .face = bar::glyph::lock,
+       .state = locked,
+       .tooltip = locked ? "โหมดแสดง: เปิดอยู่ — ปุ่มอันตรายถูกล็อก คลิกเพื่อปิดโหมด"
+                         : "โหมดแสดง: ปิดอยู่ — คลิกเพื่อเปิด ล็อกตั้งค่า ล้างคิว ปิดโปรแกรม กันกดพลาดระหว่างโชว์ (Ctrl Shift P)"},
+      {.key = "queue", .face = bar::glyph::queue, .command = 1, .tooltip = "คิวเพลง (↑)"},
+  };
+}
+
+// The groups' own buttons, for the members that are there.
+std::vector<BarItem> group_items(const App& app, std::span<const BarItem> members) {
+  const auto present = [&](std::string_view group) {
+    return std::ranges::any_of(members, [&](const BarItem& item) { return bar::group_of(item.key) == group; });
+  };
+  std::vector<BarItem> groups;
+  if (present("audio")) {
+    groups.push_back({.key = "audio",
+                      .face = bar::glyph::sound_aids,
+                      .state = app.settings.auto_level || app.settings.inter_on,
+                      .tooltip = "เสียงช่วยร้อง — คลิกเพื่อเลือก ปรับเสียงเพลงให้ดังเท่ากัน · โหมดคั่นเวลา · "
+                                 "เมโทรนอมและจังหวะกลอง"});
+  }
+  return groups;
+}
+
+bool picture_highlight(const App& app, const BarItem& item) {
+  if (item.key == "medley") return app.settings.medley;
+  if (item.key == "chords") return !item.state;
+  return false;
+}
+
+void act(gui::Ui& ui, App& app, const BarItem& item) {
+  gui::Context& ctx = ui.ctx();
+  if (item.command == 1) return app.search.queue_open ? clear_search(app) : open_overlay(app, OverlayPage::queue);
+  if (item.command == 2) return open_overlay(app, OverlayPage::commands);
+  const std::string_view key = item.key;
+  if (key == "full") return toggle_full_screen(app, ctx);
+  if (key == "mini") return toggle_mini_mode(app, ctx);
+  if (key == "melody") return toggle_melody(app);
+  if (key == "chords") return toggle_chords(app);
+  if (key == "score") app.settings.score_enabled = !app.settings.score_enabled;
+  if (key == "level") app.settings.auto_level = !app.settings.auto_level;
+  if (key == "medley") app.settings.medley = !app.settings.medley;
+  if (key == "perform") set_show_lock(app, !app.shell.show_lock);
+}
+
+Vec2 group_anchor(gui::Context& ctx) {
+  return kept::bar_group_at.get(ctx);
+}
+
+}  // namespace
+
+void bar_command(gui::Ui& ui, App& app, Vec2 center, const BarItem& item) {
+  const gui::Response response = item.pictured ? bar::struck_button(ui, item.key, center, item.face, item.state,
+                                                                     picture_highlight(app, item))
+                                               : bar::button(ui, item.key, center, item.face, item.state);
+  if (item.key == "level") response.context_menu([&](gui::Ui& menu) { auto_level_menu(menu, app); });
+  response.tooltip(tr(item.tooltip));
+  if (response.clicked()) act(ui, app, item);
+  if (item.key == "queue" && !app.queue.songs.empty()) {
+    bar::count_badge(ui.painter(), center + Vec2{12, -14}, static_cast<int>(app.queue.songs.size()));
+  }
+}
+
+float command_strip(gui::Ui& ui, App& app, float right, float row_y) {
+  gui::Context& ctx = ui.ctx();
+  bar::Strip strip = bar::arrange(command_items(app), app.settings.advanced);
+  for (BarItem& group : group_items(app, strip.members)) strip.buttons.push_back(std::move(group));
+  std::ranges::stable_sort(strip.buttons, std::greater{}, [](const BarItem& item) { return bar::section_key(item.key); });
+
+  auto& open = kept::bar_group.at(ctx);
+  bool open_drawn = false;
+  float cursor = right;
+  std::optional<int> last_group;
+  for (const BarItem& item : strip.buttons) {
+    const int group = bar::section_key(item.key).group;
+    if (last_group && *last_group != group) {
+      cursor -= section_gap;
+      ui.painter().vline(cursor + 0.5f, row_y - 14, row_y + 14, {1, palette().line});
+      cursor -= section_gap;
+    }
+    last_group = group;
+    const Vec2 center{cursor - 14, row_y};
+    if (bar::group_of_button(item.key)) {
+      const gui::Response button = bar::button(ui, item.key, center, item.face, item.state);
+      button.tooltip(tr(item.tooltip));
+      if (button.clicked()) open = open == item.key ? std::string() : std::string(item.key);
+      if (open == item.key) {
+        open_drawn = true;
+        kept::bar_group_at.set(ctx, center);
+      }
+    } else {
+      bar_command(ui, app, center, item);
+    }
+    if (item.key == "queue") bar::caption(ui, center, tr("คิว"));
+    cursor -= item_step;
+  }
+  if (!open_drawn) open.clear();
+  kept::bar_members.set(ctx, std::move(strip.members));
+  return cursor;
+}
+
+void group_popup(gui::Ui& ui, App& app, gui::Rect bar_area, float row_y) {
+  gui::Context& ctx = ui.ctx();
+  std::string& open = kept::bar_group.at(ctx);
+  if (open.empty()) return;
+  const auto& members = kept::bar_members.at(ctx);
+  std::vector<const BarItem*> shown;
+  for (const std::string_view key : bar::group_members(open)) {
+    const auto found = std::ranges::find(members, key, &BarItem::key);
+    if (found != members.end()) shown.push_back(&*found);
+  }
+  const Vec2 anchor = group_anchor(ctx);
+  const float width = static_cast<float>(shown.size()) * member_step + 12;
+  const float screen_right = ctx.screen().right();
+  const float left = std::clamp(anchor.x - width / 2, 4.0f, std::max(screen_right - width - 4, 4.0f));
+  const gui::Rect popup = gui::Rect::sized({left, bar_area.top() - 58}, {width, 52});
+  gui::area(ctx, "bar-group", {.order = gui::Order::foreground, .pos = popup.min}, [&](gui::Ui& inside) {
+    inside.take(popup.size());
+    paint_panel(inside.painter(), popup, 8);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      bar_command(inside, app, {popup.left() + 28 + member_step * static_cast<float>(i), popup.center().y}, *shown[i]);
+    }
+  });
+  const auto& pointer = ctx.input().pointer;
+  const gui::Rect own_button = gui::Rect::centered({anchor.x, row_y}, {36, 44});
+  if (pointer.any_pressed() && pointer.pos && !popup.contains(*pointer.pos) && !own_button.contains(*pointer.pos)) {
+    open.clear();
+  }
+}
+
+}  // namespace zov::player::ui
