@@ -128,6 +128,26 @@ TEST(BatchRun, TellsOfIncompleteSongsAndOfFoldersWithoutSongs) {
   EXPECT_EQ(empty.total, 0u);
 }
 
+TEST(BatchRun, StopsAfterTheSongsItIsOn) {
+  Library library;
+  for (int i = 0; i < 40; ++i) fixtures::write_ncn_song(library.job.source, {.id = std::to_string(2000 + i)});
+  std::stop_source stop;
+  std::mutex guard;
+  std::size_t finished = 0;
+  std::optional<bool> stopped;
+  const toolshell::RunLink link{
+      .send =
+          [&](toolshell::BatchEvent event) {
+            const std::scoped_lock lock(guard);
+            if (std::holds_alternative<toolshell::ItemDone>(event) && ++finished == 1) stop.request_stop();
+            if (auto* done = std::get_if<toolshell::Done>(&event)) stopped = done->stopped;
+          },
+      .stop = stop.get_token()};
+  run_batch(library.job, link);
+  EXPECT_EQ(stopped, true);
+  EXPECT_LE(finished, 1 + most_workers);
+}
+
 TEST(BatchRun, MirrorsFoldersButNotTheSystemsOwn) {
   test::TempFolder folder;
   for (const auto* name : {"a/b", "$RECYCLE.BIN/x", "system volume information/y"}) {
