@@ -53,7 +53,8 @@ Result<Figures> encode_flac(Arguments arguments) {
   constexpr auto block = record::FlacSink::block_size;
   for (std::size_t at = 0; at < pcm.left.size(); at += block) {
     const auto count = std::min(block, pcm.left.size() - at);
-    ZOV_TRY(sink.encode_frame(std::span(pcm.left).subspan(at, count), std::span(pcm.right).subspan(at, count)));
+    ZOV_TRY(
+        sink.encode_frame(std::span(pcm.left).subspan(at, count), std::span(pcm.right).subspan(at, count)));
   }
   ZOV_TRY(std::move(sink).finish());
   return Figures{{"audio_s", static_cast<double>(pcm.left.size()) / pcm.rate},

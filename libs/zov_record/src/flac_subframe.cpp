@@ -10,14 +10,16 @@ constexpr int rice_parameter_bits = 4;
 constexpr int largest_parameter = 14;  // 15 would be the escape, which is never needed
 
 std::uint32_t folded(FlacSample residual) {
-  return residual >= 0 ? 2 * static_cast<std::uint32_t>(residual) : 2 * static_cast<std::uint32_t>(-residual) - 1;
+  return residual >= 0 ? 2 * static_cast<std::uint32_t>(residual)
+                       : 2 * static_cast<std::uint32_t>(-residual) - 1;
 }
 
 // The highest partition order that the block allows: each partition must hold more than the warm-up.
 int highest_partition_order(std::size_t block_size, int order) {
   int highest = -1;
   for (int o = 0; o <= flac_max_partition_order; ++o) {
-    if (block_size % (std::size_t{1} << o) != 0 || (block_size >> o) <= static_cast<std::size_t>(order)) break;
+    if (block_size % (std::size_t{1} << o) != 0 || (block_size >> o) <= static_cast<std::size_t>(order))
+      break;
     highest = o;
   }
   return highest;
@@ -152,7 +154,8 @@ SubframeChoice flac_estimate_bits(std::span<const FlacSample> samples, int sampl
   for (int order = 0; order <= flac_max_order && order + 2 <= static_cast<int>(n); ++order) {
     auto rice = flac_rice_partition(flac_fixed_residual(samples, order), n, order);
     const auto bits = rice.bits + static_cast<std::uint64_t>(order) * sample_size;
-    if (bits < best.bits) best = {.bits = bits, .type = SubframeType::fixed, .order = order, .rice = std::move(rice)};
+    if (bits < best.bits)
+      best = {.bits = bits, .type = SubframeType::fixed, .order = order, .rice = std::move(rice)};
   }
   return best;
 }
@@ -174,8 +177,7 @@ void flac_write_subframe(FlacBits& out, std::span<const FlacSample> samples, int
       out.put(0, 1);
       for (const auto sample : samples) out.put_signed(sample, sample_size);
       return;
-    case SubframeType::fixed:
-      break;
+    case SubframeType::fixed: break;
   }
   out.put(fixed_type + choice.order, 6);
   out.put(0, 1);

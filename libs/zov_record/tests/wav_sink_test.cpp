@@ -49,7 +49,8 @@ TEST(WavSink, ClampsOversAndSilencesNotANumber) {
   const auto file = recorded(folder, 44100, samples);
   ByteReader in(ByteSpan(file).subspan(WavSink::header_size));
   std::vector<int> values;
-  for (std::size_t i = 0; i < std::size(samples); ++i) values.push_back(static_cast<std::int16_t>(must(in.u16_le())));
+  for (std::size_t i = 0; i < std::size(samples); ++i)
+    values.push_back(static_cast<std::int16_t>(must(in.u16_le())));
   EXPECT_THAT(values, testing::ElementsAre(32767, -32767, 0, 16383, 32767, -32767));
 }
 
