@@ -191,6 +191,7 @@ TEST(StartChecks, DerivesTheDestinationAndTheAnalyses) {
   EXPECT_FALSE(prepare_run({.with_chords = false, .with_sections = false, .with_mix = true}));
   EXPECT_EQ(prepare_run({.source = ""}).error().row, "ไม่พบโฟลเดอร์: ");
   EXPECT_EQ(default_dest_folder("/"), std::nullopt);
+  EXPECT_EQ(default_dest_folder("/songs/NCN/"), "/songs/NCN_ZOV");
 }
 
 }  // namespace
