@@ -8,6 +8,7 @@ namespace color = toolshell::color;
 
 constexpr float piece_size = 24;
 constexpr std::size_t drag_reach = 3;  // pieces beyond the next one that a drag may paint
+constexpr float below_view = 4 + 60;   // points: the card's edge and the Back and Next row under it
 
 std::size_t sung_count(const Painting& painting, Moment moment, bool preview) {
   if (!preview || painting.painted() == 0) return painting.painted();
@@ -60,7 +61,7 @@ void lines(gui::Ui& ui, PainterApp& app, bool preview) {
 
 void paint_view(gui::Ui& ui, PainterApp& app, bool preview) {
   if (preview) return lines(ui, app, true);
-  gui::scroll_area(ui, "paint", {.max_height = ui.available_height() - 4},
+  gui::scroll_area(ui, "paint", {.max_height = ui.available_height() - below_view},
                    [&](gui::Ui& inside) { lines(inside, app, false); });
 }
 

@@ -89,20 +89,34 @@ void intro_card(gui::Ui& ui, PainterApp& app) {
   });
 }
 
+void with_navigation(gui::Ui& ui, PainterApp& app, gui::Body body) {
+  body(ui);
+  ui.space(10);
+  navigation_row(ui, app);
+}
+
+// The first two steps scroll, so that a small window still reaches their buttons; the lyrics and the paint
+// view fit themselves into the height there is.
 void step_panel(gui::Ui& ui, PainterApp& app) {
   switch (app.step) {
     case 0:
-      intro_card(ui, app);
-      ui.space(10);
-      song_file_step(ui, app);
+      gui::scroll_area(ui, "step-file", [&](gui::Ui& inside) {
+        with_navigation(inside, app, [&](gui::Ui& column) {
+          intro_card(column, app);
+          column.space(10);
+          song_file_step(column, app);
+        });
+      });
       break;
-    case 1: channel_step(ui, app); break;
-    case 2: lyrics_step(ui, app); break;
-    case 3: paint_step(ui, app); break;
-    default: gui::scroll_area(ui, "step-check", [&](gui::Ui& inside) { check_step(inside, app); }); return;
+    case 1:
+      gui::scroll_area(ui, "step-channels", [&](gui::Ui& inside) {
+        with_navigation(inside, app, [&](gui::Ui& column) { channel_step(column, app); });
+      });
+      break;
+    case 2: with_navigation(ui, app, [&](gui::Ui& column) { lyrics_step(column, app); }); break;
+    case 3: with_navigation(ui, app, [&](gui::Ui& column) { paint_step(column, app); }); break;
+    default: gui::scroll_area(ui, "step-check", [&](gui::Ui& inside) { check_step(inside, app); });
   }
-  ui.space(10);
-  navigation_row(ui, app);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace {
 namespace color = toolshell::color;
 
 constexpr float time_row_height = 28;
+constexpr float below_lyrics = 90 + 44;  // points: the row of mark buttons, and Back and Next
 
 void cut_marks_row(gui::Ui& ui, PainterApp& app) {
   Painting& painting = app.painting;
@@ -189,7 +190,7 @@ void lyrics_step(gui::Ui& ui, PainterApp& app) {
                              "กลางคำเพื่อตัดเป็นพยางค์ เช่น kar-a-o-ke) · อยากตัดเองให้ใส่ | ในบรรทัดนั้น"));
     card.space(6);
     const std::string before = app.painting.lyrics_text;
-    const float height = std::max(card.available_height() - 90, 120.0f);
+    const float height = std::max(card.available_height() - below_lyrics, 120.0f);
     gui::scroll_area(card, "lyrics", {.max_height = height}, [&](gui::Ui& inside) {
       gui::text_area(inside, app.painting.lyrics_text, 14, {.width = gui::infinity, .font = 18});
     });
