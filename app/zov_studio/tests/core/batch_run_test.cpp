@@ -168,9 +168,12 @@ TEST(StartChecks, RefusesADestinationInsideTheSourceHoweverItIsSpelled) {
   test::TempFolder folder;
   folder.write("NCN/Song/x", "x");
   const auto source = folder / "NCN";
-  std::filesystem::create_directory_symlink(source, folder / "link");
-  for (const auto& dest : {source, folder / "ncn", folder / "NCN/../NCN/Out", folder / "link/Out",
-                           fmt::format("  \"{}\" ", source)}) {
+  std::error_code no_links;  // a system may refuse them to a user
+  std::filesystem::create_directory_symlink(source, folder / "link", no_links);
+  std::vector<std::string> spellings = {source, folder / "ncn", folder / "NCN/../NCN/Out",
+                                        fmt::format("  \"{}\" ", source)};
+  if (!no_links) spellings.push_back(folder / "link/Out");
+  for (const auto& dest : spellings) {
     const auto job = prepare_run({.source = source, .dest = dest});
     ASSERT_FALSE(job) << dest;
     EXPECT_EQ(job.error().status, "โฟลเดอร์ปลายทางต้องอยู่นอกโฟลเดอร์ต้นฉบับ");
