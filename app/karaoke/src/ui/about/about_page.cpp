@@ -44,7 +44,7 @@ void requirement_row(gui::Ui& grid, std::string_view label, std::string_view val
 
 std::string sound_text(const SynthControl& synth) {
   if (synth.output_error) return trf("ไม่มีเสียงออก ({})", *synth.output_error);
-  return fmt::format("{} · {}", synth.status, synth.output_device);
+  return synth.status.empty() ? synth.output_device : synth.status;
 }
 
 void about_system_rows(gui::Ui& grid, const App& app) {
@@ -227,7 +227,7 @@ void text_lines(gui::Ui& ui, std::span<const std::string_view> lines) {
 }
 
 void about_page(gui::Ui& ui, App& app) {
-  ui.scope([&](gui::Ui& page) {
+  ui.frame({.padding = {22, 22, 18, 18}}, [&](gui::Ui& page) {
     page.set_spacing({8, 6});
     header(page, app);
     page.space(10);

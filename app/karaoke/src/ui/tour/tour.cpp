@@ -112,7 +112,7 @@ gui::Rect card_rect(const Card& card) {
 Action tour_window(gui::Ui& ui, const Card& card) {
   gui::Context& ctx = ui.ctx();
   const gui::Painter& painter = ui.painter();
-  ui.interact(card.screen, ui.id("tour-screen"), gui::Sense::click);
+  ui.allocate_rect(card.screen, gui::Sense::click);
   dim_around(painter, card.screen, card.target);
   if (card.target) {
     const float pad = (0.5f * std::sin(4 * static_cast<float>(ctx.time())) + 0.5f) * 4 + 2;
