@@ -7,6 +7,7 @@
 #include "ui/background/backdrop.h"
 #include "ui/memory_ids.h"
 #include "ui/menus/menus.h"
+#include "ui/overlay/overlay.h"
 #include "ui/stage/beat.h"
 #include "ui/stage/chords/chord_chart.h"
 #include "ui/stage/score_banner.h"
@@ -78,7 +79,11 @@ void karaoke_screen(gui::Ui& ui, App& app) {
   take_pointer(ui, stage, app);
   ui.place(stage, [&](gui::Ui& inside) {
     inside.clip_to(stage);
-    if (!is_main_window(inside)) paint_backdrop(inside.ctx(), inside.painter(), stage, app);
+    if (is_main_window(inside)) {
+      quick_overlay(inside, app, stage);
+    } else {
+      paint_backdrop(inside.ctx(), inside.painter(), stage, app);
+    }
     paint_stage(inside, stage, app);
   });
 }
