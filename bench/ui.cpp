@@ -1,4 +1,5 @@
-// The cost of a steady frame of 500 mixed widgets, and of a lyric line stamped as a thick outline.
+// The cost of a steady frame of 500 mixed widgets, next to the same frame with every label new, and of a
+// lyric line stamped as a thick outline.
 #include <array>
 
 #include "bench.h"
@@ -22,10 +23,11 @@ struct Setting {
   float level = 0.5f;
 };
 
-void settings_page(Ui& ui, std::span<Setting> settings) {
+// With a `frame` number every label is a text not seen before, which has to be shaped.
+void settings_page(Ui& ui, std::span<Setting> settings, std::optional<std::uint64_t> frame = {}) {
   for (auto& setting : settings) {
     ui.row([&](Ui& row) {
-      label(row, setting.name);
+      label(row, frame ? fmt::format("{} {}", setting.name, *frame) : setting.name);
       button(row, "เล่นเพลงนี้");
       checkbox(row, "เปิดใช้งาน", setting.on);
       slider(row, setting.level, 0, 1);
@@ -53,19 +55,26 @@ Result<Figures> measure_ui(Arguments) {
   Context ctx;
   FrameInput input{.main = {.window = {.size = tall_window}}};
   FrameOutput output;
-  const auto build = [&] {
+  const auto frame = [&](bool new_labels) {
     input.time += 1.0 / 60;
     ctx.begin_frame(input);
-    ctx.draw([&](Ui& root) { settings_page(root, settings); });
+    ctx.draw([&](Ui& root) {
+      settings_page(root, settings, new_labels ? std::optional(ctx.frame_number()) : std::nullopt);
+    });
     output = ctx.end_frame();
   };
+  const auto build = [&] { frame(false); };
   build();
   const auto shaped_before = ctx.fonts().shaped_count();
   const double build_ms = median_ms(runs, build);
   const auto shaped = ctx.fonts().shaped_count() - shaped_before;
+  const double new_labels_ms = median_ms(runs, [&] { frame(true); });
+  build();
   return Figures{
       {"widgets", std::size_t{widgets_per_row * row_count}},
       {"build_ms", build_ms},
+      {"build_ms_with_new_labels", new_labels_ms},
+      {"steady_to_new_labels", build_ms / new_labels_ms},
       {"tessellate_ms",
        median_ms(runs, [&] { tessellate(output.main.layers, ctx.fonts(), tall_window, 1); })},
       {"texts_shaped_in_steady_frames", shaped},

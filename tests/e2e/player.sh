@@ -35,4 +35,18 @@ expect "plays" "$(query "select uid, plays from stats")" "ZOVTEST5|1"
 xdotool search --name 'ZOVELTA KARAOKE' windowactivate --sync key alt+F4
 wait $! || fail "the player ended with code $?"
 grep -q '"test_songs_added": true' "$data/config.json" || fail "the settings were not saved"
+
+# Killed in mid-song, it offers the show again at the next start, and keeps it on disk until it is answered.
+has_show() { grep -E '"uid":"ZOVTEST3".*"pos":([4-9]|[1-9][0-9])' "$data/session.json"; }
+"$player" ZOVTEST3 &
+await has_show
+kill -KILL $! && wait $! || true
+show=$(cat "$data/session.json")
+"$player" &
+await xdotool search --name 'ZOVELTA KARAOKE'
+sleep 4
+expect "the show kept for its offer" "$(cat "$data/session.json")" "$show"
+xdotool search --name 'ZOVELTA KARAOKE' windowactivate --sync key alt+F4
+wait $! || fail "the player ended with code $?"
+expect "the show kept for the next start" "$(cat "$data/session.json")" "$show"
 [ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"

@@ -11,6 +11,7 @@ namespace {
 using namespace gui;
 
 constexpr Vec2 window_size{940, 800};
+constexpr float window_gap = 24;
 
 struct Page {
   std::string_view name;
@@ -25,18 +26,31 @@ class Gallery final : public Program {
   void ui(Ui& root) override {
     auto& ctx = root.ctx();
     ctx.set_zoom(zoomed_ ? 1.3f : 1);
+    if (ctx.frame_number() == 0) place_side_by_side(ctx);
     if (second_open_) {
       ctx.set_style(Style::light());
-      ctx.second_window({.title = "Gallery, light", .size = window_size}, [&](Ui& second) {
-        if (second.input().window.close_requested) second_open_ = false;
-        screen(second);
-      });
+      ctx.second_window({.title = "Gallery, light", .size = window_size, .position = second_corner_},
+                        [&](Ui& second) {
+                          if (second.input().window.close_requested) second_open_ = false;
+                          screen(second);
+                        });
     }
     ctx.set_style(Style::dark());
     screen(root);
   }
 
  private:
+  // Where the monitor has room for both, the dark window goes on the left and the light one on the right.
+  void place_side_by_side(Context& ctx) {
+    const WindowInfo& window = ctx.input().window;
+    if (!window.position || !window.monitor_size) return;
+    const float both = 2 * window_size.x + window_gap;
+    if (window.monitor_size->x < both) return;
+    const Vec2 corner{(window.monitor_size->x - both) / 2, window.position->y};
+    ctx.send(OsWindow::main, command::Position{corner});
+    second_corner_ = corner + Vec2{window_size.x + window_gap, 0};
+  }
+
   void screen(Ui& ui) {
     if (ui.input().consume(Key::f11)) ui.ctx().send(command::Fullscreen{!ui.input().window.fullscreen});
     const auto& style = ui.style();
@@ -69,6 +83,7 @@ class Gallery final : public Program {
   std::string adapter_name_;
   Values values_;
   const Page* page_ = pages;
+  std::optional<Vec2> second_corner_;
   bool second_open_ = true;
   bool zoomed_ = false;
 };

@@ -1,5 +1,6 @@
 // What the painter draws beyond the widgets.
 #include "pages.h"
+#include "zov_gui/mesh.h"
 
 namespace zov::gallery {
 namespace {
@@ -38,6 +39,12 @@ void shapes(Ui& ui, Values& values) {
     painter.arc(dial, 34, -full_turn / 4, full_turn * (values.wipe - 0.25f), {6, color});
     const Rect play = tile();
     painter.polygon({play.left_top(), play.right_center(), play.left_bottom()}, color);
+    const Rect blend = tile();
+    Mesh mesh;
+    mesh.add_triangle(mesh.add_vertex(blend.center_top(), color),
+                      mesh.add_vertex(blend.right_bottom(), ui.style().accent),
+                      mesh.add_vertex(blend.left_bottom(), ui.style().text));
+    painter.mesh(std::move(mesh));
     const Rect chart = tile();
     painter.polyline({chart.left_bottom(), chart.at({0.3f, 0.2f}), chart.at({0.6f, 0.7f}), chart.right_top()},
                      line);

@@ -14,13 +14,14 @@ void text_page(Ui& ui, Values& values) {
       text_field(row, values.title, {.width = infinity, .font = 12});
     });
   });
-  card(ui, "120 points", [&](Ui& inside) {
-    auto& large = inside.style().is_dark ? values.thai : values.lao;  // one window has no room for both
-    inside.space(8);
-    label(inside, large, {.font = 120, .overflow = Overflow::elide});
-    button(inside, large, {.font = 120, .min_size = {0, 190}, .max_width = inside.available_width()});
-    text_field(inside, large, {.width = infinity, .font = 120, .padding = 12});
-  });
+  for (auto* large : {&values.thai, &values.lao}) {
+    card(ui, "120 points", [&](Ui& inside) {
+      inside.space(8);
+      label(inside, *large, {.font = 120, .overflow = Overflow::elide});
+      button(inside, *large, {.font = 120, .min_size = {0, 190}, .max_width = inside.available_width()});
+      text_field(inside, *large, {.width = infinity, .font = 120, .padding = 12});
+    });
+  }
 }
 
 }  // namespace zov::gallery

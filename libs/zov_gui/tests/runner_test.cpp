@@ -1,13 +1,14 @@
 // These open real windows, and so need a screen.
 #include "zov_gui/runner.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cstdlib>
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "runner/sdl_input.h"
 #include "zov_base/file.h"
 #include "zov_base/thread.h"
 #include "zov_gui/draw_list.h"
@@ -120,6 +121,48 @@ TEST_F(Runner, TheWindowsSizeAndTheProgramsValuesLastToTheNextRun) {
 
   test::must(write_file(options.store_path, bytes_of("{\"tab\": \"cut sho")));
   EXPECT_EQ(Store(options.store_path).get("tab"), std::nullopt);
+}
+
+SDL_Event key_down(SDL_Scancode place, SDL_Keycode letter, Uint16 held, bool repeat = false) {
+  SDL_Event event{.key = {.type = SDL_KEYDOWN, .repeat = repeat}};
+  event.key.keysym = {.scancode = place, .sym = letter, .mod = held};
+  return event;
+}
+
+SDL_Event typed(std::string_view text) {
+  SDL_Event event{.text = {.type = SDL_TEXTINPUT}};
+  text.copy(event.text.text, sizeof event.text.text - 1);
+  return event;
+}
+
+std::string key_text(Key key, Modifiers held, bool repeat = false) {
+  return fmt::format("key {} ctrl {} alt {} repeat {}", static_cast<int>(key), held.ctrl, held.alt, repeat);
+}
+
+std::string text_of(const Event& event) {
+  if (const auto* key = std::get_if<KeyEvent>(&event)) return key_text(key->key, key->modifiers, key->repeat);
+  const auto* text = std::get_if<TextEvent>(&event);
+  return text ? "text " + text->text : "other";
+}
+
+// Under a Thai layout the K key types "า", and Ctrl+K must still be Ctrl+K and type nothing.
+TEST(SystemInput, KeysGoByTheirPlaceAndAShortcutTypesNothing) {
+  WindowInput input;
+  const SDL_Event events[] = {
+      key_down(SDL_SCANCODE_K, 0x0E32, KMOD_LCTRL),
+      typed("า"),
+      key_down(SDL_SCANCODE_2, '@', KMOD_LCTRL | KMOD_RALT),
+      typed("@"),
+      key_down(SDL_SCANCODE_SEMICOLON, 0x0E27, KMOD_NONE, true),
+      typed("ว"),
+      key_down(SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, KMOD_NONE),
+  };
+  for (const auto& event : events) add_event(input, event, 1);
+  std::vector<std::string> seen;
+  for (const auto& event : input.events) seen.push_back(text_of(event));
+  EXPECT_THAT(seen,
+              testing::ElementsAre(key_text(Key::k, ctrl), key_text(Key::num2, ctrl | alt), "text @",
+                                   key_text(Key::semicolon, {}, true), "text ว", key_text(Key::enter, {})));
 }
 
 }  // namespace

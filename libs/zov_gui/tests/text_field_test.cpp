@@ -28,6 +28,24 @@ struct Form : testing::Test {
   Rect caret() { return screen.output().main.text_caret.value(); }
 };
 
+TEST_F(Form, TheCaretStopsBlinkingWhenLeftAlone) {
+  // Bluer than halfway from the field to the accent, in the column where the caret stands.
+  const auto caret_is_lit = [&] {
+    const Style& style = screen.ctx().style();
+    const Image picture = screen.render();
+    const Rect at = caret();
+    const int y = static_cast<int>(at.center().y);
+    for (int x = static_cast<int>(at.left()) - 1; x <= static_cast<int>(at.left()) + 1; ++x)
+      if (picture.at(x, y).b > (style.field_fill.b + style.accent.b) / 2) return true;
+    return false;
+  };
+  screen.advance(11.9);
+  EXPECT_TRUE(caret_is_lit());
+  EXPECT_FALSE(screen.output().repaint_after);
+  screen.type("a");
+  EXPECT_TRUE(screen.output().repaint_after);
+}
+
 TEST_F(Form, ArrowsAndDeleteTakeClustersButBackspaceTakesOneMark) {
   screen.type("น้ำที่นี้");
   screen.press(Key::backspace);

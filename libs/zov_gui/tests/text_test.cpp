@@ -162,6 +162,37 @@ TEST(Fonts, AUsersFaceComesFirstAndThaiFallsThrough) {
   EXPECT_EQ(fonts.measure("น้ำที่", lyrics).x, thai);
 }
 
+// A collection that holds one font: its header, then the font with its tables' offsets counted from the
+// start.
+Bytes collection_of(Bytes font) {
+  constexpr std::size_t header = 16;
+  const auto u16 = [&](std::size_t at) { return font[at] << 8 | font[at + 1]; };
+  for (int table = 0; table < u16(4); ++table) {
+    auto* offset = &font[12 + 16 * table + 8];
+    std::uint32_t value = offset[0] << 24 | offset[1] << 16 | offset[2] << 8 | offset[3];
+    value += header;
+    for (int i = 0; i < 4; ++i) offset[i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+  }
+  // The tag, version 1.0, one font, and where it begins.
+  constexpr std::uint8_t start[header] = {'t', 't', 'c', 'f', 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, header};
+  font.insert(font.begin(), std::begin(start), std::end(start));
+  return font;
+}
+
+TEST(Fonts, ReadsTheFirstFontOfACollection) {
+  const auto font = test::must(read_file(ZOV_SAMPLE_FONT));
+  const auto measured = [](const FontFace& face) {
+    Fonts fonts;
+    auto set = FontSet::built_in();
+    set.proportional.insert(set.proportional.begin(), face);
+    fonts.install(set);
+    return fonts.measure("illi", 40).x;
+  };
+  const auto in_collection = test::must(load_face(collection_of(font)));
+  EXPECT_TRUE(has_characters(in_collection));
+  EXPECT_EQ(measured(in_collection), measured(test::must(load_face(font))));
+}
+
 TEST(Fonts, ADamagedFileIsRefused) {
   auto cut_short = test::must(read_file(ZOV_SAMPLE_FONT));
   cut_short.resize(300);

@@ -51,17 +51,14 @@ TEST(TextCheck, NamesEachFaultyRow) {
 
 TEST(TextCheck, FindsTheLiteralsThatNeedARow) {
   std::vector<std::string> found;
-  for (const auto& [text, line] : texts_to_translate(R"cpp(// "หมายเหตุ"
-                                                           int n = 1'000;
-                                                           char c = '"'; /* "ก" */
-                                                           open("file");
-                                                           attr("name");
-                                                           auto tag = verbatim("ญ");
-                                                           notify(app,
-                                                                  "หนึ่ง\n"  // why
-                                                                  "\"สอง\"");
-                                                           trf("SoundFont: {}", name);
-                                                           Row rows[] = {{1, "สาม"}};)cpp")) {
+  // A raw string whose delimiter clang-format does not know, so that its lines stay where they are.
+  constexpr std::string_view source = R"source(// "หมายเหตุ"
+int n = 1'000; char c = '"'; /* "ก" */
+open("file"); attr("name"); auto tag = verbatim("ญ"); notify(app, "หนึ่ง\n"  // why
+  "\"สอง\"");
+trf("SoundFont: {}", name);
+Row rows[] = {{1, "สาม"}};)source";
+  for (const auto& [text, line] : texts_to_translate(source)) {
     found.push_back(fmt::format("{} {}", line, text));
   }
   EXPECT_THAT(found, ElementsAre("3 หนึ่ง\n\"สอง\"", "5 SoundFont: {}", "6 สาม"));

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "zov_base/file.h"
 #include "zov_fixtures/songs.h"
 #include "zov_test/results.h"
 #include "zov_test/temp_folder.h"
@@ -69,6 +70,26 @@ TEST(PaintedSong, IsNotBuiltWhenNoPlayerWouldOpenIt) {
             "the audio file is too big");
   EXPECT_EQ(error_of(build_painted_song({.meta = {.title = std::string(300'000, 'x')}, .audio = {1}})),
             "the header is too big");
+}
+
+TEST(PaintedSong, IsWrittenWholeOrNotAtAll) {
+  const test::TempFolder folder;
+  const auto file = must(build_painted_song(painted));
+  const auto target = folder / "new/folder/song.zovm";
+  ASSERT_TRUE(write_painted_song_file(target, bytes_of("old")));
+  ASSERT_TRUE(write_painted_song_file(target, file));
+  EXPECT_EQ(must(PaintedSong::read_file(target)), painted);
+  EXPECT_FALSE(exists(folder / "new/folder/song.zovm.tmp"));
+
+  folder.write("taken.zovm/inside", "kept");
+  EXPECT_THAT(error_of(write_painted_song_file(folder / "taken.zovm", file)),
+              testing::StartsWith(folder / "taken.zovm: "));
+  EXPECT_EQ(folder.read("taken.zovm/inside"), "kept");
+  EXPECT_FALSE(exists(folder / "taken.zovm.tmp"));
+
+  folder.write("plain", "a file");
+  EXPECT_THAT(error_of(write_painted_song_file(folder / "plain/song", file)),
+              testing::StartsWith(folder / "plain/song.zovm.tmp: "));
 }
 
 }  // namespace

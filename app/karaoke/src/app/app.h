@@ -22,7 +22,7 @@ struct MidiIo;
 struct MixMemory;
 struct NowPlaying;
 struct PlayQueue;
-struct PreviewLoader;
+class PreviewLoader;
 struct Recording;
 struct Rhythm;
 struct Score;

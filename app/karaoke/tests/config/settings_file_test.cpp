@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "changed_settings.h"
 #include "zov_base/file.h"
 #include "zov_base/folder.h"
@@ -102,6 +104,22 @@ TEST_F(SettingsFile, StaysWholeWhenASaveFailsAndIsTriedAgain) {
   EXPECT_EQ(folder.read("config.json"), to_json(changed));
 
   unblock("config.json.tmp");
+  must(file.save(defaults));
+  EXPECT_EQ(folder.read("config.json"), to_json(defaults));
+}
+
+TEST_F(SettingsFile, StaysWholeWhenTheDiskIsFull) {
+  if (!exists("/dev/full")) GTEST_SKIP() << "no full device on this system";
+  must(file.save(changed));
+  std::filesystem::create_symlink("/dev/full", path + ".tmp");
+
+  const auto full = file.save(defaults);
+  ASSERT_FALSE(full);
+  EXPECT_EQ(full.error().code, std::errc::no_space_on_device);
+  EXPECT_THAT(full.error().message, StartsWith(path + ": "));
+  EXPECT_EQ(folder.read("config.json"), to_json(changed));
+
+  must(remove_file(path + ".tmp"));
   must(file.save(defaults));
   EXPECT_EQ(folder.read("config.json"), to_json(defaults));
 }

@@ -60,6 +60,17 @@ TEST(SettingsJson, KeepsEveryKeyAsItWasRead) {
   }
 }
 
+TEST(SettingsJson, WritesWhatItReadsByteForByte) {
+  auto settings = read(changed_settings);
+  settings.groups[0].gain_db = -6;
+  settings.groups[5] = {.mute = true, .fx_bypass = true, .eq = settings.song_mixes[0].channels[0]};
+  settings.groups[5].fx[4] = settings.inserts[9];
+  const auto text = to_json(settings);
+
+  EXPECT_EQ(to_json(read(text)), text);
+  EXPECT_EQ(read(text), settings);
+}
+
 TEST(SettingsJson, ReadsTheArrayFormByPosition) {
   const auto settings = read(changed_settings);
   std::string values = "[null,null";

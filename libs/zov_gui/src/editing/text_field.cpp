@@ -10,6 +10,8 @@ constexpr Margin area_padding{8, 6};
 constexpr float least_width = 24;
 constexpr float caret_width = 1.5f;
 constexpr double blink_half_period = 0.55;  // seconds
+// After this long without a key or a click the caret stays lit, and the field asks for no more frames.
+constexpr double blink_time = 10;  // seconds
 
 // One field in one frame. `rows` is 0 for a one-line field.
 class Field {
@@ -185,10 +187,14 @@ class Field {
     const auto caret = caret_in_layout().translate(origin_of(layout_));
     ui_.ctx().set_text_caret(caret);
     if (!ui_.input().window.focused) return;
-    const double phase = std::fmod(ui_.time() - state_->last_touched, 2 * blink_half_period);
-    if (phase < blink_half_period)
+    const double since = ui_.time() - state_->last_touched;
+    const bool blinks = since < blink_time;
+    const double phase = std::fmod(since, 2 * blink_half_period);
+    if (!blinks || phase < blink_half_period)
       painter.vline(caret.left(), caret.top() + 1, caret.bottom() - 1, {caret_width, ui_.style().accent});
-    ui_.ctx().request_repaint(blink_half_period - std::fmod(phase, blink_half_period));
+    if (blinks)
+      ui_.ctx().request_repaint(
+          std::min(blink_half_period - std::fmod(phase, blink_half_period), blink_time - since));
   }
 
   Ui& ui_;

@@ -1,6 +1,8 @@
 #include "zov_song/painted_song.h"
 
 #include "zov_base/file.h"
+#include "zov_base/folder.h"
+#include "zov_base/path.h"
 #include "zov_song/audio_song.h"
 #include "zov_song/chunks.h"
 #include "zov_song/seal.h"
@@ -10,6 +12,14 @@ namespace zov::song {
 namespace {
 
 constexpr std::string_view audio_tag = "AUDI";
+constexpr std::string_view draft_extension = "zovm.tmp";
+
+Result<> write_to_disk(std::string_view path, ByteSpan contents) {
+  auto file = ZOV_TRY(File::open(path, File::Mode::create));
+  ZOV_TRY(file.write(contents));
+  ZOV_TRY(file.sync());
+  return file.close();
+}
 
 }  // namespace
 
@@ -50,6 +60,19 @@ Result<Bytes> build_painted_song(const PaintedSong& song) {
   ByteWriter payload;
   write_chunks(payload, chunks);
   return write_song_envelope(bytes_of(song.meta.to_json()), payload.view());
+}
+
+Result<> write_painted_song_file(std::string_view path, ByteSpan file) {
+  // A folder that cannot be made shows as a file that cannot be written.
+  static_cast<void>(create_folders(path::parent(path)));
+  const auto draft = path::with_extension(path, draft_extension);
+  const auto give_up = [&](std::string_view which, const Error& error) {
+    static_cast<void>(remove_file(draft));
+    return fail("{}: {}", which, error.message);
+  };
+  if (auto written = write_to_disk(draft, file); !written) return give_up(draft, written.error());
+  if (auto moved = rename_file(draft, path); !moved) return give_up(path, moved.error());
+  return {};
 }
 
 }  // namespace zov::song

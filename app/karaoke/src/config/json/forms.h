@@ -1,6 +1,8 @@
 // The JSON forms of the records inside the settings, for `json::read` and `json::write`.
 #pragma once
 
+#include "config/lights.h"
+#include "config/planner.h"
 #include "config/settings.h"
 #include "zov_json/form.h"
 
@@ -56,3 +58,21 @@ json::Form<SetItem> json_form(json::Of<SetItem>);
 json::Form<SetList> json_form(json::Of<SetList>);
 
 }  // namespace zov::config
+
+namespace zov::lights {
+
+json::Form<FixtureKind> json_form(json::Of<FixtureKind>);
+json::Form<Effect> json_form(json::Of<Effect>);
+json::Form<Fixture> json_form(json::Of<Fixture>);
+json::Form<Config> json_form(json::Of<Config>);
+
+}  // namespace zov::lights
+
+namespace zov::planner {
+
+json::Form<Task> json_form(json::Of<Task>);
+json::Form<Job> json_form(json::Of<Job>);
+json::Form<Place> json_form(json::Of<Place>);
+json::Form<Store> json_form(json::Of<Store>);
+
+}  // namespace zov::planner

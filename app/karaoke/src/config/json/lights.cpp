@@ -1,6 +1,7 @@
 // The keys of lights.json.
 #include "config/lights.h"
 
+#include "config/json/forms.h"
 #include "config/json/load_once.h"
 #include "zov_json/record.h"
 

@@ -1,6 +1,7 @@
 // The keys of planner.json.
 #include "config/planner.h"
 
+#include "config/json/forms.h"
 #include "config/json/load_once.h"
 #include "zov_json/record.h"
 

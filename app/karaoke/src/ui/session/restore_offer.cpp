@@ -9,7 +9,6 @@ namespace zov::player::ui {
 namespace {
 
 constexpr float window_width = 460;
-constexpr gui::Vec2 choice_size{150, 38};
 
 enum class Choice { none, restore, start_fresh };
 
@@ -25,19 +24,37 @@ void describe_show(gui::Ui& ui, const config::Snapshot& show) {
   }
 }
 
-Choice choice_row(gui::Ui& ui) {
-  const gui::Button restore{
-      .min_size = choice_size,
-      .tooltip = tr("ใส่คิวและเพลงกลับมาเหมือนเดิม เพลงที่เล่นค้างไว้จะเล่นต่อจากนาทีเดิม (ถ้าตอนนั้นหยุดอยู่ ก็จะหยุดรอที่เดิม)")};
-  const gui::Button start_fresh{.stroke = gui::Stroke{1, palette().accent},
-                                .min_size = choice_size,
-                                .tooltip = tr("ทิ้งของเดิม เริ่มต้นการแสดงใหม่ตั้งแต่ต้น")};
-  Choice choice = Choice::none;
-  ui.row([&](gui::Ui& row) {
-    if (chip(row, tr("กู้คืนค่าเดิม"), true, restore).clicked()) choice = Choice::restore;
-    if (chip(row, tr("เริ่มต้นใหม่"), false, start_fresh).clicked()) choice = Choice::start_fresh;
+// The green of the choice that brings the show back, readable on either kind of palette.
+gui::Color restore_green() {
+  return palette().light ? gui::Color::rgb(5, 107, 47) : gui::Color::rgb(210, 255, 228);
+}
+
+// A whole-width button with its title above a line that says what it does.
+bool large_choice(gui::Ui& ui, std::string_view title, std::string_view description,
+                  std::optional<gui::Color> title_color) {
+  const gui::Frame look{.padding = {12, 12, 8, 9},
+                        .fill = palette().raised,
+                        .stroke = {1, title_color ? on_green : palette().line},
+                        .radius = 8,
+                        .fill_width = true};
+  const auto response = ui.frame(look, gui::Sense::click, [&](gui::Ui& inner) {
+    gui::label(inner, title, {.font = gui::bold(15), .color = title_color.value_or(palette().text)});
+    gui::label(inner, description, {.color = palette().dim, .overflow = gui::Overflow::wrap});
   });
-  return choice;
+  return response.clicked();
+}
+
+Choice choice_buttons(gui::Ui& ui) {
+  if (large_choice(ui, tr("กู้คืนค่าเดิม"),
+                   tr("ใส่คิวและเพลงกลับมาเหมือนเดิม เพลงที่เล่นค้างไว้จะเล่นต่อจากนาทีเดิม (ถ้าตอนนั้นหยุดอยู่ ก็จะหยุดรอที่เดิม)"),
+                   restore_green())) {
+    return Choice::restore;
+  }
+  ui.space(6);
+  if (large_choice(ui, tr("เริ่มต้นใหม่"), tr("ทิ้งของเดิม เริ่มต้นการแสดงใหม่ตั้งแต่ต้น"), std::nullopt)) {
+    return Choice::start_fresh;
+  }
+  return Choice::none;
 }
 
 }  // namespace
@@ -51,7 +68,7 @@ void offer_session_restore(gui::Context& ctx, App& app) {
   gui::window(ctx, "session-offer", window, [&](gui::Ui& ui) {
     describe_show(ui, *offer);
     ui.space(10);
-    choice = choice_row(ui);
+    choice = choice_buttons(ui);
   });
   if (choice == Choice::restore) restore_session(app);
   if (choice == Choice::start_fresh) offer.reset();

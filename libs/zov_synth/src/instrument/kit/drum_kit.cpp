@@ -48,9 +48,12 @@ Result<std::multimap<int, std::string>> numbered_files(std::string_view folder) 
   return files;
 }
 
-// Kits seldom have three snare files on one key, so the variants share out those of both snare keys.
-// Tells whether there were enough for that.
-bool share_snares(FolderSounds& sounds) {
+// Kits seldom have three snare files on one key, so the variants share out those of both snare keys, unless
+// a file of the snare's own takes their place. Tells whether there were enough for that.
+bool share_snares(FolderSounds& sounds, const PieceSounds& pieces) {
+  for (int key = acoustic_snare_key; key <= electric_snare_key; ++key) {
+    if (pieces.contains(key)) return false;
+  }
   std::vector<Sound> snares;
   for (const auto key : {acoustic_snare_key, electric_snare_key}) {
     if (sounds.contains(key)) snares.push_back(sounds[key].front());
@@ -59,7 +62,9 @@ bool share_snares(FolderSounds& sounds) {
     snares.push_back(sounds[acoustic_snare_key].back());
   }
   if (snares.size() < 2) return false;
-  for (int key = side_stick_key; key <= electric_snare_key; ++key) sounds[key] = snares;
+  for (int key = side_stick_key; key <= electric_snare_key; ++key) {
+    if (DrumMap{}.piece_of(key) == DrumMap{}.piece_of(acoustic_snare_key)) sounds[key] = snares;
+  }
   return true;
 }
 
@@ -78,6 +83,10 @@ class KitLoader {
  private:
   Result<Variants> variants_from_sfz(std::string_view path) {
     const auto described = ZOV_TRY(sfz::load(path));
+    std::vector<Region> kit_regions;
+    for (const auto& preset : described.presets)
+      std::ranges::copy(preset.regions, std::back_inserter(kit_regions));
+    if (kit_regions.empty()) return fail("kit.sfz in {} has no playable regions", kit_.path);
     kit_.warnings = described.warnings;
     kit_.sample_bytes = described.sample_bytes;
     const auto pieces = read_piece_files();
@@ -85,7 +94,7 @@ class KitLoader {
 
     Variants variants(variant_count);
     for (std::size_t variant = 0; variant < variant_count; ++variant) {
-      for (auto region : described.presets.front().regions) {
+      for (auto region : kit_regions) {
         if (region.lokey == region.hikey && pieces.contains(region.lokey)) continue;
         region.tune += variant_tuning(region.lokey, variant);
         choke_hi_hat(region);
@@ -105,7 +114,7 @@ class KitLoader {
     if (sounds.empty() && pieces.empty()) return fail("none of the WAV files could be read");
 
     std::erase_if(sounds, [&](const auto& entry) { return pieces.contains(entry.first); });
-    const bool snares_differ = share_snares(sounds);
+    const bool snares_differ = share_snares(sounds, pieces);
     Variants variants(variant_count);
     for (std::size_t variant = 0; variant < variant_count; ++variant) {
       for (const auto& [key, choices] : sounds) {

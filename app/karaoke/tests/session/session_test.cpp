@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include "flow/flow_player.h"
+#include "session/session.h"
+#include "zov_base/file.h"
+
+namespace zov::player {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> codes(const std::vector<songdb::Song>& songs) {
+  std::vector<std::string> ids;
+  for (const auto& song : songs) ids.push_back(song.id);
+  return ids;
+}
+
+// A song of a minute, in mid-song with two more queued, when the power goes.
+struct CutOffShow : FlowPlayer {
+  CutOffShow() {
+    start_song(*this, write_tune("A1", {.last_note = 120}));
+    app().queue.songs = {write_song("B2"), write_song("C3")};
+    set_key(app().synth, 2);
+    advance(7);
+    start();
+    finish_starting();
+  }
+};
+
+TEST(Session, AShowCutOffInMidSongIsOfferedAgainAndGoesOnWhereItWas) {
+  CutOffShow player;
+  ASSERT_TRUE(player->session.offer);
+  const config::Snapshot offer = *player->session.offer;
+  EXPECT_EQ(offer.song.value().id, "A1");
+  EXPECT_NEAR(offer.pos, 7, 3.1);  // a snapshot is at most three seconds old
+  EXPECT_THAT(codes(offer.queue), ElementsAre("B2", "C3"));
+
+  restore_session(player);
+  EXPECT_EQ(player.current(), "A1");
+  EXPECT_NEAR(player.position(), offer.pos, 0.05);
+  EXPECT_EQ(player->synth.key, 2);
+  EXPECT_EQ(player->synth.play_state, PlayState::playing);
+  EXPECT_THAT(codes({player->queue.songs.begin(), player->queue.songs.end()}), ElementsAre("B2", "C3"));
+  EXPECT_THAT(player.take_toasts(), ElementsAre("กู้คืนแล้ว: เพลงเล่นต่อจากเดิม"));
+
+  player.advance(1);
+  EXPECT_NEAR(player.position(), offer.pos + 1, 0.05);
+}
+
+TEST(Session, AnUnansweredOfferIsMadeAgainAndAStartFreshEndsIt) {
+  CutOffShow player;
+  player.advance(5);
+  player.start();
+  ASSERT_TRUE(player->session.offer);
+  EXPECT_EQ(player->session.offer->song.value().id, "A1");
+
+  player->session.offer.reset();
+  player.advance(1);
+  player.start();
+  EXPECT_FALSE(player->session.offer);
+}
+
+TEST(Session, SongsWhoseFilesHaveGoneAreSkippedAndCounted) {
+  CutOffShow player;
+  test::must(remove_file(player.folder / "songs/A1.zov"));
+  test::must(remove_file(player.folder / "songs/C3.zov"));
+
+  restore_session(player);
+  EXPECT_EQ(player.current(), "");
+  EXPECT_THAT(codes({player->queue.songs.begin(), player->queue.songs.end()}), ElementsAre("B2"));
+  EXPECT_THAT(player.take_toasts(), ElementsAre("กู้คืนแล้ว: เพลงเล่นต่อจากเดิม", "! หาไฟล์ของ 2 เพลงไม่พบ จึงข้ามไป"));
+}
+
+TEST(Session, AShowWhoseLastSongHasEndedIsNotOffered) {
+  FlowPlayer player;
+  start_song(player, player.write_tune("A1"));
+  ASSERT_TRUE(player.advance_until([&] { return player->playing.song_done; }));
+  player.start();
+  EXPECT_FALSE(player->session.offer);
+}
+
+}  // namespace
+}  // namespace zov::player

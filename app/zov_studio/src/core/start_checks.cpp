@@ -1,0 +1,56 @@
+#include "core/start_checks.h"
+
+#include "zov_base/file.h"
+#include "zov_base/path.h"
+#include "zov_base/unicode.h"
+#include "zov_toolshell/batch.h"
+
+namespace zov::studio {
+
+std::optional<std::string> default_dest_folder(std::string_view source) {
+  const auto name = path::file_name(source);
+  if (name.empty() || name == "." || name == "..") return std::nullopt;
+  return path::join(path::parent(source), fmt::format("{}_ZOV", name));
+}
+
+bool is_inside(std::string_view dest, std::string_view source) {
+  const std::string dest_text = to_lower(resolved_path(dest));
+  const std::string source_text = to_lower(resolved_path(source));
+  const auto dest_parts = path::components(dest_text);
+  const auto source_parts = path::components(source_text);
+  return dest_parts.size() >= source_parts.size() &&
+         std::equal(source_parts.begin(), source_parts.end(), dest_parts.begin());
+}
+
+Result<BatchJob, Refusal> prepare_run(const RunChoices& choices) {
+  const auto source = toolshell::clean_path(choices.source);
+  if (!is_folder(source)) {
+    return fail_with(Refusal{"ไม่พบโฟลเดอร์ต้นฉบับ", fmt::format("ไม่พบโฟลเดอร์: {}", source)});
+  }
+  auto dest = toolshell::clean_path(choices.dest);
+  if (dest.empty()) {
+    const auto beside = default_dest_folder(source);
+    if (!beside) {
+      return fail_with(
+          Refusal{"กรุณาเลือกโฟลเดอร์ปลายทาง", "โฟลเดอร์ต้นฉบับไม่มีชื่อ (เช่น รากของไดรฟ์) กรุณาเลือกโฟลเดอร์ปลายทางเอง"});
+    }
+    dest = *beside;
+  }
+  if (is_inside(dest, source)) {
+    return fail_with(
+        Refusal{"โฟลเดอร์ปลายทางต้องอยู่นอกโฟลเดอร์ต้นฉบับ", fmt::format("ปลายทางอยู่ในโฟลเดอร์ต้นฉบับ: {}", dest)});
+  }
+  const bool any_analysis = choices.with_chords || choices.with_sections || choices.with_mix;
+  return BatchJob{
+      .source = source,
+      .dest = dest,
+      .skip_existing = choices.skip_existing,
+      .mirror_dirs = choices.mirror_dirs,
+      .verify = choices.verify,
+      .analyses = any_analysis ? std::optional<AnalysisOptions>(AnalysisOptions{
+                                     choices.with_chords, choices.with_sections, choices.with_mix})
+                               : std::nullopt,
+  };
+}
+
+}  // namespace zov::studio

@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "core/pack_job.h"
+#include "zov_base/file.h"
+#include "zov_base/path.h"
+#include "zov_fixtures/instruments.h"
+#include "zov_test/temp_folder.h"
+
+namespace zov::packer {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+using toolshell::ReportRow;
+using toolshell::RowKind;
+
+const Bytes font = fixtures::sound_font_file({});
+
+std::vector<std::string> names_below(const test::TempFolder& folder, const std::vector<std::string>& paths) {
+  std::vector<std::string> names;
+  for (const auto& path : paths) names.push_back(*path::relative_to(path, folder.path()));
+  return names;
+}
+
+TEST(PackJob, WritesABankThatReadsBackAsItsSoundFont) {
+  test::TempFolder folder;
+  const auto source = folder.write("In/Pianos/Grand Piano.sf2", font);
+  const SfJob job{.root = folder / "In", .info = {.author = "Maker", .note = "ใช้ฟรี"}, .dest = folder / "Out"};
+  Written written;
+  const auto row = convert_soundfont(job, source, written);
+  EXPECT_EQ(row.kind, RowKind::success) << row.text;
+  EXPECT_THAT(row.text, StartsWith("สำเร็จ  Grand Piano.sf2  →  Grand Piano.zovsf  ("));
+
+  auto bank = sfpack::open(*read_file(folder / "Out/Pianos/Grand Piano.zovsf"));
+  ASSERT_TRUE(bank);
+  EXPECT_EQ(bank->payload, font);
+  EXPECT_EQ(bank->info, (sfpack::SoundBankInfo{.name = "Grand Piano", .author = "Maker", .note = "ใช้ฟรี"}));
+}
+
+TEST(PackJob, SortsOutWhatIsNoSoundFontOrIsThereAlready) {
+  test::TempFolder folder;
+  Bytes twelve(font.begin(), font.begin() + 12);
+  Bytes wave = font;
+  std::ranges::copy(std::string_view("WAVE"), reinterpret_cast<char*>(&wave[8]));
+  const auto shorter = folder.write("short.sf2", twelve);
+  const auto wav = folder.write("wave.sf2", wave);
+  const auto there = folder.write("there.sf2", "x");
+  folder.write("there.zovsf", "old");
+
+  const SfJob job{.skip_existing = true};
+  Written written;
+  EXPECT_EQ(convert_soundfont(job, shorter, written).kind, RowKind::incomplete);
+  EXPECT_EQ(convert_soundfont(job, wav, written).kind, RowKind::incomplete);
+  EXPECT_EQ(convert_soundfont(job, there, written), (ReportRow{RowKind::skipped, "ข้าม (มีแล้ว)  there.sf2"}));
+}
+
+TEST(PackJob, RefusesATextThatWouldNotReadBack) {
+  test::TempFolder folder;
+  const auto source = folder.write("a.sf2", font);
+  Written written;
+  const auto row = convert_soundfont({.info = {.note = std::string(4001, 'n')}}, source, written);
+  EXPECT_EQ(row.kind, RowKind::error);
+  EXPECT_THAT(row.text, HasSubstr("self check failed: "));
+  EXPECT_FALSE(exists(folder / "a.zovsf"));
+}
+
+TEST(PackJob, ReplacesNoFolderAndLeavesNoDraft) {
+  test::TempFolder folder;
+  const auto source = folder.write("a.sf2", font);
+  folder.write("a.zovsf/inside", "x");
+  Written written;
+  EXPECT_EQ(convert_soundfont({.skip_existing = false}, source, written).kind, RowKind::error);
+  EXPECT_FALSE(exists(folder / "a.zovsf.tmp"));
+}
+
+TEST(PackJob, GivesTwoSoundFontsOfOneNameAnErrorRatherThanOneBank) {
+  test::TempFolder folder;
+  folder.write("a.sf2", font);
+  folder.write("a.sf3", font);
+  std::vector<ReportRow> rows;
+  const toolshell::RunLink link{.send = [&](toolshell::BatchEvent event) {
+    if (auto* item = std::get_if<toolshell::ItemDone>(&event)) rows.push_back(item->row);
+  }};
+  run_job(*prepare_job({.source = folder.path(), .skip_existing = false}), link);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].kind, RowKind::success);
+  EXPECT_EQ(rows[1].kind, RowKind::error);
+}
+
+TEST(CollectSoundFonts, GoesInPathOrderAndEntersNoFolderTwice) {
+  test::TempFolder folder;
+  for (const auto* name : {"b.sf2", "A.SF3", "a.sf2", "Sub/x.sf2", "c.wav", ".sf2"}) folder.write(name, "x");
+  std::filesystem::create_directory_symlink(folder.path(), folder / "Sub/loop");
+  EXPECT_THAT(names_below(folder, collect_soundfonts(folder.path(), true)),
+              ElementsAre("A.SF3", "Sub/x.sf2", "a.sf2", "b.sf2"));
+  EXPECT_THAT(names_below(folder, collect_soundfonts(folder.path(), false)),
+              ElementsAre("A.SF3", "a.sf2", "b.sf2"));
+}
+
+TEST(PrepareJob, RefusesWhatItCannotConvert) {
+  test::TempFolder folder;
+  folder.write("Only/Sub/x.sf2", "x");
+  folder.write("piano.wav", "x");
+  folder.write("piano.SF2", "x");
+  EXPECT_EQ(prepare_job({.source = ""}).error().status, "ไม่พบไฟล์หรือโฟลเดอร์ต้นฉบับ");
+  EXPECT_EQ(prepare_job({.source = folder / "piano.wav"}).error().status, "ไฟล์นี้ไม่ใช่ .sf2 / .sf3");
+  EXPECT_EQ(prepare_job({.source = folder / "Only", .recurse = false}).error().status,
+            "ไม่พบไฟล์ .sf2 / .sf3 ในโฟลเดอร์นี้");
+
+  const auto single = prepare_job({.source = fmt::format(" \"{}\" ", folder / "piano.SF2")});
+  ASSERT_TRUE(single);
+  EXPECT_EQ(single->root, folder.path());
+  EXPECT_EQ(single->dest, std::nullopt);
+}
+
+}  // namespace
+}  // namespace zov::packer
