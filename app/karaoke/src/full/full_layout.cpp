@@ -7,6 +7,7 @@
 #include "ui/bar/bar_panel.h"
 #include "ui/overlay/overlay.h"
 #include "ui/root/toast_stack.h"
+#include "ui/screen2/second_screen.h"
 #include "ui/stage/stage.h"
 #include "ui/tour/tour.h"
 #include "zov_gui/ui.h"
@@ -34,6 +35,7 @@ void FullEdition::layout(App& app, gui::Ui& root) {
 
   ui::overlay_window(ctx, app, [&](gui::Ui& page) { ui::about_page(page, app); });
   ui::toast_stack(ctx, app);
+  ui::second_screen(ctx, app);
   ui::tour::window(ctx, app);
 }
 
