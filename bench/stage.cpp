@@ -1,5 +1,5 @@
-// The cost of one full-screen frame of the karaoke screen in mid-line, with chords over the lyrics and the bar,
-// beside a frame of the same window with nothing sung.
+// The cost of one full-screen frame of the karaoke screen in mid-line, with chords over the lyrics and the
+// bar, beside a frame of the same window with nothing sung.
 #include "bench.h"
 #include "config/settings.h"
 #include "flow/start_song.h"
@@ -30,8 +30,8 @@ void set_up(config::Settings& settings, bool widest_borders) {
 }
 
 songdb::Song song_with_chords(TestScreen& player) {
-  fixtures::SongSketch sketch{.id = "B1", .title = "ดอกไม้ริมทาง",
-                              .lines = {"ฉันยังคิดถึงเธอทุกค่ำคืนที่ผ่านไป", "น้ำตาที่ไหลรินยังไม่เคยจาง"}};
+  fixtures::SongSketch sketch{
+      .id = "B1", .title = "ดอกไม้ริมทาง", .lines = {"ฉันยังคิดถึงเธอทุกค่ำคืนที่ผ่านไป", "น้ำตาที่ไหลรินยังไม่เคยจาง"}};
   song::SongDoc doc = fixtures::song_doc(sketch);
   for (std::uint32_t tick = 0; tick < 40 * 480; tick += 480) {
     doc.chords.marks.push_back({.tick = tick, .name = (tick / 480) % 2 ? "Am7" : "Cmaj7"});
@@ -41,7 +41,8 @@ songdb::Song song_with_chords(TestScreen& player) {
 }
 
 double frame_ms(bool sing, bool widest_borders) {
-  TestScreen player({.settings = [&](config::Settings& settings) { set_up(settings, widest_borders); }}, full_hd);
+  TestScreen player({.settings = [&](config::Settings& settings) { set_up(settings, widest_borders); }},
+                    full_hd);
   if (sing) {
     start_song(player, song_with_chords(player));
     player.advance_until([&] { return song_position(player->synth) >= mid_line; });

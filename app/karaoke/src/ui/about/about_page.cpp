@@ -3,10 +3,10 @@
 #include "app/app.h"
 #include "app/host.h"
 #include "app/product.h"
+#include "app/toasts.h"
 #include "config/settings.h"
 #include "library/library.h"
 #include "synth/synth_control.h"
-#include "app/toasts.h"
 #include "ui/bar/bar_widgets.h"
 #include "ui/kit.h"
 #include "zov_platform/desktop.h"
@@ -38,7 +38,8 @@ void info_row(gui::Ui& grid, std::string_view label, std::string_view value) {
 void requirement_row(gui::Ui& grid, std::string_view label, std::string_view value) {
   grid.row([&](gui::Ui& row) {
     gui::label(row, tr(label), {.color = palette().dim});
-    gui::label(row, tr(value), {.color = palette().text, .overflow = gui::Overflow::wrap, .width = value_width});
+    gui::label(row, tr(value),
+               {.color = palette().text, .overflow = gui::Overflow::wrap, .width = value_width});
   });
 }
 
@@ -53,7 +54,8 @@ void about_system_rows(gui::Ui& grid, const App& app) {
   info_row(grid, "เสียง", sound_text(app.synth));
   info_row(grid, "ระบบ", fmt::format("{} / x86_64", platform::system_version()));
   info_row(grid, "คลังเพลง", trf("{} เพลง จาก {} โฟลเดอร์", db.songs().size(), db.sources().size()));
-  const auto loaded = std::ranges::count_if(app.synth.rack, [](const RackEntry& entry) { return entry.font != nullptr; });
+  const auto loaded =
+      std::ranges::count_if(app.synth.rack, [](const RackEntry& entry) { return entry.font != nullptr; });
   info_row(grid, "SoundFont", trf("{} ไฟล์", loaded));
 }
 
@@ -64,7 +66,8 @@ void about_requirement_rows(gui::Ui& grid) {
       {"macOS", "macOS 11 ขึ้นไป (Apple Silicon และ Intel)"},
       {"ซีพียู", "2 แกน 2.0 GHz ขึ้นไป (แนะนำ 4 แกนขึ้นไป)"},
       {"หน่วยความจำ (แรม)", "4 GB (แนะนำ 8 GB ขึ้นไป)"},
-      {"การ์ดจอ", "รุ่นเต็มต้องรองรับ DirectX 12 หรือ Vulkan · รุ่น lite ใช้ OpenGL 2.1 ขึ้นไป (แนะนำ 3.3) สำหรับเครื่องเก่า"},
+      {"การ์ดจอ",
+       "รุ่นเต็มต้องรองรับ DirectX 12 หรือ Vulkan · รุ่น lite ใช้ OpenGL 2.1 ขึ้นไป (แนะนำ 3.3) สำหรับเครื่องเก่า"},
       {"หน้าจอ", "1280 × 720 ขึ้นไป"},
       {"พื้นที่ว่าง", "2 GB สำหรับโปรแกรมและซาวด์ (ยังไม่รวมคลังเพลง)"},
       {"การ์ดเสียง", "อุปกรณ์เสียงที่ Windows รู้จัก (WASAPI)"},
@@ -156,8 +159,9 @@ void open_page(App& app, std::string_view address) {
   if (auto opened = platform::open_address(address); !opened) notify_error(app, opened.error().message);
 }
 
-void help_section(gui::Ui& ui, std::string_view icon, std::string_view title, std::span<const std::string_view> lines,
-                  float gap_after, gui::Body after = [](gui::Ui&) {}) {
+void help_section(
+    gui::Ui& ui, std::string_view icon, std::string_view title, std::span<const std::string_view> lines,
+    float gap_after, gui::Body after = [](gui::Ui&) {}) {
   gui::collapsing(ui, fmt::format("{}  {}", icon, tr(title)), {}, [&](gui::Ui& body) {
     text_lines(body, lines);
     after(body);
@@ -184,7 +188,8 @@ void contact_button(gui::Ui& ui, App& app) {
                          .tooltip = tr("ติดต่อทีมงาน ZOV_KARAOKE: เปิดหน้าเว็บของเราในเบราว์เซอร์ (สอบถาม แจ้งปัญหา "
                                        "ขอความช่วยเหลือ)"),
                          .enabled = !address.empty()};
-  if (gui::button(ui, fmt::format("{}  {}", icon_link, tr("ติดต่อเรา")), look).clicked()) open_page(app, address);
+  if (gui::button(ui, fmt::format("{}  {}", icon_link, tr("ติดต่อเรา")), look).clicked())
+    open_page(app, address);
 }
 
 void report_switch(gui::Ui& ui, App& app) {
@@ -221,7 +226,8 @@ void grid_of(gui::Ui& ui, std::string_view id, auto rows) {
 
 void text_lines(gui::Ui& ui, std::span<const std::string_view> lines) {
   for (const std::string_view line : lines) {
-    gui::label(ui, fmt::format("•  {}", tr(line)), {.font = 13, .color = palette().text, .overflow = gui::Overflow::wrap});
+    gui::label(ui, fmt::format("•  {}", tr(line)),
+               {.font = 13, .color = palette().text, .overflow = gui::Overflow::wrap});
     ui.space(3);
   }
 }
@@ -238,10 +244,13 @@ void about_page(gui::Ui& ui, App& app) {
     grid_of(page, "about-requirements", [&](gui::Ui& grid) { about_requirement_rows(grid); });
     page.space(12);
     help_section(page, icon_files, "ไฟล์เพลงที่โปรแกรมเปิดได้ และทำไมเปิดไฟล์ของโปรแกรมอื่นไม่ได้", file_lines, 4,
-                 [&](gui::Ui& body) { page.enabled_if(!shop_address().empty(), [&](gui::Ui& shop) { shop_button(shop, app); }); });
+                 [&](gui::Ui& body) {
+                   page.enabled_if(!shop_address().empty(), [&](gui::Ui& shop) { shop_button(shop, app); });
+                 });
     help_section(page, icon_laptop, "เล่นบนโน้ตบุ๊กให้ลื่น", notebook_lines, 4);
     help_section(page, icon_warning, "ถ้าโปรแกรมมีปัญหา", problem_lines, 12);
-    gui::collapsing(page, fmt::format("{}  {}", icon_parts, tr("สร้างด้วย")), {}, [&](gui::Ui& body) { about_credits(body); });
+    gui::collapsing(page, fmt::format("{}  {}", icon_parts, tr("สร้างด้วย")), {},
+                    [&](gui::Ui& body) { about_credits(body); });
   });
 }
 

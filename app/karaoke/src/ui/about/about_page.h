@@ -1,4 +1,5 @@
-// The About page of the overlay window: this computer, what the player needs, help, and what it is built with.
+// The About page of the overlay window: this computer, what the player needs, help, and what it is built
+// with.
 #pragma once
 
 #include <span>

@@ -48,8 +48,7 @@ void paint_card_text(const gui::Painter& painter, gui::Rect card, const Card& re
                fmt::format("{} / {}", request.index + 1, step_count), 13, palette().dim);
   painter.clipped({card.min, {card.right() - 70, card.top() + 50}})
       .text(card.min + Vec2{18, 12}, gui::Anchor::left_top, tr(request.step.title), 20, palette().accent);
-  const gui::TextLayout body =
-      painter.layout(tr(request.step.body), 16, {.max_width = card.width() - 36});
+  const gui::TextLayout body = painter.layout(tr(request.step.body), 16, {.max_width = card.width() - 36});
   painter.text(card.min + Vec2{18, 50}, body, palette().text);
 }
 
@@ -57,22 +56,28 @@ void paint_card_text(const gui::Painter& painter, gui::Rect card, const Card& re
 
 // Thai in this table is data: each text is translated where it is drawn.
 const std::array<Step, step_count> steps{{
-    {Focus::center, {}, "ยินดีต้อนรับสู่ ZOVELTA KARAOKE",
+    {Focus::center,
+     {},
+     "ยินดีต้อนรับสู่ ZOVELTA KARAOKE",
      "ใช้เวลาไม่ถึง 1 นาที เราจะพาดูปุ่มสำคัญของโปรแกรม กด \"ถัดไป\" เพื่อดูต่อ หรือกด \"ข้าม\" ได้ทุกเมื่อ"},
     {Focus::menu, 1, "1. เพิ่มเพลงเข้าโปรแกรม",
      "คลิกขวาตรงไหนก็ได้บนจอ แล้วเลือก \"เพิ่มคลังเพลง…\" จากนั้นเลือกโฟลเดอร์เพลง NCN หรือ .zov "
      "โปรแกรมจะสแกนเพลงเข้าคลังให้เอง"},
-    {Focus::search, {}, "2. ค้นหาเพลง",
+    {Focus::search,
+     {},
+     "2. ค้นหาเพลง",
      "พิมพ์ชื่อเพลง ศิลปิน หรือรหัสเพลงได้ทันที ไม่ต้องคลิกช่องไหน ช่องค้นหาจะขึ้นตรงนี้ กด Enter เพื่อจองคิว "
      "กด Tab เพื่อค้นจากเนื้อร้อง"},
-    {Focus::transport, {}, "3. เล่น หยุด ข้ามเพลง",
-     "ปุ่มเล่น/พัก หยุด เพลงถัดไป และความดัง อยู่ตรงนี้ ปุ่มที่เปิดอยู่จะเป็นสีเขียว"},
-    {Focus::tools, {}, "4. ปุ่มเครื่องมือ",
+    {Focus::transport, {}, "3. เล่น หยุด ข้ามเพลง", "ปุ่มเล่น/พัก หยุด เพลงถัดไป และความดัง อยู่ตรงนี้ ปุ่มที่เปิดอยู่จะเป็นสีเขียว"},
+    {Focus::tools,
+     {},
+     "4. ปุ่มเครื่องมือ",
      "คิวเพลง มิกเซอร์ บันทึกเสียง ตั้งค่า และอื่นๆ อยู่ตรงนี้ ชี้เมาส์ค้างไว้บนปุ่มไหนก็ได้ จะมีคำอธิบายขึ้นมา"},
-    {Focus::menu, {}, "5. เมนูคลิกขวา",
+    {Focus::menu,
+     {},
+     "5. เมนูคลิกขวา",
      "คลิกขวาบนจอเพื่อเปิดเมนูรวมคำสั่ง เช่น ซ่อนแถบด้านล่าง เปลี่ยนภาษา การแสดงคอร์ด และเสียงของโปรแกรม"},
-    {Focus::center, {}, "พร้อมแล้ว!",
-     "ขอให้ร้องเพลงให้สนุกนะครับ ดูการแนะนำนี้อีกครั้งได้ที่ คลิกขวา > \"แนะนำการใช้งาน\""},
+    {Focus::center, {}, "พร้อมแล้ว!", "ขอให้ร้องเพลงให้สนุกนะครับ ดูการแนะนำนี้อีกครั้งได้ที่ คลิกขวา > \"แนะนำการใช้งาน\""},
 }};
 
 std::optional<gui::Rect> target_of(Focus focus, gui::Rect screen) {
@@ -84,9 +89,11 @@ std::optional<gui::Rect> target_of(Focus focus, gui::Rect screen) {
   switch (focus) {
     case Focus::center: return std::nullopt;
     case Focus::menu: return gui::Rect::sized({std::max(x0 + 16, c.x - 320), c.y - 150}, {280, 226});
-    case Focus::search: return gui::Rect::sized({x0 + 12, y0 + 40}, {std::min(screen.width() / 2, 620.0f), 170});
+    case Focus::search:
+      return gui::Rect::sized({x0 + 12, y0 + 40}, {std::min(screen.width() / 2, 620.0f), 170});
     case Focus::transport: return gui::Rect{{x0 + 4, y1 - 74}, {x0 + 330, y1 - 2}};
-    case Focus::tools: return gui::Rect{{x1 - std::min(0.45f * screen.width(), 820.0f), y1 - 74}, {x1 - 4, y1 - 2}};
+    case Focus::tools:
+      return gui::Rect{{x1 - std::min(0.45f * screen.width(), 820.0f), y1 - 74}, {x1 - 4, y1 - 2}};
   }
   return std::nullopt;
 }
@@ -104,7 +111,8 @@ gui::Rect card_rect(const Card& card) {
       at = {t->left(), t->bottom() + 20};
     }
   }
-  at.x = std::clamp(at.x, screen.left() + margin, std::max(screen.right() - width - margin, screen.left() + margin));
+  at.x = std::clamp(at.x, screen.left() + margin,
+                    std::max(screen.right() - width - margin, screen.left() + margin));
   at.y = std::clamp(at.y, screen.top() + margin, std::max(screen.bottom() - 216, screen.top() + margin));
   return gui::Rect::sized(at, {width, card_height});
 }

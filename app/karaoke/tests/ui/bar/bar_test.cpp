@@ -25,18 +25,19 @@ std::vector<std::string_view> keys(const std::vector<BarItem>& items) {
 
 TEST(BarStrip, StandsInSectionsFromTheRightAndKeepsTheGroupsMembersAside) {
   std::vector<BarItem> items;
-  for (const auto* key : {"full", "mini", "level", "settings", "commands", "mixer", "melody", "chords", "score",
-                          "drums", "medley", "queue", "perform", "pads", "unknown"}) {
+  for (const auto* key : {"full", "mini", "level", "settings", "commands", "mixer", "melody", "chords",
+                          "score", "drums", "medley", "queue", "perform", "pads", "unknown"}) {
     items.push_back({.key = key});
   }
   const auto advanced = ui::bar::arrange(items, true);
-  EXPECT_THAT(keys(advanced.buttons), ElementsAre("unknown", "full", "mini", "settings", "commands", "perform", "mixer",
-                                                  "pads", "score", "chords", "melody", "medley", "queue"));
+  EXPECT_THAT(keys(advanced.buttons),
+              ElementsAre("unknown", "full", "mini", "settings", "commands", "perform", "mixer", "pads",
+                          "score", "chords", "melody", "medley", "queue"));
   EXPECT_THAT(keys(advanced.members), ElementsAre("level", "drums"));
 
   const auto normal = ui::bar::arrange(items, false);
-  EXPECT_THAT(keys(normal.buttons), ElementsAre("unknown", "full", "mini", "settings", "perform", "score", "chords",
-                                                "melody", "medley", "queue"));
+  EXPECT_THAT(keys(normal.buttons), ElementsAre("unknown", "full", "mini", "settings", "perform", "score",
+                                                "chords", "melody", "medley", "queue"));
   EXPECT_THAT(keys(normal.members), ElementsAre("level"));
 }
 
@@ -116,8 +117,10 @@ TEST(Bar, OpensAGroupsPopupAndClosesItOnAClickElsewhere) {
   TestScreen player;
   auto& screen = player.screen();
   player->settings.auto_level = false;
-  const std::string level_off = "ปรับเสียงเพลงให้ดังเท่ากัน: ปิดอยู่ — คลิกเพื่อให้โปรแกรมปรับความดังให้เองทุกเพลง (คลิกขวา: เลือกระดับ)";
-  const std::string level_on = "ปรับเสียงเพลงให้ดังเท่ากัน: เปิดอยู่ — โปรแกรมปรับความดังให้เองทุกเพลง (คลิกเพื่อปิดแล้วปรับเอง · คลิกขวา: เลือกระดับ)";
+  const std::string level_off =
+      "ปรับเสียงเพลงให้ดังเท่ากัน: ปิดอยู่ — คลิกเพื่อให้โปรแกรมปรับความดังให้เองทุกเพลง (คลิกขวา: เลือกระดับ)";
+  const std::string level_on =
+      "ปรับเสียงเพลงให้ดังเท่ากัน: เปิดอยู่ — โปรแกรมปรับความดังให้เองทุกเพลง (คลิกเพื่อปิดแล้วปรับเอง · คลิกขวา: เลือกระดับ)";
   EXPECT_FALSE(screen.find(level_off));
   screen.click(ui::bar::glyph::sound_aids);
   screen.click(level_off);

@@ -63,8 +63,10 @@ TEST(Tour, ASkipEndsIt) {
 TEST(TourCard, StandsBesideWhatItExplainsAndInsideTheScreen) {
   constexpr gui::Rect screen{{0, 0}, {1280, 780}};
   const auto card_for = [&](int index, gui::Rect room) {
-    return ui::tour::card_rect(
-        {.screen = room, .target = ui::tour::target_of(steps[index].focus, room), .step = steps[index], .index = index});
+    return ui::tour::card_rect({.screen = room,
+                                .target = ui::tour::target_of(steps[index].focus, room),
+                                .step = steps[index],
+                                .index = index});
   };
   EXPECT_EQ(card_for(0, screen), gui::Rect::sized({400, 290}, {480, 200}));  // centred
   const auto search = *ui::tour::target_of(Focus::search, screen);
