@@ -245,7 +245,7 @@ void about_page(gui::Ui& ui, App& app) {
     page.space(12);
     help_section(page, icon_files, "ไฟล์เพลงที่โปรแกรมเปิดได้ และทำไมเปิดไฟล์ของโปรแกรมอื่นไม่ได้", file_lines, 4,
                  [&](gui::Ui& body) {
-                   page.enabled_if(!shop_address().empty(), [&](gui::Ui& shop) { shop_button(shop, app); });
+                   body.enabled_if(!shop_address().empty(), [&](gui::Ui& shop) { shop_button(shop, app); });
                  });
     help_section(page, icon_laptop, "เล่นบนโน้ตบุ๊กให้ลื่น", notebook_lines, 4);
     help_section(page, icon_warning, "ถ้าโปรแกรมมีปัญหา", problem_lines, 12);
