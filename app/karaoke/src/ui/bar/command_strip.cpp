@@ -182,12 +182,31 @@ Vec2 group_anchor(gui::Context& ctx) {
   return kept::bar_group_at.get(ctx);
 }
 
+// The face that the key stands for: most are a glyph, a few are drawn.
+gui::Response command_face(gui::Ui& ui, const App& app, Vec2 center, const BarItem& item) {
+  const std::string_view key = item.key;
+  if (key == "rec") return bar::record_button(ui, key, center, item.state);
+  if (key == "vrec") return bar::drawn_button(ui, key, center, bar::Drawn::camera, item.state);
+  if (key == "led") return bar::drawn_button(ui, key, center, bar::Drawn::led_panel, item.state);
+  if (key == "game") return bar::drawn_button(ui, key, center, bar::Drawn::gamepad, item.state);
+  if (key == "planner") return bar::drawn_button(ui, key, center, bar::Drawn::calendar, item.state);
+  if (item.pictured)
+    return bar::struck_button(ui, key, center, item.face, item.state, picture_highlight(app, item));
+  return bar::button(ui, key, center, item.face, item.state);
+}
+
+// The group's own button, which opens its popup.
+gui::Response group_face(gui::Ui& ui, Vec2 center, const BarItem& item) {
+  if (item.key == "recs") return bar::record_button(ui, item.key, center, item.state);
+  if (item.key == "tools")
+    return bar::drawn_button(ui, item.key, center, bar::Drawn::four_squares, item.state);
+  return bar::button(ui, item.key, center, item.face, item.state);
+}
+
 }  // namespace
 
 void bar_command(gui::Ui& ui, App& app, Vec2 center, const BarItem& item) {
-  const gui::Response response = item.pictured ? bar::struck_button(ui, item.key, center, item.face,
-                                                                    item.state, picture_highlight(app, item))
-                                               : bar::button(ui, item.key, center, item.face, item.state);
+  const gui::Response response = command_face(ui, app, center, item);
   if (item.key == "level") response.context_menu([&](gui::Ui& menu) { auto_level_menu(menu, app); });
   response.tooltip(tr(item.tooltip));
   if (response.clicked()) act(ui, app, item);
@@ -217,7 +236,7 @@ float command_strip(gui::Ui& ui, App& app, float right, float row_y) {
     last_group = group;
     const Vec2 center{cursor - 14, row_y};
     if (bar::group_of_button(item.key)) {
-      const gui::Response button = bar::button(ui, item.key, center, item.face, item.state);
+      const gui::Response button = group_face(ui, center, item);
       button.tooltip(tr(item.tooltip));
       if (button.clicked()) open = open == item.key ? std::string() : std::string(item.key);
       if (open == item.key) {
