@@ -46,6 +46,7 @@ inline constexpr MemoryId<std::optional<std::string>> lyric_font{"lyric-font"}; 
 inline constexpr MemoryId<gui::SecondWindow> second_window{"second-screen"};
 inline constexpr MemoryId<bool> popup_open_last_frame{"popup-open-last-frame"};
 inline constexpr MemoryId<gui::Vec2> popup_offset{"popup-offset"};  // with the popup's name
+inline constexpr MemoryId<int> tour_step{"tour-step"};              // of the first start's tour, 0 to 6
 
 inline constexpr MemoryId<background::State> background{"background"};  // pictures, slideshow and video
 

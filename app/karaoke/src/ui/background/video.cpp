@@ -251,7 +251,9 @@ std::optional<std::string> video_step(State& state, gui::Context& ctx, double no
 
   std::optional<std::string> message;
   std::optional<gui::Image> frame;
-  if (state.tool == ToolState::present) {
+  // As a picture that is missing gives way to the default one, a video that is missing gives way to ours.
+  const bool missing = !is_file(*video);
+  if (state.tool == ToolState::present && !missing) {
     const bool playing = state.video && path::equal(state.video->path(), *video);
     if (!playing && !state.failed_video) {
       stop(state);
@@ -261,7 +263,8 @@ std::optional<std::string> video_step(State& state, gui::Context& ctx, double no
       frame = gui::Image::from_rgba(video_width, video_height, *bytes);
     }
   } else {
-    if (!state.tool_notice_shown) {
+    stop(state);
+    if (!missing && !state.tool_notice_shown) {
       state.tool_notice_shown = true;
       message =
           std::string(tr("ไม่พบ ffmpeg จึงแสดงพื้นหลังเคลื่อนไหวที่มากับโปรแกรมแทน (อยากเล่นวิดีโอจริง: "

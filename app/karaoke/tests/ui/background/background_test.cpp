@@ -187,6 +187,17 @@ TEST_F(BackgroundSteps, MovesTheSlideshowOnAfterItsTime) {
   EXPECT_EQ(path::file_name(state.current->path), "1.png");
 }
 
+TEST_F(BackgroundSteps, AMissingVideoGivesWayToOurOwnMovingPictureWithoutAWord) {
+  const config::Background video{.source = {.kind = Kind::video, .path = (scratch / "gone.mp4")}};
+  EXPECT_FALSE(frame(video));
+  ASSERT_TRUE(state.current);
+  EXPECT_TRUE(state.current->is_video);
+  EXPECT_FALSE(state.video);
+  EXPECT_EQ(state.current->texture.size(), (gui::Vec2{builtin_width, builtin_height}));
+  frame({.source = {.kind = Kind::plain}});
+  EXPECT_FALSE(state.current);
+}
+
 TEST(Video, AsksTheToolForFramesOfOneSize) {
   const auto command = video_command("/opt/ffmpeg", "/songs/a b.mp4");
   EXPECT_EQ(command.program, "/opt/ffmpeg");
