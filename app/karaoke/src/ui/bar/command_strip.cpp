@@ -14,6 +14,7 @@
 #include "ui/bar/bar_commands.h"
 #include "ui/bar/bar_widgets.h"
 #include "ui/bar/bottom_bar.h"
+#include "ui/bar/record_buttons.h"
 #include "ui/kit.h"
 #include "ui/memory_ids.h"
 #include "ui/menus/menus.h"
@@ -206,6 +207,7 @@ gui::Response group_face(gui::Ui& ui, Vec2 center, const BarItem& item) {
 }  // namespace
 
 void bar_command(gui::Ui& ui, App& app, Vec2 center, const BarItem& item) {
+  if (bar::recording_command(ui, app, center, item)) return;
   const gui::Response response = command_face(ui, app, center, item);
   if (item.key == "level") response.context_menu([&](gui::Ui& menu) { auto_level_menu(menu, app); });
   response.tooltip(tr(item.tooltip));
@@ -217,8 +219,12 @@ void bar_command(gui::Ui& ui, App& app, Vec2 center, const BarItem& item) {
 
 float command_strip(gui::Ui& ui, App& app, float right, float row_y) {
   gui::Context& ctx = ui.ctx();
-  bar::Strip strip = bar::arrange(command_items(app), app.settings.advanced);
+  auto items = command_items(app);
+  std::ranges::move(bar::recording_items(app), std::back_inserter(items));
+  bar::Strip strip = bar::arrange(std::move(items), app.settings.advanced);
   for (BarItem& group : group_items(app, strip.members)) strip.buttons.push_back(std::move(group));
+  if (auto recordings = bar::recording_group(app, strip.members))
+    strip.buttons.push_back(std::move(*recordings));
   std::ranges::stable_sort(strip.buttons, std::greater{},
                            [](const BarItem& item) { return bar::section_key(item.key); });
 
@@ -236,7 +242,9 @@ float command_strip(gui::Ui& ui, App& app, float right, float row_y) {
     last_group = group;
     const Vec2 center{cursor - 14, row_y};
     if (bar::group_of_button(item.key)) {
-      const gui::Response button = group_face(ui, center, item);
+      const gui::Response button = item.key == "recs"
+                                       ? bar::recording_group_button(ui, app, center, item, cursor)
+                                       : group_face(ui, center, item);
       button.tooltip(tr(item.tooltip));
       if (button.clicked()) open = open == item.key ? std::string() : std::string(item.key);
       if (open == item.key) {
