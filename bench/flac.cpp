@@ -49,11 +49,13 @@ Result<Pcm16> read_pcm16(std::string_view path) {
 
 Result<Figures> encode_flac(Arguments arguments) {
   const auto pcm = ZOV_TRY(read_pcm16(arguments[0]));
+  ZOV_TRY(remove_file(arguments[1]));
   auto sink = ZOV_TRY(record::FlacSink::open(arguments[1], pcm.rate));
   constexpr auto block = record::FlacSink::block_size;
   for (std::size_t at = 0; at < pcm.left.size(); at += block) {
     const auto count = std::min(block, pcm.left.size() - at);
-    ZOV_TRY(sink.encode_frame(std::span(pcm.left).subspan(at, count), std::span(pcm.right).subspan(at, count)));
+    ZOV_TRY(
+        sink.encode_frame(std::span(pcm.left).subspan(at, count), std::span(pcm.right).subspan(at, count)));
   }
   ZOV_TRY(std::move(sink).finish());
   return Figures{{"audio_s", static_cast<double>(pcm.left.size()) / pcm.rate},

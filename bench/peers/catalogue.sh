@@ -18,5 +18,13 @@ for query in "" "ก" "qqqqzzzz"; do
 done
 ms=$("$bin/zov_bench" lyrics songs.dat "กขค" | figure ms)
 bound "lyrics: one search once indexed" "$ms" 50 ms
-open=$(wall_seconds "$bin/zov_bench" open songs.dat)
+# A line of one song with one letter changed, which only the approximate stage finds.
+line=$(sed -n 10p library/Lyrics/100500.lyr | iconv -f CP874 -t UTF-8 | tr -d '\r')
+mistyped=$(python3 -c 'import sys; s = sys.argv[1]; i = len(s) // 2; print(s[:i] + ("ข" if s[i] == "ก" else "ก") + s[i + 1:])' "$line")
+ms=$("$bin/zov_bench" lyrics songs.dat "$mistyped" | figure ms)
+bound "lyrics: a line with one wrong letter" "$ms" 50 ms
+# The opening itself, without the start and the exit of a program that links every library of the suite.
+open=$("$bin/zov_bench" open songs.dat | figure wall_s)
 bound "open: the catalogue" "$open" 0.4 s
+peak=$(/usr/bin/time -f %M "$bin/zov_bench" open songs.dat 2>&1 >/dev/null | tail -n 1)
+bound "open: peak memory" "$(awk -v kb="$peak" 'BEGIN { print kb / 1024 }')" 150 MB

@@ -112,9 +112,20 @@ std::vector<std::string_view> components(std::string_view path) {
 std::strong_ordering compare(std::string_view a, std::string_view b) {
   ComponentCursor left(a);
   ComponentCursor right(b);
-  while (true) {
+  // "D:" and "d:" are one drive: the letter is compared in small case.
+  const auto first_byte = [](std::string_view path, std::string_view name) {
+    const bool is_drive = primitives::drive_length(path) > 0 && name.data() == path.data();
+    return static_cast<unsigned char>(is_drive ? ascii_lower(name.front()) : name.front());
+  };
+  for (bool first = true;; first = false) {
     const auto name = left.next();
-    const auto order = name <=> right.next();
+    const auto other = right.next();
+    if (first && !name.empty() && !other.empty()) {
+      if (const auto order = first_byte(a, name) <=> first_byte(b, other); order != 0) return order;
+      if (const auto order = name.substr(1) <=> other.substr(1); order != 0) return order;
+      continue;
+    }
+    const auto order = name <=> other;
     if (order != 0 || name.empty()) return order;
   }
 }

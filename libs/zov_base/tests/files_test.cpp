@@ -36,6 +36,17 @@ TEST(Path, ComparesByComponent) {
   EXPECT_FALSE(path::relative_to("/a/bc", "/a/b"));
 }
 
+TEST(Path, ADriveIsOneDriveWhateverTheCaseOfItsLetter) {
+  const bool has_drives = path::is_separator('\\');
+  EXPECT_EQ(path::equal("D:\\Songs\\", "d:/Songs"), has_drives);
+  EXPECT_FALSE(path::equal("D:/Songs", "D:/songs"));
+  std::vector<std::string> paths{"e:/a", "D:/b", "Z", "d:/a", "/x"};
+  std::ranges::stable_sort(paths, path::less);
+  if (has_drives) {
+    EXPECT_THAT(paths, ElementsAre("/x", "Z", "d:/a", "D:/b", "e:/a"));
+  }
+}
+
 TEST(File, ReplacesAThaiNamedFileWholeOrNotAtAll) {
   const test::TempFolder folder;
   const auto file = folder.write("เพลง/น้ำใจ.json", "old");

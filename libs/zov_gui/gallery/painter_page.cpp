@@ -48,6 +48,19 @@ void shapes(Ui& ui, Values& values) {
     const Rect chart = tile();
     painter.polyline({chart.left_bottom(), chart.at({0.3f, 0.2f}), chart.at({0.6f, 0.7f}), chart.right_top()},
                      line);
+    // The same square outlined inside, across and outside its edge, which the thin line marks.
+    for (const auto side : {StrokeSide::inside, StrokeSide::middle, StrokeSide::outside}) {
+      const Rect square = tile().shrink(8);
+      painter.outline(square, 10, {8, color}, side);
+      painter.outline(square, 10, {1, ui.style().text});
+    }
+    painter.image(values.picture, tile(), Rect{{0.5f, 0}, {1, 0.5f}}, mix(white, color, 0.5f), 12);
+    painter.horizontal_gradient(tile(), ui.style().accent, color, {38, 6, 38, 6});
+    painter.disc(tile().center(), 30, color.faded(0.25f), {3, color});
+    const Rect hexagon = tile();
+    std::vector<Vec2> corners;
+    for (int i = 0; i < 6; ++i) corners.push_back(hexagon.center() + Vec2::angled(full_turn * i / 6) * 36);
+    painter.polygon(corners, color, line);
   });
 }
 

@@ -33,7 +33,10 @@ void video_stream(ByteWriter& out, const AviHeaderValues& v) {
   out.u32_le(0).u16_le(0).u16_le(0).u32_le(0);  // flags, priority, language, initial frames
   out.u32_le(1).u32_le(v.frame_rate).u32_le(0).u32_le(v.video_frames);
   out.u32_le(v.largest_chunk).u32_le(any_quality).u32_le(0);
-  out.u16_le(0).u16_le(0).u16_le(static_cast<std::uint16_t>(v.width)).u16_le(static_cast<std::uint16_t>(v.height));
+  out.u16_le(0)
+      .u16_le(0)
+      .u16_le(static_cast<std::uint16_t>(v.width))
+      .u16_le(static_cast<std::uint16_t>(v.height));
   out.text("strf").u32_le(40);
   out.u32_le(40).u32_le(v.width).u32_le(v.height).u16_le(1).u16_le(24).text("MJPG");
   out.u32_le(v.width * v.height * 3).u32_le(0).u32_le(0).u32_le(0).u32_le(0);
@@ -100,7 +103,10 @@ Result<> AviWriter::finish() && {
   ByteWriter entries;
   entries.reserve(16 * index_.size());
   for (const auto& entry : index_) {
-    entries.text(entry.key ? "00dc" : "01wb").u32_le(entry.key ? key_frame : 0).u32_le(entry.offset).u32_le(entry.size);
+    entries.text(entry.key ? "00dc" : "01wb")
+        .u32_le(entry.key ? key_frame : 0)
+        .u32_le(entry.offset)
+        .u32_le(entry.size);
   }
   const auto index = chunk("idx1", entries.view());
   if (auto written = file_.write(index); !written) {

@@ -10,7 +10,7 @@ Result<BufferedFile> BufferedFile::create(std::string_view path) {
   if (!folder.empty()) {
     if (auto made = create_folders(folder); !made) return fail("{}: {}", folder, made.error().message);
   }
-  auto file = File::open(path, File::Mode::create);
+  auto file = File::open(path, File::Mode::create_new);
   if (!file) return fail("{}: {}", path, file.error().message);
   return BufferedFile(std::move(*file));
 }

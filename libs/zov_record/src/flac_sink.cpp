@@ -22,7 +22,8 @@ void put_coded_number(FlacBits& out, std::uint64_t number) {
   while (tail < 6 && number >= (std::uint64_t{1} << (5 * tail + 6))) ++tail;
   const auto lead_marks = static_cast<std::uint32_t>((0xFF00u >> (tail + 1)) & 0xFF);
   out.put(lead_marks | static_cast<std::uint32_t>(number >> (6 * tail)), 8);
-  for (int i = tail - 1; i >= 0; --i) out.put(0x80 | static_cast<std::uint32_t>((number >> (6 * i)) & 0x3F), 8);
+  for (int i = tail - 1; i >= 0; --i)
+    out.put(0x80 | static_cast<std::uint32_t>((number >> (6 * i)) & 0x3F), 8);
 }
 
 struct Channel {
@@ -54,7 +55,8 @@ Bytes flac_streaminfo(std::uint32_t sample_rate, std::uint64_t samples, std::uin
   return out.take();
 }
 
-Bytes flac_frame(std::uint64_t number, std::span<const std::int32_t> left, std::span<const std::int32_t> right) {
+Bytes flac_frame(std::uint64_t number, std::span<const std::int32_t> left,
+                 std::span<const std::int32_t> right) {
   const std::size_t n = left.size();
   std::vector<FlacSample> side(n);
   std::vector<FlacSample> mid(n);
@@ -130,7 +132,8 @@ Result<> FlacSink::write(std::span<const float> samples) {
   }
   std::size_t done = 0;
   for (; left_.size() - done >= block_size; done += block_size) {
-    auto encoded = encode_frame(std::span(left_).subspan(done, block_size), std::span(right_).subspan(done, block_size));
+    auto encoded =
+        encode_frame(std::span(left_).subspan(done, block_size), std::span(right_).subspan(done, block_size));
     if (!encoded) {
       left_.erase(left_.begin(), left_.begin() + static_cast<std::ptrdiff_t>(done + block_size));
       right_.erase(right_.begin(), right_.begin() + static_cast<std::ptrdiff_t>(done + block_size));

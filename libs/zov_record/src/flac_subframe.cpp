@@ -10,14 +10,16 @@ constexpr int rice_parameter_bits = 4;
 constexpr int largest_parameter = 14;  // 15 would be the escape, which is never needed
 
 std::uint32_t folded(FlacSample residual) {
-  return residual >= 0 ? 2 * static_cast<std::uint32_t>(residual) : 2 * static_cast<std::uint32_t>(-residual) - 1;
+  return residual >= 0 ? 2 * static_cast<std::uint32_t>(residual)
+                       : 2 * static_cast<std::uint32_t>(-residual) - 1;
 }
 
 // The highest partition order that the block allows: each partition must hold more than the warm-up.
 int highest_partition_order(std::size_t block_size, int order) {
   int highest = -1;
   for (int o = 0; o <= flac_max_partition_order; ++o) {
-    if (block_size % (std::size_t{1} << o) != 0 || (block_size >> o) <= static_cast<std::size_t>(order)) break;
+    if (block_size % (std::size_t{1} << o) != 0 || (block_size >> o) <= static_cast<std::size_t>(order))
+      break;
     highest = o;
   }
   return highest;
@@ -34,18 +36,38 @@ ParameterRange parameter_range(std::uint64_t sum, std::uint64_t count) {
   return {std::max(std::min(width, largest_parameter) - 1, 0), std::min(width, largest_parameter - 1) + 1};
 }
 
-// The sum of u >> k. Folded residuals of at most 17-bit samples stay below 2^21, so 1024 of them add up
-// within 32 bits, which the compiler can spread over more lanes.
-std::uint64_t shifted_sum(const std::uint32_t* u, std::size_t count, int k) {
+// The sums of u >> k for `Count` parameters from `low` on, in one pass. Folded residuals of at most 17-bit
+// samples stay below 2^21, so 1024 of them add up within 32 bits, which the compiler can spread over more
+// lanes.
+template <int Count>
+void shifted_sums(const std::uint32_t* u, std::size_t count, int low, std::uint64_t* out) {
   constexpr std::size_t run = 1024;
-  std::uint64_t total = 0;
   for (std::size_t at = 0; at < count; at += run) {
     const std::size_t end = std::min(count, at + run);
-    std::uint32_t sum = 0;
-    for (std::size_t i = at; i < end; ++i) sum += u[i] >> k;
-    total += sum;
+    std::uint32_t sums[Count] = {};
+    for (std::size_t i = at; i < end; ++i) {
+      std::uint32_t v = u[i] >> low;
+#pragma GCC unroll 8
+      for (int c = 0; c < Count; ++c) {
+        sums[c] += v;
+        v >>= 1;
+      }
+    }
+    for (int c = 0; c < Count; ++c) out[c] += sums[c];
   }
-  return total;
+}
+
+// Fills out[k] for k in the range.
+void shifted_sums(const std::uint32_t* u, std::size_t count, ParameterRange range, std::uint64_t* out) {
+  constexpr int widest = 4;
+  for (int low = range.low; low <= range.high; low += widest) {
+    switch (std::min(widest, range.high - low + 1)) {
+      case 1: shifted_sums<1>(u, count, low, out + low); break;
+      case 2: shifted_sums<2>(u, count, low, out + low); break;
+      case 3: shifted_sums<3>(u, count, low, out + low); break;
+      default: shifted_sums<4>(u, count, low, out + low); break;
+    }
+  }
 }
 
 }  // namespace
@@ -113,7 +135,7 @@ RicePlan flac_rice_partition(std::span<const FlacSample> residuals, std::size_t 
   for (std::size_t j = 0; j < parts; ++j) {
     const std::uint32_t* first = u.data() + starts[j];
     const std::size_t count = starts[j + 1] - starts[j];
-    for (int k = needed[j].low; k <= needed[j].high; ++k) shifted[j * ks + k] = shifted_sum(first, count, k);
+    shifted_sums(first, count, needed[j], &shifted[j * ks]);
   }
 
   RicePlan best;
@@ -152,7 +174,8 @@ SubframeChoice flac_estimate_bits(std::span<const FlacSample> samples, int sampl
   for (int order = 0; order <= flac_max_order && order + 2 <= static_cast<int>(n); ++order) {
     auto rice = flac_rice_partition(flac_fixed_residual(samples, order), n, order);
     const auto bits = rice.bits + static_cast<std::uint64_t>(order) * sample_size;
-    if (bits < best.bits) best = {.bits = bits, .type = SubframeType::fixed, .order = order, .rice = std::move(rice)};
+    if (bits < best.bits)
+      best = {.bits = bits, .type = SubframeType::fixed, .order = order, .rice = std::move(rice)};
   }
   return best;
 }
@@ -174,8 +197,7 @@ void flac_write_subframe(FlacBits& out, std::span<const FlacSample> samples, int
       out.put(0, 1);
       for (const auto sample : samples) out.put_signed(sample, sample_size);
       return;
-    case SubframeType::fixed:
-      break;
+    case SubframeType::fixed: break;
   }
   out.put(fixed_type + choice.order, 6);
   out.put(0, 1);

@@ -107,8 +107,8 @@ Result<Mp3Sink> Mp3Sink::open(std::string_view path, std::uint32_t engine_rate, 
   return sink;
 }
 
-Mp3Sink::Mp3Sink(mp3::Encoder encoder, BufferedFile file, mp3::EncoderConfig config, std::uint32_t engine_rate,
-                 std::size_t tag_offset)
+Mp3Sink::Mp3Sink(mp3::Encoder encoder, BufferedFile file, mp3::EncoderConfig config,
+                 std::uint32_t engine_rate, std::size_t tag_offset)
     : encoder_(std::move(encoder)),
       file_(std::move(file)),
       config_(config),
@@ -118,9 +118,7 @@ Mp3Sink::Mp3Sink(mp3::Encoder encoder, BufferedFile file, mp3::EncoderConfig con
 void Mp3Sink::convert(std::span<const float> samples) {
   converted_.clear();
   switch (conversion_) {
-    case Conversion::none:
-      converted_.assign(samples.begin(), samples.end());
-      break;
+    case Conversion::none: converted_.assign(samples.begin(), samples.end()); break;
     case Conversion::average: {
       const float scale = 1.0f / static_cast<float>(factor_);
       for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {

@@ -4,7 +4,8 @@
 
 namespace zov::record {
 
-Result<RecordSink> RecordSink::open(std::string_view path, std::uint32_t sample_rate, std::uint32_t mp3_kbps) {
+Result<RecordSink> RecordSink::open(std::string_view path, std::uint32_t sample_rate,
+                                    std::uint32_t mp3_kbps) {
   const auto kind = path::extension(path);
   if (kind == "flac") return RecordSink(ZOV_TRY(FlacSink::open(path, sample_rate)));
   if (kind == "wav") return RecordSink(ZOV_TRY(WavSink::open(path, sample_rate)));

@@ -20,14 +20,18 @@ Bytes wav_header(std::uint32_t sample_rate, std::uint64_t data_bytes) {
   ByteWriter out;
   out.text("RIFF").u32_le(data + 36).text("WAVE");
   out.text("fmt ").u32_le(16).u16_le(pcm_format).u16_le(channels);
-  out.u32_le(sample_rate).u32_le(sample_rate * bytes_per_frame).u16_le(bytes_per_frame).u16_le(bits_per_sample);
+  out.u32_le(sample_rate)
+      .u32_le(sample_rate * bytes_per_frame)
+      .u16_le(bytes_per_frame)
+      .u16_le(bits_per_sample);
   out.text("data").u32_le(data);
   return out.take();
 }
 
 Result<WavSink> WavSink::open(std::string_view path, std::uint32_t sample_rate) {
   auto file = ZOV_TRY(BufferedFile::create(path));
-  if (auto written = file.write(wav_header(sample_rate, 0)); !written) return fail("{}: {}", path, written.error().message);
+  if (auto written = file.write(wav_header(sample_rate, 0)); !written)
+    return fail("{}: {}", path, written.error().message);
   return WavSink(std::move(file), sample_rate);
 }
 

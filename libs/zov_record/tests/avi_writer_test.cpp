@@ -22,10 +22,10 @@ TEST(AviWriter, StartsWithAHeaderOfZeroCounts) {
   const auto header = avi_header({.width = 1920, .height = 1080, .frame_rate = 12, .audio_rate = 48000});
   ASSERT_EQ(header.size(), AviWriter::header_length);
   EXPECT_THAT(std::vector(header.begin(), header.begin() + 20),
-              ElementsAre(0x52, 0x49, 0x46, 0x46, 0x3E, 0x01, 0x00, 0x00, 0x41, 0x56, 0x49, 0x20, 0x4C, 0x49, 0x53,
-                          0x54, 0x26, 0x01, 0x00, 0x00));
-  EXPECT_EQ(u32_at(header, 32), 83333u);    // microseconds per frame
-  EXPECT_EQ(u32_at(header, 36), 192000u);   // bytes per second
+              ElementsAre(0x52, 0x49, 0x46, 0x46, 0x3E, 0x01, 0x00, 0x00, 0x41, 0x56, 0x49, 0x20, 0x4C, 0x49,
+                          0x53, 0x54, 0x26, 0x01, 0x00, 0x00));
+  EXPECT_EQ(u32_at(header, 32), 83333u);        // microseconds per frame
+  EXPECT_EQ(u32_at(header, 36), 192000u);       // bytes per second
   EXPECT_EQ(u32_at(header, 232 + 36), 19200u);  // audio's suggested buffer
   EXPECT_EQ(text_of(ByteSpan(header).subspan(322, 4)), "movi");
 }

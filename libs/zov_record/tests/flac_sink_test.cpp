@@ -28,8 +28,8 @@ Bytes head(const Bytes& bytes, std::size_t count) {
 
 TEST(FlacSink, StartsWithItsStreamInfo) {
   EXPECT_THAT(head(flac_streaminfo(48000, 0, 0, 0), 18),
-              ElementsAre(0x80, 0x00, 0x00, 0x22, 0x10, 0x00, 0x10, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0B,
-                          0xB8, 0x02, 0xF0));
+              ElementsAre(0x80, 0x00, 0x00, 0x22, 0x10, 0x00, 0x10, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                          0x0B, 0xB8, 0x02, 0xF0));
   EXPECT_EQ(flac_streaminfo(48000, 0, 0, 0).size(), 38u);
   // The rate field holds at most 655350 Hz.
   EXPECT_EQ(head(flac_streaminfo(700000, 0, 0, 0), 17), head(flac_streaminfo(655350, 0, 0, 0), 17));
@@ -44,8 +44,8 @@ TEST(FlacSink, StartsWithItsStreamInfo) {
 
 TEST(FlacSink, CodesASilentBlockAsTwoConstants) {
   const Ints silence(4096);
-  EXPECT_THAT(flac_frame(0, silence, silence), ElementsAre(0xFF, 0xF8, 0x70, 0x18, 0x00, 0x0F, 0xFF, 0x4D, 0x00,
-                                                           0x00, 0x00, 0x00, 0x00, 0x00, 0xD9, 0x38));
+  EXPECT_THAT(flac_frame(0, silence, silence), ElementsAre(0xFF, 0xF8, 0x70, 0x18, 0x00, 0x0F, 0xFF, 0x4D,
+                                                           0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xD9, 0x38));
 }
 
 TEST(FlacSink, ChoosesTheCheapestStereoCoding) {
@@ -62,8 +62,8 @@ TEST(FlacSink, ChoosesTheCheapestStereoCoding) {
   };
   const Case cases[] = {
       {a, Ints(4096), {0xFF, 0xF8, 0x70, 0x18, 0x00, 0x0F, 0xFF, 0x4D}},  // one side silent: independent
-      {a, a, {0xFF, 0xF8, 0x70, 0x88, 0x00, 0x0F, 0xFF, 0x1B}},         // alike: left and side
-      {a, opposite, {0xFF, 0xF8, 0x70, 0xA8, 0x00, 0x0F, 0xFF, 0xD5}},  // mid is silent: mid and side
+      {a, a, {0xFF, 0xF8, 0x70, 0x88, 0x00, 0x0F, 0xFF, 0x1B}},           // alike: left and side
+      {a, opposite, {0xFF, 0xF8, 0x70, 0xA8, 0x00, 0x0F, 0xFF, 0xD5}},    // mid is silent: mid and side
   };
   for (const auto& [left, right, expected] : cases) EXPECT_EQ(head(flac_frame(0, left, right), 8), expected);
 
@@ -126,7 +126,7 @@ TEST(FlacSink, TheReferenceDecoderGetsBackEverySample) {
     const double t = i / 44100.0;
     const float tone = float(0.6 * std::sin(2 * std::numbers::pi * 440 * t));
     const float click = i % 5000 == 0 ? 1.5f : 0.0f;
-    samples.push_back(tone + click);                                   // left: a tone with overs
+    samples.push_back(tone + click);                                    // left: a tone with overs
     samples.push_back(i < 4096 ? tone : 0.3f * noise(random) + click);  // right: the same, then noise
   }
   const test::TempFolder folder;

@@ -26,18 +26,19 @@ TEST(Mp3Sink, EncodesEveryEngineRateAtAnMpegRate) {
     std::uint32_t encoded;
     std::uint32_t kbps;
   };
-  const Case cases[] = {{44100, 44100, 256}, {48000, 48000, 256}, {22050, 22050, 160}, {96000, 48000, 256},
+  const Case cases[] = {{44100, 44100, 256}, {48000, 48000, 256},  {22050, 22050, 160}, {96000, 48000, 256},
                         {88200, 44100, 256}, {192000, 48000, 256}, {11025, 48000, 256}, {64000, 48000, 256}};
   const test::TempFolder folder;
   for (const auto& [engine, encoded, kbps] : cases) {
-    const auto sink = must(Mp3Sink::open(folder / "a.mp3", engine, 256));
+    const auto sink = must(Mp3Sink::open(folder / fmt::format("{}.mp3", engine), engine, 256));
     EXPECT_EQ(sink.config().sample_rate, encoded) << engine;
     EXPECT_EQ(sink.config().bitrate, kbps) << engine;
   }
 }
 
 TEST(Id3, WritesTextAsUtf16) {
-  EXPECT_THAT(id3::text_frame("TIT2", ""), ElementsAre('T', 'I', 'T', '2', 0, 0, 0, 5, 0, 0, 1, 0xFF, 0xFE, 0, 0));
+  EXPECT_THAT(id3::text_frame("TIT2", ""),
+              ElementsAre('T', 'I', 'T', '2', 0, 0, 0, 5, 0, 0, 1, 0xFF, 0xFE, 0, 0));
   const auto clef = id3::text_frame("TIT2", "\xF0\x9D\x84\x9E");  // U+1D11E
   EXPECT_THAT(std::vector(clef.begin() + 13, clef.end()), ElementsAre(0x34, 0xD8, 0x1E, 0xDD, 0, 0));
   const auto tag = id3::recording_tag("/x/เพลง - ZOVELTA KARAOKE 2024.mp3");
@@ -51,7 +52,8 @@ std::vector<float> decoded_by_ffmpeg(const std::string& path) {
   const auto ffmpeg = platform::find_on_path("ffmpeg");
   if (!ffmpeg) return {};
   const auto run = must(platform::run_to_end(
-      {*ffmpeg, {"-v", "warning", "-err_detect", "crccheck+bitstream+buffer", "-i", path, "-f", "f32le", "-"}}));
+      {*ffmpeg,
+       {"-v", "warning", "-err_detect", "crccheck+bitstream+buffer", "-i", path, "-f", "f32le", "-"}}));
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.errors, "");
   std::vector<float> samples(run.output.size() / 4);

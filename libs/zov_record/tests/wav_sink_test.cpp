@@ -15,7 +15,8 @@ namespace {
 using test::must;
 
 Bytes recorded(const test::TempFolder& folder, std::uint32_t rate, std::span<const float> samples) {
-  const auto path = folder / "deep/down/take.wav";
+  static int takes = 0;
+  const auto path = folder / fmt::format("deep/down/take {}.wav", ++takes);
   auto sink = must(WavSink::open(path, rate));
   must(sink.write(samples));
   must(std::move(sink).finish());
@@ -49,8 +50,16 @@ TEST(WavSink, ClampsOversAndSilencesNotANumber) {
   const auto file = recorded(folder, 44100, samples);
   ByteReader in(ByteSpan(file).subspan(WavSink::header_size));
   std::vector<int> values;
-  for (std::size_t i = 0; i < std::size(samples); ++i) values.push_back(static_cast<std::int16_t>(must(in.u16_le())));
+  for (std::size_t i = 0; i < std::size(samples); ++i)
+    values.push_back(static_cast<std::int16_t>(must(in.u16_le())));
   EXPECT_THAT(values, testing::ElementsAre(32767, -32767, 0, 16383, 32767, -32767));
+}
+
+TEST(WavSink, NeverReplacesAFile) {
+  const test::TempFolder folder;
+  const auto path = folder.write("take.wav", "an earlier recording");
+  EXPECT_THAT(test::error_of(WavSink::open(path, 48000)), testing::StartsWith(path + ": "));
+  EXPECT_EQ(folder.read("take.wav"), "an earlier recording");
 }
 
 TEST(WavSink, NamesTheFolderThatCannotBeMade) {

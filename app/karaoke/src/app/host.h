@@ -23,6 +23,7 @@ struct Folders {
   std::string program;              // assets are sought from here upwards
   std::string working;              // and then from here
   std::optional<std::string> music;
+  std::optional<std::string> recordings;        // where recordings go; unset: the user's own Music folder
   std::vector<std::string> per_user;            // writable, for when the program's own folder is not
   std::vector<std::string> system_sound_fonts;  // the last resort for a bank
 

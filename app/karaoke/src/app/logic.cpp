@@ -7,6 +7,7 @@
 #include "flow/play_queue.h"
 #include "flow/preload.h"
 #include "i18n/language.h"
+#include "record/recording.h"
 #include "session/session.h"
 #include "sound/audio_io.h"
 #include "sound/watch.h"
@@ -28,6 +29,7 @@ void logic(App& app, double now) {
   use_language(app.settings.language);
   audio_stutter_advice(app);
   poll_jobs(app);
+  poll_recording(app);
   sync_engine_settings(app);
   app.edition.logic(app);
   watch_microphone(app);

@@ -12,6 +12,7 @@
 #include "flow/play_queue.h"
 #include "flow/playback.h"
 #include "flow/start_point.h"
+#include "record/recording.h"
 #include "score/final_score.h"
 #include "synth/transport.h"
 #include "zov_base/numeric.h"
@@ -52,6 +53,7 @@ bool stop_at_cut(App& app) {
 void on_song_end(App& app) {
   if (app.medley.transition) return;
   app.playing.song_done = app.playing.current.has_value();
+  stop_recording_after_song(app);
   if (std::exchange(app.queue.end_after_song, false)) {
     return notify(app, "จบหลังเพลงนี้: หยุดแล้ว ไม่ต่อเพลงถัดไป");
   }

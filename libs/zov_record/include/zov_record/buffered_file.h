@@ -10,7 +10,8 @@ class BufferedFile {
  public:
   static constexpr std::size_t buffer_size = 8192;
 
-  // Creates the missing parent folders and the file. The error reads "PATH: the system's text".
+  // Creates the missing parent folders and the file, which must not exist yet: a recording never replaces
+  // another. The error reads "PATH: the system's text".
   static Result<BufferedFile> create(std::string_view path);
 
   Result<> write(ByteSpan bytes);

@@ -28,7 +28,7 @@ class FlacSink {
   BufferedFile file_;
   std::vector<std::int32_t> left_;
   std::vector<std::int32_t> right_;
-  std::uint64_t frames_ = 0;  // also the next frame's number
+  std::uint64_t frames_ = 0;   // also the next frame's number
   std::uint64_t samples_ = 0;  // per channel
   std::uint32_t rate_;
   std::uint32_t smallest_frame_ = 0;
@@ -40,6 +40,7 @@ Bytes flac_streaminfo(std::uint32_t sample_rate, std::uint64_t samples, std::uin
                       std::uint32_t largest_frame);
 
 // One whole frame, from its sync code to its CRC-16.
-Bytes flac_frame(std::uint64_t number, std::span<const std::int32_t> left, std::span<const std::int32_t> right);
+Bytes flac_frame(std::uint64_t number, std::span<const std::int32_t> left,
+                 std::span<const std::int32_t> right);
 
 }  // namespace zov::record

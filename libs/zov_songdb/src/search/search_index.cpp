@@ -18,12 +18,15 @@ struct FuzzyToken {
       : allowed(allowed_errors(word.size())),
         letters(packed_word),
         pieces(fuzzy::pieces_of(word, allowed)),
-        pattern(word) {}
+        pattern(word) {
+    for (const auto& piece : pieces) piece_letters.emplace_back(piece);
+  }
 
   std::size_t allowed;
   // Three tests, each dearer and sharper than the one before.
   fuzzy::LetterSet letters;
   std::vector<std::string> pieces;
+  std::vector<fuzzy::LetterSet> piece_letters;  // so that a piece is looked for only where it can be
   fuzzy::Pattern pattern;
 };
 
@@ -38,8 +41,11 @@ bool could_match(std::span<const FuzzyToken> tokens, fuzzy::LetterSet letters, s
     return token.letters.could_occur_in(letters, token.allowed);
   };
   const auto has_piece = [&](const FuzzyToken& token) {
-    return std::ranges::any_of(token.pieces,
-                               [&](std::string_view piece) { return packed::contains(text, piece); });
+    for (std::size_t i = 0; i < token.pieces.size(); ++i) {
+      if (token.piece_letters[i].could_occur_in(letters, 0) && packed::contains(text, token.pieces[i]))
+        return true;
+    }
+    return false;
   };
   return std::ranges::all_of(tokens, has_letters) && std::ranges::all_of(tokens, has_piece);
 }
@@ -62,6 +68,7 @@ SearchIndex::SearchIndex(std::span<const Song> songs) : by_uid_(songs.size()) {
   const auto uid_at = [&](std::size_t position) -> const auto& { return songs[position].uid; };
   if (!std::ranges::is_sorted(by_uid_, {}, uid_at)) std::ranges::stable_sort(by_uid_, {}, uid_at);
   field_starts_.reserve(songs.size());
+  search_letters_.reserve(songs.size());
   fuzzy_letters_.reserve(songs.size());
   for (const auto position : by_uid_) add(songs[position]);
 }
@@ -75,6 +82,7 @@ void SearchIndex::add(const Song& song) {
   };
   field_starts_.push_back({.title = append_field(song.title), .artist = append_field(song.artist)});
   search_texts_.push_back(text);
+  search_letters_.emplace_back(text);
 
   const auto fuzzy_text = without_spaces_and_signs(text);
   fuzzy_texts_.push_back(fuzzy_text);
@@ -94,8 +102,12 @@ SearchIndex::Match SearchIndex::match_of(std::size_t entry, std::string_view que
 SearchHits SearchIndex::find_exact(std::string_view query) const {
   const auto whole = packed_lower(query);
   const auto words = folded_words(query, packed_lower);
+  std::string all_letters;
+  for (const auto& word : words) all_letters += word;
+  const fuzzy::LetterSet wanted(all_letters);
   RankedHits hits;
   for (std::size_t entry = 0; entry < by_uid_.size(); ++entry) {
+    if (!wanted.could_occur_in(search_letters_[entry], 0)) continue;
     if (!packed::contains_all(search_texts_[entry], words)) continue;
     hits.add(static_cast<std::size_t>(match_of(entry, whole)), by_uid_[entry]);
   }

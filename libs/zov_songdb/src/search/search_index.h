@@ -37,6 +37,7 @@ class SearchIndex {
 
   SearchHits by_uid_;
   packed::TextList search_texts_;
+  std::vector<fuzzy::LetterSet> search_letters_;  // rule most texts out before they are read
   std::vector<FieldStarts> field_starts_;
   packed::TextList fuzzy_texts_;
   std::vector<fuzzy::LetterSet> fuzzy_letters_;

@@ -48,8 +48,9 @@ std::optional<std::string> start(State& state, gui::Context& ctx, const std::str
   }
   state.failed_video = video;
   if (is_not_found(started.error())) {
-    return std::string(tr("ไม่พบ ffmpeg — เปิด PowerShell พิมพ์ winget install Gyan.FFmpeg แล้วเปิดโปรแกรมใหม่ "
-                          "(หรือวาง ffmpeg.exe ไว้ข้างโปรแกรม)"));
+    return std::string(
+        tr("ไม่พบ ffmpeg — เปิด PowerShell พิมพ์ winget install Gyan.FFmpeg แล้วเปิดโปรแกรมใหม่ "
+           "(หรือวาง ffmpeg.exe ไว้ข้างโปรแกรม)"));
   }
   return trf("เปิด ffmpeg ไม่ได้ — {}", started.error().message);
 }
@@ -89,8 +90,8 @@ void upload(State& state, gui::Image image, const std::string& video, double now
 std::string find_video_tool() {
   const std::string name = platform::program_file_name("ffmpeg");
   const std::string beside = platform::program_folder();
-  for (const auto& folder : {beside, path::join(beside, "ffmpeg", "bin"), absolute_path("shared"),
-                             absolute_path(".")}) {
+  for (const auto& folder :
+       {beside, path::join(beside, "ffmpeg", "bin"), absolute_path("shared"), absolute_path(".")}) {
     if (auto tool = path::join(folder, name); is_file(tool)) return tool;
   }
   return platform::find_on_path("ffmpeg").value_or(name);
@@ -98,11 +99,12 @@ std::string find_video_tool() {
 
 platform::Command video_command(std::string tool, std::string_view video) {
   const std::string size = fmt::format("{}:{}", video_width, video_height);
-  return {.program = std::move(tool),
-          .arguments = {"-hide_banner", "-loglevel", "error", "-re", "-stream_loop", "-1", "-i",
-                        std::string(video), "-an", "-sn", "-vf",
-                        fmt::format("fps=30,scale={}:force_original_aspect_ratio=increase,crop={}", size, size),
-                        "-pix_fmt", "rgba", "-f", "rawvideo", "-"}};
+  return {
+      .program = std::move(tool),
+      .arguments = {"-hide_banner", "-loglevel", "error", "-re", "-stream_loop", "-1", "-i",
+                    std::string(video), "-an", "-sn", "-vf",
+                    fmt::format("fps=30,scale={}:force_original_aspect_ratio=increase,crop={}", size, size),
+                    "-pix_fmt", "rgba", "-f", "rawvideo", "-"}};
 }
 
 Result<std::unique_ptr<VideoProcess>> VideoProcess::start(const platform::Command& command, std::string path,
@@ -110,7 +112,8 @@ Result<std::unique_ptr<VideoProcess>> VideoProcess::start(const platform::Comman
   std::shared_ptr<platform::Child> child = ZOV_TRY(platform::Child::start(command));
   auto last_line = std::make_shared<LastLine>();
   auto [sender, receiver] = make_channel<VideoItem>(2);
-  const auto errors = start_worker("zov-video-errors", [child, last_line] { drain_video_errors(*child, *last_line); });
+  const auto errors =
+      start_worker("zov-video-errors", [child, last_line] { drain_video_errors(*child, *last_line); });
   const auto frames = start_worker("zov-video", [child, last_line, sender, repaint] {
     watch_video_frames(*child, sender, *last_line, repaint);
   });
@@ -118,7 +121,8 @@ Result<std::unique_ptr<VideoProcess>> VideoProcess::start(const platform::Comman
     child->kill();
     return fail(std::string(tr("อ่านภาพจาก ffmpeg ไม่ได้")));
   }
-  return std::unique_ptr<VideoProcess>(new VideoProcess(std::move(child), std::move(receiver), std::move(path)));
+  return std::unique_ptr<VideoProcess>(
+      new VideoProcess(std::move(child), std::move(receiver), std::move(path)));
 }
 
 VideoProcess::~VideoProcess() {
@@ -247,7 +251,9 @@ std::optional<std::string> video_step(State& state, gui::Context& ctx, double no
 
   std::optional<std::string> message;
   std::optional<gui::Image> frame;
-  if (state.tool == ToolState::present) {
+  // As a picture that is missing gives way to the default one, a video that is missing gives way to ours.
+  const bool missing = !is_file(*video);
+  if (state.tool == ToolState::present && !missing) {
     const bool playing = state.video && path::equal(state.video->path(), *video);
     if (!playing && !state.failed_video) {
       stop(state);
@@ -257,10 +263,12 @@ std::optional<std::string> video_step(State& state, gui::Context& ctx, double no
       frame = gui::Image::from_rgba(video_width, video_height, *bytes);
     }
   } else {
-    if (!state.tool_notice_shown) {
+    stop(state);
+    if (!missing && !state.tool_notice_shown) {
       state.tool_notice_shown = true;
-      message = std::string(tr("ไม่พบ ffmpeg จึงแสดงพื้นหลังเคลื่อนไหวที่มากับโปรแกรมแทน (อยากเล่นวิดีโอจริง: "
-                               "เปิด PowerShell พิมพ์ winget install Gyan.FFmpeg แล้วเปิดโปรแกรมใหม่)"));
+      message =
+          std::string(tr("ไม่พบ ffmpeg จึงแสดงพื้นหลังเคลื่อนไหวที่มากับโปรแกรมแทน (อยากเล่นวิดีโอจริง: "
+                         "เปิด PowerShell พิมพ์ winget install Gyan.FFmpeg แล้วเปิดโปรแกรมใหม่)"));
     }
     if (now >= state.next_builtin_frame) {
       state.next_builtin_frame = now + frame_interval;

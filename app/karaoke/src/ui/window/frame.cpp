@@ -5,6 +5,8 @@
 #include "app/life_cycle.h"
 #include "app/shell.h"
 #include "config/settings.h"
+#include "record/recording.h"
+#include "record/screen_recorder.h"
 #include "ui/background/backdrop.h"
 #include "ui/root/root_layout.h"
 #include "ui/session/restore_offer.h"
@@ -39,6 +41,16 @@ void take_keys(App& app, gui::Context& ctx) {
   if (!app.edition.take_keys(app, ctx)) handle_keys(app, ctx);
 }
 
+// The screen recorder's pictures: each answer goes to its thread, and the next is asked for.
+void record_window(App& app, gui::Context& ctx) {
+  if (!app.recording.screen) return;
+  std::optional<WindowPicture> arrived;
+  if (const auto& shot = ctx.input().screenshot) {
+    arrived = WindowPicture{.width = shot->width, .height = shot->height, .rgba = shot->rgba, .owner = shot};
+  }
+  if (screenrec_tick(app, std::move(arrived))) ctx.send(gui::OsWindow::main, gui::command::TakeScreenshot{});
+}
+
 }  // namespace
 
 void prepare_window(App& app, gui::Context& ctx) {
@@ -54,6 +66,7 @@ void frame_logic(App& app, gui::Context& ctx) {
   refuse_closing_in_show_mode(app, ctx);
   app.shell.fullscreen = ctx.input().window.fullscreen;
   take_keys(app, ctx);
+  record_window(app, ctx);
   app.shell.frame_timer.lap(FrameBucket::logic);
 }
 
