@@ -6,4 +6,12 @@ std::string_view site_address() {
   return ZOV_SITE;
 }
 
+std::string_view contact_address() {
+  return ZOV_CONTACT_PAGE;
+}
+
+std::string_view shop_address() {
+  return ZOV_SHOP_PAGE;
+}
+
 }  // namespace zov::player

@@ -11,5 +11,8 @@ inline constexpr std::string_view program_version = "7.0.0";
 
 // The build option ZOV_SITE; empty when the build has none.
 std::string_view site_address();
+// The build options ZOV_CONTACT_PAGE and ZOV_SHOP_PAGE, web addresses; empty when the build has none.
+std::string_view contact_address();
+std::string_view shop_address();
 
 }  // namespace zov::player

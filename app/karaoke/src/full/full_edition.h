@@ -15,6 +15,7 @@ class FullEdition : public Edition {
   bool retry_after_window_failure(std::string_view error) override;
   void logic(App& app) override;
   void use_sound_file(App& app, const std::string& path) override;
+  bool take_keys(App& app, gui::Context& ctx) override;
   void layout(App& app, gui::Ui& root) override;
 
  private:

@@ -2,14 +2,22 @@
 #include "app/app.h"
 #include "app/shell.h"
 #include "full/full_edition.h"
+#include "ui/about/about_page.h"
 #include "ui/background/backdrop.h"
 #include "ui/bar/bar_panel.h"
 #include "ui/overlay/overlay.h"
 #include "ui/root/toast_stack.h"
+#include "ui/screen2/second_screen.h"
 #include "ui/stage/stage.h"
+#include "ui/tour/tour.h"
 #include "zov_gui/ui.h"
 
 namespace zov::player {
+
+// The tour, while it shows, takes every key.
+bool FullEdition::take_keys(App& app, gui::Context& ctx) {
+  return ui::tour::handle_keys(app, ctx);
+}
 
 void FullEdition::layout(App& app, gui::Ui& root) {
   gui::Context& ctx = root.ctx();
@@ -25,8 +33,10 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   timer.lap(FrameBucket::stage);
   ui::live_box(ctx, app);
 
-  ui::overlay_window(ctx, app, [](gui::Ui&) {});
+  ui::overlay_window(ctx, app, [&](gui::Ui& page) { ui::about_page(page, app); });
   ui::toast_stack(ctx, app);
+  ui::second_screen(ctx, app);
+  ui::tour::window(ctx, app);
 }
 
 }  // namespace zov::player

@@ -46,6 +46,7 @@ inline constexpr MemoryId<std::optional<std::string>> lyric_font{"lyric-font"}; 
 inline constexpr MemoryId<gui::SecondWindow> second_window{"second-screen"};
 inline constexpr MemoryId<bool> popup_open_last_frame{"popup-open-last-frame"};
 inline constexpr MemoryId<gui::Vec2> popup_offset{"popup-offset"};  // with the popup's name
+inline constexpr MemoryId<int> tour_step{"tour-step"};              // of the first start's tour, 0 to 6
 
 inline constexpr MemoryId<background::State> background{"background"};  // pictures, slideshow and video
 
@@ -57,11 +58,11 @@ inline constexpr MemoryId<KickDetector> kick_detector{"kick-flash"};
 inline constexpr MemoryId<LyricClock> lyric_clock{"lyric-clock"};
 
 // The bar
-inline constexpr MemoryId<float> bar_eq{"bar-eq"};  // with the visualizer's column
+inline constexpr MemoryId<float> bar_eq{"bar-eq"};                   // with the visualizer's column
 inline constexpr MemoryId<bool> bar_volume_held{"bar-volume-held"};  // its slider is being dragged
 inline constexpr MemoryId<float> bar_volume_before_mute{"bar-volume-before-mute"};
 inline constexpr MemoryId<std::string> bar_group{"bar-group"};  // the key of the group whose popup is open
-inline constexpr MemoryId<gui::Vec2> bar_group_at{"bar-group-at"};  // that group's button
+inline constexpr MemoryId<gui::Vec2> bar_group_at{"bar-group-at"};                // that group's button
 inline constexpr MemoryId<std::vector<bar::BarItem>> bar_members{"bar-members"};  // of the groups, this frame
 
 }  // namespace kept

@@ -184,8 +184,10 @@ void run_batch(const BatchJob& job, const toolshell::RunLink& link) {
   {
     std::vector<std::jthread> workers;
     const std::size_t count = worker_count(processor_count());
+    // The run's own thread is one of the workers; one that cannot be started only leaves fewer.
     for (std::size_t i = 1; i < count; ++i) {
-      workers.emplace_back([&] { convert_worker(job, index, songs, next, link); });
+      auto worker = start_thread("convert", [&] { convert_worker(job, index, songs, next, link); });
+      if (worker) workers.push_back(std::move(*worker));
     }
     convert_worker(job, index, songs, next, link);
   }

@@ -8,8 +8,10 @@
 namespace zov::studio {
 
 std::optional<std::string> default_dest_folder(std::string_view source) {
+  // A folder pasted with a separator at its end is still named.
+  while (source.size() > 1 && path::is_separator(source.back())) source.remove_suffix(1);
   const auto name = path::file_name(source);
-  if (name.empty() || name == "." || name == "..") return std::nullopt;
+  if (name.empty() || name == "." || name == ".." || name.ends_with(':')) return std::nullopt;  // a drive
   return path::join(path::parent(source), fmt::format("{}_ZOV", name));
 }
 

@@ -125,7 +125,9 @@ void stem_card(gui::Ui& ui, StemEditor& editor, toolshell::FileDialog& dialog, c
                         return;
                       }
                       editor.song = std::move(*opened);
-                      editor.status = fmt::format("เปิดแล้ว — มีเสียงสด {} ชั้น", editor.song->doc.stems.size());
+                      const auto& meta = editor.song->doc.meta;
+                      editor.status = fmt::format("เปิดแล้ว: {} — {} · มีเสียงสด {} ชั้น", meta.title, meta.artist,
+                                                  editor.song->doc.stems.size());
                     });
       }
       if (!editor.song) return toolshell::muted_label(row, "ยังไม่ได้เลือกเพลง"), void();

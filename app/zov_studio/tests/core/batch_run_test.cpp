@@ -128,6 +128,26 @@ TEST(BatchRun, TellsOfIncompleteSongsAndOfFoldersWithoutSongs) {
   EXPECT_EQ(empty.total, 0u);
 }
 
+TEST(BatchRun, StopsAfterTheSongsItIsOn) {
+  Library library;
+  for (int i = 0; i < 40; ++i) fixtures::write_ncn_song(library.job.source, {.id = std::to_string(2000 + i)});
+  std::stop_source stop;
+  std::mutex guard;
+  std::size_t finished = 0;
+  std::optional<bool> stopped;
+  const toolshell::RunLink link{
+      .send =
+          [&](toolshell::BatchEvent event) {
+            const std::scoped_lock lock(guard);
+            if (std::holds_alternative<toolshell::ItemDone>(event) && ++finished == 1) stop.request_stop();
+            if (auto* done = std::get_if<toolshell::Done>(&event)) stopped = done->stopped;
+          },
+      .stop = stop.get_token()};
+  run_batch(library.job, link);
+  EXPECT_EQ(stopped, true);
+  EXPECT_LE(finished, 1 + most_workers);
+}
+
 TEST(BatchRun, MirrorsFoldersButNotTheSystemsOwn) {
   test::TempFolder folder;
   for (const auto* name : {"a/b", "$RECYCLE.BIN/x", "system volume information/y"}) {
@@ -148,9 +168,12 @@ TEST(StartChecks, RefusesADestinationInsideTheSourceHoweverItIsSpelled) {
   test::TempFolder folder;
   folder.write("NCN/Song/x", "x");
   const auto source = folder / "NCN";
-  std::filesystem::create_directory_symlink(source, folder / "link");
-  for (const auto& dest : {source, folder / "ncn", folder / "NCN/../NCN/Out", folder / "link/Out",
-                           fmt::format("  \"{}\" ", source)}) {
+  std::error_code no_links;  // a system may refuse them to a user
+  std::filesystem::create_directory_symlink(source, folder / "link", no_links);
+  std::vector<std::string> spellings = {source, folder / "ncn", folder / "NCN/../NCN/Out",
+                                        fmt::format("  \"{}\" ", source)};
+  if (!no_links) spellings.push_back(folder / "link/Out");
+  for (const auto& dest : spellings) {
     const auto job = prepare_run({.source = source, .dest = dest});
     ASSERT_FALSE(job) << dest;
     EXPECT_EQ(job.error().status, "โฟลเดอร์ปลายทางต้องอยู่นอกโฟลเดอร์ต้นฉบับ");
@@ -171,6 +194,7 @@ TEST(StartChecks, DerivesTheDestinationAndTheAnalyses) {
   EXPECT_FALSE(prepare_run({.with_chords = false, .with_sections = false, .with_mix = true}));
   EXPECT_EQ(prepare_run({.source = ""}).error().row, "ไม่พบโฟลเดอร์: ");
   EXPECT_EQ(default_dest_folder("/"), std::nullopt);
+  EXPECT_EQ(default_dest_folder("/songs/NCN/"), "/songs/NCN_ZOV");
 }
 
 }  // namespace

@@ -99,7 +99,9 @@ void request_picture(State& state, gui::Context& ctx, const std::optional<std::s
     state.loading.reset();
     return;
   }
-  const std::string* shown = state.loading ? &state.loading->path : state.current ? &state.current->path : nullptr;
+  const std::string* shown = state.loading   ? &state.loading->path
+                             : state.current ? &state.current->path
+                                             : nullptr;
   if (shown && path::equal(*shown, *wanted)) return;
   if (state.failed_picture && path::equal(*state.failed_picture, *wanted)) return;
   state.failed_picture.reset();
@@ -147,7 +149,8 @@ gui::Color base_colour(const config::Background& background) {
 
 void paint_dim(const gui::Painter& painter, gui::Rect rect, float dim) {
   if (dim <= 0) return;
-  painter.fill(rect, gui::Color::black_alpha(static_cast<int>(std::clamp(std::min(dim, 0.95f) * 255, 0.0f, 255.0f))));
+  painter.fill(
+      rect, gui::Color::black_alpha(static_cast<int>(std::clamp(std::min(dim, 0.95f) * 255, 0.0f, 255.0f))));
 }
 
 float fade_in(double time, double since) {
@@ -171,8 +174,9 @@ bool is_picture_name(std::string_view name) {
   if (dot == std::string_view::npos) return false;
   const auto extension = name.substr(dot + 1);
   if (extension.size() > longest_extension) return false;
-  return std::ranges::any_of(std::initializer_list<std::string_view>{"jpg", "jpeg", "png", "bmp", "gif", "webp"},
-                             [&](std::string_view kind) { return equals_ignoring_ascii_case(extension, kind); });
+  return std::ranges::any_of(
+      std::initializer_list<std::string_view>{"jpg", "jpeg", "png", "bmp", "gif", "webp"},
+      [&](std::string_view kind) { return equals_ignoring_ascii_case(extension, kind); });
 }
 
 std::vector<std::string> scan_folder(std::string_view folder) {
@@ -246,13 +250,17 @@ void paint_fitted(const gui::Painter& painter, gui::Rect rect, const Picture& pi
   painter.image(picture.texture, gui::Rect::centered(rect.center(), size * scale), gui::full_uv, tint);
 }
 
-void paint(const State& state, const gui::Painter& painter, gui::Rect rect, const config::Background& background,
-           double time, float kick) {
+void paint(const State& state, const gui::Painter& painter, gui::Rect rect,
+           const config::Background& background, double time, float kick) {
   const Kind kind = background.source.kind;
   painter.fill(rect, base_colour(background));
   if (kind == Kind::theme) {
-    paint_theme(painter, rect, {.number = background.source.theme, .hue = background.hue,
-                                .speed = background.speed, .time = time, .kick = kick});
+    paint_theme(painter, rect,
+                {.number = background.source.theme,
+                 .hue = background.hue,
+                 .speed = background.speed,
+                 .time = time,
+                 .kick = kick});
     return paint_dim(painter, rect, background.dim);
   }
   if (!state.current && !state.previous) {

@@ -51,7 +51,7 @@ struct State {
   State(State&&) noexcept;
   State& operator=(State&&) noexcept;
 
-  std::optional<Picture> current;  // fading in for a second after `current_since`
+  std::optional<Picture> current;   // fading in for a second after `current_since`
   std::optional<Picture> previous;  // under it, or fading out after `previous_since`
   double previous_since = 0;
   double current_since = 0;
@@ -59,7 +59,7 @@ struct State {
   std::optional<std::string> failed_picture;  // not tried again while it stays the wanted one
   std::optional<FolderShow> folder;
   std::uint64_t slide_index = 0;
-  double next_slide = 0;  // 0 advances at the next frame
+  double next_slide = 0;                                      // 0 advances at the next frame
   std::optional<std::optional<std::string>> default_picture;  // the caller looks it up once
 
   // The video
@@ -75,8 +75,8 @@ struct State {
 std::optional<std::string> update(State& state, gui::Context& ctx, const config::Background& background);
 
 // Fills `rect`. `time` is the clock that `update` was given; `kick` is the drum kick's pulse, 0 to 1.
-void paint(const State& state, const gui::Painter& painter, gui::Rect rect, const config::Background& background,
-           double time, float kick = 0);
+void paint(const State& state, const gui::Painter& painter, gui::Rect rect,
+           const config::Background& background, double time, float kick = 0);
 void paint_fitted(const gui::Painter& painter, gui::Rect rect, const Picture& picture, config::BgFit fit,
                   float alpha);
 

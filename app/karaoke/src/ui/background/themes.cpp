@@ -50,7 +50,8 @@ struct Canvas {
     p.ring({x, y}, radius, {width, c});
   }
   void segment(Vec2 a, Vec2 b, float width, gui::Color c) const { p.line(a, b, {width, c}); }
-  void quad(Vec2 a, gui::Color ca, Vec2 b, gui::Color cb, Vec2 c, gui::Color cc, Vec2 d, gui::Color cd) const {
+  void quad(Vec2 a, gui::Color ca, Vec2 b, gui::Color cb, Vec2 c, gui::Color cc, Vec2 d,
+            gui::Color cd) const {
     gui::Mesh mesh;
     mesh.add_quad({a, ca}, {b, cb}, {c, cc}, {d, cd});
     p.mesh(std::move(mesh));
@@ -64,8 +65,10 @@ struct Canvas {
 
 void aurora(const Canvas& c) {
   for (std::uint32_t i = 0; i < 6; ++i) {
-    const float x = c.L + c.w * (0.5f + 0.38f * std::sin((0.05f + 0.05f * rnd(1, i)) * c.T + tau * rnd(2, i)));
-    const float y = c.Tp + c.h * (0.5f + 0.3f * std::cos((0.04f + 0.05f * rnd(3, i)) * c.T + tau * rnd(4, i)));
+    const float x =
+        c.L + c.w * (0.5f + 0.38f * std::sin((0.05f + 0.05f * rnd(1, i)) * c.T + tau * rnd(2, i)));
+    const float y =
+        c.Tp + c.h * (0.5f + 0.3f * std::cos((0.04f + 0.05f * rnd(3, i)) * c.T + tau * rnd(4, i)));
     c.dot(x, y, c.M * (0.32f + 0.2f * rnd(6, i)), hsv(c.H + 0.26f * (rnd(5, i) - 0.5f), 0.75f, 0.95f, 0.3f));
   }
 }
@@ -146,7 +149,8 @@ void cyber_grid(const Canvas& c) {
   const float y0 = c.Tp + 0.52f * c.h;
   const float lw = std::max(c.w / 1400, 1.0f);
   c.dot(c.cx, y0, 0.3f * c.w, hsv(c.H + 0.12f, 0.8f, 1, 0.3f + 0.12f * c.k));
-  for (int m = -14; m <= 14; ++m) c.segment({c.cx, y0}, {c.cx + 0.36f * m * c.w, c.B}, lw, hsv(c.H, 0.7f, 1, 0.2f));
+  for (int m = -14; m <= 14; ++m)
+    c.segment({c.cx, y0}, {c.cx + 0.36f * m * c.w, c.B}, lw, hsv(c.H, 0.7f, 1, 0.2f));
   for (int l = 0; l < 12; ++l) {
     const float p = frac((l + 0.35f * c.T) / 12);
     const float y = y0 + (c.B - y0) * p * p;
@@ -197,8 +201,8 @@ void spotlights(const Canvas& c) {
   for (const auto& beam : beams) {
     const gui::Color top = hsv(beam.hue, 0.35f, 1, a);
     const gui::Color floor = hsv(beam.hue, 0.5f, 1, 0.25f * a);
-    c.quad({beam.top - 6, c.Tp}, top, {beam.top + 6, c.Tp}, top, {beam.floor + bw, yf}, floor, {beam.floor - bw, yf},
-           floor);
+    c.quad({beam.top - 6, c.Tp}, top, {beam.top + 6, c.Tp}, top, {beam.floor + bw, yf}, floor,
+           {beam.floor - bw, yf}, floor);
     c.dot(beam.floor, yf, 0.135f * c.w, hsv(beam.hue, 0.45f, 1, 0.35f + 0.15f * c.k));
   }
 }
@@ -212,7 +216,8 @@ void ripples(const Canvas& c) {
     const float reach = 0.22f + 0.2f * rnd(5, i);
     for (int m = 0; m < 3; ++m) {
       const float p = frac(rnd(4, i) + 0.1f * c.T + 0.14f * m);
-      c.ring(x, y, p * c.M * reach * (1 + 0.05f * c.k), rw, hsv(hue, 0.65f, 1, std::min(0.5f * (1 - p) * (1 - p), 1.0f)));
+      c.ring(x, y, p * c.M * reach * (1 + 0.05f * c.k), rw,
+             hsv(hue, 0.65f, 1, std::min(0.5f * (1 - p) * (1 - p), 1.0f)));
     }
     c.dot(x, y, 0.03f * c.M, hsv(hue, 0.5f, 1, 0.22f));
   }
@@ -230,7 +235,8 @@ void wave_lines(const Canvas& c) {
     for (int q = 0; q < 97; ++q) {
       const float x = q / 96.0f;
       points[q] = {c.L + x * c.w, y0 + std::sin(pi * x) * A *
-                                           (std::sin(tau * f * x + v * c.T) + 0.45f * std::sin(tau * 2.7f * f * x - 1.3f * v * c.T))};
+                                           (std::sin(tau * f * x + v * c.T) +
+                                            0.45f * std::sin(tau * 2.7f * f * x - 1.3f * v * c.T))};
     }
     c.p.polyline(points, {5 * lw, hsv(hue, 0.7f, 1, 0.07f + 0.05f * c.k)});
     c.p.polyline(points, {lw, hsv(hue, 0.55f, 1, 0.55f + 0.3f * c.k)});
@@ -244,7 +250,8 @@ void pulse_rings(const Canvas& c) {
   for (int m = 0; m < 7; ++m) {
     const float p = frac(m / 7.0f + theta);
     const float g = std::pow(1 - p, 1.6f);
-    c.ring(c.cx, c.cy, p * reach, (1.5f + 3.5f * c.k * g) * e, hsv(c.H + 0.12f * p, 0.65f, 1, g * (0.28f + 0.4f * c.k)));
+    c.ring(c.cx, c.cy, p * reach, (1.5f + 3.5f * c.k * g) * e,
+           hsv(c.H + 0.12f * p, 0.65f, 1, g * (0.28f + 0.4f * c.k)));
   }
   c.dot(c.cx, c.cy, (0.22f + 0.1f * c.k) * reach, hsv(c.H, 0.6f, 1, 0.2f + 0.25f * c.k));
 }
@@ -301,7 +308,8 @@ void galaxy(const Canvas& c) {
   for (std::uint32_t i = 0; i < 260; ++i) {
     const float d = std::pow(rnd(1, i), 0.7f);
     const float arm = static_cast<float>(i % 3) * tau / 3;
-    const float phi = 4.2f * d + arm + 0.06f * c.T * (1.2f - d) + 0.45f * (rnd(2, i) - 0.5f) + 0.07f * (rnd(3, i) - 0.5f);
+    const float phi =
+        4.2f * d + arm + 0.06f * c.T * (1.2f - d) + 0.45f * (rnd(2, i) - 0.5f) + 0.07f * (rnd(3, i) - 0.5f);
     const float reach = 0.95f * d * G;
     const float tw = std::sin(tau * rnd(5, i) + (0.8f + 2 * rnd(4, i)) * c.T);
     c.disc(c.cx + reach * std::cos(phi), c.cy + 0.55f * reach * std::sin(phi), (0.7f + 2 * rnd(6, i)) * z,
@@ -324,9 +332,11 @@ void winter_snow(const Canvas& c) {
   }
   for (std::uint32_t i = 0; i < 110; ++i) {
     const float depth = static_cast<float>(i % 3 + 1) / 3;
-    const float p = frac(rnd(2, i) + (0.7f + 0.6f * rnd(1, i)) * (0.025f + 0.05f * depth) * (1 + 0.15f * c.k) * c.T);
-    const float xf = frac(rnd(5, i) + 0.018f * (depth + 0.5f) * std::sin((0.3f + 0.4f * rnd(3, i)) * c.T + tau * rnd(4, i)) +
-                          0.004f * c.T * (rnd(6, i) - 0.3f));
+    const float p =
+        frac(rnd(2, i) + (0.7f + 0.6f * rnd(1, i)) * (0.025f + 0.05f * depth) * (1 + 0.15f * c.k) * c.T);
+    const float xf = frac(
+        rnd(5, i) + 0.018f * (depth + 0.5f) * std::sin((0.3f + 0.4f * rnd(3, i)) * c.T + tau * rnd(4, i)) +
+        0.004f * c.T * (rnd(6, i) - 0.3f));
     const float fade = std::min({8 * p, 1.0f, 12 * (1 - p)});
     const float radius = (1.3f + 2.6f * depth * (0.6f + 0.8f * rnd(7, i))) * z;
     const float x = c.L + xf * c.w;
@@ -387,7 +397,8 @@ void curtains(const Canvas& c) {
   for (int side = 0; side < 2; ++side) {
     for (int m = 0; m < 7; ++m) {
       const float x = side == 0 ? c.L + (m / 7.0f) * 0.2f * c.w : c.R - ((m + 1) / 7.0f) * 0.2f * c.w;
-      const float V = 0.22f + 0.12f * (0.5f + 0.5f * std::sin(1.7f * m)) + 0.04f * std::sin(0.9f * m + 0.5f * c.T + side);
+      const float V =
+          0.22f + 0.12f * (0.5f + 0.5f * std::sin(1.7f * m)) + 0.04f * std::sin(0.9f * m + 0.5f * c.T + side);
       const gui::Color top = hsv(hue, 0.85f, V).with_alpha(242);
       const gui::Color foot = hsv(hue, 0.9f, V / 2).with_alpha(242);
       c.quad({x, c.Tp}, top, {x + fw, c.Tp}, top, {x + fw, c.B}, foot, {x, c.B}, foot);
@@ -407,7 +418,9 @@ void led_wall(const Canvas& c) {
     for (int q = 0; q < 48; ++q) {
       const float s = q / 48.0f;
       const float e = std::clamp(
-          (0.25f * (std::sin(2 * s + 5.0f * r / (rows + 1) - 0.6f * c.T) + std::sin(6 * s + 0.8f * c.T)) + 0.5f) * gain,
+          (0.25f * (std::sin(2 * s + 5.0f * r / (rows + 1) - 0.6f * c.T) + std::sin(6 * s + 0.8f * c.T)) +
+           0.5f) *
+              gain,
           0.0f, 1.0f);
       if (e < 0.25f) continue;
       c.disc(c.L + (q + 0.5f) * cs, c.Tp + (r + 0.5f) * cs, 0.28f * cs,
@@ -418,13 +431,14 @@ void led_wall(const Canvas& c) {
 
 using Theme = void (*)(const Canvas&);
 constexpr std::array<Theme, theme_count> themes{
-    aurora, concert_beams, level_bars, stars,   colour_waves, cyber_grid,  bubbles, disco_ball, spotlights, ripples,
-    wave_lines, pulse_rings, skyline, neon_rain, galaxy, winter_snow, lasers, sparks, curtains, led_wall};
+    aurora,     concert_beams, level_bars, stars,      colour_waves, cyber_grid, bubbles,
+    disco_ball, spotlights,    ripples,    wave_lines, pulse_rings,  skyline,    neon_rain,
+    galaxy,     winter_snow,   lasers,     sparks,     curtains,     led_wall};
 
 constexpr std::array<std::string_view, theme_count> names{
-    "แสงออโรรา", "ลำแสงคอนเสิร์ต", "แท่งเสียง", "ดวงดาว", "คลื่นสี", "ตารางไซเบอร์", "ฟองแสง",
-    "ดิสโก้บอล", "สปอตไลท์", "ระลอกวงกลม", "เส้นคลื่นเสียง", "วงแหวนพัลส์", "เส้นขอบฟ้าเมือง", "ฝนนีออน",
-    "กาแล็กซีหมุน", "หิมะหน้าหนาว", "ไฟเลเซอร์", "ประกายไฟ", "ม่านเวที", "จอไฟ LED"};
+    "แสงออโรรา", "ลำแสงคอนเสิร์ต", "แท่งเสียง",    "ดวงดาว",     "คลื่นสี",      "ตารางไซเบอร์",  "ฟองแสง",
+    "ดิสโก้บอล",   "สปอตไลท์",      "ระลอกวงกลม", "เส้นคลื่นเสียง", "วงแหวนพัลส์", "เส้นขอบฟ้าเมือง", "ฝนนีออน",
+    "กาแล็กซีหมุน", "หิมะหน้าหนาว",   "ไฟเลเซอร์",   "ประกายไฟ",   "ม่านเวที",    "จอไฟ LED"};
 
 constexpr int snow = 15;
 
@@ -484,9 +498,15 @@ void paint_theme(const gui::Painter& painter, gui::Rect rect, const ThemeFrame& 
   const float speed = std::clamp(frame.speed, 0.1f, 4.0f);
   const float kick = std::clamp(frame.kick, 0.0f, 1.0f);
   const Canvas canvas{.p = clipped,
-                      .L = rect.left(), .Tp = rect.top(), .R = rect.right(), .B = rect.bottom(),
-                      .w = rect.width(), .h = rect.height(), .M = std::max(rect.width(), rect.height()),
-                      .cx = rect.center().x, .cy = rect.center().y,
+                      .L = rect.left(),
+                      .Tp = rect.top(),
+                      .R = rect.right(),
+                      .B = rect.bottom(),
+                      .w = rect.width(),
+                      .h = rect.height(),
+                      .M = std::max(rect.width(), rect.height()),
+                      .cx = rect.center().x,
+                      .cy = rect.center().y,
                       .H = hue,
                       .T = static_cast<float>(frame.time * speed),
                       .k = std::isfinite(kick) ? kick : 0};

@@ -48,8 +48,9 @@ std::optional<std::string> start(State& state, gui::Context& ctx, const std::str
   }
   state.failed_video = video;
   if (is_not_found(started.error())) {
-    return std::string(tr("ไม่พบ ffmpeg — เปิด PowerShell พิมพ์ winget install Gyan.FFmpeg แล้วเปิดโปรแกรมใหม่ "
-                          "(หรือวาง ffmpeg.exe ไว้ข้างโปรแกรม)"));
+    return std::string(
+        tr("ไม่พบ ffmpeg — เปิด PowerShell พิมพ์ winget install Gyan.FFmpeg แล้วเปิดโปรแกรมใหม่ "
+           "(หรือวาง ffmpeg.exe ไว้ข้างโปรแกรม)"));
   }
   return trf("เปิด ffmpeg ไม่ได้ — {}", started.error().message);
 }
@@ -89,8 +90,8 @@ void upload(State& state, gui::Image image, const std::string& video, double now
 std::string find_video_tool() {
   const std::string name = platform::program_file_name("ffmpeg");
   const std::string beside = platform::program_folder();
-  for (const auto& folder : {beside, path::join(beside, "ffmpeg", "bin"), absolute_path("shared"),
-                             absolute_path(".")}) {
+  for (const auto& folder :
+       {beside, path::join(beside, "ffmpeg", "bin"), absolute_path("shared"), absolute_path(".")}) {
     if (auto tool = path::join(folder, name); is_file(tool)) return tool;
   }
   return platform::find_on_path("ffmpeg").value_or(name);
@@ -98,11 +99,12 @@ std::string find_video_tool() {
 
 platform::Command video_command(std::string tool, std::string_view video) {
   const std::string size = fmt::format("{}:{}", video_width, video_height);
-  return {.program = std::move(tool),
-          .arguments = {"-hide_banner", "-loglevel", "error", "-re", "-stream_loop", "-1", "-i",
-                        std::string(video), "-an", "-sn", "-vf",
-                        fmt::format("fps=30,scale={}:force_original_aspect_ratio=increase,crop={}", size, size),
-                        "-pix_fmt", "rgba", "-f", "rawvideo", "-"}};
+  return {
+      .program = std::move(tool),
+      .arguments = {"-hide_banner", "-loglevel", "error", "-re", "-stream_loop", "-1", "-i",
+                    std::string(video), "-an", "-sn", "-vf",
+                    fmt::format("fps=30,scale={}:force_original_aspect_ratio=increase,crop={}", size, size),
+                    "-pix_fmt", "rgba", "-f", "rawvideo", "-"}};
 }
 
 Result<std::unique_ptr<VideoProcess>> VideoProcess::start(const platform::Command& command, std::string path,
@@ -110,7 +112,8 @@ Result<std::unique_ptr<VideoProcess>> VideoProcess::start(const platform::Comman
   std::shared_ptr<platform::Child> child = ZOV_TRY(platform::Child::start(command));
   auto last_line = std::make_shared<LastLine>();
   auto [sender, receiver] = make_channel<VideoItem>(2);
-  const auto errors = start_worker("zov-video-errors", [child, last_line] { drain_video_errors(*child, *last_line); });
+  const auto errors =
+      start_worker("zov-video-errors", [child, last_line] { drain_video_errors(*child, *last_line); });
   const auto frames = start_worker("zov-video", [child, last_line, sender, repaint] {
     watch_video_frames(*child, sender, *last_line, repaint);
   });
@@ -118,7 +121,8 @@ Result<std::unique_ptr<VideoProcess>> VideoProcess::start(const platform::Comman
     child->kill();
     return fail(std::string(tr("อ่านภาพจาก ffmpeg ไม่ได้")));
   }
-  return std::unique_ptr<VideoProcess>(new VideoProcess(std::move(child), std::move(receiver), std::move(path)));
+  return std::unique_ptr<VideoProcess>(
+      new VideoProcess(std::move(child), std::move(receiver), std::move(path)));
 }
 
 VideoProcess::~VideoProcess() {
@@ -173,6 +177,45 @@ std::string stop_message(const ToolStopped& stopped) {
   return fmt::format("{}: {}", sentence, stopped.last_line);
 }
 
+namespace {
+
+// A curve of x >= 0 read from a table with straight lines between its points: a fraction of the cost of the
+// function, and the same bytes in the picture.
+template <std::size_t points, int per_unit>
+class Curve {
+ public:
+  explicit Curve(float (*curve)(float)) {
+    for (std::size_t i = 0; i < values_.size(); ++i) values_[i] = curve(static_cast<float>(i) / per_unit);
+  }
+  float operator()(float x) const {
+    const float at = std::abs(x) * per_unit;
+    if (!(at < static_cast<float>(points - 1))) return values_.back();
+    const auto low = static_cast<std::size_t>(at);
+    const float part = at - static_cast<float>(low);
+    return values_[low] + (values_[low + 1] - values_[low]) * part;
+  }
+
+ private:
+  std::array<float, points> values_{};
+};
+
+// Past 16 the tone curve is 1 to a millionth; past 128 widths a ribbon's glow is below one step of a byte.
+using ToneCurve = Curve<16 * 512 + 1, 512>;
+using BandCurve = Curve<128 * 64 + 1, 64>;
+
+float tone_of(float x) {
+  return 1 - std::exp(-x);
+}
+
+// How much a ribbon lights a point `d` of its widths away.
+float band_of(float d) {
+  float band = 0.18f / (1 + 0.04f * d * d);
+  if (std::abs(d) < 3.5f) band += 0.9f * std::exp(-d * d);
+  return band * 0.55f;
+}
+
+}  // namespace
+
 gui::Image builtin_frame(double time) {
   struct Ribbon {
     float base, a1, k1, p1, a2, k2, p2, width;
@@ -188,13 +231,16 @@ gui::Image builtin_frame(double time) {
       {0.72f, 0.08f, 2, 5.0f, 0.03f, 4, 10.0f, 0.022f, {0.5f, 0.25f, 0.95f}, -2, 2},
       {0.86f, 0.05f, 4, 0.9f, 0.02f, 8, 1.8f, 0.018f, {0.2f, 0.8f, 1.0f}, 1, -3},
   }};
+  static const ToneCurve tone(tone_of);
+  static const BandCurve band_at(band_of);
   constexpr float pi = std::numbers::pi_v<float>;
   double loop = std::fmod(time, 20.0);
   if (loop < 0) loop += 20;
   const float phi = 2 * pi * static_cast<float>(loop / 20);
 
-  gui::Image image = gui::Image::filled(builtin_width, builtin_height);
+  // The central light's gaussian is the product of one across and one down.
   std::array<std::array<float, 6>, builtin_width> centres{};
+  std::array<float, builtin_width> glow_across{};
   for (int col = 0; col < builtin_width; ++col) {
     const float x = static_cast<float>(col) / (builtin_width - 1);
     for (std::size_t i = 0; i < ribbons.size(); ++i) {
@@ -202,23 +248,22 @@ gui::Image builtin_frame(double time) {
       centres[col][i] = r.base + r.a1 * std::sin(r.k1 * pi * x + r.t1 * phi + r.p1) +
                         r.a2 * std::sin(r.k2 * pi * x + r.t2 * phi + r.p2);
     }
+    const float dx = x - 0.55f + 0.08f * std::sin(phi);
+    glow_across[col] = std::exp(-2.2f * dx * dx);
   }
+
+  gui::Image image = gui::Image::filled(builtin_width, builtin_height);
   for (int row = 0; row < builtin_height; ++row) {
     const float y = static_cast<float>(row) / (builtin_height - 1);
+    const float glow_down = std::exp(-3.5f * (y - 0.45f) * (y - 0.45f));
+    const std::array<float, 3> sky{0.1f * (1 - y) + 0.02f * y, 0.02f * (1 - y) + 0.01f * y,
+                                   0.2f * (1 - y) + 0.09f * y};
     for (int col = 0; col < builtin_width; ++col) {
       const float x = static_cast<float>(col) / (builtin_width - 1);
-      std::array<float, 3> value{0.1f * (1 - y) + 0.02f * y, 0.02f * (1 - y) + 0.01f * y,
-                                 0.2f * (1 - y) + 0.09f * y};
-      const float dx = x - 0.55f + 0.08f * std::sin(phi);
-      const float glow = std::exp(-(2.2f * dx * dx + 3.5f * (y - 0.45f) * (y - 0.45f)));
-      value[0] += 0.2f * glow;
-      value[1] += 0.05f * glow;
-      value[2] += 0.3f * glow;
+      const float glow = glow_across[col] * glow_down;
+      std::array<float, 3> value{sky[0] + 0.2f * glow, sky[1] + 0.05f * glow, sky[2] + 0.3f * glow};
       for (std::size_t i = 0; i < ribbons.size(); ++i) {
-        const float d = (y - centres[col][i]) / ribbons[i].width;
-        float band = 0.18f / (1 + 0.04f * d * d);
-        if (std::abs(d) < 3.5f) band += 0.9f * std::exp(-d * d);
-        band *= 0.55f;
+        const float band = band_at((y - centres[col][i]) / ribbons[i].width);
         for (int c = 0; c < 3; ++c) value[c] += band * ribbons[i].weight[c];
       }
       const float vx = 1.1f * (x - 0.5f);
@@ -226,7 +271,7 @@ gui::Image builtin_frame(double time) {
       const float vignette = std::max(0.25f, 1 - 0.55f * (vx * vx + vy * vy));
       std::array<int, 3> out{};
       for (int c = 0; c < 3; ++c) {
-        const float lit = std::clamp(1 - std::exp(-1.25f * vignette * value[c]), 0.0f, 1.0f);
+        const float lit = std::clamp(tone(1.25f * vignette * value[c]), 0.0f, 1.0f);
         out[c] = static_cast<int>(std::min(255.0f, 255 * lit + 0.5f));
       }
       image.at(col, row) = gui::Color::rgb(out[0], out[1], out[2]);
@@ -247,7 +292,9 @@ std::optional<std::string> video_step(State& state, gui::Context& ctx, double no
 
   std::optional<std::string> message;
   std::optional<gui::Image> frame;
-  if (state.tool == ToolState::present) {
+  // As a picture that is missing gives way to the default one, a video that is missing gives way to ours.
+  const bool missing = !is_file(*video);
+  if (state.tool == ToolState::present && !missing) {
     const bool playing = state.video && path::equal(state.video->path(), *video);
     if (!playing && !state.failed_video) {
       stop(state);
@@ -257,10 +304,12 @@ std::optional<std::string> video_step(State& state, gui::Context& ctx, double no
       frame = gui::Image::from_rgba(video_width, video_height, *bytes);
     }
   } else {
-    if (!state.tool_notice_shown) {
+    stop(state);
+    if (!missing && !state.tool_notice_shown) {
       state.tool_notice_shown = true;
-      message = std::string(tr("ไม่พบ ffmpeg จึงแสดงพื้นหลังเคลื่อนไหวที่มากับโปรแกรมแทน (อยากเล่นวิดีโอจริง: "
-                               "เปิด PowerShell พิมพ์ winget install Gyan.FFmpeg แล้วเปิดโปรแกรมใหม่)"));
+      message =
+          std::string(tr("ไม่พบ ffmpeg จึงแสดงพื้นหลังเคลื่อนไหวที่มากับโปรแกรมแทน (อยากเล่นวิดีโอจริง: "
+                         "เปิด PowerShell พิมพ์ winget install Gyan.FFmpeg แล้วเปิดโปรแกรมใหม่)"));
     }
     if (now >= state.next_builtin_frame) {
       state.next_builtin_frame = now + frame_interval;

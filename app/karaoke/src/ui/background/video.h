@@ -64,7 +64,8 @@ class VideoProcess {
   std::string path_;
 };
 
-// The workers' bodies. Frames go with a send that never waits: a frame that finds both places taken is dropped.
+// The workers' bodies. Frames go with a send that never waits: a frame that finds both places taken is
+// dropped.
 void watch_video_frames(platform::Child& child, const Sender<VideoItem>& items, LastLine& last_line,
                         const gui::Repainter& repaint);
 void drain_video_errors(platform::Child& child, LastLine& last_line);

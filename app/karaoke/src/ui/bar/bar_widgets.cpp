@@ -31,7 +31,8 @@ void paint_drawn(const gui::Painter& painter, Vec2 c, Drawn face, bool active, g
     case Drawn::camera:
       if (active) return painter.fill({{x - 7, y - 7}, {x + 7, y + 7}}, 2, ink);
       painter.fill({{x - 9.5f, y - 5.5f}, {x + 5.5f, y + 5.5f}}, 3, palette().danger);
-      painter.polygon({{x + 6, y - 2}, {x + 11, y - 5.5f}, {x + 11, y + 5.5f}, {x + 6, y + 2}}, palette().danger);
+      painter.polygon({{x + 6, y - 2}, {x + 11, y - 5.5f}, {x + 11, y + 5.5f}, {x + 6, y + 2}},
+                      palette().danger);
       return;
     case Drawn::gamepad:
       painter.outline({{x - 10, y - 6}, {x + 10, y + 6}}, 5, pen, gui::StrokeSide::middle);
@@ -45,11 +46,13 @@ void paint_drawn(const gui::Painter& painter, Vec2 c, Drawn face, bool active, g
       painter.line({x - 9, y - 1.5f}, {x + 9, y - 1.5f}, pen);
       painter.line({x - 4.5f, y - 9.5f}, {x - 4.5f, y - 4.5f}, pen);
       painter.line({x + 4.5f, y - 9.5f}, {x + 4.5f, y - 4.5f}, pen);
-      for (const Vec2 dot : {Vec2{-5, 3}, Vec2{0, 3}, Vec2{5, 3}, Vec2{-5, 7.5f}}) painter.disc(c + dot, 1.4f, ink);
+      for (const Vec2 dot : {Vec2{-5, 3}, Vec2{0, 3}, Vec2{5, 3}, Vec2{-5, 7.5f}})
+        painter.disc(c + dot, 1.4f, ink);
       return;
     case Drawn::four_squares:
       for (const float dx : {-4.0f, 4.0f}) {
-        for (const float dy : {-4.0f, 4.0f}) painter.fill(gui::Rect::centered({x + dx, y + dy}, {5.5f, 5.5f}), 1, ink);
+        for (const float dy : {-4.0f, 4.0f})
+          painter.fill(gui::Rect::centered({x + dx, y + dy}, {5.5f, 5.5f}), 1, ink);
       }
       return;
   }
@@ -57,7 +60,8 @@ void paint_drawn(const gui::Painter& painter, Vec2 c, Drawn face, bool active, g
 
 }  // namespace
 
-gui::Color paint_bar_button(const gui::Painter& painter, gui::Rect rect, bool hovered, bool active, bool enabled) {
+gui::Color paint_bar_button(const gui::Painter& painter, gui::Rect rect, bool hovered, bool active,
+                            bool enabled) {
   const Palette& colors = palette();
   const gui::Color raised = hovered && enabled ? mix_color(colors.raised, gui::white, 0.1f) : colors.raised;
   painter.fill(rect, 2, raised);
@@ -75,7 +79,8 @@ gui::Color paint_bar_button(const gui::Painter& painter, gui::Rect rect, bool ho
 gui::Response button(gui::Ui& ui, std::string_view key, Vec2 center, std::string_view face, bool active,
                      bool enabled) {
   const gui::Rect rect = button_rect(center);
-  const gui::Response response = ui.interact(rect, ui.id(key), enabled ? gui::Sense::click : gui::Sense::hover);
+  const gui::Response response =
+      ui.interact(rect, ui.id(key), enabled ? gui::Sense::click : gui::Sense::hover);
   const gui::Color ink = paint_bar_button(ui.painter(), rect, response.hovered(), active && enabled, enabled);
   ui.painter().text(center, gui::Anchor::center, face, 16, ink);
   return response;

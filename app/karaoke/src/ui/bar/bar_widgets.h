@@ -1,4 +1,5 @@
-// The painted pieces that the bottom bar is built of: its buttons, captions, badges and the faces drawn in code.
+// The painted pieces that the bottom bar is built of: its buttons, captions, badges and the faces drawn in
+// code.
 #pragma once
 
 #include <string_view>
@@ -34,13 +35,14 @@ inline constexpr gui::Vec2 button_size{32, 36};
 inline constexpr float caption_drop = 26;  // below the row's centre line
 
 // Fills a button's face; gives the colour for the icon on it.
-gui::Color paint_bar_button(const gui::Painter& painter, gui::Rect rect, bool hovered, bool active, bool enabled);
+gui::Color paint_bar_button(const gui::Painter& painter, gui::Rect rect, bool hovered, bool active,
+                            bool enabled);
 
 gui::Response button(gui::Ui& ui, std::string_view key, gui::Vec2 center, std::string_view face, bool active,
                      bool enabled = true);
 // A face from the icon font, drawn faint and struck through while its item is off.
-gui::Response struck_button(gui::Ui& ui, std::string_view key, gui::Vec2 center, std::string_view face, bool off,
-                            bool highlight);
+gui::Response struck_button(gui::Ui& ui, std::string_view key, gui::Vec2 center, std::string_view face,
+                            bool off, bool highlight);
 void caption(gui::Ui& ui, gui::Vec2 center, std::string_view text);
 gui::Response record_button(gui::Ui& ui, std::string_view key, gui::Vec2 center, bool active);
 // "99+" from 100 on.

@@ -7,12 +7,11 @@
 #include "app/shell.h"
 #include "config/settings.h"
 #include "flow/now_playing.h"
-#include "flow/playback.h"
 #include "flow/play_queue.h"
+#include "flow/playback.h"
 #include "music/time_text.h"
 #include "rhythm/song_beat.h"
 #include "synth/levels.h"
-#include "zov_synth/engine/engine_live.h"
 #include "synth/mixer.h"
 #include "synth/rack.h"
 #include "synth/synth_control.h"
@@ -22,6 +21,7 @@
 #include "ui/memory_ids.h"
 #include "ui/menus/menus.h"
 #include "ui/stage/lyric_palette.h"
+#include "zov_synth/engine/engine_live.h"
 
 namespace zov::player::ui {
 namespace {
@@ -68,16 +68,19 @@ void seek_strip(gui::Ui& ui, App& app, const Bar& bar) {
   if (!has_song) return;
 
   const float width = area.width();
-  const auto fraction_at = [&](Vec2 pointer) { return std::clamp((pointer.x - area.left()) / width, 0.0f, 1.0f); };
+  const auto fraction_at = [&](Vec2 pointer) {
+    return std::clamp((pointer.x - area.left()) / width, 0.0f, 1.0f);
+  };
   const float played = static_cast<float>(std::clamp(shown_position(app) / length, 0.0, 1.0));
   const auto pointer = strip.pointer();
   if (strip.hovered() && pointer) {
-    painter.fill({{area.left(), top}, {std::clamp(pointer->x, area.left(), area.right()), top + 3 + 2 * t}}, 2,
-                 track_colour());
+    painter.fill({{area.left(), top}, {std::clamp(pointer->x, area.left(), area.right()), top + 3 + 2 * t}},
+                 2, track_colour());
   }
   const gui::Color accent = palette().accent;
   painter.fill({{area.left(), top}, {area.left() + played * width, top + 3 + 2 * t}}, 2, accent);
-  const Vec2 knob{std::clamp(area.left() + played * width, area.left() + 6, area.right() - 6), top + (3 + 2 * t) / 2};
+  const Vec2 knob{std::clamp(area.left() + played * width, area.left() + 6, area.right() - 6),
+                  top + (3 + 2 * t) / 2};
   const float radius = 5.5f + 2.5f * t;
   painter.disc(knob, radius, accent);
   const auto lit = accent.straight();
@@ -97,7 +100,8 @@ void transport(gui::Ui& ui, App& app, const Bar& bar) {
   const float left = bar.area.left();
   const bool playing = is_playing(app);
   const Vec2 play_at{left + 40, bar.row};
-  const gui::Response play = ui.interact(gui::Rect::centered(play_at, {46, 40}), ui.id("play"), gui::Sense::click);
+  const gui::Response play =
+      ui.interact(gui::Rect::centered(play_at, {46, 40}), ui.id("play"), gui::Sense::click);
   const gui::Color ink = bar::paint_bar_button(ui.painter(), play.rect, play.hovered(), playing, true);
   ui.painter().text(play_at + Vec2{playing ? 0.0f : 2.0f, 0}, gui::Anchor::center,
                     playing ? bar::glyph::pause : bar::glyph::play, 23, ink);
@@ -145,7 +149,8 @@ float volume(gui::Ui& ui, App& app, const Bar& bar) {
   speaker.tooltip(muted ? tr("เปิดเสียง") : tr("ปิดเสียง"));
   if (speaker.clicked()) {
     if (muted) {
-      set_volume(app, kept::bar_volume_before_mute.find(ctx) ? *kept::bar_volume_before_mute.find(ctx) : unity_volume);
+      set_volume(app, kept::bar_volume_before_mute.find(ctx) ? *kept::bar_volume_before_mute.find(ctx)
+                                                             : unity_volume);
     } else {
       kept::bar_volume_before_mute.set(ctx, level);
       set_volume(app, 0);
@@ -161,7 +166,8 @@ float volume(gui::Ui& ui, App& app, const Bar& bar) {
   const gui::Response slider =
       ui.interact({{from - 4, y - 14}, {to + 6, y + 14}}, ui.id("volume-slider"), gui::Sense::click_and_drag);
   held = slider.held();
-  if ((slider.held() || slider.clicked()) && slider.pointer()) set_volume(app, (slider.pointer()->x - from) / (to - from));
+  if ((slider.held() || slider.clicked()) && slider.pointer())
+    set_volume(app, (slider.pointer()->x - from) / (to - from));
   const float shown = std::clamp(app.synth.volume, 0.0f, 1.0f);
   const gui::Painter& painter = ui.painter();
   painter.fill({{from, y - 2}, {to, y + 2}}, 2, track_colour());
@@ -237,8 +243,11 @@ void beat_visualizer(gui::Ui& ui, const App& app, const Bar& bar, float from, fl
     level = loudest <= 0.00001f ? 0.4f : 0.6f * meter_fraction(loudest) + 0.4f;
   }
   const float after_beat = 1 - positive_fraction(beat);
-  const float bar_start = std::clamp(1 - static_cast<float>(std::fmod(beat, 4.0) < 0 ? std::fmod(beat, 4.0) + 4 : std::fmod(beat, 4.0)), 0.0f, 1.0f);
-  const float pulse = playing ? std::clamp(0.6f * after_beat * after_beat + 0.4f * bar_start * bar_start, 0.0f, 1.0f) : 0;
+  const float bar_start = std::clamp(
+      1 - static_cast<float>(std::fmod(beat, 4.0) < 0 ? std::fmod(beat, 4.0) + 4 : std::fmod(beat, 4.0)),
+      0.0f, 1.0f);
+  const float pulse =
+      playing ? std::clamp(0.6f * after_beat * after_beat + 0.4f * bar_start * bar_start, 0.0f, 1.0f) : 0;
   const gui::Painter& painter = ui.painter();
   constexpr float tau = 2 * std::numbers::pi_v<float>;
   const float b = static_cast<float>(beat);
@@ -247,8 +256,9 @@ void beat_visualizer(gui::Ui& ui, const App& app, const Bar& bar, float from, fl
     const float w1 = 0.5f + 0.5f * std::sin(tau * speed * b + 1.7f * i);
     const float w2 = 0.5f + 0.5f * std::sin(tau * (speed + 1) * b * 0.5f + 2.3f * i);
     const float target = std::clamp(
-        (0.1f + 0.4f * w1 + 0.15f * w2 + 0.35f * after_beat * after_beat + 0.25f * bar_start * bar_start) * level, 0.0f,
-        1.0f);
+        (0.1f + 0.4f * w1 + 0.15f * w2 + 0.35f * after_beat * after_beat + 0.25f * bar_start * bar_start) *
+            level,
+        0.0f, 1.0f);
     const float shown = ctx.animate(kept::bar_eq.with(i).id, target, 0.04f);
     const int lit = static_cast<int>(std::lround(shown * rows));
     for (int j = 0; j < rows; ++j) {
@@ -293,7 +303,9 @@ float bar_row_y(gui::Rect area) {
 
 void bottom_bar(gui::Ui& ui, App& app) {
   const Bar bar{.area = ui.max_rect(), .row = bar_row_y(ui.max_rect())};
-  ui.interact(bar.area, ui.id("bar"), gui::Sense::click).context_menu([&](gui::Ui& menu) { main_menu(menu, app); });
+  ui.interact(bar.area, ui.id("bar"), gui::Sense::click).context_menu([&](gui::Ui& menu) {
+    main_menu(menu, app);
+  });
 
   seek_strip(ui, app, bar);
   transport(ui, app, bar);

@@ -4,8 +4,8 @@
 
 #include "app/app.h"
 #include "app/screen_actions.h"
-#include "config/settings.h"
 #include "app/shell.h"
+#include "config/settings.h"
 #include "flow/play_queue.h"
 #include "search/overlay.h"
 #include "search/search_box.h"
@@ -30,11 +30,11 @@ Section section_key(std::string_view key) {
     Section section;
   };
   static constexpr std::array<Row, 19> table{{
-      {"queue", {0, 0}},    {"setlist", {0, 1}},  {"medley", {0, 2}},   {"melody", {1, 0}},
-      {"chords", {1, 1}},   {"notes", {1, 2}},    {"score", {1, 3}},    {"pads", {2, 0}},
-      {"mixer", {2, 1}},    {"audio", {2, 2}},    {"media", {3, 0}},    {"tools", {3, 1}},
-      {"perform", {4, 1}},  {"remote", {4, 2}},   {"commands", {4, 3}}, {"settings", {4, 4}},
-      {"recs", {5, 0}},     {"mini", {5, 1}},     {"full", {5, 2}},
+      {"queue", {0, 0}},   {"setlist", {0, 1}}, {"medley", {0, 2}},   {"melody", {1, 0}},
+      {"chords", {1, 1}},  {"notes", {1, 2}},   {"score", {1, 3}},    {"pads", {2, 0}},
+      {"mixer", {2, 1}},   {"audio", {2, 2}},   {"media", {3, 0}},    {"tools", {3, 1}},
+      {"perform", {4, 1}}, {"remote", {4, 2}},  {"commands", {4, 3}}, {"settings", {4, 4}},
+      {"recs", {5, 0}},    {"mini", {5, 1}},    {"full", {5, 2}},
   }};
   for (const Row& row : table) {
     if (row.key == key) return row.section;
@@ -69,7 +69,8 @@ Strip arrange(std::vector<BarItem> items, bool advanced) {
   }
   Strip strip;
   for (BarItem& item : items) (group_of(item.key) ? strip.members : strip.buttons).push_back(std::move(item));
-  std::ranges::stable_sort(strip.buttons, std::greater{}, [](const BarItem& item) { return section_key(item.key); });
+  std::ranges::stable_sort(strip.buttons, std::greater{},
+                           [](const BarItem& item) { return section_key(item.key); });
   return strip;
 }
 
@@ -132,8 +133,9 @@ std::vector<BarItem> command_items(const App& app) {
       {.key = "perform",
        .face = bar::glyph::lock,
        .state = locked,
-       .tooltip = locked ? "โหมดแสดง: เปิดอยู่ — ปุ่มอันตรายถูกล็อก คลิกเพื่อปิดโหมด"
-                         : "โหมดแสดง: ปิดอยู่ — คลิกเพื่อเปิด ล็อกตั้งค่า ล้างคิว ปิดโปรแกรม กันกดพลาดระหว่างโชว์ (Ctrl Shift P)"},
+       .tooltip =
+           locked ? "โหมดแสดง: เปิดอยู่ — ปุ่มอันตรายถูกล็อก คลิกเพื่อปิดโหมด"
+                  : "โหมดแสดง: ปิดอยู่ — คลิกเพื่อเปิด ล็อกตั้งค่า ล้างคิว ปิดโปรแกรม กันกดพลาดระหว่างโชว์ (Ctrl Shift P)"},
       {.key = "queue", .face = bar::glyph::queue, .command = 1, .tooltip = "คิวเพลง (↑)"},
   };
 }
@@ -141,7 +143,8 @@ std::vector<BarItem> command_items(const App& app) {
 // The groups' own buttons, for the members that are there.
 std::vector<BarItem> group_items(const App& app, std::span<const BarItem> members) {
   const auto present = [&](std::string_view group) {
-    return std::ranges::any_of(members, [&](const BarItem& item) { return bar::group_of(item.key) == group; });
+    return std::ranges::any_of(members,
+                               [&](const BarItem& item) { return bar::group_of(item.key) == group; });
   };
   std::vector<BarItem> groups;
   if (present("audio")) {
@@ -162,7 +165,8 @@ bool picture_highlight(const App& app, const BarItem& item) {
 
 void act(gui::Ui& ui, App& app, const BarItem& item) {
   gui::Context& ctx = ui.ctx();
-  if (item.command == 1) return app.search.queue_open ? clear_search(app) : open_overlay(app, OverlayPage::queue);
+  if (item.command == 1)
+    return app.search.queue_open ? clear_search(app) : open_overlay(app, OverlayPage::queue);
   if (item.command == 2) return open_overlay(app, OverlayPage::commands);
   const std::string_view key = item.key;
   if (key == "full") return toggle_full_screen(app, ctx);
@@ -179,13 +183,29 @@ Vec2 group_anchor(gui::Context& ctx) {
   return kept::bar_group_at.get(ctx);
 }
 
+// The face that the key stands for: most are a glyph, a few are drawn. The recordings draw their own.
+gui::Response command_face(gui::Ui& ui, const App& app, Vec2 center, const BarItem& item) {
+  const std::string_view key = item.key;
+  if (key == "led") return bar::drawn_button(ui, key, center, bar::Drawn::led_panel, item.state);
+  if (key == "game") return bar::drawn_button(ui, key, center, bar::Drawn::gamepad, item.state);
+  if (key == "planner") return bar::drawn_button(ui, key, center, bar::Drawn::calendar, item.state);
+  if (item.pictured)
+    return bar::struck_button(ui, key, center, item.face, item.state, picture_highlight(app, item));
+  return bar::button(ui, key, center, item.face, item.state);
+}
+
+// The group's own button, which opens its popup.
+gui::Response group_face(gui::Ui& ui, Vec2 center, const BarItem& item) {
+  if (item.key == "tools")
+    return bar::drawn_button(ui, item.key, center, bar::Drawn::four_squares, item.state);
+  return bar::button(ui, item.key, center, item.face, item.state);
+}
+
 }  // namespace
 
 void bar_command(gui::Ui& ui, App& app, Vec2 center, const BarItem& item) {
   if (bar::recording_command(ui, app, center, item)) return;
-  const gui::Response response = item.pictured ? bar::struck_button(ui, item.key, center, item.face, item.state,
-                                                                     picture_highlight(app, item))
-                                               : bar::button(ui, item.key, center, item.face, item.state);
+  const gui::Response response = command_face(ui, app, center, item);
   if (item.key == "level") response.context_menu([&](gui::Ui& menu) { auto_level_menu(menu, app); });
   response.tooltip(tr(item.tooltip));
   if (response.clicked()) act(ui, app, item);
@@ -202,7 +222,8 @@ float command_strip(gui::Ui& ui, App& app, float right, float row_y) {
   for (BarItem& group : group_items(app, strip.members)) strip.buttons.push_back(std::move(group));
   if (auto recordings = bar::recording_group(app, strip.members))
     strip.buttons.push_back(std::move(*recordings));
-  std::ranges::stable_sort(strip.buttons, std::greater{}, [](const BarItem& item) { return bar::section_key(item.key); });
+  std::ranges::stable_sort(strip.buttons, std::greater{},
+                           [](const BarItem& item) { return bar::section_key(item.key); });
 
   auto& open = kept::bar_group.at(ctx);
   bool open_drawn = false;
@@ -220,7 +241,7 @@ float command_strip(gui::Ui& ui, App& app, float right, float row_y) {
     if (bar::group_of_button(item.key)) {
       const gui::Response button = item.key == "recs"
                                        ? bar::recording_group_button(ui, app, center, item, cursor)
-                                       : bar::button(ui, item.key, center, item.face, item.state);
+                                       : group_face(ui, center, item);
       button.tooltip(tr(item.tooltip));
       if (button.clicked()) open = open == item.key ? std::string() : std::string(item.key);
       if (open == item.key) {
@@ -257,12 +278,14 @@ void group_popup(gui::Ui& ui, App& app, gui::Rect bar_area, float row_y) {
     inside.take(popup.size());
     paint_panel(inside.painter(), popup, 8);
     for (std::size_t i = 0; i < shown.size(); ++i) {
-      bar_command(inside, app, {popup.left() + 28 + member_step * static_cast<float>(i), popup.center().y}, *shown[i]);
+      bar_command(inside, app, {popup.left() + 28 + member_step * static_cast<float>(i), popup.center().y},
+                  *shown[i]);
     }
   });
   const auto& pointer = ctx.input().pointer;
   const gui::Rect own_button = gui::Rect::centered({anchor.x, row_y}, {36, 44});
-  if (pointer.any_pressed() && pointer.pos && !popup.contains(*pointer.pos) && !own_button.contains(*pointer.pos)) {
+  if (pointer.any_pressed() && pointer.pos && !popup.contains(*pointer.pos) &&
+      !own_button.contains(*pointer.pos)) {
     open.clear();
   }
 }

@@ -7,6 +7,7 @@
 #include "ui/background/backdrop.h"
 #include "ui/memory_ids.h"
 #include "ui/menus/menus.h"
+#include "ui/overlay/overlay.h"
 #include "ui/stage/beat.h"
 #include "ui/stage/chords/chord_chart.h"
 #include "ui/stage/score_banner.h"
@@ -31,8 +32,9 @@ void take_pointer(gui::Ui& ui, gui::Rect stage, App& app) {
   response.context_menu([&](gui::Ui& menu) { fill_menu(menu, app); });
 }
 
-void watermark(const gui::Painter& painter, gui::Rect stage) {
-  painter.text(stage.max - Vec2{14, 10}, gui::Anchor::right_bottom, product_name,
+// Clear of the key that hides the bar, which sits in the main window's corner.
+void watermark(const gui::Painter& painter, gui::Rect stage, bool main_window) {
+  painter.text(stage.max - Vec2{main_window ? 48.0f : 14.0f, 10}, gui::Anchor::right_bottom, product_name,
                bounded(0.022f * stage.height(), 10, 24), gui::Color::white_alpha(48));
 }
 
@@ -59,7 +61,7 @@ void paint_stage(gui::Ui& ui, gui::Rect stage, App& app) {
   auto& ctx = ui.ctx();
   const auto& colors = kept::lyric_palette.set(ctx, LyricPalette::from(app.settings));
   kept::kick_flash.set(ctx, kick_flash(ctx, app));
-  watermark(ui.painter(), stage);
+  watermark(ui.painter(), stage, is_main_window(ui));
   clock_and_beat(ui, stage, app, colors);
   if (app.score.banner) {
     score_banner(ui.painter(), stage, *app.score.banner, app.now, colors);
@@ -77,7 +79,11 @@ void karaoke_screen(gui::Ui& ui, App& app) {
   take_pointer(ui, stage, app);
   ui.place(stage, [&](gui::Ui& inside) {
     inside.clip_to(stage);
-    if (!is_main_window(inside)) paint_backdrop(inside.ctx(), inside.painter(), stage, app);
+    if (is_main_window(inside)) {
+      quick_overlay(inside, app, stage);
+    } else {
+      paint_backdrop(inside.ctx(), inside.painter(), stage, app);
+    }
     paint_stage(inside, stage, app);
   });
 }

@@ -11,6 +11,7 @@
 #include "sound/sound_actions.h"
 #include "synth/mixer.h"
 #include "synth/transport.h"
+#include "ui/overlay/overlay.h"
 #include "ui/stage/stage.h"
 #include "ui/window/full_screen.h"
 #include "zov_gui/context.h"
@@ -130,6 +131,7 @@ void handle_keys(App& app, gui::Context& ctx) {
   ctx.clear_focus();
   const auto run = [&](const Shortcut& shortcut) { return run_if_pressed(shortcut, app, ctx.input()); };
   if (std::ranges::any_of(before_search, run)) return;
+  if (search_keys(app, ctx)) return;
   std::ranges::for_each(transport_keys, run);
   if (app.settings.advanced) std::ranges::for_each(advanced_keys, run);
   take_window_keys(app, ctx);

@@ -24,15 +24,16 @@ gui::Image theme_picture(const ThemeFrame& frame, gui::Vec2 size = {320, 180}) {
 }
 
 void write_picture(const std::string& path, int width, int height) {
-  const media::Picture picture{.width = width, .height = height,
-                               .rgba = Bytes(static_cast<std::size_t>(width) * height * 4, 200)};
+  const media::Picture picture{
+      .width = width, .height = height, .rgba = Bytes(static_cast<std::size_t>(width) * height * 4, 200)};
   ASSERT_TRUE(create_folders(std::string(path::parent(path))));
   ASSERT_TRUE(write_file(path, *media::encode_png(picture)));
 }
 
 TEST(Themes, AreTheSamePictureForTheSameInputsAndMoveWithTime) {
   for (int number = 0; number < theme_count; ++number) {
-    const ThemeFrame frame{.number = static_cast<std::uint8_t>(number), .hue = 0.3f, .time = 12.5, .kick = 0.5f};
+    const ThemeFrame frame{
+        .number = static_cast<std::uint8_t>(number), .hue = 0.3f, .time = 12.5, .kick = 0.5f};
     const gui::Image first = theme_picture(frame);
     EXPECT_EQ(first.pixels, theme_picture(frame).pixels) << number;
     ThemeFrame later = frame;
@@ -63,7 +64,8 @@ TEST(Themes, StayInsideTheirRectangle) {
   for (int number = 0; number < theme_count; ++number) {
     gui::Harness screen(
         [&](gui::Ui& root) {
-          paint_theme(root.painter(), inside, {.number = static_cast<std::uint8_t>(number), .time = 7, .kick = 1});
+          paint_theme(root.painter(), inside,
+                      {.number = static_cast<std::uint8_t>(number), .time = 7, .kick = 1});
         },
         {240, 150});
     screen.step();
@@ -86,8 +88,8 @@ TEST(Slideshow, WaitsAtLeastThreeSeconds) {
 TEST(Slideshow, TakesThePicturesBelowTheFolderInPathOrder) {
   const test::TempFolder scratch;
   const auto folder = (scratch / "pictures");
-  for (const auto* name : {"b.png", "a/c.jpg", "PHOTO.JPG", ".hidden.png", ".secret/d.png", "a.tiff", "notes.txt",
-                           "e.webp"}) {
+  for (const auto* name :
+       {"b.png", "a/c.jpg", "PHOTO.JPG", ".hidden.png", ".secret/d.png", "a.tiff", "notes.txt", "e.webp"}) {
     scratch.write(path::join("pictures", name), "");
   }
   std::vector<std::string> names;
@@ -185,14 +187,25 @@ TEST_F(BackgroundSteps, MovesTheSlideshowOnAfterItsTime) {
   EXPECT_EQ(path::file_name(state.current->path), "1.png");
 }
 
+TEST_F(BackgroundSteps, AMissingVideoGivesWayToOurOwnMovingPictureWithoutAWord) {
+  const config::Background video{.source = {.kind = Kind::video, .path = (scratch / "gone.mp4")}};
+  EXPECT_FALSE(frame(video));
+  ASSERT_TRUE(state.current);
+  EXPECT_TRUE(state.current->is_video);
+  EXPECT_FALSE(state.video);
+  EXPECT_EQ(state.current->texture.size(), (gui::Vec2{builtin_width, builtin_height}));
+  frame({.source = {.kind = Kind::plain}});
+  EXPECT_FALSE(state.current);
+}
+
 TEST(Video, AsksTheToolForFramesOfOneSize) {
   const auto command = video_command("/opt/ffmpeg", "/songs/a b.mp4");
   EXPECT_EQ(command.program, "/opt/ffmpeg");
-  EXPECT_EQ(command.arguments,
-            (std::vector<std::string>{"-hide_banner", "-loglevel", "error", "-re", "-stream_loop", "-1", "-i",
-                                      "/songs/a b.mp4", "-an", "-sn", "-vf",
-                                      "fps=30,scale=1280:720:force_original_aspect_ratio=increase,crop=1280:720",
-                                      "-pix_fmt", "rgba", "-f", "rawvideo", "-"}));
+  EXPECT_EQ(command.arguments, (std::vector<std::string>{
+                                   "-hide_banner", "-loglevel", "error", "-re", "-stream_loop", "-1", "-i",
+                                   "/songs/a b.mp4", "-an", "-sn", "-vf",
+                                   "fps=30,scale=1280:720:force_original_aspect_ratio=increase,crop=1280:720",
+                                   "-pix_fmt", "rgba", "-f", "rawvideo", "-"}));
 }
 
 TEST(Video, TellsWhyTheToolStopped) {

@@ -82,6 +82,7 @@ TEST(Stage, TheChordChartFollowsTheKeyAndTheSong) {
 
 TEST(Stage, AsksForNoFramesWhilePausedUnlessTheClockShows) {
   SingingScreen player;
+  player->settings.background = {};  // a still one
   player.play_to(3);
   player.pause();
   player.advance(8);

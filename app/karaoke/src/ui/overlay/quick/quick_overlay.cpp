@@ -7,6 +7,7 @@
 #include "search/preview_loader.h"
 #include "ui/overlay/overlay.h"
 #include "ui/overlay/quick/panels.h"
+#include "ui/style/style.h"
 #include "zov_gui/containers.h"
 
 namespace zov::player::ui {
@@ -15,12 +16,16 @@ namespace {
 constexpr float stage_margin = 18;
 constexpr float below_title_line = 48;
 constexpr double preview_poll_period = 0.08;  // seconds
+constexpr float backing_opacity = 0.88f;
 
+// The panels' own fills are glass; under them lies a darker pane, so that lyrics behind do not show through.
 void panel_area(gui::Context& ctx, gui::Id id, gui::Vec2 corner, gui::Body panel) {
   gui::area(ctx, id, {.order = gui::Order::foreground, .pos = corner, .keep_on_screen = false},
             [&](gui::Ui& ui) {
               ui.set_spacing({});
+              const gui::Painter backing = ui.painter().reserve();
               panel(ui);
+              backing.fill(ui.used_rect(), palette().ink.faded(backing_opacity));
             });
 }
 

@@ -51,6 +51,7 @@ class QueuePage final : public ListPage {
 
   // With a filter typed, Delete is the field's.
   void take_keys(gui::Input& input) override {
+    if (state_.selection >= places_.size()) return;
     const std::size_t place = places_[state_.selection];
     if (input.consume(gui::Key::up, gui::alt)) {
       if (place > 0) move(place, place - 1);

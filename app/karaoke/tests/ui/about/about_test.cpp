@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "config/settings.h"
+#include "search/overlay.h"
+#include "support/test_screen.h"
+#include "zov_i18n/tr.h"
+
+namespace zov::player {
+namespace {
+
+TEST(About, TellsOfThisComputerInTheLanguageChosen) {
+  TestScreen player;
+  auto& screen = player.screen();
+  open_overlay(player, OverlayPage::about);
+  screen.settle();
+  EXPECT_TRUE(screen.shows("เครื่องนี้"));
+  EXPECT_TRUE(screen.shows("0 เพลง จาก 0 โฟลเดอร์"));
+  EXPECT_TRUE(screen.shows("/ x86_64"));
+
+  player->settings.language = config::Lang::english;
+  screen.settle();
+  EXPECT_TRUE(screen.shows("This computer"));
+  EXPECT_TRUE(screen.shows("0 songs from 0 folders"));
+  EXPECT_FALSE(screen.shows("เครื่องนี้"));
+}
+
+TEST(About, SwitchesTheProblemReports) {
+  TestScreen player;
+  auto& screen = player.screen();
+  open_overlay(player, OverlayPage::about);
+  screen.settle();
+  player->settings.error_report = true;
+  screen.click("ส่งรายงานปัญหา: เปิด");
+  EXPECT_FALSE(player->settings.error_report);
+  screen.click("ส่งรายงานปัญหา: ปิด");
+  EXPECT_TRUE(player->settings.error_report);
+}
+
+}  // namespace
+}  // namespace zov::player

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "config/settings.h"
+#include "support/test_screen.h"
+#include "synth/synth_control.h"
+#include "ui/tour/tour.h"
+
+namespace zov::player {
+namespace {
+
+using ui::tour::Focus;
+using ui::tour::steps;
+
+struct FirstStart : TestScreen {
+  FirstStart() : TestScreen({.settings = [](config::Settings& settings) { settings.tour_done = false; }}) {}
+};
+
+TEST(Tour, WalksThroughItsStepsWithTheButtonsAndEnds) {
+  FirstStart player;
+  auto& screen = player.screen();
+  EXPECT_TRUE(screen.shows("1 / 7"));
+  EXPECT_FALSE(screen.find("ย้อนกลับ"));
+  for (int step = 2; step <= 7; ++step) {
+    screen.click("ถัดไป");
+    EXPECT_TRUE(screen.shows(fmt::format("{} / 7", step))) << step;
+  }
+  EXPECT_FALSE(screen.find("ข้าม"));
+  screen.click("ย้อนกลับ");
+  EXPECT_TRUE(screen.shows("6 / 7"));
+  screen.click("ถัดไป");
+  screen.click("เริ่มใช้งาน");
+  EXPECT_TRUE(player->settings.tour_done);
+  EXPECT_FALSE(screen.shows("/ 7"));
+}
+
+TEST(Tour, TakesTheKeysWhileItShows) {
+  FirstStart player;
+  auto& screen = player.screen();
+  const float volume = player->synth.volume;
+  screen.press(gui::Key::left);
+  EXPECT_TRUE(screen.shows("1 / 7"));
+  screen.press(gui::Key::right);
+  screen.press(gui::Key::enter);
+  EXPECT_TRUE(screen.shows("3 / 7"));
+  screen.type("abc");
+  screen.press(gui::Key::up);
+  EXPECT_EQ(player->synth.volume, volume);
+  EXPECT_FALSE(screen.shows("abc"));
+  screen.press(gui::Key::escape);
+  EXPECT_TRUE(player->settings.tour_done);
+
+  screen.right_click(gui::Vec2{600, 300});
+  screen.click("แนะนำการใช้งาน");
+  EXPECT_TRUE(screen.shows("1 / 7")) << "it begins again from the first step";
+}
+
+TEST(Tour, ASkipEndsIt) {
+  FirstStart player;
+  player.screen().click("ข้าม");
+  EXPECT_TRUE(player->settings.tour_done);
+}
+
+TEST(TourCard, StandsBesideWhatItExplainsAndInsideTheScreen) {
+  constexpr gui::Rect screen{{0, 0}, {1280, 780}};
+  const auto card_for = [&](int index, gui::Rect room) {
+    return ui::tour::card_rect({.screen = room,
+                                .target = ui::tour::target_of(steps[index].focus, room),
+                                .step = steps[index],
+                                .index = index});
+  };
+  EXPECT_EQ(card_for(0, screen), gui::Rect::sized({400, 290}, {480, 200}));  // centred
+  const auto search = *ui::tour::target_of(Focus::search, screen);
+  EXPECT_EQ(card_for(2, screen).min, (gui::Vec2{16, search.bottom() + 20}));  // held 16 points inside
+  const auto tools = *ui::tour::target_of(Focus::tools, screen);
+  EXPECT_EQ(card_for(4, screen).top(), tools.top() - 224);
+  EXPECT_LE(card_for(4, screen).right(), screen.right() - 16);
+  const auto menu = *ui::tour::target_of(Focus::menu, screen);
+  EXPECT_EQ(card_for(1, screen).left(), menu.right() + 32);
+
+  constexpr gui::Rect narrow{{0, 0}, {400, 560}};
+  EXPECT_EQ(card_for(0, narrow).width(), 368);
+  EXPECT_GE(ui::tour::target_of(Focus::menu, narrow)->left(), 16);
+}
+
+}  // namespace
+}  // namespace zov::player

@@ -1,0 +1,72 @@
+#include "core/decoded_song.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "zov_base/file.h"
+#include "zov_base/path.h"
+#include "zov_base/utf8.h"
+#include "zov_media/audio.h"
+
+namespace zov::painter {
+namespace {
+
+constexpr std::uint32_t peaks_per_second = 1000 / ms_per_peak;
+
+std::string reason(const media::AudioError& error) {
+  switch (error.kind) {
+    case media::AudioError::Kind::no_audio_track: return "no audio in the file";
+    case media::AudioError::Kind::nothing_decoded: return "the file has no sound";
+    default: return error.message;
+  }
+}
+
+}  // namespace
+
+std::uint32_t DecodedSong::duration_ms() const {
+  const double ms =
+      std::round(static_cast<double>(frames()) / std::max<std::uint32_t>(sample_rate, 1) * 1000);
+  return static_cast<std::uint32_t>(std::clamp(ms, 0.0, 4294967295.0));
+}
+
+Result<std::shared_ptr<const DecodedSong>> decode_song_file(std::string_view path) {
+  auto bytes = read_file(path);
+  if (!bytes) return fail("{}: {}", path, bytes.error().message);
+  auto audio = media::decode_audio(*bytes, longest_song);
+  if (!audio) return fail(reason(audio.error()));
+  if (audio->samples.empty() || audio->sample_rate == 0) return fail("the file has no sound");
+
+  auto song = std::make_shared<DecodedSong>();
+  const std::size_t frames = audio->frames();
+  song->left.resize(frames);
+  song->right.resize(frames);
+  for (std::size_t i = 0; i < frames; ++i) {
+    song->left[i] = audio->samples[i * audio->channels];
+    song->right[i] = audio->samples[i * audio->channels + (audio->channels >= 2 ? 1 : 0)];
+  }
+  song->file_bytes = std::move(*bytes);
+  song->name = utf8::lossy(path::stem(path));
+  song->sample_rate = audio->sample_rate;
+  return std::shared_ptr<const DecodedSong>(std::move(song));
+}
+
+std::vector<float> build_waveform(std::span<const float> samples, std::size_t chunk) {
+  chunk = std::max<std::size_t>(chunk, 1);
+  std::vector<float> peaks;
+  peaks.reserve((samples.size() + chunk - 1) / chunk);
+  for (std::size_t at = 0; at < samples.size(); at += chunk) {
+    float peak = 0;
+    for (const float sample : samples.subspan(at, std::min(chunk, samples.size() - at))) {
+      if (std::abs(sample) > peak) peak = std::abs(sample);
+    }
+    peaks.push_back(peak);
+  }
+  return peaks;
+}
+
+Waveform waveform_of(const DecodedSong& song) {
+  const std::size_t chunk = std::max<std::uint32_t>(1, song.sample_rate / peaks_per_second);
+  return {build_waveform(song.left, chunk), build_waveform(song.right, chunk), ms_per_peak};
+}
+
+}  // namespace zov::painter

@@ -1,0 +1,46 @@
+#include <gmock/gmock.h>
+
+#include "window/studio_app.h"
+#include "zov_fixtures/songs.h"
+#include "zov_gui/harness.h"
+#include "zov_test/temp_folder.h"
+
+namespace zov::studio {
+namespace {
+
+void run_to_the_end(gui::Harness& screen, DodoverozApp& app) {
+  for (int frame = 0; frame < 1000 && app.batch.is_running(); ++frame) screen.advance(0.05);
+  screen.settle();
+}
+
+TEST(StudioWindow, TellsWhyARunDoesNotStart) {
+  DodoverozApp app({});
+  gui::Harness screen([&](gui::Ui& ui) { app.ui(ui); }, {1000, 900});
+  screen.click("เริ่มแปลงเป็นไฟล์ .zov");
+  EXPECT_TRUE(screen.shows("ไม่พบโฟลเดอร์ต้นฉบับ"));
+  EXPECT_EQ(app.batch.report.text(), "ไม่พบโฟลเดอร์: ");
+}
+
+TEST(StudioWindow, ConvertsAFolderAndKeepsItsChoices) {
+  test::TempFolder folder;
+  fixtures::write_ncn_song(folder / "NCN");
+  const toolshell::Host host{.data_folder = folder / "data"};
+  {
+    DodoverozApp app(host);
+    app.choices.source = folder / "NCN";
+    app.choices.with_mix = false;
+    gui::Harness screen([&](gui::Ui& ui) { app.ui(ui); }, {1000, 900});
+    EXPECT_TRUE(screen.shows(fmt::format("ผลลัพธ์จะอยู่ที่:  {}", folder / "NCN_ZOV")));
+    screen.click("เริ่มแปลงเป็นไฟล์ .zov");
+    run_to_the_end(screen, app);
+    EXPECT_EQ(app.batch.report.count(toolshell::RowKind::success), 1u);
+    EXPECT_TRUE(screen.shows("เสร็จแล้ว  (1/1)"));
+  }
+  DodoverozApp again(host);
+  EXPECT_EQ(again.choices.source, folder / "NCN");
+  EXPECT_FALSE(again.choices.with_mix);
+  EXPECT_EQ(std::ranges::count(folder.read("data/studio.txt"), '\n'), 8);
+}
+
+}  // namespace
+}  // namespace zov::studio

@@ -1,0 +1,45 @@
+#include <gmock/gmock.h>
+
+#include "window/packer_app.h"
+#include "zov_base/file.h"
+#include "zov_fixtures/instruments.h"
+#include "zov_gui/harness.h"
+#include "zov_test/temp_folder.h"
+
+namespace zov::packer {
+namespace {
+
+TEST(PackerWindow, PacksAFolderAndSumsUp) {
+  test::TempFolder folder;
+  folder.write("In/a.sf2", fixtures::sound_font_file({}));
+  SfDodoverozApp app({.data_folder = folder / "data"});
+  gui::Harness screen([&](gui::Ui& ui) { app.ui(ui); }, {1000, 900});
+  EXPECT_TRUE(screen.shows("ZOVELTA"));
+  app.choices.source = fmt::format("\"{}\"", folder / "In");
+  screen.click("เริ่มแปลงไฟล์ .zovsf");
+  for (int frame = 0; frame < 1000 && app.batch.is_running(); ++frame) screen.advance(0.05);
+  screen.settle();
+
+  EXPECT_THAT(app.batch.report.rows.front().text, "เริ่มแปลง 1 ไฟล์");
+  EXPECT_THAT(app.batch.report.rows.back().text, "เสร็จแล้ว: สำเร็จ 1 · ข้าม 0 · ไฟล์ไม่ครบ 0 · ผิดพลาด 0");
+  EXPECT_TRUE(is_file(folder / "In/a.zovsf"));
+  EXPECT_THAT(folder.read("data/studio.txt"), testing::HasSubstr("author=ZOVELTA\n"));
+}
+
+TEST(PackerWindow, KeepsANoteOnOneLine) {
+  test::TempFolder folder;
+  const toolshell::Host host{.data_folder = folder.path()};
+  {
+    SfDodoverozApp app(host);
+    app.choices.note = "one\r\ntwo";
+    app.choices.author = "";
+    gui::Store store;
+    app.save(store);
+  }
+  const SfDodoverozApp again(host);
+  EXPECT_EQ(again.choices.note, "one  two");
+  EXPECT_EQ(again.choices.author, "");
+}
+
+}  // namespace
+}  // namespace zov::packer

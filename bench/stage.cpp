@@ -1,0 +1,80 @@
+// The cost of one full-screen frame of the karaoke screen in mid-line, with chords over the lyrics and the
+// bar, beside a frame of the same window with nothing sung.
+#include "bench.h"
+#include "config/settings.h"
+#include "flow/start_song.h"
+#include "support/test_screen.h"
+#include "synth/transport.h"
+#include "ui/background/video.h"
+#include "zov_fixtures/songs.h"
+#include "zov_gui/draw_list.h"
+
+namespace zov::bench {
+namespace {
+
+using namespace player;
+
+constexpr int runs = 201;
+constexpr gui::Vec2 full_hd{1920, 1080};
+constexpr double mid_line = 3.2;  // seconds: the test song sings its first line from 2 to 4
+
+void set_up(config::Settings& settings, bool widest_borders) {
+  settings.tour_done = true;
+  settings.chords_over_lyrics = true;
+  settings.show_chords = true;
+  settings.chords_hidden = false;
+  settings.background = {.source = {.kind = config::BgSource::Kind::plain}};
+  if (widest_borders) {
+    const config::LyricBorder widest{.inner_width = 4, .outer_width = 4, .shadow_width = 4};
+    settings.lyric_borders = config::LyricBorders{.normal = widest, .sung = widest};
+  }
+}
+
+songdb::Song song_with_chords(TestScreen& player) {
+  fixtures::SongSketch sketch{
+      .id = "B1", .title = "ดอกไม้ริมทาง", .lines = {"ฉันยังคิดถึงเธอทุกค่ำคืนที่ผ่านไป", "น้ำตาที่ไหลรินยังไม่เคยจาง"}};
+  song::SongDoc doc = fixtures::song_doc(sketch);
+  for (std::uint32_t tick = 0; tick < 40 * 480; tick += 480) {
+    doc.chords.marks.push_back({.tick = tick, .name = (tick / 480) % 2 ? "Am7" : "Cmaj7"});
+  }
+  const auto path = player.folder.write("songs/B1.zov", fixtures::zov_file(doc));
+  return {.uid = "B1", .id = "B1", .title = sketch.title, .location = songdb::ZovLocation{path}};
+}
+
+double frame_ms(bool sing, bool widest_borders) {
+  TestScreen player({.settings = [&](config::Settings& settings) { set_up(settings, widest_borders); }},
+                    full_hd);
+  if (sing) {
+    start_song(player, song_with_chords(player));
+    player.advance_until([&] { return song_position(player->synth) >= mid_line; });
+    player.screen().press(gui::Key::f6);  // held in mid-line, so that every frame draws the same
+  }
+  auto& screen = player.screen();
+  screen.settle();
+  // Built and turned into triangles, as a window's renderer receives it.
+  return median_ms(runs, [&] {
+    screen.step(0);
+    gui::tessellate(screen.output().main.layers, screen.ctx().fonts(), full_hd, 1);
+  });
+}
+
+Result<Figures> measure_stage(Arguments) {
+  const double empty = frame_ms(false, false);
+  const double halo = frame_ms(true, false);
+  const double borders = frame_ms(true, true);
+  double time = 0;
+  const double moving_picture = median_ms(runs, [&] { ui::background::builtin_frame(time += 1.0 / 30); });
+  return Figures{
+      {"empty_frame_ms", empty},
+      {"mid_line_frame_ms", halo},
+      {"mid_line_widest_borders_frame_ms", borders},
+      {"mid_line_to_empty", halo / empty},
+      {"widest_borders_to_empty", borders / empty},
+      {"own_moving_picture_frame_ms", moving_picture},  // 30 of them a second while no video tool is found
+  };
+}
+
+const Verb verb("stage", "", measure_stage);
+
+}  // namespace
+}  // namespace zov::bench
