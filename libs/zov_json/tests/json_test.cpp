@@ -104,6 +104,7 @@ TEST(JsonReader, ReadsEveryFormOfAValue) {
       {reread<std::vector<double>>, "[1e-400,-1e-99999999999,-0,18446744073709551616]",
        "[0.0,-0.0,-0.0,1.8446744073709552e+19]"},
       {reread<std::uint64_t>, "18446744073709551615", "18446744073709551615"},
+      {reread<std::vector<std::int32_t>>, "[-2147483648,0,7]", "[-2147483648,0,7]"},
       {reread<std::string>, R"("\ud83d\ude00\/\u0E01\u001F\t\"\\")", R"("😀/ก\u001f\t\"\\")"},
   };
   for (const auto& [read, text, outcome] : cases) EXPECT_EQ(read(text), outcome) << text;
