@@ -55,7 +55,6 @@ bool load_settings(App& app, const Args& args, const std::optional<std::string>&
 
   settings.advanced = true;
   settings.ui_look = std::min<std::uint8_t>(settings.ui_look, 2);
-  settings.audio_steady = std::min<std::uint8_t>(settings.audio_steady, 2);
   adopt_studio_look(settings, folders);
   apply_command_line(settings, args);
   app.settings = std::move(settings);

@@ -81,6 +81,13 @@ TEST(StartUp, AClickDeviceThatIsGoneFallsBackToTheMix) {
   EXPECT_EQ(player->synth.click_route, synth::ClickRoute::mixed);
 }
 
+TEST(StartUp, AStoredValueBeyondItsRangeIsBoundOnlyWhereItIsUsed) {
+  TestApp player({.settings = [](auto& settings) { settings.audio_steady = 5; }});
+
+  EXPECT_EQ(player->synth.audio_steady, 2);
+  EXPECT_EQ(player->settings.audio_steady, 5);
+}
+
 TEST(StartUp, OldDefaultsAreBroughtUpToDateOnlyOnce) {
   constexpr config::LyricColors old_colors = {{244, 244, 244}, {255, 176, 59}, {255, 106, 61}, {21, 21, 21}};
   TestApp player({.settings = [&](auto& settings) { settings.lyric_colors = old_colors; }});
