@@ -29,7 +29,7 @@ for delay in 0 0.02 0.05 0.1 0.15 0.2 0.3 0.5; do
   close_window 'ZOVELTA KARAOKE'
   sleep "$delay"
   kill -KILL $! 2>/dev/null || true
-  wait $! || true
+  wait $! 2>/dev/null || true
   is_whole
 done
 
