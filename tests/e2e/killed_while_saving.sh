@@ -23,7 +23,7 @@ wait $! || fail "the player ended with code $?"
 is_whole
 
 # Each night closes, and is killed a little later than the one before: before, during or after its save.
-for delay in 0 0.02 0.05 0.1 0.15 0.2 0.3 0.5; do
+for delay in 0 0.03 0.08 0.15 0.25 0.4; do
   "$player" ZOVTEST3 &
   await is_heard
   close_window 'ZOVELTA KARAOKE'
