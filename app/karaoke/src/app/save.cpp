@@ -31,7 +31,8 @@ void store_mixer(App& app) {
 
 void write_settings(App& app) {
   const auto saved = app.settings_file.save(app.settings);
-  if (!saved) report_error(app, trf("บันทึกการตั้งค่าไม่ได้: {}", saved.error().message));
+  if (!saved) return report_failure(app, "settings", trf("บันทึกการตั้งค่าไม่ได้: {}", saved.error().message));
+  failure_ended(app, "settings");
 }
 
 }  // namespace

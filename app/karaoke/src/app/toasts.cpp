@@ -1,5 +1,7 @@
 #include "app/toasts.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "app/host.h"
 #include "zov_i18n/tr.h"
@@ -25,6 +27,17 @@ void notify_error(App& app, std::string_view text) {
 void report_error(App& app, std::string_view text) {
   if (app.host.write_report) app.host.write_report("error", text);
   notify_error(app, text);
+}
+
+void report_failure(App& app, std::string_view kind, std::string_view text) {
+  auto& failing = app.toasts.failing;
+  if (std::ranges::find(failing, kind) != failing.end()) return;
+  failing.emplace_back(kind);
+  report_error(app, text);
+}
+
+void failure_ended(App& app, std::string_view kind) {
+  std::erase(app.toasts.failing, kind);
 }
 
 void expire_toasts(Toasts& toasts, double now) {

@@ -83,9 +83,10 @@ void begin_playing(App& app, const CurrentSong& song) {
 }
 
 void count_play(App& app, const std::string& uid) {
-  if (const auto counted = app.library.record_play(uid, app.host.unix_time()); !counted) {
-    report_error(app, trf("บันทึกประวัติเพลงไม่ได้: {}", counted.error().message));
-  }
+  const auto counted = app.library.record_play(uid, app.host.unix_time());
+  if (!counted)
+    return report_failure(app, "catalogue", trf("บันทึกประวัติเพลงไม่ได้: {}", counted.error().message));
+  failure_ended(app, "catalogue");
 }
 
 void make_current(App& app, CurrentSong song) {

@@ -122,7 +122,8 @@ void poll_library(App& app) {
 
 void flush_library(App& app) {
   const auto saved = app.library.flush();
-  if (!saved) report_error(app, trf("บันทึกฐานข้อมูลเพลงไม่ได้: {}", saved.error().message));
+  if (!saved) return report_failure(app, "catalogue", trf("บันทึกฐานข้อมูลเพลงไม่ได้: {}", saved.error().message));
+  failure_ended(app, "catalogue");
 }
 
 }  // namespace zov::player

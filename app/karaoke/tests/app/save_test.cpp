@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "app/life_cycle.h"
 #include "config/settings_file.h"
 #include "support/test_app.h"
@@ -41,6 +43,38 @@ TEST(Save, WritesNothingOverAReset) {
   save(player);
 
   EXPECT_EQ(player.folder.read("data/config.json"), defaults);
+}
+
+// A data folder that cannot take a file: full, read-only or gone, the player sees the same refusal.
+void break_data_folder(const test::TempFolder& folder) {
+  std::filesystem::rename(folder / "data", folder / "data.away");
+  folder.write("data", "not a folder");
+}
+
+void mend_data_folder(const test::TempFolder& folder) {
+  std::filesystem::remove(folder / "data");
+  std::filesystem::rename(folder / "data.away", folder / "data");
+}
+
+TEST(Save, TellsOfASaveThatKeepsFailingOnceUntilItHasWorkedAgain) {
+  using testing::SizeIs;
+  TestApp player;
+  player.take_toasts();
+  const auto saves_with_change = [&](int times) {
+    for (int i = 0; i < times; ++i) {
+      set_master_volume(player->synth, 0.1f * static_cast<float>(i + 1));
+      save(player);
+    }
+    return player.take_toasts();
+  };
+
+  break_data_folder(player.folder);
+  EXPECT_THAT(saves_with_change(3), SizeIs(1));
+  mend_data_folder(player.folder);
+  EXPECT_THAT(saves_with_change(1), SizeIs(0));
+  EXPECT_NE(player.folder.read("data/config.json").find("\"volume\""), std::string::npos);
+  break_data_folder(player.folder);
+  EXPECT_THAT(saves_with_change(2), SizeIs(1));
 }
 
 }  // namespace
