@@ -123,6 +123,39 @@ TEST_F(Runner, TheWindowsSizeAndTheProgramsValuesLastToTheNextRun) {
   EXPECT_EQ(Store(options.store_path).get("tab"), std::nullopt);
 }
 
+SDL_Window* window_titled(std::string_view title) {
+  for (Uint32 id = 1; id < 64; ++id) {
+    SDL_Window* window = SDL_GetWindowFromID(id);
+    if (window && SDL_GetWindowTitle(window) == title) return window;
+  }
+  return nullptr;
+}
+
+// A window whose least size is the whole desktop still shows its title bar and its bottom edge.
+TEST_F(Runner, TheWholeFramedWindowStaysOnTheDesktop) {
+  options.size = options.min_size = {20000, 20000};
+  SDL_Rect outer{}, room{};
+  play([&](Ui& root) {
+    auto& ctx = root.ctx();
+    if (ctx.frame_number() > 40) {
+      SDL_Window* window = window_titled("test");
+      ASSERT_NE(window, nullptr);
+      int top = 0, left = 0, bottom = 0, right = 0;
+      SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+      SDL_GetWindowPosition(window, &outer.x, &outer.y);
+      SDL_GetWindowSize(window, &outer.w, &outer.h);
+      outer = {outer.x - left, outer.y - top, outer.w + left + right, outer.h + top + bottom};
+      SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &room);
+      ctx.send(command::Close{});
+    }
+    ctx.request_repaint();
+  });
+  EXPECT_GE(outer.x, room.x);
+  EXPECT_GE(outer.y, room.y);
+  EXPECT_LE(outer.x + outer.w, room.x + room.w);
+  EXPECT_LE(outer.y + outer.h, room.y + room.h);
+}
+
 SDL_Event key_down(SDL_Scancode place, SDL_Keycode letter, Uint16 held, bool repeat = false) {
   SDL_Event event{.key = {.type = SDL_KEYDOWN, .repeat = repeat}};
   event.key.keysym = {.scancode = place, .sym = letter, .mod = held};

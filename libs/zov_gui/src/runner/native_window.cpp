@@ -99,6 +99,33 @@ void NativeWindow::center(Vec2 size) {
   move(room.center() - (inner_size() + border()) / 2);
 }
 
+Vec2 NativeWindow::decoration_size() const {
+  SDL_Rect frame{};
+  SDL_GetWindowBordersSize(window_.get(), &frame.y, &frame.x, &frame.h, &frame.w);
+  return to_vec(frame.x + frame.w, frame.y + frame.h);
+}
+
+// No smaller than asked, unless the desktop has less room for the window and its frame.
+void NativeWindow::apply_least_size() {
+  const Vec2 room = bounds_of(display(), SDL_GetDisplayUsableBounds).size() - decoration_size();
+  const auto size = to_size(min(least_size_ * pixels_per_point_, room));
+  SDL_SetWindowMinimumSize(window_.get(), size.x, size.y);
+}
+
+// The window manager frames a window only once it is shown, and the frame can push a window that filled the
+// desktop past its edge; so for its first frames the whole frame is brought inside the room the desktop
+// leaves.
+void NativeWindow::fit_on_desktop() {
+  apply_least_size();
+  const Vec2 frame = decoration_size();
+  const Rect room = bounds_of(display(), SDL_GetDisplayUsableBounds);
+  const Vec2 size = min(inner_size(), room.size() - frame);
+  if (size != inner_size()) resize(size);
+  const Vec2 corner = outer_corner();
+  const Vec2 inside = max(min(corner, room.max - size - frame), room.min);
+  if (inside != corner) move(inside);
+}
+
 void NativeWindow::restore(const Placement& placement) {
   move_within_reach(placement.corner);
   resize(min(placement.size, bounds_of(display()).size()));
@@ -123,6 +150,10 @@ WindowInput NativeWindow::take_input() {
                   .fullscreen = is(SDL_WINDOW_FULLSCREEN),
                   .close_requested = input.window.close_requested};
   if (shown_ && !input.window.minimized && !input.window.fullscreen) {
+    if (!input.window.maximized && frames_to_fit_ > 0) {
+      --frames_to_fit_;
+      fit_on_desktop();
+    }
     placement_.maximized = input.window.maximized;
     if (!placement_.maximized) placement_ = {outer_corner(), inner_size()};
   }
@@ -149,8 +180,8 @@ void NativeWindow::obey(const WindowCommand& command) {
         SDL_SetWindowIcon(window, surface_of(icon.width, icon.height, icon.rgba.data()).get());
       },
       [&](const command::MinSize& least) {
-        const auto size = to_size(min(least.size * pixels_per_point_, bounds_of(display()).size()));
-        SDL_SetWindowMinimumSize(window, size.x, size.y);
+        least_size_ = least.size;
+        apply_least_size();
       },
       [&](const command::Size& inner) { resize(inner.size * pixels_per_point_); },
       [&](const command::Position& outer) { move(outer.corner * desktop_scale_); },
