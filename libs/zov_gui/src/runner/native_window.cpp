@@ -113,8 +113,8 @@ void NativeWindow::apply_least_size() {
 }
 
 // The window manager frames a window only once it is shown, and the frame can push a window that filled the
-// desktop past its edge; so for its first frames the whole frame is brought inside the room the desktop
-// leaves.
+// desktop past its edge; so for a few frames after it is shown, and after the program has changed its size or
+// its state, the whole frame is brought inside the room the desktop leaves.
 void NativeWindow::fit_on_desktop() {
   apply_least_size();
   const Vec2 frame = decoration_size();
@@ -169,6 +169,7 @@ void NativeWindow::set_fullscreen(const command::Fullscreen& wanted) {
                           SDL_WINDOWPOS_CENTERED_DISPLAY(monitor));
   }
   SDL_SetWindowFullscreen(window_.get(), wanted.on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!wanted.on) frames_to_fit_ = fitting_frames;
 }
 
 void NativeWindow::obey(const WindowCommand& command) {
@@ -183,14 +184,21 @@ void NativeWindow::obey(const WindowCommand& command) {
         least_size_ = least.size;
         apply_least_size();
       },
-      [&](const command::Size& inner) { resize(inner.size * pixels_per_point_); },
+      [&](const command::Size& inner) {
+        resize(inner.size * pixels_per_point_);
+        frames_to_fit_ = fitting_frames;
+      },
       [&](const command::Position& outer) { move(outer.corner * desktop_scale_); },
       [&](const command::Fullscreen& fullscreen) { set_fullscreen(fullscreen); },
       [&](const command::Maximize& maximize) {
         (maximize.on ? SDL_MaximizeWindow : SDL_RestoreWindow)(window);
+        frames_to_fit_ = fitting_frames;
       },
       [&](const command::AlwaysOnTop& on_top) { SDL_SetWindowAlwaysOnTop(window, to_sdl(on_top.on)); },
-      [&](const command::Decorations& decorations) { SDL_SetWindowBordered(window, to_sdl(decorations.on)); },
+      [&](const command::Decorations& decorations) {
+        SDL_SetWindowBordered(window, to_sdl(decorations.on));
+        frames_to_fit_ = fitting_frames;
+      },
       [&](command::TakeScreenshot) { wants_screenshot_ = true; },
       [&](command::Close) { request_close(); },
       [&](command::CancelClose) {},  // the runner's business

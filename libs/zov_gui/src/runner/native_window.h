@@ -72,7 +72,9 @@ class NativeWindow {
   Vec2 least_size_;  // points
   Placement placement_;
   bool shown_ = false;
-  int frames_to_fit_ = 30;  // after it is shown, while the window manager frames it
+  // While the window manager frames it, after it is shown or the program has changed it.
+  static constexpr int fitting_frames = 30;
+  int frames_to_fit_ = fitting_frames;
   bool wants_screenshot_ = false;
   Rect caret_;
 };
