@@ -132,7 +132,7 @@ bool recording_command(gui::Ui& ui, App& app, gui::Vec2 center, const BarItem& i
     return true;
   }
   if (item.key == "vrec") {
-    const gui::Response response = drawn_button(ui, item.key, center, Drawn::camera, item.state);
+    const gui::Response response = camera_button(ui, item.key, center, item.state);
     response.context_menu([&](gui::Ui& menu) { folder_buttons(menu, app, app.recording.last_video); });
     response.tooltip(tr(item.tooltip));
     if (response.clicked()) toggle_screen_recording(app);
