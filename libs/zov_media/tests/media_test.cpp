@@ -109,6 +109,14 @@ TEST(Picture, RefusesAHugeOneBeforeDecodingIt) {
   EXPECT_EQ(error_of(decode_picture(bytes_of("hello"))), "not a PNG, JPEG, WebP, GIF or BMP picture");
 }
 
+TEST(Picture, ReadsAFileOnlyAsTheFormatItsHeaderNames) {
+  // A JPEG's start with no zero byte, then a drawing that SDL_image, left to guess, takes for the picture.
+  const auto svg =
+      "<svg xmlns='http://www.w3.org/2000/svg' width='30' height='20'><rect width='30' height='20'/></svg>";
+  const auto bytes = ByteWriter().text("\xFF\xD8\xFF\xC0\x11\x11\x08\x01\x01\x01\x01").text(svg).take();
+  EXPECT_FALSE(decode_picture(bytes));
+}
+
 TEST(Picture, ShrinksInShapeAndEncodes) {
   const auto small = shrunk_to_fit({400, 100, Bytes(400 * 100 * 4, 200)}, 40);
   EXPECT_EQ(std::pair(small.width, small.height), std::pair(40, 10));
