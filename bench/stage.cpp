@@ -5,6 +5,7 @@
 #include "flow/start_song.h"
 #include "support/test_screen.h"
 #include "synth/transport.h"
+#include "ui/background/video.h"
 #include "zov_fixtures/songs.h"
 #include "zov_gui/draw_list.h"
 
@@ -61,12 +62,15 @@ Result<Figures> measure_stage(Arguments) {
   const double empty = frame_ms(false, false);
   const double halo = frame_ms(true, false);
   const double borders = frame_ms(true, true);
+  double time = 0;
+  const double moving_picture = median_ms(runs, [&] { ui::background::builtin_frame(time += 1.0 / 30); });
   return Figures{
       {"empty_frame_ms", empty},
       {"mid_line_frame_ms", halo},
       {"mid_line_widest_borders_frame_ms", borders},
       {"mid_line_to_empty", halo / empty},
       {"widest_borders_to_empty", borders / empty},
+      {"own_moving_picture_frame_ms", moving_picture},  // 30 of them a second while no video tool is found
   };
 }
 

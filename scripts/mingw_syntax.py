@@ -56,7 +56,9 @@ def main():
     gather_headers(headers)
     entries = [entry for entry in json.loads((build / "compile_commands.json").read_text())
                if SHIPPED.match(os.path.relpath(entry["file"], ROOT))]
-    with ThreadPoolExecutor(os.cpu_count()) as pool:
+    # The build's own limit on jobs holds here too.
+    jobs = int(os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL") or os.cpu_count())
+    with ThreadPoolExecutor(jobs) as pool:
         failures = list(pool.map(lambda entry: check(entry, headers), entries)).count(False)
     print(f"MinGW's syntax check: {len(entries)} sources, {failures} refused")
     return 1 if failures or not entries else 0

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <charconv>
 
 #include "zov_base/numeric.h"
 #include "zov_base/utf8.h"
@@ -55,7 +56,19 @@ void append_escaped(std::string& out, std::string_view text) {
   }
 }
 
+// Integers in decimal, through a scratch area on the stack.
+template <class Integer>
+void append_integer(std::string& out, Integer value) {
+  char digits[24];
+  out.append(digits, std::to_chars(digits, std::end(digits), value).ptr);
+}
+
 }  // namespace
+
+Writer::Writer(Layout layout) : layout_(layout) {
+  constexpr std::size_t first_room = 128;
+  out_.reserve(first_room);
+}
 
 void Writer::null() {
   token("null");
@@ -66,11 +79,13 @@ void Writer::boolean(bool value) {
 }
 
 void Writer::integer(std::int64_t value) {
-  token(std::to_string(value));
+  token({});
+  append_integer(out_, value);
 }
 
 void Writer::unsigned_integer(std::uint64_t value) {
-  token(std::to_string(value));
+  token({});
+  append_integer(out_, value);
 }
 
 void Writer::number(float value) {

@@ -18,6 +18,12 @@ json::Form<Tone> json_form(json::Of<Tone>) {
   return json::enumeration<Tone, tone_names>();
 }
 
+enum class Trigger { cc, note };
+constexpr std::string_view trigger_names[] = {"Cc", "Note"};
+json::Form<Trigger> json_form(json::Of<Trigger>) {
+  return json::enumeration<Trigger, trigger_names>();
+}
+
 struct Plain {};
 struct Picture {
   std::string file;
@@ -98,6 +104,7 @@ TEST(JsonReader, ReadsEveryFormOfAValue) {
       {reread<std::vector<double>>, "[1e-400,-1e-99999999999,-0,18446744073709551616]",
        "[0.0,-0.0,-0.0,1.8446744073709552e+19]"},
       {reread<std::uint64_t>, "18446744073709551615", "18446744073709551615"},
+      {reread<std::vector<std::int32_t>>, "[-2147483648,0,7]", "[-2147483648,0,7]"},
       {reread<std::string>, R"("\ud83d\ude00\/\u0E01\u001F\t\"\\")", R"("😀/ก\u001f\t\"\\")"},
   };
   for (const auto& [read, text, outcome] : cases) EXPECT_EQ(read(text), outcome) << text;
@@ -134,6 +141,7 @@ TEST(JsonReader, NamesTheProblemAndItsPlace) {
       {reread<Levels>, "[]", "invalid type: sequence, expected a map"},
       {reread<double>, "1e400", "number out of range"},
       {reread<Tone>, R"("dark")", "unknown variant `dark`, expected one of `Dark`, `Light`, `Custom`"},
+      {reread<Trigger>, R"("cc")", "unknown variant `cc`, expected `Cc` or `Note` at line 1 column 4"},
       {reread<Tone>, R"({"Dark":true})", "invalid type: boolean `true`, expected unit"},
       {reread<Tone>, R"({"Dark":null,"Light":null})", "expected value"},
       {reread<Tone>, "{}", "expected value"},
@@ -143,6 +151,8 @@ TEST(JsonReader, NamesTheProblemAndItsPlace) {
        "invalid length 0, expected struct variant Source::Pad with 1 element "},
       {reread<Source>, R"({"Picture":1})", "invalid type: integer `1`, expected path string"},
       {reread<std::string>, "\"\t\"", "control character (\\u0000-\\u001F) found while parsing a string"},
+      {reread<std::string>, "\"กขค\t\"",
+       "control character (\\u0000-\\u001F) found while parsing a string at line 1 column 11"},
       {reread<std::string>, R"("\x")", "invalid escape"},
       {reread<std::string>, R"("\udc00")", "lone leading surrogate in hex escape"},
       {reread<std::string>, R"("\ud800a")", "unexpected end of hex escape"},

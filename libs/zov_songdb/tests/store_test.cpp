@@ -101,6 +101,11 @@ TEST_F(Store, ALockedFileIsToldFromADamagedOne) {
   EXPECT_TRUE(!damaged && damaged.error().kind == Kind::sqlite);
   const auto blocked = SongDb().save(path::join(file, "below a file", "songs.dat"));
   EXPECT_TRUE(!blocked && blocked.error().kind == Kind::io);
+
+  const auto cut = folder / "cut.dat";
+  const auto unspeakable = SongDb().save(cut + std::string(1, '\0') + "rest");
+  EXPECT_TRUE(!unspeakable && unspeakable.error().kind == Kind::sqlite);
+  EXPECT_FALSE(exists(cut));
 }
 
 TEST_F(Store, ASaveThatFailsHalfwayLeavesTheOldCatalogue) {

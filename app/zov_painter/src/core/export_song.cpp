@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "zov_base/file.h"
-#include "zov_base/folder.h"
 #include "zov_base/path.h"
 #include "zov_base/unicode.h"
 #include "zov_base/utf8.h"
+#include "zov_song/painted_song.h"
 
 namespace zov::painter {
 namespace {
@@ -93,18 +92,6 @@ std::string export_file_name(const SongDetails& details, std::string_view audio_
   return fmt::format("{}.{}", name, "zovm");
 }
 
-Result<> write_painted_song_file(std::string_view path, ByteSpan bytes) {
-  create_folders(path::parent(path));
-  const std::string temporary = path::with_extension(path, "zovm.tmp");
-  if (auto written = write_file(temporary, bytes); !written) {
-    return fail("{}: {}", temporary, written.error().message);
-  }
-  if (auto renamed = rename_file(temporary, path); !renamed) {
-    return fail("{}: {}", path, renamed.error().message);
-  }
-  return {};
-}
-
 Exported export_song(const Painting& painting, const SongDetails& details, const DecodedSong& audio,
                      const std::optional<std::string>& target, std::string_view folder) {
   const std::uint32_t duration_ms = audio.duration_ms();
@@ -127,7 +114,7 @@ Exported export_song(const Painting& painting, const SongDetails& details, const
   const auto path = target ? *target : path::join(folder, export_file_name(details, audio.name));
   const auto bytes = song::build_painted_song(song);
   if (!bytes) return {.status = failed, .detail = bytes.error().message, .is_error = true};
-  if (auto written = write_painted_song_file(path, *bytes); !written) {
+  if (auto written = song::write_painted_song_file(path, *bytes); !written) {
     return {.status = failed, .detail = written.error().message, .is_error = true};
   }
   return {.status = "ส่งออกสำเร็จ", .detail = path, .written = path};

@@ -24,8 +24,6 @@ std::string_view lyric_language(std::string_view lyrics);
 std::string clean_file_name(std::string_view name);
 std::string export_file_name(const SongDetails& details, std::string_view audio_name);
 
-Result<> write_painted_song_file(std::string_view path, ByteSpan bytes);
-
 struct Exported {
   std::string_view status;  // the fixed part, looked up before it is shown
   std::string detail;       // shown as it is after ": "

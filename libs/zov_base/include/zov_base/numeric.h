@@ -15,7 +15,7 @@ namespace zov {
 template <std::integral To, std::floating_point From>
 constexpr To saturate(From value) {
   using Limits = std::numeric_limits<To>;
-  if (value != value) return 0;
+  if (std::isnan(value)) return 0;
   if (value <= static_cast<From>(Limits::min())) return Limits::min();
   if (value >= static_cast<From>(Limits::max())) return Limits::max();
   return static_cast<To>(value);

@@ -139,7 +139,9 @@ Form<std::map<std::string, T, Less>> json_form(Of<std::map<std::string, T, Less>
             if (!in.begin_object("a map")) return false;
             std::string key;
             for (Reader::Items items; in.next_key(items, key);) {
-              if (!in.colon() || !read_value(in, map[key] = T{})) return false;
+              auto& value = map[key];
+              value = T{};
+              if (!in.colon() || !read_value(in, value)) return false;
             }
             return !in.failed();
           },

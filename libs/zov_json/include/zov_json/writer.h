@@ -14,7 +14,7 @@ enum class Layout { compact, pretty };
 
 class Writer {
  public:
-  explicit Writer(Layout layout = Layout::compact) : layout_(layout) {}
+  explicit Writer(Layout layout = Layout::compact);
 
   void null();
   void boolean(bool value);

@@ -32,6 +32,10 @@ DbResult<Connection> Connection::open(std::string_view path, std::chrono::millis
   constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
   Connection connection;
   connection.path_ = path;
+  // SQLite would stop at the NUL and open some other file.
+  if (path.find('\0') != std::string_view::npos) {
+    return fail_on(path, SongDbError::Kind::sqlite, sqlite3_errstr(SQLITE_CANTOPEN));
+  }
   sqlite3* handle = nullptr;
   const int status = sqlite3_open_v2(connection.path_.c_str(), &handle, flags, nullptr);
   connection.handle_.reset(handle);

@@ -143,9 +143,12 @@ void about_credits(gui::Ui& ui) {
     scope.grid({.spacing = gui::Vec2{16, 4}}, [&](gui::Ui& grid) {
       for (const Credit& credit : credits) {
         grid.row([&](gui::Ui& row) {
-          gui::label(row, credit.name, {.color = palette().text});
-          gui::label(row, tr(credit.use), {.color = palette().dim});
-          gui::label(row, credit.licence, {.color = palette().dim});
+          const auto cell = [&](std::string_view text, gui::Color color, float width) {
+            gui::label(row, text, {.color = color, .overflow = gui::Overflow::wrap, .width = width});
+          };
+          cell(credit.name, palette().text, 150);
+          cell(tr(credit.use), palette().dim, 220);
+          cell(credit.licence, palette().dim, 140);
         });
       }
     });

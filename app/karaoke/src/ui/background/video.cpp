@@ -177,6 +177,45 @@ std::string stop_message(const ToolStopped& stopped) {
   return fmt::format("{}: {}", sentence, stopped.last_line);
 }
 
+namespace {
+
+// A curve of x >= 0 read from a table with straight lines between its points: a fraction of the cost of the
+// function, and the same bytes in the picture.
+template <std::size_t points, int per_unit>
+class Curve {
+ public:
+  explicit Curve(float (*curve)(float)) {
+    for (std::size_t i = 0; i < values_.size(); ++i) values_[i] = curve(static_cast<float>(i) / per_unit);
+  }
+  float operator()(float x) const {
+    const float at = std::abs(x) * per_unit;
+    if (!(at < static_cast<float>(points - 1))) return values_.back();
+    const auto low = static_cast<std::size_t>(at);
+    const float part = at - static_cast<float>(low);
+    return values_[low] + (values_[low + 1] - values_[low]) * part;
+  }
+
+ private:
+  std::array<float, points> values_{};
+};
+
+// Past 16 the tone curve is 1 to a millionth; past 128 widths a ribbon's glow is below one step of a byte.
+using ToneCurve = Curve<16 * 512 + 1, 512>;
+using BandCurve = Curve<128 * 64 + 1, 64>;
+
+float tone_of(float x) {
+  return 1 - std::exp(-x);
+}
+
+// How much a ribbon lights a point `d` of its widths away.
+float band_of(float d) {
+  float band = 0.18f / (1 + 0.04f * d * d);
+  if (std::abs(d) < 3.5f) band += 0.9f * std::exp(-d * d);
+  return band * 0.55f;
+}
+
+}  // namespace
+
 gui::Image builtin_frame(double time) {
   struct Ribbon {
     float base, a1, k1, p1, a2, k2, p2, width;
@@ -192,13 +231,16 @@ gui::Image builtin_frame(double time) {
       {0.72f, 0.08f, 2, 5.0f, 0.03f, 4, 10.0f, 0.022f, {0.5f, 0.25f, 0.95f}, -2, 2},
       {0.86f, 0.05f, 4, 0.9f, 0.02f, 8, 1.8f, 0.018f, {0.2f, 0.8f, 1.0f}, 1, -3},
   }};
+  static const ToneCurve tone(tone_of);
+  static const BandCurve band_at(band_of);
   constexpr float pi = std::numbers::pi_v<float>;
   double loop = std::fmod(time, 20.0);
   if (loop < 0) loop += 20;
   const float phi = 2 * pi * static_cast<float>(loop / 20);
 
-  gui::Image image = gui::Image::filled(builtin_width, builtin_height);
+  // The central light's gaussian is the product of one across and one down.
   std::array<std::array<float, 6>, builtin_width> centres{};
+  std::array<float, builtin_width> glow_across{};
   for (int col = 0; col < builtin_width; ++col) {
     const float x = static_cast<float>(col) / (builtin_width - 1);
     for (std::size_t i = 0; i < ribbons.size(); ++i) {
@@ -206,23 +248,22 @@ gui::Image builtin_frame(double time) {
       centres[col][i] = r.base + r.a1 * std::sin(r.k1 * pi * x + r.t1 * phi + r.p1) +
                         r.a2 * std::sin(r.k2 * pi * x + r.t2 * phi + r.p2);
     }
+    const float dx = x - 0.55f + 0.08f * std::sin(phi);
+    glow_across[col] = std::exp(-2.2f * dx * dx);
   }
+
+  gui::Image image = gui::Image::filled(builtin_width, builtin_height);
   for (int row = 0; row < builtin_height; ++row) {
     const float y = static_cast<float>(row) / (builtin_height - 1);
+    const float glow_down = std::exp(-3.5f * (y - 0.45f) * (y - 0.45f));
+    const std::array<float, 3> sky{0.1f * (1 - y) + 0.02f * y, 0.02f * (1 - y) + 0.01f * y,
+                                   0.2f * (1 - y) + 0.09f * y};
     for (int col = 0; col < builtin_width; ++col) {
       const float x = static_cast<float>(col) / (builtin_width - 1);
-      std::array<float, 3> value{0.1f * (1 - y) + 0.02f * y, 0.02f * (1 - y) + 0.01f * y,
-                                 0.2f * (1 - y) + 0.09f * y};
-      const float dx = x - 0.55f + 0.08f * std::sin(phi);
-      const float glow = std::exp(-(2.2f * dx * dx + 3.5f * (y - 0.45f) * (y - 0.45f)));
-      value[0] += 0.2f * glow;
-      value[1] += 0.05f * glow;
-      value[2] += 0.3f * glow;
+      const float glow = glow_across[col] * glow_down;
+      std::array<float, 3> value{sky[0] + 0.2f * glow, sky[1] + 0.05f * glow, sky[2] + 0.3f * glow};
       for (std::size_t i = 0; i < ribbons.size(); ++i) {
-        const float d = (y - centres[col][i]) / ribbons[i].width;
-        float band = 0.18f / (1 + 0.04f * d * d);
-        if (std::abs(d) < 3.5f) band += 0.9f * std::exp(-d * d);
-        band *= 0.55f;
+        const float band = band_at((y - centres[col][i]) / ribbons[i].width);
         for (int c = 0; c < 3; ++c) value[c] += band * ribbons[i].weight[c];
       }
       const float vx = 1.1f * (x - 0.5f);
@@ -230,7 +271,7 @@ gui::Image builtin_frame(double time) {
       const float vignette = std::max(0.25f, 1 - 0.55f * (vx * vx + vy * vy));
       std::array<int, 3> out{};
       for (int c = 0; c < 3; ++c) {
-        const float lit = std::clamp(1 - std::exp(-1.25f * vignette * value[c]), 0.0f, 1.0f);
+        const float lit = std::clamp(tone(1.25f * vignette * value[c]), 0.0f, 1.0f);
         out[c] = static_cast<int>(std::min(255.0f, 255 * lit + 0.5f));
       }
       image.at(col, row) = gui::Color::rgb(out[0], out[1], out[2]);

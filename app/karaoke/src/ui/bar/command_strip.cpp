@@ -183,11 +183,9 @@ Vec2 group_anchor(gui::Context& ctx) {
   return kept::bar_group_at.get(ctx);
 }
 
-// The face that the key stands for: most are a glyph, a few are drawn.
+// The face that the key stands for: most are a glyph, a few are drawn. The recordings draw their own.
 gui::Response command_face(gui::Ui& ui, const App& app, Vec2 center, const BarItem& item) {
   const std::string_view key = item.key;
-  if (key == "rec") return bar::record_button(ui, key, center, item.state);
-  if (key == "vrec") return bar::drawn_button(ui, key, center, bar::Drawn::camera, item.state);
   if (key == "led") return bar::drawn_button(ui, key, center, bar::Drawn::led_panel, item.state);
   if (key == "game") return bar::drawn_button(ui, key, center, bar::Drawn::gamepad, item.state);
   if (key == "planner") return bar::drawn_button(ui, key, center, bar::Drawn::calendar, item.state);
@@ -198,7 +196,6 @@ gui::Response command_face(gui::Ui& ui, const App& app, Vec2 center, const BarIt
 
 // The group's own button, which opens its popup.
 gui::Response group_face(gui::Ui& ui, Vec2 center, const BarItem& item) {
-  if (item.key == "recs") return bar::record_button(ui, item.key, center, item.state);
   if (item.key == "tools")
     return bar::drawn_button(ui, item.key, center, bar::Drawn::four_squares, item.state);
   return bar::button(ui, item.key, center, item.face, item.state);

@@ -29,12 +29,14 @@ gui::Color restore_green() {
   return palette().light ? gui::Color::rgb(5, 107, 47) : gui::Color::rgb(210, 255, 228);
 }
 
-// A whole-width button with its title above a line that says what it does.
+// A whole-width button with its title above a line that says what it does. The one that brings the
+// show back wears the green of a selection; the other is plain.
 bool large_choice(gui::Ui& ui, std::string_view title, std::string_view description,
                   std::optional<gui::Color> title_color) {
+  const bool green = title_color.has_value();
   const gui::Frame look{.padding = {12, 12, 8, 9},
-                        .fill = palette().raised,
-                        .stroke = {1, title_color ? on_green : palette().line},
+                        .fill = green ? on_tint : palette().raised,
+                        .stroke = green ? gui::Stroke{1.5f, on_green} : gui::Stroke{1, palette().accent},
                         .radius = 8,
                         .fill_width = true};
   const auto response = ui.frame(look, gui::Sense::click, [&](gui::Ui& inner) {

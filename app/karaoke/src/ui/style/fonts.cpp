@@ -72,9 +72,20 @@ void install_fonts(gui::Fonts& fonts, const gui::FontFace& lyric_font) {
 void follow_lyric_font(App& app, gui::Context& ctx) {
   if (const auto picked = std::exchange(app.shell.picked_lyric_font, {})) set_lyric_font(app, ctx, *picked);
 
-  const std::optional<std::string>& wanted = app.settings.lyric_font;
+  std::optional<std::string>& wanted = app.settings.lyric_font;
   if (const auto* installed = kept::lyric_font.find(ctx); installed && *installed == wanted) return;
-  install_fonts(ctx.fonts(), wanted ? usable_lyric_font(app, *wanted) : nullptr);
+  gui::FontFace face;
+  if (wanted) {
+    auto checked = check_lyric_font(*wanted);
+    if (checked) {
+      face = std::move(*checked);
+    } else {
+      // The stored font is dropped, so that the next start does not complain again.
+      report_error(app, trf("ใช้ฟอนต์เนื้อร้องไม่ได้ กลับไปใช้ฟอนต์เดิม — {}", checked.error().message));
+      wanted.reset();
+    }
+  }
+  install_fonts(ctx.fonts(), face);
   kept::lyric_font.set(ctx, wanted);
 }
 

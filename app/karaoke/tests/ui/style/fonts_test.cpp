@@ -43,12 +43,14 @@ TEST(LyricFont, DrawsTheLettersItHasUntilItIsCleared) {
   EXPECT_THAT(player.take_toasts(), IsEmpty());
 }
 
-TEST(LyricFont, ThatHasGoneIsToldOfOnceAndStaysInTheSettings) {
+TEST(LyricFont, ThatHasGoneIsToldOfOnceAndLeavesTheSettings) {
   TestScreen player;
   player->settings.lyric_font = "gone.ttf";
   player.advance(0.1);
-  EXPECT_THAT(player.take_toasts(), ElementsAre(HasSubstr("! ใช้ฟอนต์นี้ไม่ได้ — gone.ttf: ")));
-  EXPECT_EQ(player->settings.lyric_font, "gone.ttf");
+  EXPECT_THAT(player.take_toasts(), ElementsAre(HasSubstr("! ใช้ฟอนต์เนื้อร้องไม่ได้ กลับไปใช้ฟอนต์เดิม — gone.ttf: ")));
+  EXPECT_EQ(player->settings.lyric_font, std::nullopt);
+  player.advance(0.1);
+  EXPECT_THAT(player.take_toasts(), IsEmpty());
 }
 
 }  // namespace
