@@ -51,6 +51,10 @@ Result<Picture> decode_picture(ByteSpan bytes) {
   auto* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   const Surface decoded(loader_of(format)(stream), SDL_FreeSurface);
   SDL_RWclose(stream);
+  // A damaged GIF can give a frame other than the one that its header led to, of any size.
+  if (decoded && std::uint64_t(decoded->w) * std::uint64_t(decoded->h) > max_picture_pixels) {
+    return fail("the picture is too big ({} x {})", decoded->w, decoded->h);
+  }
   const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                      SDL_FreeSurface);
   if (!rgba) return fail(IMG_GetError());
