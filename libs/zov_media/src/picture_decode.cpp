@@ -23,6 +23,16 @@ Picture copy_pixels(const SDL_Surface& surface) {
   return picture;
 }
 
+using Loader = SDL_Surface* (*)(SDL_RWops*);
+
+Loader loader_of(std::string_view format) {
+  if (format == "PNG") return IMG_LoadPNG_RW;
+  if (format == "JPG") return IMG_LoadJPG_RW;
+  if (format == "GIF") return IMG_LoadGIF_RW;
+  if (format == "BMP") return IMG_LoadBMP_RW;
+  return IMG_LoadWEBP_RW;
+}
+
 }  // namespace
 
 Result<Picture> decode_picture(ByteSpan bytes) {
@@ -36,8 +46,15 @@ Result<Picture> decode_picture(ByteSpan bytes) {
   static std::once_flag loaded;
   std::call_once(loaded, IMG_Init, IMG_INIT_JPG | IMG_INIT_PNG | IMG_INIT_WEBP);
 
+  // The loader of the format that the header named, and no other: asked to guess, SDL_image would also read
+  // a file that claims to be a JPEG as whatever else its bytes look like, SVG included.
   auto* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  const Surface decoded(IMG_LoadTyped_RW(stream, SDL_TRUE, format), SDL_FreeSurface);
+  const Surface decoded(loader_of(format)(stream), SDL_FreeSurface);
+  SDL_RWclose(stream);
+  // A damaged GIF can give a frame other than the one that its header led to, of any size.
+  if (decoded && std::uint64_t(decoded->w) * std::uint64_t(decoded->h) > max_picture_pixels) {
+    return fail("the picture is too big ({} x {})", decoded->w, decoded->h);
+  }
   const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                      SDL_FreeSurface);
   if (!rgba) return fail(IMG_GetError());

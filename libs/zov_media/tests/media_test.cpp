@@ -109,6 +109,28 @@ TEST(Picture, RefusesAHugeOneBeforeDecodingIt) {
   EXPECT_EQ(error_of(decode_picture(bytes_of("hello"))), "not a PNG, JPEG, WebP, GIF or BMP picture");
 }
 
+TEST(Picture, ReadsAFileOnlyAsTheFormatItsHeaderNames) {
+  // A JPEG's start with no zero byte, then a drawing that SDL_image, left to guess, takes for the picture.
+  const auto svg =
+      "<svg xmlns='http://www.w3.org/2000/svg' width='30' height='20'><rect width='30' height='20'/></svg>";
+  const auto bytes = ByteWriter().text("\xFF\xD8\xFF\xC0\x11\x11\x08\x01\x01\x01\x01").text(svg).take();
+  EXPECT_FALSE(decode_picture(bytes));
+}
+
+TEST(Picture, RefusesAHugeFrameThatTheHeaderDidNotName) {
+  using namespace std::literals;
+  // The first frame, 1 pixel high, is damaged; a decoder that goes on to the second finds it 20000 x 7000.
+  const auto gif = ByteWriter()
+                       .text("GIF87a\x19\x09\x09\x09\x09\x09\x09,0\xA5\x0E\x00\xC6\xFB\x01\x00GIF87a"sv)
+                       .text("\x19\x09\xF7\xFA\x09\x09\x09,\xC6\x00\xD0\x0E"sv)
+                       .u16_le(20000)
+                       .u16_le(7000)
+                       .bytes(Bytes(7))
+                       .text("BMR\x0F\x00\x10\x09\x09"sv)
+                       .take();
+  EXPECT_EQ(error_of(decode_picture(gif)), "the picture is too big (20000 x 7000)");
+}
+
 TEST(Picture, ShrinksInShapeAndEncodes) {
   const auto small = shrunk_to_fit({400, 100, Bytes(400 * 100 * 4, 200)}, 40);
   EXPECT_EQ(std::pair(small.width, small.height), std::pair(40, 10));

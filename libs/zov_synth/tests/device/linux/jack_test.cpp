@@ -13,6 +13,15 @@
 #include "zov_synth/mic/mic_shared.h"
 #include "zov_test/results.h"
 
+#if defined(__SANITIZE_THREAD__)
+// The clients of one server hand their port buffers on through the server's shared memory and wake each
+// other through it, which ThreadSanitizer cannot see. RtAudio touches that memory only to copy between it and
+// the buffers of our own callback, so its copies are left out.
+extern "C" const char* __tsan_default_suppressions() {
+  return "called_from_lib:librtaudio.so\n";
+}
+#endif
+
 namespace zov::synth::audio {
 namespace {
 
