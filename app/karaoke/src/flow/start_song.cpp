@@ -84,8 +84,9 @@ void begin_playing(App& app, const CurrentSong& song) {
 
 void count_play(App& app, const std::string& uid) {
   const auto counted = app.library.record_play(uid, app.host.unix_time());
-  if (!counted)
+  if (!counted) {
     return report_failure(app, "catalogue", trf("บันทึกประวัติเพลงไม่ได้: {}", counted.error().message));
+  }
   failure_ended(app, "catalogue");
 }
 
