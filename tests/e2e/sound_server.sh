@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The sound server dies in mid-song and comes back: the song goes on from where it was, heard again, and
 # the show ends as it would have.
-#   sound_server.sh PLAYER     (under scripts/headless --no-sound: the script runs the server itself)
+#   sound_server.sh PLAYER     (under scripts/headless --own-sound: the script runs the server itself)
 set -euo pipefail
 player=$1
 source "$(dirname "$0")/show_tools.sh"
@@ -9,9 +9,13 @@ data=$XDG_DATA_HOME/zov-karaoke/data
 
 server=
 start_server() {
+  local starting
+  exec {starting}>"$ZOV_SOUND_START_LOCK"
+  flock "$starting"
   jackd -n "$JACK_DEFAULT_SERVER" -r -t 10000 -d dummy -r 48000 -p 1024 -P 16 -C 32 &>>"$HOME/jack.log" &
   server=$!
-  jack_wait --wait --timeout 20 &>/dev/null || fail "$(cat "$HOME/jack.log")"
+  jack_wait --wait --timeout 20 &>/dev/null || fail "the sound server did not start: $(cat "$HOME/jack.log")"
+  exec {starting}>&-
 }
 start_server
 "$player" ZOVTEST5 &
