@@ -7,12 +7,11 @@ player=$1
 source "$(dirname "$0")/show_tools.sh"
 data=$XDG_DATA_HOME/zov-karaoke/data
 query() { sqlite3 -readonly -cmd '.timeout 5000' "$data/songs.dat" "$1"; }
-has_ended() { grep -q '"playing":false' "$data/session.json"; }
 
-# A first night, which makes the catalogue.
-"$player" ZOVTEST5 &
-await is_heard
-await has_ended
+# A first start, which makes the catalogue.
+"$player" &
+has_test_songs() { [ "$(query "select count(*) from songs where uid glob 'ZOVTEST[1-8]'")" = 8 ]; }
+await has_test_songs
 close_window 'ZOVELTA KARAOKE'
 wait $! || fail "the player ended with code $?"
 
@@ -39,5 +38,5 @@ exec 3>&-
 wait $holder
 close_window 'ZOVELTA KARAOKE'
 wait $shown || fail "the player ended with code $?"
-expect "plays" "$(query "select uid, plays from stats order by uid")" $'ZOVTEST1|1\nZOVTEST3|1\nZOVTEST5|1'
+expect "plays" "$(query "select uid, plays from stats order by uid")" $'ZOVTEST1|1\nZOVTEST3|1'
 [ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"
