@@ -23,6 +23,7 @@ wait $! || fail "the player ended with code $?"
 is_whole
 
 # Each night closes, and is killed a little later than the one before: before, during or after its save.
+trap 'kill $! 2>/dev/null || true' EXIT
 for delay in 0 0.03 0.08 0.15 0.25 0.4; do
   "$player" ZOVTEST3 &
   await is_heard
