@@ -32,7 +32,7 @@ expect "test songs" "$(query "select count(*) from songs where uid glob 'ZOVTEST
 await has_ended
 expect "plays" "$(query "select uid, plays from stats")" "ZOVTEST5|1"
 
-xdotool search --name 'ZOVELTA KARAOKE' windowactivate --sync key alt+F4
+xdotool search --onlyvisible --name 'ZOVELTA KARAOKE' windowactivate --sync key alt+F4
 wait $! || fail "the player ended with code $?"
 grep -q '"test_songs_added": true' "$data/config.json" || fail "the settings were not saved"
 
@@ -43,10 +43,10 @@ await has_show
 kill -KILL $! && wait $! || true
 show=$(cat "$data/session.json")
 "$player" &
-await xdotool search --name 'ZOVELTA KARAOKE'
+await xdotool search --onlyvisible --name 'ZOVELTA KARAOKE'
 sleep 4
 expect "the show kept for its offer" "$(cat "$data/session.json")" "$show"
-xdotool search --name 'ZOVELTA KARAOKE' windowactivate --sync key alt+F4
+xdotool search --onlyvisible --name 'ZOVELTA KARAOKE' windowactivate --sync key alt+F4
 wait $! || fail "the player ended with code $?"
 expect "the show kept for the next start" "$(cat "$data/session.json")" "$show"
 [ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"

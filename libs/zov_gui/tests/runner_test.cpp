@@ -123,6 +123,48 @@ TEST_F(Runner, TheWindowsSizeAndTheProgramsValuesLastToTheNextRun) {
   EXPECT_EQ(Store(options.store_path).get("tab"), std::nullopt);
 }
 
+SDL_Window* window_titled(std::string_view title) {
+  for (Uint32 id = 1; id < 64; ++id) {
+    SDL_Window* window = SDL_GetWindowFromID(id);
+    if (window && SDL_GetWindowTitle(window) == title) return window;
+  }
+  return nullptr;
+}
+
+SDL_Rect framed_rect(SDL_Window* window) {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  SDL_Rect outer{};
+  SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+  SDL_GetWindowPosition(window, &outer.x, &outer.y);
+  SDL_GetWindowSize(window, &outer.w, &outer.h);
+  return {outer.x - left, outer.y - top, outer.w + left + right, outer.h + top + bottom};
+}
+
+bool is_inside(const SDL_Rect& inner, const SDL_Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+// A window whose least size is the whole desktop still shows its title bar and its bottom edge, and so does
+// one that the program makes larger than the desktop.
+TEST_F(Runner, TheWholeFramedWindowStaysOnTheDesktop) {
+  options.size = options.min_size = {20000, 20000};
+  std::vector<bool> inside;
+  play([&](Ui& root) {
+    auto& ctx = root.ctx();
+    if (ctx.frame_number() == 40 || ctx.frame_number() == 80) {
+      SDL_Window* window = window_titled("test");
+      ASSERT_NE(window, nullptr);
+      SDL_Rect room{};
+      SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &room);
+      inside.push_back(is_inside(framed_rect(window), room));
+      ctx.send(ctx.frame_number() == 40 ? WindowCommand(command::Size{{20000, 20000}}) : command::Close{});
+    }
+    ctx.request_repaint();
+  });
+  EXPECT_EQ(inside, (std::vector<bool>{true, true}));
+}
+
 SDL_Event key_down(SDL_Scancode place, SDL_Keycode letter, Uint16 held, bool repeat = false) {
   SDL_Event event{.key = {.type = SDL_KEYDOWN, .repeat = repeat}};
   event.key.keysym = {.scancode = place, .sym = letter, .mod = held};

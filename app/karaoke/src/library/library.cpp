@@ -77,7 +77,11 @@ Result<> Library::flush() {
 
 Result<> Library::record_play(std::string_view uid, std::int64_t unix_time) {
   db_.record_play(uid, std::max<std::int64_t>(unix_time, 0));
-  return path_ ? plain(db_.save_stats(*path_)) : Result<>();
+  if (!path_) return {};
+  auto saved = plain(db_.save_stats(*path_));
+  // Another program may hold the file for a while: the play is written with the next flush.
+  if (!saved) dirty_ = true;
+  return saved;
 }
 
 void Library::search() {

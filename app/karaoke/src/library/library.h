@@ -35,7 +35,8 @@ class Library {
   bool has_file() const { return path_.has_value(); }
   // Writes the catalogue if it has changed.
   Result<> flush();
-  // Play counts are written at once.
+  // Play counts are written at once; one that cannot be, as when another program holds the file, is written
+  // with the next flush.
   Result<> record_play(std::string_view uid, std::int64_t unix_time);
   // In any letter case; null when there is none.
   const songdb::Song* song_by_uid(std::string_view code) const { return db_.song_by_uid(code); }

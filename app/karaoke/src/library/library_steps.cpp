@@ -74,7 +74,7 @@ void scan_first_folder(App& app, const std::optional<std::string>& asked_for) {
   } else if (app.library.db().sources().empty()) {
     // On a first run nothing has gone wrong, and the test songs are about to come.
     const auto tell = app.settings.test_songs_added ? notify_error : notify;
-    tell(app, "ยังไม่มีคลังเพลง — เพิ่มโฟลเดอร์ NCN หรือ .zov ได้ที่ ตั้งค่า (Ctrl+,)");
+    tell(app, "ยังไม่มีคลังเพลง — คลิกขวาบนจอแล้วเลือก เพิ่มคลังเพลง… เพื่อเพิ่มโฟลเดอร์ NCN หรือ .zov");
   }
 }
 

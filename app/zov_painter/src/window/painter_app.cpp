@@ -35,8 +35,14 @@ Moment PainterApp::moment() const {
 }
 
 void PainterApp::show(std::string_view thai, std::string_view detail, bool is_error) {
-  status = detail.empty() ? std::string(text(thai)) : fmt::format("{}: {}", text(thai), detail);
+  status = thai;
+  status_detail = detail;
   status_is_error = is_error;
+}
+
+std::string PainterApp::status_line() const {
+  if (status_detail.empty()) return std::string(text(status));
+  return fmt::format("{}: {}", text(status), status_detail);
 }
 
 void PainterApp::open_song(std::string_view path) {
@@ -63,7 +69,10 @@ void PainterApp::open_song(std::string_view path) {
   audio = std::move(*decoded);
   restart_timing(painting);
   last_written.reset();
-  if (output) status.clear();
+  if (output) {
+    status.clear();
+    status_detail.clear();
+  }
 }
 
 void PainterApp::toggle_play() {

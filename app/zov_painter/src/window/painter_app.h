@@ -35,6 +35,8 @@ class PainterApp : public gui::Program {
   Moment moment() const;
   std::string_view text(std::string_view thai) const { return ui_text(language, thai); }
   void show(std::string_view thai, std::string_view detail, bool is_error);
+  // The status line in the language chosen now, so that switching the language shows at once.
+  std::string status_line() const;
 
   // The state that the steps draw and change.
   std::shared_ptr<const DecodedSong> audio;
@@ -43,7 +45,8 @@ class PainterApp : public gui::Program {
   SongDetails details;
   UiLanguage language = UiLanguage::thai;
   std::size_t step = 0;
-  std::string status;
+  std::string status;         // its fixed Thai part, looked up when it is shown
+  std::string status_detail;  // what follows it, shown as it came
   bool status_is_error = false;
   std::optional<std::string> last_written;
   std::optional<std::string> out_path;

@@ -209,7 +209,7 @@ void transport_panel(gui::Ui& root, PainterApp& app) {
   const gui::Frame frame{.padding = gui::Margin{16, 10}, .fill = color::card};
   root.bottom_panel(0, frame, [&](gui::Ui& panel) {
     if (!app.status.empty())
-      gui::label(panel, app.status, 13, app.status_is_error ? color::red : color::green);
+      gui::label(panel, app.status_line(), 13, app.status_is_error ? color::red : color::green);
     if (!app.audio) return;
     if (app.step >= 2) waveform_view(panel, app, WaveChannel::both, 46);
     panel.row([&](gui::Ui& row) { transport_row(row, app); });

@@ -55,7 +55,9 @@ TEST(PainterWindow, TakesASongFromFileToPaintedSong) {
   screen.click("5 ตรวจและส่งออก");
   screen.click("ฉันมีสิทธิ์ใช้เพลงนี้ (ผู้ทำต้องมีสิทธิ์ในเพลงที่นำมาทำ)");
   screen.click("ส่งออกเป็นไฟล์ .zovM…");
-  EXPECT_EQ(app.status, fmt::format("ส่งออกสำเร็จ: {}", folder / "out.zovm"));
+  EXPECT_TRUE(screen.shows(fmt::format("ส่งออกสำเร็จ: {}", folder / "out.zovm")));
+  screen.click("English");
+  EXPECT_TRUE(screen.shows(fmt::format("Exported: {}", folder / "out.zovm")));
   const auto song = song::PaintedSong::read_file(folder / "out.zovm");
   ASSERT_TRUE(song) << song.error().message;
   EXPECT_EQ(song->lyrics.lines.size(), 2u);
@@ -86,7 +88,7 @@ TEST(PainterWindow, StaysOnTheFirstStepWithoutASong) {
   PainterApp app({}, card, {.song = folder.write("bad.mp3", "no sound here")});
   gui::Harness screen([&](gui::Ui& ui) { app.ui(ui); }, {1000, 820});
   EXPECT_TRUE(app.status_is_error);
-  EXPECT_THAT(app.status, testing::StartsWith("เปิดไฟล์ไม่ได้: "));
+  EXPECT_THAT(app.status_line(), testing::StartsWith("เปิดไฟล์ไม่ได้: "));
   screen.click("4 ปาด");
   EXPECT_EQ(app.step, 0u);
 }

@@ -36,19 +36,19 @@ bool is_refused_as_too_new(const song::SongFileError& error) {
          song::required_version_in_message(error.message).has_value();
 }
 
-// What an existing output tells a run that skips existing songs: nothing when it must be converted again;
-// otherwise whether it is skipped. A conversion carries its recorded stems over.
+// What an existing output tells the run: whether it is skipped, and otherwise the recorded stems that its
+// new conversion carries over, whether or not the run skips existing songs.
 struct Existing {
   bool skip = false;
   std::vector<song::Stem> stems;
 };
 
 Existing look_at_existing(const BatchJob& job, const std::string& output) {
-  if (!job.skip_existing || !exists(output)) return {};
-  if (!job.analyses) return {.skip = true};
+  if (!exists(output)) return {};
+  if (job.skip_existing && !job.analyses) return {.skip = true};
   auto old = song::SongDoc::read_file(output);
-  if (!old) return {.skip = is_refused_as_too_new(old.error())};
-  if (has_analysis(*old)) return {.skip = true};
+  if (!old) return {.skip = job.skip_existing && is_refused_as_too_new(old.error())};
+  if (job.skip_existing && has_analysis(*old)) return {.skip = true};
   return {.stems = std::move(old->stems)};
 }
 

@@ -73,20 +73,26 @@ TEST(BatchRun, ConvertsAFolderAndSkipsItTheSecondTime) {
 }
 
 TEST(BatchRun, ConvertsAgainASongWithoutAnalysisAndKeepsItsStems) {
-  Library library;
-  fixtures::write_ncn_song(library.job.source);
-  auto plain = library.job;
-  plain.analyses.reset();
-  run(plain);
+  // Skipping existing songs converts one without analysis again; not skipping converts every one again.
+  for (const bool skip_existing : {true, false}) {
+    SCOPED_TRACE(skip_existing ? "skipping existing songs" : "converting every song");
+    Library library;
+    fixtures::write_ncn_song(library.job.source);
+    auto plain = library.job;
+    plain.analyses.reset();
+    run(plain);
 
-  auto doc = *song::SongDoc::read_file(library.output("1001"));
-  doc.stems.push_back({.info = {.name = "guitar", .ch = 2}, .audio = {1, 2, 3}});
-  ASSERT_TRUE(song::write_song(doc, library.output("1001")));
+    auto doc = *song::SongDoc::read_file(library.output("1001"));
+    doc.stems.push_back({.info = {.name = "guitar", .ch = 2}, .audio = {1, 2, 3}});
+    ASSERT_TRUE(song::write_song(doc, library.output("1001")));
 
-  EXPECT_THAT(kinds(run(library.job)), Contains(RowKind::success));
-  const auto again = *song::SongDoc::read_file(library.output("1001"));
-  EXPECT_FALSE(again.chords.empty());
-  EXPECT_EQ(again.stems, doc.stems);
+    auto again_job = library.job;
+    again_job.skip_existing = skip_existing;
+    EXPECT_THAT(kinds(run(again_job)), Contains(RowKind::success));
+    const auto again = *song::SongDoc::read_file(library.output("1001"));
+    EXPECT_FALSE(again.chords.empty());
+    EXPECT_EQ(again.stems, doc.stems);
+  }
 }
 
 TEST(BatchRun, LeavesASongThatIsTooNewForItAlone) {

@@ -1,6 +1,7 @@
 #include "window/packer_app.h"
 
 #include "zov_base/utf8.h"
+#include "zov_gui/icons.h"
 #include "zov_gui/text_field.h"
 #include "zov_toolshell/converter_page.h"
 #include "zov_toolshell/settings_file.h"
@@ -135,6 +136,8 @@ void SfDodoverozApp::maker_card(gui::Ui& ui) {
     });
     labelled_field(inside, "ลิขสิทธิ์ / เงื่อนไขการใช้งาน", choices.copyright, idle);
     labelled_field(inside, "หมายเหตุ (ไม่บังคับ)", choices.note, idle);
+    inside.space(2);
+    gui::label(inside, toolshell::with_icon(icon::lock, "ชื่อชุดเสียงใช้ชื่อไฟล์ต้นฉบับ"), 12, toolshell::color::muted);
   });
 }
 

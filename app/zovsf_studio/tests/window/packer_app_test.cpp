@@ -15,6 +15,7 @@ TEST(PackerWindow, PacksAFolderAndSumsUp) {
   SfDodoverozApp app({.data_folder = folder / "data"});
   gui::Harness screen([&](gui::Ui& ui) { app.ui(ui); }, {1000, 900});
   EXPECT_TRUE(screen.shows("ZOVELTA"));
+  EXPECT_TRUE(screen.shows("ชื่อชุดเสียงใช้ชื่อไฟล์ต้นฉบับ"));  // no box for the bank's own name
   app.choices.source = fmt::format("\"{}\"", folder / "In");
   screen.click("เริ่มแปลงไฟล์ .zovsf");
   for (int frame = 0; frame < 1000 && app.batch.is_running(); ++frame) screen.advance(0.05);

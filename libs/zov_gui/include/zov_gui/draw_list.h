@@ -30,6 +30,7 @@ class DrawList {
     Rect rect;
     Rect clip;
     Color color;
+    bool elided = false;  // cut short with an ellipsis
   };
   std::vector<PaintedText> texts() const;
 

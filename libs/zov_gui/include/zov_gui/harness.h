@@ -58,6 +58,8 @@ class Harness {
 
   // Whether a visible text contains this one.
   bool shows(std::string_view text);
+  // And is not cut short with an ellipsis.
+  bool shows_whole(std::string_view text);
   std::optional<Rect> find(const Target& target);
   Rect rect_of(const Target& target);
   // The visible texts, in paint order.

@@ -197,6 +197,13 @@ bool Harness::shows(std::string_view text) {
   return std::ranges::any_of(texts(), [&](const std::string& shown) { return contains(shown, text); });
 }
 
+bool Harness::shows_whole(std::string_view text) {
+  if (!state_->time) settle();
+  return std::ranges::any_of(screen_texts(state_->surface()), [&](const ScreenText& found) {
+    return found.is_visible() && !found.is_tooltip && !found.elided && contains(found.text, text);
+  });
+}
+
 std::optional<Rect> Harness::find(const Target& target) {
   if (target.point) return Rect{*target.point, *target.point};
   if (!state_->time) settle();

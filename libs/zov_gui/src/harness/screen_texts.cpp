@@ -37,7 +37,7 @@ std::vector<ScreenText> screen_texts(const Surface& surface) {
     const std::size_t rank = entry.layer.order == Order::tooltip ? 0 : ++height;
     for (const DrawList::PaintedText& painted : entry.drawing.texts()) {
       if (!texts.empty() && texts.back().height == rank && repeats(texts.back(), painted)) continue;
-      texts.push_back({std::string(painted.text), painted.rect, painted.clip, rank});
+      texts.push_back({std::string(painted.text), painted.rect, painted.clip, rank, false, painted.elided});
     }
     for (const TooltipText& tooltip : surface.tooltip_texts) {
       if (tooltip.layer == entry.layer)

@@ -11,6 +11,7 @@ struct ScreenText {
   Rect clip;
   std::size_t height = 0;  // of its layer in the stack
   bool is_tooltip = false;
+  bool elided = false;
 
   bool is_visible() const { return rect.intersect(clip).has_area(); }
 };

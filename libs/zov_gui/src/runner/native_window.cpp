@@ -99,6 +99,33 @@ void NativeWindow::center(Vec2 size) {
   move(room.center() - (inner_size() + border()) / 2);
 }
 
+Vec2 NativeWindow::decoration_size() const {
+  SDL_Rect frame{};
+  SDL_GetWindowBordersSize(window_.get(), &frame.y, &frame.x, &frame.h, &frame.w);
+  return to_vec(frame.x + frame.w, frame.y + frame.h);
+}
+
+// No smaller than asked, unless the desktop has less room for the window and its frame.
+void NativeWindow::apply_least_size() {
+  const Vec2 room = bounds_of(display(), SDL_GetDisplayUsableBounds).size() - decoration_size();
+  const auto size = to_size(min(least_size_ * pixels_per_point_, room));
+  SDL_SetWindowMinimumSize(window_.get(), size.x, size.y);
+}
+
+// The window manager frames a window only once it is shown, and the frame can push a window that filled the
+// desktop past its edge; so for a few frames after it is shown, and after the program has changed its size or
+// its state, the whole frame is brought inside the room the desktop leaves.
+void NativeWindow::fit_on_desktop() {
+  apply_least_size();
+  const Vec2 frame = decoration_size();
+  const Rect room = bounds_of(display(), SDL_GetDisplayUsableBounds);
+  const Vec2 size = min(inner_size(), room.size() - frame);
+  if (size != inner_size()) resize(size);
+  const Vec2 corner = outer_corner();
+  const Vec2 inside = max(min(corner, room.max - size - frame), room.min);
+  if (inside != corner) move(inside);
+}
+
 void NativeWindow::restore(const Placement& placement) {
   move_within_reach(placement.corner);
   resize(min(placement.size, bounds_of(display()).size()));
@@ -123,6 +150,10 @@ WindowInput NativeWindow::take_input() {
                   .fullscreen = is(SDL_WINDOW_FULLSCREEN),
                   .close_requested = input.window.close_requested};
   if (shown_ && !input.window.minimized && !input.window.fullscreen) {
+    if (!input.window.maximized && frames_to_fit_ > 0) {
+      --frames_to_fit_;
+      fit_on_desktop();
+    }
     placement_.maximized = input.window.maximized;
     if (!placement_.maximized) placement_ = {outer_corner(), inner_size()};
   }
@@ -138,6 +169,7 @@ void NativeWindow::set_fullscreen(const command::Fullscreen& wanted) {
                           SDL_WINDOWPOS_CENTERED_DISPLAY(monitor));
   }
   SDL_SetWindowFullscreen(window_.get(), wanted.on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!wanted.on) frames_to_fit_ = fitting_frames;
 }
 
 void NativeWindow::obey(const WindowCommand& command) {
@@ -149,17 +181,24 @@ void NativeWindow::obey(const WindowCommand& command) {
         SDL_SetWindowIcon(window, surface_of(icon.width, icon.height, icon.rgba.data()).get());
       },
       [&](const command::MinSize& least) {
-        const auto size = to_size(min(least.size * pixels_per_point_, bounds_of(display()).size()));
-        SDL_SetWindowMinimumSize(window, size.x, size.y);
+        least_size_ = least.size;
+        apply_least_size();
       },
-      [&](const command::Size& inner) { resize(inner.size * pixels_per_point_); },
+      [&](const command::Size& inner) {
+        resize(inner.size * pixels_per_point_);
+        frames_to_fit_ = fitting_frames;
+      },
       [&](const command::Position& outer) { move(outer.corner * desktop_scale_); },
       [&](const command::Fullscreen& fullscreen) { set_fullscreen(fullscreen); },
       [&](const command::Maximize& maximize) {
         (maximize.on ? SDL_MaximizeWindow : SDL_RestoreWindow)(window);
+        frames_to_fit_ = fitting_frames;
       },
       [&](const command::AlwaysOnTop& on_top) { SDL_SetWindowAlwaysOnTop(window, to_sdl(on_top.on)); },
-      [&](const command::Decorations& decorations) { SDL_SetWindowBordered(window, to_sdl(decorations.on)); },
+      [&](const command::Decorations& decorations) {
+        SDL_SetWindowBordered(window, to_sdl(decorations.on));
+        frames_to_fit_ = fitting_frames;
+      },
       [&](command::TakeScreenshot) { wants_screenshot_ = true; },
       [&](command::Close) { request_close(); },
       [&](command::CancelClose) {},  // the runner's business

@@ -55,6 +55,9 @@ class NativeWindow {
   void resize(Vec2 size);
   void move(Vec2 corner);
   void move_within_reach(Vec2 corner);
+  Vec2 decoration_size() const;  // what the window manager's frame adds to the inner size
+  void apply_least_size();
+  void fit_on_desktop();
 
   void set_fullscreen(const command::Fullscreen& wanted);
   void place_input_method(Rect caret);
@@ -66,8 +69,12 @@ class NativeWindow {
   float desktop_scale_ = 1;
   WindowInput input_;
   Vec2 frame_size_;  // points, as the last input told it
+  Vec2 least_size_;  // points
   Placement placement_;
   bool shown_ = false;
+  // While the window manager frames it, after it is shown or the program has changed it.
+  static constexpr int fitting_frames = 30;
+  int frames_to_fit_ = fitting_frames;
   bool wants_screenshot_ = false;
   Rect caret_;
 };

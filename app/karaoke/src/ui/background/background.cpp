@@ -92,11 +92,13 @@ void poll_load(State& state, double now, std::optional<std::string>& message) {
 void request_picture(State& state, gui::Context& ctx, const std::optional<std::string>& wanted, bool video) {
   if (!wanted) {
     state.failed_picture.reset();
-    if (video || !state.current) return;
+    if (video) return;
+    // A picture that is no longer wanted must not turn up once it has loaded.
+    state.loading.reset();
+    if (!state.current) return;
     state.previous = std::move(state.current);
     state.current.reset();
     state.previous_since = ctx.time();
-    state.loading.reset();
     return;
   }
   const std::string* shown = state.loading   ? &state.loading->path

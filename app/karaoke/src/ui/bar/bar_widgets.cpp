@@ -9,8 +9,6 @@ namespace {
 
 using gui::Vec2;
 
-constexpr float line_width = 2;
-
 gui::Color icon_dim() {
   return palette().dim.faded(0.45f);
 }
@@ -19,43 +17,13 @@ gui::Rect button_rect(Vec2 center) {
   return gui::Rect::centered(center, button_size);
 }
 
-void paint_drawn(const gui::Painter& painter, Vec2 c, Drawn face, bool active, gui::Color ink) {
-  const gui::Stroke pen{line_width, ink};
+// A stop square while it records, otherwise a red film camera.
+void paint_camera(const gui::Painter& painter, Vec2 c, bool active, gui::Color ink) {
   const float x = c.x;
   const float y = c.y;
-  switch (face) {
-    case Drawn::led_panel:
-      painter.outline({{x - 10.5f, y - 6}, {x + 10.5f, y + 6}}, 2, pen, gui::StrokeSide::middle);
-      for (const float dx : {-6.0f, -2.0f, 2.0f, 6.0f}) painter.disc({x + dx, y}, 1.3f, ink);
-      return;
-    case Drawn::camera:
-      if (active) return painter.fill({{x - 7, y - 7}, {x + 7, y + 7}}, 2, ink);
-      painter.fill({{x - 9.5f, y - 5.5f}, {x + 5.5f, y + 5.5f}}, 3, palette().danger);
-      painter.polygon({{x + 6, y - 2}, {x + 11, y - 5.5f}, {x + 11, y + 5.5f}, {x + 6, y + 2}},
-                      palette().danger);
-      return;
-    case Drawn::gamepad:
-      painter.outline({{x - 10, y - 6}, {x + 10, y + 6}}, 5, pen, gui::StrokeSide::middle);
-      painter.line({x - 7, y}, {x - 3, y}, pen);
-      painter.line({x - 5, y - 2}, {x - 5, y + 2}, pen);
-      painter.disc({x + 3, y + 0.7f}, 1.6f, ink);
-      painter.disc({x + 6.5f, y - 0.7f}, 1.6f, ink);
-      return;
-    case Drawn::calendar:
-      painter.outline({{x - 9, y - 6.5f}, {x + 9, y + 9.5f}}, 3, pen, gui::StrokeSide::middle);
-      painter.line({x - 9, y - 1.5f}, {x + 9, y - 1.5f}, pen);
-      painter.line({x - 4.5f, y - 9.5f}, {x - 4.5f, y - 4.5f}, pen);
-      painter.line({x + 4.5f, y - 9.5f}, {x + 4.5f, y - 4.5f}, pen);
-      for (const Vec2 dot : {Vec2{-5, 3}, Vec2{0, 3}, Vec2{5, 3}, Vec2{-5, 7.5f}})
-        painter.disc(c + dot, 1.4f, ink);
-      return;
-    case Drawn::four_squares:
-      for (const float dx : {-4.0f, 4.0f}) {
-        for (const float dy : {-4.0f, 4.0f})
-          painter.fill(gui::Rect::centered({x + dx, y + dy}, {5.5f, 5.5f}), 1, ink);
-      }
-      return;
-  }
+  if (active) return painter.fill({{x - 7, y - 7}, {x + 7, y + 7}}, 2, ink);
+  painter.fill({{x - 9.5f, y - 5.5f}, {x + 5.5f, y + 5.5f}}, 3, palette().danger);
+  painter.polygon({{x + 6, y - 2}, {x + 11, y - 5.5f}, {x + 11, y + 5.5f}, {x + 6, y + 2}}, palette().danger);
 }
 
 }  // namespace
@@ -129,11 +97,11 @@ void count_badge(const gui::Painter& painter, Vec2 center, int count) {
   painter.text(center, gui::Anchor::center, text, palette().ink);
 }
 
-gui::Response drawn_button(gui::Ui& ui, std::string_view key, Vec2 center, Drawn face, bool active) {
+gui::Response camera_button(gui::Ui& ui, std::string_view key, Vec2 center, bool active) {
   const gui::Rect rect = button_rect(center);
   const gui::Response response = ui.interact(rect, ui.id(key), gui::Sense::click);
   const gui::Color ink = paint_bar_button(ui.painter(), rect, response.hovered(), active, true);
-  paint_drawn(ui.painter(), center, face, active, ink);
+  paint_camera(ui.painter(), center, active, ink);
   return response;
 }
 

@@ -1,4 +1,4 @@
-// The painted pieces that the bottom bar is built of: its buttons, captions, badges and the faces drawn in
+// The painted pieces that the bottom bar is built of: its buttons, captions, badges and the camera drawn in
 // code.
 #pragma once
 
@@ -49,9 +49,8 @@ gui::Response record_button(gui::Ui& ui, std::string_view key, gui::Vec2 center,
 void count_badge(const gui::Painter& painter, gui::Vec2 center, int count);
 std::string badge_text(int count);
 
-// Faces drawn in code, inside a button that the caller has painted.
-enum class Drawn : std::uint8_t { led_panel, camera, gamepad, calendar, four_squares };
-gui::Response drawn_button(gui::Ui& ui, std::string_view key, gui::Vec2 center, Drawn face, bool active);
+// The screen recording's button, whose face is drawn in code.
+gui::Response camera_button(gui::Ui& ui, std::string_view key, gui::Vec2 center, bool active);
 
 }  // namespace zov::player::ui::bar
 

@@ -46,16 +46,14 @@ std::span<const std::string_view> group_members(std::string_view group) {
   static constexpr std::array<std::string_view, 2> recs{"rec", "vrec"};
   static constexpr std::array<std::string_view, 3> media{"mp3", "vplayer", "video"};
   static constexpr std::array<std::string_view, 3> audio{"level", "inter", "drums"};
-  static constexpr std::array<std::string_view, 3> tools{"game", "planner", "led"};
   if (group == "recs") return recs;
   if (group == "media") return media;
   if (group == "audio") return audio;
-  if (group == "tools") return tools;
   return {};
 }
 
 std::optional<std::string_view> group_of(std::string_view key) {
-  for (const std::string_view group : {"recs", "media", "audio", "tools"}) {
+  for (const std::string_view group : {"recs", "media", "audio"}) {
     if (std::ranges::find(group_members(group), key) != group_members(group).end()) return group;
   }
   return std::nullopt;
@@ -183,21 +181,10 @@ Vec2 group_anchor(gui::Context& ctx) {
   return kept::bar_group_at.get(ctx);
 }
 
-// The face that the key stands for: most are a glyph, a few are drawn. The recordings draw their own.
+// The face that the key stands for, a glyph of the icon font. The recordings draw their own.
 gui::Response command_face(gui::Ui& ui, const App& app, Vec2 center, const BarItem& item) {
-  const std::string_view key = item.key;
-  if (key == "led") return bar::drawn_button(ui, key, center, bar::Drawn::led_panel, item.state);
-  if (key == "game") return bar::drawn_button(ui, key, center, bar::Drawn::gamepad, item.state);
-  if (key == "planner") return bar::drawn_button(ui, key, center, bar::Drawn::calendar, item.state);
   if (item.pictured)
-    return bar::struck_button(ui, key, center, item.face, item.state, picture_highlight(app, item));
-  return bar::button(ui, key, center, item.face, item.state);
-}
-
-// The group's own button, which opens its popup.
-gui::Response group_face(gui::Ui& ui, Vec2 center, const BarItem& item) {
-  if (item.key == "tools")
-    return bar::drawn_button(ui, item.key, center, bar::Drawn::four_squares, item.state);
+    return bar::struck_button(ui, item.key, center, item.face, item.state, picture_highlight(app, item));
   return bar::button(ui, item.key, center, item.face, item.state);
 }
 
@@ -241,7 +228,7 @@ float command_strip(gui::Ui& ui, App& app, float right, float row_y) {
     if (bar::group_of_button(item.key)) {
       const gui::Response button = item.key == "recs"
                                        ? bar::recording_group_button(ui, app, center, item, cursor)
-                                       : group_face(ui, center, item);
+                                       : bar::button(ui, item.key, center, item.face, item.state);
       button.tooltip(tr(item.tooltip));
       if (button.clicked()) open = open == item.key ? std::string() : std::string(item.key);
       if (open == item.key) {

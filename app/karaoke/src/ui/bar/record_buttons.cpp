@@ -41,8 +41,11 @@ void folder_buttons(gui::Ui& menu, App& app, const std::optional<std::string>& l
 void recording_menu(gui::Ui& menu, App& app) {
   folder_buttons(menu, app, app.recording.last_audio);
   gui::separator(menu);
+  // A choice shows a tick when it is in force and a clock otherwise. It takes the press itself: the press
+  // closes the group's popup, and with it this menu, before a release could count.
   for (const auto& [value, label] : auto_stop_choices) {
-    if (gui::selectable(menu, tr(label), app.settings.rec_auto_stop == value).clicked()) {
+    const auto glyph = app.settings.rec_auto_stop == value ? icon::check : icon::clock;
+    if (gui::selectable(menu, fmt::format("{}   {}", glyph, tr(label)), false).clicked()) {
       app.settings.rec_auto_stop = value;
     }
   }
@@ -129,7 +132,7 @@ bool recording_command(gui::Ui& ui, App& app, gui::Vec2 center, const BarItem& i
     return true;
   }
   if (item.key == "vrec") {
-    const gui::Response response = drawn_button(ui, item.key, center, Drawn::camera, item.state);
+    const gui::Response response = camera_button(ui, item.key, center, item.state);
     response.context_menu([&](gui::Ui& menu) { folder_buttons(menu, app, app.recording.last_video); });
     response.tooltip(tr(item.tooltip));
     if (response.clicked()) toggle_screen_recording(app);

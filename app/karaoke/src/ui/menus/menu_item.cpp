@@ -7,7 +7,7 @@ namespace zov::player::ui {
 namespace {
 
 constexpr gui::Vec2 least_entry_size{230, 26};
-constexpr float widest_entry = 440;  // a song's title can be of any length
+constexpr float widest_entry = 470;  // a song's title can be of any length
 constexpr float submenu_width = 250;
 
 std::string entry_text(std::string_view icon, std::string_view label) {

@@ -136,6 +136,23 @@ TEST_F(BackgroundSteps, LoadsAPictureAndFadesItOutWhenThePictureGoes) {
   EXPECT_FALSE(state.previous);
 }
 
+TEST_F(BackgroundSteps, APictureLeftWhileItLoadsNeverShows) {
+  const auto file = (scratch / "room.png");
+  write_picture(file, 8, 6);
+  const config::Background picture{.source = {.kind = Kind::image, .path = file}};
+  const config::Background plain{.source = {.kind = Kind::plain}};
+  frame(picture);
+  ASSERT_TRUE(state.loading);
+  frame(plain);
+  EXPECT_FALSE(state.loading);
+  for (int i = 0; i < 50; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    frame(plain);
+  }
+  EXPECT_FALSE(state.current);
+  EXPECT_FALSE(state.previous);
+}
+
 TEST_F(BackgroundSteps, SaysOnceThatAPictureFailsAndTriesItAgainOnlyAfterAnother) {
   const auto broken = (scratch / "broken.jpg");
   scratch.write("broken.jpg", "not a picture");

@@ -6,6 +6,7 @@
 
 #include "ui/stage/beat.h"
 #include "ui/stage/lyrics/lyric_clock.h"
+#include "ui/stage/lyrics/lyric_text.h"
 #include "ui/stage/lyrics/wipe.h"
 #include "zov_gui/harness.h"
 
@@ -164,6 +165,22 @@ TEST(Lyrics, AnyTextAndAnyOutlineIsDrawn) {
     for (const double time : {3001.5, 3003.0, 3006.5, 1500.0}) stage.show(time);
     EXPECT_TRUE(stage.screen.shows("ปี่"));
   }
+}
+
+TEST(Lyrics, ALineTooWideShrinksByTheSizeAskedForNotItsRoundedOne) {
+  std::optional<LyricText> fitted;
+  float full_width = 0;
+  gui::Harness screen(
+      [&](gui::Ui& ui) {
+        const auto& painter = ui.painter();
+        full_width = painter.layout("ที่นี่มีน้ำใจ", lyrics_font(51)).width();
+        // 43.1 points wide at the size asked for, but 42.6 at the rounded one.
+        fitted = LyricText::fitted(painter, "ที่นี่มีน้ำใจ", 51.4f, full_width * 43.1f / 51.4f);
+      },
+      {300, 100});
+  screen.step();
+  ASSERT_TRUE(fitted);
+  EXPECT_EQ(fitted->size, 43);
 }
 
 TEST(KickDetector, FlashesForAHitButNotForASteadyLevel) {

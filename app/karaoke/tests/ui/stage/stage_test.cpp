@@ -7,6 +7,7 @@
 #include "search/overlay.h"
 #include "ui/stage/singing_screen.h"
 #include "zov_fixtures/songs.h"
+#include "zov_i18n/tr.h"
 
 namespace zov::player {
 namespace {
@@ -78,6 +79,22 @@ TEST(Stage, TheChordChartFollowsTheKeyAndTheSong) {
   }
   start_song(player, player.write_song("B2"));
   EXPECT_FALSE(player.shows("m7"));
+}
+
+TEST(Stage, AGripUpTheNeckTellsItsFretBesideTheBoard) {
+  SingingScreen player;
+  player->settings.chords_hidden = false;
+  player->settings.chords_over_lyrics = false;
+  player->settings.show_chords = true;
+  player->settings.chord_style = config::ChordStyle::guitar;
+  // C minor is gripped at the third fret: x-3-5-5-4-3.
+  player->playing.current->chords = {{0, 9, song::ChordKind::minor, 0}, {9, 12, song::ChordKind::major, 7}};
+  ASSERT_TRUE(player.shows("3fr"));
+  auto& screen = player.screen();
+  const gui::Rect caption = screen.rect_of(tr("คอร์ด"));
+  const float unit = (screen.rect_of(tr("ต่อไป")).top() - caption.top()) / 92;
+  // The board's strings run from 126 to 201 units into the box, whose texts start at 14.
+  EXPECT_NEAR(screen.rect_of("3fr").left() - caption.left(), (201 + 6 - 14) * unit, 0.5f);
 }
 
 TEST(Stage, AsksForNoFramesWhilePausedUnlessTheClockShows) {

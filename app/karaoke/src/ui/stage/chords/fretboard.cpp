@@ -27,7 +27,7 @@ void paint_board(const ChordBox& box, int first_fret) {
                      row == 0 && first_fret == 1 ? nut : wire);
   }
   if (first_fret > 1) {
-    box.text(on_board(last_string, 0.5f) + Vec2{8, 0}, gui::Anchor::left_center,
+    box.text(on_board(last_string, 0.5f) + Vec2{6, 0}, gui::Anchor::left_center,
              std::to_string(first_fret) + "fr", 11, stage_color::grey);
   }
 }

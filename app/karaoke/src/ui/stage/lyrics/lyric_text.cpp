@@ -51,7 +51,7 @@ LyricText LyricText::fitted(const gui::Painter& painter, std::string_view text, 
   const float wanted = std::round(size);
   const auto layout = painter.layout(text, lyrics_font(wanted));
   if (layout.width() <= max_width) return {layout, wanted};
-  const float shrunk = std::max(std::floor(max_width * wanted / layout.width()), smallest_size);
+  const float shrunk = std::max(std::floor(max_width * size / layout.width()), smallest_size);
   return {painter.layout(text, lyrics_font(shrunk)), shrunk};
 }
 

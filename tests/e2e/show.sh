@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# A night's show as a host runs it: an NCN folder converted and a SoundFont packed with the two tools, the
+# player started on both, a song found by its title and heard, a second one queued, the show recorded, and
+# after closing, the settings, the catalogue and the recording found on the disk.
+#   show.sh PLAYER SONG_CONVERTER SOUNDFONT_CONVERTER BENCH
+set -euo pipefail
+player=$1 songs_tool=$2 bank_tool=$3 bench=$4
+source "$(dirname "$0")/show_tools.sh"
+data=$XDG_DATA_HOME/zov-karaoke/data
+cd "$HOME"
+
+# Two songs of the NCN kind, told apart by their titles.
+"$bench" ncn-songs NCN 2 >/dev/null
+LC_ALL=C sed -i '1s/^[^\r]*/Morning Rain/' NCN/Lyrics/100000.lyr
+LC_ALL=C sed -i '1s/^[^\r]*/River Lights/' NCN/Lyrics/100001.lyr
+mkdir SoundFonts && cp /usr/share/sounds/sf2/TimGM6mb.sf2 SoundFonts/
+
+# A tool's run: its folders as a host picked them last time, then its broad orange button.
+run_tool() {
+  local name=$1 program=$2 settings=$3
+  mkdir -p "$XDG_DATA_HOME/$name/data" && printf '%s\n' "$settings" >"$XDG_DATA_HOME/$name/data/studio.txt"
+  "$program" &
+  await window_of "$4"
+  # Right of the logo and above the counts of the run, which share its colour.
+  click_colour "$(window_of "$4")" 100 0 0 -200 "255 176 59" 3000
+}
+
+converted() { [ "$(find Songs -name '*.zov' | wc -l)" = 2 ]; }
+run_tool ZOV_SONG_STUDIO "$songs_tool" $'source='"$HOME/NCN"$'\ndest='"$HOME/Songs" 'ZOV Song'
+await converted
+close_window 'ZOV Song'
+wait $! || fail "the song converter ended with code $?"
+
+packed() { [ -s Banks/TimGM6mb.zovsf ]; }
+run_tool ZOV_SOUND_STUDIO "$bank_tool" $'source='"$HOME/SoundFonts"$'\ndest='"$HOME/Banks" 'ZOV SoundFont'
+await packed
+close_window 'ZOV SoundFont'
+wait $! || fail "the SoundFont converter ended with code $?"
+
+# The show.
+"$player" -L "$HOME/Songs" -s "$HOME/Banks/TimGM6mb.zovsf" &
+trap 'kill $! 2>/dev/null || true' EXIT
+await window_of 'ZOVELTA KARAOKE'
+window=$(window_of 'ZOVELTA KARAOKE')
+query() { sqlite3 -readonly -cmd '.timeout 5000' "$data/songs.dat" "$1"; }
+is_listed() { [ "$(query "select count(*) from songs where title in ('Morning Rain', 'River Lights')")" = 2 ]; }
+await is_listed
+
+xdotool windowactivate --sync "$window" key Escape # the first run's tour
+type_title() { xdotool windowactivate --sync "$window" type --delay 60 "$1" && xdotool key Return; }
+plays() { grep -q "\"title\":\"$1\".*\"playing\":true" "$data/session.json"; }
+type_title "morning rain"
+await plays "Morning Rain"
+await is_heard
+
+# The wipe: the sung colour spreads over the words as the song goes on.
+sung="255 210 63"
+sung_over() { [ "$(pixels_of_colour "$window" "$sung")" -gt "$1" ]; }
+first=$(pixels_of_colour "$window" "$sung")
+await sung_over $((first + 500))
+
+type_title "river"
+is_queued() { grep -q '"queue":\[[^]]*"title":"River Lights"' "$data/session.json"; }
+await is_queued
+
+# The bar's round red button opens the two ways to record; the round one on its left records the sound.
+danger="255 93 115"
+click_colour "$window" 0 -100 0 0 "$danger" 60
+read -ra geometry <<<"$(geometry_of "$window")"
+read -ra button <<<"$clicked_at"
+click_colour "$window" 0 -220 $((button[0] - geometry[0] - 2)) 130 "$danger" 60
+recording() { find "$HOME" -path '*ZOV Recordings*' -type f | grep -q .; }
+await recording
+
+xdotool windowactivate --sync "$window" key End
+await plays "River Lights"
+await is_heard
+close_window 'ZOVELTA KARAOKE'
+wait $! || fail "the player ended with code $?"
+trap - EXIT
+
+grep -q '"volume"' "$data/config.json" || fail "the settings were not saved"
+expect "catalogue" "$(query "select count(*) from songs where title in ('Morning Rain', 'River Lights')")" 2
+expect "plays" "$(query "select s.title, t.plays from stats t join songs s using (uid) order by s.title")" \
+  $'Morning Rain|1\nRiver Lights|1'
+mapfile -t recordings < <(find "$HOME" -path '*ZOV Recordings*' -type f)
+expect "recordings" "${#recordings[@]}" 1
+has_sound "${recordings[0]}" >/dev/null || fail "the recording ${recordings[0]} is silent"
+[ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"

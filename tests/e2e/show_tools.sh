@@ -1,0 +1,100 @@
+# What the end-to-end scripts share: checks that wait for a condition, and eyes and ears on the screen and the
+# sound device. Sourced, never run.
+
+fail() { echo "FAILED: $1" >&2 && exit 1; }
+expect() { [ "$2" = "$3" ] || fail "$1: \"$2\" is not \"$3\""; }
+# Runs a check until it passes, for up to two minutes: long enough for a loaded machine.
+await() {
+  local deadline=$((SECONDS + 120))
+  until "$@" &>/dev/null; do
+    ((SECONDS < deadline)) || fail "waited in vain for $*"
+    sleep 0.2
+  done
+}
+
+window_of() { xdotool search --onlyvisible --name "$1" | head -1; }
+# "X Y W H" of a window's inside, on the screen.
+geometry_of() {
+  xdotool getwindowgeometry --shell "$1" | awk -F= '{ v[$1] = $2 } END { print v["X"], v["Y"], v["WIDTH"], v["HEIGHT"] }'
+}
+
+# The centre "X Y", on the screen, of the pixels of colour "R G B" (give or take 12 in each) in a part of the
+# screen; nothing when there are fewer than MIN of them:
+#   centre_of_colour X Y W H "R G B" MIN
+# Only columns that hold at least a third of the tallest column's count are taken, so that thin strokes of the
+# same colour elsewhere do not pull the centre away from a button.
+centre_of_colour() {
+  local x=$1 y=$2 w=$3 h=$4
+  ffmpeg -loglevel error -f x11grab -video_size "${w}x$h" -i "$DISPLAY+$x,$y" -frames:v 1 -f rawvideo \
+    -pix_fmt rgb24 - | od -An -tu1 -v -w3 |
+    awk -v w="$w" -v x0="$x" -v y0="$y" -v want="$5" -v least="$6" '
+      BEGIN { split(want, c, " ") }
+      function near(a, b) { return a - b <= 12 && b - a <= 12 }
+      near($1, c[1]) && near($2, c[2]) && near($3, c[3]) {
+        i = NR - 1; px = i % w; py = int(i / w)
+        if (!(px in count) || py < top[px]) top[px] = py
+        if (py > low[px]) low[px] = py
+        if (++count[px] > tallest) tallest = count[px]
+        n++
+      }
+      END {
+        if (n < least) exit 1
+        for (px in count) if (count[px] * 3 >= tallest) {
+          if (left == "" || px + 0 < left) left = px + 0
+          if (px + 0 > right) right = px + 0
+          if (upper == "" || top[px] < upper) upper = top[px]
+          if (low[px] > lower) lower = low[px]
+        }
+        print x0 + int((left + right) / 2), y0 + int((upper + lower) / 2)
+      }'
+}
+
+# How many pixels of colour "R G B" (exactly) a window shows.
+pixels_of_colour() {
+  local geometry
+  read -ra geometry <<<"$(geometry_of "$1")"
+  ffmpeg -loglevel error -f x11grab -video_size "${geometry[2]}x${geometry[3]}" \
+    -i "$DISPLAY+${geometry[0]},${geometry[1]}" -frames:v 1 -f rawvideo -pix_fmt rgb24 - | od -An -tu1 -v -w3 |
+    awk -v want="$2" 'BEGIN { split(want, c, " ") } $1 == c[1] && $2 == c[2] && $3 == c[3] { n++ } END { print n + 0 }'
+}
+
+click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
+
+# Clicks the middle of the pixels of a colour in part of a window, once they show; the part is given as
+# "X Y W H" within the window, where a negative X or Y counts from the far side, and a W or H of 0 or less
+# reaches that much short of it:
+#   click_colour WINDOW X Y W H "R G B" MIN
+# It leaves the spot in `clicked_at`, as "X Y" on the screen.
+click_colour() {
+  local window=$1 at
+  find_it() {
+    local geometry x y w h
+    read -ra geometry <<<"$(geometry_of "$window")"
+    x=$(($2 < 0 ? geometry[2] + $2 : $2)) y=$(($3 < 0 ? geometry[3] + $3 : $3))
+    w=$(($4 <= 0 ? geometry[2] - x + $4 : $4)) h=$(($5 <= 0 ? geometry[3] - y + $5 : $5))
+    at=$(centre_of_colour $((geometry[0] + x)) $((geometry[1] + y)) "$w" "$h" "$6" "$7") && [ -n "$at" ]
+  }
+  xdotool mousemove 0 0 # a hovered button changes its colour
+  local deadline=$((SECONDS + 120))
+  until find_it "$@"; do
+    ((SECONDS < deadline)) || fail "waited in vain for the colour $6 in window $window"
+    sleep 0.2
+  done
+  click_at $at
+  clicked_at=$at
+}
+
+# A second of what the player sends to the first output, loud enough to be music.
+is_heard() {
+  local port
+  port=$(jack_lsp -c system:playback_1 | sed -n '2s/^ *//p')
+  [ -n "$port" ] || return 1
+  jack_rec -f "$HOME/heard.wav" -d 1 "$port" &&
+    ffmpeg -i "$HOME/heard.wav" -af volumedetect -f null - 2>&1 | grep -E 'max_volume: -?[0-3]?[0-9]\.'
+}
+# A recording or a song file with sound in it, not silence.
+has_sound() {
+  ffmpeg -i "$1" -af volumedetect -f null - 2>&1 | grep -E 'max_volume: -?[0-3]?[0-9]\.'
+}
+
+close_window() { xdotool search --name "$1" windowactivate --sync key alt+F4; }
