@@ -13,6 +13,8 @@ await() {
     sleep 0.2
   done
 }
+# Through the keyboard, not as events sent to the window, which is gone before the keys are let go.
+close_player() { xdotool search --onlyvisible --name 'ZOVELTA KARAOKE' windowactivate --sync && xdotool key alt+F4; }
 query() { sqlite3 -readonly -cmd '.timeout 5000' "$data/songs.dat" "$1"; }
 
 is_heard() {
@@ -32,7 +34,7 @@ expect "test songs" "$(query "select count(*) from songs where uid glob 'ZOVTEST
 await has_ended
 expect "plays" "$(query "select uid, plays from stats")" "ZOVTEST5|1"
 
-xdotool search --onlyvisible --name 'ZOVELTA KARAOKE' windowactivate --sync key alt+F4
+close_player
 wait $! || fail "the player ended with code $?"
 grep -q '"test_songs_added": true' "$data/config.json" || fail "the settings were not saved"
 
@@ -46,7 +48,7 @@ show=$(cat "$data/session.json")
 await xdotool search --onlyvisible --name 'ZOVELTA KARAOKE'
 sleep 4
 expect "the show kept for its offer" "$(cat "$data/session.json")" "$show"
-xdotool search --onlyvisible --name 'ZOVELTA KARAOKE' windowactivate --sync key alt+F4
+close_player
 wait $! || fail "the player ended with code $?"
 expect "the show kept for the next start" "$(cat "$data/session.json")" "$show"
 [ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"

@@ -97,4 +97,5 @@ has_sound() {
   ffmpeg -i "$1" -af volumedetect -f null - 2>&1 | grep -E 'max_volume: -?[0-3]?[0-9]\.'
 }
 
-close_window() { xdotool search --name "$1" windowactivate --sync key alt+F4; }
+# Through the keyboard, not as events sent to the window, which is gone before the keys are let go.
+close_window() { xdotool search --onlyvisible --name "$1" windowactivate --sync && xdotool key alt+F4; }

@@ -36,7 +36,7 @@ Loader loader_of(std::string_view format) {
 }  // namespace
 
 Result<Picture> decode_picture(ByteSpan bytes) {
-  const auto [format, width, height] = ZOV_TRY(read_picture_header(bytes));
+  const auto [format, width, height, first_frame_end] = ZOV_TRY(read_picture_header(bytes));
   if (width == 0 || height == 0) return fail("the picture is empty");
   if (width * height > max_picture_pixels || bytes.size() > SDL_MAX_SINT32) {
     return fail("the picture is too big ({} x {})", width, height);
@@ -46,6 +46,12 @@ Result<Picture> decode_picture(ByteSpan bytes) {
   static std::once_flag loaded;
   std::call_once(loaded, IMG_Init, IMG_INIT_JPG | IMG_INIT_PNG | IMG_INIT_WEBP);
 
+  Bytes first_frame;
+  if (first_frame_end > 0) {
+    first_frame.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(first_frame_end));
+    first_frame.push_back(';');  // the end of a GIF
+    bytes = first_frame;
+  }
   // The loader of the format that the header named, and no other: asked to guess, SDL_image would also read
   // a file that claims to be a JPEG as whatever else its bytes look like, SVG included.
   auto* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -47,7 +47,12 @@ Result<PictureHeader> gif_header(ByteReader& in) {
   }
   ZOV_TRY(in.skip(4));
   const auto width = ZOV_TRY(in.u16_le());
-  return PictureHeader{"GIF", width, ZOV_TRY(in.u16_le())};
+  const auto height = ZOV_TRY(in.u16_le());
+  const auto frame_flags = ZOV_TRY(in.u8());
+  if (frame_flags & 0x80) ZOV_TRY(in.skip(3 * (2 << (frame_flags & 7))));
+  ZOV_TRY(in.skip(1));  // the code size, then the data in blocks of a length byte each, up to an empty one
+  while (const auto size = ZOV_TRY(in.u8())) ZOV_TRY(in.skip(size));
+  return PictureHeader{"GIF", width, height, in.position()};
 }
 
 Result<PictureHeader> bmp_header(ByteReader& in) {

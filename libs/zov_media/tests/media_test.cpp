@@ -117,18 +117,22 @@ TEST(Picture, ReadsAFileOnlyAsTheFormatItsHeaderNames) {
   EXPECT_FALSE(decode_picture(bytes));
 }
 
-TEST(Picture, RefusesAHugeFrameThatTheHeaderDidNotName) {
+TEST(Picture, DecodesOnlyTheFirstFrameOfAGif) {
   using namespace std::literals;
-  // The first frame, 1 pixel high, is damaged; a decoder that goes on to the second finds it 20000 x 7000.
+  // A first frame of 2 x 2 whose code size is damaged, then one of 20000 x 7000 that a decoder going on to
+  // it would fill.
+  const auto frame = [](std::uint16_t width, std::uint16_t height, std::string_view data) {
+    return ByteWriter().text(",").u32_le(0).u16_le(width).u16_le(height).u8(0).text(data).take();
+  };
   const auto gif = ByteWriter()
-                       .text("GIF87a\x19\x09\x09\x09\x09\x09\x09,0\xA5\x0E\x00\xC6\xFB\x01\x00GIF87a"sv)
-                       .text("\x19\x09\xF7\xFA\x09\x09\x09,\xC6\x00\xD0\x0E"sv)
-                       .u16_le(20000)
-                       .u16_le(7000)
-                       .bytes(Bytes(7))
-                       .text("BMR\x0F\x00\x10\x09\x09"sv)
+                       .text("GIF87a\x02\x00\x02\x00\x00\x00\x00"sv)
+                       .bytes(frame(2, 2, "\x49\x01\x00\x00"sv))
+                       .bytes(frame(20000, 7000, "\x02\x02\x44\x01\x00"sv))
+                       .text(";")
                        .take();
-  EXPECT_EQ(error_of(decode_picture(gif)), "the picture is too big (20000 x 7000)");
+  const auto decoded = decode_picture(gif);
+  ASSERT_FALSE(decoded);
+  EXPECT_THAT(decoded.error().message, testing::Not(testing::HasSubstr("20000")));  // never decoded
 }
 
 TEST(Picture, ShrinksInShapeAndEncodes) {
