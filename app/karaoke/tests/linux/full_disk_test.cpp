@@ -40,7 +40,8 @@ TEST(Recording, AFullDiskEndsTheRecordingWithAnErrorAndTheShowGoesOn) {
   player.take_toasts();
   {
     const FileSizeLimit full(64 * 1024);
-    ASSERT_TRUE(player.advance_until([&] { return !player->recording.audio; }, 10));
+    player.advance(2);  // more sound than the disk holds; the recorder's thread writes it in its own time
+    player.wait_for([&] { return !player->recording.audio; });
   }
   EXPECT_THAT(player.take_toasts(), testing::ElementsAre(testing::StartsWith("! บันทึกเสียงไม่ได้: ")));
   EXPECT_FALSE(player->synth.live.capture_on.load());
