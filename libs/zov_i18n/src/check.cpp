@@ -23,6 +23,11 @@ std::vector<std::string_view> placeholders(std::string_view text) {
   return found;
 }
 
+bool each_form_has(std::string_view translation, const std::vector<std::string_view>& wanted) {
+  return std::ranges::all_of(split(translation, form_separator),
+                             [&](std::string_view form) { return placeholders(form) == wanted; });
+}
+
 // Knows just enough C++ to tell string literals from comments, characters and numbers.
 class LiteralScanner {
  public:
@@ -35,8 +40,10 @@ class LiteralScanner {
         const int line = line_number();
         const auto callee = std::exchange(callee_, {});
         auto text = joined_literals();
-        const bool wanted = callee == "tr" || callee == "trf" || (has_thai(text) && callee != "verbatim");
-        if (wanted) texts.push_back({std::move(text), line});
+        const bool counted = callee == "trn";
+        const bool wanted =
+            callee == "tr" || callee == "trf" || counted || (has_thai(text) && callee != "verbatim");
+        if (wanted) texts.push_back({std::move(text), line, counted});
       } else {
         skip_token();
       }
@@ -126,8 +133,9 @@ std::vector<std::string> table_faults(const Table& table) {
     require(!row.english.empty() && !row.lao.empty(), "a column is missing");
     require(!has_thai(row.english) && !has_thai(row.lao), "a translation has Thai letters");
     const auto wanted = placeholders(row.thai);
-    require(placeholders(row.english) == wanted && placeholders(row.lao) == wanted,
-            "the placeholders differ");
+    require(each_form_has(row.english, wanted) && each_form_has(row.lao, wanted), "the placeholders differ");
+    require(split(row.english, form_separator).size() <= 2 && split(row.lao, form_separator).size() <= 2,
+            "a translation has more than two forms");
     require(table.find(row.thai)->english == row.english, "another row translates this differently");
   }
   return faults;

@@ -59,3 +59,12 @@ std::string_view zov::tr(std::string_view thai) {
   if (!row) return thai;
   return language == Language::english ? row->english : row->lao;
 }
+
+std::string zov::trn(std::string_view thai, std::int64_t count) {
+  const std::string_view forms = tr(thai);
+  const auto split = forms.find(i18n::form_separator);
+  const std::string_view form = split == forms.npos ? forms
+                                : count == 1        ? forms.substr(0, split)
+                                                    : forms.substr(split + 1);
+  return i18n::fill(form, {fmt::format("{}", count)});
+}

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "zov_i18n/check.h"
 #include "zov_i18n/tr.h"
 
@@ -24,6 +26,23 @@ TEST(Tr, FollowsTheLanguageAndLeavesUnknownTextsAlone) {
   EXPECT_EQ(tr("ภาษา"), "ภาษา");
 }
 
+TEST(Tr, CountsInTheFormOfTheLanguage) {
+  static constexpr Row rows[] = {{"{} ไฟล์", "{} file|{} files", "{} ໄຟລ໌"}, {"{} เพลง", "{} songs", "{} ເພງ"}};
+  static const Table table(rows);
+  const std::tuple<Language, const char*, std::int64_t, const char*> cases[] = {
+      {Language::english, "{} ไฟล์", 1, "1 file"},   {Language::english, "{} ไฟล์", 0, "0 files"},
+      {Language::english, "{} ไฟล์", 2, "2 files"},  {Language::english, "{} ไฟล์", -1, "-1 files"},
+      {Language::english, "{} เพลง", 1, "1 songs"}, {Language::english, "{} แผ่น", 1, "1 แผ่น"},
+      {Language::lao, "{} ไฟล์", 1, "1 ໄຟລ໌"},        {Language::lao, "{} ไฟล์", 3, "3 ໄຟລ໌"},
+      {Language::thai, "{} ไฟล์", 1, "1 ไฟล์"},
+  };
+  for (const auto& [language, thai, count, shown] : cases) {
+    use(table, language);
+    EXPECT_EQ(trn(thai, count), shown) << thai << " " << count;
+  }
+  use(table, Language::thai);
+}
+
 TEST(Tr, FillsAnyPatternWithoutFailing) {
   const std::pair<const char*, const char*> cases[] = {
       {"{} + {} = {0}", "1 + 2 = 1"},
@@ -41,12 +60,20 @@ TEST(Tr, FillsAnyPatternWithoutFailing) {
 
 TEST(TextCheck, NamesEachFaultyRow) {
   static constexpr Row rows[] = {
-      {"ดี {} {{", "Good {}", "ດີ {}"},       {"ก", "A"},      {"ข", "B", "ข"},
-      {"ค {} {1}", "C {1} {}", "ຄ {} {1}"}, {"ง", "D", "ງ"}, {"ง", "E", "ງ"},
+      {"ดี {} {{", "Good {}", "ດີ {}"},
+      {"ก", "A"},
+      {"ข", "B", "ข"},
+      {"ค {} {1}", "C {1} {}", "ຄ {} {1}"},
+      {"ง", "D", "ງ"},
+      {"ง", "E", "ງ"},
+      {"{} ไฟล์", "{} file|{} files", "{} ໄຟລ໌"},
+      {"{} แผ่น", "a disc|{} discs", "{} ແຜ່ນ"},
+      {"{} ชุด", "{} set|{} sets|{} setss", "{} ຊຸດ"},
   };
   EXPECT_THAT(table_faults(Table(rows)),
               ElementsAre(StartsWith("a column"), StartsWith("a translation"), StartsWith("the placeholders"),
-                          StartsWith("another row")));
+                          StartsWith("another row"), StartsWith("the placeholders"),
+                          StartsWith("a translation has more")));
 }
 
 TEST(TextCheck, FindsTheLiteralsThatNeedARow) {
@@ -57,11 +84,11 @@ int n = 1'000; char c = '"'; /* "ก" */
 open("file"); attr("name"); auto tag = verbatim("ญ"); notify(app, "หนึ่ง\n"  // why
   "\"สอง\"");
 trf("SoundFont: {}", name);
-Row rows[] = {{1, "สาม"}};)source";
-  for (const auto& [text, line] : texts_to_translate(source)) {
-    found.push_back(fmt::format("{} {}", line, text));
+Row rows[] = {{1, "สาม"}}; trn("{} files", n);)source";
+  for (const auto& [text, line, counted] : texts_to_translate(source)) {
+    found.push_back(fmt::format("{} {}{}", line, text, counted ? " (counted)" : ""));
   }
-  EXPECT_THAT(found, ElementsAre("3 หนึ่ง\n\"สอง\"", "5 SoundFont: {}", "6 สาม"));
+  EXPECT_THAT(found, ElementsAre("3 หนึ่ง\n\"สอง\"", "5 SoundFont: {}", "6 สาม", "6 {} files (counted)"));
 }
 
 }  // namespace

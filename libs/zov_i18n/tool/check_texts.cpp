@@ -16,9 +16,14 @@ int main(int argc, char** argv) {
     if (!is_folder(folder)) faults.push_back(fmt::format("{} is not a folder", folder));
     for (const auto& file : walk_files(folder)) {
       if (!path::has_extension(file, "cpp") && !path::has_extension(file, "h")) continue;
-      for (const auto& [text, line] : i18n::texts_to_translate(read_text_file(file).value())) {
-        if (table.find(text)) continue;
-        faults.push_back(fmt::format("{}:{}: no row for \"{}\"", file, line, replace_all(text, "\n", "\\n")));
+      for (const auto& [text, line, counted] : i18n::texts_to_translate(read_text_file(file).value())) {
+        const i18n::Row* const row = table.find(text);
+        const auto shown = replace_all(text, "\n", "\\n");
+        if (!row) {
+          faults.push_back(fmt::format("{}:{}: no row for \"{}\"", file, line, shown));
+        } else if (!counted && row->english.find(i18n::form_separator) != row->english.npos) {
+          faults.push_back(fmt::format("{}:{}: \"{}\" has two forms and needs trn", file, line, shown));
+        }
       }
     }
   }

@@ -32,9 +32,10 @@ void tell_of_scan(App& app, const ScanReport& report) {
     notify(app,
            trf("เพิ่มคลังเพลง {}: {}", added->kind == songdb::SourceKind::ncn ? "NCN" : ".zov", added->path));
   }
+  const auto songs = trn("{} เพลง", report.songs);
   notify(app, report.duplicates > 0
-                  ? trf("คลังเพลง: {} เพลง  ·  ตัดเพลงซ้ำออก {} เพลง", report.songs, report.duplicates)
-                  : trf("คลังเพลง: {} เพลง", report.songs));
+                  ? trf("คลังเพลง: {}  ·  {}", songs, trn("ตัดเพลงซ้ำออก {} เพลง", report.duplicates))
+                  : trf("คลังเพลง: {}", songs));
   if (report.messages.empty()) return;
   const auto more = report.messages.size() - 1;
   report_error(

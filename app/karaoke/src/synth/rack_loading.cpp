@@ -107,7 +107,7 @@ void poll_rack(App& app) {
       drop_on_low_priority(std::move(old));
       replaced = true;
     } else {
-      notify(app, trf("SoundFont: {} ({} เสียง)", entry.font->name, entry.font->presets.size()));
+      notify(app, trf("SoundFont: {} ({})", entry.font->name, trn("{} เสียง", entry.font->presets.size())));
       added = true;
       sound_file_added |= !is_kit_folder(entry.path);
     }

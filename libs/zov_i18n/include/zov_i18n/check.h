@@ -14,10 +14,12 @@ std::vector<std::string> table_faults(const Table& table);
 struct SourceText {
   std::string text;
   int line = 0;
+  bool counted = false;  // passed to `trn`, which alone picks one of a translation's forms
 };
 
-// The string literals of a C++ source that need a row: those passed to `tr` or `trf`, and all others with
-// Thai letters, unless they are passed to `verbatim` or the file holds `verbatim_file_mark` in a comment.
+// The string literals of a C++ source that need a row: those passed to `tr`, `trf` or `trn`, and all others
+// with Thai letters, unless they are passed to `verbatim` or the file holds `verbatim_file_mark` in a
+// comment.
 std::vector<SourceText> texts_to_translate(std::string_view source);
 inline constexpr std::string_view verbatim_file_mark = "Thai in this file is data";
 

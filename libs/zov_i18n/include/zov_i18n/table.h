@@ -10,6 +10,9 @@ namespace zov::i18n {
 
 enum class Language : std::uint8_t { thai, english, lao };
 
+// Parts a translation of a counted text into its singular and plural form.
+inline constexpr char form_separator = '|';
+
 struct Row {
   std::string_view thai;
   std::string_view english;

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -29,5 +30,9 @@ template <class... Arguments>
 std::string trf(std::string_view thai, const Arguments&... arguments) {
   return i18n::fill(tr(thai), {fmt::format("{}", arguments)...});
 }
+
+// A text that counts something, filled with the count. Its translation may give two forms, "{} file|{}
+// files": the first for a count of one, the second for any other.
+std::string trn(std::string_view thai, std::int64_t count);
 
 }  // namespace zov

@@ -53,10 +53,11 @@ void about_system_rows(gui::Ui& grid, const App& app) {
   info_row(grid, "การแสดงผล", app.host.renderer);
   info_row(grid, "เสียง", sound_text(app.synth));
   info_row(grid, "ระบบ", fmt::format("{} / x86_64", platform::system_version()));
-  info_row(grid, "คลังเพลง", trf("{} เพลง จาก {} โฟลเดอร์", db.songs().size(), db.sources().size()));
+  info_row(grid, "คลังเพลง",
+           trf("{} จาก {}", trn("{} เพลง", db.songs().size()), trn("{} โฟลเดอร์", db.sources().size())));
   const auto loaded =
       std::ranges::count_if(app.synth.rack, [](const RackEntry& entry) { return entry.font != nullptr; });
-  info_row(grid, "SoundFont", trf("{} ไฟล์", loaded));
+  info_row(grid, "SoundFont", trn("{} ไฟล์", loaded));
 }
 
 void about_requirement_rows(gui::Ui& grid) {

@@ -7,6 +7,7 @@
 #include "synth/synth_control.h"
 #include "ui/stage/lyrics/cue.h"
 #include "ui/stage/lyrics/lyric_text.h"
+#include "ui/stage/stage.h"
 #include "zov_base/numeric.h"
 #include "zov_gui/icons.h"
 #include "zov_i18n/tr.h"
@@ -16,6 +17,12 @@ namespace {
 
 using gui::Anchor;
 using gui::Vec2;
+
+constexpr float title_inset = 18;
+
+float title_size(gui::Rect stage) {
+  return bounded(0.027f * stage.height(), 18, 34);
+}
 
 // Centred texts. Sizes, and places below the box's centre, are in ems of the lyrics.
 struct Card {
@@ -53,12 +60,17 @@ std::string what_follows(const PlayQueue& queue) {
 
 }  // namespace
 
+gui::Rect title_line_room(gui::Rect stage) {
+  return stage.with_width(std::max(0.62f * stage.width(), 300.0f))
+      .with_height(title_inset + 1.6f * title_size(stage));
+}
+
 void title_line(const gui::Painter& painter, gui::Rect stage, const App& app) {
   const auto& song = app.playing.current->song;
   const auto text = painter.layout(song.artist.empty() ? song.title : song.title + "  —  " + song.artist,
-                                   bounded(0.027f * stage.height(), 18, 34));
-  const Vec2 corner = stage.min + Vec2::splat(18);
-  const auto room = painter.clipped(stage.with_width(std::max(0.62f * stage.width(), 300.0f)));
+                                   title_size(stage));
+  const Vec2 corner = stage.min + Vec2::splat(title_inset);
+  const auto room = painter.clipped(title_line_room(stage));
   room.text(corner + Vec2::splat(1.5f), text, gui::Color::black_alpha(170));
   room.text(corner, text, gui::Color::white_alpha(235));
 }

@@ -1,6 +1,8 @@
 // The karaoke screen, its key and volume box, and its keys.
 #pragma once
 
+#include "zov_gui/geometry.h"
+
 namespace zov::gui {
 class Context;
 class Ui;
@@ -14,6 +16,8 @@ namespace zov::player::ui {
 
 // Fills the room that is left, in either window, over a background that the caller has painted.
 void karaoke_screen(gui::Ui& ui, App& app);
+// The stage's top-left corner that the song's title line may fill while a song is current.
+gui::Rect title_line_room(gui::Rect stage);
 // Floats at the main window's right top while a song is current and no panel needs the room.
 void live_box(gui::Context& ctx, App& app);
 // Once a frame, before anything is drawn. It leaves the keys to an open overlay or a text field.

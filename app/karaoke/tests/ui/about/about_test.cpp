@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "config/settings.h"
 #include "search/overlay.h"
@@ -7,6 +7,8 @@
 
 namespace zov::player {
 namespace {
+
+using testing::Contains;
 
 TEST(About, TellsOfThisComputerInTheLanguageChosen) {
   TestScreen player;
@@ -22,6 +24,25 @@ TEST(About, TellsOfThisComputerInTheLanguageChosen) {
   EXPECT_TRUE(screen.shows("This computer"));
   EXPECT_TRUE(screen.shows("0 songs from 0 folders"));
   EXPECT_FALSE(screen.shows("เครื่องนี้"));
+}
+
+// Thai and Lao say "1 ไฟล์" as they say "2 ไฟล์"; English has a singular.
+TEST(About, CountsTheSongsFoldersAndBanksInTheLanguageChosen) {
+  TestScreen player;
+  player.write_song("A1");
+  player.scan_songs();
+  auto& screen = player.screen();
+  open_overlay(player, OverlayPage::about);
+  const std::pair<config::Lang, std::vector<const char*>> cases[] = {
+      {config::Lang::thai, {"1 เพลง จาก 1 โฟลเดอร์", "1 ไฟล์"}},
+      {config::Lang::english, {"1 song from 1 folder", "1 file"}},
+      {config::Lang::lao, {"1 ເພງ ຈາກ 1 ໂຟນເດີ", "1 ໄຟລ໌"}},
+  };
+  for (const auto& [language, counts] : cases) {
+    player->settings.language = language;
+    screen.settle();
+    for (const std::string count : counts) EXPECT_THAT(screen.texts(), Contains(count));
+  }
 }
 
 TEST(About, SwitchesTheProblemReports) {

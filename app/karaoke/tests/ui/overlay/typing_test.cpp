@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "config/settings.h"
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
+#include "flow/start_song.h"
 #include "search/search_box.h"
 #include "support/test_screen.h"
 #include "synth/synth_control.h"
@@ -30,6 +32,34 @@ TEST(TypedSearch, FindsAThaiTitleOnTheStageSingsItAndQueuesTheNext) {
   ASSERT_EQ(player->queue.songs.size(), 1u);
   EXPECT_EQ(player->queue.songs.front().title, "ลมหนาว");
   EXPECT_EQ(player->playing.current->song.title, "ดอกไม้ริมทาง");
+}
+
+// On a large screen the title grows, and each quick panel gives way below it.
+TEST(TypedSearch, ThePanelsLieBelowTheSongsTitleLine) {
+  TestScreen player({.settings = [](config::Settings& settings) { settings.tour_done = true; }},
+                    {1920, 1080});
+  auto& screen = player.screen();
+  start_song(player, player.write_song({.id = "A1", .title = "ดอกไม้ริมทาง", .artist = "วงทดสอบ"}));
+  player.advance(0.5);
+  const gui::Rect title = screen.rect_of("ดอกไม้ริมทาง  —  วงทดสอบ");
+
+  struct Case {
+    const char* area;
+    void (*open)(SearchBox&);
+  };
+  constexpr Case panels[] = {
+      {"quick-search", [](SearchBox& box) { box.open = true; }},
+      {"quick-queue", [](SearchBox& box) { box.queue_open = true; }},
+      {"quick-now", [](SearchBox& box) { box.detail_open = true; }},
+  };
+  for (const auto& [area, open] : panels) {
+    clear_search(player);
+    open(player->search);
+    screen.settle();
+    const auto panel = screen.ctx().area_rect(area);
+    ASSERT_TRUE(panel) << area;
+    EXPECT_GE(panel->top(), title.bottom()) << area;
+  }
 }
 
 }  // namespace

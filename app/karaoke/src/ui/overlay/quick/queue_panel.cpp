@@ -130,7 +130,7 @@ void paint_grid(const gui::Painter& painter, gui::Rect table, float rules_end) {
 void paint_footer(const gui::Painter& painter, const App& app, gui::Rect band) {
   const std::size_t count = app.queue.songs.size();
   const std::string tally =
-      count > rows_in_view ? fmt::format("{} / {}", selected_entry(app) + 1, count) : trf("{} เพลง", count);
+      count > rows_in_view ? fmt::format("{} / {}", selected_entry(app) + 1, count) : trn("{} เพลง", count);
   const gui::Rect room = band.shrink({14, 16, 0, 0});
   const gui::Rect taken =
       painter.text(room.right_center(), gui::Anchor::right_center, tally, 13, palette().sung);

@@ -7,6 +7,7 @@
 #include "search/preview_loader.h"
 #include "ui/overlay/overlay.h"
 #include "ui/overlay/quick/panels.h"
+#include "ui/stage/stage.h"
 #include "ui/style/style.h"
 #include "zov_gui/containers.h"
 
@@ -14,7 +15,7 @@ namespace zov::player::ui {
 namespace {
 
 constexpr float stage_margin = 18;
-constexpr float below_title_line = 48;
+constexpr float below_title_line = 48;        // the least; a taller title line pushes the panels further down
 constexpr double preview_poll_period = 0.08;  // seconds
 constexpr float backing_opacity = 0.88f;
 
@@ -96,8 +97,9 @@ void show_detail(App& app, gui::Context& ctx, gui::Vec2 corner, float width) {
 void quick_overlay(gui::Ui& ui, App& app, gui::Rect stage) {
   if (app.windows.overlay) return;
   close_idle_search(app);
-  const gui::Vec2 corner =
-      stage.min + gui::Vec2{stage_margin, app.playing.current ? below_title_line : stage_margin};
+  const float top =
+      app.playing.current ? std::max(below_title_line, title_line_room(stage).height()) : stage_margin;
+  const gui::Vec2 corner = stage.min + gui::Vec2{stage_margin, top};
   const float room = stage.width() - 2 * stage_margin;
   switch (app.search.face()) {
     case SearchFace::closed: return;
