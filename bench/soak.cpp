@@ -21,6 +21,7 @@
 #include "zov_base/file.h"
 #include "zov_base/time.h"
 #include "zov_fixtures/songs.h"
+#include "zov_platform/memory.h"
 #include "zov_sfpack/sfpack.h"
 
 namespace zov::bench {
@@ -99,14 +100,19 @@ class Show {
       if (const auto* current = app().playing.current ? &app().playing.current->song : nullptr;
           current && current->uid != current_uid_) {
         current_uid_ = current->uid;
-        ZOV_TRY(begin_song());
+        begin_song();
       }
-      act();
+      ZOV_TRY(act());
       top_up_queue();
       if (player_.sound_card.non_finite > 0) return fail("a sample is not finite at {:.3f} s", app().now);
+      if (player_.sound_card.peak > output_ceiling)
+        return fail("a sample of {} passes full scale at {:.3f} s", player_.sound_card.peak, app().now);
     }
-    samples_.push_back(read_process(app().now));
-    ZOV_TRY(check_flat());
+    while (is_rack_loading(app().synth) || keep_bank_) {
+      player_.frame();
+      ZOV_TRY(act());
+    }
+    ZOV_TRY(take_sample());
     const double wall = steady_seconds() - wall_start;
     const Sample& first = samples_[warm_up_songs];
     const Sample& last = samples_.back();
@@ -131,22 +137,10 @@ class Show {
  private:
   App& app() { return player_.app(); }
 
-  // The previous song has ended or been left: reads the figures, and plans this one.
-  Result<> begin_song() {
-    if (started_ > 0) {
-      samples_.push_back(read_process(app().now));
-      const Sample& s = samples_.back();
-      fmt::print(stderr,
-                 "song {:3} at {:5.2f} h: {:6.1f} MB resident, {:6.1f} MB allocated, {} threads, {} open "
-                 "files, peak {:.3f}\n",
-                 started_, s.show_hours, s.resident_mb, s.allocated_mb, s.threads, s.files,
-                 player_.sound_card.peak);
-      if (player_.sound_card.peak > output_ceiling)
-        return fail("song {} went past full scale: {}", started_, player_.sound_card.peak);
-      player_.sound_card.peak = 0;
-      if (samples_.size() > warm_up_songs) ZOV_TRY(check_flat());
-    }
-    if (started_ % songs_per_bank == 0) swap_bank(banks_[started_ / songs_per_bank % banks_.size()]);
+  // The previous song has ended or been left: plans this one.
+  void begin_song() {
+    sample_due_ = started_ > 0;
+    if (started_ % songs_per_bank == 0) swap_due_ = banks_[started_ / songs_per_bank % banks_.size()];
     // Five songs queued, then five in a medley.
     app().settings.medley = started_ % 10 >= 5;
     const double left = std::max(show_seconds - app().now, 0.0);
@@ -155,24 +149,48 @@ class Show {
     leave_at_ = song_start_ + std::clamp(left / songs_left, 60.0, 900.0);
     step_ = 0;
     ++started_;
-    return {};
+  }
+
+  // Once no bank is loading, so that every sample finds the same threads at work.
+  Result<> take_sample() {
+    samples_.push_back(read_process(app().now));
+    const Sample& s = samples_.back();
+    fmt::print(stderr,
+               "song {:3} at {:5.2f} h: {:6.1f} MB resident, {:6.1f} MB allocated, {} threads, {} open "
+               "files, peak {:.3f}\n",
+               samples_.size(), s.show_hours, s.resident_mb, s.allocated_mb, s.threads, s.files,
+               player_.sound_card.peak);
+    player_.sound_card.peak = 0;
+    return samples_.size() > warm_up_songs ? check_flat() : Result<>{};
   }
 
   // The host's hands on the song, at these seconds into it.
-  void act() {
+  Result<> act() {
     const double into = app().now - song_start_;
-    if (keep_bank_ && !is_rack_loading(app().synth)) {
+    const bool loading = is_rack_loading(app().synth);
+    if (keep_bank_ && !loading) {
       for (std::size_t entry = app().synth.rack.size(); entry-- > 0;) {
         if (app().synth.rack[entry].path != *keep_bank_) remove_soundfont(app().synth, entry);
       }
       keep_bank_.reset();
     }
-    if (!app().settings.medley && app().now >= leave_at_) {
+    if (sample_due_ && !loading && !keep_bank_) {
+      sample_due_ = false;
+      ZOV_TRY(take_sample());
+    }
+    if (swap_due_ && !sample_due_) swap_bank(*std::exchange(swap_due_, std::nullopt));
+    if (app().settings.medley || !is_song_running(app())) return {};
+    if (app().now >= leave_at_) {
       leave_at_ = std::numeric_limits<double>::infinity();
-      return play_next(app());
+      play_next(app());
+      return {};
+    }
+    // A queued song is sung again from further back until its time is up.
+    if (song_length(app().synth) - song_position(app().synth) < 5 && app().now + 10 < leave_at_) {
+      seek_bars(app(), -16);
     }
     static constexpr double steps[] = {10, 20, 35, 50, 65, 80, 95};
-    if (step_ >= std::size(steps) || into < steps[step_] || !is_song_running(app())) return;
+    if (step_ >= std::size(steps) || into < steps[step_]) return {};
     const auto n = static_cast<int>(started_);
     switch (step_++) {
       case 0: set_key(app().synth, n % 7 - 3); break;
@@ -183,6 +201,7 @@ class Show {
       case 5: set_key(app().synth, 0); break;
       case 6: set_speed(app().synth, 1); break;
     }
+    return {};
   }
 
   void swap_bank(const std::string& path) {
@@ -230,10 +249,13 @@ class Show {
   double song_start_ = 0;
   double leave_at_ = 0;
   std::size_t step_ = 0;
-  std::optional<std::string> keep_bank_;
+  std::optional<std::string> keep_bank_;  // the others leave the rack once it has loaded
+  std::optional<std::string> swap_due_;
+  bool sample_due_ = false;
 };
 
 Result<Figures> soak(Arguments arguments) {
+  platform::return_large_blocks();  // as the player does when it starts
   const std::string& sf2 = arguments[0];
   const std::string& sf3 = arguments[1];
   const Bytes sound_font = ZOV_TRY(read_file(sf2));
