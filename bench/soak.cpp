@@ -99,8 +99,7 @@ class Show {
       player_.frame();
       if (const auto* current = app().playing.current ? &app().playing.current->song : nullptr;
           current && current->uid != current_uid_) {
-        current_uid_ = current->uid;
-        begin_song();
+        begin_song(std::exchange(current_uid_, current->uid));
       }
       ZOV_TRY(act());
       top_up_queue();
@@ -121,7 +120,7 @@ class Show {
         {"show_hours", app().now / 3600},
         {"wall_seconds", wall},
         {"times_real_time", app().now / wall},
-        {"peak", static_cast<double>(player_.sound_card.peak)},
+        {"loudest_sample", static_cast<double>(loudest_)},
         {"non_finite_samples", player_.sound_card.non_finite},
         {"resident_mb_after_warm_up", first.resident_mb},
         {"resident_mb_at_end", last.resident_mb},
@@ -138,7 +137,8 @@ class Show {
   App& app() { return player_.app(); }
 
   // The previous song has ended or been left: plans this one.
-  void begin_song() {
+  void begin_song(std::string ended) {
+    ended_uid_ = std::move(ended);
     sample_due_ = started_ > 0;
     if (started_ % songs_per_bank == 0) swap_due_ = banks_[started_ / songs_per_bank % banks_.size()];
     // Five songs queued, then five in a medley.
@@ -157,9 +157,10 @@ class Show {
     const Sample& s = samples_.back();
     fmt::print(stderr,
                "song {:3} at {:5.2f} h: {:6.1f} MB resident, {:6.1f} MB allocated, {} threads, {} open "
-               "files, peak {:.3f}\n",
+               "files, peak {:.3f} ({})\n",
                samples_.size(), s.show_hours, s.resident_mb, s.allocated_mb, s.threads, s.files,
-               player_.sound_card.peak);
+               player_.sound_card.peak, ended_uid_);
+    loudest_ = std::max(loudest_, player_.sound_card.peak);
     player_.sound_card.peak = 0;
     return samples_.size() > warm_up_songs ? check_flat() : Result<>{};
   }
@@ -246,12 +247,14 @@ class Show {
   std::size_t started_ = 0;
   std::size_t next_song_ = 0;
   std::string current_uid_;
+  std::string ended_uid_;
   double song_start_ = 0;
   double leave_at_ = 0;
   std::size_t step_ = 0;
   std::optional<std::string> keep_bank_;  // the others leave the rack once it has loaded
   std::optional<std::string> swap_due_;
   bool sample_due_ = false;
+  float loudest_ = 0;
 };
 
 Result<Figures> soak(Arguments arguments) {
