@@ -40,9 +40,10 @@ constexpr float output_ceiling = 1.0f;
 // What the allocator has handed out: a leak of one bank per swap, or of 120 kB per song, passes this
 // within the night.
 constexpr double allocated_bound_mb = 16;
-// The resident size swings by a whole bank between songs, and the allocator keeps pages of the threads
-// that decoded one, so it is held only to a bound of a bank decoded twice over.
-constexpr double resident_bound_mb = 128;
+// The resident size swings by a whole bank between songs, and the allocator keeps a few pages of the
+// threads that loaded one: about 15 MB over a night. Had it kept the freed banks, this was passed within the
+// first hours.
+constexpr double resident_bound_mb = 48;
 // A worker (the preload of the next song, a bank's load, a save) may be running when the figures are read.
 constexpr std::size_t thread_bound = 2;
 constexpr std::size_t file_bound = 4;  // and may have its file open
@@ -83,7 +84,7 @@ fixtures::SongSketch generated_sketch(std::size_t n) {
 
 class Show {
  public:
-  Show(std::vector<std::string> banks)
+  explicit Show(std::vector<std::string> banks)
       : player_({.settings = [](config::Settings& settings) { settings.test_songs_added = false; }}),
         banks_(std::move(banks)) {
     for (std::size_t n = 0; n < generated_songs; ++n) player_.write_song(generated_sketch(n));
