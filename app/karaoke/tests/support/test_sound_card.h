@@ -17,6 +17,7 @@ class TestSoundCard : public synth::audio::AudioBackend {
   std::vector<std::string> outputs = {"Speakers"};  // the first is the default; with none there is no sound
   std::vector<std::string> inputs;                  // they open, but capture nothing
   float peak = 0;                                   // the largest sample since the test last cleared it
+  std::size_t non_finite = 0;                       // samples that were not a number or infinite
 
   // With no frames it only shows that the device is alive.
   void play_block(std::size_t frames = block_frames) {
@@ -24,7 +25,10 @@ class TestSoundCard : public synth::audio::AudioBackend {
       if (std::ranges::count(inputs, stream->name) > 0) continue;
       std::vector<float> samples(2 * frames);
       stream->callback->process(std::as_writable_bytes(std::span(samples)));
-      for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+      for (const float sample : samples) {
+        if (!std::isfinite(sample)) ++non_finite;
+        peak = std::max(peak, std::abs(sample));
+      }
     }
   }
 

@@ -15,6 +15,7 @@
 #include "zov_gui/ui.h"
 #include "zov_platform/desktop.h"
 #include "zov_platform/folders.h"
+#include "zov_platform/memory.h"
 #include "zov_platform/process.h"
 #include "zov_platform/program.h"
 #include "zov_platform/scheduling.h"
@@ -56,6 +57,7 @@ void prepare_process(const Host& host) {
     report::install_crash_log(*data, host.write_report);
   }
   platform::process_power();
+  platform::return_large_blocks();
   song::set_program_version(*song::parse_version(program_version));
 }
 
