@@ -15,24 +15,34 @@ LC_ALL=C sed -i '1s/^[^\r]*/Morning Rain/' NCN/Lyrics/100000.lyr
 LC_ALL=C sed -i '1s/^[^\r]*/River Lights/' NCN/Lyrics/100001.lyr
 mkdir SoundFonts && cp /usr/share/sounds/sf2/TimGM6mb.sf2 SoundFonts/
 
-# A tool's run: its folders as a host picked them last time, then its broad orange button.
+# A tool's run: its folders as a host picked them last time, then its broad orange button, pressed again
+# while the run has not begun, since a loaded machine may draw the button before it takes a click. Its
+# destination folder appears when the run begins.
 run_tool() {
-  local name=$1 program=$2 settings=$3
+  local name=$1 program=$2 settings=$3 title=$4 destination=$5
   mkdir -p "$XDG_DATA_HOME/$name/data" && printf '%s\n' "$settings" >"$XDG_DATA_HOME/$name/data/studio.txt"
   "$program" &
-  await window_of "$4"
-  # Right of the logo and above the counts of the run, which share its colour.
-  click_colour "$(window_of "$4")" 100 0 0 -200 "255 176 59" 3000
+  await window_of "$title"
+  local tries
+  for tries in 1 2 3 4 5 6; do
+    # Right of the logo and above the counts of the run, which share its colour.
+    click_colour "$(window_of "$title")" 100 0 0 -200 "255 176 59" 3000
+    for _ in $(seq 50); do
+      [ -d "$destination" ] && return
+      sleep 0.2
+    done
+  done
+  fail "the $title run did not begin"
 }
 
 converted() { [ "$(find Songs -name '*.zov' | wc -l)" = 2 ]; }
-run_tool ZOV_SONG_STUDIO "$songs_tool" $'source='"$HOME/NCN"$'\ndest='"$HOME/Songs" 'ZOV Song'
+run_tool ZOV_SONG_STUDIO "$songs_tool" $'source='"$HOME/NCN"$'\ndest='"$HOME/Songs" 'ZOV Song' Songs
 await converted
 close_window 'ZOV Song'
 wait $! || fail "the song converter ended with code $?"
 
 packed() { [ -s Banks/TimGM6mb.zovsf ]; }
-run_tool ZOV_SOUND_STUDIO "$bank_tool" $'source='"$HOME/SoundFonts"$'\ndest='"$HOME/Banks" 'ZOV SoundFont'
+run_tool ZOV_SOUND_STUDIO "$bank_tool" $'source='"$HOME/SoundFonts"$'\ndest='"$HOME/Banks" 'ZOV SoundFont' Banks
 await packed
 close_window 'ZOV SoundFont'
 wait $! || fail "the SoundFont converter ended with code $?"
