@@ -24,6 +24,7 @@ std::vector<std::string_view> placeholders(std::string_view text) {
 }
 
 bool each_form_has(std::string_view translation, const std::vector<std::string_view>& wanted) {
+  if (wanted.empty()) return placeholders(translation).empty();
   return std::ranges::all_of(split(translation, form_separator),
                              [&](std::string_view form) { return placeholders(form) == wanted; });
 }
@@ -124,6 +125,11 @@ class LiteralScanner {
 
 }  // namespace
 
+bool has_forms(const Row& row) {
+  return !placeholders(row.thai).empty() && (contains(row.english, std::string_view(&form_separator, 1)) ||
+                                             contains(row.lao, std::string_view(&form_separator, 1)));
+}
+
 std::vector<std::string> table_faults(const Table& table) {
   std::vector<std::string> faults;
   for (const Row& row : table.rows()) {
@@ -134,7 +140,8 @@ std::vector<std::string> table_faults(const Table& table) {
     require(!has_thai(row.english) && !has_thai(row.lao), "a translation has Thai letters");
     const auto wanted = placeholders(row.thai);
     require(each_form_has(row.english, wanted) && each_form_has(row.lao, wanted), "the placeholders differ");
-    require(split(row.english, form_separator).size() <= 2 && split(row.lao, form_separator).size() <= 2,
+    require(!has_forms(row) || (split(row.english, form_separator).size() <= 2 &&
+                                split(row.lao, form_separator).size() <= 2),
             "a translation has more than two forms");
     require(table.find(row.thai)->english == row.english, "another row translates this differently");
   }

@@ -69,6 +69,7 @@ TEST(TextCheck, NamesEachFaultyRow) {
       {"{} ไฟล์", "{} file|{} files", "{} ໄຟລ໌"},
       {"{} แผ่น", "a disc|{} discs", "{} ແຜ່ນ"},
       {"{} ชุด", "{} set|{} sets|{} setss", "{} ຊຸດ"},
+      {"ใส่ | ให้ทุกบรรทัด", "Put | on every line | at once", "ໃສ່ | ທຸກແຖວ"},  // nothing to count: no forms
   };
   EXPECT_THAT(table_faults(Table(rows)),
               ElementsAre(StartsWith("a column"), StartsWith("a translation"), StartsWith("the placeholders"),

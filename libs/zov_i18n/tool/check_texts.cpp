@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         const auto shown = replace_all(text, "\n", "\\n");
         if (!row) {
           faults.push_back(fmt::format("{}:{}: no row for \"{}\"", file, line, shown));
-        } else if (!counted && row->english.find(i18n::form_separator) != row->english.npos) {
+        } else if (!counted && i18n::has_forms(*row)) {
           faults.push_back(fmt::format("{}:{}: \"{}\" has two forms and needs trn", file, line, shown));
         }
       }

@@ -11,6 +11,10 @@ namespace zov::i18n {
 // Missing columns, Thai left in a translation, placeholders that differ, and rows that contradict each other.
 std::vector<std::string> table_faults(const Table& table);
 
+// Whether a row's translation gives two forms, for one and for many. Only a text with a placeholder to
+// count in has forms; in any other text "|" is a character like the rest.
+bool has_forms(const Row& row);
+
 struct SourceText {
   std::string text;
   int line = 0;
