@@ -76,22 +76,24 @@ std::vector<FlacSample> flac_fixed_residual(std::span<const FlacSample> samples,
   const std::size_t n = samples.size();
   std::vector<FlacSample> residual(n > static_cast<std::size_t>(order) ? n - order : 0);
   const FlacSample* x = samples.data();
-  FlacSample* r = residual.data() - order;
+  FlacSample* r = residual.data();  // r[i - order] is the residual of x[i]
   switch (order) {
     case 0:
       for (std::size_t i = 0; i < n; ++i) r[i] = x[i];
       break;
     case 1:
-      for (std::size_t i = 1; i < n; ++i) r[i] = x[i] - x[i - 1];
+      for (std::size_t i = 1; i < n; ++i) r[i - 1] = x[i] - x[i - 1];
       break;
     case 2:
-      for (std::size_t i = 2; i < n; ++i) r[i] = x[i] - 2 * x[i - 1] + x[i - 2];
+      for (std::size_t i = 2; i < n; ++i) r[i - 2] = x[i] - 2 * x[i - 1] + x[i - 2];
       break;
     case 3:
-      for (std::size_t i = 3; i < n; ++i) r[i] = x[i] - 3 * x[i - 1] + 3 * x[i - 2] - x[i - 3];
+      for (std::size_t i = 3; i < n; ++i) r[i - 3] = x[i] - 3 * x[i - 1] + 3 * x[i - 2] - x[i - 3];
       break;
     default:
-      for (std::size_t i = 4; i < n; ++i) r[i] = x[i] - 4 * x[i - 1] + 6 * x[i - 2] - 4 * x[i - 3] + x[i - 4];
+      for (std::size_t i = 4; i < n; ++i) {
+        r[i - 4] = x[i] - 4 * x[i - 1] + 6 * x[i - 2] - 4 * x[i - 3] + x[i - 4];
+      }
       break;
   }
   return residual;
