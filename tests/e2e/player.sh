@@ -4,23 +4,9 @@ set -euo pipefail
 player=$1
 data=$XDG_DATA_HOME/zov-karaoke/data
 
-fail() { echo "FAILED: $1" >&2 && exit 1; }
-expect() { [ "$2" = "$3" ] || fail "$1: \"$2\" is not \"$3\""; }
-await() {
-  local deadline=$((SECONDS + 120))
-  until "$@" &>/dev/null; do
-    ((SECONDS < deadline)) || fail "waited in vain for $*"
-    sleep 0.2
-  done
-}
-# Through the keyboard, not as events sent to the window, which is gone before the keys are let go.
-close_player() { xdotool search --onlyvisible --name 'ZOVELTA KARAOKE' windowactivate --sync && xdotool key alt+F4; }
+source "$(dirname "$0")/show_tools.sh"
+close_player() { close_window 'ZOVELTA KARAOKE'; }
 query() { sqlite3 -readonly -cmd '.timeout 5000' "$data/songs.dat" "$1"; }
-
-is_heard() {
-  jack_rec -f "$HOME/heard.wav" -d 1 "$(jack_lsp -c system:playback_1 | sed -n '2s/^ *//p')"
-  ffmpeg -i "$HOME/heard.wav" -af volumedetect -f null - 2>&1 | grep -E 'max_volume: -?[0-3]?[0-9]\.'
-}
 has_ended() { grep '"playing":false' "$data/session.json"; }
 
 expect "help" "$("$player" --help | sed -n 1p)" "zov-karaoke - karaoke player for NCN and .zov songs"
