@@ -71,6 +71,20 @@ TEST(Session, SongsWhoseFilesHaveGoneAreSkippedAndCounted) {
   EXPECT_THAT(player.take_toasts(), ElementsAre("กู้คืนแล้ว: เพลงเล่นต่อจากเดิม", "! หาไฟล์ของ 2 เพลงไม่พบ จึงข้ามไป"));
 }
 
+TEST(Session, TheOfferTellsAClosingInMidSongFromAShowThatNeverClosed) {
+  CutOffShow closed;
+  ASSERT_TRUE(closed->session.offer);
+  EXPECT_EQ(why_offered(*closed->session.offer), "ครั้งก่อนปิดโปรแกรมไปตอนที่ยังมีเพลงค้างอยู่");
+
+  // The power went before the closing snapshot: the file holds the last one taken while the song played.
+  auto cut_off = *closed->session.offer;
+  cut_off.saved_at = 1'798'000'000;
+  closed.folder.write("data/session.json", test::must(cut_off.to_json()));
+  closed.start();
+  ASSERT_TRUE(closed->session.offer);
+  EXPECT_EQ(why_offered(*closed->session.offer), "ครั้งก่อนโปรแกรมปิดไม่เรียบร้อย (เช่น ไฟดับ หรือโปรแกรมล่ม)");
+}
+
 TEST(Session, AShowWhoseLastSongHasEndedIsNotOffered) {
   FlowPlayer player;
   start_song(player, player.write_tune("A1"));
