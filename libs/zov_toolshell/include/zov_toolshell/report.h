@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zov::toolshell {
@@ -17,6 +18,12 @@ struct ReportRow {
   RowKind kind = RowKind::information;
   std::string text;
   bool operator==(const ReportRow&) const = default;
+};
+
+// Why a run does not start: the words for the status line, and the report's row.
+struct Refusal {
+  std::string status;
+  std::string row;
 };
 
 ReportRow skipped_row(std::string_view name);
@@ -35,6 +42,7 @@ struct Report {
   void push_row(RowKind kind, std::string text) { rows.push_back({kind, std::move(text)}); }
   // Tells why a run does not start.
   void report_error(std::string new_status, std::string text);
+  void report_error(Refusal refusal) { report_error(std::move(refusal.status), std::move(refusal.row)); }
   // Drops one block of the oldest rows when there are too many.
   void trim_report();
   // The rows, one to a line.
