@@ -17,10 +17,6 @@ using toolshell::RowKind;
 constexpr std::size_t least_source = 13;  // bytes
 constexpr std::string_view bank_extension = "zovsf";
 
-std::string size_text(std::uint64_t bytes) {
-  return fmt::format("{:.1f} MB", static_cast<double>(bytes) / (1024.0 * 1024.0));
-}
-
 bool is_sound_font_name(std::string_view file) {
   return path::has_extension(file, "sf2") || path::has_extension(file, "sf3");
 }
@@ -94,8 +90,9 @@ ReportRow convert_soundfont(const SfJob& job, std::string_view source, Written& 
   if (auto saved = toolshell::write_result(target, image); !saved) return error(saved.error().message);
   written.insert(target);
   return {RowKind::success,
-          fmt::format("สำเร็จ  {}  →  {}  ({} → {}){}", source_name, bank_name, size_text(bytes->size()),
-                      size_text(image.size()), compared ? "" : "  (not compared: file too big)")};
+          fmt::format("สำเร็จ  {}  →  {}  ({} → {}){}", source_name, bank_name,
+                      toolshell::size_text(bytes->size()), toolshell::size_text(image.size()),
+                      compared ? "" : "  (not compared: file too big)")};
 }
 
 void run_job(const SfJob& job, const toolshell::RunLink& link) {

@@ -27,6 +27,8 @@ struct Refusal {
 };
 
 ReportRow skipped_row(std::string_view name);
+// "1.5 MB", in mebibytes to one decimal.
+std::string size_text(std::uint64_t bytes);
 ReportRow error_row(std::string_view name, std::string_view reason);
 
 struct Report {
