@@ -77,7 +77,8 @@ float recording_timer(gui::Ui& ui, App& app, gui::Vec2 center) {
   const auto& recording = app.recording;
   const double started = recording.audio ? recording.audio->started_at : recording.screen->started_at;
   const gui::Painter& painter = ui.painter();
-  const gui::TextLayout text = painter.layout(minutes_seconds(std::round(app.now - started)), gui::monospace(13));
+  const gui::TextLayout text =
+      painter.layout(minutes_seconds(std::round(app.now - started)), gui::monospace(13));
   const float text_right = center.x - 22;
   const float text_left = text_right - text.width();
   painter.text({text_left, center.y}, gui::Anchor::left_center, text, palette().danger);
