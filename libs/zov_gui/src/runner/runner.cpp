@@ -247,6 +247,7 @@ Result<> run(const RunOptions& options, FunctionRef<std::unique_ptr<Program>(con
   } session;
   ZOV_TRY(start_sdl());
   auto window = ZOV_TRY(NativeWindow::open(options.title, options.backend, true));
+  end_asked = false;  // by an earlier window of this process
   const struct Watch {
     explicit Watch(const NativeWindow& window) {
       live_connection = platform::on_display_lost(window.x_display(), [] {
