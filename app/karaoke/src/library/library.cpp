@@ -68,20 +68,56 @@ Result<> Library::load(const std::string& data_folder) {
   return {};
 }
 
-Result<> Library::flush() {
-  if (!path_ || !dirty_) return {};
-  ZOV_TRY(plain(db_.save(*path_)));
-  dirty_ = false;
-  return {};
+Library::~Library() {
+  if (writing_) writing_.recv();
+  if (!path_) return;
+  // Nobody is left to tell of a failure.
+  if (dirty_) {
+    db_.save(*path_);
+  } else if (counts_owed_) {
+    db_.save_stats(*path_);
+  }
 }
 
-Result<> Library::record_play(std::string_view uid, std::int64_t unix_time) {
+void Library::flush() {
+  write_owed();
+}
+
+void Library::record_play(std::string_view uid, std::int64_t unix_time) {
   db_.record_play(uid, std::max<std::int64_t>(unix_time, 0));
-  if (!path_) return {};
-  auto saved = plain(db_.save_stats(*path_));
-  // Another program may hold the file for a while: the play is written with the next flush.
-  if (!saved) dirty_ = true;
-  return saved;
+  counts_owed_ = true;
+  write_owed();
+}
+
+void Library::write_owed() {
+  if (!path_ || writing_) return;
+  using What = WriteOutcome::What;
+  // A whole save writes the counts as well.
+  if (dirty_) {
+    writing_what_ = What::catalogue;
+    writing_ = start_job("catalogue", [path = *path_, db = db_] { return plain(db.save(path)); });
+  } else if (counts_owed_) {
+    writing_what_ = What::play_counts;
+    writing_ = start_job("catalogue",
+                         [path = *path_, stats = db_.stats()] { return plain(songdb::save_stats(path, stats)); });
+  } else {
+    return;
+  }
+  dirty_ = counts_owed_ = false;
+}
+
+std::optional<WriteOutcome> Library::poll_write() {
+  const auto what = writing_what_;
+  auto written = take_result(writing_, [] { return fail_in_words("การบันทึกหยุดกะทันหัน"); });
+  if (!written) return std::nullopt;
+  if (*written) {
+    write_owed();  // what came in while this one was under way
+  } else if (what == WriteOutcome::What::catalogue) {
+    dirty_ = true;  // tried again at the next play or flush, not in every frame
+  } else {
+    counts_owed_ = true;
+  }
+  return WriteOutcome{.what = what, .result = std::move(*written)};
 }
 
 void Library::search() {
