@@ -60,8 +60,10 @@ Result<> Library::load(const std::string& data_folder) {
   auto read = std::exchange(reading_, {}).recv();
   auto opened = read ? std::move(*read) : songdb::SongDb::open(*path_);
   if (!opened) {
-    const bool locked = opened.error().kind == songdb::SongDbError::Kind::locked;
-    if (locked || !rename_file(*path_, *path_ + ".bak")) path_.reset();
+    // A file that only cannot be written to now, as on a full disk, is no damaged one to be moved aside.
+    using Kind = songdb::SongDbError::Kind;
+    const bool sound = opened.error().kind == Kind::locked || opened.error().kind == Kind::unwritable;
+    if (sound || !rename_file(*path_, *path_ + ".bak")) path_.reset();
     return fail(opened.error().message);
   }
   db_ = std::move(*opened);
