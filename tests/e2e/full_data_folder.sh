@@ -55,6 +55,7 @@ cp -a "$data" "$HOME/data.before"
 mount -t tmpfs -o size=4m tmpfs "$data" || skip "no file system of its own can be mounted here"
 cp -a "$HOME/data.before/." "$data/"
 
+echo "a night whose folder fills up in mid-song" >&2
 # The folder fills up in mid-song: the song plays on, and the files stay as they were when it did.
 "$player" ZOVTEST3 &
 shown=$!
@@ -67,6 +68,7 @@ close_night
 expect "the files of a full folder" "$(fingerprint)" "$before"
 is_whole
 
+echo "a night that starts full and gets room again" >&2
 # The next night starts on the full folder, and takes up the show where the last one was cut off; then the
 # folder gets room again. The show is saved from then on, and the settings changed and the song counted while
 # it was full are saved at the close.
@@ -74,6 +76,7 @@ restore="210 255 228" # the button that takes up the last show
 "$player" &
 shown=$!
 await window_of 'ZOVELTA KARAOKE'
+press Escape # the first run's tour, which no night has got to save as seen
 click_colour "$(window_of 'ZOVELTA KARAOKE')" 0 0 0 0 "$restore" 30
 hear_a_while
 expect "the files of a full folder" "$(fingerprint)" "$before"
@@ -87,12 +90,14 @@ is_whole
 [ "$(volume)" != "$first_volume" ] || fail "the volume set while the folder was full was not saved"
 expect "plays" "$(query "select uid, plays from stats order by uid")" "ZOVTEST3|2"
 
+echo "a night on a read-only folder" >&2
 # A night on a read-only folder: it starts, takes up the show, plays and closes, and changes nothing.
 before=$(fingerprint session.json)
 mount -o remount,ro "$data"
 "$player" &
 shown=$!
 await window_of 'ZOVELTA KARAOKE'
+press Escape # the first run's tour, which no night has got to save as seen
 click_colour "$(window_of 'ZOVELTA KARAOKE')" 0 0 0 0 "$restore" 30
 hear_a_while
 press shift+Down

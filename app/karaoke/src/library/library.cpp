@@ -100,8 +100,8 @@ void Library::write_owed() {
     writing_ = start_job("catalogue", [path = *path_, db = db_] { return plain(db.save(path)); });
   } else if (counts_owed_) {
     writing_what_ = What::play_counts;
-    writing_ = start_job("catalogue",
-                         [path = *path_, stats = db_.stats()] { return plain(songdb::save_stats(path, stats)); });
+    writing_ = start_job(
+        "catalogue", [path = *path_, stats = db_.stats()] { return plain(songdb::save_stats(path, stats)); });
   } else {
     return;
   }

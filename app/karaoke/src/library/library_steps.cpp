@@ -61,8 +61,9 @@ void go_on_after_scan(App& app) {
 void tell_of_write(App& app, const WriteOutcome& written) {
   if (written.result) return failure_ended(app, "catalogue");
   const bool counts = written.what == WriteOutcome::What::play_counts;
-  report_failure(app, "catalogue",
-                 trf(counts ? "บันทึกประวัติเพลงไม่ได้: {}" : "บันทึกฐานข้อมูลเพลงไม่ได้: {}", written.result.error().message));
+  report_failure(
+      app, "catalogue",
+      trf(counts ? "บันทึกประวัติเพลงไม่ได้: {}" : "บันทึกฐานข้อมูลเพลงไม่ได้: {}", written.result.error().message));
 }
 
 }  // namespace

@@ -93,7 +93,8 @@ TEST(Session, AShowThatFoundNoRoomIsSavedOnceThereIsSomeThoughNothingChanges) {
   std::filesystem::rename(player.folder / "data.away", player.folder / "data");
 
   const auto queued_on_disk = [&] {
-    const auto show = config::Snapshot::from_json(read_text_file(player.folder / "data/session.json").value());
+    const auto show =
+        config::Snapshot::from_json(read_text_file(player.folder / "data/session.json").value());
     return show && show->queue.size() == 1;
   };
   ASSERT_FALSE(queued_on_disk());
