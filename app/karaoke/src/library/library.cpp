@@ -21,9 +21,10 @@ auto already_scanning() {
   return fail_in_words("กำลังสแกนอยู่ รอให้เสร็จก่อน");
 }
 
-template <class T>
-Result<T> plain(songdb::DbResult<T> result) {
-  return std::move(result).map_error([](const songdb::SongDbError& error) { return Error{error.message}; });
+// A write's outcome, for the App, which only shows the message.
+Result<> as_plain(songdb::DbResult<> written) {
+  ZOV_TRY(std::move(written));
+  return {};
 }
 
 // A panic inside the job becomes the failure that the text names.
@@ -52,7 +53,7 @@ Result<> Library::open(const std::optional<std::string>& data_folder) {
 Result<> Library::load(const std::string& data_folder) {
   path_ = path::join(data_folder, catalogue_name);
   if (!exists(*path_)) {
-    auto imported = ZOV_TRY(plain(songdb::SongDb::import_json(path::join(data_folder, legacy_name))));
+    auto imported = ZOV_TRY(songdb::SongDb::import_json(path::join(data_folder, legacy_name)));
     dirty_ = imported.has_value();
     if (imported) db_ = std::move(*imported);
     return {};
@@ -97,11 +98,12 @@ void Library::write_owed() {
   // A whole save writes the counts as well.
   if (dirty_) {
     writing_what_ = What::catalogue;
-    writing_ = start_job("catalogue", [path = *path_, db = db_] { return plain(db.save(path)); });
+    writing_ = start_job("catalogue", [path = *path_, db = db_] { return as_plain(db.save(path)); });
   } else if (counts_owed_) {
     writing_what_ = What::play_counts;
-    writing_ = start_job(
-        "catalogue", [path = *path_, stats = db_.stats()] { return plain(songdb::save_stats(path, stats)); });
+    writing_ = start_job("catalogue", [path = *path_, stats = db_.stats()] {
+      return as_plain(songdb::save_stats(path, stats));
+    });
   } else {
     return;
   }
