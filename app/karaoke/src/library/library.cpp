@@ -72,7 +72,10 @@ Result<> Library::load(const std::string& data_folder) {
 }
 
 Library::~Library() {
-  if (writing_) writing_.recv();
+  if (writing_) {
+    const auto written = writing_.recv();
+    if (!written || !*written) owe(writing_what_);
+  }
   if (!path_) return;
   // Nobody is left to tell of a failure.
   if (dirty_) {
@@ -110,16 +113,18 @@ void Library::write_owed() {
   dirty_ = counts_owed_ = false;
 }
 
+void Library::owe(WriteOutcome::What what) {
+  (what == WriteOutcome::What::catalogue ? dirty_ : counts_owed_) = true;
+}
+
 std::optional<WriteOutcome> Library::poll_write() {
   const auto what = writing_what_;
   auto written = take_result(writing_, [] { return fail_in_words("การบันทึกหยุดกะทันหัน"); });
   if (!written) return std::nullopt;
   if (*written) {
     write_owed();  // what came in while this one was under way
-  } else if (what == WriteOutcome::What::catalogue) {
-    dirty_ = true;  // tried again at the next play or flush, not in every frame
   } else {
-    counts_owed_ = true;
+    owe(what);  // tried again at the next play or flush, not in every frame
   }
   return WriteOutcome{.what = what, .result = std::move(*written)};
 }

@@ -106,6 +106,8 @@ class Library {
   ScanReport merge(ScanOutcome outcome);
   // Starts the next owed write, unless one is under way.
   void write_owed();
+  // After a write that failed.
+  void owe(WriteOutcome::What what);
 
   // The file is written on a worker, one write at a time, so that waiting for another program's lock on it
   // never holds up a frame.
