@@ -78,6 +78,7 @@ shown=$!
 await window_of 'ZOVELTA KARAOKE'
 press Escape # the first run's tour, which no night has got to save as seen
 click_colour "$(window_of 'ZOVELTA KARAOKE')" 0 0 0 0 "$restore" 30
+press Home # from the top, so that the song lasts out the night however slowly it goes
 hear_a_while
 expect "the files of a full folder" "$(fingerprint)" "$before"
 press shift+Down
@@ -99,6 +100,7 @@ shown=$!
 await window_of 'ZOVELTA KARAOKE'
 press Escape # the first run's tour, which no night has got to save as seen
 click_colour "$(window_of 'ZOVELTA KARAOKE')" 0 0 0 0 "$restore" 30
+press Home # from the top, so that the song lasts out the night however slowly it goes
 hear_a_while
 press shift+Down
 close_night
