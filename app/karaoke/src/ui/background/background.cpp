@@ -68,6 +68,11 @@ std::optional<std::string> wanted_slide(State& state, gui::Context& ctx, const c
   return pictures[state.slide_index % pictures.size()];
 }
 
+// A picture that is no longer wanted must not turn up, not even when its load ended since the last frame.
+void drop_unwanted_load(State& state, const std::optional<std::string>& wanted) {
+  if (state.loading && !(wanted && path::equal(state.loading->path, *wanted))) state.loading.reset();
+}
+
 void poll_load(State& state, double now, std::optional<std::string>& message) {
   if (!state.loading) return;
   auto received = state.loading->result.try_recv();
@@ -92,10 +97,7 @@ void poll_load(State& state, double now, std::optional<std::string>& message) {
 void request_picture(State& state, gui::Context& ctx, const std::optional<std::string>& wanted, bool video) {
   if (!wanted) {
     state.failed_picture.reset();
-    if (video) return;
-    // A picture that is no longer wanted must not turn up once it has loaded.
-    state.loading.reset();
-    if (!state.current) return;
+    if (video || !state.current) return;
     state.previous = std::move(state.current);
     state.current.reset();
     state.previous_since = ctx.time();
@@ -224,6 +226,7 @@ std::optional<std::string> update(State& state, gui::Context& ctx, const config:
     case Kind::plain:
     case Kind::solid: break;
   }
+  drop_unwanted_load(state, wanted);
   poll_load(state, now, message);
   if (auto said = video_step(state, ctx, now, video)) message = std::move(said);
   request_picture(state, ctx, wanted, video.has_value());

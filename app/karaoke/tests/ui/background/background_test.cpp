@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include "ui/background/background.h"
 #include "ui/background/themes.h"
 #include "ui/background/video.h"
 #include "zov_base/file.h"
 #include "zov_base/folder.h"
 #include "zov_base/path.h"
+#include "zov_base/thread.h"
 #include "zov_gui/harness.h"
 #include "zov_media/picture.h"
 #include "zov_test/temp_folder.h"
@@ -105,14 +104,15 @@ class BackgroundSteps : public ::testing::Test {
     screen.step(seconds);
     return update(state, screen.ctx(), background);
   }
-  // Frames until the load in progress has ended.
+  // Waits for the load in progress to end on its worker, then runs the frame that takes its result in.
   std::optional<std::string> until_loaded(const config::Background& background) {
-    std::optional<std::string> message;
-    for (int i = 0; i < 500 && state.loading; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      if (auto said = frame(background)) message = said;
-    }
+    EXPECT_TRUE(wait_for_workers(std::chrono::minutes(1)));
+    auto message = frame(background);
+    EXPECT_FALSE(state.loading);
     return message;
+  }
+  bool shows(const std::string& path) const {
+    return (state.current && state.current->path == path) || (state.previous && state.previous->path == path);
   }
 
   test::TempFolder scratch;
@@ -136,21 +136,35 @@ TEST_F(BackgroundSteps, LoadsAPictureAndFadesItOutWhenThePictureGoes) {
   EXPECT_FALSE(state.previous);
 }
 
+// Whether the load has ended by the frame that leaves the picture or only after it, the picture never shows.
 TEST_F(BackgroundSteps, APictureLeftWhileItLoadsNeverShows) {
-  const auto file = (scratch / "room.png");
-  write_picture(file, 8, 6);
-  const config::Background picture{.source = {.kind = Kind::image, .path = file}};
-  const config::Background plain{.source = {.kind = Kind::plain}};
-  frame(picture);
-  ASSERT_TRUE(state.loading);
-  frame(plain);
-  EXPECT_FALSE(state.loading);
-  for (int i = 0; i < 50; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    frame(plain);
+  const auto room = (scratch / "room.png");
+  const auto hall = (scratch / "hall.png");
+  write_picture(room, 8, 6);
+  write_picture(hall, 4, 4);
+  const config::Background picture{.source = {.kind = Kind::image, .path = room}};
+  const config::Background others[] = {
+      {.source = {.kind = Kind::plain}},
+      {.source = {.kind = Kind::image, .path = hall}},
+      {.source = {.kind = Kind::video, .path = (scratch / "gone.mp4")}},
+  };
+  for (const bool ended_first : {true, false}) {
+    for (const auto& other : others) {
+      SCOPED_TRACE(testing::Message() << ended_first << " " << static_cast<int>(other.source.kind));
+      state = {};
+      frame(picture);
+      ASSERT_TRUE(state.loading);
+      if (ended_first) ASSERT_TRUE(wait_for_workers(std::chrono::minutes(1)));
+      frame(other);
+      EXPECT_FALSE(shows(room));
+      ASSERT_TRUE(wait_for_workers(std::chrono::minutes(1)));
+      for (int i = 0; i < 3; ++i) frame(other);
+      EXPECT_FALSE(state.loading);
+      EXPECT_FALSE(shows(room));
+      if (other.source.kind == Kind::plain) EXPECT_FALSE(state.current || state.previous);
+      if (other.source.kind == Kind::image) EXPECT_TRUE(shows(hall));
+    }
   }
-  EXPECT_FALSE(state.current);
-  EXPECT_FALSE(state.previous);
 }
 
 TEST_F(BackgroundSteps, SaysOnceThatAPictureFailsAndTriesItAgainOnlyAfterAnother) {
