@@ -3,6 +3,7 @@
 #include "app/shell.h"
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
+#include "library/library.h"
 #include "score/score.h"
 #include "search/overlay.h"
 #include "ui/stage/singing_screen.h"
@@ -102,6 +103,8 @@ TEST(Stage, AsksForNoFramesWhilePausedUnlessTheClockShows) {
   player->settings.background = {};  // a still one
   player.play_to(3);
   player.pause();
+  // The song's play count is still being written on a worker, and a write in flight rightly asks for frames.
+  player.wait_for([&] { return !player->library.is_busy(); });
   player.advance(8);
   EXPECT_GT(player.screen().output().repaint_after.value_or(9), 0.4);
 
