@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "zov_base/time.h"
 #include "zov_fixtures/songs.h"
 #include "zov_test/temp_folder.h"
 
@@ -21,8 +22,9 @@ class Previews : public testing::Test {
     return {.uid = id, .id = id, .location = songdb::ZovLocation{path}};
   }
 
+  // Polls until the worker has answered, however slow the machine is today.
   void settle() {
-    for (int tries = 0; loader.is_loading() && tries < 5000; ++tries) {
+    for (const double give_up = steady_seconds() + 120; loader.is_loading() && steady_seconds() < give_up;) {
       if (!loader.poll()) std::this_thread::sleep_for(1ms);
     }
     ASSERT_FALSE(loader.is_loading());

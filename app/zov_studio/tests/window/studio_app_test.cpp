@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "window/studio_app.h"
+#include "zov_base/time.h"
 #include "zov_fixtures/songs.h"
 #include "zov_gui/harness.h"
 #include "zov_test/temp_folder.h"
@@ -8,8 +9,12 @@
 namespace zov::studio {
 namespace {
 
+// The run goes on a worker: frames go by until it has ended, however slow the machine is today.
 void run_to_the_end(gui::Harness& screen, DodoverozApp& app) {
-  for (int frame = 0; frame < 1000 && app.batch.is_running(); ++frame) screen.advance(0.05);
+  for (const double give_up = steady_seconds() + 120; app.batch.is_running() && steady_seconds() < give_up;) {
+    screen.advance(0.05);
+  }
+  ASSERT_FALSE(app.batch.is_running());
   screen.settle();
 }
 

@@ -2,6 +2,7 @@
 
 #include "window/packer_app.h"
 #include "zov_base/file.h"
+#include "zov_base/time.h"
 #include "zov_fixtures/instruments.h"
 #include "zov_gui/harness.h"
 #include "zov_test/temp_folder.h"
@@ -18,7 +19,11 @@ TEST(PackerWindow, PacksAFolderAndSumsUp) {
   EXPECT_TRUE(screen.shows("ชื่อชุดเสียงใช้ชื่อไฟล์ต้นฉบับ"));  // no box for the bank's own name
   app.choices.source = fmt::format("\"{}\"", folder / "In");
   screen.click("เริ่มแปลงไฟล์ .zovsf");
-  for (int frame = 0; frame < 1000 && app.batch.is_running(); ++frame) screen.advance(0.05);
+  // The packing goes on a worker: frames go by until it has ended, however slow the machine is today.
+  for (const double give_up = steady_seconds() + 120; app.batch.is_running() && steady_seconds() < give_up;) {
+    screen.advance(0.05);
+  }
+  ASSERT_FALSE(app.batch.is_running());
   screen.settle();
 
   EXPECT_THAT(app.batch.report.rows.front().text, "เริ่มแปลง 1 ไฟล์");
