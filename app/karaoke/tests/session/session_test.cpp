@@ -98,21 +98,23 @@ TEST(Session, AShowWhoseLastSongHasEndedIsNotOffered) {
 TEST(Session, AShowThatFoundNoRoomIsSavedOnceThereIsSomeThoughNothingChanges) {
   FlowPlayer player;
   player.advance(4);
+  const auto queued_on_disk = [&](std::string_view data) {
+    const auto show = config::Snapshot::from_json(
+        read_text_file(player.folder / (std::string(data) + "/session.json")).value());
+    return show && show->queue.size() == 1;
+  };
+  // The writer is a thread of its own: the show before the song is queued is on disk first.
+  player.wait_for([&] { return is_file(player.folder / "data/session.json"); });
+  ASSERT_FALSE(queued_on_disk("data"));
   // A data folder that takes no file, as a full disk, while the host queues a song and then waits.
   std::filesystem::rename(player.folder / "data", player.folder / "data.away");
   player.folder.write("data", "");
   player->queue.songs.push_back(player.write_song("B2"));
   player.advance(4);
   std::filesystem::remove(player.folder / "data");
+  ASSERT_FALSE(queued_on_disk("data.away"));
   std::filesystem::rename(player.folder / "data.away", player.folder / "data");
-
-  const auto queued_on_disk = [&] {
-    const auto show =
-        config::Snapshot::from_json(read_text_file(player.folder / "data/session.json").value());
-    return show && show->queue.size() == 1;
-  };
-  ASSERT_FALSE(queued_on_disk());
-  player.wait_for(queued_on_disk);
+  player.wait_for([&] { return queued_on_disk("data"); });
 }
 
 }  // namespace
