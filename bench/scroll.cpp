@@ -1,14 +1,15 @@
 // `scroll`: the overlay's song list scrolled by the wheel, a frame a notch, over the hits of a catalogue of
-// 100,000 songs beside the same over a catalogue of ten of them. The query "1" is in every code of the library
-// that `zov_bench library` makes, so that every song is a hit. Run it where that library's folder lies.
+// 100,000 songs beside the same over a catalogue of ten of them. The query "1" is in every code of the
+// library that `zov_bench library` makes, so that every song is a hit. Run it where that library's folder
+// lies.
 #include "bench.h"
 #include "library/library.h"
 #include "search/overlay.h"
 #include "support/test_screen.h"
-#include "zov_gui/draw_list.h"
 #include "zov_base/file.h"
 #include "zov_base/folder.h"
 #include "zov_base/path.h"
+#include "zov_gui/draw_list.h"
 #include "zov_songdb/scan.h"
 #include "zov_songdb/song_db.h"
 #include "zov_test/temp_folder.h"
@@ -64,8 +65,10 @@ Result<Scrolling> scroll_list(const songdb::SongDb& catalogue) {
   const auto texts_before = screen.texts();
   const double onward = wheel_frame_ms(screen, [] { return -1.0f; });
   screen.settle();
-  return Scrolling{
-      .to_and_fro_ms = to_and_fro, .onward_ms = onward, .hits = hits, .moved = screen.texts() != texts_before};
+  return Scrolling{.to_and_fro_ms = to_and_fro,
+                   .onward_ms = onward,
+                   .hits = hits,
+                   .moved = screen.texts() != texts_before};
 }
 
 // The first songs of an NCN catalogue, copied into a library folder of their own and scanned from there: the
@@ -91,7 +94,8 @@ Result<Figures> measure_scroll(Arguments arguments) {
   const auto catalogue = ZOV_TRY(plain(songdb::SongDb::open(arguments[0])));
   const test::TempFolder scratch;
   const auto ten = ZOV_TRY(first_songs(catalogue, scratch / "ten"));
-  if (ten.songs().size() != short_list) return fail("{} songs were copied, not {}", ten.songs().size(), short_list);
+  if (ten.songs().size() != short_list)
+    return fail("{} songs were copied, not {}", ten.songs().size(), short_list);
 
   const auto many = ZOV_TRY(scroll_list(catalogue));
   if (!many.moved) return fail("the wheel did not move the list of {} hits", many.hits);

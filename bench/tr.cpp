@@ -13,8 +13,8 @@ namespace zov::bench {
 namespace {
 
 constexpr std::array languages = {config::Lang::thai, config::Lang::english, config::Lang::lao};
-constexpr std::array<std::string_view, 3> texts_without_a_row = {
-    "ข้อความที่ไม่มีในตารางแปล", "Volume", "ຂໍ້ຄວາມທີ່ບໍ່ມີ"};
+constexpr std::array<std::string_view, 3> texts_without_a_row = {"ข้อความที่ไม่มีในตารางแปล", "Volume",
+                                                                 "ຂໍ້ຄວາມທີ່ບໍ່ມີ"};
 constexpr int rounds = 50;
 
 // The calls to `tr` of one round over every text, and their results' lengths, so that none is left out.
