@@ -40,9 +40,11 @@ struct Watch {
   std::atomic<bool> close = false;
   std::atomic<bool> ended = false;
 
-  std::mutex mutex;  // for the two below, set in the first frame
+  // Set in the first frame, before `ready`; the repainter is used under the lock.
+  std::atomic<bool> ready = false;
+  std::mutex mutex;
   std::optional<gui::Repainter> repainter;
-  std::optional<clockid_t> ui_clock;
+  clockid_t ui_clock{};
 };
 
 // The full player, counting the frames that it lays out.
@@ -53,11 +55,10 @@ class WatchedEdition : public player::FullEdition {
   void layout(player::App& app, gui::Ui& root) override {
     FullEdition::layout(app, root);
     watch_.frames.fetch_add(1);
-    if (!watch_.ui_clock) {
+    if (!watch_.ready && pthread_getcpuclockid(pthread_self(), &watch_.ui_clock) == 0) {
       const std::scoped_lock lock(watch_.mutex);
-      clockid_t clock{};
-      if (pthread_getcpuclockid(pthread_self(), &clock) == 0) watch_.ui_clock = clock;
       watch_.repainter = root.ctx().repainter();
+      watch_.ready = true;
     }
     watch_.settled = !player::is_rack_loading(app.synth) && !app.library.is_busy() && app.toasts.shown.empty();
     if (watch_.close) root.ctx().send(gui::command::Close{});
@@ -84,14 +85,14 @@ struct Stretch {
 // On a thread of its own while the player runs: waits for it to settle, measures, and asks it to close.
 Result<Stretch> watch_idle(Watch& watch, double seconds) {
   const double start = steady_seconds();
-  while (!watch.settled || !watch.ui_clock) {
+  while (!watch.settled || !watch.ready) {
     if (watch.ended) return fail("the player ended before it settled");
     if (steady_seconds() - start > longest_start) return fail("the player did not settle within {} s", longest_start);
     std::this_thread::sleep_for(50ms);
   }
   const double settle_s = steady_seconds() - start;
   std::this_thread::sleep_for(calm);
-  const clockid_t ui_clock = *watch.ui_clock;
+  const clockid_t ui_clock = watch.ui_clock;
 
   const auto frames = watch.frames.load();
   const double process_cpu = cpu_seconds();
