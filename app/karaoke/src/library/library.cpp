@@ -21,11 +21,6 @@ auto already_scanning() {
   return fail_in_words("กำลังสแกนอยู่ รอให้เสร็จก่อน");
 }
 
-template <class T>
-Result<T> plain(songdb::DbResult<T> result) {
-  return std::move(result).map_error([](const songdb::SongDbError& error) { return Error{error.message}; });
-}
-
 // A panic inside the job becomes the failure that the text names.
 template <class Job>
 auto guarded(std::string_view thai, Job job) {
@@ -52,7 +47,7 @@ Result<> Library::open(const std::optional<std::string>& data_folder) {
 Result<> Library::load(const std::string& data_folder) {
   path_ = path::join(data_folder, catalogue_name);
   if (!exists(*path_)) {
-    auto imported = ZOV_TRY(plain(songdb::SongDb::import_json(path::join(data_folder, legacy_name))));
+    auto imported = ZOV_TRY(songdb::SongDb::import_json(path::join(data_folder, legacy_name)));
     dirty_ = imported.has_value();
     if (imported) db_ = std::move(*imported);
     return {};
@@ -70,7 +65,7 @@ Result<> Library::load(const std::string& data_folder) {
 
 Result<> Library::flush() {
   if (!path_ || !dirty_) return {};
-  ZOV_TRY(plain(db_.save(*path_)));
+  ZOV_TRY(db_.save(*path_));
   dirty_ = false;
   return {};
 }
@@ -78,10 +73,11 @@ Result<> Library::flush() {
 Result<> Library::record_play(std::string_view uid, std::int64_t unix_time) {
   db_.record_play(uid, std::max<std::int64_t>(unix_time, 0));
   if (!path_) return {};
-  auto saved = plain(db_.save_stats(*path_));
+  const auto saved = db_.save_stats(*path_);
   // Another program may hold the file for a while: the play is written with the next flush.
   if (!saved) dirty_ = true;
-  return saved;
+  ZOV_TRY(saved);
+  return {};
 }
 
 void Library::search() {

@@ -90,10 +90,7 @@ ReportRow convert_soundfont(const SfJob& job, std::string_view source, Written& 
   if (compared) {
     if (const auto failure = read_back(image, *bytes, info)) return error(*failure);
   }
-  if (auto saved = toolshell::write_result(target, image); !saved) {
-    remove_file(target + ".tmp");
-    return error(saved.error().message);
-  }
+  if (auto saved = toolshell::write_result(target, image); !saved) return error(saved.error().message);
   written.insert(target);
   return {RowKind::success,
           fmt::format("สำเร็จ  {}  →  {}  ({} → {}){}", source_name, bank_name, size_text(bytes->size()),

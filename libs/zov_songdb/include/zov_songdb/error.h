@@ -8,7 +8,8 @@
 
 namespace zov::songdb {
 
-struct SongDbError {
+// An `Error` that also tells its kind, so a caller that only shows the message can pass it on as one.
+struct SongDbError : Error {
   enum class Kind {
     io,
     json,          // a legacy library file is not what it should be
@@ -19,7 +20,6 @@ struct SongDbError {
   };
 
   Kind kind = Kind::message;
-  std::string message;  // ready to show
 };
 
 template <class T = void>

@@ -8,6 +8,7 @@
 #include "record/file_names.h"
 #include "record/recording.h"
 #include "record/screen_recorder.h"
+#include "synth/levels.h"
 #include "synth/synth_control.h"
 #include "ui/bar/bar_widgets.h"
 #include "ui/kit.h"
@@ -63,17 +64,12 @@ gui::Color level_colour(float level) {
   return palette().danger;
 }
 
-float meter_level(float peak) {
-  if (peak <= 0.00001f) return 0;
-  return std::clamp((20 * std::log10(peak) + 48) / 54, 0.0f, 1.0f);
-}
-
 void level_meter(gui::Ui& ui, App& app, float right, float row_y) {
   const gui::Painter& painter = ui.painter();
   const auto peak = app.synth.live.main_peak.load();
   const float left = right - meter_width;
   for (const auto& [y, value] : {std::pair{row_y - 7, peak.left}, std::pair{row_y + 1, peak.right}}) {
-    const float level = meter_level(value);
+    const float level = meter_fraction(value);
     painter.fill(gui::Rect::between({left, y}, {right, y + 5}), 0, palette().ink);
     painter.fill(gui::Rect::between({left, y}, {left + meter_width * level, y + 5}), 0, level_colour(level));
   }
