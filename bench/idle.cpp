@@ -60,7 +60,8 @@ class WatchedEdition : public player::FullEdition {
       watch_.repainter = root.ctx().repainter();
       watch_.ready = true;
     }
-    watch_.settled = !player::is_rack_loading(app.synth) && !app.library.is_busy() && app.toasts.shown.empty();
+    watch_.settled =
+        !player::is_rack_loading(app.synth) && !app.library.is_busy() && app.toasts.shown.empty();
     if (watch_.close) root.ctx().send(gui::command::Close{});
   }
 
@@ -87,7 +88,8 @@ Result<Stretch> watch_idle(Watch& watch, double seconds) {
   const double start = steady_seconds();
   while (!watch.settled || !watch.ready) {
     if (watch.ended) return fail("the player ended before it settled");
-    if (steady_seconds() - start > longest_start) return fail("the player did not settle within {} s", longest_start);
+    if (steady_seconds() - start > longest_start)
+      return fail("the player did not settle within {} s", longest_start);
     std::this_thread::sleep_for(50ms);
   }
   const double settle_s = steady_seconds() - start;
