@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "flow/flow_player.h"
 #include "session/session.h"
 #include "zov_base/file.h"
@@ -77,6 +79,26 @@ TEST(Session, AShowWhoseLastSongHasEndedIsNotOffered) {
   ASSERT_TRUE(player.advance_until([&] { return player->playing.song_done; }));
   player.start();
   EXPECT_FALSE(player->session.offer);
+}
+
+TEST(Session, AShowThatFoundNoRoomIsSavedOnceThereIsSomeThoughNothingChanges) {
+  FlowPlayer player;
+  player.advance(4);
+  // A data folder that takes no file, as a full disk, while the host queues a song and then waits.
+  std::filesystem::rename(player.folder / "data", player.folder / "data.away");
+  player.folder.write("data", "");
+  player->queue.songs.push_back(player.write_song("B2"));
+  player.advance(4);
+  std::filesystem::remove(player.folder / "data");
+  std::filesystem::rename(player.folder / "data.away", player.folder / "data");
+
+  const auto queued_on_disk = [&] {
+    const auto show =
+        config::Snapshot::from_json(read_text_file(player.folder / "data/session.json").value());
+    return show && show->queue.size() == 1;
+  };
+  ASSERT_FALSE(queued_on_disk());
+  player.wait_for(queued_on_disk);
 }
 
 }  // namespace

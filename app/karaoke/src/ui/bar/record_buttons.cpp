@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "config/settings.h"
+#include "music/time_text.h"
 #include "record/audio_recorder.h"
 #include "record/file_names.h"
 #include "record/recording.h"
@@ -52,12 +53,6 @@ void recording_menu(gui::Ui& menu, App& app) {
   }
 }
 
-// Minutes and seconds, to the nearest second.
-std::string elapsed_text(double seconds) {
-  const auto whole = static_cast<long>(std::lround(std::max(seconds, 0.0)));
-  return fmt::format("{}:{:02}", whole / 60, whole % 60);
-}
-
 gui::Color level_colour(float level) {
   if (level < 0.7f) return gui::Color::rgb(46, 209, 108);
   if (level < 0.9f) return gui::Color::rgb(255, 210, 63);
@@ -82,7 +77,8 @@ float recording_timer(gui::Ui& ui, App& app, gui::Vec2 center) {
   const auto& recording = app.recording;
   const double started = recording.audio ? recording.audio->started_at : recording.screen->started_at;
   const gui::Painter& painter = ui.painter();
-  const gui::TextLayout text = painter.layout(elapsed_text(app.now - started), gui::monospace(13));
+  const gui::TextLayout text =
+      painter.layout(minutes_seconds(std::round(app.now - started)), gui::monospace(13));
   const float text_right = center.x - 22;
   const float text_left = text_right - text.width();
   painter.text({text_left, center.y}, gui::Anchor::left_center, text, palette().danger);
