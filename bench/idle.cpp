@@ -52,6 +52,9 @@ class WatchedEdition : public player::FullEdition {
  public:
   WatchedEdition(const player::Host& host, Watch& watch) : FullEdition(host), watch_(watch) {}
 
+  // A new process would be zov_bench itself, without this watcher.
+  bool retry_after_window_failure(std::string_view) override { return false; }
+
   void layout(player::App& app, gui::Ui& root) override {
     FullEdition::layout(app, root);
     watch_.frames.fetch_add(1);
