@@ -15,6 +15,7 @@ struct SongDbError : Error {
     json,          // a legacy library file is not what it should be
     sqlite,        // the catalogue file is damaged, unreadable or no database
     locked,        // someone else holds the catalogue file; nothing is wrong with it
+    unwritable,    // the disk is full or read-only; nothing is wrong with the file either
     newer_schema,  // the file was left untouched
     message,       // a song's reader refused it
   };
