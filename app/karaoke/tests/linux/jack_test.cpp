@@ -6,6 +6,7 @@
 #include "midi/midi_io.h"
 #include "support/test_app.h"
 #include "synth/synth_rig.h"
+#include "zov_test/sound_server_turn.h"
 
 namespace zov::player {
 namespace {
@@ -16,6 +17,7 @@ struct Jack : testing::Test {
   void SetUp() override {
     if (!std::getenv("JACK_DEFAULT_SERVER")) GTEST_SKIP() << "run this under scripts/headless";
   }
+  const test::SoundServerTurn turn;
 
   // A JACK client with one port, which stands in for a module or a keyboard.
   template <class Port>

@@ -12,6 +12,7 @@
 #include "zov_synth/engine/engine_live.h"
 #include "zov_synth/mic/mic_shared.h"
 #include "zov_test/results.h"
+#include "zov_test/sound_server_turn.h"
 
 #if defined(__SANITIZE_THREAD__)
 // The clients of one server hand their port buffers on through the server's shared memory and wake each
@@ -85,6 +86,7 @@ struct Jack : testing::Test {
     if (!std::getenv("JACK_DEFAULT_SERVER")) GTEST_SKIP() << "run this under scripts/headless";
   }
 
+  const test::SoundServerTurn turn;
   AudioBackend& backend = system_backend();
   EngineLink link = make_engine_link();
 };
