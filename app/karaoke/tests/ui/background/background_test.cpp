@@ -154,15 +154,20 @@ TEST_F(BackgroundSteps, APictureLeftWhileItLoadsNeverShows) {
       state = {};
       frame(picture);
       ASSERT_TRUE(state.loading);
-      if (ended_first) ASSERT_TRUE(wait_for_workers(std::chrono::minutes(1)));
+      if (ended_first) {
+        ASSERT_TRUE(wait_for_workers(std::chrono::minutes(1)));
+      }
       frame(other);
       EXPECT_FALSE(shows(room));
       ASSERT_TRUE(wait_for_workers(std::chrono::minutes(1)));
       for (int i = 0; i < 3; ++i) frame(other);
       EXPECT_FALSE(state.loading);
       EXPECT_FALSE(shows(room));
-      if (other.source.kind == Kind::plain) EXPECT_FALSE(state.current || state.previous);
-      if (other.source.kind == Kind::image) EXPECT_TRUE(shows(hall));
+      if (other.source.kind == Kind::plain) {
+        EXPECT_FALSE(state.current || state.previous);
+      } else if (other.source.kind == Kind::image) {
+        EXPECT_TRUE(shows(hall));
+      }
     }
   }
 }
