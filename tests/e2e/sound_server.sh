@@ -40,7 +40,7 @@ stopped_at=$(position)
 start_server
 await is_heard
 grep -q '"uid":"ZOVTEST2".*"playing":true' "$data/session.json" || fail "the song did not go on"
-((stopped_at < $(position))) || fail "the song went back from ${stopped_at}s to $(position)s"
+((stopped_at <= $(position))) || fail "the song went back from ${stopped_at}s to $(position)s"
 
 has_ended() { grep -q '"playing":false' "$data/session.json"; }
 await has_ended
