@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "device/jack_backend.h"
+#include "zov_base/time.h"
 
 namespace zov::synth::audio {
 namespace {
@@ -26,6 +27,9 @@ constexpr std::size_t most_streams = 8;  // the output, the microphone, the metr
 constexpr std::uint16_t most_channels = 32;
 constexpr std::size_t block_frames = 1024;  // a longer period is handed on in pieces
 constexpr const char* lost_text = "the sound server has shut down";
+// After the server's shutdown has been told, JACK's thread that told it still has its way out of the library
+// to go; the client is closed only this much later.
+constexpr double settle_seconds = 1;
 
 class JackStream;
 
@@ -36,9 +40,10 @@ struct Client {
   std::array<std::atomic<JackStream*>, most_streams> streams{};
   std::atomic<int> visits{0};  // JACK's threads inside the streams just now
   std::atomic<std::uint32_t> xruns{0};
-  std::atomic<bool> told{false};  // the server's shutdown has been told to every stream
-  std::atomic<bool> gone{false};  // no more calls go to the server through it
-  std::uint32_t next_stream = 0;  // numbers the ports of each stream apart
+  std::atomic<bool> told{false};   // the server's shutdown has been told to every stream
+  std::atomic<double> told_at{0};  // on the steady clock, in seconds
+  std::atomic<bool> gone{false};   // no more calls go to the server through it
+  std::uint32_t next_stream = 0;   // numbers the ports of each stream apart
 
   // Runs `visit` on each stream, on one of JACK's threads; a stream is not dropped while it runs.
   template <class Visit>
@@ -95,7 +100,11 @@ class Session {
 
   // The client on the running server, opened when there is none; null while no server runs. Under `mutex`.
   Client* client() {
-    if (current_ && current_->gone.load()) retire();
+    if (current_ && current_->gone.load()) {
+      if (current_->told.load() && steady_seconds() < current_->told_at.load() + settle_seconds)
+        return nullptr;
+      retire();
+    }
     if (!current_) current_ = open();
     return current_;
   }
@@ -263,6 +272,7 @@ int Session::on_process(jack_nframes_t frames, void* client) {
 void Session::on_shutdown(jack_status_t, const char*, void* client) {
   auto& self = *static_cast<Client*>(client);
   self.visit_streams([](JackStream& stream) { stream.lost(); });
+  self.told_at = steady_seconds();
   self.told = true;
   self.gone = true;
 }
