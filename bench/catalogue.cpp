@@ -55,11 +55,16 @@ Result<Figures> scan(Arguments arguments) {
                  {"saving_s", end - merge_end}};
 }
 
+// `cpu_s` is the whole process's; `open_cpu_s` the opening's alone, which a loaded machine moves less.
 Result<Figures> open(Arguments arguments) {
+  const double cpu_start = cpu_seconds();
   const double start = steady_seconds();
   const auto db = ZOV_TRY(plain(SongDb::open(arguments[0])));
-  return Figures{
-      {"songs", db.songs().size()}, {"wall_s", steady_seconds() - start}, {"cpu_s", cpu_seconds()}};
+  const double wall = steady_seconds() - start;
+  return Figures{{"songs", db.songs().size()},
+                 {"wall_s", wall},
+                 {"open_cpu_s", cpu_seconds() - cpu_start},
+                 {"cpu_s", cpu_seconds()}};
 }
 
 Result<Figures> search(Arguments arguments) {

@@ -3,10 +3,7 @@
 // of show have passed: queued songs and medleys, with seeks, key and speed changes, bank swaps and language
 // switches. After each song it reads the process's memory, threads and open files. It fails when a sample
 // is not finite or passes the limiter's ceiling, or when, after the warm-up, a figure grows past its bound.
-#include <malloc.h>
-#include <unistd.h>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 
 #include "bench.h"
@@ -15,6 +12,7 @@
 #include "flow/play_queue.h"
 #include "flow/playback.h"
 #include "library/library.h"
+#include "process_memory.h"
 #include "support/test_app.h"
 #include "synth/rack.h"
 #include "synth/transport.h"
@@ -62,12 +60,10 @@ std::size_t entries(const char* folder) {
 }
 
 Sample read_process(double now) {
-  std::size_t pages = 0;
-  std::size_t resident = 0;
-  std::ifstream("/proc/self/statm") >> pages >> resident;
+  const auto memory = process_memory();
   return {.show_hours = now / 3600,
-          .resident_mb = static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6,
-          .allocated_mb = static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / 1e6,
+          .resident_mb = memory.resident_mb,
+          .allocated_mb = memory.allocated_mb,
           .threads = entries("/proc/self/task"),
           .files = entries("/proc/self/fd") - 1};  // less the iterator's own
 }

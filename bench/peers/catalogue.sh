@@ -23,8 +23,11 @@ line=$(sed -n 10p library/Lyrics/100500.lyr | iconv -f CP874 -t UTF-8 | tr -d '\
 mistyped=$(python3 -c 'import sys; s = sys.argv[1]; i = len(s) // 2; print(s[:i] + ("ข" if s[i] == "ก" else "ก") + s[i + 1:])' "$line")
 ms=$("$bin/zov_bench" lyrics songs.dat "$mistyped" | figure ms)
 bound "lyrics: a line with one wrong letter" "$ms" 50 ms
-# The opening itself, without the start and the exit of a program that links every library of the suite.
-open=$("$bin/zov_bench" open songs.dat | figure wall_s)
-bound "open: the catalogue" "$open" 0.4 s
+# The opening itself, without the start and the exit of a program that links every library of the suite:
+# the median of five, since one opening on a busy machine may wait for a processor longer than it works.
+for _ in 1 2 3 4 5; do "$bin/zov_bench" open songs.dat; done >open.json
+median() { python3 -c 'import json, statistics, sys; print(statistics.median(json.loads(l)[sys.argv[1]] for l in sys.stdin))' "$1"; }
+bound "open: the catalogue, median of five" "$(median wall_s <open.json)" 0.4 s
+printf '%-44s %8.3f s (no limit)\n' "open: its processor time, median of five" "$(median open_cpu_s <open.json)"
 peak=$(/usr/bin/time -f %M "$bin/zov_bench" open songs.dat 2>&1 >/dev/null | tail -n 1)
 bound "open: peak memory" "$(awk -v kb="$peak" 'BEGIN { print kb / 1024 }')" 150 MB

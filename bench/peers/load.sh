@@ -3,3 +3,7 @@ bank=/usr/share/sounds/sf3/MuseScore_General.sf3
 ours=$(wall_seconds "$bin/zov_bench" load "$bank")
 peer=$(wall_seconds fluidsynth -ni -q -r 48000 -F /dev/null "$bank")
 ratio "load: SF3 bank" "$ours" "$peer" 1.0
+# The bank's samples are held once: at its peak the whole process holds less than twice their bytes.
+peak_kb=$(/usr/bin/time -f %M "$bin/zov_bench" load "$bank" 2>&1 >load.json | tail -n 1)
+ratio "load: peak memory against its samples" "$(awk -v kb="$peak_kb" 'BEGIN { print kb / 1024 }')" \
+  "$(awk -v bytes="$(figure sample_bytes <load.json)" 'BEGIN { print bytes / 1048576 }')" 2.0 MB

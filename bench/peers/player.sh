@@ -6,3 +6,5 @@ mkdir -p data
 bound "player: start-up on 100,000 songs, without waiting for the bank" "$(figure first_frame_ms <player.json)" 1000 ms
 bound "player: start of a preloaded song" "$(figure longest_preloaded_song_start_ms <player.json)" 50 ms
 bound "player: start of a song that was not preloaded" "$(figure song_start_ms <player.json)" 50 ms
+bound "player: first frame waited for the bank" \
+  "$(awk -v loading="$(figure bank_loading_at_first_frame <player.json)" 'BEGIN { print 1 - loading }')" 0 times

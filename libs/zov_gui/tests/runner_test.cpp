@@ -104,6 +104,26 @@ TEST_F(Runner, AWorkerWakesItAndACloseCanBeCancelled) {
   EXPECT_EQ(close_requests, 2);
 }
 
+// As the system's request to end arrives: a logout, a shutdown or `kill`.
+TEST_F(Runner, TheSystemsRequestToEndCannotBeTurnedDownAndIsSavedFor) {
+  const test::TempFolder folder;
+  options.store_path = folder / "windows.json";
+  int frames = 0;
+  constexpr int patience = 30;  // frames; then the program closes by itself, and the check fails
+  play([&](Ui& root) {
+    ++frames;
+    if (root.input().window.close_requested && frames < patience) root.ctx().send(command::CancelClose{});
+    if (frames == 3) {
+      SDL_Event quit{.type = SDL_QUIT};
+      SDL_PushEvent(&quit);
+    }
+    if (frames == patience) root.ctx().send(command::Close{});
+    root.ctx().request_repaint();
+  });
+  EXPECT_EQ(frames, 3);
+  EXPECT_EQ(Store(options.store_path).get("tab"), "กลอง");
+}
+
 TEST_F(Runner, TheWindowsSizeAndTheProgramsValuesLastToTheNextRun) {
   const test::TempFolder folder;
   options.store_path = folder / "new/windows.json";

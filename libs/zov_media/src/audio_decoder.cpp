@@ -17,7 +17,7 @@ constexpr const char* containers = "mp3,aac,flac,ogg,wav,mov";
 constexpr double seek_lead_seconds = 0.5;
 
 auto fail_as(Kind kind, int status) {
-  return fail_with(AudioError{kind, ffmpeg::error_text(status)});
+  return fail_with(AudioError{{ffmpeg::error_text(status)}, kind});
 }
 
 template <class Sample>
@@ -149,7 +149,7 @@ AudioResult<AudioDecoder> AudioDecoder::open(ByteSpan bytes) {
 }
 
 AudioResult<AudioDecoder> AudioDecoder::open_file(std::string_view path) {
-  const auto unreadable = [](const Error& error) { return AudioError{Kind::unreadable, error.message}; };
+  const auto unreadable = [](const Error& error) { return AudioError{error, Kind::unreadable}; };
   auto file = ZOV_TRY(File::open(path).map_error(unreadable));
   const auto size = ZOV_TRY(file.size().map_error(unreadable));
   auto state = std::make_unique<State>(AudioSource(std::move(file), size));

@@ -30,7 +30,7 @@ AudioResult<DecodedAudio> decode_audio(ByteSpan bytes, double max_seconds) {
     if (static_cast<double>(audio.frames()) > max_seconds * audio.sample_rate) break;
   }
   if (audio.samples.empty())
-    return fail_with(AudioError{AudioError::Kind::nothing_decoded, "no audio could be decoded"});
+    return fail_with(AudioError{{"no audio could be decoded"}, AudioError::Kind::nothing_decoded});
   return audio;
 }
 

@@ -60,9 +60,7 @@ Bytes comment_frame(std::string_view comment) {
 
 // The name without its extension; a name that only begins with a dot is whole.
 std::string title_of(std::string_view path) {
-  const auto name = path::file_name(path);
-  const auto dot = name.rfind('.');
-  return utf8::lossy(dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot));
+  return utf8::lossy(path::stem(path));
 }
 
 }  // namespace

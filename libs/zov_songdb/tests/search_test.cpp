@@ -70,6 +70,7 @@ TEST(SearchText, TitlesAndLyricsFoldDifferently) {
     std::u32string_view for_lyrics;
   } cases[] = {
       {"Hi, 5\u00A0!", U"hi,5!", U"hi5"},
+      {"a\tb\r\n\v\fc\x01", U"abc\x01", U"abc"},
       {"ก่อน กับ ๆฯ฿", U"กอนกบๆฯ฿", U"กอนกับ฿"},
       {"ກ່ໆຯ\u0ECE\u0E4E", U"ກ່ໆຯ\u0ECE", U"ກ\u0ECE"},
       {"İÀΟΣ ª²½©±🎤", U"i\u0307àοσª²½©±🎤", U"iàοσª²½"},

@@ -95,6 +95,11 @@ TEST_F(Store, ALockedFileIsToldFromADamagedOne) {
     EXPECT_TRUE(!locked && locked.error().kind == Kind::locked);
   }
   EXPECT_EQ(stored_codes(), Codes{"a"});
+  // As on a read-only or full disk, which the player must not take for damage.
+  const auto read_only = must(sqlite::Connection::open("file:" + file + "?mode=ro", 0ms));
+  const auto refused = read_only.run("DELETE FROM songs");
+  EXPECT_TRUE(!refused && refused.error().kind == Kind::unwritable);
+  EXPECT_EQ(stored_codes(), Codes{"a"});
 
   folder.write("songs.dat", std::string(1000, 'x'));
   const auto damaged = SongDb::open(file);

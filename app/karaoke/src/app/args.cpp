@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 namespace zov::player {
 namespace {
 
@@ -20,7 +22,7 @@ constexpr ValueOption value_options[] = {
 
 }  // namespace
 
-Result<Args> parse_args(std::span<const std::string> words) {
+Result<Args> parse_args(std::span<const std::string> words, std::string_view program) {
   Args args;
   for (auto word = words.begin(); word != words.end(); ++word) {
     if (*word == "-h" || *word == "--help") return Args{.request = Args::Request::help};
@@ -32,18 +34,18 @@ Result<Args> parse_args(std::span<const std::string> words) {
     const auto option = std::ranges::find_if(value_options, [&](const ValueOption& known) {
       return *word == known.short_name || *word == known.long_name;
     });
-    if (option == std::end(value_options)) return fail("unknown option {}\n\n{}", *word, usage());
+    if (option == std::end(value_options)) return fail("unknown option {}\n\n{}", *word, usage(program));
     if (++word == words.end()) return fail("{} needs a value", option->long_name);
     option->store(args, *word);
   }
   return args;
 }
 
-std::string_view usage() {
-  return R"(zov-karaoke - karaoke player for NCN and .zov songs
+std::string usage(std::string_view program) {
+  constexpr std::string_view text = R"({0} - karaoke player for NCN and .zov songs
 
 USAGE:
-    zov-karaoke [OPTIONS] [SONG]
+    {0} [OPTIONS] [SONG]
 
     SONG is a song code from the catalogue (e.g. Z2608001), started once
     the library is scanned, or a .zov file to play directly.
@@ -64,6 +66,7 @@ The settings (config.json) and the song catalogue (songs.dat, SQLite)
 are kept in the app's data folder and persist between runs. On
 first run `shared/NCN` and the first .sf2 in `shared/` are picked up.
 )";
+  return fmt::format(fmt::runtime(text), program);
 }
 
 }  // namespace zov::player

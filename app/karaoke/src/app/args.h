@@ -21,8 +21,9 @@ struct Args {
   std::optional<std::string> song;  // a catalogue code or a song file
 };
 
-// What follows a request for help or for the device list is not looked at.
-Result<Args> parse_args(std::span<const std::string> words);
-std::string_view usage();
+// What follows a request for help or for the device list is not looked at. `program` is the name that the
+// usage gives the player: its file name as it is run, without an extension.
+Result<Args> parse_args(std::span<const std::string> words, std::string_view program);
+std::string usage(std::string_view program);
 
 }  // namespace zov::player

@@ -9,17 +9,26 @@
 
 namespace zov::player {
 
+std::string_view software_renderer_notice(platform::System system) {
+  if (system == platform::System::windows) {
+    return "เครื่องนี้ยังไม่ได้ติดตั้งไดรเวอร์การ์ดจอ (Windows วาดจอเองแบบช้า) ภาพจึงกระตุก — "
+           "ติดตั้งไดรเวอร์จากเว็บผู้ผลิตการ์ดจอ (NVIDIA / AMD / Intel) หรือ Windows Update แล้วเปิดโปรแกรมใหม่ · "
+           "ระหว่างนี้โปรแกรมลดการวาดจอให้แล้ว";
+  }
+  return "เครื่องนี้ยังไม่ได้ติดตั้งไดรเวอร์การ์ดจอ (ระบบวาดจอเองแบบช้า) ภาพจึงกระตุก — "
+         "ติดตั้งไดรเวอร์จากเว็บผู้ผลิตการ์ดจอ (NVIDIA / AMD / Intel) หรือจากแพ็กเกจของระบบ แล้วเปิดโปรแกรมใหม่ · "
+         "ระหว่างนี้โปรแกรมลดการวาดจอให้แล้ว";
+}
+
 void notice_software_renderer(App& app) {
   constexpr std::string_view marks[] = {"basic render", "gdi generic", "llvmpipe", "softpipe", "swiftshader"};
   const auto name = ascii_lower(app.host.renderer);
   app.shell.software_renderer = std::ranges::any_of(marks, [&](auto mark) { return contains(name, mark); });
   if (!app.shell.software_renderer) return;
+  const auto system = platform::this_system();
   // Elsewhere such a renderer is the ordinary lot of a virtual or a remote screen.
-  const auto tell = platform::this_system() == platform::System::windows ? notify_error : notify;
-  tell(app,
-       "เครื่องนี้ยังไม่ได้ติดตั้งไดรเวอร์การ์ดจอ (Windows วาดจอเองแบบช้า) ภาพจึงกระตุก — "
-       "ติดตั้งไดรเวอร์จากเว็บผู้ผลิตการ์ดจอ (NVIDIA / AMD / Intel) หรือ Windows Update แล้วเปิดโปรแกรมใหม่ · "
-       "ระหว่างนี้โปรแกรมลดการวาดจอให้แล้ว");
+  const auto tell = system == platform::System::windows ? notify_error : notify;
+  tell(app, software_renderer_notice(system));
 }
 
 void notify_locked(App& app) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/frame_timer.h"
+#include "zov_platform/system_info.h"
 
 namespace zov::player {
 
@@ -38,6 +39,8 @@ struct Shell {
 
 // At start-up, from the name of the host's renderer.
 void notice_software_renderer(App& app);
+// In Thai. Each system draws without a driver, and gets its drivers, in a way of its own.
+std::string_view software_renderer_notice(platform::System system);
 
 // Tells the user that show mode forbids what was just tried.
 void notify_locked(App& app);

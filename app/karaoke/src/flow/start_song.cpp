@@ -82,14 +82,6 @@ void begin_playing(App& app, const CurrentSong& song) {
   }
 }
 
-void count_play(App& app, const std::string& uid) {
-  const auto counted = app.library.record_play(uid, app.host.unix_time());
-  if (!counted) {
-    return report_failure(app, "catalogue", trf("บันทึกประวัติเพลงไม่ได้: {}", counted.error().message));
-  }
-  failure_ended(app, "catalogue");
-}
-
 void make_current(App& app, CurrentSong song) {
   NowPlaying& playing = app.playing;
   playing.current = std::move(song);
@@ -115,7 +107,7 @@ bool start_song(App& app, songdb::Song song) {
   apply_booked_key_and_speed(app, song.uid);
   apply_medley_lock(app, next);
   begin_playing(app, next);
-  count_play(app, song.uid);
+  app.library.record_play(song.uid, app.host.unix_time());  // a failure is told when the write ends
   make_current(app, std::move(next));
   app.host.repaint(0);
   return true;

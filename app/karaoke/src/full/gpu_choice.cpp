@@ -87,7 +87,11 @@ GpuMode GpuChoice::stored_mode() const {
 }
 
 void GpuChoice::store_mode(GpuMode mode) const {
-  write(mode_file, std::to_string(static_cast<int>(mode)));
+  // Replaced whole: a file cut short on a full disk would send the next start back to the first mode.
+  const auto file = host_.folders.data_file(mode_file);
+  if (file && create_folders(*host_.folders.data)) {
+    replace_file(*file, bytes_of(std::to_string(static_cast<int>(mode))));
+  }
 }
 
 void GpuChoice::log(std::string_view message) const {

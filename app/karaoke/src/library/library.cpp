@@ -21,9 +21,10 @@ auto already_scanning() {
   return fail_in_words("กำลังสแกนอยู่ รอให้เสร็จก่อน");
 }
 
-template <class T>
-Result<T> plain(songdb::DbResult<T> result) {
-  return std::move(result).map_error([](const songdb::SongDbError& error) { return Error{error.message}; });
+// A write's outcome, for the App, which only shows the message.
+Result<> as_plain(songdb::DbResult<> written) {
+  ZOV_TRY(std::move(written));
+  return {};
 }
 
 // A panic inside the job becomes the failure that the text names.
@@ -52,7 +53,7 @@ Result<> Library::open(const std::optional<std::string>& data_folder) {
 Result<> Library::load(const std::string& data_folder) {
   path_ = path::join(data_folder, catalogue_name);
   if (!exists(*path_)) {
-    auto imported = ZOV_TRY(plain(songdb::SongDb::import_json(path::join(data_folder, legacy_name))));
+    auto imported = ZOV_TRY(songdb::SongDb::import_json(path::join(data_folder, legacy_name)));
     dirty_ = imported.has_value();
     if (imported) db_ = std::move(*imported);
     return {};
@@ -60,28 +61,72 @@ Result<> Library::load(const std::string& data_folder) {
   auto read = std::exchange(reading_, {}).recv();
   auto opened = read ? std::move(*read) : songdb::SongDb::open(*path_);
   if (!opened) {
-    const bool locked = opened.error().kind == songdb::SongDbError::Kind::locked;
-    if (locked || !rename_file(*path_, *path_ + ".bak")) path_.reset();
+    // A file that only cannot be written to now, as on a full disk, is no damaged one to be moved aside.
+    using Kind = songdb::SongDbError::Kind;
+    const bool sound = opened.error().kind == Kind::locked || opened.error().kind == Kind::unwritable;
+    if (sound || !rename_file(*path_, *path_ + ".bak")) path_.reset();
     return fail(opened.error().message);
   }
   db_ = std::move(*opened);
   return {};
 }
 
-Result<> Library::flush() {
-  if (!path_ || !dirty_) return {};
-  ZOV_TRY(plain(db_.save(*path_)));
-  dirty_ = false;
-  return {};
+Library::~Library() {
+  if (writing_) {
+    const auto written = writing_.recv();
+    if (!written || !*written) owe(writing_what_);
+  }
+  if (!path_) return;
+  // Nobody is left to tell of a failure.
+  if (dirty_) {
+    db_.save(*path_);
+  } else if (counts_owed_) {
+    db_.save_stats(*path_);
+  }
 }
 
-Result<> Library::record_play(std::string_view uid, std::int64_t unix_time) {
+void Library::flush() {
+  write_owed();
+}
+
+void Library::record_play(std::string_view uid, std::int64_t unix_time) {
   db_.record_play(uid, std::max<std::int64_t>(unix_time, 0));
-  if (!path_) return {};
-  auto saved = plain(db_.save_stats(*path_));
-  // Another program may hold the file for a while: the play is written with the next flush.
-  if (!saved) dirty_ = true;
-  return saved;
+  counts_owed_ = true;
+  write_owed();
+}
+
+void Library::write_owed() {
+  if (!path_ || writing_) return;
+  using What = WriteOutcome::What;
+  // A whole save writes the counts as well.
+  if (dirty_) {
+    writing_what_ = What::catalogue;
+    writing_ = start_job("catalogue", [path = *path_, db = db_] { return as_plain(db.save(path)); });
+  } else if (counts_owed_) {
+    writing_what_ = What::play_counts;
+    writing_ = start_job("catalogue", [path = *path_, stats = db_.stats()] {
+      return as_plain(songdb::save_stats(path, stats));
+    });
+  } else {
+    return;
+  }
+  dirty_ = counts_owed_ = false;
+}
+
+void Library::owe(WriteOutcome::What what) {
+  (what == WriteOutcome::What::catalogue ? dirty_ : counts_owed_) = true;
+}
+
+std::optional<WriteOutcome> Library::poll_write() {
+  const auto what = writing_what_;
+  auto written = take_result(writing_, [] { return fail_in_words("การบันทึกหยุดกะทันหัน"); });
+  if (!written) return std::nullopt;
+  if (*written) {
+    write_owed();  // what came in while this one was under way
+  } else {
+    owe(what);  // tried again at the next play or flush, not in every frame
+  }
+  return WriteOutcome{.what = what, .result = std::move(*written)};
 }
 
 void Library::search() {

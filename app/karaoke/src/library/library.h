@@ -19,6 +19,13 @@ struct ScanReport {
   std::size_t duplicates = 0;
 };
 
+// How a write of the catalogue file ended.
+struct WriteOutcome {
+  enum class What { play_counts, catalogue };
+  What what = What::catalogue;
+  Result<> result;
+};
+
 struct CheckApplied {
   std::size_t removed = 0;
   std::size_t failed_deletions = 0;
@@ -26,6 +33,12 @@ struct CheckApplied {
 
 class Library {
  public:
+  Library() = default;
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
+  // Waits for the write under way, then writes what is still owed: the last chance to keep it.
+  ~Library();
+
   // Starts reading the file on a worker, so that a later `open` has less to wait for. Changes nothing.
   void read_ahead(const std::string& data_folder);
   // After a failure the catalogue is empty. A damaged file has then been moved aside; one that is only
@@ -33,11 +46,14 @@ class Library {
   Result<> open(const std::optional<std::string>& data_folder);
   const songdb::SongDb& db() const { return db_; }
   bool has_file() const { return path_.has_value(); }
-  // Writes the catalogue if it has changed.
-  Result<> flush();
-  // Play counts are written at once; one that cannot be, as when another program holds the file, is written
-  // with the next flush.
-  Result<> record_play(std::string_view uid, std::int64_t unix_time);
+  // Writes the catalogue if it has changed, and the play counts that are still owed.
+  void flush();
+  // Counts the play, and writes the counts at once. One that cannot be written, as when another program
+  // holds the file or the disk is full, stays owed until the next play or flush.
+  void record_play(std::string_view uid, std::int64_t unix_time);
+  // Once per frame: how a write ended, in the frame in which it did.
+  std::optional<WriteOutcome> poll_write();
+  bool is_writing() const { return static_cast<bool>(writing_); }
   // In any letter case; null when there is none.
   const songdb::Song* song_by_uid(std::string_view code) const { return db_.song_by_uid(code); }
 
@@ -52,7 +68,7 @@ class Library {
   Result<> start_check();
   bool is_scanning() const { return static_cast<bool>(scan_); }
   bool is_checking() const { return static_cast<bool>(check_); }
-  bool is_busy() const { return is_scanning() || is_checking() || is_indexing_lyrics(); }
+  bool is_busy() const { return is_scanning() || is_checking() || is_indexing_lyrics() || is_writing(); }
   const songdb::ScanProgress& progress() const { return *progress_; }
 
   // Each once per frame; they answer in the frame in which the job has ended.
@@ -88,10 +104,20 @@ class Library {
                                   const songdb::ScanOptions& options);
   Result<> load(const std::string& data_folder);
   ScanReport merge(ScanOutcome outcome);
+  // Starts the next owed write, unless one is under way.
+  void write_owed();
+  // After a write that failed.
+  void owe(WriteOutcome::What what);
+
+  // The file is written on a worker, one write at a time, so that waiting for another program's lock on it
+  // never holds up a frame.
+  Receiver<Result<>> writing_;
+  WriteOutcome::What writing_what_ = WriteOutcome::What::catalogue;
 
   songdb::SongDb db_;
   std::optional<std::string> path_;
-  bool dirty_ = false;
+  bool dirty_ = false;        // the whole catalogue is owed to the file
+  bool counts_owed_ = false;  // play counts are
   Receiver<songdb::DbResult<songdb::SongDb>> reading_;
   songdb::LyricSearch lyric_search_;
 

@@ -57,6 +57,15 @@ void go_on_after_scan(App& app) {
   }
 }
 
+// A write that keeps failing, as to a full disk, is told of once, until one works again.
+void tell_of_write(App& app, const WriteOutcome& written) {
+  if (written.result) return failure_ended(app, "catalogue");
+  const bool counts = written.what == WriteOutcome::What::play_counts;
+  report_failure(
+      app, "catalogue",
+      trf(counts ? "บันทึกประวัติเพลงไม่ได้: {}" : "บันทึกฐานข้อมูลเพลงไม่ได้: {}", written.result.error().message));
+}
+
 }  // namespace
 
 void open_library(App& app) {
@@ -113,6 +122,7 @@ void scan_library(App& app, std::optional<std::string> new_folder) {
 }
 
 void poll_library(App& app) {
+  if (const auto written = app.library.poll_write()) tell_of_write(app, *written);
   if (const auto damaged = app.library.poll_check()) tell_of_check(app, *damaged);
   if (const auto report = app.library.poll()) {
     tell_of_scan(app, *report);
@@ -122,9 +132,7 @@ void poll_library(App& app) {
 }
 
 void flush_library(App& app) {
-  const auto saved = app.library.flush();
-  if (!saved) return report_failure(app, "catalogue", trf("บันทึกฐานข้อมูลเพลงไม่ได้: {}", saved.error().message));
-  failure_ended(app, "catalogue");
+  app.library.flush();
 }
 
 }  // namespace zov::player

@@ -46,4 +46,10 @@ void restore_session(App& app) {
   if (skipped > 0) notify_error(app, trf("หาไฟล์ของ {} เพลงไม่พบ จึงข้ามไป", skipped));
 }
 
+std::string_view why_offered(const config::Snapshot& show) {
+  // Only the snapshots taken while the show runs bear a time; the one written at closing bears none.
+  if (show.saved_at == 0) return "ครั้งก่อนปิดโปรแกรมไปตอนที่ยังมีเพลงค้างอยู่";
+  return "ครั้งก่อนโปรแกรมปิดไม่เรียบร้อย (เช่น ไฟดับ หรือโปรแกรมล่ม)";
+}
+
 }  // namespace zov::player

@@ -27,11 +27,25 @@ std::optional<Snapshot> interrupted_show(const std::string& path) {
   return std::move(*show);
 }
 
-// A failure is left for the next snapshot to mend: nobody on stage could do anything about it.
+bool write_snapshot(const std::string& path, const std::string& text) {
+  return create_folders(path::parent(path)) && replace_file(path, bytes_of(text));
+}
+
+// Nobody on stage could do anything about a failure, as of a full disk, so it is not told of. The snapshot is
+// tried again until it is written or a newer one comes: a paused show sends no newer one.
 void write_snapshots(const Receiver<std::string>& texts, const std::string& path) {
+  constexpr std::chrono::seconds retry_interval{3};
   while (auto text = texts.recv()) {
-    while (auto newer = texts.try_recv()) text = std::move(*newer);
-    if (create_folders(path::parent(path))) replace_file(path, bytes_of(*text));
+    for (;;) {
+      while (auto newer = texts.try_recv()) text = std::move(*newer);
+      if (write_snapshot(path, *text)) break;
+      auto newer = texts.recv_for(retry_interval);
+      if (newer) {
+        text = std::move(*newer);
+      } else if (newer.error() == RecvError::closed) {
+        return;
+      }
+    }
   }
 }
 

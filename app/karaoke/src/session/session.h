@@ -41,4 +41,7 @@ void save_session(App& app);
 // Takes up the offer. To decline it, clear `offer`.
 void restore_session(App& app);
 
+// Why a show is offered again, in Thai: the program was closed in mid-song, or it never closed at all.
+std::string_view why_offered(const config::Snapshot& show);
+
 }  // namespace zov::player

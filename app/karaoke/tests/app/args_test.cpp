@@ -4,6 +4,7 @@
 
 #include "app/system_host.h"
 #include "support/test_sound_card.h"
+#include "zov_base/text.h"
 #include "zov_test/results.h"
 #include "zov_test/temp_folder.h"
 
@@ -11,7 +12,7 @@ namespace zov::player {
 namespace {
 
 Result<Args> parse(const std::vector<std::string>& words) {
-  return parse_args(words);
+  return parse_args(words, "zov_karaoke");
 }
 
 TEST(CommandLine, LaterValuesReplaceEarlierOnesButSoundFilesAddUp) {
@@ -30,8 +31,15 @@ TEST(CommandLine, TheFirstRequestOrMistakeDecides) {
   EXPECT_EQ(test::must(parse({"song", "-l", "-h"})).request, Args::Request::list_devices);
   EXPECT_EQ(test::error_of(parse({"-s"})), "--soundfont needs a value");
   for (const std::string word : {"-x", "--config=a.json", "-lh", "-", "--"}) {
-    EXPECT_EQ(test::error_of(parse({word, "--help"})), fmt::format("unknown option {}\n\n{}", word, usage()));
+    EXPECT_EQ(test::error_of(parse({word, "--help"})),
+              fmt::format("unknown option {}\n\n{}", word, usage("zov_karaoke")));
   }
+}
+
+TEST(CommandLine, TheUsageNamesTheProgramAsItIsRun) {
+  const auto lines = split(usage("zov_karaoke"), '\n');
+  EXPECT_EQ(lines.at(0), "zov_karaoke - karaoke player for NCN and .zov songs");
+  EXPECT_EQ(lines.at(3), "    zov_karaoke [OPTIONS] [SONG]");
 }
 
 TEST(CommandLine, TheDeviceListMarksTheDefault) {

@@ -14,7 +14,10 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::Field;
+using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 auto entry(const std::string& path) {
@@ -66,6 +69,18 @@ TEST(StartUp, WhatCannotBeHadIsToldAndThePlayerGoesOn) {
               testing::IsSupersetOf({StartsWith("! อ่านไฟล์ตั้งค่าไม่ได้"), StartsWith("! ไม่มีเสียงออก")}));
   EXPECT_EQ(player->synth.output, OutputKind::silent);
   EXPECT_TRUE(draws_lightly(player));
+}
+
+TEST(StartUp, TheDriverNoticeSpeaksOfTheSystemThatTheProgramRunsOn) {
+  using platform::System;
+  EXPECT_THAT(software_renderer_notice(System::windows), HasSubstr("(Windows วาดจอเองแบบช้า)"));
+  EXPECT_THAT(software_renderer_notice(System::windows), HasSubstr("Windows Update"));
+  EXPECT_THAT(software_renderer_notice(System::gnu_linux), Not(HasSubstr("Windows")));
+
+  TestApp player({.started = false});
+  player.host.renderer = "OpenGL (SDL) · llvmpipe (LLVM 15.0.6, 256 bits)";
+  player.start();
+  EXPECT_THAT(player.take_toasts(), Contains(EndsWith(software_renderer_notice(platform::this_system()))));
 }
 
 TEST(StartUp, AClickDeviceThatIsGoneFallsBackToTheMix) {

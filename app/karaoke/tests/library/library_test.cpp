@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <filesystem>
+
 #include "library/song_files.h"
 #include "support/test_app.h"
 #include "zov_base/file.h"
@@ -44,7 +46,8 @@ struct LibraryTest : testing::Test {
 };
 
 TEST_F(LibraryTest, SongsAndPlayCountsOutliveACrash) {
-  test::must(library().record_play("A2", 1000));
+  library().record_play("A2", 1000);
+  player.wait_for([&] { return !library().is_writing(); });
   restart();
 
   EXPECT_THAT(hit_ids(), ElementsAre("a2", "a1"));
@@ -76,7 +79,9 @@ TEST_F(LibraryTest, AFileThatWillNotMoveAsideIsNeverWritten) {
   restart();
   player.scan_songs();
 
-  EXPECT_TRUE(library().record_play("A1", 1000));
+  library().record_play("A1", 1000);
+  EXPECT_FALSE(library().is_writing());
+  player.start();
   EXPECT_EQ(player.folder.read("data/songs.dat"), "damaged, but all that the host has");
 }
 
@@ -92,6 +97,65 @@ TEST_F(LibraryTest, ALockedFileIsLeftAloneForTheWholeRun) {
   player.scan_songs();
   restart();
   EXPECT_THAT(hit_ids(), ElementsAre("a1", "a2"));
+}
+
+// Another program's lock, held for as long as the object lives.
+class OtherProgram {
+ public:
+  explicit OtherProgram(const std::string& file) {
+    sqlite3_open(file.c_str(), &db_);
+    EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  ~OtherProgram() { sqlite3_close(db_); }
+  // What the file holds, read inside the lock.
+  std::int64_t plays(const std::string& uid) const {
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(db_, "SELECT plays FROM stats WHERE uid = ?1", -1, &query, nullptr);
+    sqlite3_bind_text(query, 1, uid.c_str(), -1, SQLITE_TRANSIENT);
+    const std::int64_t plays = sqlite3_step(query) == SQLITE_ROW ? sqlite3_column_int64(query, 0) : 0;
+    sqlite3_finalize(query);
+    return plays;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+std::int64_t plays_on_disk(const test::TempFolder& folder, const std::string& uid) {
+  return OtherProgram(folder / "data/songs.dat").plays(uid);
+}
+
+TEST_F(LibraryTest, APlayIsCountedAtOnceAndWrittenBehindAnotherProgramsLock) {
+  player.take_toasts();
+  {
+    const OtherProgram holder(player.folder / "data/songs.dat");
+    library().record_play("A1", 1000);
+    // The caller has gone on: the count is in memory, and its write waits on a worker for the lock.
+    EXPECT_EQ(library().db().stats().at("A1").plays, 1u);
+    EXPECT_TRUE(library().is_writing());
+    EXPECT_EQ(holder.plays("A1"), 0);
+  }
+  player.wait_for([&] { return !library().is_writing(); });
+  EXPECT_THAT(player.take_toasts(), IsEmpty());
+  EXPECT_EQ(plays_on_disk(player.folder, "A1"), 1);
+}
+
+TEST_F(LibraryTest, CountsThatCannotBeWrittenAreToldOfOnceAndWrittenWhenThereIsRoom) {
+  player.take_toasts();
+  std::filesystem::rename(player.folder / "data", player.folder / "data.away");
+  player.folder.write("data", "a folder that takes no file");
+  for (int play = 0; play < 2; ++play) {
+    library().record_play("A1", 1000 + play);
+    player.wait_for([&] { return !library().is_writing(); });
+  }
+  EXPECT_THAT(player.take_toasts(), ElementsAre(StartsWith("! บันทึกประวัติเพลงไม่ได้: ")));
+
+  std::filesystem::remove(player.folder / "data");
+  std::filesystem::rename(player.folder / "data.away", player.folder / "data");
+  library().flush();
+  player.wait_for([&] { return !library().is_writing(); });
+  EXPECT_THAT(player.take_toasts(), IsEmpty());
+  EXPECT_EQ(plays_on_disk(player.folder, "A1"), 2);
 }
 
 TEST_F(LibraryTest, ScansTellWhatTheyCouldNotDo) {

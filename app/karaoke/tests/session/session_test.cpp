@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "flow/flow_player.h"
 #include "session/session.h"
 #include "zov_base/file.h"
@@ -71,12 +73,46 @@ TEST(Session, SongsWhoseFilesHaveGoneAreSkippedAndCounted) {
   EXPECT_THAT(player.take_toasts(), ElementsAre("กู้คืนแล้ว: เพลงเล่นต่อจากเดิม", "! หาไฟล์ของ 2 เพลงไม่พบ จึงข้ามไป"));
 }
 
+TEST(Session, TheOfferTellsAClosingInMidSongFromAShowThatNeverClosed) {
+  CutOffShow closed;
+  ASSERT_TRUE(closed->session.offer);
+  EXPECT_EQ(why_offered(*closed->session.offer), "ครั้งก่อนปิดโปรแกรมไปตอนที่ยังมีเพลงค้างอยู่");
+
+  // The power went before the closing snapshot: the file holds the last one taken while the song played.
+  auto cut_off = *closed->session.offer;
+  cut_off.saved_at = 1'798'000'000;
+  closed.folder.write("data/session.json", test::must(cut_off.to_json()));
+  closed.start();
+  ASSERT_TRUE(closed->session.offer);
+  EXPECT_EQ(why_offered(*closed->session.offer), "ครั้งก่อนโปรแกรมปิดไม่เรียบร้อย (เช่น ไฟดับ หรือโปรแกรมล่ม)");
+}
+
 TEST(Session, AShowWhoseLastSongHasEndedIsNotOffered) {
   FlowPlayer player;
   start_song(player, player.write_tune("A1"));
   ASSERT_TRUE(player.advance_until([&] { return player->playing.song_done; }));
   player.start();
   EXPECT_FALSE(player->session.offer);
+}
+
+TEST(Session, AShowThatFoundNoRoomIsSavedOnceThereIsSomeThoughNothingChanges) {
+  FlowPlayer player;
+  player.advance(4);
+  // A data folder that takes no file, as a full disk, while the host queues a song and then waits.
+  std::filesystem::rename(player.folder / "data", player.folder / "data.away");
+  player.folder.write("data", "");
+  player->queue.songs.push_back(player.write_song("B2"));
+  player.advance(4);
+  std::filesystem::remove(player.folder / "data");
+  std::filesystem::rename(player.folder / "data.away", player.folder / "data");
+
+  const auto queued_on_disk = [&] {
+    const auto show =
+        config::Snapshot::from_json(read_text_file(player.folder / "data/session.json").value());
+    return show && show->queue.size() == 1;
+  };
+  ASSERT_FALSE(queued_on_disk());
+  player.wait_for(queued_on_disk);
 }
 
 }  // namespace

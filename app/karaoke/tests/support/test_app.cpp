@@ -71,7 +71,9 @@ void TestApp::start(const Args& args) {
 }
 
 void TestApp::finish_starting() {
-  wait_for([this] { return !app_->library.is_scanning() && !is_rack_loading(app_->synth); });
+  wait_for([this] {
+    return !app_->library.is_scanning() && !app_->library.is_writing() && !is_rack_loading(app_->synth);
+  });
   take_toasts();
 }
 
@@ -122,7 +124,7 @@ std::string TestApp::write_bank(std::string_view relative_path) {
 }
 
 void TestApp::scan_songs() {
-  const auto is_idle = [this] { return !app_->library.is_scanning(); };
+  const auto is_idle = [this] { return !app_->library.is_scanning() && !app_->library.is_writing(); };
   wait_for(is_idle);
   test::must(app_->library.start_scan(folder / "songs", false));
   wait_for(is_idle);

@@ -58,14 +58,6 @@ std::string details(const song::SongDoc& doc) {
   return fmt::format("คอร์ด {} · ท่อน {} · ชิ้นดนตรี {}", chords, doc.sections.list.size(), doc.mix.strips.size());
 }
 
-Result<> write_song_file(const std::string& output, ByteSpan bytes) {
-  ZOV_TRY(create_folders(path::parent(output)));
-  const std::string temporary = output + ".tmp";
-  auto written = replace_file(output, bytes, temporary);
-  if (!written) remove_file(temporary);
-  return written;
-}
-
 void send_row(const toolshell::RunLink& link, ReportRow row) {
   link.send(toolshell::ItemDone{std::move(row)});
 }
@@ -146,7 +138,7 @@ ReportRow convert_one(const BatchJob& job, const ncn::NcnIndex& index, const ncn
       return song_error(entry, checked.error().message);
     }
   }
-  if (auto written = write_song_file(output, *bytes); !written)
+  if (auto written = toolshell::write_result(output, *bytes); !written)
     return song_error(entry, written.error().message);
   return {RowKind::success, few_songs ? fmt::format("สำเร็จ  {}  ({})", entry.name, summary) : ""};
 }

@@ -24,23 +24,23 @@ bool is_inside(std::string_view dest, std::string_view source) {
          std::equal(source_parts.begin(), source_parts.end(), dest_parts.begin());
 }
 
-Result<BatchJob, Refusal> prepare_run(const RunChoices& choices) {
+Result<BatchJob, toolshell::Refusal> prepare_run(const RunChoices& choices) {
   const auto source = toolshell::clean_path(choices.source);
   if (!is_folder(source)) {
-    return fail_with(Refusal{"ไม่พบโฟลเดอร์ต้นฉบับ", fmt::format("ไม่พบโฟลเดอร์: {}", source)});
+    return fail_with(toolshell::Refusal{"ไม่พบโฟลเดอร์ต้นฉบับ", fmt::format("ไม่พบโฟลเดอร์: {}", source)});
   }
   auto dest = toolshell::clean_path(choices.dest);
   if (dest.empty()) {
     const auto beside = default_dest_folder(source);
     if (!beside) {
-      return fail_with(
-          Refusal{"กรุณาเลือกโฟลเดอร์ปลายทาง", "โฟลเดอร์ต้นฉบับไม่มีชื่อ (เช่น รากของไดรฟ์) กรุณาเลือกโฟลเดอร์ปลายทางเอง"});
+      return fail_with(toolshell::Refusal{"กรุณาเลือกโฟลเดอร์ปลายทาง",
+                                          "โฟลเดอร์ต้นฉบับไม่มีชื่อ (เช่น รากของไดรฟ์) กรุณาเลือกโฟลเดอร์ปลายทางเอง"});
     }
     dest = *beside;
   }
   if (is_inside(dest, source)) {
-    return fail_with(
-        Refusal{"โฟลเดอร์ปลายทางต้องอยู่นอกโฟลเดอร์ต้นฉบับ", fmt::format("ปลายทางอยู่ในโฟลเดอร์ต้นฉบับ: {}", dest)});
+    return fail_with(toolshell::Refusal{"โฟลเดอร์ปลายทางต้องอยู่นอกโฟลเดอร์ต้นฉบับ",
+                                        fmt::format("ปลายทางอยู่ในโฟลเดอร์ต้นฉบับ: {}", dest)});
   }
   const bool any_analysis = choices.with_chords || choices.with_sections || choices.with_mix;
   return BatchJob{

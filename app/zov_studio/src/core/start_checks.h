@@ -23,10 +23,6 @@ std::optional<std::string> default_dest_folder(std::string_view source);
 // Compared after links and ".." are resolved, so that no spelling lets a run read its own output.
 bool is_inside(std::string_view dest, std::string_view source);
 
-struct Refusal {
-  std::string status;
-  std::string row;
-};
-Result<BatchJob, Refusal> prepare_run(const RunChoices& choices);
+Result<BatchJob, toolshell::Refusal> prepare_run(const RunChoices& choices);
 
 }  // namespace zov::studio

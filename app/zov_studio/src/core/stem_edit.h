@@ -29,6 +29,5 @@ void remove_stem(StemSong& song, std::size_t index);
 
 // Durations as 3:05, sizes in MiB with one decimal.
 std::string clock_text(double seconds);
-std::string mib_text(std::size_t bytes);
 
 }  // namespace zov::studio

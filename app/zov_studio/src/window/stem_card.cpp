@@ -49,8 +49,9 @@ bool layer_card(gui::Ui& ui, std::size_t index, song::Stem& stem, StemProbe prob
           gui::label(row, std::to_string(index + 1), gui::bold(14), color::orange);
           gui::text_field(row, stem.info.name, {.width = 220})
               .tooltip("ชื่อของชั้นเสียงนี้ (ขึ้นในหน้าต่างเสียงสดของโปรแกรมคาราโอเกะ)");
-          toolshell::muted_label(row, fmt::format("{} · {} Hz · {} MB", clock_text(probe.seconds),
-                                                  probe.sample_rate, mib_text(stem.audio.size())));
+          toolshell::muted_label(row,
+                                 fmt::format("{} · {} Hz · {}", clock_text(probe.seconds), probe.sample_rate,
+                                             toolshell::size_text(stem.audio.size())));
           row.row_from_right([&](gui::Ui& right) {
             remove = gui::button(right, "ลบ", {.tooltip = "เอาชั้นเสียงนี้ออกจากเพลง (มีผลเมื่อกดบันทึก)"}).clicked();
           });

@@ -71,7 +71,7 @@ void DodoverozApp::start_run() {
   toolshell::Report& report = batch.report;
   report = {};
   auto job = prepare_run(choices);
-  if (!job) return report.report_error(job.error().status, job.error().row);
+  if (!job) return report.report_error(std::move(job.error()));
 
   report.last_output = job->dest;
   report.push_row(RowKind::information, fmt::format("ต้นฉบับ: {}", job->source));

@@ -73,10 +73,9 @@ TEST(StemEdit, SavesTheLayersAndBacksUpTheOldFileOnce) {
   EXPECT_EQ(saved.lyrics, fixtures::song_doc().lyrics);
 }
 
-TEST(StemEdit, ShowsDurationsAndSizes) {
+TEST(StemEdit, ShowsDurationsInMinutesAndSeconds) {
   EXPECT_EQ(clock_text(185), "3:05");
   EXPECT_EQ(clock_text(-1), "0:00");
-  EXPECT_EQ(mib_text(1024 * 1024 * 3 / 2), "1.5");
 }
 
 }  // namespace

@@ -17,10 +17,6 @@ using toolshell::RowKind;
 constexpr std::size_t least_source = 13;  // bytes
 constexpr std::string_view bank_extension = "zovsf";
 
-std::string size_text(std::uint64_t bytes) {
-  return fmt::format("{:.1f} MB", static_cast<double>(bytes) / (1024.0 * 1024.0));
-}
-
 bool is_sound_font_name(std::string_view file) {
   return path::has_extension(file, "sf2") || path::has_extension(file, "sf3");
 }
@@ -32,14 +28,15 @@ bool is_riff_bank(ByteSpan bytes) {
   return bytes.size() >= least_source && text(0) == "RIFF" && text(8) == "sfbk";
 }
 
-std::optional<std::string> read_back(const Bytes& image, ByteSpan source, const sfpack::SoundBankInfo& info) {
+Result<> read_back(const Bytes& image, ByteSpan source, const sfpack::SoundBankInfo& info) {
   auto bank = sfpack::open(image);
-  if (!bank) return fmt::format("self check failed: {}", bank.error().message);
+  if (!bank) return fail("self check failed: {}", bank.error().message);
   if (bank->info != info || !std::ranges::equal(bank->payload, source)) {
-    return "self check failed: the written bank does not read back as the SoundFont and texts that went into "
-           "it";
+    return fail(
+        "self check failed: the written bank does not read back as the SoundFont and texts that went into "
+        "it");
   }
-  return std::nullopt;
+  return {};
 }
 
 void collect_into(std::string_view folder, bool recurse, std::set<std::string>& entered,
@@ -88,16 +85,14 @@ ReportRow convert_soundfont(const SfJob& job, std::string_view source, Written& 
 
   const bool compared = bytes->size() <= read_back_limit;
   if (compared) {
-    if (const auto failure = read_back(image, *bytes, info)) return error(*failure);
+    if (const auto checked = read_back(image, *bytes, info); !checked) return error(checked.error().message);
   }
-  if (auto saved = toolshell::write_result(target, image); !saved) {
-    remove_file(target + ".tmp");
-    return error(saved.error().message);
-  }
+  if (auto saved = toolshell::write_result(target, image); !saved) return error(saved.error().message);
   written.insert(target);
   return {RowKind::success,
-          fmt::format("สำเร็จ  {}  →  {}  ({} → {}){}", source_name, bank_name, size_text(bytes->size()),
-                      size_text(image.size()), compared ? "" : "  (not compared: file too big)")};
+          fmt::format("สำเร็จ  {}  →  {}  ({} → {}){}", source_name, bank_name,
+                      toolshell::size_text(bytes->size()), toolshell::size_text(image.size()),
+                      compared ? "" : "  (not compared: file too big)")};
 }
 
 void run_job(const SfJob& job, const toolshell::RunLink& link) {
@@ -125,7 +120,7 @@ std::vector<std::string> collect_soundfonts(std::string_view folder, bool recurs
   return found;
 }
 
-Result<SfJob, Refusal> prepare_job(const PackChoices& choices) {
+Result<SfJob, toolshell::Refusal> prepare_job(const PackChoices& choices) {
   const auto source = toolshell::clean_path(choices.source);
   SfJob job{.info = {.author = choices.author,
                      .copyright = choices.copyright,
@@ -133,20 +128,21 @@ Result<SfJob, Refusal> prepare_job(const PackChoices& choices) {
                      .note = choices.note},
             .skip_existing = choices.skip_existing};
   if (source.empty() || !exists(source)) {
-    return fail_with(Refusal{"ไม่พบไฟล์หรือโฟลเดอร์ต้นฉบับ", fmt::format("ไม่พบ: {}", source)});
+    return fail_with(toolshell::Refusal{"ไม่พบไฟล์หรือโฟลเดอร์ต้นฉบับ", fmt::format("ไม่พบ: {}", source)});
   }
   if (is_folder(source)) {
     job.files = collect_soundfonts(source, choices.recurse);
     job.root = source;
     if (job.files.empty()) {
-      return fail_with(
-          Refusal{"ไม่พบไฟล์ .sf2 / .sf3 ในโฟลเดอร์นี้", fmt::format("ไม่มีไฟล์ .sf2 / .sf3 ใน {}", source)});
+      return fail_with(toolshell::Refusal{"ไม่พบไฟล์ .sf2 / .sf3 ในโฟลเดอร์นี้",
+                                          fmt::format("ไม่มีไฟล์ .sf2 / .sf3 ใน {}", source)});
     }
   } else if (is_sound_font_name(path::file_name(source))) {
     job.files = {source};
     job.root = std::string(path::parent(source));
   } else {
-    return fail_with(Refusal{"ไฟล์นี้ไม่ใช่ .sf2 / .sf3", fmt::format("ไม่ใช่ไฟล์ SoundFont: {}", source)});
+    return fail_with(
+        toolshell::Refusal{"ไฟล์นี้ไม่ใช่ .sf2 / .sf3", fmt::format("ไม่ใช่ไฟล์ SoundFont: {}", source)});
   }
   if (auto dest = toolshell::clean_path(choices.dest); !dest.empty()) job.dest = std::move(dest);
   return job;

@@ -43,10 +43,6 @@ struct PackChoices {
   bool recurse = true;
 };
 
-struct Refusal {
-  std::string status;
-  std::string row;
-};
-Result<SfJob, Refusal> prepare_job(const PackChoices& choices);
+Result<SfJob, toolshell::Refusal> prepare_job(const PackChoices& choices);
 
 }  // namespace zov::packer

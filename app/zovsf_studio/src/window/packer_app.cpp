@@ -73,7 +73,7 @@ void SfDodoverozApp::start_run() {
   toolshell::Report& report = batch.report;
   report = {};
   auto job = prepare_job(choices);
-  if (!job) return report.report_error(job.error().status, job.error().row);
+  if (!job) return report.report_error(std::move(job.error()));
 
   report.last_output = job->dest.value_or(job->root);
   report.push_row(RowKind::information, fmt::format("เริ่มแปลง {} ไฟล์", job->files.size()));

@@ -20,6 +20,8 @@ class NativeWindow {
 
   std::uint32_t id() const { return SDL_GetWindowID(window_.get()); }
   std::uintptr_t system_handle() const;
+  // The connection to the X server that shows it; none under another window system.
+  void* x_display() const;
   Renderer& renderer() { return *renderer_; }
   bool has_pointer() const { return SDL_GetMouseFocus() == window_.get(); }
   float display_scale() const;

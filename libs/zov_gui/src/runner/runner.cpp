@@ -1,6 +1,8 @@
 #include "zov_gui/runner.h"
 
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 #include "runner/cursors.h"
 #include "runner/native_window.h"
@@ -9,6 +11,7 @@
 #include "zov_base/text.h"
 #include "zov_gui/style.h"
 #include "zov_media/picture.h"
+#include "zov_platform/ending.h"
 
 namespace zov::gui {
 namespace {
@@ -45,6 +48,7 @@ Result<> start_sdl() {
       {SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0"},
       {SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0"},
       {SDL_HINT_IME_SHOW_UI, "1"},
+      {SDL_HINT_NO_SIGNAL_HANDLERS, "1"},  // the system's requests to end are heard below
   };
   for (const auto& [name, value] : hints) SDL_SetHint(name, value);
   SDL_SetMainReady();
@@ -60,6 +64,24 @@ Result<> start_sdl() {
 void wake_event_loop() {
   SDL_Event nudge{.type = SDL_USEREVENT};
   SDL_PushEvent(&nudge);
+}
+
+// Set on any thread. What the system asks is no request that a program may turn down.
+std::atomic<bool> end_asked = false;
+// While the loop runs: the main window's display connection, to be cut should it hang; -1 otherwise.
+std::atomic<int> live_connection = -1;
+
+constexpr auto hung_display_patience = std::chrono::seconds(3);
+
+// A display that no longer answers holds the loop inside a call on it, until that call fails.
+void ask_to_end() {
+  end_asked = true;
+  wake_event_loop();
+  const auto deadline = std::chrono::steady_clock::now() + hung_display_patience;
+  while (live_connection >= 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (const int connection = live_connection; connection >= 0) platform::cut_display(connection);
 }
 
 Clipboard system_clipboard() {
@@ -84,15 +106,23 @@ class Runner {
 
   void run(FunctionRef<std::unique_ptr<Program>(const Startup&)> create) {
     const auto program = create({ctx_, store_, main_.renderer().adapter_name(), main_.system_handle()});
+    program_ = program.get();
     double save_due = now() + save_interval;
     while (!closed_) {
       wait_for_events(std::min(next_frame_at(), save_due));
-      if (now() >= next_frame_at()) run_frame(*program);
+      closed_ = end_asked;
+      if (!closed_ && now() >= next_frame_at()) run_frame(*program);
       if (closed_ || now() >= save_due) {
         save(*program);
         save_due = now() + save_interval;
       }
     }
+    program_ = nullptr;
+  }
+
+  // The display has gone in the middle of whatever the loop was doing, which will never come back.
+  void save_before_the_end() {
+    if (program_) save(*program_);
   }
 
  private:
@@ -112,7 +142,7 @@ class Runner {
 
   void handle(const SDL_Event& event) {
     if (event.type == SDL_USEREVENT) return;
-    if (event.type == SDL_QUIT) main_.request_close();
+    if (event.type == SDL_QUIT) end_asked = true;
     for (auto* window : {&main_, second_ ? &*second_ : nullptr}) {
       if (window && event.type == SDL_RENDER_DEVICE_RESET) window->renderer().forget_textures();
       if (window && window->id() == window_id_of(event)) window->add_event(event);
@@ -193,11 +223,15 @@ class Runner {
   std::optional<NativeWindow> second_;
   bool second_is_wanted_ = false;
   Cursors cursors_;
+  Program* program_ = nullptr;
   std::optional<double> first_frame_at_;
   double last_frame_at_ = 0;
   double frame_due_ = 0;
   bool closed_ = false;
 };
+
+// Only the UI thread, which runs the loop, finds a display gone.
+Runner* live_runner = nullptr;
 
 }  // namespace
 
@@ -213,7 +247,20 @@ Result<> run(const RunOptions& options, FunctionRef<std::unique_ptr<Program>(con
   } session;
   ZOV_TRY(start_sdl());
   auto window = ZOV_TRY(NativeWindow::open(options.title, options.backend, true));
-  Runner(options, std::move(window)).run(create);
+  end_asked = false;  // by an earlier window of this process
+  const struct Watch {
+    explicit Watch(const NativeWindow& window) {
+      live_connection = platform::on_display_lost(window.x_display(), [] {
+                          if (live_runner) live_runner->save_before_the_end();
+                        }).value_or(-1);
+      platform::on_end_request(ask_to_end);
+    }
+    ~Watch() { live_connection = -1; }
+  } watch(window);
+  Runner runner(options, std::move(window));
+  live_runner = &runner;
+  runner.run(create);
+  live_runner = nullptr;
   return {};
 }
 

@@ -17,4 +17,16 @@ std::uintptr_t NativeWindow::system_handle() const {
   }(system.info);
 }
 
+void* NativeWindow::x_display() const {
+  SDL_SysWMinfo system{};
+  SDL_VERSION(&system.version);
+  if (!SDL_GetWindowWMInfo(window_.get(), &system)) return nullptr;
+  return [&](const auto& handles) -> void* {
+    if constexpr (requires { handles.x11.display; }) {
+      if (system.subsystem == SDL_SYSWM_X11) return handles.x11.display;
+    }
+    return nullptr;
+  }(system.info);
+}
+
 }  // namespace zov::gui

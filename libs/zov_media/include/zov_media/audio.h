@@ -11,10 +11,10 @@
 
 namespace zov::media {
 
-struct AudioError {
+// An `Error` whose message is the system's or the decoder's reason, and which also tells its kind.
+struct AudioError : Error {
   enum class Kind { unreadable, unknown_format, no_audio_track, no_decoder, nothing_decoded };
-  Kind kind;
-  std::string message;  // the system's or the decoder's reason
+  Kind kind = Kind::unreadable;
 };
 
 template <class T>

@@ -51,7 +51,7 @@ struct PaintedSong {
 // The bytes of the .zovM file. Fails for a song that the players would refuse.
 Result<Bytes> build_painted_song(const PaintedSong& song);
 // Puts the bytes at `path` whole or not at all, through "NAME.zovm.tmp" beside it, making its folder if
-// need be. The error names the file that could not be written or moved.
+// need be. The error begins with `path`, as a song writer's does.
 Result<> write_painted_song_file(std::string_view path, ByteSpan file);
 
 }  // namespace zov::song

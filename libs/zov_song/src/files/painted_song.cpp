@@ -14,13 +14,6 @@ namespace {
 constexpr std::string_view audio_tag = "AUDI";
 constexpr std::string_view draft_extension = "zovm.tmp";
 
-Result<> write_to_disk(std::string_view path, ByteSpan contents) {
-  auto file = ZOV_TRY(File::open(path, File::Mode::create));
-  ZOV_TRY(file.write(contents));
-  ZOV_TRY(file.sync());
-  return file.close();
-}
-
 }  // namespace
 
 Result<PaintedSong> PaintedSong::read_file(std::string_view path) {
@@ -65,13 +58,8 @@ Result<Bytes> build_painted_song(const PaintedSong& song) {
 Result<> write_painted_song_file(std::string_view path, ByteSpan file) {
   // A folder that cannot be made shows as a file that cannot be written.
   static_cast<void>(create_folders(path::parent(path)));
-  const auto draft = path::with_extension(path, draft_extension);
-  const auto give_up = [&](std::string_view which, const Error& error) {
-    static_cast<void>(remove_file(draft));
-    return fail("{}: {}", which, error.message);
-  };
-  if (auto written = write_to_disk(draft, file); !written) return give_up(draft, written.error());
-  if (auto moved = rename_file(draft, path); !moved) return give_up(path, moved.error());
+  const auto replaced = replace_file(path, file, path::with_extension(path, draft_extension));
+  if (!replaced) return fail("{}: {}", path, replaced.error().message);
   return {};
 }
 

@@ -8,18 +8,19 @@
 
 namespace zov::songdb {
 
-struct SongDbError {
+// An `Error` that also tells its kind, so a caller that only shows the message can pass it on as one.
+struct SongDbError : Error {
   enum class Kind {
     io,
     json,          // a legacy library file is not what it should be
     sqlite,        // the catalogue file is damaged, unreadable or no database
     locked,        // someone else holds the catalogue file; nothing is wrong with it
+    unwritable,    // the disk is full or read-only; nothing is wrong with the file either
     newer_schema,  // the file was left untouched
     message,       // a song's reader refused it
   };
 
   Kind kind = Kind::message;
-  std::string message;  // ready to show
 };
 
 template <class T = void>

@@ -85,4 +85,7 @@ class SongDb {
   SearchHits recent_first_;
 };
 
+// What `SongDb::save_stats` does, for a copy of the counts that a worker can own.
+DbResult<> save_stats(std::string_view path, const StatsMap& stats);
+
 }  // namespace zov::songdb

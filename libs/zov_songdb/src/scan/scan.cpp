@@ -37,7 +37,7 @@ DbResult<> list_song_files(std::string_view folder, std::size_t source, std::vec
 
 DbResult<> list_ncn_songs(std::string_view folder, std::size_t source, std::vector<ScanItem>& items) {
   auto index = ncn::collect_ncn_songs(folder);
-  if (!index) return fail_with(SongDbError{Kind::message, index.error().message});
+  if (!index) return fail_with(SongDbError{index.error(), Kind::message});
   for (const auto& [key, entry] : index->entries()) {
     if (entry.is_complete())
       items.push_back({entry.name, source, NcnLocation{*entry.midi, *entry.lyrics, *entry.cursor}});

@@ -24,8 +24,10 @@ constexpr bool is_unsung_mark(char32_t code) {
          code == 0x0EAF || code == 0x0EC6 || between(code, 0x0EC8, 0x0ECD);
 }
 
-bool counts_in_titles(char32_t code) {
-  return is_thai_or_lao(code) ? !is_thai_sign(code) : !is_whitespace(code);
+// As Unicode's White_Space, without its tables for the characters that titles are nearly all made of.
+bool is_space(char32_t code) {
+  if (is_ascii(code)) return code == ' ' || (code >= '\t' && code <= '\r');
+  return is_whitespace(code);
 }
 
 bool counts_in_lyrics(char32_t code) {
@@ -33,8 +35,12 @@ bool counts_in_lyrics(char32_t code) {
   return is_ascii(code) ? is_ascii_letter(code) || is_ascii_digit(code) : is_alphanumeric(code);
 }
 
-// `utf8::take`, with the three bytes of a Thai letter decoded on the spot.
+// `utf8::take`, with ASCII and the three bytes of a Thai letter decoded on the spot.
 inline char32_t take_code(std::string_view& text) {
+  if (const auto byte = static_cast<unsigned char>(text.front()); byte < script_size) {
+    text.remove_prefix(1);
+    return byte;
+  }
   const bool is_thai_letter = text.size() >= 3 && text[0] == '\xE0' &&
                               (text[1] == '\xB8' || text[1] == '\xB9') && utf8::is_continuation(text[2]);
   if (!is_thai_letter) return utf8::take(text);
@@ -71,23 +77,27 @@ std::string fold(std::string_view text) {
 
 }  // namespace
 
+bool counts_in_titles(char32_t code) {
+  return is_thai_or_lao(code) ? !is_thai_sign(code) : !is_space(code);
+}
+
 std::string packed_lower(std::string_view text) {
   std::string lowered;
-  for (auto rest = text; !rest.empty();) {
-    const auto code = take_code(rest);
-    if (!is_quick_to_lower(code)) return packed::pack(to_lower(text));
-    packed::append(lowered, quick_lower(code));
-  }
+  append_packed_lower(lowered, text);
   return lowered;
 }
 
-std::string without_spaces_and_signs(std::string_view packed_text) {
-  std::string kept;
-  kept.reserve(packed_text.size());
-  while (!packed_text.empty()) {
-    if (const auto code = packed::take(packed_text); counts_in_titles(code)) packed::append(kept, code);
+void append_packed_lower(std::string& packed, std::string_view text) {
+  const auto start = packed.size();
+  for (auto rest = text; !rest.empty();) {
+    const auto code = take_code(rest);
+    if (!is_quick_to_lower(code)) {
+      packed.resize(start);
+      packed += packed::pack(to_lower(text));
+      return;
+    }
+    packed::append(packed, quick_lower(code));
   }
-  return kept;
 }
 
 std::string packed_fuzzy(std::string_view text) {

@@ -9,8 +9,10 @@ namespace zov::songdb {
 
 // Lower case by the rules for a whole text, the final sigma among them.
 std::string packed_lower(std::string_view text);
-// `fuzzy_chars` of a text that is packed and in lower case already.
-std::string without_spaces_and_signs(std::string_view packed_text);
+// The same, added to the end of `packed`.
+void append_packed_lower(std::string& packed, std::string_view text);
+// Whether a character of a text that is packed and lowered already is kept in its `fuzzy_chars`.
+bool counts_in_titles(char32_t code);
 // `fuzzy_chars`.
 std::string packed_fuzzy(std::string_view text);
 // `search_fold_text`.

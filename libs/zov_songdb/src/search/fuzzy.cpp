@@ -86,7 +86,7 @@ std::vector<std::string> pieces_of(std::u32string_view word, std::size_t edits) 
 }
 
 LetterSet::LetterSet(std::string_view packed_text) {
-  while (!packed_text.empty()) bits_ |= __uint128_t{1} << (packed::take(packed_text) % script_size);
+  while (!packed_text.empty()) add(packed::take(packed_text));
 }
 
 }  // namespace zov::songdb::fuzzy

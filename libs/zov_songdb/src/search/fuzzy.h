@@ -37,7 +37,10 @@ std::vector<std::string> pieces_of(std::u32string_view word, std::size_t edits);
 // Which characters a text has, some of them sharing a bit. Rules most texts out before any distance.
 class LetterSet {
  public:
+  LetterSet() = default;
   explicit LetterSet(std::string_view packed_text);
+
+  void add(char32_t code) { bits_ |= __uint128_t{1} << (code % script_size); }
 
   // Each of this word's letters that the text lacks costs an edit.
   bool could_occur_in(LetterSet text, std::size_t edits) const {

@@ -55,6 +55,10 @@ bool contains_all(std::string_view text, std::span<const std::string> parts);
 class TextList {
  public:
   void push_back(std::string_view text) { ends_.push_back(bytes_.append(text).size()); }
+  void reserve(std::size_t texts, std::size_t bytes) {
+    ends_.reserve(texts + 1);
+    bytes_.reserve(bytes);
+  }
   void shrink_to_fit() { bytes_.shrink_to_fit(); }
 
   std::string_view operator[](std::size_t index) const {

@@ -70,23 +70,42 @@ SearchIndex::SearchIndex(std::span<const Song> songs) : by_uid_(songs.size()) {
   field_starts_.reserve(songs.size());
   search_letters_.reserve(songs.size());
   fuzzy_letters_.reserve(songs.size());
-  for (const auto position : by_uid_) add(songs[position]);
+  // A Thai letter packs into a third of its bytes and ASCII into all of them: half is a fair first guess.
+  std::size_t utf8_bytes = 0;
+  for (const auto& song : songs) utf8_bytes += song.id.size() + song.title.size() + song.artist.size() + 2;
+  search_texts_.reserve(songs.size(), utf8_bytes / 2);
+  fuzzy_texts_.reserve(songs.size(), utf8_bytes / 2);
+  // Made again for each song in the same memory.
+  std::string text;
+  std::string fuzzy_text;
+  for (const auto position : by_uid_) add(songs[position], text, fuzzy_text);
 }
 
-void SearchIndex::add(const Song& song) {
-  std::string text = packed_lower(song.id);
+void SearchIndex::add(const Song& song, std::string& text, std::string& fuzzy_text) {
+  text.clear();
+  append_packed_lower(text, song.id);
   const auto append_field = [&](std::string_view field) {
     const auto start = text.append(" ").size();
-    text += packed_lower(field);
+    append_packed_lower(text, field);
     return static_cast<std::uint32_t>(start);
   };
   field_starts_.push_back({.title = append_field(song.title), .artist = append_field(song.artist)});
-  search_texts_.push_back(text);
-  search_letters_.emplace_back(text);
 
-  const auto fuzzy_text = without_spaces_and_signs(text);
+  // One walk gives both sets of letters and the text without its spaces and signs.
+  fuzzy_text.clear();
+  fuzzy::LetterSet letters;
+  fuzzy::LetterSet fuzzy_letters;
+  for (std::string_view rest = text; !rest.empty();) {
+    const auto code = packed::take(rest);
+    letters.add(code);
+    if (!counts_in_titles(code)) continue;
+    packed::append(fuzzy_text, code);
+    fuzzy_letters.add(code);
+  }
+  search_texts_.push_back(text);
+  search_letters_.push_back(letters);
   fuzzy_texts_.push_back(fuzzy_text);
-  fuzzy_letters_.emplace_back(fuzzy_text);
+  fuzzy_letters_.push_back(fuzzy_letters);
 }
 
 SearchIndex::Match SearchIndex::match_of(std::size_t entry, std::string_view query) const {

@@ -32,7 +32,7 @@ class SearchIndex {
     std::uint32_t artist;
   };
 
-  void add(const Song& song);
+  void add(const Song& song, std::string& text, std::string& fuzzy_text);
   Match match_of(std::size_t entry, std::string_view query) const;
 
   SearchHits by_uid_;

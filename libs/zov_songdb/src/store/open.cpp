@@ -30,25 +30,33 @@ DbResult<std::vector<Source>> read_sources(const Connection& db) {
   return sources;
 }
 
-DbResult<std::optional<Location>> read_location(const Statement& row) {
+// Fills the song's location from the row; false for a kind of location that we do not know.
+DbResult<bool> read_location(const Statement& row, Location& location) {
   const auto format = ZOV_TRY(row.text(column::format));
   const auto main = ZOV_TRY(row.text(column::path));
   const auto lyrics = ZOV_TRY(row.text_or_null(column::lyrics));
   const auto cursor = ZOV_TRY(row.text_or_null(column::cursor));
-  if (format == zov_word) return ZovLocation{std::string(main)};
-  if (format != ncn_word || !lyrics || !cursor) return std::nullopt;
-  return NcnLocation{std::string(main), std::string(*lyrics), std::string(*cursor)};
+  if (format == zov_word) {
+    location.emplace<ZovLocation>().path.assign(main);
+    return true;
+  }
+  if (format != ncn_word || !lyrics || !cursor) return false;
+  auto& ncn = location.emplace<NcnLocation>();
+  ncn.midi.assign(main);
+  ncn.lyrics.assign(*lyrics);
+  ncn.cursor.assign(*cursor);
+  return true;
 }
 
-Song read_song(const Statement& row, Location location) {
-  const auto text = [&](int index) { return std::string(row.text_if_any(index).value_or("")); };
-  return {.uid = text(column::uid),
-          .id = text(column::id),
-          .title = text(column::title),
-          .artist = text(column::artist),
-          .key = std::optional<std::string>(row.text_if_any(column::key)),
-          .source = static_cast<std::uint64_t>(row.integer_if_any(column::source).value_or(no_source)),
-          .location = std::move(location)};
+// Straight into the song's own strings, without a copy on the way.
+void read_fields(const Statement& row, Song& song) {
+  const auto text = [&](int index) { return row.text_if_any(index).value_or(""); };
+  song.uid.assign(text(column::uid));
+  song.id.assign(text(column::id));
+  song.title.assign(text(column::title));
+  song.artist.assign(text(column::artist));
+  if (const auto key = row.text_if_any(column::key)) song.key.emplace(*key);
+  song.source = static_cast<std::uint64_t>(row.integer_if_any(column::source).value_or(no_source));
 }
 
 DbResult<std::vector<Song>> read_songs(const Connection& db) {
@@ -56,7 +64,12 @@ DbResult<std::vector<Song>> read_songs(const Connection& db) {
   songs.reserve(static_cast<std::size_t>(ZOV_TRY(sqlite::query_integer(db, "SELECT count(*) FROM songs"))));
   auto row = ZOV_TRY(Statement::prepare(db, select_songs));
   while (ZOV_TRY(row.next_row())) {
-    if (auto location = ZOV_TRY(read_location(row))) songs.push_back(read_song(row, std::move(*location)));
+    auto& song = songs.emplace_back();
+    if (ZOV_TRY(read_location(row, song.location))) {
+      read_fields(row, song);
+    } else {
+      songs.pop_back();
+    }
   }
   return songs;
 }

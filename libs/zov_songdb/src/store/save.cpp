@@ -72,8 +72,12 @@ DbResult<> SongDb::save(std::string_view path) const {
 }
 
 DbResult<> SongDb::save_stats(std::string_view path) const {
+  return songdb::save_stats(path, stats_);
+}
+
+DbResult<> save_stats(std::string_view path, const StatsMap& stats) {
   const auto db = ZOV_TRY(open_db(path, default_lock_wait));
-  return db.transaction([&] { return write_stats_rows(db, stats_); });
+  return db.transaction([&] { return write_stats_rows(db, stats); });
 }
 
 }  // namespace zov::songdb

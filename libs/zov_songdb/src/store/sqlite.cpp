@@ -56,10 +56,12 @@ DbResult<> Connection::transaction(const std::function<DbResult<>()>& work) cons
 }
 
 tl::unexpected<SongDbError> Connection::last_failure() const {
+  using Kind = SongDbError::Kind;
   const int code = sqlite3_errcode(handle_.get());
-  const bool locked = code == SQLITE_BUSY || code == SQLITE_LOCKED;
-  return fail_on(path_, locked ? SongDbError::Kind::locked : SongDbError::Kind::sqlite,
-                 sqlite3_errmsg(handle_.get()));
+  const auto kind = code == SQLITE_BUSY || code == SQLITE_LOCKED     ? Kind::locked
+                    : code == SQLITE_FULL || code == SQLITE_READONLY ? Kind::unwritable
+                                                                     : Kind::sqlite;
+  return fail_on(path_, kind, sqlite3_errmsg(handle_.get()));
 }
 
 void Statement::Finalizer::operator()(sqlite3_stmt* handle) const {

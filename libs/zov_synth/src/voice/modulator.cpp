@@ -40,9 +40,9 @@ bool uses_mod_lfo(const Region& region) {
   return region.mod_lfo_to_pitch != 0 || region.mod_lfo_to_cutoff != 0 || region.mod_lfo_to_volume != 0;
 }
 
-bool has_modulation(const Region& region) {
+bool has_modulation(const Region& region, float env_to_cutoff) {
   return uses_mod_lfo(region) || region.vib_lfo_to_pitch != 0 || region.mod_env_to_pitch != 0 ||
-         region.mod_env_to_cutoff != 0;
+         env_to_cutoff != 0;
 }
 
 }  // namespace
@@ -76,8 +76,11 @@ void ModEnvelope::move(float change, float goal, EnvelopeStage next) {
   stage_ = next;
 }
 
-Modulator::Modulator(const Region& region, float rate)
-    : region_(&region), frame_seconds_(1.0 / rate), modulated_(has_modulation(region)) {}
+Modulator::Modulator(const Region& region, float env_to_cutoff, float rate)
+    : region_(&region),
+      env_to_cutoff_(env_to_cutoff),
+      frame_seconds_(1.0 / rate),
+      modulated_(has_modulation(region, env_to_cutoff)) {}
 
 std::span<const ControlSpan> Modulator::plan(std::size_t frames, float mod_wheel, bool released,
                                              ControlPlan& spans) {
@@ -113,7 +116,7 @@ void Modulator::begin_period(std::uint64_t frame, float mod_wheel, bool released
   if (vibrato_depth != 0) cents += vibrato_depth * triangle(time, region.vib_lfo_delay, region.vib_lfo_freq);
   pitch_ = {pitch_.to, ratio_of_cents(cents)};
   volume_ = {volume_.to, ratio_of_centibels(region.mod_lfo_to_volume * lfo)};
-  cutoff_ = ratio_of_cents(region.mod_env_to_cutoff * envelope + region.mod_lfo_to_cutoff * lfo);
+  cutoff_ = ratio_of_cents(env_to_cutoff_ * envelope + region.mod_lfo_to_cutoff * lfo);
 }
 
 }  // namespace zov::synth

@@ -42,7 +42,8 @@ class ModEnvelope {
 class Modulator {
  public:
   Modulator() = default;
-  Modulator(const Region& region, float rate);
+  // `env_to_cutoff` is the note's own depth of the envelope on the cutoff, in cents.
+  Modulator(const Region& region, float env_to_cutoff, float rate);
 
   // Covers the next `frames` frames; with a single span for as long as nothing has ever moved.
   std::span<const ControlSpan> plan(std::size_t frames, float mod_wheel, bool released, ControlPlan& spans);
@@ -51,6 +52,7 @@ class Modulator {
   void begin_period(std::uint64_t frame, float mod_wheel, bool released);
 
   const Region* region_ = nullptr;
+  float env_to_cutoff_ = 0;
   double frame_seconds_ = 0;
   std::uint64_t age_ = 0;  // frames
   bool modulated_ = false;

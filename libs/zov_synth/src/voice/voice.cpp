@@ -10,6 +10,7 @@ namespace {
 
 constexpr int middle_c = 60;
 constexpr float loudest_region = 1000;
+constexpr float deepest_note_cents = 12000;
 
 // How a time of the envelope stretches towards the low keys.
 float key_scaling(float timecents_per_key, int key) {
@@ -43,6 +44,13 @@ Frame stereo_gain(const Region& region, const Note& note) {
   return balance(bounded(region.pan + note.pan, -1, 1)) * bounded(gain, 0, loudest_region);
 }
 
+NoteTone note_tone(const Region& region, const Note& note) {
+  const auto offsets = note_offsets(region.note_modulations, note.velocity, note.sounding_key);
+  const auto cents = [](float value) { return bounded(value, -deepest_note_cents, deepest_note_cents); };
+  return {.cutoff = region.cutoff ? *region.cutoff * std::exp2(cents(offsets.cutoff) / 1200) : 0,
+          .env_to_cutoff = cents(region.mod_env_to_cutoff + offsets.mod_env_to_cutoff)};
+}
+
 bool ignores_key_up(const Region& region, const Note& note) {
   return region.trigger == Trigger::note_off || region.loop_mode == LoopMode::one_shot ||
          (region.loop_mode == LoopMode::none && note.drum);
@@ -62,12 +70,13 @@ Voice::Voice(const Region& region, const Note& note, std::uint64_t serial, float
       region_(&region),
       serial_(serial),
       rate_(rate),
+      tone_(note_tone(region, note)),
       step_(base_step(region, note, rate)),
       gain_(stereo_gain(region, note)),
       envelope_(envelope_shape(region, note), rate),
-      modulator_(region, rate),
+      modulator_(region, tone_.env_to_cutoff, rate),
       playhead_(region),
-      filter_(region.cutoff ? VoiceFilter(region.resonance, rate) : VoiceFilter()) {}
+      filter_(tone_.cutoff > 0 ? VoiceFilter(region.resonance, rate) : VoiceFilter()) {}
 
 void Voice::key_up(bool pedal_down) {
   if (released_ || one_shot_) return;
@@ -104,7 +113,7 @@ void Voice::render(StereoSpan out, const ChannelDrive& drive, bool cheap_interp,
   const StereoSpan signal =
       read(spans, step, cheap_interp ? cheap_voice_kernel() : voice_kernel(step.to), scratch);
   if (playhead_.ended()) active_ = false;
-  if (region_->cutoff) filter(spans, signal);
+  if (tone_.cutoff > 0) filter(spans, signal);
 
   if (region_->mod_lfo_to_volume != 0) {
     for (const auto& span : spans) apply_ramp(levels.subspan(span.start, span.frames), span.volume);
@@ -135,7 +144,7 @@ void Voice::filter(std::span<const ControlSpan> spans, StereoSpan signal) {
   for (const auto& span : spans) {
     if (span.start >= signal.size()) break;
     const auto part = signal.subspan(span.start, std::min(span.frames, signal.size() - span.start));
-    filter_.set_cutoff(*region_->cutoff * span.cutoff);
+    filter_.set_cutoff(tone_.cutoff * span.cutoff);
     filter_.run(0, part.left);
     if (playhead_.stereo()) filter_.run(1, part.right);
   }

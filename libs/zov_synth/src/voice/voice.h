@@ -23,6 +23,12 @@ struct Note {
   float forced_decay = 0;  // seconds; above 0 it replaces the region's hold, decay and sustain
 };
 
+// A region's filter as one note plays it, after its velocity and key have had their say.
+struct NoteTone {
+  float cutoff = 0;         // Hz; 0 is no filter
+  float env_to_cutoff = 0;  // cents at the top of the modulation envelope
+};
+
 // What a channel does to its voices during one sub-block.
 struct ChannelDrive {
   double bend_ratio = 1;
@@ -76,6 +82,7 @@ class Voice {
   const Region* region_ = nullptr;
   std::uint64_t serial_ = 0;
   float rate_ = 0;
+  NoteTone tone_;
   double step_ = 0;  // sample frames per output frame, before bend and modulation
   Frame gain_;
   std::optional<ChannelDrive> last_drive_;

@@ -100,6 +100,84 @@ TEST(SoundFont, HasAFilterOnlyWhenItIsClosedOrMoves) {
   EXPECT_EQ(closed.resonance, 6.5f);
 }
 
+// Sources as the file packs them.
+constexpr std::uint16_t velocity = 0x0002;
+constexpr std::uint16_t key = 0x0003;
+constexpr std::uint16_t falling = 0x0100;
+constexpr std::uint16_t bipolar = 0x0200;
+constexpr std::uint16_t concave = 0x0400;
+constexpr std::uint16_t convex = 0x0800;
+constexpr std::uint16_t step = 0x0C00;
+constexpr std::uint16_t breath_controller = 0x0082;
+constexpr std::uint16_t to_cutoff = 8;
+constexpr std::uint16_t to_mod_env_cutoff = 11;
+constexpr std::uint16_t to_attenuation = 48;
+
+Region modulated_region(std::vector<FontModulator> instrument_global,
+                        std::vector<FontModulator> instrument_local,
+                        std::vector<FontModulator> preset_global = {},
+                        std::vector<FontModulator> preset_local = {}) {
+  return regions_of({.instruments = {{zone({}), sample_zone({})}},
+                     .instrument_modulators = {{instrument_global, instrument_local}},
+                     .presets = {{.zones = {zone({}), zone({}, {{plays_instrument, 0}})},
+                                  .modulators = {preset_global, preset_local}}}})
+      .at(0);
+}
+
+TEST(SoundFont, FollowsWhatAVelocityOrAKeyDoesToTheFilter) {
+  const struct {
+    FontModulator modulator;
+    std::uint8_t velocity, key;
+    float cents;
+    bool followed = true;
+  } cases[] = {
+      {{velocity, to_cutoff, 2400}, 127, 60, 2400},
+      {{velocity, to_cutoff, 2400}, 0, 60, 0},
+      {{velocity | falling, to_cutoff, -2400}, 127, 60, 0},
+      {{velocity | falling | concave, to_cutoff, 2400}, 64, 60, 297.6f},
+      {{velocity | convex, to_cutoff, 2400}, 64, 60, 2102.4f},
+      {{velocity | step, to_cutoff, 2400}, 63, 60, 0},
+      {{velocity | step, to_cutoff, 2400}, 64, 60, 2400},
+      {{key | bipolar, to_cutoff, 1929}, 100, 0, -1929},
+      {{velocity, to_cutoff, 2400, key}, 127, 0, 0},
+      {{velocity, to_mod_env_cutoff, 10000}, 127, 60, 10000},
+      {{breath_controller, to_cutoff, 2400}, 127, 60, 0, false},
+      {{velocity, to_cutoff, 2400, breath_controller}, 127, 60, 0, false},
+      {{velocity, to_cutoff, 2400, 0, 2}, 127, 60, 0, false},
+      {{velocity, to_attenuation, 960}, 127, 60, 0, false},
+  };
+  for (const auto& [modulator, velocity, key, cents, followed] : cases) {
+    const auto region = modulated_region({}, {modulator});
+    const auto offsets = note_offsets(region.note_modulations, velocity, key);
+    EXPECT_NEAR(offsets.cutoff + offsets.mod_env_to_cutoff, cents, 0.1f) << modulator.source;
+    EXPECT_EQ(region.cutoff.has_value(), followed) << "a filter that only modulators close";
+  }
+}
+
+TEST(SoundFont, LetsAZoneReplaceItsGlobalModulatorsAndAPresetAddToThem) {
+  const auto region = modulated_region({{velocity, to_cutoff, 1000}, {key, to_cutoff, 700}},
+                                       {{velocity, to_cutoff, 2000}, {key, to_cutoff, 0}},
+                                       {{velocity, to_cutoff, 300}, {velocity, to_mod_env_cutoff, 500}},
+                                       {{velocity, to_cutoff, 100}});
+  const auto offsets = note_offsets(region.note_modulations, 127, 127);
+  EXPECT_THAT(std::tie(offsets.cutoff, offsets.mod_env_to_cutoff), FieldsAre(2100, 500));
+}
+
+// The first modulator of the one zone and of the terminal bag, rewritten in the file.
+TEST(SoundFont, TakesNoModulatorsFromBagsThatLeadNowhere) {
+  const std::pair<std::uint16_t, std::uint16_t> cases[] = {{0, 1}, {0xFFFF, 1}, {1, 0}, {0, 0xFFFF}};
+  for (const auto& [first, next] : cases) {
+    auto file = sound_font_file({.instrument_modulators = {{{{velocity, to_cutoff, 2400}}}}});
+    const auto bags = std::ranges::search(file, bytes_of("ibag")).begin() + 8;
+    for (const auto& [bag, index] : {std::pair(0, first), std::pair(1, next)}) {
+      bags[4 * bag + 2] = static_cast<std::uint8_t>(index);
+      bags[4 * bag + 3] = static_cast<std::uint8_t>(index >> 8);
+    }
+    const auto region = must(sf2::parse(file, "")).presets.at(0).regions.at(0);
+    EXPECT_EQ(note_offsets(region.note_modulations, 127, 60).cutoff, first == 0 ? 2400 : 0) << first;
+  }
+}
+
 TEST(SoundFont, AddsAPresetZoneToItsInstrumentZones) {
   const auto region = region_with({{Gen::key_range, range(0, 64)},
                                    {Gen::coarse_tune, -1},

@@ -135,6 +135,21 @@ TEST(Voice, FiltersWithTwoPolesAndResonance) {
   }
 }
 
+TEST(Voice, OpensItsFilterAsHardAsItsNoteIsStruck) {
+  for (const auto target : {NoteTarget::cutoff, NoteTarget::mod_env_to_cutoff}) {
+    Region region = sine_region();
+    region.cutoff = 110;
+    region.amp_veltrack = 0;
+    region.note_modulations = {{.target = target, .cents = 2400, .curve = {.value = NoteValue::velocity}}};
+    for (const auto& [velocity, gain] : {std::pair(127, 0.707f), std::pair(1, 0.0637f)}) {
+      const auto sound =
+          Player(region, {.sounding_key = a440, .velocity = std::uint8_t(velocity)}).render(0.4f);
+      EXPECT_NEAR(signals::peak(signals::second_half(sound.left)) / steady_level, gain, gain / 50)
+          << velocity;
+    }
+  }
+}
+
 TEST(Voice, VibratoWaitsForItsDelayAndDeepensWithTheModWheel) {
   Region region = sine_region();
   region.vib_lfo_delay = 0.2f;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zov::toolshell {
@@ -19,7 +20,15 @@ struct ReportRow {
   bool operator==(const ReportRow&) const = default;
 };
 
+// Why a run does not start: the words for the status line, and the report's row.
+struct Refusal {
+  std::string status;
+  std::string row;
+};
+
 ReportRow skipped_row(std::string_view name);
+// "1.5 MB", in mebibytes to one decimal.
+std::string size_text(std::uint64_t bytes);
 ReportRow error_row(std::string_view name, std::string_view reason);
 
 struct Report {
@@ -35,6 +44,7 @@ struct Report {
   void push_row(RowKind kind, std::string text) { rows.push_back({kind, std::move(text)}); }
   // Tells why a run does not start.
   void report_error(std::string new_status, std::string text);
+  void report_error(Refusal refusal) { report_error(std::move(refusal.status), std::move(refusal.row)); }
   // Drops one block of the oldest rows when there are too many.
   void trim_report();
   // The rows, one to a line.

@@ -12,6 +12,11 @@ ReportRow skipped_row(std::string_view name) {
   return {RowKind::skipped, fmt::format("ข้าม (มีแล้ว)  {}", name)};
 }
 
+std::string size_text(std::uint64_t bytes) {
+  constexpr double mebibyte = 1024.0 * 1024.0;
+  return fmt::format("{:.1f} MB", static_cast<double>(bytes) / mebibyte);
+}
+
 ReportRow error_row(std::string_view name, std::string_view reason) {
   return {RowKind::error, fmt::format("ผิดพลาด  {}: {}", name, reason)};
 }

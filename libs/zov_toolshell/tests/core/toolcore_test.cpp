@@ -60,6 +60,12 @@ TEST(Report, DropsItsOldestRowsABlockAtATime) {
   }
 }
 
+TEST(Report, GivesSizesInMebibytesToOneDecimal) {
+  EXPECT_EQ(size_text(0), "0.0 MB");
+  EXPECT_EQ(size_text(1024 * 1024 * 3 / 2), "1.5 MB");
+  EXPECT_EQ(size_text(std::uint64_t{5} << 30), "5120.0 MB");
+}
+
 TEST(CleanPath, TakesOffSpacesAndThenQuotes) {
   EXPECT_EQ(clean_path("\u00A0 \"\" a \"b\" \"\t"), " a \"b\" ");
 }

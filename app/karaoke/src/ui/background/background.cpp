@@ -172,9 +172,7 @@ double slide_interval(const config::Background& background) {
 
 bool is_picture_name(std::string_view name) {
   if (name.starts_with('.')) return false;
-  const auto dot = name.rfind('.');
-  if (dot == std::string_view::npos) return false;
-  const auto extension = name.substr(dot + 1);
+  const auto extension = path::extension(name);
   if (extension.size() > longest_extension) return false;
   return std::ranges::any_of(
       std::initializer_list<std::string_view>{"jpg", "jpeg", "png", "bmp", "gif", "webp"},

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "zov_gui/color.h"
 #include "zov_gui/mesh.h"
 
 namespace zov::player::ui::background {
@@ -445,26 +446,8 @@ constexpr int snow = 15;
 }  // namespace
 
 gui::Color hsv_to_rgb(float hue, float saturation, float value, float alpha) {
-  float h = std::fmod(hue, 1.0f);
-  if (h < 0) h += 1;
-  h *= 6;
-  const int sector = static_cast<int>(std::floor(h));
-  const float f = h - std::trunc(h);
-  const float v = value;
-  const float p = v * (1 - saturation);
-  const float q = v * (1 - saturation * f);
-  const float u = v * (1 - saturation * (1 - f));
-  float r = v, g = p, b = q;
-  switch (sector) {
-    case 0: r = v, g = u, b = p; break;
-    case 1: r = q, g = v, b = p; break;
-    case 2: r = p, g = v, b = u; break;
-    case 3: r = p, g = q, b = v; break;
-    case 4: r = u, g = p, b = v; break;
-    default: break;
-  }
-  const auto byte = [](float x) { return static_cast<int>(std::clamp(x, 0.0f, 1.0f) * 255); };
-  return gui::Color::rgba(byte(r), byte(g), byte(b), byte(alpha));
+  const gui::Color opaque = gui::to_color({.h = hue, .s = saturation, .v = value});
+  return opaque.with_alpha(gui::Color::rounded(255 * alpha));
 }
 
 void soft_dot(const gui::Painter& painter, gui::Vec2 center, float radius, gui::Color color) {

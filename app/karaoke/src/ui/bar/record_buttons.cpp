@@ -4,10 +4,12 @@
 
 #include "app/app.h"
 #include "config/settings.h"
+#include "music/time_text.h"
 #include "record/audio_recorder.h"
 #include "record/file_names.h"
 #include "record/recording.h"
 #include "record/screen_recorder.h"
+#include "synth/levels.h"
 #include "synth/synth_control.h"
 #include "ui/bar/bar_widgets.h"
 #include "ui/kit.h"
@@ -51,21 +53,10 @@ void recording_menu(gui::Ui& menu, App& app) {
   }
 }
 
-// Minutes and seconds, to the nearest second.
-std::string elapsed_text(double seconds) {
-  const auto whole = static_cast<long>(std::lround(std::max(seconds, 0.0)));
-  return fmt::format("{}:{:02}", whole / 60, whole % 60);
-}
-
 gui::Color level_colour(float level) {
   if (level < 0.7f) return gui::Color::rgb(46, 209, 108);
   if (level < 0.9f) return gui::Color::rgb(255, 210, 63);
   return palette().danger;
-}
-
-float meter_level(float peak) {
-  if (peak <= 0.00001f) return 0;
-  return std::clamp((20 * std::log10(peak) + 48) / 54, 0.0f, 1.0f);
 }
 
 void level_meter(gui::Ui& ui, App& app, float right, float row_y) {
@@ -73,7 +64,7 @@ void level_meter(gui::Ui& ui, App& app, float right, float row_y) {
   const auto peak = app.synth.live.main_peak.load();
   const float left = right - meter_width;
   for (const auto& [y, value] : {std::pair{row_y - 7, peak.left}, std::pair{row_y + 1, peak.right}}) {
-    const float level = meter_level(value);
+    const float level = meter_fraction(value);
     painter.fill(gui::Rect::between({left, y}, {right, y + 5}), 0, palette().ink);
     painter.fill(gui::Rect::between({left, y}, {left + meter_width * level, y + 5}), 0, level_colour(level));
   }
@@ -86,7 +77,8 @@ float recording_timer(gui::Ui& ui, App& app, gui::Vec2 center) {
   const auto& recording = app.recording;
   const double started = recording.audio ? recording.audio->started_at : recording.screen->started_at;
   const gui::Painter& painter = ui.painter();
-  const gui::TextLayout text = painter.layout(elapsed_text(app.now - started), gui::monospace(13));
+  const gui::TextLayout text =
+      painter.layout(minutes_seconds(std::round(app.now - started)), gui::monospace(13));
   const float text_right = center.x - 22;
   const float text_left = text_right - text.width();
   painter.text({text_left, center.y}, gui::Anchor::left_center, text, palette().danger);

@@ -47,7 +47,7 @@ constexpr CommandInfo commands[] = {
     {faster, key_and_speed, icon::metronome, speed_words, "PgUp"},
     {slower, key_and_speed, icon::metronome, speed_words, "PgDn"},
     {speed_reset, key_and_speed, icon::metronome, speed_words},
-    {search_songs, songs, icon::search, "song search find", "/"},
+    {search_songs, songs, icon::search, "song search find"},  // no key: typing on the screen searches
     {show_queue, songs, icon::list_music, "queue", "↑"},
     {clear_queue, songs, icon::trash, "queue"},
     {melody, sound, icon::guitar, "melody guide vocal channel 9 mute", "Ctrl G"},

@@ -13,7 +13,7 @@ constexpr float window_width = 460;
 enum class Choice { none, restore, start_fresh };
 
 void describe_show(gui::Ui& ui, const config::Snapshot& show) {
-  gui::label(ui, tr("ครั้งก่อนโปรแกรมปิดไม่เรียบร้อย (เช่น ไฟดับ หรือโปรแกรมล่ม)"), {.color = palette().text});
+  gui::label(ui, tr(why_offered(show)), {.color = palette().text});
   ui.space(6);
   if (show.song) {
     gui::label(ui, trf("เพลงที่เล่นอยู่: {}  ·  นาทีที่ {}", show.song->title, minutes_seconds(show.pos)),

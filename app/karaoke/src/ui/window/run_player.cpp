@@ -11,6 +11,7 @@
 #include "report/crash_log.h"
 #include "ui/window/frame.h"
 #include "window_icon.h"
+#include "zov_base/path.h"
 #include "zov_gui/runner.h"
 #include "zov_gui/ui.h"
 #include "zov_platform/desktop.h"
@@ -104,9 +105,10 @@ void print(std::FILE* stream, std::string_view text) {
 }
 
 Result<> obey(const std::vector<std::string>& arguments, Host& host, Edition& edition) {
-  const Args args = ZOV_TRY(parse_args(arguments));
+  const std::string program(path::stem(platform::program_path()));
+  const Args args = ZOV_TRY(parse_args(arguments, program));
   if (args.request == Args::Request::play) return play(args, arguments, host, edition);
-  print(stdout, args.request == Args::Request::help ? std::string(usage()) : device_list(*host.audio));
+  print(stdout, args.request == Args::Request::help ? usage(program) : device_list(*host.audio));
   return {};
 }
 

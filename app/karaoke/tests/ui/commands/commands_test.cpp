@@ -7,6 +7,7 @@
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
+#include "search/search_box.h"
 #include "support/test_screen.h"
 #include "synth/transport.h"
 
@@ -69,6 +70,14 @@ TEST_F(Commands, NameWhatTheyWillDo) {
   EXPECT_THAT(player.take_toasts(), ElementsAre(promised));
 
   for (const Command command : find("")) EXPECT_THAT(label(command), testing::Not(IsEmpty()));
+}
+
+// Typing anything on the karaoke screen searches, so there is no key to show for it: a slash is sought.
+TEST_F(Commands, ShowNoKeyForTheSearchThatTypingOpens) {
+  EXPECT_THAT(command_keys(Command::search_songs), IsEmpty());
+  player.screen().type("/");
+  player.frame();
+  EXPECT_EQ(player->search.query, "/");
 }
 
 TEST_F(Commands, RestartPlaysAFinishedSongFromItsStart) {

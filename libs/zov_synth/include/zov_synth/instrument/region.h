@@ -2,7 +2,9 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
+#include "zov_synth/instrument/note_modulation.h"
 #include "zov_synth/instrument/sample.h"
 
 namespace zov::synth {
@@ -60,6 +62,8 @@ struct Region {
 
   std::optional<float> cutoff;  // Hz of the low-pass filter
   float resonance = 0;          // dB
+  // What each note's velocity and key add to the cutoff, where there is one, and to `mod_env_to_cutoff`.
+  std::vector<NoteModulation> note_modulations;
 
   float modeg_delay = 0;
   float modeg_attack = 0;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "instrument/sf2/modulators.h"
+
 namespace zov::synth::sf2 {
 namespace {
 
@@ -113,9 +115,19 @@ void set_lfos(Region& region, const Zone& zone) {
   region.vib_lfo_to_pitch = within(zone[Gen::vib_lfo_to_pitch], deepest_modulation_cents);
 }
 
+void set_note_modulations(Region& region, const Zone& zone) {
+  for (const auto& modulator : zone.modulators()) {
+    auto modulation = note_modulation(modulator);
+    if (!modulation || modulation->cents == 0) continue;
+    modulation->cents = within(modulator.amount, deepest_modulation_cents);
+    region.note_modulations.push_back(*modulation);
+  }
+}
+
 // A filter that is wide open and never moves is left out, which spares the voice its work.
 void set_filter(Region& region, const Zone& zone) {
-  const bool moves = zone[Gen::mod_lfo_to_cutoff] != 0 || zone[Gen::mod_env_to_cutoff] != 0;
+  const bool moves = zone[Gen::mod_lfo_to_cutoff] != 0 || zone[Gen::mod_env_to_cutoff] != 0 ||
+                     !region.note_modulations.empty();
   if (zone[Gen::cutoff] >= filter_open_cents && !moves) return;
   region.cutoff = hertz(limited(zone[Gen::cutoff], 1500, filter_open_cents));
   region.resonance = limited(zone[Gen::resonance], 0, 960) / 10;
@@ -132,6 +144,7 @@ std::optional<Region> resolve(const Zone& zone, const SampleHeader& header, cons
   set_volume(region, zone);
   set_modulation_envelope(region, zone);
   set_lfos(region, zone);
+  set_note_modulations(region, zone);
   set_filter(region, zone);
   normalise(region);
   return region;

@@ -33,13 +33,29 @@ Result<std::uint16_t> read_instrument(ByteReader& in) {
   return in.u16_le();
 }
 
-Result<std::uint16_t> read_bag(ByteReader& in) {
-  return in.u16_le();
+struct Bag {
+  std::uint16_t first_generator = 0;
+  std::uint16_t first_modulator = 0;
+};
+
+Result<Bag> read_bag(ByteReader& in) {
+  const auto first_generator = ZOV_TRY(in.u16_le());
+  return Bag{.first_generator = first_generator, .first_modulator = ZOV_TRY(in.u16_le())};
 }
 
 Result<Generator> read_generator(ByteReader& in) {
   const auto op = ZOV_TRY(in.u16_le());
   return Generator{.op = op, .amount = ZOV_TRY(in.u16_le())};
+}
+
+Result<Modulator> read_modulator(ByteReader& in) {
+  Modulator modulator;
+  modulator.source = ZOV_TRY(in.u16_le());
+  modulator.destination = ZOV_TRY(in.u16_le());
+  modulator.amount = static_cast<std::int16_t>(ZOV_TRY(in.u16_le()));
+  modulator.amount_source = ZOV_TRY(in.u16_le());
+  modulator.transform = ZOV_TRY(in.u16_le());
+  return modulator;
 }
 
 Result<SampleHeader> read_sample(ByteReader& in) {
@@ -57,23 +73,41 @@ Result<SampleHeader> read_sample(ByteReader& in) {
 }
 
 template <class Record>
-Result<std::vector<Record>> read_table(const Chunks& chunks, std::string_view id, std::size_t record_size,
-                                       Result<Record> (*read_record)(ByteReader&)) {
-  const auto chunk = std::ranges::find(chunks, id, &riff::Chunk::id);
-  if (chunk == chunks.end()) return fail("missing {} chunk", id);
+Result<std::vector<Record>> read_records(ByteSpan chunk, std::size_t record_size,
+                                         Result<Record> (*read_record)(ByteReader&)) {
   std::vector<Record> records;
-  for (ByteReader table(chunk->data); table.remaining() >= record_size;) {
+  records.reserve(chunk.size() / record_size);
+  for (ByteReader table(chunk); table.remaining() >= record_size;) {
     ByteReader record(table.bytes_up_to(record_size));
     records.push_back(ZOV_TRY(read_record(record)));
   }
   return records;
 }
 
+template <class Record>
+Result<std::vector<Record>> read_table(const Chunks& chunks, std::string_view id, std::size_t record_size,
+                                       Result<Record> (*read_record)(ByteReader&)) {
+  const auto chunk = std::ranges::find(chunks, id, &riff::Chunk::id);
+  if (chunk == chunks.end()) return fail("missing {} chunk", id);
+  return read_records(chunk->data, record_size, read_record);
+}
+
+// Modulators only refine a sound, so a file without them still plays.
+Result<std::vector<Modulator>> read_modulators(const Chunks& chunks, std::string_view id) {
+  const auto chunk = std::ranges::find(chunks, id, &riff::Chunk::id);
+  if (chunk == chunks.end()) return std::vector<Modulator>{};
+  return read_records(chunk->data, 10, read_modulator);
+}
+
 Result<ZoneTable> read_zone_table(const Chunks& chunks, std::string_view bag_id,
-                                  std::string_view generator_id) {
+                                  std::string_view generator_id, std::string_view modulator_id) {
   ZoneTable zones;
-  zones.first_generator_of_bag = ZOV_TRY(read_table(chunks, bag_id, 4, read_bag));
+  for (const auto bag : ZOV_TRY(read_table(chunks, bag_id, 4, read_bag))) {
+    zones.first_generator_of_bag.push_back(bag.first_generator);
+    zones.first_modulator_of_bag.push_back(bag.first_modulator);
+  }
   zones.generators = ZOV_TRY(read_table(chunks, generator_id, 4, read_generator));
+  zones.modulators = ZOV_TRY(read_modulators(chunks, modulator_id));
   return zones;
 }
 
@@ -102,9 +136,9 @@ Result<Tables> read_tables(ByteSpan file) {
   Tables tables;
   const auto chunks = read_lists(file, tables);
   tables.presets = ZOV_TRY(read_table(chunks, "phdr", 38, read_preset));
-  tables.preset_zones = ZOV_TRY(read_zone_table(chunks, "pbag", "pgen"));
+  tables.preset_zones = ZOV_TRY(read_zone_table(chunks, "pbag", "pgen", "pmod"));
   tables.first_bag_of_instrument = ZOV_TRY(read_table(chunks, "inst", 22, read_instrument));
-  tables.instrument_zones = ZOV_TRY(read_zone_table(chunks, "ibag", "igen"));
+  tables.instrument_zones = ZOV_TRY(read_zone_table(chunks, "ibag", "igen", "imod"));
   tables.samples = ZOV_TRY(read_table(chunks, "shdr", 46, read_sample));
   if (tables.presets.size() < 2 || tables.first_bag_of_instrument.size() < 2 || tables.samples.empty()) {
     return fail("SoundFont has no presets");

@@ -20,10 +20,28 @@ struct Generator {
   std::uint16_t amount = 0;
 };
 
-// A bag is one zone: its generators run up to the next bag's first.
+// Adds `amount` x the source's curve x the amount source's curve to a generator, through the transform.
+// The sources and the transform are packed as the SoundFont standard packs them.
+struct Modulator {
+  std::uint16_t source = 0;
+  std::uint16_t destination = 0;
+  int amount = 0;
+  std::uint16_t amount_source = 0;
+  std::uint16_t transform = 0;
+
+  // Two that differ only in their amounts are the same modulator: one may replace or add to the other.
+  bool same_as(const Modulator& other) const {
+    return source == other.source && destination == other.destination &&
+           amount_source == other.amount_source && transform == other.transform;
+  }
+};
+
+// A bag is one zone: its generators run up to the next bag's first, and its modulators likewise.
 struct ZoneTable {
   std::vector<std::uint16_t> first_generator_of_bag;
+  std::vector<std::uint16_t> first_modulator_of_bag;
   std::vector<Generator> generators;
+  std::vector<Modulator> modulators;  // none when the file has no table of them
 };
 
 struct SampleHeader {

@@ -2,8 +2,14 @@
 
 #include <algorithm>
 
+#include "instrument/sf2/modulators.h"
+
 namespace zov::synth::sf2 {
 namespace {
+
+// Real banks give a zone a handful. The limit keeps a damaged bank, whose zones could each list thousands,
+// from taking minutes to combine them.
+constexpr std::size_t most_modulators = 16;
 
 constexpr Gen ranges[] = {Gen::key_range, Gen::velocity_range};
 
@@ -29,12 +35,14 @@ constexpr Gen instrument_only[] = {
     Gen::root_key,
 };
 
-std::span<const Generator> generators_of(const ZoneTable& table, std::size_t bag) {
-  const auto& firsts = table.first_generator_of_bag;
-  const auto count = table.generators.size();
+// The records of one bag, which run up to the next bag's first or, for the last bag, to the end of the table.
+template <class Record>
+std::span<const Record> records_of(const std::vector<std::uint16_t>& firsts,
+                                   const std::vector<Record>& records, std::size_t bag) {
+  const auto count = records.size();
   const auto end = bag + 1 < firsts.size() ? std::min<std::size_t>(firsts[bag + 1], count) : count;
-  if (firsts[bag] >= end) return {};
-  return std::span(table.generators).subspan(firsts[bag], end - firsts[bag]);
+  if (bag >= firsts.size() || firsts[bag] >= end) return {};
+  return std::span(records).subspan(firsts[bag], end - firsts[bag]);
 }
 
 }  // namespace
@@ -65,10 +73,31 @@ void Zone::apply(Generator generator) {
   set_.set(generator.op);
 }
 
+// Only the modulators that the engine follows are kept; the others could neither replace nor add to those.
+void Zone::apply(const Modulator& modulator) {
+  if (!note_modulation(modulator)) return;
+  const auto same = std::ranges::find_if(modulators_, [&](const auto& m) { return m.same_as(modulator); });
+  if (same != modulators_.end()) {
+    *same = modulator;
+  } else if (modulators_.size() < most_modulators) {
+    modulators_.push_back(modulator);
+  }
+}
+
+// A preset's modulator adds its amount to the instrument's same one, as its generators add to theirs.
 std::optional<Zone> Zone::under(const Zone& preset) const {
   Zone sum;
   std::ranges::transform(values_, preset.values_, sum.values_.begin(), std::plus{});
   sum.set_ = set_ | preset.set_;
+  sum.modulators_ = modulators_;
+  for (const auto& added : preset.modulators_) {
+    const auto same = std::ranges::find_if(sum.modulators_, [&](const auto& m) { return m.same_as(added); });
+    if (same != sum.modulators_.end()) {
+      same->amount += added.amount;
+    } else if (sum.modulators_.size() < most_modulators) {
+      sum.modulators_.push_back(added);
+    }
+  }
   for (const auto gen : instrument_only) sum.values_[index(gen)] = (*this)[gen];
   for (const auto gen : ranges) {
     const Range shared{.low = std::max(range(gen).low, preset.range(gen).low),
@@ -84,11 +113,14 @@ std::vector<Zone> read_zones(const ZoneTable& table, std::size_t first_bag, std:
   std::vector<Zone> zones;
   auto global = defaults;
   for (auto bag = first_bag; bag < std::min(end_bag, table.first_generator_of_bag.size()); ++bag) {
-    const auto generators = generators_of(table, bag);
+    const auto generators = records_of(table.first_generator_of_bag, table.generators, bag);
     const bool is_local = !generators.empty() && Gen{generators.back().op} == target;
     if (!is_local && bag != first_bag) continue;
     auto& zone = is_local ? zones.emplace_back(global) : global;
     for (const auto generator : generators) zone.apply(generator);
+    for (const auto& modulator : records_of(table.first_modulator_of_bag, table.modulators, bag)) {
+      zone.apply(modulator);
+    }
   }
   return zones;
 }

@@ -1,9 +1,11 @@
-// A SoundFont zone as the values of its generators, and how a preset's zone combines with an instrument's.
+// A SoundFont zone as the values of its generators and its modulators, and how a preset's zone combines with
+// an instrument's.
 #pragma once
 
 #include <array>
 #include <bitset>
 #include <optional>
+#include <span>
 
 #include "instrument/sf2/tables.h"
 
@@ -78,7 +80,11 @@ class Zone {
   // The instrument or the sample that the zone plays.
   std::size_t target(Gen gen) const { return static_cast<std::uint16_t>((*this)[gen]); }
 
+  std::span<const Modulator> modulators() const { return modulators_; }
+
   void apply(Generator generator);
+  // Replaces the same modulator, as a zone's own replaces its global zone's.
+  void apply(const Modulator& modulator);
   // This instrument zone as a preset zone plays it; nothing when they share no key or no velocity.
   std::optional<Zone> under(const Zone& preset) const;
 
@@ -89,6 +95,7 @@ class Zone {
 
   std::array<int, generator_count> values_{};
   std::bitset<generator_count> set_;
+  std::vector<Modulator> modulators_;
 };
 
 // The zones in bags `first_bag` up to `end_bag` that end with a `target` generator, each laid over the

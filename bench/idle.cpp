@@ -1,0 +1,161 @@
+// `idle`: the karaoke player in its own window, as `zov_karaoke` runs it, left alone once it has started:
+// the processor time of its UI thread and of the whole process, and the frames it draws, over a stretch in
+// which nothing happens. It needs a display and a sound server (scripts/headless gives both). The tour is
+// taken as done; everything else is as a first start leaves it.
+#include <pthread.h>
+
+#include <charconv>
+#include <ctime>
+#include <mutex>
+#include <thread>
+
+#include "app/app.h"
+#include "app/system_host.h"
+#include "app/toasts.h"
+#include "bench.h"
+#include "full/full_edition.h"
+#include "library/library.h"
+#include "synth/rack.h"
+#include "ui/window/run_player.h"
+#include "zov_base/file.h"
+#include "zov_base/folder.h"
+#include "zov_base/path.h"
+#include "zov_base/time.h"
+#include "zov_gui/ui.h"
+
+namespace zov::bench {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr double default_seconds = 20;
+constexpr auto calm = 2s;  // after the bank, the catalogue and the toasts are done
+constexpr double longest_start = 120;
+constexpr std::string_view settings_text = R"({"tour_done": true})";
+
+// What the UI thread tells the watcher, and the watcher's request to close.
+struct Watch {
+  std::atomic<std::uint64_t> frames = 0;
+  std::atomic<bool> settled = false;
+  std::atomic<bool> close = false;
+  std::atomic<bool> ended = false;
+
+  // Set in the first frame, before `ready`; the repainter is used under the lock.
+  std::atomic<bool> ready = false;
+  std::mutex mutex;
+  std::optional<gui::Repainter> repainter;
+  clockid_t ui_clock{};
+};
+
+// The full player, counting the frames that it lays out.
+class WatchedEdition : public player::FullEdition {
+ public:
+  WatchedEdition(const player::Host& host, Watch& watch) : FullEdition(host), watch_(watch) {}
+
+  // A new process would be zov_bench itself, without this watcher.
+  bool retry_after_window_failure(std::string_view) override { return false; }
+
+  void layout(player::App& app, gui::Ui& root) override {
+    FullEdition::layout(app, root);
+    watch_.frames.fetch_add(1);
+    if (!watch_.ready && pthread_getcpuclockid(pthread_self(), &watch_.ui_clock) == 0) {
+      const std::scoped_lock lock(watch_.mutex);
+      watch_.repainter = root.ctx().repainter();
+      watch_.ready = true;
+    }
+    watch_.settled =
+        !player::is_rack_loading(app.synth) && !app.library.is_busy() && app.toasts.shown.empty();
+    if (watch_.close) root.ctx().send(gui::command::Close{});
+  }
+
+ private:
+  Watch& watch_;
+};
+
+double thread_seconds(clockid_t clock) {
+  timespec time{};
+  clock_gettime(clock, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+struct Stretch {
+  double seconds = 0;
+  std::uint64_t frames = 0;
+  double process_cpu_s = 0;
+  double ui_cpu_s = 0;
+  double settle_s = 0;
+};
+
+// On a thread of its own while the player runs: waits for it to settle, measures, and asks it to close.
+Result<Stretch> watch_idle(Watch& watch, double seconds) {
+  const double start = steady_seconds();
+  while (!watch.settled || !watch.ready) {
+    if (watch.ended) return fail("the player ended before it settled");
+    if (steady_seconds() - start > longest_start)
+      return fail("the player did not settle within {} s", longest_start);
+    std::this_thread::sleep_for(50ms);
+  }
+  const double settle_s = steady_seconds() - start;
+  std::this_thread::sleep_for(calm);
+  const clockid_t ui_clock = watch.ui_clock;
+
+  const auto frames = watch.frames.load();
+  const double process_cpu = cpu_seconds();
+  const double ui_cpu = thread_seconds(ui_clock);
+  const double begun = steady_seconds();
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+  Stretch stretch{.seconds = steady_seconds() - begun,
+                  .frames = watch.frames.load() - frames,
+                  .process_cpu_s = cpu_seconds() - process_cpu,
+                  .ui_cpu_s = thread_seconds(ui_clock) - ui_cpu,
+                  .settle_s = settle_s};
+  return stretch;
+}
+
+void ask_to_close(Watch& watch) {
+  watch.close = true;
+  const std::scoped_lock lock(watch.mutex);
+  if (watch.repainter) watch.repainter->request();
+}
+
+Result<Figures> measure_idle(Arguments arguments) {
+  double seconds = default_seconds;
+  if (arguments.size() > 1) {
+    const auto& text = arguments[1];
+    if (std::from_chars(text.data(), text.data() + text.size(), seconds).ec != std::errc{} || seconds <= 0) {
+      return fail("{}: seconds to watch the idle player", text);
+    }
+  }
+  const std::string data = absolute_path(arguments[0]);
+  ZOV_TRY(create_folders(data));
+  const auto settings = path::join(data, "config.json");
+  if (!exists(settings)) ZOV_TRY(write_file(settings, bytes_of(settings_text)));
+
+  player::Host host = player::system_host();
+  host.folders.data = data;
+  Watch watch;
+  WatchedEdition edition(host, watch);
+  Result<Stretch> stretch = fail("not measured");
+  std::thread watcher([&] {
+    stretch = watch_idle(watch, seconds);
+    ask_to_close(watch);
+  });
+  const int exit_code = player::ui::run_player({}, host, edition);
+  watch.ended = true;
+  watcher.join();
+  if (exit_code != 0) return fail("the player ended with {}", exit_code);
+  const auto measured = ZOV_TRY(std::move(stretch));
+  return Figures{
+      {"seconds", measured.seconds},
+      {"frames", static_cast<std::size_t>(measured.frames)},
+      {"frames_per_minute", static_cast<double>(measured.frames) * 60 / measured.seconds},
+      {"ui_thread_core_percent", measured.ui_cpu_s / measured.seconds * 100},
+      {"process_core_percent", measured.process_cpu_s / measured.seconds * 100},
+      {"settle_s", measured.settle_s},
+  };
+}
+
+const Verb verb("idle", "DATA_FOLDER [SECONDS]", measure_idle);
+
+}  // namespace
+}  // namespace zov::bench

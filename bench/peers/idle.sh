@@ -1,0 +1,7 @@
+# The player's window left alone after it has started, in an X screen of its own with a sound server. Its UI
+# thread is held to 1 % of a core and its frames to none; the whole process, with the audio callback that
+# keeps the output fed and, here, the software renderer of Xvfb, is shown beside them without a limit.
+"$root/scripts/headless" "$bin/zov_bench" idle data 20 >idle.json
+bound "idle: the UI thread's share of a core" "$(figure ui_thread_core_percent <idle.json)" 1 %
+bound "idle: frames drawn in 20 s" "$(figure frames <idle.json)" 0 frames
+printf '%-44s %8.3f %% (no limit)\n' "idle: the whole process's share of a core" "$(figure process_core_percent <idle.json)"

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The system's request to end is obeyed in show mode too, and when the screen no longer answers; either way
+# the player saves on its way out.
+set -euo pipefail
+player=$1
+data=$XDG_DATA_HOME/zov-karaoke/data
+
+source "$(dirname "$0")/show_tools.sh"
+has_ended() { ! kill -0 "$1"; }
+
+# Show mode turns the close button down, but not the system.
+mkdir -p "$data"
+echo '{"tour_done": true}' >"$data/config.json"
+"$player" ZOVTEST3 &
+pid=$!
+trap 'kill -KILL $pid 2>/dev/null || true' EXIT
+await is_heard
+xdotool search --onlyvisible --name 'ZOVELTA KARAOKE' windowactivate --sync
+xdotool key ctrl+shift+p
+close_window 'ZOVELTA KARAOKE'
+sleep 3
+kill -0 $pid || fail "show mode let the window close"
+kill -TERM $pid
+await has_ended $pid
+wait $pid || fail "the player ended with code $? on SIGTERM"
+grep -q '"saved_at":0,' "$data/session.json" || fail "the show was not saved at closing: $(cat "$data/session.json")"
+
+# A screen of its own, which then stops answering.
+mkfifo "$HOME/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$HOME/display" &>/dev/null &
+screen=$!
+read -r number <"$HOME/display"
+rm "$data/window.txt"
+DISPLAY=:$number "$player" &
+pid=$!
+trap 'kill -KILL $pid 2>/dev/null || true; kill -CONT $screen; kill $screen' EXIT
+await env DISPLAY=:$number xdotool search --onlyvisible --name 'ZOVELTA KARAOKE'
+kill -STOP $screen
+kill -TERM $pid
+await has_ended $pid
+[ -e "$data/window.txt" ] || fail "nothing was saved when the screen had gone"
