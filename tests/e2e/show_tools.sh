@@ -4,7 +4,8 @@
 fail() { echo "FAILED: $1" >&2 && exit 1; }
 
 # What a script starts in the background ends with it, however the script ends: `own PID...` hands them over.
-# Each is asked to end, and one that is still there five seconds later is stopped for good. Only the script's
+# Each is asked to end (and woken, if it was stopped, to hear it), and one that is still there five seconds later
+# is stopped for good. Only the script's
 # own children are touched, since the checks that run beside it share the machine.
 owned=()
 own() { owned+=("$@"); }
@@ -14,6 +15,7 @@ end_owned() {
   for pid in "${owned[@]}"; do is_ours "$pid" && ours+=("$pid"); done
   ((${#ours[@]})) || return 0
   kill "${ours[@]}" 2>/dev/null || true
+  kill -CONT "${ours[@]}" 2>/dev/null || true
   (
     sleep 5
     for pid in "${ours[@]}"; do is_ours "$pid" && kill -KILL "$pid" 2>/dev/null; done
