@@ -38,9 +38,13 @@ NoteOffsets note_offsets(std::span<const NoteModulation> modulations, std::uint8
                          std::uint8_t key) {
   NoteOffsets offsets;
   for (const auto& modulation : modulations) {
-    const float cents =
-        modulation.cents * modulation.curve.at(velocity, key) * modulation.scale.at(velocity, key);
-    (modulation.target == NoteTarget::cutoff ? offsets.cutoff : offsets.mod_env_to_cutoff) += cents;
+    const float added =
+        modulation.amount * modulation.curve.at(velocity, key) * modulation.scale.at(velocity, key);
+    switch (modulation.target) {
+      case NoteTarget::cutoff: offsets.cutoff += added; break;
+      case NoteTarget::mod_env_to_cutoff: offsets.mod_env_to_cutoff += added; break;
+      case NoteTarget::resonance: offsets.resonance += added; break;
+    }
   }
   return offsets;
 }

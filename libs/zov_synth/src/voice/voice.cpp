@@ -11,6 +11,7 @@ namespace {
 constexpr int middle_c = 60;
 constexpr float loudest_region = 1000;
 constexpr float deepest_note_cents = 12000;
+constexpr float loudest_resonance_db = 96;
 
 // How a time of the envelope stretches towards the low keys.
 float key_scaling(float timecents_per_key, int key) {
@@ -48,6 +49,7 @@ NoteTone note_tone(const Region& region, const Note& note) {
   const auto offsets = note_offsets(region.note_modulations, note.velocity, note.sounding_key);
   const auto cents = [](float value) { return bounded(value, -deepest_note_cents, deepest_note_cents); };
   return {.cutoff = region.cutoff ? *region.cutoff * std::exp2(cents(offsets.cutoff) / 1200) : 0,
+          .resonance = bounded(region.resonance + offsets.resonance / 10, 0, loudest_resonance_db),
           .env_to_cutoff = cents(region.mod_env_to_cutoff + offsets.mod_env_to_cutoff)};
 }
 
@@ -76,7 +78,7 @@ Voice::Voice(const Region& region, const Note& note, std::uint64_t serial, float
       envelope_(envelope_shape(region, note), rate),
       modulator_(region, tone_.env_to_cutoff, rate),
       playhead_(region),
-      filter_(tone_.cutoff > 0 ? VoiceFilter(region.resonance, rate) : VoiceFilter()) {}
+      filter_(tone_.cutoff > 0 ? VoiceFilter(tone_.resonance, rate) : VoiceFilter()) {}
 
 void Voice::key_up(bool pedal_down) {
   if (released_ || one_shot_) return;

@@ -26,6 +26,7 @@ struct Note {
 // A region's filter as one note plays it, after its velocity and key have had their say.
 struct NoteTone {
   float cutoff = 0;         // Hz; 0 is no filter
+  float resonance = 0;      // dB
   float env_to_cutoff = 0;  // cents at the top of the modulation envelope
 };
 

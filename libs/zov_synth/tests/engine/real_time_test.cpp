@@ -42,10 +42,23 @@ void send_insert_everywhere(Rig& rig, const InsertParams& params) {
   rig.send(cmd::SetStemFx{0, {.on = true, .comp = true, .reverb = 1}});
 }
 
+// A filter that each note opens as hard as it is struck.
+SharedInstrument struck_filter() {
+  Region region = sine_region();
+  region.cutoff = 300;
+  region.resonance = 6;
+  region.note_modulations = {
+      {.target = NoteTarget::cutoff, .amount = 1929, .curve = {.value = NoteValue::key, .bipolar = true}},
+      {.target = NoteTarget::mod_env_to_cutoff, .amount = 6500, .curve = {.value = NoteValue::velocity}},
+      {.target = NoteTarget::resonance, .amount = -160, .curve = {.value = NoteValue::velocity}}};
+  return instrument_of({region});
+}
+
 TEST(RealTime, RenderingNeverTouchesTheHeap) {
   ASSERT_EQ(heap_calls_during([] { signals::impulse(1); }), 2u);
   const auto bank = real_bank();
   Rig rig(bank, {}, 2);
+  rig.send(cmd::AddSlot{make_slot(struck_filter())});
   rig.live.midi_out_on.store(true);
   rig.send(cmd::SetFx{{.reverb_return = 1, .chorus_return = 1}});
   rig.send(cmd::SetLeveler{.on = true});

@@ -110,6 +110,7 @@ constexpr std::uint16_t convex = 0x0800;
 constexpr std::uint16_t step = 0x0C00;
 constexpr std::uint16_t breath_controller = 0x0082;
 constexpr std::uint16_t to_cutoff = 8;
+constexpr std::uint16_t to_resonance = 9;
 constexpr std::uint16_t to_mod_env_cutoff = 11;
 constexpr std::uint16_t to_attenuation = 48;
 
@@ -128,8 +129,8 @@ TEST(SoundFont, FollowsWhatAVelocityOrAKeyDoesToTheFilter) {
   const struct {
     FontModulator modulator;
     std::uint8_t velocity, key;
-    float cents;
-    bool followed = true;
+    float amount;
+    bool filter = true;
   } cases[] = {
       {{velocity, to_cutoff, 2400}, 127, 60, 2400},
       {{velocity, to_cutoff, 2400}, 0, 60, 0},
@@ -141,16 +142,18 @@ TEST(SoundFont, FollowsWhatAVelocityOrAKeyDoesToTheFilter) {
       {{key | bipolar, to_cutoff, 1929}, 100, 0, -1929},
       {{velocity, to_cutoff, 2400, key}, 127, 0, 0},
       {{velocity, to_mod_env_cutoff, 10000}, 127, 60, 10000},
+      {{velocity | falling, to_resonance, 120}, 1, 60, 119.1f, false},
       {{breath_controller, to_cutoff, 2400}, 127, 60, 0, false},
       {{velocity, to_cutoff, 2400, breath_controller}, 127, 60, 0, false},
       {{velocity, to_cutoff, 2400, 0, 2}, 127, 60, 0, false},
       {{velocity, to_attenuation, 960}, 127, 60, 0, false},
   };
-  for (const auto& [modulator, velocity, key, cents, followed] : cases) {
+  for (const auto& [modulator, velocity, key, amount, filter] : cases) {
     const auto region = modulated_region({}, {modulator});
     const auto offsets = note_offsets(region.note_modulations, velocity, key);
-    EXPECT_NEAR(offsets.cutoff + offsets.mod_env_to_cutoff, cents, 0.1f) << modulator.source;
-    EXPECT_EQ(region.cutoff.has_value(), followed) << "a filter that only modulators close";
+    EXPECT_NEAR(offsets.cutoff + offsets.mod_env_to_cutoff + offsets.resonance, amount, 0.1f)
+        << modulator.source << " to " << modulator.destination;
+    EXPECT_EQ(region.cutoff.has_value(), filter) << "a filter that only modulators close or open";
   }
 }
 

@@ -140,13 +140,36 @@ TEST(Voice, OpensItsFilterAsHardAsItsNoteIsStruck) {
     Region region = sine_region();
     region.cutoff = 110;
     region.amp_veltrack = 0;
-    region.note_modulations = {{.target = target, .cents = 2400, .curve = {.value = NoteValue::velocity}}};
+    region.note_modulations = {{.target = target, .amount = 2400, .curve = {.value = NoteValue::velocity}}};
     for (const auto& [velocity, gain] : {std::pair(127, 0.707f), std::pair(1, 0.0637f)}) {
       const auto sound =
           Player(region, {.sounding_key = a440, .velocity = std::uint8_t(velocity)}).render(0.4f);
       EXPECT_NEAR(signals::peak(signals::second_half(sound.left)) / steady_level, gain, gain / 50)
           << velocity;
     }
+  }
+}
+
+// A bank's piano keeps some resonance for its softest notes only.
+TEST(Voice, TakesTheResonanceThatItsNoteAsksFor) {
+  Region region = sine_region();
+  region.cutoff = 440;
+  region.resonance = 12;
+  region.amp_veltrack = 0;
+  region.note_modulations = {
+      {.target = NoteTarget::resonance, .amount = -120, .curve = {.value = NoteValue::velocity}},
+      {.target = NoteTarget::resonance,
+       .amount = -240,
+       .curve = {.value = NoteValue::key, .shape = CurveShape::step}}};
+  const struct {
+    std::uint8_t key, velocity;
+    float gain;
+  } cases[] = {{a440, 127, 0.707f}, {a440, 1, 0.707f}, {40, 1, 1.403f}};
+  for (const auto& [key, velocity, gain] : cases) {
+    region.pitch_keycenter = key;
+    const auto sound = Player(region, {.sounding_key = key, .velocity = velocity}).render(0.4f);
+    EXPECT_NEAR(signals::peak(signals::second_half(sound.left)) / steady_level, gain, gain / 50)
+        << int(key) << " " << int(velocity);
   }
 }
 

@@ -28,20 +28,22 @@ struct NoteCurve {
   float at(std::uint8_t velocity, std::uint8_t key) const;
 };
 
-enum class NoteTarget : std::uint8_t { cutoff, mod_env_to_cutoff };
+enum class NoteTarget : std::uint8_t { cutoff, mod_env_to_cutoff, resonance };
 
-// Adds `cents` x `curve` x `scale` to the target.
+// Adds `amount` x `curve` x `scale` to the target, in the target's own unit: cents for the cutoff and for the
+// envelope's depth on it, centibels for the resonance.
 struct NoteModulation {
   NoteTarget target = NoteTarget::cutoff;
-  float cents = 0;
+  float amount = 0;
   NoteCurve curve;
   NoteCurve scale;
 };
 
-// Cents that one note adds to each target.
+// What one note adds to each target.
 struct NoteOffsets {
-  float cutoff = 0;
-  float mod_env_to_cutoff = 0;
+  float cutoff = 0;             // cents
+  float mod_env_to_cutoff = 0;  // cents
+  float resonance = 0;          // centibels
 };
 
 // Allocates nothing: it runs on the audio thread, at every note-on.

@@ -62,7 +62,8 @@ struct Region {
 
   std::optional<float> cutoff;  // Hz of the low-pass filter
   float resonance = 0;          // dB
-  // What each note's velocity and key add to the cutoff, where there is one, and to `mod_env_to_cutoff`.
+  // What each note's velocity and key add to the cutoff and the resonance, where there is a filter, and to
+  // `mod_env_to_cutoff`.
   std::vector<NoteModulation> note_modulations;
 
   float modeg_delay = 0;

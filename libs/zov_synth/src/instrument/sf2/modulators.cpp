@@ -19,6 +19,7 @@ constexpr std::uint16_t note_on_key = 3;
 
 constexpr std::uint16_t linear_transform = 0;
 constexpr std::uint16_t cutoff_generator = 8;
+constexpr std::uint16_t resonance_generator = 9;
 constexpr std::uint16_t mod_env_to_cutoff_generator = 11;
 
 constexpr CurveShape shapes[] = {CurveShape::linear, CurveShape::concave, CurveShape::convex,
@@ -39,6 +40,7 @@ std::optional<NoteCurve> note_curve(std::uint16_t source) {
 
 std::optional<NoteTarget> note_target(std::uint16_t destination) {
   if (destination == cutoff_generator) return NoteTarget::cutoff;
+  if (destination == resonance_generator) return NoteTarget::resonance;
   if (destination == mod_env_to_cutoff_generator) return NoteTarget::mod_env_to_cutoff;
   return std::nullopt;
 }
@@ -55,7 +57,7 @@ std::optional<NoteModulation> note_modulation(const Modulator& modulator) {
     return std::nullopt;
   }
   return NoteModulation{
-      .target = *target, .cents = static_cast<float>(modulator.amount), .curve = *curve, .scale = *scale};
+      .target = *target, .amount = static_cast<float>(modulator.amount), .curve = *curve, .scale = *scale};
 }
 
 }  // namespace zov::synth::sf2

@@ -16,7 +16,7 @@
 
 namespace zov::synth::sf2 {
 
-// Nothing for a modulator that the engine does not follow. Its amount, even 0, is carried over as cents.
+// Nothing for a modulator that the engine does not follow. Its amount, even 0, is carried over as it stands.
 std::optional<NoteModulation> note_modulation(const Modulator& modulator);
 
 }  // namespace zov::synth::sf2

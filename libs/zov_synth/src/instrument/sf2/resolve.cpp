@@ -1,5 +1,6 @@
 #include "instrument/sf2/resolve.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "instrument/sf2/modulators.h"
@@ -11,6 +12,7 @@ constexpr std::int64_t coarse_offset_frames = 32768;
 constexpr int longest_timecents = 8000;
 constexpr int deepest_modulation_cents = 12000;
 constexpr int silence_centibels = 1440;
+constexpr int loudest_resonance = 960;  // centibels
 constexpr float shortest_release = 0.005f;
 // Banks are voiced for hardware that applies only this share of the attenuation they ask for.
 constexpr float attenuation_share = 0.4f;
@@ -118,19 +120,27 @@ void set_lfos(Region& region, const Zone& zone) {
 void set_note_modulations(Region& region, const Zone& zone) {
   for (const auto& modulator : zone.modulators()) {
     auto modulation = note_modulation(modulator);
-    if (!modulation || modulation->cents == 0) continue;
-    modulation->cents = within(modulator.amount, deepest_modulation_cents);
+    if (!modulation || modulation->amount == 0) continue;
+    const bool on_resonance = modulation->target == NoteTarget::resonance;
+    modulation->amount =
+        within(modulator.amount, on_resonance ? loudest_resonance : deepest_modulation_cents);
     region.note_modulations.push_back(*modulation);
   }
 }
 
+bool moves_cutoff(const Region& region) {
+  return std::ranges::any_of(region.note_modulations, [](const auto& modulation) {
+    return modulation.target != NoteTarget::resonance;
+  });
+}
+
 // A filter that is wide open and never moves is left out, which spares the voice its work.
 void set_filter(Region& region, const Zone& zone) {
-  const bool moves = zone[Gen::mod_lfo_to_cutoff] != 0 || zone[Gen::mod_env_to_cutoff] != 0 ||
-                     !region.note_modulations.empty();
+  const bool moves =
+      zone[Gen::mod_lfo_to_cutoff] != 0 || zone[Gen::mod_env_to_cutoff] != 0 || moves_cutoff(region);
   if (zone[Gen::cutoff] >= filter_open_cents && !moves) return;
   region.cutoff = hertz(limited(zone[Gen::cutoff], 1500, filter_open_cents));
-  region.resonance = limited(zone[Gen::resonance], 0, 960) / 10;
+  region.resonance = limited(zone[Gen::resonance], 0, loudest_resonance) / 10;
 }
 
 }  // namespace
