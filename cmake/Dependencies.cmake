@@ -46,5 +46,5 @@ zov_dependency(vorbis_encoder vorbisenc vorbis ogg)  # for test files only
 if(NOT WIN32)
   zov_dependency(alsa alsa)  # only to keep it from printing
   target_link_libraries(PkgConfig::dep_rtaudio INTERFACE dep::alsa)
-  zov_dependency(jack jack)  # for tests only
+  zov_dependency(jack jack)
 endif()

@@ -13,7 +13,7 @@ mkdir -p "$data"
 echo '{"tour_done": true}' >"$data/config.json"
 "$player" ZOVTEST3 &
 pid=$!
-trap 'kill -KILL $pid 2>/dev/null || true' EXIT
+own $pid
 await is_heard
 xdotool search --onlyvisible --name 'ZOVELTA KARAOKE' windowactivate --sync
 xdotool key ctrl+shift+p
@@ -29,11 +29,12 @@ grep -q '"saved_at":0,' "$data/session.json" || fail "the show was not saved at 
 mkfifo "$HOME/display"
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$HOME/display" &>/dev/null &
 screen=$!
+own $screen
 read -r number <"$HOME/display"
 rm "$data/window.txt"
 DISPLAY=:$number "$player" &
 pid=$!
-trap 'kill -KILL $pid 2>/dev/null || true; kill -CONT $screen; kill $screen' EXIT
+own $pid
 await env DISPLAY=:$number xdotool search --onlyvisible --name 'ZOVELTA KARAOKE'
 kill -STOP $screen
 kill -TERM $pid

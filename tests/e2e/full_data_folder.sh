@@ -43,7 +43,7 @@ hear_a_while() { for _ in 1 2 3 4; do await is_heard; done; }
 # A first night on the ordinary disk, so that each file is there.
 "$player" &
 shown=$!
-trap 'kill $shown 2>/dev/null || true' EXIT
+own $shown
 has_test_songs() { [ "$(query "select count(*) from songs where uid glob 'ZOVTEST[1-8]'")" = 8 ]; }
 await has_test_songs
 close_night
@@ -59,6 +59,7 @@ echo "a night whose folder fills up in mid-song" >&2
 # The folder fills up in mid-song: the song plays on, and the files stay as they were when it did.
 "$player" ZOVTEST3 &
 shown=$!
+own $shown
 await plays ZOVTEST3
 fill_up
 before=$(fingerprint)
@@ -75,6 +76,7 @@ echo "a night that starts full and gets room again" >&2
 restore="210 255 228" # the button that takes up the last show
 "$player" &
 shown=$!
+own $shown
 await window_of 'ZOVELTA KARAOKE'
 press Escape # the first run's tour, which no night has got to save as seen
 click_colour "$(window_of 'ZOVELTA KARAOKE')" 0 0 0 0 "$restore" 30
@@ -97,6 +99,7 @@ before=$(fingerprint session.json)
 mount -o remount,ro "$data"
 "$player" &
 shown=$!
+own $shown
 await window_of 'ZOVELTA KARAOKE'
 press Escape # the first run's tour, which no night has got to save as seen
 click_colour "$(window_of 'ZOVELTA KARAOKE')" 0 0 0 0 "$restore" 30

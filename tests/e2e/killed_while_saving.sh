@@ -17,15 +17,16 @@ is_whole() {
 
 # A first night, so that each file has an old version to be replaced.
 "$player" ZOVTEST5 &
+own $!
 await is_heard
 close_window 'ZOVELTA KARAOKE'
 wait $! || fail "the player ended with code $?"
 is_whole
 
 # Each night closes, and is killed a little later than the one before: before, during or after its save.
-trap 'kill $! 2>/dev/null || true' EXIT
 for delay in 0 0.03 0.08 0.15 0.25 0.4; do
   "$player" ZOVTEST3 &
+  own $!
   await is_heard
   close_window 'ZOVELTA KARAOKE'
   sleep "$delay"
@@ -35,6 +36,7 @@ for delay in 0 0.03 0.08 0.15 0.25 0.4; do
 done
 
 "$player" &
+own $!
 await window_of 'ZOVELTA KARAOKE'
 close_window 'ZOVELTA KARAOKE'
 wait $! || fail "the player ended with code $?"

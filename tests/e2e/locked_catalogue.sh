@@ -10,6 +10,7 @@ query() { sqlite3 -readonly -cmd '.timeout 5000' "$data/songs.dat" "$1"; }
 
 # A first start, which makes the catalogue.
 "$player" &
+own $!
 has_test_songs() { [ "$(query "select count(*) from songs where uid glob 'ZOVTEST[1-8]'")" = 8 ]; }
 await has_test_songs
 close_window 'ZOVELTA KARAOKE'
@@ -17,13 +18,14 @@ wait $! || fail "the player ended with code $?"
 
 "$player" ZOVTEST3 &
 shown=$!
-trap 'kill $shown ${holder:-} 2>/dev/null || true' EXIT
+own $shown
 await is_heard
 
 # The lock is held for as long as the pipe stays open.
 mkfifo "$HOME/hold"
 sqlite3 "$data/songs.dat" <"$HOME/hold" &
 holder=$!
+own $holder
 exec 3>"$HOME/hold"
 echo 'begin exclusive; update stats set plays = plays where 0;' >&3
 is_locked() { ! sqlite3 -cmd '.timeout 100' "$data/songs.dat" 'begin immediate; rollback;'; }

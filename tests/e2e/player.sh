@@ -14,7 +14,7 @@ expect "devices" "$("$player" --list | sed -n 1p)" "Audio host: JACK"
 expect "mistake" "$("$player" -c 2>&1 || echo "exit $?")" $'Error: --config needs a value\nexit 1'
 
 "$player" ZOVTEST5 &
-trap 'kill $! 2>/dev/null || true' EXIT
+own $!
 await is_heard
 expect "test songs" "$(query "select count(*) from songs where uid glob 'ZOVTEST[1-8]'")" 8
 await has_ended
@@ -27,10 +27,12 @@ grep -q '"test_songs_added": true' "$data/config.json" || fail "the settings wer
 # Killed in mid-song, it offers the show again at the next start, and keeps it on disk until it is answered.
 has_show() { grep -E '"uid":"ZOVTEST3".*"pos":([4-9]|[1-9][0-9])' "$data/session.json"; }
 "$player" ZOVTEST3 &
+own $!
 await has_show
 kill -KILL $! && wait $! || true
 show=$(cat "$data/session.json")
 "$player" &
+own $!
 await xdotool search --onlyvisible --name 'ZOVELTA KARAOKE'
 sleep 4
 expect "the show kept for its offer" "$(cat "$data/session.json")" "$show"

@@ -22,6 +22,7 @@ run_tool() {
   local name=$1 program=$2 settings=$3 title=$4 destination=$5
   mkdir -p "$XDG_DATA_HOME/$name/data" && printf '%s\n' "$settings" >"$XDG_DATA_HOME/$name/data/studio.txt"
   "$program" &
+  own $!
   await window_of "$title"
   local tries
   for tries in 1 2 3 4 5 6; do
@@ -49,7 +50,7 @@ wait $! || fail "the SoundFont converter ended with code $?"
 
 # The show.
 "$player" -L "$HOME/Songs" -s "$HOME/Banks/TimGM6mb.zovsf" &
-trap 'kill $! 2>/dev/null || true' EXIT
+own $!
 await window_of 'ZOVELTA KARAOKE'
 window=$(window_of 'ZOVELTA KARAOKE')
 query() { sqlite3 -readonly -cmd '.timeout 5000' "$data/songs.dat" "$1"; }
@@ -87,7 +88,6 @@ await plays "River Lights"
 await is_heard
 close_window 'ZOVELTA KARAOKE'
 wait $! || fail "the player ended with code $?"
-trap - EXIT
 
 grep -q '"volume"' "$data/config.json" || fail "the settings were not saved"
 expect "catalogue" "$(query "select count(*) from songs where title in ('Morning Rain', 'River Lights')")" 2

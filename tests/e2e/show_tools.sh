@@ -2,6 +2,31 @@
 # sound device. Sourced, never run.
 
 fail() { echo "FAILED: $1" >&2 && exit 1; }
+
+# What a script starts in the background ends with it, however the script ends: `own PID...` hands them over.
+# Each is asked to end (and woken, if it was stopped, to hear it), and one that is still there five seconds later
+# is stopped for good. Only the script's
+# own children are touched, since the checks that run beside it share the machine.
+owned=()
+own() { owned+=("$@"); }
+is_ours() { [ "$(ps -o ppid= -p "$1" 2>/dev/null | tr -d ' ')" = $$ ]; }
+end_owned() {
+  local pid ours=()
+  for pid in "${owned[@]}"; do is_ours "$pid" && ours+=("$pid"); done
+  ((${#ours[@]})) || return 0
+  kill "${ours[@]}" 2>/dev/null || true
+  kill -CONT "${ours[@]}" 2>/dev/null || true
+  (
+    sleep 5
+    for pid in "${ours[@]}"; do is_ours "$pid" && kill -KILL "$pid" 2>/dev/null; done
+  ) &
+  local stopper=$!
+  wait "${ours[@]}" 2>/dev/null || true
+  kill "$stopper" 2>/dev/null || true
+}
+trap end_owned EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 expect() { [ "$2" = "$3" ] || fail "$1: \"$2\" is not \"$3\""; }
 # Runs a check until it passes, for up to two minutes: long enough for a loaded machine.
 await() {
@@ -84,12 +109,13 @@ click_colour() {
   clicked_at=$at
 }
 
-# A second of what the player sends to the first output, loud enough to be music.
+# A second of what the player sends to the first output, loud enough to be music. JACK's tools are given a
+# few seconds each: a client that closes while another joins the server can wait for ever.
 is_heard() {
   local port
-  port=$(jack_lsp -c system:playback_1 | sed -n '2s/^ *//p')
+  port=$(timeout 10 jack_lsp -c system:playback_1 | sed -n '2s/^ *//p')
   [ -n "$port" ] || return 1
-  jack_rec -f "$HOME/heard.wav" -d 1 "$port" &&
+  timeout 10 jack_rec -f "$HOME/heard.wav" -d 1 "$port" &&
     ffmpeg -i "$HOME/heard.wav" -af volumedetect -f null - 2>&1 | grep -E 'max_volume: -?[0-3]?[0-9]\.'
 }
 # A recording or a song file with sound in it, not silence.

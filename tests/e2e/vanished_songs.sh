@@ -18,7 +18,7 @@ mkdir Drive && "$bench" convert NCN Drive/Songs >/dev/null
 
 "$player" -L "$HOME/Drive/Songs" &
 shown=$!
-trap 'kill $shown 2>/dev/null || true' EXIT
+own $shown
 await window_of 'ZOVELTA KARAOKE'
 window=$(window_of 'ZOVELTA KARAOKE')
 query() { sqlite3 -readonly -cmd '.timeout 5000' "$data/songs.dat" "$1"; }
@@ -51,7 +51,6 @@ await played_on
 await is_heard
 close_window 'ZOVELTA KARAOKE'
 wait $shown || fail "the player ended with code $?"
-trap - EXIT
 expect "catalogue" "$(query "select count(*) from songs where uid glob '10000[0-3]'")" 4
 expect "plays" "$(query "select s.title from stats join songs s using (uid) order by s.title")" \
   $'Blue Harbour\nMorning Rain\nRiver Lights'

@@ -9,6 +9,7 @@
 #include <alsa/asoundlib.h>
 #endif
 
+#include "device/jack_backend.h"
 #include "zov_synth/device/audio_backend.h"
 
 namespace zov::synth::audio {
@@ -19,12 +20,13 @@ struct Host {
   std::string_view name;
 };
 
-// The first that is built in and has a device serves.
+// The first that is built in and has a device serves. JACK, where we have it, is spoken to by our own back
+// end.
 constexpr std::array hosts = {Host{RtAudio::WINDOWS_WASAPI, "WASAPI"}, Host{RtAudio::UNIX_JACK, "JACK"},
                               Host{RtAudio::LINUX_PULSE, "PulseAudio"}, Host{RtAudio::LINUX_ALSA, "ALSA"}};
 
 // JACK lists every client as a device; this name tells our own streams from real ones.
-constexpr std::string_view client_name = "zovelta-karaoke";
+constexpr std::string_view client_name = own_client_name;
 constexpr unsigned default_buffer_frames = 512;
 constexpr unsigned most_channels = 32;  // ALSA's plug-in devices claim thousands
 
@@ -88,6 +90,10 @@ std::unique_ptr<RtAudio> quiet_session(RtAudio::Api api) {
   auto session = make_session(api);
   session->showWarnings(false);
   return session;
+}
+
+AudioBackend* own_host(const Host& host) {
+  return host.api == RtAudio::UNIX_JACK ? jack_backend() : nullptr;
 }
 
 bool is_built_in(RtAudio::Api api) {
@@ -187,6 +193,11 @@ class RtAudioBackend final : public AudioBackend {
   Result<std::vector<Device>> devices(Direction direction) override {
     return attempt([direction]() -> Result<std::vector<Device>> {
       for (const auto& host : hosts) {
+        if (auto* own = own_host(host)) {
+          auto found = ZOV_TRY(own->devices(direction));
+          if (!found.empty()) return found;
+          continue;
+        }
         if (!is_built_in(host.api)) continue;
         const auto session = quiet_session(host.api);
         const auto ids = device_ids(*session);
@@ -200,6 +211,9 @@ class RtAudioBackend final : public AudioBackend {
                                                BufferRequest buffer,
                                                std::unique_ptr<StreamCallback> callback) override {
     const auto host = std::ranges::find(hosts, device.host, &Host::name);
+    if (host != hosts.end()) {
+      if (auto* own = own_host(*host)) return own->build(device, config, buffer, std::move(callback));
+    }
     if (host == hosts.end() || config.format != SampleFormat::f32)
       return fail("the device does not offer that");
     return attempt([&]() -> Result<std::unique_ptr<BackendStream>> {
