@@ -74,14 +74,18 @@ echo "a night that starts full and gets room again" >&2
 # folder gets room again. The show is saved from then on, and the settings changed and the song counted while
 # it was full are saved at the close.
 restore="210 255 228" # the button that takes up the last show
-"$player" &
-shown=$!
-own $shown
-await window_of 'ZOVELTA KARAOKE'
-press Escape # the first run's tour, which no night has got to save as seen
-click_colour "$(window_of 'ZOVELTA KARAOKE')" 0 0 0 0 "$restore" 30
-press Home # from the top, so that the song lasts out the night however slowly it goes
-hear_a_while
+# Starts the player, takes up the last show and lets it be heard.
+take_up_the_show() {
+  "$player" &
+  shown=$!
+  own $shown
+  await window_of 'ZOVELTA KARAOKE'
+  press Escape # the first run's tour, which no night has got to save as seen
+  click_colour "$(window_of 'ZOVELTA KARAOKE')" 0 0 0 0 "$restore" 30
+  press Home # from the top, so that the song lasts out the night however slowly it goes
+  hear_a_while
+}
+take_up_the_show
 expect "the files of a full folder" "$(fingerprint)" "$before"
 press shift+Down
 rm "$data/filler"
@@ -97,14 +101,7 @@ echo "a night on a read-only folder" >&2
 # A night on a read-only folder: it starts, takes up the show, plays and closes, and changes nothing.
 before=$(fingerprint session.json)
 mount -o remount,ro "$data"
-"$player" &
-shown=$!
-own $shown
-await window_of 'ZOVELTA KARAOKE'
-press Escape # the first run's tour, which no night has got to save as seen
-click_colour "$(window_of 'ZOVELTA KARAOKE')" 0 0 0 0 "$restore" 30
-press Home # from the top, so that the song lasts out the night however slowly it goes
-hear_a_while
+take_up_the_show
 press shift+Down
 close_night
 expect "the files of a read-only folder" "$(fingerprint session.json)" "$before"
