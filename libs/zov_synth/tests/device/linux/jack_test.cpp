@@ -16,10 +16,14 @@
 
 #if defined(__SANITIZE_THREAD__)
 // The clients of one server hand their port buffers on through the server's shared memory and wake each
-// other through it, which ThreadSanitizer cannot see. RtAudio touches that memory only to copy between it and
-// the buffers of our own callback, so its copies are left out.
+// other through it, which ThreadSanitizer cannot see. So the copies of this file's stand-in card, the other
+// client in this process, are left out, and RtAudio's, which touch that memory only to copy between it and
+// the buffers of our own callback. JACK's own threads live as long as the client of each server, which is
+// kept for the whole run.
 extern "C" const char* __tsan_default_suppressions() {
-  return "called_from_lib:librtaudio.so\n";
+  return "race:tests/device/linux/jack_test.cpp\n"
+         "called_from_lib:librtaudio.so\n"
+         "thread:libjack.so\n";
 }
 #endif
 
