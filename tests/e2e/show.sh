@@ -10,9 +10,7 @@ data=$XDG_DATA_HOME/zov-karaoke/data
 cd "$HOME"
 
 # Two songs of the NCN kind, told apart by their titles.
-"$bench" ncn-songs NCN 2 >/dev/null
-LC_ALL=C sed -i '1s/^[^\r]*/Morning Rain/' NCN/Lyrics/100000.lyr
-LC_ALL=C sed -i '1s/^[^\r]*/River Lights/' NCN/Lyrics/100001.lyr
+ncn_songs_titled "Morning Rain" "River Lights"
 mkdir SoundFonts && cp /usr/share/sounds/sf2/TimGM6mb.sf2 SoundFonts/
 
 # A tool's run: its folders as a host picked them last time, then its broad orange button, pressed again

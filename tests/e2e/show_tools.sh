@@ -125,3 +125,13 @@ has_sound() {
 
 # Through the keyboard, not as events sent to the window, which is gone before the keys are let go.
 close_window() { xdotool search --onlyvisible --name "$1" windowactivate --sync && xdotool key alt+F4; }
+
+# Makes an NCN library named NCN in the working folder through $bench, a song for each title, in order.
+ncn_songs_titled() {
+  local code=100000 title
+  "$bench" ncn-songs NCN $# >/dev/null
+  for title in "$@"; do
+    LC_ALL=C sed -i "1s/^[^\r]*/$title/" "NCN/Lyrics/$code.lyr"
+    code=$((code + 1))
+  done
+}

@@ -9,11 +9,7 @@ source "$(dirname "$0")/show_tools.sh"
 data=$XDG_DATA_HOME/zov-karaoke/data
 cd "$HOME"
 
-"$bench" ncn-songs NCN 4 >/dev/null
-LC_ALL=C sed -i '1s/^[^\r]*/Morning Rain/' NCN/Lyrics/100000.lyr
-LC_ALL=C sed -i '1s/^[^\r]*/River Lights/' NCN/Lyrics/100001.lyr
-LC_ALL=C sed -i '1s/^[^\r]*/Summer Wind/' NCN/Lyrics/100002.lyr
-LC_ALL=C sed -i '1s/^[^\r]*/Blue Harbour/' NCN/Lyrics/100003.lyr
+ncn_songs_titled "Morning Rain" "River Lights" "Summer Wind" "Blue Harbour"
 mkdir Drive && "$bench" convert NCN Drive/Songs >/dev/null
 
 "$player" -L "$HOME/Drive/Songs" &
