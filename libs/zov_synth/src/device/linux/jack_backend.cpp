@@ -3,14 +3,17 @@
 // JACK's library closes a client by cancelling the thread that brings the server's news; when that thread is
 // just then holding one of the library's locks (another client is joining, or the server is going), the lock
 // stays taken and every later call of the process waits for ever. So the client is closed only once its
-// server has gone and the news of that has been told to the end, and streams come and go as ports.
+// server has gone and the news of that has been told to the end, or as the process ends, and streams come
+// and go as ports.
 #include <jack/jack.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <deque>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -30,6 +33,8 @@ constexpr const char* lost_text = "the sound server has shut down";
 // After the server's shutdown has been told, JACK's thread that told it still has its way out of the library
 // to go; the client is closed only this much later.
 constexpr double settle_seconds = 1;
+// How long the end of the process waits for the client to close.
+constexpr auto longest_close = 2s;
 
 class JackStream;
 
@@ -101,15 +106,38 @@ class Session {
   // The client on the running server, opened when there is none; null while no server runs. Under `mutex`.
   Client* client() {
     if (current_ && current_->gone.load()) {
-      if (current_->told.load() && steady_seconds() < current_->told_at.load() + settle_seconds)
-        return nullptr;
+      if (current_->told.load() && !settled(*current_)) return nullptr;
       retire();
     }
     if (!current_) current_ = open();
     return current_;
   }
 
+  // Closes the client as the process ends. A process that ends with its client open keeps a share of JACK's
+  // metadata store for ever, and once some hundred have done so no client on the machine can open the store.
+  // The close gets a little time only, since a server going at that very moment can hold it up for good.
+  void close_at_exit() {
+    auto closed = std::make_shared<std::promise<void>>();
+    auto done = closed->get_future();
+    std::thread([this, closed] {
+      {
+        const std::lock_guard lock(mutex);
+        if (current_ && (!current_->gone.load() || settled(*current_))) {
+          current_->gone = true;
+          jack_client_close(current_->handle);
+        }
+        current_ = nullptr;
+      }
+      closed->set_value();
+    }).detach();
+    done.wait_for(longest_close);
+  }
+
  private:
+  static bool settled(const Client& client) {
+    return client.told.load() && steady_seconds() >= client.told_at.load() + settle_seconds;
+  }
+
   Client* open() {
     jack_client_t* handle = jack_client_open(own_client_name.data(), JackNoStartServer, nullptr);
     if (!handle) return nullptr;
@@ -145,6 +173,7 @@ Session& session() {
   static Session* const shared = [] {
     jack_set_error_function([](const char*) {});  // a missing server is an answer, not news
     jack_set_info_function([](const char*) {});
+    std::atexit([] { session().close_at_exit(); });
     return new Session;  // never destroyed: JACK's threads may outlive the statics
   }();
   return *shared;

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <future>
 #include <thread>
 
@@ -83,6 +85,50 @@ bool drops_in_time(AudioStream stream) {
     dropped->set_value();
   }).detach();
   return done.wait_for(10s) == std::future_status::ready;
+}
+
+// Run by the test below as a process of its own: it plays, and ends with the stream still open.
+TEST(JackServer, PlaysAndEnds) {
+  if (!std::getenv("ZOV_PLAY_AND_END")) GTEST_SKIP() << "run by AProgramThatEndsLeavesNoneOfItsClientBehind";
+  EngineLink link = make_engine_link();
+  const auto output = start_output(system_backend(), {}, link);
+  std::exit(output ? 0 : 3);
+}
+
+// JACK's files of a client, which a client that closes takes away with it.
+std::vector<std::string> client_files() {
+  std::vector<std::string> found;
+  const auto server = fmt::format("_{}_", std::getenv("JACK_DEFAULT_SERVER"));
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/shm")) {
+    const auto name = entry.path().filename().string();
+    if (name.starts_with("jack_sem.") && name.find(server) != std::string::npos) found.push_back(name);
+  }
+  std::ranges::sort(found);
+  return found;
+}
+
+TEST(JackServer, AProgramThatEndsLeavesNoneOfItsClientBehind) {
+  if (!std::getenv("ZOV_OWN_SOUND")) GTEST_SKIP() << "run this under scripts/headless --own-sound";
+  SoundServer server(system_backend());
+  server.start();
+  const auto before = client_files();
+
+  std::vector<std::string> words = {"/proc/self/exe", "--gtest_filter=JackServer.PlaysAndEnds"};
+  std::vector<char*> argv;
+  for (auto& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> settings = {"ZOV_PLAY_AND_END=1"};
+  for (char** setting = environ; *setting; ++setting) settings.emplace_back(*setting);
+  std::vector<char*> envp;
+  for (auto& setting : settings) envp.push_back(setting.data());
+  envp.push_back(nullptr);
+  pid_t child = 0;
+  ASSERT_EQ(posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the program did not play";
+
+  EXPECT_EQ(client_files(), before);
 }
 
 TEST(JackServer, EachTimeTheServerDiesTheLossIsToldAndTheSoundComesBackWithIt) {

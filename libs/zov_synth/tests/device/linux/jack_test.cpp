@@ -40,13 +40,18 @@ class LoopCard {
   static constexpr float tone_amplitude = 0.1f;
 
   LoopCard() : client_(jack_client_open(name.c_str(), JackNoStartServer, nullptr)) {
+    if (!client_) return;
     microphone_ = add_port("capture", JackPortIsOutput);
     add_port("left", JackPortIsInput);
     ear_ = add_port("right", JackPortIsInput);
     jack_set_process_callback(client_, process, this);
-    jack_activate(client_);
+    plugged_in_ = microphone_ && ear_ && jack_activate(client_) == 0;
   }
-  ~LoopCard() { jack_client_close(client_); }
+  ~LoopCard() {
+    if (client_) jack_client_close(client_);
+  }
+
+  bool plugged_in() const { return plugged_in_; }
 
   // Whether a stretch with the tone at this amplitude comes by within a few seconds.
   bool hears(float amplitude) {
@@ -81,8 +86,9 @@ class LoopCard {
   std::size_t played_ = 0;
   Ring<float> heard_{48000};
   jack_client_t* client_;
-  jack_port_t* microphone_;
-  jack_port_t* ear_;
+  jack_port_t* microphone_ = nullptr;
+  jack_port_t* ear_ = nullptr;
+  bool plugged_in_ = false;
 };
 
 struct Jack : testing::Test {
@@ -113,6 +119,7 @@ TEST_F(Jack, AToneSungIntoTheMicrophoneComesOutOfTheEngineThroughItsStrip) {
     mic.set_param(voice_strip, effect, 0);
 
   LoopCard card;
+  ASSERT_TRUE(card.plugged_in()) << "the sound server did not take the stand-in card";
   const auto sing = [&] {
     const auto output = start_output(backend, {.device = card.name}, link);
     const auto input = micin::start(backend, card.name, 48000, link.live->mic);
