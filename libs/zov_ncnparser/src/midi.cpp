@@ -79,6 +79,11 @@ Result<NcnMidi, NcnError> parse_midi(ByteSpan bytes) {
   return parse_midi(bytes, nobody);
 }
 
+bool has_midi_header(ByteSpan bytes) {
+  ByteReader in(riff::unwrapped(bytes, "RMID"));
+  return read_header(in).has_value();
+}
+
 Result<NcnMidi, NcnError> read_midi_file(std::string_view path) {
   const auto bytes = ZOV_TRY(read_ncn_file(path));
   auto midi = parse_midi(from_first_header(bytes));

@@ -35,6 +35,7 @@ TEST(Midi, RefusesOnlyAMissingHeader) {
   };
   for (const auto& bytes : refused) {
     EXPECT_EQ(error_of(parse_midi(bytes_of(bytes))), "invalid MIDI: missing MThd header");
+    EXPECT_FALSE(has_midi_header(bytes_of(bytes)));
   }
 }
 
@@ -46,7 +47,10 @@ TEST(Midi, FindsTracksWhateverSurroundsThem) {
       "MThd\0\0\0\x0A\0\0\0\1\1\xE0wide"s + track,
       "MThd\0\0\0\6\0\0\0\1\1\xE0XFIH\0\0\0\2hi"s + track,
   };
-  for (const auto& file : files) EXPECT_EQ(must(parse_midi(bytes_of(file))).length, 960u);
+  for (const auto& file : files) {
+    EXPECT_EQ(must(parse_midi(bytes_of(file))).length, 960u);
+    EXPECT_TRUE(has_midi_header(bytes_of(file)));
+  }
 }
 
 TEST(Midi, ReadsADamagedTrackAsFarAsItGoes) {

@@ -22,7 +22,7 @@ Line line_from_ncn(const ncn::NcnTimedLine& timed) {
 
 // Only the NCN file reader forgives junk in front of the header; no reader of the document would.
 Bytes without_leading_junk(Bytes midi_file) {
-  if (ncn::parse_midi(midi_file)) return midi_file;
+  if (ncn::has_midi_header(midi_file)) return midi_file;
   return to_bytes(ncn::from_first_header(midi_file));
 }
 

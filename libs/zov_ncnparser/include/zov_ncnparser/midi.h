@@ -41,6 +41,8 @@ struct NcnMidi {
 
 // Reads plain or RIFF "RMID" data. Only a missing header fails; a damaged track is read as far as it goes.
 Result<NcnMidi, NcnError> parse_midi(ByteSpan bytes);
+// Whether `parse_midi` reads these bytes, found from their header alone.
+bool has_midi_header(ByteSpan bytes);
 // Also accepts junk in front of the header, which files in the wild have.
 Result<NcnMidi, NcnError> read_midi_file(std::string_view path);
 // The bytes from the first "MThd" on, or all of them when there is none.
