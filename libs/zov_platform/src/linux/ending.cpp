@@ -86,7 +86,8 @@ int end_without_display(void*) {
   }
   if (auto* const lost = when_display_lost.load()) lost();
   std::fflush(nullptr);
-  std::_Exit(display_lost_exit_code);
+  // Not std::_Exit: what the process holds outside itself, such as its client of the sound server, is let go.
+  std::quick_exit(display_lost_exit_code);
 }
 
 }  // namespace

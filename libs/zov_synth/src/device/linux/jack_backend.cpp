@@ -173,7 +173,9 @@ Session& session() {
   static Session* const shared = [] {
     jack_set_error_function([](const char*) {});  // a missing server is an answer, not news
     jack_set_info_function([](const char*) {});
+    // A program that leaves by std::quick_exit (its screen has gone, say) closes it as well.
     std::atexit([] { session().close_at_exit(); });
+    std::at_quick_exit([] { session().close_at_exit(); });
     return new Session;  // never destroyed: JACK's threads may outlive the statics
   }();
   return *shared;

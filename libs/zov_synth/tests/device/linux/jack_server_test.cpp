@@ -87,12 +87,16 @@ bool drops_in_time(AudioStream stream) {
   return done.wait_for(10s) == std::future_status::ready;
 }
 
-// Run by the test below as a process of its own: it plays, and ends with the stream still open.
+// Run by the test below as a process of its own: it plays, and ends with the stream still open, by
+// std::exit or by std::quick_exit as ZOV_PLAY_AND_END says.
 TEST(JackServer, PlaysAndEnds) {
-  if (!std::getenv("ZOV_PLAY_AND_END")) GTEST_SKIP() << "run by AProgramThatEndsLeavesNoneOfItsClientBehind";
+  const char* how = std::getenv("ZOV_PLAY_AND_END");
+  if (!how) GTEST_SKIP() << "run by AProgramThatEndsLeavesNoneOfItsClientBehind";
   EngineLink link = make_engine_link();
   const auto output = start_output(system_backend(), {}, link);
-  std::exit(output ? 0 : 3);
+  const int code = output ? 0 : 3;
+  if (std::string_view(how) == "quick_exit") std::quick_exit(code);
+  std::exit(code);
 }
 
 // JACK's files of a client, which a client that closes takes away with it.
@@ -113,22 +117,25 @@ TEST(JackServer, AProgramThatEndsLeavesNoneOfItsClientBehind) {
   server.start();
   const auto before = client_files();
 
-  std::vector<std::string> words = {"/proc/self/exe", "--gtest_filter=JackServer.PlaysAndEnds"};
-  std::vector<char*> argv;
-  for (auto& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  std::vector<std::string> settings = {"ZOV_PLAY_AND_END=1"};
-  for (char** setting = environ; *setting; ++setting) settings.emplace_back(*setting);
-  std::vector<char*> envp;
-  for (auto& setting : settings) envp.push_back(setting.data());
-  envp.push_back(nullptr);
-  pid_t child = 0;
-  ASSERT_EQ(posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()), 0);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the program did not play";
+  for (const std::string how : {"exit", "quick_exit"}) {
+    SCOPED_TRACE(how);
+    std::vector<std::string> words = {"/proc/self/exe", "--gtest_filter=JackServer.PlaysAndEnds"};
+    std::vector<char*> argv;
+    for (auto& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> settings = {"ZOV_PLAY_AND_END=" + how};
+    for (char** setting = environ; *setting; ++setting) settings.emplace_back(*setting);
+    std::vector<char*> envp;
+    for (auto& setting : settings) envp.push_back(setting.data());
+    envp.push_back(nullptr);
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the program did not play";
 
-  EXPECT_EQ(client_files(), before);
+    EXPECT_EQ(client_files(), before);
+  }
 }
 
 TEST(JackServer, EachTimeTheServerDiesTheLossIsToldAndTheSoundComesBackWithIt) {
