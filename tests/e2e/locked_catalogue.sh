@@ -21,9 +21,9 @@ shown=$!
 own $shown
 await is_heard
 
-# The lock is held for as long as the pipe stays open.
+# The lock is held for as long as the pipe stays open; it waits for a write of the player's under way.
 mkfifo "$HOME/hold"
-sqlite3 "$data/songs.dat" <"$HOME/hold" &
+sqlite3 -cmd '.timeout 10000' "$data/songs.dat" <"$HOME/hold" &
 holder=$!
 own $holder
 exec 3>"$HOME/hold"

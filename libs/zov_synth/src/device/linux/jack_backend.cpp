@@ -53,11 +53,15 @@ struct Client {
   // Runs `visit` on each stream, on one of JACK's threads; a stream is not dropped while it runs.
   template <class Visit>
   void visit_streams(Visit visit) {
-    visits.fetch_add(1);
+    // Counted out also when JACK cancels its thread inside a visit, which unwinds through here.
+    struct Visiting {
+      std::atomic<int>& visits;
+      explicit Visiting(std::atomic<int>& count) : visits(count) { visits.fetch_add(1); }
+      ~Visiting() { visits.fetch_sub(1); }
+    } visiting(visits);
     for (auto& slot : streams) {
       if (auto* stream = slot.load()) visit(*stream);
     }
-    visits.fetch_sub(1);
   }
 };
 
@@ -105,6 +109,7 @@ class Session {
 
   // The client on the running server, opened when there is none; null while no server runs. Under `mutex`.
   Client* client() {
+    if (ended_) return nullptr;
     if (current_ && current_->gone.load()) {
       if (current_->told.load() && !settled(*current_)) return nullptr;
       retire();
@@ -127,6 +132,7 @@ class Session {
           jack_client_close(current_->handle);
         }
         current_ = nullptr;
+        ended_ = true;  // and no new one opens while the process ends
       }
       closed->set_value();
     }).detach();
@@ -167,6 +173,7 @@ class Session {
 
   std::deque<Client> clients_;  // every client of the run; a deque keeps their places
   Client* current_ = nullptr;
+  bool ended_ = false;
 };
 
 Session& session() {
