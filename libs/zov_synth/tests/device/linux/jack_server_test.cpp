@@ -26,6 +26,14 @@ namespace {
 using namespace std::chrono_literals;
 using test::must;
 
+// The null-ended list of C strings that spawning a process takes, pointing into `texts`.
+std::vector<char*> c_strings(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (auto& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
 bool eventually(auto check, double seconds = 10) {
   for (const double deadline = steady_seconds() + seconds; steady_seconds() < deadline;) {
     if (check()) return true;
@@ -47,9 +55,7 @@ class SoundServer {
     std::string name = std::getenv("JACK_DEFAULT_SERVER");
     std::vector<std::string> words = {"jackd", "-n",    name, "-r",   "-t", "10000", "-d", "dummy",
                                       "-r",    "48000", "-p", "1024", "-P", "2",     "-C", "2"};
-    std::vector<char*> argv;
-    for (auto& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
+    auto argv = c_strings(words);
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -120,14 +126,10 @@ TEST(JackServer, AProgramThatEndsLeavesNoneOfItsClientBehind) {
   for (const std::string how : {"exit", "quick_exit"}) {
     SCOPED_TRACE(how);
     std::vector<std::string> words = {"/proc/self/exe", "--gtest_filter=JackServer.PlaysAndEnds"};
-    std::vector<char*> argv;
-    for (auto& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
+    auto argv = c_strings(words);
     std::vector<std::string> settings = {"ZOV_PLAY_AND_END=" + how};
     for (char** setting = environ; *setting; ++setting) settings.emplace_back(*setting);
-    std::vector<char*> envp;
-    for (auto& setting : settings) envp.push_back(setting.data());
-    envp.push_back(nullptr);
+    auto envp = c_strings(settings);
     pid_t child = 0;
     ASSERT_EQ(posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()), 0);
     int status = 0;
