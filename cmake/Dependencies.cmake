@@ -6,26 +6,38 @@ set(ZOV_DEJAVU_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Folder of the De
 set(ZOV_DEFAULT_BANK /usr/share/sounds/sf3/MuseScore_General_Lite.sf3 CACHE FILEPATH "The default sound bank")
 
 add_library(dep::vocabulary INTERFACE IMPORTED)  # fmt and tl::expected
-if(ZOV_PORTABLE_ONLY)
-  # Both work as plain headers, so the host's copies serve a cross build too.
-  file(COPY /usr/include/fmt /usr/include/tl DESTINATION ${PROJECT_BINARY_DIR}/host_headers)
+if(CMAKE_CROSSCOMPILING)
+  # tl::expected (and, in the portable build, fmt) work as plain headers, so the host's copies serve a
+  # cross build too; so does googletest's source.
+  set(host_headers /usr/include/tl)
+  if(ZOV_PORTABLE_ONLY)
+    list(APPEND host_headers /usr/include/fmt)
+    target_compile_definitions(dep::vocabulary INTERFACE FMT_HEADER_ONLY)
+  endif()
+  file(COPY ${host_headers} DESTINATION ${PROJECT_BINARY_DIR}/host_headers)
   target_include_directories(dep::vocabulary INTERFACE ${PROJECT_BINARY_DIR}/host_headers)
-  target_compile_definitions(dep::vocabulary INTERFACE FMT_HEADER_ONLY)
   if(ZOV_TESTS)
     set(INSTALL_GTEST OFF)
     add_subdirectory(/usr/src/googletest googletest EXCLUDE_FROM_ALL SYSTEM)
   endif()
+else()
+  find_package(tl-expected REQUIRED)
+  target_link_libraries(dep::vocabulary INTERFACE tl::expected)
+  if(ZOV_TESTS)
+    find_package(GTest REQUIRED)
+  endif()
+endif()
+if(ZOV_PORTABLE_ONLY)
   return()
 endif()
 
 find_package(fmt REQUIRED)
-find_package(tl-expected REQUIRED)
-target_link_libraries(dep::vocabulary INTERFACE fmt::fmt tl::expected)
-if(ZOV_TESTS)
-  find_package(GTest REQUIRED)
-endif()
+target_link_libraries(dep::vocabulary INTERFACE fmt::fmt)
 
 find_package(PkgConfig REQUIRED)
+if(WIN32)
+  set(PKG_CONFIG_ARGN --static)  # the Windows build links every library but FFmpeg into the program
+endif()
 function(zov_dependency name)
   pkg_check_modules(dep_${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
   add_library(dep::${name} ALIAS PkgConfig::dep_${name})
@@ -47,4 +59,22 @@ if(NOT WIN32)
   zov_dependency(alsa alsa)  # only to keep it from printing
   target_link_libraries(PkgConfig::dep_rtaudio INTERFACE dep::alsa)
   zov_dependency(jack jack)
+endif()
+if(WIN32)
+  # ICU is linked in whole. SDL's entry point, subsystem and renaming of `main` are not wanted: each
+  # program has its own `main`, and only the shipped ones are windowed.
+  target_compile_definitions(PkgConfig::dep_icu INTERFACE U_STATIC_IMPLEMENTATION)
+  foreach(property INTERFACE_LINK_LIBRARIES INTERFACE_LINK_OPTIONS INTERFACE_COMPILE_OPTIONS)
+    get_target_property(values PkgConfig::dep_sdl2 ${property})
+    if(values)
+      list(FILTER values EXCLUDE REGEX "SDL2main|-mwindows|-Dmain=SDL_main")
+      set_target_properties(PkgConfig::dep_sdl2 PROPERTIES ${property} "${values}")
+    endif()
+  endforeach()
+  # The system's libraries that WASAPI and WinMM need, which the two static libraries do not name.
+  target_link_libraries(PkgConfig::dep_rtaudio INTERFACE ole32 winmm ksuser mfplat mfuuid wmcodecdspuuid)
+  target_link_libraries(PkgConfig::dep_rtmidi INTERFACE winmm)
+  # FFmpeg ships as DLLs beside the programs.
+  file(GLOB libraries ${ZOV_WINDOWS_PREFIX}/bin/*.dll)
+  file(COPY ${libraries} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 endif()

@@ -83,9 +83,39 @@ macro(zov_test_program name)
   add_dependencies(${top}_test_programs ${name})
 endmacro()
 
-# zov_program(<name> SOURCES <file>... LIBS <lib>...): a shipped program with a window.
+# zov_program(<name> DESCRIPTION <text> SOURCES <file>... LIBS <lib>...): a shipped program with a window.
+# On Windows it carries its icon (assets/icon.svg), a manifest and version information, with the text.
 function(zov_program name)
-  cmake_parse_arguments(arg "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(arg "" "DESCRIPTION" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} WIN32 ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBS})
+  if(WIN32)
+    zov_windows_resources(${name} "${arg_DESCRIPTION}")
+  endif()
+endfunction()
+
+if(WIN32)
+  enable_language(RC)
+endif()
+
+# zov_windows_resources(<target> <description>): the icon, manifest and version information of a program.
+function(zov_windows_resources target description)
+  set(folder ${CMAKE_CURRENT_BINARY_DIR}/windows)
+  set(name ${target})
+  set(version ${PROJECT_VERSION})
+  string(REPLACE "." "," version_commas "${PROJECT_VERSION}.0")
+  set(icon ${folder}/${target}.ico)
+  set(manifest ${folder}/${target}.manifest)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/windows/program.manifest.in ${manifest} @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/windows/program.rc.in ${folder}/${target}.rc @ONLY)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(pictures)
+  foreach(side 16 24 32 48 64 256)
+    zov_rasterise(assets/icon.svg ${folder}/icon_${side}.png ${side})
+    list(APPEND pictures ${folder}/icon_${side}.png)
+  endforeach()
+  add_custom_command(OUTPUT ${icon} DEPENDS ${pictures} VERBATIM
+                     COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/cmake/windows/make_icon.py ${icon} ${pictures})
+  set_source_files_properties(${folder}/${target}.rc PROPERTIES OBJECT_DEPENDS "${icon};${manifest}")
+  target_sources(${target} PRIVATE ${folder}/${target}.rc)
 endfunction()

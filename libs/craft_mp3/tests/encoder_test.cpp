@@ -146,7 +146,8 @@ TEST(Encoder, PadsFramesAndCountsThemInTheTag) {
   ByteReader tag(stream);
   must(tag.skip(36));
   EXPECT_EQ(must(tag.tag()), "Info");
-  for (const std::size_t field : {7ul, 2ul, stream.size()}) EXPECT_EQ(must(tag.u32_be()), field);
+  for (const std::size_t field : {std::size_t{7}, std::size_t{2}, stream.size()})
+    EXPECT_EQ(must(tag.u32_be()), field);
   const auto seek_table = must(tag.bytes(100));
   EXPECT_EQ(std::pair(int{seek_table[49]}, int{seek_table[50]}), std::pair(85, 170));
 }
