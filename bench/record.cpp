@@ -6,11 +6,11 @@
 #include <thread>
 
 #include "bench.h"
-#include "process_memory.h"
 #include "record/audio_recorder.h"
 #include "zov_base/file.h"
 #include "zov_base/path.h"
 #include "zov_base/time.h"
+#include "zov_platform/memory.h"
 #include "zov_synth/engine/engine_live.h"
 
 namespace zov::bench {
@@ -68,8 +68,8 @@ void play_until(synth::EngineLive& live, Music& music, double minutes) {
 }
 
 struct LongRecording {
-  ProcessMemory after_warm_up;
-  ProcessMemory at_end;
+  platform::ProcessMemory after_warm_up;
+  platform::ProcessMemory at_end;
   double wall_s = 0;
 };
 
@@ -80,9 +80,9 @@ Result<LongRecording> record_long(const std::string& path, double minutes) {
   const double start = steady_seconds();
   auto recorder = ZOV_TRY(player::start_recorder(std::move(sink), path, rate, 0, live));
   play_until(live, music, warm_up_minutes);
-  const auto after_warm_up = process_memory();
+  const auto after_warm_up = platform::process_memory();
   play_until(live, music, minutes);
-  const auto at_end = process_memory();
+  const auto at_end = platform::process_memory();
   ZOV_TRY(player::stop_recorder(std::move(recorder)));
   return LongRecording{.after_warm_up = after_warm_up, .at_end = at_end, .wall_s = steady_seconds() - start};
 }

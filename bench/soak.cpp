@@ -12,7 +12,6 @@
 #include "flow/play_queue.h"
 #include "flow/playback.h"
 #include "library/library.h"
-#include "process_memory.h"
 #include "support/test_app.h"
 #include "synth/rack.h"
 #include "synth/transport.h"
@@ -60,7 +59,7 @@ std::size_t entries(const char* folder) {
 }
 
 Sample read_process(double now) {
-  const auto memory = process_memory();
+  const auto memory = platform::process_memory();
   return {.show_hours = now / 3600,
           .resident_mb = memory.resident_mb,
           .allocated_mb = memory.allocated_mb,

@@ -8,4 +8,12 @@ namespace zov::platform {
 // with every swap.
 void return_large_blocks();
 
+// The memory that the process holds, as the system and as the C library's allocator see it.
+struct ProcessMemory {
+  double resident_mb = 0;
+  double allocated_mb = 0;  // what the allocator has handed out and not had back
+};
+
+ProcessMemory process_memory();
+
 }  // namespace zov::platform
