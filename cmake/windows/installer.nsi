@@ -1,7 +1,7 @@
 ; The Windows installer, made by scripts/package-windows from the folder of the zip. It installs for every
 ; user into Program Files, with an entry in the Start menu for each program, and its uninstaller removes
 ; only what it installed: the host's data folder stays.
-Unicode true
+Target amd64-unicode  ; a 64-bit installer, for a 64-bit program
 !include "MUI2.nsh"
 
 Name "ZOVELTA KARAOKE ${VERSION}"
