@@ -44,6 +44,7 @@ double distance_from_sweep(std::span<const float> stereo, std::size_t first_fram
 }
 
 TEST(Audio, DecodesAndSeeksEveryFormatToTheSample) {
+  if (!platform::find_on_path("ffmpeg")) GTEST_SKIP() << "no ffmpeg program to make the files";
   const test::TempFolder folder;
   const std::pair<const char*, const char*> formats[] = {
       {"mp3", "libmp3lame"}, {"mp4", "aac"},       {"ipod", "alac"},  {"flac", "flac"},
@@ -67,6 +68,7 @@ TEST(Audio, DecodesAndSeeksEveryFormatToTheSample) {
 }
 
 TEST(Audio, KeepsTwoChannelsAndStopsAtTheLimit) {
+  if (!platform::find_on_path("ffmpeg")) GTEST_SKIP() << "no ffmpeg program to make the files";
   const test::TempFolder folder;
   const auto file = generated(folder, "six.flac", "aevalsrc=0.25|0.5|1|1|1|1:d=3", {});
   const auto audio = must(decode_audio(must(read_file(file)), 1));
@@ -75,6 +77,7 @@ TEST(Audio, KeepsTwoChannelsAndStopsAtTheLimit) {
 }
 
 TEST(Audio, TellsWhyAFileIsNoUse) {
+  if (!platform::find_on_path("ffmpeg")) GTEST_SKIP() << "no ffmpeg program to make the files";
   using Kind = AudioError::Kind;
   const test::TempFolder folder;
   const auto video = generated(folder, "mute.mp4", "color=d=0.1", {"-c:v", "mjpeg"});
@@ -86,6 +89,7 @@ TEST(Audio, TellsWhyAFileIsNoUse) {
 }
 
 TEST(Picture, DecodesEveryFormatByContent) {
+  if (!platform::find_on_path("ffmpeg")) GTEST_SKIP() << "no ffmpeg program to make the files";
   const test::TempFolder folder;
   const std::vector<std::string> formats[] = {{"a.png"}, {"a.jpg"},  {"a.gif"},
                                               {"a.bmp"}, {"a.webp"}, {"a.webp", "-lossless", "1"}};

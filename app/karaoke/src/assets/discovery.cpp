@@ -31,11 +31,15 @@ Paths operator+(Paths first, const Paths& second) {
   return first;
 }
 
-// All the names below the first base, then all below the next.
+// All the names below the first base, then all below the next. A name of several folders is joined one
+// folder at a time, so that the path shown has the system's own separator throughout.
 Paths below(const Paths& bases, Names names) {
   Paths paths;
   for (const auto& base : bases) {
-    for (const auto name : names) paths.push_back(name.empty() ? base : path::join(base, name));
+    for (const auto name : names) {
+      auto& joined = paths.emplace_back(base);
+      for (const auto folder : path::components(name)) joined = path::join(joined, folder);
+    }
   }
   return paths;
 }

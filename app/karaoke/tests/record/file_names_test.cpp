@@ -68,7 +68,7 @@ TEST(RecordingNames, FindTheMusicFolderOrFallBack) {
             folder / "with/Music/ZOV Recordings");
   EXPECT_EQ(recordings_dir(in({{"USERPROFILE", ""}, {"HOME", folder / "without"}}), "/tmp"),
             folder / "without/ZOV Recordings");
-  EXPECT_EQ(recordings_dir(in({}), "/tmp"), "/tmp/ZOV Recordings");
+  EXPECT_EQ(recordings_dir(in({}), "/tmp"), path::join("/tmp", "ZOV Recordings"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/batch_run.h"
 #include "core/start_checks.h"
 #include "zov_base/file.h"
+#include "zov_base/path.h"
 #include "zov_fixtures/songs.h"
 #include "zov_test/temp_folder.h"
 
@@ -200,7 +201,7 @@ TEST(StartChecks, DerivesTheDestinationAndTheAnalyses) {
   EXPECT_FALSE(prepare_run({.with_chords = false, .with_sections = false, .with_mix = true}));
   EXPECT_EQ(prepare_run({.source = ""}).error().row, "ไม่พบโฟลเดอร์: ");
   EXPECT_EQ(default_dest_folder("/"), std::nullopt);
-  EXPECT_EQ(default_dest_folder("/songs/NCN/"), "/songs/NCN_ZOV");
+  EXPECT_EQ(default_dest_folder("/songs/NCN/"), path::join("/songs", "NCN_ZOV"));
 }
 
 }  // namespace

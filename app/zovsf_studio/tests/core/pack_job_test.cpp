@@ -96,7 +96,7 @@ TEST(CollectSoundFonts, GoesInPathOrderAndEntersNoFolderTwice) {
   std::error_code no_links;  // a system may refuse them to a user, and then there is no loop to test
   std::filesystem::create_directory_symlink(folder.path(), folder / "Sub/loop", no_links);
   EXPECT_THAT(names_below(folder, collect_soundfonts(folder.path(), true)),
-              ElementsAre("A.SF3", "Sub/x.sf2", "a.sf2", "b.sf2"));
+              ElementsAre("A.SF3", path::join("Sub", "x.sf2"), "a.sf2", "b.sf2"));
   EXPECT_THAT(names_below(folder, collect_soundfonts(folder.path(), false)),
               ElementsAre("A.SF3", "a.sf2", "b.sf2"));
 }

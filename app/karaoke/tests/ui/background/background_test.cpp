@@ -93,7 +93,7 @@ TEST(Slideshow, TakesThePicturesBelowTheFolderInPathOrder) {
   }
   std::vector<std::string> names;
   for (const auto& picture : scan_folder(folder)) names.push_back(*path::relative_to(picture, folder));
-  EXPECT_EQ(names, (std::vector<std::string>{"PHOTO.JPG", "a/c.jpg", "b.png", "e.webp"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"PHOTO.JPG", path::join("a", "c.jpg"), "b.png", "e.webp"}));
   EXPECT_TRUE(scan_folder((scratch / "none")).empty());
 }
 
