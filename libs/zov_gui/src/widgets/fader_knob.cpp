@@ -1,6 +1,7 @@
 // The stock fader and knob: the value-drag core with a face of their own.
 #include <numbers>
 
+#include "widgets/face.h"
 #include "zov_gui/value_drag.h"
 
 namespace zov::gui {
@@ -21,7 +22,7 @@ void paint_fader(const Ui& ui, const Response& response, float position) {
   const float y = std::lerp(bottom, top, position);
   const Rect groove =
       Rect::centered({rect.center().x, (top + bottom) / 2}, {groove_width, bottom - top + groove_width});
-  painter.fill(groove, groove_width / 2, style.field_fill);
+  painter.fill(groove, groove_width / 2, groove_color(style));
   painter.fill(groove.with_top(y), groove_width / 2, style.accent);
   const bool hot = response.hovered() || response.held() || response.has_focus();
   const Rect cap = Rect::centered({rect.center().x, y}, cap_size);
@@ -36,7 +37,7 @@ void paint_knob(const Ui& ui, const Response& response, float position) {
   const Vec2 center = response.rect.center();
   const float radius = std::min(response.rect.width(), response.rect.height()) / 2 - 3;
   const float at = turn_start + turn_span * position;
-  painter.arc(center, radius, turn_start, turn_start + turn_span, {3, style.field_fill});
+  painter.arc(center, radius, turn_start, turn_start + turn_span, {3, groove_color(style)});
   if (position > 0) painter.arc(center, radius, turn_start, at, {3, style.accent});
   const bool hot = response.hovered() || response.held() || response.has_focus();
   const float face = radius - 5;

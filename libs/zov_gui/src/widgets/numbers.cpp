@@ -100,7 +100,7 @@ void paint_rail(const Ui& ui, const Response& response, float knob_x) {
   const Style& style = ui.style();
   const Painter& painter = ui.painter();
   const Rect groove = response.rect.place({response.rect.width(), style.slider_rail}, Anchor::center);
-  painter.fill(groove, style.idle.radius, mix(style.idle.fill, style.text, 0.1f));
+  painter.fill(groove, style.idle.radius, groove_color(style));
   painter.fill(groove.with_right(knob_x), style.idle.radius, style.accent);
   const Vec2 knob{knob_x, groove.center().y};
   if (response.hovered() || response.held()) painter.disc(knob, knob_radius + 4, style.accent.faded(0.25f));
