@@ -41,8 +41,8 @@ void paint_knob(const Ui& ui, const Response& response, float position) {
   if (position > 0) painter.arc(center, radius, turn_start, at, {3, style.accent});
   const bool hot = response.hovered() || response.held() || response.has_focus();
   const float face = radius - 5;
-  painter.disc(center, face, hot ? mix(style.idle.fill, style.accent, 0.25f) : style.idle.fill,
-               {1, hot ? style.accent : style.idle.border.color});
+  // No outline: a mixer shows dozens, and the lit face tells which one is under the hand.
+  painter.disc(center, face, hot ? mix(style.idle.fill, style.accent, 0.3f) : style.idle.fill);
   painter.line(center + Vec2::angled(at) * (face * 0.35f), center + Vec2::angled(at) * (face - 1),
                {2, style.text});
 }
