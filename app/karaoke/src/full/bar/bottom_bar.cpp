@@ -1,4 +1,4 @@
-#include "ui/bar/bottom_bar.h"
+#include "full/bar/bottom_bar.h"
 
 #include <cmath>
 #include <numbers>
@@ -9,6 +9,7 @@
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
 #include "flow/playback.h"
+#include "full/bar/bar_widgets.h"
 #include "music/time_text.h"
 #include "rhythm/song_beat.h"
 #include "synth/levels.h"
@@ -16,7 +17,6 @@
 #include "synth/rack.h"
 #include "synth/synth_control.h"
 #include "synth/transport.h"
-#include "ui/bar/bar_widgets.h"
 #include "ui/kit.h"
 #include "ui/memory_ids.h"
 #include "ui/menus/menus.h"

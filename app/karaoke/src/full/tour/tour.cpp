@@ -1,4 +1,4 @@
-#include "ui/tour/tour.h"
+#include "full/tour/tour.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "ui/screen2/second_screen.h"
+#include "full/screen2/second_screen.h"
 
 #include "app/app.h"
 #include "config/settings.h"
