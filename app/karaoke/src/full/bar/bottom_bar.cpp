@@ -9,6 +9,7 @@
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
 #include "flow/playback.h"
+#include "full/bar/bar_ids.h"
 #include "full/bar/bar_widgets.h"
 #include "music/time_text.h"
 #include "rhythm/song_beat.h"
@@ -18,9 +19,9 @@
 #include "synth/synth_control.h"
 #include "synth/transport.h"
 #include "ui/kit.h"
-#include "ui/memory_ids.h"
 #include "ui/menus/menus.h"
 #include "ui/stage/lyric_palette.h"
+#include "ui/stage/stage_ids.h"
 #include "zov_synth/engine/engine_live.h"
 
 namespace zov::player::ui {

@@ -4,8 +4,8 @@
 
 #include "app/app.h"
 #include "config/settings.h"
+#include "full/tour/tour_ids.h"
 #include "ui/kit.h"
-#include "ui/memory_ids.h"
 
 namespace zov::player::ui::tour {
 namespace {
