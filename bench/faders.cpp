@@ -1,10 +1,11 @@
-// The cost of a mixer's frame: 40 faders with their values, 40 knobs and 4 equaliser graphs, built and
-// tessellated, while one fader is dragged, and while one knob is wheeled.
+// The cost of a mixer's frame: 40 faders with their values, 40 knobs and 4 equaliser graphs of strips, built
+// and tessellated, while one fader is dragged, and while one knob is wheeled.
 #include <array>
 
 #include "bench.h"
 #include "zov_gui/draw_list.h"
 #include "zov_gui/gui.h"
+#include "zov_synth/engine/strip_eq.h"
 
 namespace zov::bench {
 namespace {
@@ -23,25 +24,45 @@ constexpr double db_lines[] = {-12, -6, 0, 6, 12};
 struct Mixer {
   std::array<double, strip_count> gains{};
   std::array<double, strip_count> pans{};
-  std::array<std::array<GraphDot, 8>, 4> curves{};
+  std::array<synth::StripParams, 4> strips{};
   Rect first_fader;
   Rect a_knob;  // of the second row
 
   Mixer() {
-    for (auto& dots : curves) {
-      for (std::size_t i = 0; i < dots.size(); ++i)
-        dots[i] = {.hz = 60 * std::pow(2.0, 1.2 * i), .db = i % 3 - 1.0};
+    for (std::size_t i = 0; i < strips.size(); ++i) {
+      strips[i].eq_low_db = 3;
+      strips[i].eq_mid_db = -4.5f;
+      strips[i].eq_hmid_db = 2;
+      strips[i].eq_high_db = static_cast<float>(i);
+      strips[i].eq_x_db = {-2, 1.5f, -3, 4};
     }
   }
 };
 
-double curve_at(std::span<const GraphDot> dots, double hz) {
-  double db = 0;
-  for (const GraphDot& dot : dots) {
-    const double octaves = std::log2(hz / dot.hz);
-    db += dot.db * std::exp(-octaves * octaves * 1.5);
+// A strip's eight points, copied out of it and written back, as an equaliser window does in every frame.
+void strip_graph(Ui& ui, synth::StripParams& strip) {
+  using Band = std::pair<float*, float*>;
+  std::array<Band, 8> bands{{{&strip.eq_low_hz, &strip.eq_low_db},
+                             {&strip.eq_mid_hz, &strip.eq_mid_db},
+                             {&strip.eq_hmid_hz, &strip.eq_hmid_db},
+                             {&strip.eq_high_hz, &strip.eq_high_db}}};
+  for (std::size_t i = 0; i < 4; ++i) bands[4 + i] = {&strip.eq_x_hz[i], &strip.eq_x_db[i]};
+  std::array<GraphDot, 8> dots;
+  for (std::size_t i = 0; i < dots.size(); ++i) dots[i] = {.hz = *bands[i].first, .db = *bands[i].second};
+  const Response response = eq_graph(
+      ui, dots,
+      {.size = {0, 160},
+       .hz_lines = hz_lines,
+       .db_lines = db_lines,
+       .response =
+           [&](double hz) { return synth::strip_eq_response_db(strip, 48000, static_cast<float>(hz)); },
+       .curve_points = 241,
+       .dots = "eq-dot"});
+  if (!response.changed()) return;
+  for (std::size_t i = 0; i < dots.size(); ++i) {
+    *bands[i].first = static_cast<float>(dots[i].hz);
+    *bands[i].second = static_cast<float>(dots[i].db);
   }
-  return db;
 }
 
 void mixer_page(Ui& ui, Mixer& mixer) {
@@ -78,16 +99,8 @@ void mixer_page(Ui& ui, Mixer& mixer) {
       }
     });
   }
-  ui.columns(4, [&](Ui& column, int index) {
-    auto& dots = mixer.curves[static_cast<std::size_t>(index)];
-    eq_graph(column, dots,
-             {.size = {0, 160},
-              .range_db = 12,
-              .hz_lines = hz_lines,
-              .db_lines = db_lines,
-              .response = [&](double hz) { return curve_at(dots, hz); },
-              .dots = "eq-dot"});
-  });
+  ui.columns(
+      4, [&](Ui& column, int index) { strip_graph(column, mixer.strips[static_cast<std::size_t>(index)]); });
 }
 
 Result<Figures> measure_faders(Arguments) {
@@ -143,7 +156,7 @@ Result<Figures> measure_faders(Arguments) {
   return Figures{
       {"faders", std::size_t{strip_count}},
       {"knobs", std::size_t{strip_count}},
-      {"graphs", mixer.curves.size()},
+      {"graphs", mixer.strips.size()},
       {"dragged_frame_ms", dragged_ms},
       {"wheeled_frame_ms", wheeled_ms},
       {"frame_ms", std::max(dragged_ms, wheeled_ms)},
