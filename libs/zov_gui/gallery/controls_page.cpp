@@ -65,8 +65,11 @@ double sample_response(std::span<const GraphDot> dots, double hz) {
   return db;
 }
 
-void captioned(Ui& ui, std::string_view caption, std::string_view value, Body control) {
-  ui.column({.align = Align::center, .width = 72}, [&](Ui& column) {
+constexpr float strip_width = 64;
+constexpr float knob_width = 96;
+
+void captioned(Ui& ui, float width, std::string_view caption, std::string_view value, Body control) {
+  ui.column({.align = Align::center, .width = width}, [&](Ui& column) {
     control(column);
     label(column, value, {.font = monospace(12)});
     weak_label(column, caption);
@@ -84,8 +87,8 @@ void faders(Ui& ui, Controls& values, const Words& words) {
   ui.row({.align = Align::end, .spacing = 4}, [&](Ui& row) {
     for (std::size_t i = 0; i < values.faders.size(); ++i) {
       row.scope(i, [&](Ui& strip) {
-        captioned(strip, fmt::format("{} {}", words("ช่อง", "Ch"), i + 1), decibels(values.faders[i]),
-                  [&](Ui& column) {
+        captioned(strip, strip_width, fmt::format("{} {}", words("ช่อง", "Ch"), i + 1),
+                  decibels(values.faders[i]), [&](Ui& column) {
                     fader(column, values.faders[i], level, {.size = {28, 150}})
                         .tooltip(words("ลากหรือเลื่อนล้อเมาส์ · ดับเบิลคลิกเพื่อค่าเริ่มต้น",
                                        "Drag or turn the wheel · double-click for the default"));
@@ -93,32 +96,35 @@ void faders(Ui& ui, Controls& values, const Words& words) {
       });
     }
     separator(row);
-    captioned(row, words("รวม", "Master"), fmt::format("{:.0f}", values.master * 100), [&](Ui& column) {
-      fader(column, values.master,
-            {.law = Law::linear(0, 1), .grab = Grab::follow, .reset = 0.8, .wheel_step = 0.02},
-            {.size = {28, 150}});
-    });
-    separator(row);
-    captioned(row, words("แพน", "Pan"), fmt::format("{:+.0f}", values.pan + 0.0), [&](Ui& column) {
-      knob(column, values.pan,
-           {.law = Law::linear(-100, 100), .travel = 150, .step = 1, .reset = 0.0, .wheel_step = 5});
-    });
-    captioned(row, words("ความถี่", "Cut-off"), fmt::format("{} Hz", frequency_label(values.cutoff)),
+    captioned(row, strip_width, words("รวม", "Master"), fmt::format("{:.0f}", values.master * 100),
               [&](Ui& column) {
+                fader(column, values.master,
+                      {.law = Law::linear(0, 1), .grab = Grab::follow, .reset = 0.8, .wheel_step = 0.02},
+                      {.size = {28, 150}});
+              });
+    separator(row);
+    captioned(
+        row, knob_width, words("แพน", "Pan"), fmt::format("{:+.0f}", values.pan + 0.0), [&](Ui& column) {
+          knob(column, values.pan,
+               {.law = Law::linear(-100, 100), .travel = 150, .step = 1, .reset = 0.0, .wheel_step = 5});
+        });
+    captioned(row, knob_width, words("ความถี่", "Cut-off"),
+              fmt::format("{} Hz", frequency_label(values.cutoff)), [&](Ui& column) {
                 knob(column, values.cutoff,
                      {.law = Law::logarithmic(20, 20000), .travel = 240, .step = 1, .reset = 1000.0});
               });
-    captioned(row, words("ความแคบ (Q)", "Width (Q)"), fmt::format("{:.2f}", values.q), [&](Ui& column) {
-      knob(column, values.q,
-           {.law = Law::linear(0.3, 8),
-            .step = 0.01,
-            .reset = 0.9,
-            .wheel_step = 0.1,
-            .click_to_type = true,
-            .format = [](double q) { return fmt::format("{:.2f}", q); },
-            .parse = [](std::string_view text) { return parse_number<double>(trim(text)); }})
-          .tooltip(words("คลิกเพื่อพิมพ์ค่า", "Click to type a value"));
-    });
+    captioned(row, knob_width, words("ความแคบ (Q)", "Width (Q)"), fmt::format("{:.2f}", values.q),
+              [&](Ui& column) {
+                knob(column, values.q,
+                     {.law = Law::linear(0.3, 8),
+                      .step = 0.01,
+                      .reset = 0.9,
+                      .wheel_step = 0.1,
+                      .click_to_type = true,
+                      .format = [](double q) { return fmt::format("{:.2f}", q); },
+                      .parse = [](std::string_view text) { return parse_number<double>(trim(text)); }})
+                    .tooltip(words("คลิกเพื่อพิมพ์ค่า", "Click to type a value"));
+              });
   });
   weak_label(ui, words("Ctrl ค้างไว้เพื่อปรับละเอียด · ลูกศรเมื่อเลือกอยู่",
                        "Hold Ctrl to move finely · arrow keys once selected"));

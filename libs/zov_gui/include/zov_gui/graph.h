@@ -42,6 +42,7 @@ struct Graph {
   FunctionRef<void(const Painter& painter, Rect plot)> under = {};
   // Unset colours come from the style.
   std::optional<Color> fill = {};
+  std::optional<Stroke> border = {};  // round the plot; `Stroke{}` for none
   std::optional<Color> grid = {};
   std::optional<Color> zero_line = {};
   std::optional<Color> labels = {};

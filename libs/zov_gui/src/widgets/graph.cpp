@@ -30,7 +30,7 @@ std::string tag_of(const GraphDot& dot) {
 
 struct Colors {
   Color fill, grid, zero_line, labels, curve, tag_fill, tag_text;
-  Stroke tag_border;
+  Stroke border, tag_border;
 };
 
 Colors colors_of(const Graph& graph, const Style& style) {
@@ -41,6 +41,7 @@ Colors colors_of(const Graph& graph, const Style& style) {
           .curve = graph.curve.value_or(style.accent),
           .tag_fill = graph.tag_fill.value_or(style.window_fill),
           .tag_text = graph.tag_text.value_or(style.text),
+          .border = graph.border.value_or(style.separator),
           .tag_border = graph.tag_border.value_or(Stroke{1, style.separator.color})};
 }
 
@@ -133,6 +134,7 @@ Response eq_graph(Ui& ui, std::span<GraphDot> dots, const Graph& graph) {
   paint_grid(painter, graph, plot, colors);
   if (graph.under) graph.under(painter, plot);
   paint_curve(painter, graph, plot, colors.curve);
+  if (colors.border.is_visible()) painter.outline(plot, graph.radius, colors.border, StrokeSide::outside);
 
   std::optional<std::size_t> hot;
   for (std::size_t k = 0; k < dots.size(); ++k) {
