@@ -56,8 +56,7 @@ void strip_graph(Ui& ui, synth::StripParams& strip) {
        .db_lines = db_lines,
        .response =
            [&](double hz) { return synth::strip_eq_response_db(strip, 48000, static_cast<float>(hz)); },
-       .curve_points = 241,
-       .dots = "eq-dot"});
+       .curve_points = 241});
   if (!response.changed()) return;
   for (std::size_t i = 0; i < dots.size(); ++i) {
     *bands[i].first = static_cast<float>(dots[i].hz);

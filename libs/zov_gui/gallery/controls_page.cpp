@@ -161,7 +161,7 @@ void equaliser(Ui& ui, Controls& values, const Words& words) {
             .db_lines = db_lines,
             .response = [&](double hz) { return sample_response(values.dots, hz); },
             .curve_points = 241,
-            .dots = "eq-dot",
+            .name = "eq",
             .locked = values.locked});
 }
 

@@ -147,6 +147,22 @@ TEST_F(EqGraph, ALockedGraphKeepsItsDots) {
   EXPECT_EQ(changes, 0);
 }
 
+TEST(EqGraphs, SideBySideHaveDotsOfTheirOwn) {
+  std::array<std::array<GraphDot, 1>, 2> dots{};
+  std::array<Rect, 2> plots;
+  Harness screen([&](Ui& ui) {
+    ui.columns(2, [&](Ui& column, int index) {
+      const auto i = static_cast<std::size_t>(index);
+      plots[i] = eq_graph(column, dots[i], {.size = {300, 150}}).rect;
+    });
+  });
+  screen.settle();
+  const Graph graph{.size = {300, 150}};
+  screen.drag(graph_point(graph, plots[1], 1000, 0), plots[1].center() + Vec2{0, -40});
+  EXPECT_EQ(dots[0][0].db, 0);
+  EXPECT_GT(dots[1][0].db, 0);
+}
+
 TEST(FrequencyLabel, WritesHertzWholeAndKilohertzWithOneDecimal) {
   EXPECT_EQ(frequency_label(50), "50");
   EXPECT_EQ(frequency_label(500), "500");

@@ -30,10 +30,12 @@ struct Graph {
   FunctionRef<double(double hz)> response = {};
   int curve_points = 201;
   float curve_width = 2;
-  double db_step = 0.5;   // a dragged gain is rounded to its multiples
-  float dot_radius = 6;   // 8 while hovered or dragged
-  float dot_reach = 22;   // the side of the square round a dot that takes the pointer
-  Id dots = "graph-dot";  // the dots' ids are this with their index
+  double db_step = 0.5;  // a dragged gain is rounded to its multiples
+  float dot_radius = 6;  // 8 while hovered or dragged
+  float dot_reach = 22;  // the side of the square round a dot that takes the pointer
+  // The dots' ids are this name's, or else the graph's, with their index. A name keeps them while the widgets
+  // before the graph come and go; it must be unique within its window or scroll area.
+  Id name = {};
   std::string_view dot_tooltip = {};
   bool locked = false;  // the dots do not move; nothing is greyed
   float overhang = 10;  // painting reaches this far past the plot, so that a dot at the edge stays whole

@@ -128,6 +128,7 @@ Response eq_graph(Ui& ui, std::span<GraphDot> dots, const Graph& graph) {
   const float width = graph.size.x > 0 ? graph.size.x : ui.available_width();
   Response whole = ui.allocate({std::max(width, graph.min_width), graph.size.y});
   const Rect plot = whole.rect;
+  const Id dots_id = graph.name ? ui.id(graph.name) : whole.id;
   const Colors colors = colors_of(graph, ui.style());
   const Painter painter = ui.painter().clipped(plot.expand(graph.overhang));
   painter.fill(plot, graph.radius, colors.fill);
@@ -140,8 +141,8 @@ Response eq_graph(Ui& ui, std::span<GraphDot> dots, const Graph& graph) {
   for (std::size_t k = 0; k < dots.size(); ++k) {
     GraphDot& dot = dots[k];
     const Vec2 was = graph_point(graph, plot, dot.hz, dot.db);
-    Response response = ui.interact(Rect::centered(was, Vec2::splat(graph.dot_reach)),
-                                    ui.id(graph.dots).with(k), Sense::click_and_drag);
+    Response response = ui.interact(Rect::centered(was, Vec2::splat(graph.dot_reach)), dots_id.with(k),
+                                    Sense::click_and_drag);
     move_dot(graph, plot, dot, response);
     const bool is_hot = response.hovered() || response.held();
     if (is_hot) hot = k;
