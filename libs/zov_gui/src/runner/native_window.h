@@ -66,13 +66,13 @@ class NativeWindow {
 
   Sdl<SDL_Window> window_;
   std::unique_ptr<Renderer> renderer_;
+  DrawData triangles_;  // of the last frame, kept for their memory
   float pixels_per_point_ = 1;
   // Positions are in points of the first monitor, so that each means one place on a desktop of mixed scales.
   float desktop_scale_ = 1;
   WindowInput input_;
-  Vec2 frame_size_;     // points, as the last input told it
-  DrawData triangles_;  // of the last frame, kept for their memory
-  Vec2 least_size_;     // points
+  Vec2 frame_size_;  // points, as the last input told it
+  Vec2 least_size_;  // points
   Placement placement_;
   bool shown_ = false;
   // While the window manager frames it, after it is shown or the program has changed it.
