@@ -10,7 +10,8 @@ namespace zov::gui {
 struct Number {
   double step = 0;           // values are rounded to its multiples
   bool logarithmic = false;  // for a slider with both bounds above 0
-  double speed = 0;          // of the box, per point dragged; a 200th of the range unless given
+  double speed = 0;          // of the box, per point dragged; a 200th of the range unless given. A
+                             // logarithmic slider's box moves by the same share of its travel
   std::optional<int> decimals = {};
   std::string_view prefix = {};
   std::string_view suffix = {};

@@ -23,7 +23,7 @@ enum class Sense : std::uint8_t {
   drag,
   click_and_drag,
   edit,    // as click_and_drag, and takes the keyboard when pressed or reached with Tab
-  adjust,  // as edit, for a value's arrow keys: plain keys stay shortcuts
+  adjust,  // as click_and_drag, and takes the arrow keys when pressed; plain keys stay shortcuts
 };
 
 struct Menu {

@@ -67,8 +67,8 @@ struct ValueDrag {
 };
 
 // Senses `rect` under `id` and writes `value` from what the user does there: the drag of `drag.grab`, the
-// wheel while hovered, a double click, and arrow and Page keys once a press or Tab has given it the keyboard
-// (up and right are more).
+// wheel while hovered, a double click, and arrow and Page keys once a press has given it the keyboard (up and
+// right are more).
 // `changed()` tells of a new value; `held()`, `dragged()` and `released()` tell of the gesture, so that a
 // caller that sends to a device can send once, at its end.
 Response value_drag(Ui& ui, Rect rect, Id id, double& value, const ValueDrag& drag);

@@ -37,7 +37,8 @@ void Focus::answer(const Hit& hit, Input& input, Response& response) {
     if (hit.id == holder_) surrender(response);
     return;
   }
-  if (takes_keyboard(hit.sense)) fields_.push_back(hit);
+  // Tab goes from field to field: a value that it stopped at would lose the keyboard to shortcuts.
+  if (hit.sense == Sense::edit) fields_.push_back(hit);
   if (hit.id == leaving_) {
     leaving_ = {};
     response.set(Response::gave_up_focus, true);
