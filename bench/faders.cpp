@@ -69,9 +69,7 @@ void mixer_page(Ui& ui, Mixer& mixer) {
                         .grab = Grab::follow,
                         .step = 0.1,
                         .reset = 0.0,
-                        .wheel_step = 1.25,
-                        .fine = 0.2,
-                        .fine_modifier = ctrl};
+                        .wheel_step = 1.25};  // Ctrl for a fifth of it
   const ValueDrag pan{.law = Law::linear(-100, 100), .step = 1, .reset = 0.0, .wheel_step = 5};
   for (int first = 0; first < strip_count; first += per_row) {
     ui.row([&](Ui& row) {

@@ -81,9 +81,7 @@ void faders(Ui& ui, Controls& values, const Words& words) {
                         .grab = Grab::follow,
                         .step = 0.1,
                         .reset = 0.0,
-                        .wheel_step = 1.25,
-                        .fine = 0.2,
-                        .fine_modifier = ctrl};
+                        .wheel_step = 1.25};  // Ctrl for a fifth of it
   ui.row({.align = Align::end, .spacing = 4}, [&](Ui& row) {
     for (std::size_t i = 0; i < values.faders.size(); ++i) {
       row.scope(i, [&](Ui& strip) {

@@ -13,12 +13,7 @@ Response chip(Ui& ui, std::string_view text, bool on, Button button = {});
 template <class T>
 Response choice_chip(Ui& ui, std::string_view text, T& current, const std::type_identity_t<T>& value,
                      const Button& button = {}) {
-  Response response = chip(ui, text, current == value, button);
-  if (response.clicked() && current != value) {
-    current = value;
-    response.mark_changed();
-  }
-  return response;
+  return choose_on_click(chip(ui, text, current == value, button), current, value);
 }
 
 // A click flips `on`.
