@@ -47,6 +47,9 @@ void strip_graph(Ui& ui, synth::StripParams& strip) {
                              {&strip.eq_hmid_hz, &strip.eq_hmid_db},
                              {&strip.eq_high_hz, &strip.eq_high_db}}};
   for (std::size_t i = 0; i < 4; ++i) bands[4 + i] = {&strip.eq_x_hz[i], &strip.eq_x_db[i]};
+  // The curve's filters are designed once a frame, not once a point.
+  constexpr float rate = 48000;
+  const synth::StripEqStages stages = synth::strip_eq_stages(strip, rate);
   std::array<GraphDot, 8> dots;
   for (std::size_t i = 0; i < dots.size(); ++i) dots[i] = {.hz = *bands[i].first, .db = *bands[i].second};
   const Response response = eq_graph(
@@ -54,8 +57,7 @@ void strip_graph(Ui& ui, synth::StripParams& strip) {
       {.size = {0, 160},
        .hz_lines = hz_lines,
        .db_lines = db_lines,
-       .response =
-           [&](double hz) { return synth::strip_eq_response_db(strip, 48000, static_cast<float>(hz)); },
+       .response = [&](double hz) { return synth::chain_response_db(stages, rate, static_cast<float>(hz)); },
        .curve_points = 241});
   if (!response.changed()) return;
   for (std::size_t i = 0; i < dots.size(); ++i) {
