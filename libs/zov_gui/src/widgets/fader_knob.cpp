@@ -37,7 +37,8 @@ void paint_knob(const Ui& ui, const Response& response, float position) {
   const Vec2 center = response.rect.center();
   const float radius = std::min(response.rect.width(), response.rect.height()) / 2 - 3;
   const float at = turn_start + turn_span * position;
-  painter.arc(center, radius, turn_start, turn_start + turn_span, {3, groove_color(style)});
+  // The lit part and the rest meet, rather than lie one over the other: a mixer shows dozens of knobs.
+  if (position < 1) painter.arc(center, radius, at, turn_start + turn_span, {3, groove_color(style)});
   if (position > 0) painter.arc(center, radius, turn_start, at, {3, style.accent});
   const bool hot = response.hovered() || response.held() || response.has_focus();
   const float face = radius - 5;
