@@ -43,7 +43,7 @@ namespace kept {
 // The window as a whole
 inline constexpr MemoryId<AppliedSkin> applied_skin{"skin-applied"};
 inline constexpr MemoryId<std::optional<std::string>> lyric_font{"lyric-font"};  // the file last installed
-inline constexpr MemoryId<gui::SecondWindow> second_window{"second-screen"};
+inline constexpr MemoryId<gui::OsWindowOptions> second_window{"second-screen"};
 inline constexpr MemoryId<bool> popup_open_last_frame{"popup-open-last-frame"};
 inline constexpr MemoryId<gui::Vec2> popup_offset{"popup-offset"};  // with the popup's name
 inline constexpr MemoryId<int> tour_step{"tour-step"};              // of the first start's tour, 0 to 6

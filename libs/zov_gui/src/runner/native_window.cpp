@@ -41,7 +41,9 @@ Result<NativeWindow> NativeWindow::open(const std::string& title, Backend backen
                                           480, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE));
   if (!window) return fail(SDL_GetError());
   auto renderer = ZOV_TRY(make_renderer(window.get(), backend, vsync));
-  return NativeWindow(std::move(window), std::move(renderer));
+  NativeWindow made(std::move(window), std::move(renderer));
+  made.handle_ = made.system_handle();
+  return made;
 }
 
 float NativeWindow::display_scale() const {
@@ -148,7 +150,8 @@ WindowInput NativeWindow::take_input() {
                   .minimized = is(SDL_WINDOW_MINIMIZED),
                   .maximized = is(SDL_WINDOW_MAXIMIZED),
                   .fullscreen = is(SDL_WINDOW_FULLSCREEN),
-                  .close_requested = input.window.close_requested};
+                  .close_requested = input.window.close_requested,
+                  .native_handle = handle_};
   if (shown_ && !input.window.minimized && !input.window.fullscreen) {
     if (!input.window.maximized && frames_to_fit_ > 0) {
       --frames_to_fit_;

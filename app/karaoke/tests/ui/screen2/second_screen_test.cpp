@@ -13,14 +13,15 @@ TEST(SecondScreen, OpensWithCtrlDAndShowsTheLyrics) {
   EXPECT_TRUE(player->settings.second_screen.open);
   player.play_to(2.5);
   screen.settle();
-  ASSERT_TRUE(screen.output().second_window);
-  screen.use_window(gui::OsWindow::second);
+  const gui::OsWindow lyrics_window(gui::Id("second-screen"));
+  ASSERT_TRUE(screen.output().window(lyrics_window));
+  screen.use_window(lyrics_window);
   EXPECT_TRUE(screen.shows("Hello world"));
   screen.use_window(gui::OsWindow::main);
 
   screen.press(gui::Key::d, gui::ctrl);
   screen.settle();
-  EXPECT_FALSE(screen.output().second_window);
+  EXPECT_FALSE(screen.output().window(lyrics_window));
 }
 
 }  // namespace
