@@ -24,5 +24,23 @@ TEST(SecondScreen, OpensWithCtrlDAndShowsTheLyrics) {
   EXPECT_FALSE(screen.output().window(lyrics_window));
 }
 
+TEST(SecondScreen, ThatTheSystemRefusesShowsInsideTheMainWindowAndSaysWhy) {
+  SingingScreen player;
+  auto& screen = player.screen();
+  screen.refuse_window(gui::OsWindow(gui::Id("second-screen")), "no more windows");
+  screen.press(gui::Key::d, gui::ctrl);
+  player.play_to(2.5);
+  screen.settle();
+  EXPECT_TRUE(screen.output().windows.empty());
+  EXPECT_TRUE(screen.shows("ZOV KARAOKE — จอเนื้อร้อง"));  // the inner window's title
+  EXPECT_TRUE(screen.shows("no more windows"));
+  // The lyrics are sung on the stage and in the inner window.
+  EXPECT_GE(std::ranges::count(screen.texts(), "Hello world"), 2);
+
+  screen.press(gui::Key::d, gui::ctrl);
+  screen.settle();
+  EXPECT_FALSE(screen.shows("ZOV KARAOKE — จอเนื้อร้อง"));
+}
+
 }  // namespace
 }  // namespace zov::player
