@@ -25,13 +25,13 @@ struct TableColumn {
   bool clickable = true;  // the header cell is a button
   std::string_view tooltip = {};
 
-  static TableColumn fixed(std::string_view title, float points) {
+  static constexpr TableColumn fixed(std::string_view title, float points) {
     return {.title = title, .sizing = Sizing::fixed, .width = points};
   }
-  static TableColumn fraction(std::string_view title, float weight = 1, float min_width = 0) {
+  static constexpr TableColumn fraction(std::string_view title, float weight = 1, float min_width = 0) {
     return {.title = title, .sizing = Sizing::fraction, .width = weight, .min_width = min_width};
   }
-  static TableColumn fit(std::string_view title, float max_width = infinity) {
+  static constexpr TableColumn fit(std::string_view title, float max_width = infinity) {
     return {.title = title, .sizing = Sizing::fit, .width = 0, .max_width = max_width};
   }
 };

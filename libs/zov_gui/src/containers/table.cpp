@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "layout/nest.h"
 #include "zov_gui/icons.h"
 #include "zov_gui/widgets.h"
 
@@ -30,7 +31,7 @@ float least_width(const TableColumn& column, float fitted) {
 void paint_header(Ui& ui, const Table& table, std::span<const float> widths, Rect header,
                   TableResponse& shown, std::span<float> fitted) {
   const Style& style = ui.style();
-  const Font font = bold(style.small_font.size);
+  const Font font = bold(style.small_font.size + 1);
   const float padding = table.cell_padding;
   float left = header.left();
   for (std::size_t index = 0; index < table.columns.size(); ++index) {
@@ -77,6 +78,66 @@ void paint_row(Ui& ui, const Table& table, std::size_t row, const Response& resp
   } else if (response.hovered()) {
     ui.painter().fill(rect, style.hovered.fill);
   }
+}
+
+TableResponse table_body(Ui& ui, Id id, const Table& table, TableCell cell, TableRowMenu row_menu) {
+  auto& fitted = ui.memory().at<Fitted>(id.with("fitted")).widths;
+  fitted.resize(table.columns.size());
+  TableResponse shown{.response = ui.allocate({}), .widths = {}};
+  shown.widths = column_widths(table.columns, ui.available_width(), fitted);
+  const float width = std::accumulate(shown.widths.begin(), shown.widths.end(), 0.0f);
+
+  std::vector<float> measured(table.columns.size());
+  const Rect header =
+      ui.take({std::max(width, ui.available_width()), table.header_height.value_or(table.row_height)});
+  paint_header(ui, table, shown.widths, header, shown, measured);
+
+  Rows rows{.count = table.rows,
+            .height = table.row_height,
+            .gap = 0,
+            .reveal = table.reveal,
+            .scroll = table.scroll};
+  const Scrolled scrolled = scroll_rows(ui, id.with("rows"), rows, [&](Ui& line, std::size_t row) {
+    const Response response = line.interact(line.max_rect(), line.id("row"), Sense::click);
+    paint_row(line, table, row, response);
+    if (response.clicked()) {
+      if (table.selection) table.selection->click(row, line.input().modifiers);
+      shown.row_clicked = row;
+    }
+    if (response.double_clicked()) shown.row_activated = row;
+    if (response.secondary_clicked() && table.selection && !table.selection->contains(row))
+      table.selection->select_only(row);
+    if (row_menu) response.context_menu([&](Ui& menu) { row_menu(menu, row); });
+
+    float left = line.max_rect().left();
+    for (std::size_t column = 0; column < table.columns.size(); ++column) {
+      const Rect room =
+          Rect{{left, line.max_rect().top()}, {left + shown.widths[column], line.max_rect().bottom()}};
+      left = room.right();
+      const Rect inside = room.shrink({table.cell_padding, 0});
+      if (inside.width() <= 0) continue;
+      const bool at_end = table.columns[column].align == Align::end;
+      Response used = response;
+      line.scope(column, [&](Ui& scoped) {
+        used = scoped.place(inside, {.from_right = at_end}, [&](Ui& content) {
+          content.clip_to(inside);
+          cell(content, row, column);
+        });
+      });
+      measured[column] = std::max(measured[column], used.rect.width() + 2 * table.cell_padding);
+    }
+  });
+
+  // A fitted column grows with the widest cell built so far, and shrinks only when the table is built afresh.
+  bool grew = false;
+  for (std::size_t column = 0; column < table.columns.size(); ++column) {
+    if (table.columns[column].sizing != Sizing::fit || measured[column] <= fitted[column] + 0.5f) continue;
+    fitted[column] = measured[column];
+    grew = true;
+  }
+  if (grew) ui.ctx().request_repaint();
+  shown.response.rect = header.unite(scrolled.viewport);
+  return shown;
 }
 
 }  // namespace
@@ -151,64 +212,13 @@ TableResponse table(Ui& ui, Id name, const Table& table, TableCell cell) {
   return gui::table(ui, name, table, cell, {});
 }
 
-TableResponse table(Ui& ui, Id name, const Table& table, TableCell cell, TableRowMenu row_menu) {
-  const Id id = ui.id(name);
-  auto& fitted = ui.memory().at<Fitted>(id.with("fitted")).widths;
-  fitted.resize(table.columns.size());
-  TableResponse shown{.response = ui.allocate({}), .widths = {}};
-  shown.widths = column_widths(table.columns, ui.available_width(), fitted);
-  const float width = std::accumulate(shown.widths.begin(), shown.widths.end(), 0.0f);
-
-  std::vector<float> measured(table.columns.size());
-  const Rect header =
-      ui.take({std::max(width, ui.available_width()), table.header_height.value_or(table.row_height)});
-  paint_header(ui, table, shown.widths, header, shown, measured);
-
-  Rows rows{.count = table.rows,
-            .height = table.row_height,
-            .gap = 0,
-            .reveal = table.reveal,
-            .scroll = table.scroll};
-  const Scrolled scrolled = scroll_rows(ui, id.with("rows"), rows, [&](Ui& line, std::size_t row) {
-    const Response response = line.interact(line.max_rect(), line.id("row"), Sense::click);
-    paint_row(line, table, row, response);
-    if (response.clicked()) {
-      if (table.selection) table.selection->click(row, line.input().modifiers);
-      shown.row_clicked = row;
-    }
-    if (response.double_clicked()) shown.row_activated = row;
-    if (response.secondary_clicked() && table.selection && !table.selection->contains(row))
-      table.selection->select_only(row);
-    if (row_menu) response.context_menu([&](Ui& menu) { row_menu(menu, row); });
-
-    float left = line.max_rect().left();
-    for (std::size_t column = 0; column < table.columns.size(); ++column) {
-      const Rect room =
-          Rect{{left, line.max_rect().top()}, {left + shown.widths[column], line.max_rect().bottom()}};
-      left = room.right();
-      const Rect inside = room.shrink({table.cell_padding, 0});
-      if (inside.width() <= 0) continue;
-      const bool at_end = table.columns[column].align == Align::end;
-      Response used = response;
-      line.scope(column, [&](Ui& scoped) {
-        used = scoped.place(inside, {.from_right = at_end}, [&](Ui& content) {
-          content.clip_to(inside);
-          cell(content, row, column);
-        });
-      });
-      measured[column] = std::max(measured[column], used.rect.width() + 2 * table.cell_padding);
-    }
+TableResponse table(Ui& outer, Id name, const Table& table, TableCell cell, TableRowMenu row_menu) {
+  TableResponse shown{.response = outer.interact({}, Sense::hover), .widths = {}};
+  outer.scope([&](Ui& ui) {
+    // The header and the rows touch.
+    UiAccess::set_own_spacing(ui, {ui.spacing().x, 0});
+    shown = table_body(ui, ui.id(name), table, cell, row_menu);
   });
-
-  // A fitted column grows with the widest cell built so far, and shrinks only when the table is built afresh.
-  bool grew = false;
-  for (std::size_t column = 0; column < table.columns.size(); ++column) {
-    if (table.columns[column].sizing != Sizing::fit || measured[column] <= fitted[column] + 0.5f) continue;
-    fitted[column] = measured[column];
-    grew = true;
-  }
-  if (grew) ui.ctx().request_repaint();
-  shown.response.rect = header.unite(scrolled.viewport);
   return shown;
 }
 
