@@ -21,7 +21,7 @@ struct TableColumn {
   float width = 1;
   float min_width = 0;
   float max_width = infinity;
-  Align align = Align::start;
+  Align align = Align::start;  // or `end`, for numbers
   bool clickable = true;  // the header cell is a button
   std::string_view tooltip = {};
 
@@ -82,7 +82,7 @@ struct TableResponse {
   Response response;                          // of the whole table
   std::optional<std::size_t> header_clicked;  // the column whose header cell was clicked
   std::optional<std::size_t> row_clicked;     // after the selection has taken the click
-  std::optional<std::size_t> row_activated;   // double-clicked, or Enter while the table has the keyboard
+  std::optional<std::size_t> row_activated;   // double-clicked
   std::vector<float> widths;                  // of the columns, in points
 };
 

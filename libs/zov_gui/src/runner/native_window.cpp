@@ -3,6 +3,7 @@
 #include "runner/sdl_input.h"
 #include "zov_base/numeric.h"
 #include "zov_base/overloaded.h"
+#include "zov_platform/window_title.h"
 
 namespace zov::gui {
 namespace {
@@ -43,6 +44,7 @@ Result<NativeWindow> NativeWindow::open(const std::string& title, Backend backen
   auto renderer = ZOV_TRY(make_renderer(window.get(), backend, vsync));
   NativeWindow made(std::move(window), std::move(renderer));
   made.handle_ = made.system_handle();
+  made.obey(command::Title{title});
   return made;
 }
 
@@ -178,7 +180,10 @@ void NativeWindow::set_fullscreen(const command::Fullscreen& wanted) {
 void NativeWindow::obey(const WindowCommand& command) {
   auto* const window = window_.get();
   const Overloaded carry_out{
-      [&](const command::Title& title) { SDL_SetWindowTitle(window, title.text.c_str()); },
+      [&](const command::Title& title) {
+        SDL_SetWindowTitle(window, title.text.c_str());
+        platform::show_title(x_display(), handle_, title.text);
+      },
       [&](const command::Icon& icon) {
         if (icon.rgba.empty() || icon.rgba.size() != sizeof(Color) * icon.width * icon.height) return;
         SDL_SetWindowIcon(window, surface_of(icon.width, icon.height, icon.rgba.data()).get());
