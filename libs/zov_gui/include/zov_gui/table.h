@@ -13,7 +13,9 @@ struct TableColumn {
   enum class Sizing : std::uint8_t {
     fixed,     // `width` points
     fraction,  // a share of what the others leave, by the weight `width`, never less than `min_width`
-    fit,       // as wide as the widest header or cell built so far, but within `min_width` and `max_width`
+    // As wide as the widest header or cell built since the number of rows last changed, but within
+    // `min_width` and `max_width`.
+    fit,
   };
 
   std::string_view title = {};
@@ -22,7 +24,7 @@ struct TableColumn {
   float min_width = 0;
   float max_width = infinity;
   Align align = Align::start;  // or `end`, for numbers
-  bool clickable = true;  // the header cell is a button
+  bool clickable = true;       // the header cell is a button
   std::string_view tooltip = {};
 
   static constexpr TableColumn fixed(std::string_view title, float points) {

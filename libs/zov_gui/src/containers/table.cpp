@@ -16,6 +16,7 @@ using Sizing = TableColumn::Sizing;
 // What the fitted columns needed in the frames so far, kept under the table's name.
 struct Fitted {
   std::vector<float> widths;
+  std::size_t rows = 0;  // of the table that they were measured in
 };
 
 float least_width(const TableColumn& column, float fitted) {
@@ -29,7 +30,7 @@ float least_width(const TableColumn& column, float fitted) {
 }
 
 void paint_header(Ui& ui, const Table& table, std::span<const float> widths, Rect header,
-                  TableResponse& shown, std::span<float> fitted) {
+                  std::optional<std::size_t>& clicked, std::span<float> fitted) {
   const Style& style = ui.style();
   const Font font = bold(style.small_font.size + 1);
   const float padding = table.cell_padding;
@@ -48,7 +49,7 @@ void paint_header(Ui& ui, const Table& table, std::span<const float> widths, Rec
     if (column.clickable) {
       response = response.cursor(Cursor::pointing_hand);
       if (response.hovered()) ui.painter().fill(cell, (response.held() ? style.pressed : style.hovered).fill);
-      if (response.clicked()) shown.header_clicked = index;
+      if (response.clicked()) clicked = index;
     }
     const Rect room = cell.shrink({padding, 0});
     const Painter clipped = ui.painter().clipped(cell);
@@ -81,16 +82,18 @@ void paint_row(Ui& ui, const Table& table, std::size_t row, const Response& resp
 }
 
 TableResponse table_body(Ui& ui, Id id, const Table& table, TableCell cell, TableRowMenu row_menu) {
-  auto& fitted = ui.memory().at<Fitted>(id.with("fitted")).widths;
+  Fitted& kept = ui.memory().at<Fitted>(id.with("fitted"));
+  if (std::exchange(kept.rows, table.rows) != table.rows) kept.widths.clear();
+  auto& fitted = kept.widths;
   fitted.resize(table.columns.size());
-  TableResponse shown{.response = ui.allocate({}), .widths = {}};
-  shown.widths = column_widths(table.columns, ui.available_width(), fitted);
-  const float width = std::accumulate(shown.widths.begin(), shown.widths.end(), 0.0f);
+  const std::vector<float> widths = column_widths(table.columns, ui.available_width(), fitted);
+  std::optional<std::size_t> header_clicked, row_clicked, row_activated;
+  const float width = std::accumulate(widths.begin(), widths.end(), 0.0f);
 
   std::vector<float> measured(table.columns.size());
   const Rect header =
       ui.take({std::max(width, ui.available_width()), table.header_height.value_or(table.row_height)});
-  paint_header(ui, table, shown.widths, header, shown, measured);
+  paint_header(ui, table, widths, header, header_clicked, measured);
 
   Rows rows{.count = table.rows,
             .height = table.row_height,
@@ -102,9 +105,9 @@ TableResponse table_body(Ui& ui, Id id, const Table& table, TableCell cell, Tabl
     paint_row(line, table, row, response);
     if (response.clicked()) {
       if (table.selection) table.selection->click(row, line.input().modifiers);
-      shown.row_clicked = row;
+      row_clicked = row;
     }
-    if (response.double_clicked()) shown.row_activated = row;
+    if (response.double_clicked()) row_activated = row;
     if (response.secondary_clicked() && table.selection && !table.selection->contains(row))
       table.selection->select_only(row);
     if (row_menu) response.context_menu([&](Ui& menu) { row_menu(menu, row); });
@@ -112,7 +115,7 @@ TableResponse table_body(Ui& ui, Id id, const Table& table, TableCell cell, Tabl
     float left = line.max_rect().left();
     for (std::size_t column = 0; column < table.columns.size(); ++column) {
       const Rect room =
-          Rect{{left, line.max_rect().top()}, {left + shown.widths[column], line.max_rect().bottom()}};
+          Rect{{left, line.max_rect().top()}, {left + widths[column], line.max_rect().bottom()}};
       left = room.right();
       const Rect inside = room.shrink({table.cell_padding, 0});
       if (inside.width() <= 0) continue;
@@ -128,7 +131,8 @@ TableResponse table_body(Ui& ui, Id id, const Table& table, TableCell cell, Tabl
     }
   });
 
-  // A fitted column grows with the widest cell built so far, and shrinks only when the table is built afresh.
+  // A fitted column grows with the widest cell built so far, and shrinks only once the number of rows
+  // changes.
   bool grew = false;
   for (std::size_t column = 0; column < table.columns.size(); ++column) {
     if (table.columns[column].sizing != Sizing::fit || measured[column] <= fitted[column] + 0.5f) continue;
@@ -136,8 +140,8 @@ TableResponse table_body(Ui& ui, Id id, const Table& table, TableCell cell, Tabl
     grew = true;
   }
   if (grew) ui.ctx().request_repaint();
-  shown.response.rect = header.unite(scrolled.viewport);
-  return shown;
+  return {ui.interact(header.unite(scrolled.viewport), id.with("whole"), Sense::hover), header_clicked,
+          row_clicked, row_activated, widths};
 }
 
 }  // namespace
@@ -213,13 +217,13 @@ TableResponse table(Ui& ui, Id name, const Table& table, TableCell cell) {
 }
 
 TableResponse table(Ui& outer, Id name, const Table& table, TableCell cell, TableRowMenu row_menu) {
-  TableResponse shown{.response = outer.interact({}, Sense::hover), .widths = {}};
+  std::optional<TableResponse> shown;
   outer.scope([&](Ui& ui) {
     // The header and the rows touch.
     UiAccess::set_own_spacing(ui, {ui.spacing().x, 0});
     shown = table_body(ui, ui.id(name), table, cell, row_menu);
   });
-  return shown;
+  return std::move(*shown);
 }
 
 }  // namespace zov::gui
