@@ -107,7 +107,7 @@ void table_page(Ui& ui, Values&) {
          .rows = demo.order.size(),
          .sort = demo.sort,
          .selection = &demo.selection,
-         .scroll = {.max_height = 300, .floating_bars = true}},
+         .scroll = {.max_height = 300}},
         [&](Ui& cell, std::size_t row, std::size_t column) {
           song_cell(cell, songs[demo.order[row]], column, demo.selection.contains(row));
         },

@@ -77,7 +77,7 @@ struct Table {
   bool striped = true;
   float cell_padding = 8;                  // points at both ends of each cell
   std::optional<std::size_t> reveal = {};  // scrolls this row into view
-  Scroll scroll = {};
+  Scroll scroll = {};                      // its bars always float over the rows
 };
 
 struct TableResponse {

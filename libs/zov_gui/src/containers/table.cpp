@@ -100,6 +100,7 @@ TableResponse table_body(Ui& ui, Id id, const Table& table, TableCell cell, Tabl
             .gap = 0,
             .reveal = table.reveal,
             .scroll = table.scroll};
+  rows.scroll.floating_bars = true;  // a lane for the bar would make the rows narrower than the header
   const Scrolled scrolled = scroll_rows(ui, id.with("rows"), rows, [&](Ui& line, std::size_t row) {
     const Response response = line.interact(line.max_rect(), line.id("row"), Sense::click);
     paint_row(line, table, row, response);
