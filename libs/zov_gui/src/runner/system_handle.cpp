@@ -9,13 +9,13 @@ std::uintptr_t NativeWindow::system_handle() const {
   SDL_SysWMinfo system{};
   SDL_VERSION(&system.version);
   if (!SDL_GetWindowWMInfo(window_.get(), &system)) return 0;
-  // A dialog stays in front of the window that it is given: a Windows handle, or an X window's number. The
-  // union has only the members of the window systems that SDL was built for.
+  // Dialogs stay in front of it, and window lists read its title. The union has only the members of the
+  // systems that SDL was built for.
   return [&](const auto& handles) -> std::uintptr_t {
-    if constexpr (requires { handles.win.window; }) {
+    if constexpr (requires { handles.win.window; })
       return reinterpret_cast<std::uintptr_t>(handles.win.window);
-    } else if constexpr (requires { handles.x11.window; }) {
-      if (system.subsystem == SDL_SYSWM_X11) return handles.x11.window;
+    if constexpr (requires { handles.x11.window; }) {
+      if (system.subsystem == SDL_SYSWM_X11) return static_cast<std::uintptr_t>(handles.x11.window);
     }
     return 0;
   }(system.info);
