@@ -13,7 +13,9 @@ Settings default_settings(const Machine& machine) {
   const bool weak = machine.processors <= 2;
   const bool modest = machine.processors <= 4;
   Settings settings;
-  settings.audio_steady = weak ? 2 : modest ? 1 : 0;
+  settings.audio_steady = weak     ? AudioSteady::very_steady
+                          : modest ? AudioSteady::steady
+                                   : AudioSteady::normal;
   settings.lowspec = weak;
   settings.background = default_background(machine.background_folder);
   return settings;

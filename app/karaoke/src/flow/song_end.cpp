@@ -55,7 +55,7 @@ void on_song_end(App& app) {
   app.playing.song_done = app.playing.current.has_value();
   stop_recording_after_song(app);
   if (std::exchange(app.queue.end_after_song, false)) {
-    return notify(app, "จบหลังเพลงนี้: หยุดแล้ว ไม่ต่อเพลงถัดไป");
+    return notify(app.toasts, "จบหลังเพลงนี้: หยุดแล้ว ไม่ต่อเพลงถัดไป");
   }
 
   const bool more_songs = !app.queue.songs.empty();

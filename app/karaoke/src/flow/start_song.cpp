@@ -26,15 +26,15 @@ namespace {
 
 void report_failed_start(App& app, const songdb::Song& song, const std::string& error) {
   if (const auto needed = song::required_version_in_message(error)) {
-    notify_error(app, trf("เพลง {} ต้องใช้โปรแกรมเวอร์ชัน {} ขึ้นไป (เครื่องนี้ {}) กำลังตรวจหาเวอร์ชันใหม่ให้ — กด "
-                          "\"ดาวน์โหลดเลย\" ในหน้าเกี่ยวกับ หรือโหลดที่ {}",
-                          song.id, *needed, program_version, site_address()));
+    notify_error(app.toasts, trf("เพลง {} ต้องใช้โปรแกรมเวอร์ชัน {} ขึ้นไป (เครื่องนี้ {}) กำลังตรวจหาเวอร์ชันใหม่ให้ — กด "
+                                 "\"ดาวน์โหลดเลย\" ในหน้าเกี่ยวกับ หรือโหลดที่ {}",
+                                 song.id, *needed, program_version, site_address()));
     app.overlay.open = {.page = OverlayPage::about};
     return;
   }
   // The catalogue's readers name the song themselves.
   const std::string subject = song.id + ": ";
-  report_error(app, error.starts_with(subject) ? error : subject + error);
+  report_error(app.toasts, error.starts_with(subject) ? error : subject + error);
 }
 
 void load_engine(App& app, const PreparedSong& prepared) {

@@ -135,18 +135,19 @@ TEST(Recording, EndsWhenTheOutputChangesItsRate) {
 
 TEST(Recording, StopsAtTheEndOfASongAsTheSettingSays) {
   struct Case {
-    std::uint8_t rule;
+    config::AutoStop rule;
     bool songs_left;
     bool stops;
   };
   for (const auto& [rule, songs_left, stops] :
-       {Case{0, false, false}, Case{1, true, true}, Case{2, true, false}, Case{2, false, true}}) {
+       {Case{config::AutoStop::never, false, false}, Case{config::AutoStop::after_song, true, true},
+        Case{config::AutoStop::after_queue, true, false}, Case{config::AutoStop::after_queue, false, true}}) {
     Recorded player({.settings = [&](config::Settings& s) { s.rec_auto_stop = rule; }});
     start_song(player, player.write_song("A1"));
     if (songs_left) player->queue.songs = {player.write_song("B2")};
     toggle_recording(player);
     on_song_end(player);
-    EXPECT_EQ(!player->recording.audio, stops) << int{rule} << songs_left;
+    EXPECT_EQ(!player->recording.audio, stops) << static_cast<int>(rule) << songs_left;
   }
 }
 

@@ -24,6 +24,14 @@ json::Form<config::Groups> json_form(json::Of<config::Groups>);
 
 namespace zov::config {
 
+// The codes that are stored as their numbers.
+json::Form<CpuMode> json_form(json::Of<CpuMode>);
+json::Form<AudioSteady> json_form(json::Of<AudioSteady>);
+json::Form<AutoStop> json_form(json::Of<AutoStop>);
+json::Form<UiLook> json_form(json::Of<UiLook>);
+json::Form<Repeat> json_form(json::Of<Repeat>);
+json::Form<EnhanceMode> json_form(json::Of<EnhanceMode>);
+
 json::Form<Lang> json_form(json::Of<Lang>);
 json::Form<Skin> json_form(json::Of<Skin>);
 json::Form<ThemeMode> json_form(json::Of<ThemeMode>);

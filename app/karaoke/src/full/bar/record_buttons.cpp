@@ -23,11 +23,12 @@ constexpr double blink_period = 1.6;  // seconds: the dot is lit for the first o
 constexpr double blink_lit = 1.0;
 
 struct AutoStopChoice {
-  std::uint8_t value;
+  config::AutoStop value;
   std::string_view label;
 };
-constexpr AutoStopChoice auto_stop_choices[] = {
-    {0, "ไม่หยุดบันทึกเอง"}, {1, "หยุดบันทึกเองเมื่อจบเพลงนี้"}, {2, "หยุดบันทึกเองเมื่อจบคิว"}};
+constexpr AutoStopChoice auto_stop_choices[] = {{config::AutoStop::never, "ไม่หยุดบันทึกเอง"},
+                                                {config::AutoStop::after_song, "หยุดบันทึกเองเมื่อจบเพลงนี้"},
+                                                {config::AutoStop::after_queue, "หยุดบันทึกเองเมื่อจบคิว"}};
 
 void folder_buttons(gui::Ui& menu, App& app, const std::optional<std::string>& last) {
   if (gui::button(menu, tr("เปิดโฟลเดอร์ไฟล์บันทึกเสียง")).clicked()) {
