@@ -12,6 +12,7 @@
 #include "flow/play_queue.h"
 #include "flow/playback.h"
 #include "flow/song_end.h"
+#include "flow/start_song.h"
 #include "library/library.h"
 #include "library/library_steps.h"
 #include "midi/midi_io.h"
@@ -52,6 +53,7 @@ void poll_jobs(App& app) {
   poll_parked_rhythm(app);
   poll_dialog(app);
   poll_library(app);
+  start_found_song(app);
   poll_medley(app);
   sync_midi_out(app);
   poll_rack(app);

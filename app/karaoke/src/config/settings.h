@@ -247,4 +247,7 @@ struct Machine {
 
 Settings default_settings(const Machine& machine);
 
+// The mix locked to the song, if any.
+const SongMix* find_song_mix(const Settings& settings, std::string_view uid);
+
 }  // namespace zov::config

@@ -22,6 +22,16 @@ namespace {
 
 constexpr double banner_seconds = 9;
 
+// As the setting `rec_auto_stop` asks.
+void stop_recording_after_song(App& app) {
+  if (!app.recording.audio) return;
+  const config::AutoStop rule = app.settings.rec_auto_stop;
+  const bool last_song = app.queue.songs.empty() || app.queue.end_after_song;
+  if (rule == config::AutoStop::after_song || (rule == config::AutoStop::after_queue && last_song)) {
+    stop_recording(app);
+  }
+}
+
 void show_score(App& app) {
   if (!app.settings.score_enabled || !app.playing.current) return;
   const auto chance =

@@ -6,7 +6,6 @@
 #include "app/toasts.h"
 #include "assets/discovery.h"
 #include "config/settings.h"
-#include "flow/start_song.h"
 #include "library/installed_songs.h"
 #include "library/library.h"
 #include "library/song_files.h"
@@ -42,7 +41,8 @@ void tell_of_scan(App& app, const ScanReport& report) {
                                more > 0 ? trf(" (และอีก {} รายการ)", more) : ""));
 }
 
-// What has waited for the running scan to end: the test songs' own scan, and after that the song code.
+}  // namespace
+
 void go_on_after_scan(App& app) {
   Library& library = app.library;
   if (library.is_scanning()) return;
@@ -53,9 +53,11 @@ void go_on_after_scan(App& app) {
   if (const auto code = std::exchange(library.pending_song, std::nullopt)) {
     const songdb::Song* const song = library.song_by_uid(*code);
     if (!song) return notify_error(app.toasts, trf("ไม่พบเพลง {}", *code));
-    start_song(app, songdb::Song(*song));
+    library.found_song = *song;
   }
 }
+
+namespace {
 
 // A write that keeps failing, as to a full disk, is told of once, until one works again.
 void tell_of_write(App& app, const WriteOutcome& written) {
@@ -97,16 +99,6 @@ void add_test_songs(App& app) {
     app.library.test_songs_scan.emplace();
   }
   go_on_after_scan(app);
-}
-
-void start_requested_song(App& app, const std::string& code_or_file) {
-  if (!is_file(code_or_file)) {
-    app.library.pending_song = code_or_file;
-    return go_on_after_scan(app);
-  }
-  auto song = open_cli_song_file(absolute_path(code_or_file));
-  if (!song) return report_error(app.toasts, song.error().message);
-  start_song(app, std::move(*song));
 }
 
 void ask_for_song_folder(App& app) {

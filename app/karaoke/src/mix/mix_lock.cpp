@@ -37,11 +37,6 @@ config::SongMix mix_snapshot(const App& app, std::string_view uid) {
   return mix;
 }
 
-const config::SongMix* find_song_mix(const config::Settings& settings, std::string_view uid) {
-  const auto mix = std::ranges::find(settings.song_mixes, uid, &config::SongMix::uid);
-  return mix == settings.song_mixes.end() ? nullptr : &*mix;
-}
-
 bool is_mix_locked(const App& app) {
   return app.playing.current && find_song_mix(app.settings, app.playing.current->song.uid);
 }

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/toasts.h"
+#include "config/settings.h"
 #include "synth/mixer.h"
 #include "synth/presets.h"
 #include "synth/transport.h"

@@ -4,8 +4,6 @@
 #include "app/host.h"
 #include "app/toasts.h"
 #include "config/settings.h"
-#include "flow/now_playing.h"
-#include "flow/play_queue.h"
 #include "record/audio_recorder.h"
 #include "record/file_names.h"
 #include "record/screen_recorder.h"
@@ -24,15 +22,10 @@ namespace {
 constexpr double screenshot_every = 0.083;     // seconds: about 12 pictures a second
 constexpr double screenshot_lost_after = 2.0;  // an unanswered request is asked again
 
-std::optional<std::string_view> song_title(const App& app) {
-  if (!app.playing.current) return std::nullopt;
-  return app.playing.current->song.title;
-}
-
-std::string new_recording_path(const App& app, std::string_view extension) {
+std::string new_recording_path(const App& app, SongTitle song, std::string_view extension) {
   const auto now = app.host.unix_time ? app.host.unix_time() : unix_seconds();
-  return recorder::file_path(recordings_folder(app), song_title(app),
-                             format_local_time("%Y-%m-%d_%H-%M-%S", now), extension);
+  return recorder::file_path(recordings_folder(app), song, format_local_time("%Y-%m-%d_%H-%M-%S", now),
+                             extension);
 }
 
 std::uint32_t engine_rate(const App& app) {
@@ -47,23 +40,18 @@ std::string name_of(std::string_view path) {
   return utf8::lossy(path::file_name(path));
 }
 
-void stop_audio(App& app) {
-  if (auto recorder = std::move(app.recording.audio))
-    recording_done_toast(app, stop_recorder(std::move(recorder)));
-}
-
 void stop_screen(App& app) {
   if (auto recorder = std::move(app.recording.screen)) {
     screen_recording_done_toast(app, stop_screen_recorder(std::move(recorder)));
   }
 }
 
-void start_audio(App& app) {
+void start_audio(App& app, SongTitle song) {
   if (app.recording.screen) {
     return notify_error(app.toasts, "หยุดบันทึกวิดีโอก่อน แล้วค่อยบันทึกเสียง MP3 (สองอย่างใช้เสียงชุดเดียวกัน)");
   }
   if (!has_output(app)) return notify_error(app.toasts, "ไม่มีอุปกรณ์เสียงที่เปิดอยู่ จึงไม่มีเสียงให้บันทึก");
-  const auto path = new_recording_path(app, recording_extension(app.settings));
+  const auto path = new_recording_path(app, song, recording_extension(app.settings));
   const auto rate = engine_rate(app);
   auto sink = record::RecordSink::open(path, rate, mp3_recording_kbps(app.settings.rec_kbps));
   if (!sink) return report_error(app.toasts, trf("บันทึกเสียงไม่ได้: {}", sink.error().message));
@@ -73,13 +61,13 @@ void start_audio(App& app) {
   notify(app.toasts, "เริ่มบันทึกเสียงแล้ว");
 }
 
-void start_screen(App& app) {
+void start_screen(App& app, SongTitle song) {
   if (app.recording.audio) {
     return notify_error(app.toasts, "หยุดบันทึกเสียง MP3 ก่อน แล้วค่อยบันทึกวิดีโอ (สองอย่างใช้เสียงชุดเดียวกัน)");
   }
   if (!has_output(app)) return notify_error(app.toasts, "ไม่มีอุปกรณ์เสียงที่เปิดอยู่ จึงไม่มีเสียงให้บันทึก");
   auto recorder =
-      start_screen_recorder(new_recording_path(app, "avi"), engine_rate(app), app.now, app.synth.live);
+      start_screen_recorder(new_recording_path(app, song, "avi"), engine_rate(app), app.now, app.synth.live);
   if (!recorder) return report_error(app.toasts, trf("บันทึกวิดีโอไม่ได้: {}", recorder.error().message));
   app.recording.screen = std::move(*recorder);
   notify(app.toasts, "เริ่มบันทึกวิดีโอหน้าจอแล้ว");
@@ -105,14 +93,19 @@ std::string_view recording_extension(const config::Settings& settings) {
   return settings.rec_flac ? "flac" : settings.rec_wav ? "wav" : "mp3";
 }
 
-void toggle_recording(App& app) {
-  if (app.recording.audio) return stop_audio(app);
-  start_audio(app);
+void toggle_recording(App& app, SongTitle song) {
+  if (app.recording.audio) return stop_recording(app);
+  start_audio(app, song);
 }
 
-void toggle_screen_recording(App& app) {
+void toggle_screen_recording(App& app, SongTitle song) {
   if (app.recording.screen) return stop_screen(app);
-  start_screen(app);
+  start_screen(app, song);
+}
+
+void stop_recording(App& app) {
+  if (auto recorder = std::move(app.recording.audio))
+    recording_done_toast(app, stop_recorder(std::move(recorder)));
 }
 
 void recording_done_toast(App& app, const Result<std::string>& outcome) {
@@ -134,21 +127,13 @@ void poll_recording(App& app) {
   // A file keeps the rate it began with: sound at another rate would play at the wrong speed.
   if (const auto& audio = app.recording.audio) {
     if (audio->outcome->finished.load(std::memory_order_acquire) || audio->rate != engine_rate(app))
-      stop_audio(app);
+      stop_recording(app);
   }
   if (const auto& screen = app.recording.screen) {
     if (screen->outcome->finished.load(std::memory_order_acquire) || screen->rate != engine_rate(app)) {
       stop_screen(app);
     }
   }
-}
-
-void stop_recording_after_song(App& app) {
-  if (!app.recording.audio) return;
-  const config::AutoStop rule = app.settings.rec_auto_stop;
-  const bool last_song = app.queue.songs.empty() || app.queue.end_after_song;
-  if (rule == config::AutoStop::after_song || (rule == config::AutoStop::after_queue && last_song))
-    stop_audio(app);
 }
 
 bool screenrec_tick(App& app, std::optional<WindowPicture> arrived) {

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "config/settings.h"
+#include "flow/now_playing.h"
 #include "full/bar/bar_widgets.h"
 #include "music/time_text.h"
 #include "record/audio_recorder.h"
@@ -121,14 +122,14 @@ bool recording_command(gui::Ui& ui, App& app, gui::Vec2 center, const BarItem& i
     const gui::Response response = record_button(ui, item.key, center, item.state);
     response.context_menu([&](gui::Ui& menu) { recording_menu(menu, app); });
     response.tooltip(tr(item.tooltip));
-    if (response.clicked()) toggle_recording(app);
+    if (response.clicked()) toggle_recording(app, current_title(app));
     return true;
   }
   if (item.key == "vrec") {
     const gui::Response response = camera_button(ui, item.key, center, item.state);
     response.context_menu([&](gui::Ui& menu) { folder_buttons(menu, app, app.recording.last_video); });
     response.tooltip(tr(item.tooltip));
-    if (response.clicked()) toggle_screen_recording(app);
+    if (response.clicked()) toggle_screen_recording(app, current_title(app));
     return true;
   }
   return false;
