@@ -34,9 +34,7 @@ void stop_recording_after_song(App& app) {
 
 void show_score(App& app) {
   if (!app.settings.score_enabled || !app.playing.current) return;
-  const auto chance =
-      static_cast<std::uint64_t>(app.host.unix_time()) ^ saturate<std::uint64_t>(app.now * 1e9);
-  app.score.banner = final_score(app.score, chance);
+  app.score.banner = final_score(app.score, saturate<std::uint64_t>(app.host.unix_ticks()));
   app.score.banner->shown_at = app.now;
 }
 
