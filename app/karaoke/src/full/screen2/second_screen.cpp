@@ -94,8 +94,8 @@ void second_screen(gui::Context& ctx, App& app) {
   const gui::OsWindowOptions& window = kept::second_window.at(ctx);
   const gui::ShownWindow shown = gui::os_window(
       ctx, "second-screen", window, [&](gui::Ui& root) { window_contents(root, app, just_opened); });
-  if (!shown.failure) return failure_ended(app, second_screen_failure);
-  report_failure(app, second_screen_failure,
+  if (!shown.failure) return failure_ended(app.toasts, second_screen_failure);
+  report_failure(app.toasts, second_screen_failure,
                  trf("เปิดจอที่สองเป็นหน้าต่างแยกไม่ได้ จึงแสดงในหน้าต่างหลัก: {}", shown.failure->reason));
   embedded_window(ctx, app, window);
 }
