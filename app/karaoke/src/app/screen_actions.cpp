@@ -44,10 +44,12 @@ void toggle_chords(App& app) {
   if (!has_a_place) settings.chords_over_lyrics = true;
 }
 
+const std::string_view second_screen_opened = "เปิดจอที่สอง — ลากไปที่จอทีวีแล้วกด F หรือดับเบิลคลิกให้เต็มจอ";
+
 void toggle_second_screen(App& app) {
   bool& open = app.settings.second_screen.open;
   open = !open;
-  notify(app.toasts, open ? "เปิดจอที่สอง — ลากไปที่จอทีวีแล้วกด F หรือดับเบิลคลิกให้เต็มจอ" : "ปิดจอที่สอง");
+  notify(app.toasts, open ? second_screen_opened : "ปิดจอที่สอง");
 }
 
 void skip_background_picture(App& app) {

@@ -39,6 +39,10 @@ void failure_ended(Toasts& toasts, std::string_view kind) {
   std::erase(toasts.failing, kind);
 }
 
+void withdraw(Toasts& toasts, std::string_view text) {
+  std::erase_if(toasts.shown, [shown = tr(text)](const Toast& toast) { return toast.text == shown; });
+}
+
 void expire_toasts(Toasts& toasts, double now) {
   std::erase_if(toasts.shown, [&](const Toast& toast) { return now - toast.time >= toast.lifetime(); });
 }

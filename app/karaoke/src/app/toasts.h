@@ -36,6 +36,8 @@ void report_error(Toasts& toasts, std::string_view text);
 // disk: told of once, and again only after `failure_ended` for its kind.
 void report_failure(Toasts& toasts, std::string_view kind, std::string_view text);
 void failure_ended(Toasts& toasts, std::string_view kind);
+// Takes back a toast that has turned out untrue, given by the Thai text it was shown with.
+void withdraw(Toasts& toasts, std::string_view text);
 
 void expire_toasts(Toasts& toasts, double now);
 
