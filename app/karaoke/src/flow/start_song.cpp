@@ -13,11 +13,13 @@
 #include "flow/preload.h"
 #include "flow/start_point.h"
 #include "library/library.h"
+#include "library/song_files.h"
 #include "midi/midi_io.h"
 #include "mix/mix_memory.h"
 #include "score/score.h"
 #include "stems/stem_start.h"
 #include "synth/transport.h"
+#include "zov_base/file.h"
 #include "zov_i18n/tr.h"
 #include "zov_song/version.h"
 
@@ -32,9 +34,14 @@ void report_failed_start(App& app, const songdb::Song& song, const std::string& 
     app.windows.overlay = {.page = OverlayPage::about};
     return;
   }
-  // The catalogue's readers name the song themselves.
-  const std::string subject = song.id + ": ";
-  report_error(app, error.starts_with(subject) ? error : subject + error);
+  // Named as the host booked it: by its code and title. A file that has gone, as with a drive pulled out,
+  // needs no path and no words of the system.
+  const std::string name = fmt::format("{} {}", song.id, song_display_title(song));
+  if (!is_file(songdb::main_path(song.location))) return report_error(app, trf("ไม่พบไฟล์ของเพลง {}", name));
+  // The catalogue's readers name the song by its code themselves.
+  const std::string code = song.id + ": ";
+  report_error(app,
+               trf("เปิดเพลง {} ไม่ได้: {}", name, error.starts_with(code) ? error.substr(code.size()) : error));
 }
 
 void load_engine(App& app, const PreparedSong& prepared) {
