@@ -49,6 +49,7 @@ void use_stream(SynthControl& synth, audio::AudioStream stream) {
   synth.output = OutputKind::stream;
   synth.output_error.reset();
   synth.output_device = stream.device;
+  synth.output_host = stream.host;
   synth.status = fmt::format("{} · {} Hz · buffer {}", stream.device, stream.rate, stream.buffer);
   synth.rate = static_cast<float>(stream.rate);
   synth.stream_channels = stream.channels;
@@ -59,6 +60,7 @@ void use_silent_engine(SynthControl& synth, const Error& reason) {
   synth.output = OutputKind::silent;
   synth.output_error = reason.message;
   synth.output_device.clear();
+  synth.output_host.clear();
   synth.status = "no audio output";
   synth.rate = silent_engine_rate;
   synth.stream_channels = 2;
