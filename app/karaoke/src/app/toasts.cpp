@@ -34,10 +34,12 @@ void report_failure(App& app, std::string_view kind, std::string_view text) {
   if (std::ranges::find(failing, kind) != failing.end()) return;
   failing.emplace_back(kind);
   report_error(app, text);
+  app.toasts.shown.back().kind = kind;
 }
 
 void failure_ended(App& app, std::string_view kind) {
   std::erase(app.toasts.failing, kind);
+  std::erase_if(app.toasts.shown, [&](const Toast& toast) { return toast.kind == kind; });
 }
 
 void expire_toasts(Toasts& toasts, double now) {

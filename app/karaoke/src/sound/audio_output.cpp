@@ -60,8 +60,9 @@ void restart_audio(App& app) {
     stop(app);
     app.playing.song_done = true;
   }
+  failure_ended(app, no_output);
   if (app.synth.output_error) {
-    report_error(app, trf("ไม่มีเสียงออก: {}", *app.synth.output_error));
+    report_failure(app, no_output, trf("ไม่มีเสียงออก: {}", *app.synth.output_error));
   } else {
     app.audio.audio_lost = false;
     notify(app, trf("เสียงออก: {}", app.synth.status));
@@ -79,12 +80,13 @@ void check_audio_output(App& app) {
   }
 
   const bool was_lost = std::exchange(audio.audio_lost, synth.output_error.has_value());
+  if (!audio.audio_lost) failure_ended(app, no_output);
   if (audio.audio_fell_back) {
     notify(app, trf("การ์ดเสียงที่เลือกไม่อยู่ ใช้การ์ดเสียงของเครื่องแทนชั่วคราว: {}", synth.status));
   } else if (!audio.audio_lost) {
     notify(app, trf("เชื่อมต่อเสียงใหม่แล้ว: {}", synth.status));
   } else if (!was_lost) {
-    report_error(app, "เสียงหลุด: ไม่พบการ์ดเสียง โปรแกรมจะลองเชื่อมต่อใหม่เองทุก 5 วินาที");
+    report_failure(app, no_output, "เสียงหลุด: ไม่พบการ์ดเสียง โปรแกรมจะลองเชื่อมต่อใหม่เองทุก 5 วินาที");
   }
 }
 

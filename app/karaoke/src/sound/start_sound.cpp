@@ -119,7 +119,7 @@ void start_sound_output(App& app) {
   synth.live.mono_mask.store(settings.out_mono);
 
   start_output(synth, settings.device);
-  if (synth.output_error) report_error(app, trf("ไม่มีเสียงออก: {}", *synth.output_error));
+  if (synth.output_error) report_failure(app, no_output, trf("ไม่มีเสียงออก: {}", *synth.output_error));
 }
 
 void start_microphone(App& app) {
