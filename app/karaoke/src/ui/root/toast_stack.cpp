@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/windows.h"
 #include "ui/kit.h"
+#include "ui/memory_ids.h"
 
 namespace zov::player::ui {
 namespace {
@@ -36,7 +37,10 @@ void toast_stack(gui::Context& ctx, const App& app) {
   if (toasts.empty() || app.windows.overlay) return;
 
   // As wide as the widest can be, so that none shifts when another comes or goes.
-  constexpr gui::Vec2 from_corner{-16, -86};  // above the bottom bar
+  // Above the bottom bar, and above a group's popup while one is open.
+  constexpr float popup_height = 58;
+  const bool popup_open = !kept::bar_group.get(ctx).empty();
+  const gui::Vec2 from_corner{-16, popup_open ? -86 - popup_height : -86};
   const gui::Area corner = {.order = gui::Order::tooltip,
                             .anchor = gui::Anchor::right_bottom,
                             .offset = from_corner,

@@ -2,6 +2,7 @@
 
 #include "app/toasts.h"
 #include "support/test_screen.h"
+#include "ui/bar/bar_widgets.h"
 
 namespace zov::player {
 namespace {
@@ -23,6 +24,17 @@ TEST(ToastStack, KeepsToTheRoomAboveTheBar) {
   for (const auto* name : {"second", "third", "fourth"}) {
     if (const auto shown = screen.find(name)) EXPECT_LE(shown->bottom(), size.y - 74) << name;
   }
+}
+
+// A group's popup above the bar is not covered: the toasts stand above it while it is open.
+TEST(ToastStack, StandsAboveAnOpenGroupsPopup) {
+  TestScreen player;
+  auto& screen = player.screen();
+  screen.click(ui::bar::glyph::sound_aids);
+  notify(player, "a toast");
+  screen.settle();
+  const float popup_top = screen.ctx().screen().bottom() - 74 - 58;
+  EXPECT_LE(screen.rect_of("a toast").bottom(), popup_top);
 }
 
 }  // namespace
