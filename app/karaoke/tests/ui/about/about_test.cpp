@@ -3,6 +3,8 @@
 #include "config/settings.h"
 #include "search/overlay.h"
 #include "support/test_screen.h"
+#include "ui/style/style.h"
+#include "zov_gui/texture.h"
 #include "zov_i18n/tr.h"
 #include "zov_platform/system_info.h"
 
@@ -59,6 +61,18 @@ TEST(About, TellsWhatThisBuildDoes) {
   EXPECT_TRUE(screen.shows("OpenGL 2.0"));
   for (const auto* absent : {"macOS", "YouTube", "Vulkan", "ส่งรายงานปัญหา", "สภาพอากาศ"})
     EXPECT_FALSE(screen.shows(absent)) << absent;
+}
+
+// The page lies on a whole panel: nothing of the stage, a song's lyrics and all, shows through it.
+TEST(About, HidesTheStageBehindIt) {
+  TestScreen player;
+  auto& screen = player.screen();
+  open_overlay(player, OverlayPage::about);
+  screen.settle();
+  const gui::Rect label = screen.rect_of("การแสดงผล");
+  const gui::Image picture = screen.render();
+  EXPECT_EQ(picture.at(static_cast<int>(label.left()) - 10, static_cast<int>(label.center().y)),
+            ui::palette().glass);
 }
 
 // Only what the player is built with, and the pictures' helpers among them.
