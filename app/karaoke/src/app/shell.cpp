@@ -31,6 +31,12 @@ void notice_software_renderer(App& app) {
   tell(app, software_renderer_notice(system));
 }
 
+void set_full_screen(App& app, bool on) {
+  app.shell.fullscreen = on;
+  app.shell.fullscreen_request = on;
+  app.host.repaint(0);
+}
+
 void notify_locked(App& app) {
   notify_error(app, "โหมดแสดงเปิดอยู่ — ปุ่มนี้ถูกล็อกไว้ ปลดล็อกโดยกดปุ่มบนจอค้างไว้");
 }

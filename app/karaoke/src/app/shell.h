@@ -25,8 +25,9 @@ struct MiniMode {
 };
 
 struct Shell {
-  bool show_lock = false;  // show mode: the dangerous controls are locked
-  bool fullscreen = false;
+  bool show_lock = false;                  // show mode: the dangerous controls are locked
+  bool fullscreen = false;                 // the main window, as it last told or as last asked
+  std::optional<bool> fullscreen_request;  // for the main window, which the next frame serves
   std::optional<MiniMode> mini;
   bool software_renderer = false;
   bool kept_awake = false;
@@ -41,6 +42,9 @@ struct Shell {
 void notice_software_renderer(App& app);
 // In Thai. Each system draws without a driver, and gets its drivers, in a way of its own.
 std::string_view software_renderer_notice(platform::System system);
+
+// Of the main window, from wherever it is asked.
+void set_full_screen(App& app, bool on);
 
 // Tells the user that show mode forbids what was just tried.
 void notify_locked(App& app);

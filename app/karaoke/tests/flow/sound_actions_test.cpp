@@ -4,6 +4,8 @@
 
 #include "flow_player.h"
 #include "sound/audio_io.h"
+#include "synth/output.h"
+#include "synth/rack.h"
 #include "zov_synth/engine/engine_live.h"
 
 namespace zov::player {
@@ -57,7 +59,7 @@ TEST(AudioOutput, ASoundCardThatComesTakesBackTheWordThatThereWasNone) {
   TestApp player({.started = false});
   player.sound_card.outputs.clear();
   player.start();
-  ASSERT_EQ(player->synth.output, OutputKind::silent);
+  ASSERT_EQ(player->synth.outputs.output, OutputKind::silent);
 
   player.sound_card.outputs = {"Speakers"};
   check_audio_output(player);
@@ -103,10 +105,10 @@ TEST(WavDrums, TakeOverTheDrumChannelWhileTheyAreOn) {
 
   player.folder.write("program/zov Drums/36 Kick.wav", "RIFF");
   toggle_wav_drums(player, true);
-  EXPECT_EQ(player->synth.routing[drum_channel], 1u);
+  EXPECT_EQ(player->synth.rack.routing[drum_channel], 1u);
   toggle_wav_drums(player, false);
-  EXPECT_EQ(player->synth.routing[drum_channel], 0u);
-  EXPECT_EQ(player->synth.rack.size(), 1u);
+  EXPECT_EQ(player->synth.rack.routing[drum_channel], 0u);
+  EXPECT_EQ(player->synth.rack.entries.size(), 1u);
 }
 
 TEST(WavDrums, APiecesOwnFileSwitchesTheFreeKitOn) {
@@ -115,7 +117,7 @@ TEST(WavDrums, APiecesOwnFileSwitchesTheFreeKitOn) {
   set_rack_font(player, 14, "beyond.wav");
   EXPECT_FALSE(player->settings.kit_free);
   set_rack_font(player, 2, "hat.wav");
-  EXPECT_TRUE(player->synth.kit_free);
+  EXPECT_TRUE(player->synth.rack.kit_free);
   EXPECT_EQ(player->settings.kit_files.at(2), "hat.wav");
 }
 

@@ -2,6 +2,7 @@
 #include "app/screen_actions.h"
 #include "app/shell.h"
 
+#include "command/command.h"
 #include "config/settings.h"
 #include "library/library_steps.h"
 #include "search/overlay.h"
@@ -37,7 +38,7 @@ gui::Response submenu(gui::Ui& menu, EntryLook look, gui::Body entries) {
 void show_entries(gui::Ui& menu, App& app) {
   const bool locked = app.shell.show_lock;
   if (item(menu, entry::show_lock, {.shortcut = "Ctrl Shift P", .enabled = !locked, .checked = locked})) {
-    set_show_lock(app, true);
+    run_command(app, Command::show_lock);
   }
   if (item(menu, entry::add_library)) ask_for_song_folder(app);
   menu_toggle(menu, entry::hide_bar.icon, entry::hide_bar.label, app.settings.hide_bar);
@@ -55,10 +56,10 @@ void submenus(gui::Ui& menu, App& app) {
 
 void program_entries(gui::Ui& menu, App& app) {
   if (app.settings.advanced && item(menu, entry::commands, {.shortcut = "Ctrl K"})) {
-    open_overlay(app, OverlayPage::commands);
+    run_command(app, Command::list_commands);
   }
   if (item(menu, entry::tour)) app.settings.tour_done = false;
-  if (item(menu, entry::about)) open_overlay(app, OverlayPage::about);
+  if (item(menu, entry::about)) run_command(app, Command::show_about);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "ui/root/toast_stack.h"
 
 #include "app/app.h"
-#include "app/windows.h"
+#include "search/overlay.h"
 #include "ui/kit.h"
-#include "ui/memory_ids.h"
+#include "ui/root/window_ids.h"
 
 namespace zov::player::ui {
 namespace {
@@ -34,13 +34,12 @@ void toast_card(gui::Ui& stack, const Toast& toast, const gui::TextLayout& text,
 
 void toast_stack(gui::Context& ctx, const App& app) {
   const std::vector<Toast>& toasts = app.toasts.shown;
-  if (toasts.empty() || app.windows.overlay) return;
+  // Above the bottom bar, and above a popup of it while one is open.
+  const float popup_reach = std::exchange(kept::bar_popup_reach.at(ctx), 0.0f);
+  if (toasts.empty() || app.overlay.open) return;
 
   // As wide as the widest can be, so that none shifts when another comes or goes.
-  // Above the bottom bar, and above a group's popup while one is open.
-  constexpr float popup_height = 58;
-  const bool popup_open = !kept::bar_group.get(ctx).empty();
-  const gui::Vec2 from_corner{-16, popup_open ? -86 - popup_height : -86};
+  const gui::Vec2 from_corner{-16, -86 - popup_reach};
   const gui::Area corner = {.order = gui::Order::tooltip,
                             .anchor = gui::Anchor::right_bottom,
                             .offset = from_corner,

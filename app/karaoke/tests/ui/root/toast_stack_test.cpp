@@ -2,7 +2,7 @@
 
 #include "app/toasts.h"
 #include "support/test_screen.h"
-#include "ui/bar/bar_widgets.h"
+#include "full/bar/bar_widgets.h"
 
 namespace zov::player {
 namespace {

@@ -5,19 +5,22 @@
 #include "app/app.h"
 #include "app/screen_actions.h"
 #include "app/shell.h"
+#include "command/command.h"
 #include "config/settings.h"
 #include "flow/play_queue.h"
+#include "full/bar/bar_commands.h"
+#include "full/bar/bar_ids.h"
+#include "full/bar/bar_widgets.h"
+#include "full/bar/bottom_bar.h"
+#include "full/bar/record_buttons.h"
 #include "search/overlay.h"
 #include "search/search_box.h"
 #include "sound/sound_actions.h"
+#include "synth/mixer.h"
 #include "synth/synth_control.h"
-#include "ui/bar/bar_commands.h"
-#include "ui/bar/bar_widgets.h"
-#include "ui/bar/bottom_bar.h"
-#include "ui/bar/record_buttons.h"
 #include "ui/kit.h"
-#include "ui/memory_ids.h"
 #include "ui/menus/menus.h"
+#include "ui/root/window_ids.h"
 #include "ui/window/full_screen.h"
 #include "ui/window/mini_mode.h"
 
@@ -87,7 +90,7 @@ std::vector<BarItem> command_items(const App& app) {
   const auto& settings = app.settings;
   const bool full = app.shell.fullscreen;
   const bool locked = app.shell.show_lock;
-  const bool melody_off = app.synth.melody_off;
+  const bool melody_off = app.synth.mixer.melody_off;
   const bool chords_off = settings.chords_hidden || !(settings.show_chords || settings.chords_over_lyrics);
   return {
       {.key = "full",
@@ -165,16 +168,16 @@ void act(gui::Ui& ui, App& app, const BarItem& item) {
   gui::Context& ctx = ui.ctx();
   if (item.command == 1)
     return app.search.queue_open ? clear_search(app) : open_overlay(app, OverlayPage::queue);
-  if (item.command == 2) return open_overlay(app, OverlayPage::commands);
+  if (item.command == 2) return run_command(app, Command::list_commands);
   const std::string_view key = item.key;
-  if (key == "full") return toggle_full_screen(app, ctx);
   if (key == "mini") return toggle_mini_mode(app, ctx);
-  if (key == "melody") return toggle_melody(app);
-  if (key == "chords") return toggle_chords(app);
-  if (key == "score") app.settings.score_enabled = !app.settings.score_enabled;
-  if (key == "level") app.settings.auto_level = !app.settings.auto_level;
-  if (key == "medley") app.settings.medley = !app.settings.medley;
-  if (key == "perform") set_show_lock(app, !app.shell.show_lock);
+  constexpr std::pair<std::string_view, Command> commands[] = {
+      {"full", Command::full_screen},  {"melody", Command::melody},    {"chords", Command::chords},
+      {"score", Command::score},       {"level", Command::auto_level}, {"medley", Command::medley},
+      {"perform", Command::show_lock},
+  };
+  const auto* found = std::ranges::find(commands, key, &std::pair<std::string_view, Command>::first);
+  if (found != std::end(commands)) run_command(app, found->second);
 }
 
 Vec2 group_anchor(gui::Context& ctx) {
@@ -263,6 +266,7 @@ void group_popup(gui::Ui& ui, App& app, gui::Rect bar_area, float row_y) {
   const float screen_right = ctx.screen().right();
   const float left = std::clamp(anchor.x - width / 2, 4.0f, std::max(screen_right - width - 4, 4.0f));
   const gui::Rect popup = gui::Rect::sized({left, bar_area.top() - 58}, {width, 52});
+  kept::bar_popup_reach.set(ctx, bar_area.top() - popup.top());
   bool chosen = false;
   gui::area(ctx, "bar-group", {.order = gui::Order::foreground, .pos = popup.min}, [&](gui::Ui& inside) {
     inside.take(popup.size());

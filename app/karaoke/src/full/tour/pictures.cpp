@@ -1,9 +1,9 @@
 // The tour card's drawn pictures of the right-click menu and of a search, and its buttons.
 #include <cmath>
 
+#include "full/tour/tour.h"
 #include "ui/kit.h"
 #include "ui/menus/menus.h"
-#include "ui/tour/tour.h"
 
 namespace zov::player::ui::tour {
 namespace {
