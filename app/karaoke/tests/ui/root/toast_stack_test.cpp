@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/toasts.h"
-#include "support/test_screen.h"
 #include "full/bar/bar_widgets.h"
+#include "support/test_screen.h"
 
 namespace zov::player {
 namespace {
