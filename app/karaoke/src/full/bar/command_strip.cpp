@@ -277,12 +277,12 @@ void group_popup(gui::Ui& ui, App& app, gui::Rect bar_area, float row_y) {
                       {popup.left() + 28 + member_step * static_cast<float>(i), popup.center().y}, *shown[i]);
     }
   });
-  // A choice closes the popup as it would a menu, so that it covers neither the stage nor the toast that
-  // tells of the choice.
   const auto& pointer = ctx.input().pointer;
   const gui::Rect own_button = gui::Rect::centered({anchor.x, row_y}, {36, 44});
   const bool pressed_outside = pointer.any_pressed() && pointer.pos && !popup.contains(*pointer.pos) &&
                                !own_button.contains(*pointer.pos);
+  // A choice closes the popup as it would a menu, so that it covers neither the stage nor the toast that
+  // tells of the choice.
   if (chosen || pressed_outside) open.clear();
 }
 
