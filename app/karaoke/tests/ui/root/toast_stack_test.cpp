@@ -16,7 +16,7 @@ TEST(ToastStack, KeepsToTheRoomAboveTheBar) {
       "The quick brown fox jumps over the lazy dog, and then it does so again, and again, for a long while "
       "until the line has wrapped a few times over. ");
   for (const auto* name : {"first", "second", "third", "fourth"})
-    notify(player, fmt::format("{}{}{}{}", name, long_text, long_text, long_text));
+    notify(player->toasts, fmt::format("{}{}{}{}", name, long_text, long_text, long_text));
   screen.settle();
 
   EXPECT_TRUE(screen.shows("fourth"));
@@ -31,7 +31,7 @@ TEST(ToastStack, StandsAboveAnOpenGroupsPopup) {
   TestScreen player;
   auto& screen = player.screen();
   screen.click(ui::bar::glyph::sound_aids);
-  notify(player, "a toast");
+  notify(player->toasts, "a toast");
   screen.settle();
   const float popup_top = screen.ctx().screen().bottom() - 74 - 58;
   EXPECT_LE(screen.rect_of("a toast").bottom(), popup_top);
