@@ -12,6 +12,7 @@
 #include "flow/play_queue.h"
 #include "flow/playback.h"
 #include "flow/song_end.h"
+#include "gear/real_guitar.h"
 #include "library/library.h"
 #include "library/library_steps.h"
 #include "midi/midi_io.h"
@@ -59,6 +60,7 @@ void poll_jobs(App& app) {
   poll_delayed_start(app);
   poll_gap(app);
   follow_song_with_clocks(app);
+  follow_song_with_guitar_amps(app);
   follow_song_with_eq(app);
   poll_chorus_fills(app);
   expire_toasts(app.toasts, app.now);
