@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "app/windows.h"
 #include "flow/song_study.h"
 #include "flow_player.h"
 #include "library/library.h"
+#include "search/overlay.h"
 #include "zov_synth/midi/smf.h"
 
 namespace zov::player {
@@ -38,7 +38,7 @@ TEST(SongStart, ASongThatWillNotOpenLeavesTheCurrentOnePlaying) {
       fixtures::zov_file(fixtures::song_doc(), {.minimum_program = *song::parse_version("99.1")});
   EXPECT_FALSE(start_song(player, player.write_file("NEW", future)));
   EXPECT_THAT(player.take_toasts(), ElementsAre(HasSubstr("เพลง NEW ต้องใช้โปรแกรมเวอร์ชัน 99.1")));
-  EXPECT_EQ(player->windows.overlay.value().page, OverlayPage::about);
+  EXPECT_EQ(player->overlay.open.value().page, OverlayPage::about);
 
   player.advance(1);
   EXPECT_EQ(player.current(), "A1");

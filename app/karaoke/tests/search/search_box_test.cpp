@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "app/shell.h"
-#include "app/windows.h"
 #include "config/settings.h"
+#include "search/overlay.h"
 #include "search/search_keys.h"
 #include "support/song_shelf.h"
 #include "synth/synth_control.h"
@@ -148,9 +148,9 @@ TEST_F(Search, TheOverlaysCommandsCanBeLocked) {
   EXPECT_TRUE(box.is_active());
 
   open_overlay(app, OverlayPage::about);
-  EXPECT_TRUE(app.windows.overlay && !box.is_active());
+  EXPECT_TRUE(app.overlay.open && !box.is_active());
   open_overlay(app, OverlayPage::queue);
-  EXPECT_TRUE(!app.windows.overlay && box.queue_open);
+  EXPECT_TRUE(!app.overlay.open && box.queue_open);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "flow/now_playing.h"
 #include "rhythm/song_beat.h"
 #include "synth/readings.h"
-#include "ui/memory_ids.h"
+#include "ui/stage/stage_ids.h"
 
 namespace zov::player::ui {
 namespace {

@@ -5,7 +5,6 @@
 #include "flow/now_playing.h"
 #include "synth/transport.h"
 #include "ui/background/backdrop.h"
-#include "ui/memory_ids.h"
 #include "ui/menus/menus.h"
 #include "ui/overlay/overlay.h"
 #include "ui/stage/beat.h"
@@ -14,6 +13,7 @@
 #include "ui/stage/song_stage.h"
 #include "ui/stage/stage.h"
 #include "ui/stage/stage_clock.h"
+#include "ui/stage/stage_ids.h"
 #include "ui/window/full_screen.h"
 
 namespace zov::player::ui {

@@ -1,11 +1,11 @@
 // Key, tempo and volume, at hand while a song plays.
 #include "app/app.h"
-#include "app/windows.h"
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "flow/playback.h"
 #include "music/note_names.h"
 #include "rhythm/song_beat.h"
+#include "search/overlay.h"
 #include "search/search_box.h"
 #include "synth/mixer.h"
 #include "synth/transport.h"
@@ -109,7 +109,7 @@ void rows(gui::Ui& ui, App& app) {
 }
 
 bool is_room_needed(const App& app) {
-  return app.windows.overlay || app.search.is_active();
+  return app.overlay.open || app.search.is_active();
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "synth/transport.h"
-#include "ui/memory_ids.h"
 #include "ui/stage/lyrics/lyric_clock.h"
 #include "ui/stage/lyrics/lyrics.h"
 #include "ui/stage/song_cards.h"
+#include "ui/stage/stage_ids.h"
 
 namespace zov::player::ui {
 namespace {

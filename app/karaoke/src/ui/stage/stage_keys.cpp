@@ -3,11 +3,11 @@
 #include "app/app.h"
 #include "app/screen_actions.h"
 #include "app/shell.h"
-#include "app/windows.h"
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
 #include "flow/playback.h"
+#include "search/overlay.h"
 #include "sound/sound_actions.h"
 #include "synth/mixer.h"
 #include "synth/transport.h"
@@ -127,7 +127,7 @@ void take_window_keys(App& app, gui::Context& ctx) {
 }  // namespace
 
 void handle_keys(App& app, gui::Context& ctx) {
-  if (app.windows.overlay || ctx.is_typing()) return;
+  if (app.overlay.open || ctx.is_typing()) return;
   ctx.clear_focus();
   const auto run = [&](const Shortcut& shortcut) { return run_if_pressed(shortcut, app, ctx.input()); };
   if (std::ranges::any_of(before_search, run)) return;

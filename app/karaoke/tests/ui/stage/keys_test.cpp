@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/shell.h"
-#include "app/windows.h"
 #include "flow/play_queue.h"
+#include "search/overlay.h"
 #include "ui/stage/singing_screen.h"
 
 namespace zov::player {
@@ -45,7 +45,7 @@ TEST(StageKeys, KeyTempoAndCommandsAreForAdvancedMode) {
     player.screen().press(Key::k, ctrl);
     EXPECT_EQ(player->synth.key, advanced ? 1 : 0);
     EXPECT_EQ(player->synth.speed < 1, advanced);
-    EXPECT_EQ(player->windows.overlay.has_value(), advanced);
+    EXPECT_EQ(player->overlay.open.has_value(), advanced);
   }
   player.screen().press(Key::f7);
   EXPECT_EQ(player->synth.play_state, PlayState::playing) << "the overlay has the keys";

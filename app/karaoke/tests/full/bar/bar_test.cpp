@@ -3,12 +3,12 @@
 #include "app/shell.h"
 #include "config/settings.h"
 #include "flow/play_queue.h"
+#include "full/bar/bar_commands.h"
+#include "full/bar/bar_widgets.h"
 #include "search/search_box.h"
 #include "support/test_screen.h"
 #include "synth/synth_control.h"
 #include "synth/transport.h"
-#include "ui/bar/bar_commands.h"
-#include "ui/bar/bar_widgets.h"
 #include "zov_fixtures/songs.h"
 
 namespace zov::player {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "config/settings.h"
+#include "full/tour/tour.h"
 #include "support/test_screen.h"
 #include "synth/synth_control.h"
-#include "ui/tour/tour.h"
 
 namespace zov::player {
 namespace {

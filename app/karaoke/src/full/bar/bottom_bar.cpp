@@ -1,4 +1,4 @@
-#include "ui/bar/bottom_bar.h"
+#include "full/bar/bottom_bar.h"
 
 #include <cmath>
 #include <numbers>
@@ -9,6 +9,8 @@
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
 #include "flow/playback.h"
+#include "full/bar/bar_ids.h"
+#include "full/bar/bar_widgets.h"
 #include "music/time_text.h"
 #include "rhythm/song_beat.h"
 #include "synth/levels.h"
@@ -16,11 +18,10 @@
 #include "synth/rack.h"
 #include "synth/synth_control.h"
 #include "synth/transport.h"
-#include "ui/bar/bar_widgets.h"
 #include "ui/kit.h"
-#include "ui/memory_ids.h"
 #include "ui/menus/menus.h"
 #include "ui/stage/lyric_palette.h"
+#include "ui/stage/stage_ids.h"
 #include "zov_synth/engine/engine_live.h"
 
 namespace zov::player::ui {
