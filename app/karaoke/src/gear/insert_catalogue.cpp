@@ -44,7 +44,9 @@ constexpr std::array<InsertEntry, synth::insert_kind_count> INSERT_CATALOGUE = {
 }};
 
 const InsertEntry& insert_entry(synth::InsertKind kind) {
-  return INSERT_CATALOGUE.at(static_cast<std::size_t>(kind));
+  static constexpr InsertEntry unknown{};  // for a number that no kind has
+  const auto index = static_cast<std::size_t>(kind);
+  return index < INSERT_CATALOGUE.size() ? INSERT_CATALOGUE[index] : unknown;
 }
 
 std::string_view insert_label(synth::InsertKind kind) {

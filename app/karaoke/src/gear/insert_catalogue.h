@@ -28,6 +28,7 @@ struct InsertEntry {
 // In the order of `InsertKind`.
 extern const std::array<InsertEntry, synth::insert_kind_count> INSERT_CATALOGUE;
 
+// A number past the last kind has an empty row.
 const InsertEntry& insert_entry(synth::InsertKind kind);
 std::string_view insert_label(synth::InsertKind kind);
 

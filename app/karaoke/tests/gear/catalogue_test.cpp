@@ -18,6 +18,7 @@ TEST(InsertCatalogue, NamesEveryKind) {
   std::set<std::string_view> labels;
   for (const InsertEntry& entry : INSERT_CATALOGUE) labels.insert(entry.label);
   EXPECT_EQ(labels.size(), synth::insert_kind_count);
+  EXPECT_EQ(insert_label(synth::InsertKind{200}), "");
 }
 
 TEST(InsertCatalogue, TheFlatListOffersEachInstrumentItsOwnPedals) {
