@@ -9,7 +9,6 @@
 #include "gear/effect.h"
 #include "mix/mix_memory.h"
 #include "synth/readings.h"
-#include "synth/transport.h"
 #include "zov_synth/midi/smf.h"
 
 namespace zov::player {
@@ -78,14 +77,12 @@ std::optional<synth::StripParams> guitar_rig_for_program(std::uint8_t program, s
 }  // namespace gear
 
 void follow_song_with_guitar_amps(App& app) {
-  // By then the song has chosen its instruments.
-  constexpr double settled_at = 0.6;
   SynthControl& synth = app.synth;
   StripChanges& log = app.mix.pending_strips;
   const auto& current = app.playing.current;
   if (log.uid && (!current || current->song.uid != *log.uid)) undo_strip_changes(synth, log);
-  if (!app.settings.guitar_real || log.uid || !current || !synth.song || is_mix_locked(app)) return;
-  if (synth.play_state != PlayState::playing || song_position(synth) < settled_at) return;
+  if (!app.settings.guitar_real || log.uid || !current || is_mix_locked(app)) return;
+  if (!has_chosen_instruments(synth)) return;
 
   for (std::size_t channel = 0; channel < channel_count; ++channel) {
     const bool plays = synth.song->note_channels >> channel & 1;

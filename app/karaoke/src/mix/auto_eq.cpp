@@ -6,16 +6,12 @@
 #include "flow/now_playing.h"
 #include "mix/mix_memory.h"
 #include "synth/readings.h"
-#include "synth/transport.h"
 #include "zov_synth/midi/smf.h"
 
 namespace zov::player {
 namespace {
 
 using synth::StripParams;
-
-// By then the song has chosen its instruments.
-constexpr double settled_at = 0.6;
 
 struct FamilyEq {
   std::uint8_t last_program;
@@ -70,8 +66,7 @@ void follow_song_with_eq(App& app) {
   StripChanges& log = app.mix.auto_eq_strips;
   const auto& current = app.playing.current;
   if (log.uid && (!current || current->song.uid != *log.uid)) undo_strip_changes(synth, log);
-  if (log.uid || !current || is_mix_locked(app)) return;
-  if (synth.play_state != PlayState::playing || song_position(synth) < settled_at) return;
+  if (log.uid || !current || is_mix_locked(app) || !has_chosen_instruments(synth)) return;
 
   for (std::size_t channel = 0; channel < channel_count; ++channel) {
     const StripParams& strip = synth.channels[channel];

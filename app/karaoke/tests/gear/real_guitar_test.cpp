@@ -138,6 +138,21 @@ TEST_F(RealGuitar, TurningItOffMidSongGivesTheStripsBackAndOnAgainTakesThem) {
   EXPECT_THAT(amped_channels(), testing::ElementsAre(0, 1));
 }
 
+TEST_F(RealGuitar, WaitsForTheProgramOfEveryChannelForAWhile) {
+  const songdb::Song unnamed = player.write_song("unnamed");
+  fixtures::MidiTrack band;
+  band.program(0, 0, 30).note(0, 9600, 0, 48).note(0, 9600, 6, 60);  // channel 6 never gets a program
+  auto doc = fixtures::song_doc();
+  doc.midi = fixtures::midi_file({band});
+  player.folder.write("songs/unnamed.zov", fixtures::zov_file(doc));
+
+  start_song(player, unnamed);
+  player.advance(2.8);
+  EXPECT_THAT(amped_channels(), testing::ElementsAre());
+  player.advance(0.3);
+  EXPECT_THAT(amped_channels(), testing::ElementsAre(0));
+}
+
 TEST_F(RealGuitar, SparesALockedMixAndWaitsForTheSetting) {
   start_song(player, band_song);
   lock_song_mix(player);
