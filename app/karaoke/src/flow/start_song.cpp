@@ -40,9 +40,10 @@ void report_failed_start(App& app, const songdb::Song& song, const std::string& 
 void load_engine(App& app, const PreparedSong& prepared) {
   SynthControl& synth = app.synth;
   reset_midi_out(app.midi);
-  const bool feel_changed = prepared.amounts != synth.human;
-  set_song(synth, prepared.midi, feel_changed ? humanized(*prepared.midi, synth.human) : prepared.human);
-  synth.drum_notes = prepared.drum_notes;
+  const bool feel_changed = prepared.amounts != synth.transport.human;
+  set_song(synth, prepared.midi,
+           feel_changed ? humanized(*prepared.midi, synth.transport.human) : prepared.human);
+  synth.transport.drum_notes = prepared.drum_notes;
 }
 
 void set_key_and_speed(SynthControl& synth, KeyAndSpeed values) {

@@ -8,7 +8,9 @@
 #include "flow/now_playing.h"
 #include "gear/effect.h"
 #include "mix/mix_memory.h"
+#include "synth/mixer.h"
 #include "synth/readings.h"
+#include "synth/transport.h"
 #include "zov_synth/midi/smf.h"
 
 namespace zov::player {
@@ -85,10 +87,10 @@ void follow_song_with_guitar_amps(App& app) {
   if (!has_chosen_instruments(synth)) return;
 
   for (std::size_t channel = 0; channel < channel_count; ++channel) {
-    const bool plays = synth.song->note_channels >> channel & 1;
+    const bool plays = synth.transport.song->note_channels >> channel & 1;
     const auto live = channel_live_program(synth, channel);
     if (!plays || channel == drum_channel || !live) continue;
-    if (const auto strip = gear::guitar_rig_for_program(live->program, synth.channels[channel])) {
+    if (const auto strip = gear::guitar_rig_for_program(live->program, synth.mixer.channels[channel])) {
       change_strip(synth, log, channel, *strip);
     }
   }

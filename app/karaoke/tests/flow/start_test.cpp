@@ -4,6 +4,7 @@
 #include "flow_player.h"
 #include "library/library.h"
 #include "search/overlay.h"
+#include "synth/transport.h"
 #include "zov_synth/midi/smf.h"
 
 namespace zov::player {
@@ -63,7 +64,9 @@ TEST(SongStart, KeyAndSpeedComeFromTheLastWhoHasASay) {
   FlowPlayer player;
   const auto plain = player.write_tune("A1");
   const auto with_mix = player.write_tune("B2", {.mix = {.key = -3, .speed = 0.75f}});
-  const auto key_and_speed = [&] { return std::pair(player->synth.key, player->synth.speed); };
+  const auto key_and_speed = [&] {
+    return std::pair(player->synth.transport.key, player->synth.transport.speed);
+  };
 
   start_song(player, with_mix);
   EXPECT_EQ(key_and_speed(), std::pair(-3, 0.75));

@@ -93,7 +93,7 @@ class RealGuitar : public testing::Test {
   std::vector<std::size_t> amped_channels() {
     std::vector<std::size_t> found;
     for (std::size_t channel = 0; channel < channel_count; ++channel) {
-      const auto& first = player->synth.channels[channel].fx[0];
+      const auto& first = player->synth.mixer.channels[channel].fx[0];
       if (first && first->kind == compressor) found.push_back(channel);
     }
     return found;
@@ -111,15 +111,15 @@ TEST_F(RealGuitar, VoicesTheGuitarsOfOneSongOnceItHasSettled) {
 
   player.advance(0.3);
   EXPECT_THAT(amped_channels(), testing::ElementsAre(0, 1));
-  EXPECT_EQ(player->synth.channels[0].lpf_hz, 7500);
-  EXPECT_EQ(player->synth.channels[1].gain_db, -3);
+  EXPECT_EQ(player->synth.mixer.channels[0].lpf_hz, 7500);
+  EXPECT_EQ(player->synth.mixer.channels[1].gain_db, -3);
   const MixerState kept = general_mix(player);
   EXPECT_EQ(kept.channels[0], StripParams{});
   EXPECT_EQ(kept.channels[1], StripParams{.gain_db = -3});
 
   start_song(player, player.write_song("piano"));
-  EXPECT_EQ(player->synth.channels[0], StripParams{});
-  EXPECT_EQ(player->synth.channels[1], StripParams{.gain_db = -3});
+  EXPECT_EQ(player->synth.mixer.channels[0], StripParams{});
+  EXPECT_EQ(player->synth.mixer.channels[1], StripParams{.gain_db = -3});
 }
 
 TEST_F(RealGuitar, TurningItOffMidSongGivesTheStripsBackAndOnAgainTakesThem) {
@@ -129,7 +129,7 @@ TEST_F(RealGuitar, TurningItOffMidSongGivesTheStripsBackAndOnAgainTakesThem) {
 
   toggle_real_guitar(player);
   EXPECT_THAT(amped_channels(), testing::ElementsAre());
-  EXPECT_EQ(player->synth.channels[0], StripParams{});
+  EXPECT_EQ(player->synth.mixer.channels[0], StripParams{});
   player.advance(0.1);
   EXPECT_THAT(amped_channels(), testing::ElementsAre());
 

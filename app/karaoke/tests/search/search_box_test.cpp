@@ -8,6 +8,7 @@
 #include "search/search_keys.h"
 #include "support/song_shelf.h"
 #include "synth/synth_control.h"
+#include "synth/transport.h"
 
 namespace zov::player {
 namespace {
@@ -102,11 +103,11 @@ TEST_F(Search, AKeyThatWasBookedGoesWithItsEntry) {
   pick(0);
   press({down, enter});
   EXPECT_EQ(sung_code(app), "T1");
-  EXPECT_EQ(app.synth.key, 0);
+  EXPECT_EQ(app.synth.transport.key, 0);
 
   pick(20);
   press({down, enter});
-  EXPECT_EQ(app.synth.key, 12);
+  EXPECT_EQ(app.synth.transport.key, 12);
 
   app.settings.advanced = false;
   pick(3);

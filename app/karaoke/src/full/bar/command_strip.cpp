@@ -15,6 +15,7 @@
 #include "search/overlay.h"
 #include "search/search_box.h"
 #include "sound/sound_actions.h"
+#include "synth/mixer.h"
 #include "synth/synth_control.h"
 #include "ui/kit.h"
 #include "ui/menus/menus.h"
@@ -87,7 +88,7 @@ std::vector<BarItem> command_items(const App& app) {
   const auto& settings = app.settings;
   const bool full = app.shell.fullscreen;
   const bool locked = app.shell.show_lock;
-  const bool melody_off = app.synth.melody_off;
+  const bool melody_off = app.synth.mixer.melody_off;
   const bool chords_off = settings.chords_hidden || !(settings.show_chords || settings.chords_over_lyrics);
   return {
       {.key = "full",

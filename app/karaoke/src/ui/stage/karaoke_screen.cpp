@@ -51,7 +51,7 @@ void chord_chart(gui::Ui& ui, gui::Rect stage, const App& app) {
   const auto& settings = app.settings;
   if (!is_main_window(ui) || !settings.show_chords || settings.chords_hidden || app.playing.song_done) return;
   paint_chord_chart(ui.painter(), stage,
-                    {.chords = {app.playing.current->chords, app.synth.key},
+                    {.chords = {app.playing.current->chords, app.synth.transport.key},
                      .time = song_position(app.synth),
                      .style = settings.chord_style,
                      .width_percent = settings.chord_box_pct});

@@ -34,7 +34,7 @@ struct Shortcut {
 };
 
 void nudge_volume(App& app, float by) {
-  set_master_volume(app.synth, app.synth.volume + by);
+  set_master_volume(app.synth, app.synth.mixer.volume + by);
 }
 
 void seek_by(App& app, double seconds) {
@@ -42,7 +42,7 @@ void seek_by(App& app, double seconds) {
 }
 
 bool is_playing(const App& app) {
-  return app.synth.play_state == PlayState::playing;
+  return app.synth.transport.play_state == PlayState::playing;
 }
 
 void pause_if_playing(App& app) {
@@ -105,8 +105,8 @@ constexpr Shortcut transport_keys[] = {
 };
 
 constexpr Shortcut advanced_keys[] = {
-    {{}, Key::insert, [](App& app) { set_key(app.synth, app.synth.key + 1); }},
-    {{}, Key::del, [](App& app) { set_key(app.synth, app.synth.key - 1); }},
+    {{}, Key::insert, [](App& app) { set_key(app.synth, app.synth.transport.key + 1); }},
+    {{}, Key::del, [](App& app) { set_key(app.synth, app.synth.transport.key - 1); }},
     {{}, Key::page_up, [](App& app) { nudge_tempo(app, 1); }},
     {{}, Key::page_down, [](App& app) { nudge_tempo(app, -1); }},
 };
