@@ -1,18 +1,18 @@
-#!/ usr / bin / env bash
-#With real guitar on, the rock test song's distorted guitars play through a speaker cabinet: on the outputs
-#that the split gives them, their share above 9 kHz is far below that of the same guitars without it(their
-#chain's compressor makes them louder as a whole). Nothing of it stays in the mix that the player keeps.
-set - euo pipefail player = $1 data =
-    $XDG_DATA_HOME / zov - karaoke / data
+#!/usr/bin/env bash
+# With real guitar on, the rock test song's distorted guitars play through a speaker cabinet: on the outputs
+# that the split gives them, their share above 9 kHz is far below that of the same guitars without it (their
+# chain's compressor makes them louder as a whole). Nothing of it stays in the mix that the player keeps.
+set -euo pipefail
+player=$1
+data=$XDG_DATA_HOME/zov-karaoke/data
 
-                                         source "$(dirname " $0 ")/show_tools.sh"
-#The distorted guitars to outputs 7 and 8, everything else to 1 and 2.
-                               split =
-        '{"on": true, "family_mask": [3, 3, 3, 3, 3, 192, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3]}' connected_to() {
-  timeout 10 jack_lsp - c "system:playback_$1" | sed - n '2s/^ *//p';
-}
+source "$(dirname "$0")/show_tools.sh"
 
-#Leaves in `top_end` how far in dB the loudness above 9 kHz is below the whole, in four seconds of outputs 7
+# The distorted guitars to outputs 7 and 8, everything else to 1 and 2.
+split='{"on": true, "family_mask": [3, 3, 3, 3, 3, 192, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3]}'
+connected_to() { timeout 10 jack_lsp -c "system:playback_$1" | sed -n '2s/^ *//p'; }
+
+# Leaves in `top_end` how far in dB the loudness above 9 kHz is below the whole, in four seconds of outputs 7
 # and 8 while the song plays.
 measure_top_end() {
   mkdir -p "$data"

@@ -10,17 +10,29 @@
 
 namespace zov::player {
 
+namespace {
+
+// The channels that the song has given a program by then.
+std::uint16_t channels_with_programs(const synth::Smf& song, double seconds) {
+  std::uint16_t channels = 0;
+  for (const synth::SmfEvent& event : song.events) {
+    if (event.time > seconds) break;
+    if (event.kind() == synth::midi::program_change) channels |= 1u << event.channel();
+  }
+  return channels;
+}
+
+}  // namespace
+
 bool has_chosen_instruments(const SynthControl& synth) {
   constexpr double settled_at = 0.6;
-  constexpr double unknown_programs_given_up_at = 3;
-  if (synth.transport.play_state != PlayState::playing || !synth.transport.song || is_rack_loading(synth))
-    return false;
+  const auto& song = synth.transport.song;
+  if (synth.transport.play_state != PlayState::playing || !song || is_rack_loading(synth)) return false;
   const double position = song_position(synth);
   if (position < settled_at) return false;
-  if (position >= unknown_programs_given_up_at) return true;
+  const std::uint16_t given = song->note_channels & channels_with_programs(*song, position);
   for (std::size_t channel = 0; channel < channel_count; ++channel) {
-    const bool plays = synth.transport.song->note_channels >> channel & 1;
-    if (plays && channel != drum_channel && !channel_live_program(synth, channel)) return false;
+    if ((given >> channel & 1) && !channel_live_program(synth, channel)) return false;
   }
   return true;
 }

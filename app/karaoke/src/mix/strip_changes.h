@@ -24,7 +24,7 @@ struct StripChanges {
 };
 
 // Whether the song that plays has chosen its instruments: it is 0.6 s in, its sound files are in, and the
-// engine knows the program of every channel that it plays, or, for a channel that it never gives one, 3 s in.
+// engine knows every program that the song has given a channel that it plays.
 bool has_chosen_instruments(const SynthControl& synth);
 
 // Sets the strip and notes the change.

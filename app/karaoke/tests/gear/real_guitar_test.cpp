@@ -138,7 +138,7 @@ TEST_F(RealGuitar, TurningItOffMidSongGivesTheStripsBackAndOnAgainTakesThem) {
   EXPECT_THAT(amped_channels(), testing::ElementsAre(0, 1));
 }
 
-TEST_F(RealGuitar, WaitsForTheProgramOfEveryChannelForAWhile) {
+TEST_F(RealGuitar, WaitsForNoProgramThatTheSongNeverGives) {
   const songdb::Song unnamed = player.write_song("unnamed");
   fixtures::MidiTrack band;
   band.program(0, 0, 30).note(0, 9600, 0, 48).note(0, 9600, 6, 60);  // channel 6 never gets a program
@@ -147,9 +147,7 @@ TEST_F(RealGuitar, WaitsForTheProgramOfEveryChannelForAWhile) {
   player.folder.write("songs/unnamed.zov", fixtures::zov_file(doc));
 
   start_song(player, unnamed);
-  player.advance(2.8);
-  EXPECT_THAT(amped_channels(), testing::ElementsAre());
-  player.advance(0.3);
+  player.advance(0.8);
   EXPECT_THAT(amped_channels(), testing::ElementsAre(0));
 }
 
