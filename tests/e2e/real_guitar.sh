@@ -12,29 +12,28 @@ source "$(dirname "$0")/show_tools.sh"
 split='{"on": true, "family_mask": [3, 3, 3, 3, 3, 192, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3]}'
 connected_to() { timeout 10 jack_lsp -c "system:playback_$1" | sed -n '2s/^ *//p'; }
 
-# Leaves in `top_end` how far in dB the loudness above 9 kHz is below the whole, in four seconds of outputs 7
-# and 8 while the song plays.
+# The loudness in dB of each second of the recording, after the filters FILTER... (ending in a comma).
+per_second_db() {
+  ffmpeg -loglevel error -i "$HOME/guitars.wav" -af "$1asetnsamples=n=48000,astats=metadata=1:reset=1,\
+ametadata=print:key=lavfi.astats.Overall.RMS_level:file=-" -f null - | sed -n 's/^lavfi.astats.Overall.RMS_level=//p'
+}
+
+# Leaves in `top_end` how far in dB the loudness above 9 kHz is below the whole, over the whole song on outputs
+# 7 and 8: the middle of its values for each second that is not silent, so that a click of a late block
+# counts for little.
 measure_top_end() {
   mkdir -p "$data"
   echo "{\"guitar_real\": $1, \"out_channels\": 8, \"out_split\": $split}" >"$data/config.json"
   "$player" ZOVTEST4 &
   local pid=$!
   own $pid
-  await is_heard
-  sleep 1 # the guitars get their amps once the song has played a little
-  local left right
-  left=$(connected_to 7) right=$(connected_to 8)
-  [ -n "$left" ] && [ -n "$right" ] || fail "nothing plays on outputs 7 and 8"
-  timeout 20 jack_rec -f "$HOME/guitars.wav" -d 4 "$left" "$right" >/dev/null
+  has_outputs() { [ -n "$(connected_to 7)" ] && [ -n "$(connected_to 8)" ]; }
+  await has_outputs
+  timeout 40 jack_rec -f "$HOME/guitars.wav" -d 27 "$(connected_to 7)" "$(connected_to 8)" >/dev/null
   close_window 'ZOVELTA KARAOKE'
   wait $pid || fail "the player ended with code $?"
-  local whole top
-  whole=$(mean_db anull) top=$(mean_db highpass=f=9000,highpass=f=9000,highpass=f=9000)
-  top_end=$(awk -v w="$whole" -v t="$top" 'BEGIN { if (w != "" && t != "") print t - w }')
-}
-mean_db() {
-  ffmpeg -i "$HOME/guitars.wav" -af "$1,volumedetect" -f null - 2>&1 |
-    sed -n 's/.*mean_volume: \(-\?[0-9.]*\) dB.*/\1/p'
+  top_end=$(paste <(per_second_db "") <(per_second_db highpass=f=9000,highpass=f=9000,highpass=f=9000,) |
+    awk '$1 > -60 && $2 != "-inf" { print $2 - $1 }' | sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)] }')
 }
 
 measure_top_end true
