@@ -9,7 +9,6 @@
 #include "support/test_app.h"
 #include "synth/mixer.h"
 #include "zov_fixtures/midi.h"
-#include "zov_fixtures/songs.h"
 
 namespace zov::player {
 namespace {
@@ -38,14 +37,6 @@ struct Heard {
 
 class AmpSound : public testing::Test {
  protected:
-  AmpSound() {
-    fixtures::MidiTrack held;
-    held.program(0, 0, 0).note(0, 9600, 0, tone_key);
-    auto doc = fixtures::song_doc();
-    doc.midi = fixtures::midi_file({held});
-    player.folder.write("songs/tone.zov", fixtures::zov_file(doc));
-  }
-
   Heard play_through(const gear::Rig& rig) {
     set_strip(player->synth, StripKind::channel, 0, {.rig = rig});
     start_song(player, tone);
@@ -64,7 +55,8 @@ class AmpSound : public testing::Test {
   }
 
   TestApp player;
-  songdb::Song tone = player.write_song("tone");
+  songdb::Song tone =
+      player.write_song("tone", fixtures::midi_file({fixtures::MidiTrack().note(0, 9600, 0, tone_key)}));
 };
 
 TEST_F(AmpSound, EveryModelIsHeardAndTheHighGainOneDistortsMostOverTheCleanOne) {

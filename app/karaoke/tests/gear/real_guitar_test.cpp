@@ -11,7 +11,6 @@
 #include "support/test_app.h"
 #include "synth/mixer.h"
 #include "zov_fixtures/midi.h"
-#include "zov_fixtures/songs.h"
 
 namespace zov::player {
 namespace {
@@ -78,18 +77,16 @@ TEST(GuitarRigForProgram, KeepsWhatIsAlreadyBeyondItsLimitsAndTheRig) {
 
 // A distortion guitar, a steel-string one and a bass; the drum channel has a guitar program, and
 // channel 4 one without notes.
+Bytes band_music() {
+  fixtures::MidiTrack band;
+  for (const auto& [channel, program] : {std::pair{0, 30}, {1, 25}, {2, 33}, {9, 29}}) {
+    band.program(0, channel, program).note(0, 9600, channel, 48);
+  }
+  return fixtures::midi_file({band.program(0, 4, 27)});
+}
+
 class RealGuitar : public testing::Test {
  protected:
-  RealGuitar() {
-    fixtures::MidiTrack band;
-    for (const auto& [channel, program] : {std::pair{0, 30}, {1, 25}, {2, 33}, {9, 29}}) {
-      band.program(0, channel, program).note(0, 9600, channel, 48);
-    }
-    auto doc = fixtures::song_doc();
-    doc.midi = fixtures::midi_file({band.program(0, 4, 27)});
-    player.folder.write("songs/band.zov", fixtures::zov_file(doc));
-  }
-
   std::vector<std::size_t> amped_channels() {
     std::vector<std::size_t> found;
     for (std::size_t channel = 0; channel < channel_count; ++channel) {
@@ -100,7 +97,7 @@ class RealGuitar : public testing::Test {
   }
 
   TestApp player{{.settings = [](config::Settings& settings) { settings.guitar_real = true; }}};
-  songdb::Song band_song = player.write_song("band");
+  songdb::Song band_song = player.write_song("band", band_music());
 };
 
 TEST_F(RealGuitar, VoicesTheGuitarsOfOneSongOnceItHasSettled) {
@@ -139,14 +136,9 @@ TEST_F(RealGuitar, TurningItOffMidSongGivesTheStripsBackAndOnAgainTakesThem) {
 }
 
 TEST_F(RealGuitar, WaitsForNoProgramThatTheSongNeverGives) {
-  const songdb::Song unnamed = player.write_song("unnamed");
   fixtures::MidiTrack band;
   band.program(0, 0, 30).note(0, 9600, 0, 48).note(0, 9600, 6, 60);  // channel 6 never gets a program
-  auto doc = fixtures::song_doc();
-  doc.midi = fixtures::midi_file({band});
-  player.folder.write("songs/unnamed.zov", fixtures::zov_file(doc));
-
-  start_song(player, unnamed);
+  start_song(player, player.write_song("unnamed", fixtures::midi_file({band})));
   player.advance(0.8);
   EXPECT_THAT(amped_channels(), testing::ElementsAre(0));
 }
