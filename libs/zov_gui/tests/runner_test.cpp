@@ -12,6 +12,7 @@
 #include "zov_base/file.h"
 #include "zov_base/thread.h"
 #include "zov_gui/draw_list.h"
+#include "zov_gui/os_window.h"
 #include "zov_gui/ui.h"
 #include "zov_platform/system_info.h"
 #include "zov_test/results.h"
@@ -78,7 +79,7 @@ TEST_F(Runner, BothWindowsShowWhatTheRasteriserDrawsAfterTexturesChanged) {
       differences[ctx.current_window()] = largest_difference(*ui.input().screenshot, rasterise(frame));
     };
     scene(root);
-    ctx.second_window({.title = "second", .size = {400, 240}}, scene);
+    os_window(ctx, "second", {.kind = "second", .title = "second", .size = {400, 240}}, scene);
     if (ctx.frame_number() > 10) ctx.send(command::Close{});
     ctx.request_repaint();
   });

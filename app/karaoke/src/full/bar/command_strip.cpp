@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/screen_actions.h"
 #include "app/shell.h"
+#include "command/command.h"
 #include "config/settings.h"
 #include "flow/play_queue.h"
 #include "full/bar/bar_commands.h"
@@ -166,16 +167,16 @@ void act(gui::Ui& ui, App& app, const BarItem& item) {
   gui::Context& ctx = ui.ctx();
   if (item.command == 1)
     return app.search.queue_open ? clear_search(app) : open_overlay(app, OverlayPage::queue);
-  if (item.command == 2) return open_overlay(app, OverlayPage::commands);
+  if (item.command == 2) return run_command(app, Command::list_commands);
   const std::string_view key = item.key;
-  if (key == "full") return toggle_full_screen(app, ctx);
   if (key == "mini") return toggle_mini_mode(app, ctx);
-  if (key == "melody") return toggle_melody(app);
-  if (key == "chords") return toggle_chords(app);
-  if (key == "score") app.settings.score_enabled = !app.settings.score_enabled;
-  if (key == "level") app.settings.auto_level = !app.settings.auto_level;
-  if (key == "medley") app.settings.medley = !app.settings.medley;
-  if (key == "perform") set_show_lock(app, !app.shell.show_lock);
+  constexpr std::pair<std::string_view, Command> commands[] = {
+      {"full", Command::full_screen},  {"melody", Command::melody},    {"chords", Command::chords},
+      {"score", Command::score},       {"level", Command::auto_level}, {"medley", Command::medley},
+      {"perform", Command::show_lock},
+  };
+  const auto* found = std::ranges::find(commands, key, &std::pair<std::string_view, Command>::first);
+  if (found != std::end(commands)) run_command(app, found->second);
 }
 
 Vec2 group_anchor(gui::Context& ctx) {

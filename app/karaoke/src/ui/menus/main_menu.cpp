@@ -2,6 +2,7 @@
 #include "app/screen_actions.h"
 #include "app/shell.h"
 
+#include "command/command.h"
 #include "config/settings.h"
 #include "library/library_steps.h"
 #include "search/overlay.h"
@@ -17,7 +18,7 @@ void show_entries(gui::Ui& menu, App& app) {
   const bool locked = app.shell.show_lock;
   if (menu_item(menu, icon::lock, "เปิดโหมดแสดง (ล็อกปุ่มอันตราย)",
                 {.shortcut = "Ctrl Shift P", .enabled = !locked, .checked = locked})) {
-    set_show_lock(app, true);
+    run_command(app, Command::show_lock);
   }
   if (menu_item(menu, icon::folder_plus, "เพิ่มคลังเพลง…")) ask_for_song_folder(app);
   menu_toggle(menu, icon::minus, "ซ่อนแถบด้านล่าง", app.settings.hide_bar);
@@ -35,10 +36,10 @@ void submenus(gui::Ui& menu, App& app) {
 
 void program_entries(gui::Ui& menu, App& app) {
   if (app.settings.advanced && menu_item(menu, icon::command, "คำสั่งทั้งหมด", {.shortcut = "Ctrl K"})) {
-    open_overlay(app, OverlayPage::commands);
+    run_command(app, Command::list_commands);
   }
   if (menu_item(menu, icon::info, "แนะนำการใช้งาน")) app.settings.tour_done = false;
-  if (menu_item(menu, icon::info, "เกี่ยวกับ")) open_overlay(app, OverlayPage::about);
+  if (menu_item(menu, icon::info, "เกี่ยวกับ")) run_command(app, Command::show_about);
 }
 
 }  // namespace

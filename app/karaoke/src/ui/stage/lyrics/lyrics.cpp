@@ -29,7 +29,7 @@ gui::Rect letters_of(const LyricText& text) {
 float shown_tip(gui::Context& ctx, std::size_t line, float target, bool is_being_sung) {
   constexpr float arrived = 1e-4f;
   constexpr double slowest_frame = 0.05;  // a playing song asks for frames itself, at the rate that is set
-  const auto last_shown = kept::wipe_glide.with(ctx.current_window()).with(line);
+  const auto last_shown = kept::wipe_glide.with(ctx.current_window().id()).with(line);
   const float* last = is_being_sung ? last_shown.find(ctx) : nullptr;
   const float shown = last ? glide(*last, target, ctx.dt()) : target;
   if (target - shown > arrived) ctx.request_repaint(slowest_frame);
