@@ -22,11 +22,12 @@ void paint_fader(const Ui& ui, const Response& response, float position) {
   const float y = std::lerp(bottom, top, position);
   const Rect groove =
       Rect::centered({rect.center().x, (top + bottom) / 2}, {groove_width, bottom - top + groove_width});
-  painter.fill(groove, groove_width / 2, groove_color(style));
-  painter.fill(groove.with_top(y), groove_width / 2, style.accent);
+  // Square corners throughout: they cost a rectangle each, and a mixer shows dozens of faders.
+  painter.fill(groove, groove_color(style));
+  painter.fill(groove.with_top(y), style.accent);
   const bool hot = response.hovered() || response.held() || response.has_focus();
   const Rect cap = Rect::centered({rect.center().x, y}, cap_size);
-  painter.box(cap, 3, hot ? mix(style.idle.fill, style.accent, 0.35f) : style.idle.fill,
+  painter.box(cap, 0, hot ? mix(style.idle.fill, style.accent, 0.35f) : style.idle.fill,
               {1, hot ? style.accent : style.idle.border.color});
   painter.hline(cap.left() + 4, cap.right() - 4, y, {1.5f, style.text});
 }
