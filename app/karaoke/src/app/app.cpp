@@ -4,7 +4,6 @@
 #include "app/host.h"
 #include "app/shell.h"
 #include "app/toasts.h"
-#include "app/windows.h"
 #include "config/settings_file.h"
 #include "flow/medley.h"
 #include "flow/now_playing.h"
@@ -15,6 +14,7 @@
 #include "record/recording.h"
 #include "rhythm/rhythm.h"
 #include "score/score.h"
+#include "search/overlay.h"
 #include "search/preview_loader.h"
 #include "search/search_box.h"
 #include "session/session.h"
@@ -26,7 +26,9 @@ namespace zov::player {
 
 template <class Record>
 Record& App::own() {
-  if constexpr (std::is_constructible_v<Record, const Host&>) {
+  if constexpr (std::is_constructible_v<Record, const Host&, const double&>) {
+    records_.push_back(std::make_shared<Record>(host, now));
+  } else if constexpr (std::is_constructible_v<Record, const Host&>) {
     records_.push_back(std::make_shared<Record>(host));
   } else {
     records_.push_back(std::make_shared<Record>());
@@ -42,7 +44,7 @@ App::App(const Host& host, Edition& edition)
       shell(own<Shell>()),
       toasts(own<Toasts>()),
       dialogs(own<Dialogs>()),
-      windows(own<Windows>()),
+      overlay(own<OverlayWindow>()),
       library(own<Library>()),
       search(own<SearchBox>()),
       previews(own<PreviewLoader>()),

@@ -9,8 +9,6 @@
 namespace zov::player {
 namespace {
 
-constexpr std::uint8_t live_show_mode = 1;
-
 // Seconds before the fill's first beat.
 constexpr double rearm_distance = 1;
 constexpr double plan_distance = 0.05;
@@ -19,7 +17,7 @@ constexpr double shortest_lead_in = 0.3;
 constexpr double latest_notice = -0.5;
 
 void lead_into(App& app, ChorusMark& chorus, double bpm) {
-  const double distance = (chorus.start - song_position(app.synth)) / app.synth.speed;
+  const double distance = (chorus.start - song_position(app.synth)) / app.synth.transport.speed;
   const double fill_distance = distance - chorus_fill_seconds(bpm);
   // After a seek back the chorus gets its fill again.
   if (fill_distance > rearm_distance) chorus.filled = false;
@@ -35,8 +33,8 @@ void lead_into(App& app, ChorusMark& chorus, double bpm) {
 }  // namespace
 
 void poll_chorus_fills(App& app) {
-  if (app.settings.enhance_mode != live_show_mode) return;
-  if (!app.playing.current || app.synth.play_state != PlayState::playing) return;
+  if (app.settings.enhance_mode != config::EnhanceMode::live_show) return;
+  if (!app.playing.current || app.synth.transport.play_state != PlayState::playing) return;
   const double bpm = *current_bpm(app);
   for (ChorusMark& chorus : app.playing.current->choruses) lead_into(app, chorus, bpm);
 }

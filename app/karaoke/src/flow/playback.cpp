@@ -20,6 +20,7 @@ song::Tempo written_tempo(const App& app) {
 }  // namespace
 
 void play_pause(App& app) {
+  app.playing.song_done = false;  // a song that has ended plays again, as a song under way
   if (!app.playing.play_timer) toggle_pause(app.synth);
 }
 
@@ -44,7 +45,7 @@ void seek_bars(App& app, double bars) {
 }
 
 void nudge_tempo(App& app, double bpm) {
-  if (app.playing.current) set_speed(app.synth, app.synth.speed + bpm / written_tempo(app).bpm);
+  if (app.playing.current) set_speed(app.synth, app.synth.transport.speed + bpm / written_tempo(app).bpm);
 }
 
 void play_from(SynthControl& synth, double seconds) {

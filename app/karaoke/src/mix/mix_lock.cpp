@@ -8,7 +8,9 @@
 #include "mix/mix_memory.h"
 #include "stems/stem_mix.h"
 #include "stems/stems.h"
+#include "synth/mixer.h"
 #include "synth/presets.h"
+#include "synth/transport.h"
 
 namespace zov::player {
 namespace {
@@ -22,22 +24,17 @@ void forget_song_mix(config::Settings& settings, std::string_view uid) {
 config::SongMix mix_snapshot(const App& app, std::string_view uid) {
   const SynthControl& synth = app.synth;
   config::SongMix mix{.uid = std::string(uid),
-                      .channels = {synth.channels.begin(), synth.channels.end()},
-                      .kit = {synth.kit.begin(), synth.kit.end()},
-                      .key = synth.key,
-                      .speed = synth.speed,
-                      .fx = synth.fx,
+                      .channels = {synth.mixer.channels.begin(), synth.mixer.channels.end()},
+                      .kit = {synth.mixer.kit.begin(), synth.mixer.kit.end()},
+                      .key = synth.transport.key,
+                      .speed = synth.transport.speed,
+                      .fx = synth.mixer.fx,
                       .stems = capture_stems(app)};
   if (app.stems.guide_vocal.has_value()) mix.zovm = app.stems.painted_prefs;
   for (std::size_t channel = 0; channel < channel_count; ++channel) {
     mix.pins.emplace_back(channel == drum_channel ? std::nullopt : channel_choice(synth, channel));
   }
   return mix;
-}
-
-const config::SongMix* find_song_mix(const config::Settings& settings, std::string_view uid) {
-  const auto mix = std::ranges::find(settings.song_mixes, uid, &config::SongMix::uid);
-  return mix == settings.song_mixes.end() ? nullptr : &*mix;
 }
 
 bool is_mix_locked(const App& app) {
@@ -54,7 +51,7 @@ void lock_song_mix(App& app) {
   const std::string& uid = app.playing.current->song.uid;
   forget_song_mix(app.settings, uid);
   app.settings.song_mixes.push_back(mix_snapshot(app, uid));
-  notify(app, "ล็อคมิกซ์ไว้กับเพลงนี้แล้ว");
+  notify(app.toasts, "ล็อคมิกซ์ไว้กับเพลงนี้แล้ว");
 }
 
 void unlock_song_mix(App& app) {
@@ -63,7 +60,7 @@ void unlock_song_mix(App& app) {
   app.mix.mix_to_restore.reset();
   app.mix.mix_before_lock = hand_made_mix(app);
   restore_guide_vocal(app);
-  notify(app, "ปลดล็อคมิกซ์ของเพลงนี้แล้ว");
+  notify(app.toasts, "ปลดล็อคมิกซ์ของเพลงนี้แล้ว");
 }
 
 }  // namespace zov::player

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/toasts.h"
+#include "config/settings.h"
 #include "synth/mixer.h"
 #include "synth/presets.h"
 #include "synth/transport.h"
@@ -14,7 +15,7 @@ namespace zov::player {
 namespace {
 
 MixerState live_mix(const SynthControl& synth) {
-  return {.channels = synth.channels, .kit = synth.kit, .fx = synth.fx};
+  return {.channels = synth.mixer.channels, .kit = synth.mixer.kit, .fx = synth.mixer.fx};
 }
 
 // A stored mix brings its room and its chorus, but never their return levels.
@@ -84,7 +85,7 @@ void apply_locked_mix(App& app, const MixerState& general, const config::SongMix
   }
   set_key(synth, locked.key);
   set_speed(synth, locked.speed);
-  notify(app, "ใช้มิกเซอร์ที่ล็อคไว้กับเพลงนี้");
+  notify(app.toasts, "ใช้มิกเซอร์ที่ล็อคไว้กับเพลงนี้");
 }
 
 }  // namespace
@@ -93,7 +94,7 @@ void choose_song_mix(App& app, std::string_view uid, const song::Mix& from_file)
   MixerState general = mix_between_songs(app);
   if (app.mix.mix_to_restore) {
     set_send_fx(app.synth, without_returns(general.fx));
-    general.fx = app.synth.fx;
+    general.fx = app.synth.mixer.fx;
   }
   app.mix = {};
   reset_strips(app.synth);  // for the pins of the song before

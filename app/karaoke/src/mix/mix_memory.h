@@ -6,6 +6,7 @@
 
 #include "config/song_memory.h"
 #include "mix/strip_changes.h"
+#include "synth/mixer.h"
 #include "synth/synth_control.h"
 
 namespace zov::config {
@@ -59,8 +60,6 @@ MixerState general_mix(const App& app);
 void apply_strip_changes(App& app);
 
 config::SongMix mix_snapshot(const App& app, std::string_view uid);
-// Null when the song has no locked mix.
-const config::SongMix* find_song_mix(const config::Settings& settings, std::string_view uid);
 // These three are about the current song.
 bool is_mix_locked(const App& app);
 void lock_song_mix(App& app);

@@ -5,7 +5,6 @@
 #include "app/app.h"
 #include "app/shell.h"
 #include "app/toasts.h"
-#include "app/windows.h"
 #include "config/settings.h"
 #include "library/library.h"
 #include "search/search_box.h"
@@ -15,10 +14,10 @@ namespace {
 
 bool may_list_commands(App& app) {
   if (app.shell.show_lock) {
-    notify_locked(app);
+    notify_locked(app.toasts);
     return false;
   }
-  if (!app.settings.advanced) notify(app, "รายการคำสั่งทั้งหมดอยู่ในโหมดขั้นสูง");
+  if (!app.settings.advanced) notify(app.toasts, "รายการคำสั่งทั้งหมดอยู่ในโหมดขั้นสูง");
   return app.settings.advanced;
 }
 
@@ -41,12 +40,12 @@ void open_overlay(App& app, OverlayPage page) {
 
 void turn_overlay_page(App& app, OverlayPage page) {
   end_lyric_search(app.library);
-  app.windows.overlay = OverlayState{.page = page};
+  app.overlay.open = OverlayState{.page = page};
 }
 
 void close_overlay(App& app) {
   end_lyric_search(app.library);
-  app.windows.overlay.reset();
+  app.overlay.open.reset();
 }
 
 }  // namespace zov::player

@@ -62,11 +62,11 @@ void restore_mixer(SynthControl& synth, const Settings& settings) {
 // Once for each host, and only where the snare has not been touched.
 void soften_snare(SynthControl& synth, Settings& settings) {
   if (std::exchange(settings.snare_soft, true)) return;
-  auto tuning = synth.kit_tune;
+  auto tuning = synth.mixer.kit_tune;
   if (tuning[snare] == 0) tuning[snare] = -250;
   set_kit_tune(synth, tuning);
 
-  auto strip = synth.kit[snare];
+  auto strip = synth.mixer.kit[snare];
   if (!strip.eq_off || strip.eq_mid_db != 0 || strip.eq_hmid_db != 0 || strip.eq_high_db != 0) return;
   strip.eq_off = false;
   strip.eq_mid_hz = 900;
@@ -83,7 +83,7 @@ bool open_click_device(App& app) {
   if (!device) return false;
   const auto opened = open_click_output(app.synth, device);
   if (!opened)
-    report_error(app, trf("เปิดอุปกรณ์เสียงของเมโทรนอมไม่ได้ ({}): {}", *device, opened.error().message));
+    report_error(app.toasts, trf("เปิดอุปกรณ์เสียงของเมโทรนอมไม่ได้ ({}): {}", *device, opened.error().message));
   return opened.has_value();
 }
 
@@ -111,15 +111,16 @@ void start_sound_output(App& app) {
   Settings& settings = app.settings;
   set_master_volume(synth, settings.volume);
   set_human_feel(synth, human_amounts(settings));
-  set_audio_steady(synth, settings.audio_steady);
+  set_audio_steady(synth, static_cast<std::uint8_t>(settings.audio_steady));
   set_low_spec(synth, settings.lowspec);
   set_out_split(synth, settings.out_split);
-  synth.preferred_rate = settings.sample_rate;
-  synth.out_channels = settings.out_channels;
+  synth.outputs.preferred_rate = settings.sample_rate;
+  synth.outputs.out_channels = settings.out_channels;
   synth.live.mono_mask.store(settings.out_mono);
 
   start_output(synth, settings.device);
-  if (synth.output_error) report_error(app, trf("ไม่มีเสียงออก: {}", *synth.output_error));
+  if (synth.outputs.output_error)
+    report_failure(app.toasts, no_output, trf("ไม่มีเสียงออก: {}", *synth.outputs.output_error));
 }
 
 void start_microphone(App& app) {

@@ -5,7 +5,9 @@
 #include "flow/parked_rhythm.h"
 #include "flow_player.h"
 #include "rhythm/rhythm.h"
+#include "synth/mixer.h"
 #include "synth/readings.h"
+#include "synth/transport.h"
 #include "zov_base/file.h"
 
 namespace zov::player {
@@ -115,7 +117,7 @@ TEST_F(MedleyTest, KeepsTheFirstSongsTempoAndKeyWhenLocked) {
 
   ASSERT_TRUE(advance_to_entry("B2"));
   EXPECT_NEAR(current_bpm(player).value(), 120, 0.1);
-  EXPECT_EQ(player->synth.key, 2);
+  EXPECT_EQ(player->synth.transport.key, 2);
 }
 
 TEST_F(MedleyTest, AGrooveBridgesAnEmptyQueueUntilTheNextPick) {
@@ -157,7 +159,7 @@ TEST_F(MedleyTest, RestsWithTheDrumClocksUntilAStemSongIsOver) {
 TEST(ChorusFill, LandsOnTheChorusInTheLiveShowSound) {
   constexpr auto second = 2 * Tune::beat;
   FlowPlayer player;
-  player->settings.enhance_mode = 1;
+  player->settings.enhance_mode = config::EnhanceMode::live_show;
   const song::Sections sections{
       .list = {
           {3 * second, "chorus"}, {4 * second, "verse"}, {6 * second, "chorus"}, {9 * second, "chorus"}}};

@@ -4,6 +4,7 @@
 #include "flow/song_end.h"
 #include "flow_player.h"
 #include "score/final_score.h"
+#include "synth/transport.h"
 #include "zov_base/file.h"
 
 namespace zov::player {
@@ -42,7 +43,7 @@ TEST(Queue, PassesOverASongWhoseFileHasGoneEvenIfItIsTheCurrentOne) {
   play_next(player);
   EXPECT_EQ(player.current(), "B2");
   EXPECT_EQ(player->queue.songs.size(), 1u);
-  EXPECT_THAT(player.take_toasts(), ElementsAre(StartsWith("! A1: ")));
+  EXPECT_THAT(player.take_toasts(), ElementsAre("! ไม่พบไฟล์ของเพลง A1 Song A1"));
 }
 
 TEST(Queue, StartsAPreloadedSongWithoutItsFile) {
@@ -69,7 +70,7 @@ TEST(Queue, SkippingSongsQuicklyEndsNoneOfThem) {
   clear_queue(player->queue);
   play_next(player);
   EXPECT_TRUE(player->playing.song_done);
-  EXPECT_EQ(player->synth.play_state, PlayState::stopped);
+  EXPECT_EQ(player->synth.transport.play_state, PlayState::stopped);
 }
 
 TEST(Queue, ABookedKeyAndSpeedGoWithTheSongsLastEntry) {
@@ -82,15 +83,15 @@ TEST(Queue, ABookedKeyAndSpeedGoWithTheSongsLastEntry) {
   queue_song(player, song);
   remove_queued(player->queue, 1);
   play_queued(player, 0);
-  EXPECT_EQ(player->synth.key, 2);
+  EXPECT_EQ(player->synth.transport.key, 2);
   player.advance(2);
   EXPECT_NEAR(player.position(), 2.5, 0.05);
 
   queue_song(player, song, booked);
   remove_queued(player->queue, 0);
   start_song(player, song);
-  EXPECT_EQ(player->synth.key, 0);
-  EXPECT_EQ(player->synth.speed, 1);
+  EXPECT_EQ(player->synth.transport.key, 0);
+  EXPECT_EQ(player->synth.transport.speed, 1);
 }
 
 TEST(SongEnd, WaitsForTheGapAndForTheScore) {
@@ -141,8 +142,19 @@ TEST(SongEnd, ScoresTheShareThatWasOnPitch) {
     EXPECT_EQ(banner.score, score);
     EXPECT_EQ(banner.stars, stars) << score;
   }
-  for (std::uint64_t chance = 0; chance < 100; ++chance) {
-    EXPECT_THAT(final_score({.voiced = 7}, chance).score, testing::AllOf(testing::Ge(80), testing::Le(100)));
+}
+
+// With too little singing heard, the clock decides: its seconds mixed with its nanoseconds.
+TEST(SongEnd, GuessesAScoreFromTheClock) {
+  struct Case {
+    std::uint64_t ticks;
+    int score;
+    int stars;
+  };
+  for (const auto [ticks, score, stars] : {Case{17'983'728'001'234'567, 97, 5}, {0, 82, 3}}) {
+    const auto banner = final_score({.voiced = 7}, ticks);
+    EXPECT_EQ(banner.score, score) << ticks;
+    EXPECT_EQ(banner.stars, stars) << ticks;
   }
 }
 

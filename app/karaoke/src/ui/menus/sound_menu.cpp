@@ -1,9 +1,11 @@
 #include "app/app.h"
+#include "command/command.h"
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "mix/mix_memory.h"
 #include "sound/audio_io.h"
 #include "sound/sound_actions.h"
+#include "synth/mixer.h"
 #include "ui/kit.h"
 #include "ui/menus/menu_item.h"
 #include "ui/menus/submenus.h"
@@ -41,8 +43,8 @@ void advanced_entries(gui::Ui& menu, App& app) {
 
 void sound_menu(gui::Ui& menu, App& app) {
   if (menu_item(menu, icon::mic_off, "ปิดเมโลดี้ร้องนำ (ช่อง 9)",
-                {.shortcut = "Ctrl G", .checked = app.synth.melody_off, .keep_open = true})) {
-    toggle_melody(app);
+                {.shortcut = "Ctrl G", .checked = app.synth.mixer.melody_off, .keep_open = true})) {
+    run_command(app, Command::melody);
   }
   if (menu_item(menu, icon::guitar, "ฟังก์ชันไมค์และเครื่องดนตรีที่ต่อเพิ่มเข้ามา",
                 {.checked = app.settings.mic.feature, .keep_open = true})) {

@@ -1,6 +1,7 @@
 // The colours and the look in force, which every painter reads. For the UI thread only.
 #pragma once
 
+#include "config/codes.h"
 #include "ui/skin/palette.h"
 
 namespace zov::gui {
@@ -11,7 +12,7 @@ struct Style;
 namespace zov::player::ui {
 
 // The shapes of the controls. The last two bring their own colours too, whatever the skin.
-enum class UiLook : std::uint8_t { normal, modern, classic };
+using config::UiLook;
 
 // The skin's colours as the look leaves them; the classic skin's until one is installed.
 const Palette& palette();
@@ -25,7 +26,7 @@ gui::Style build_visuals(const Palette& colors, UiLook look);
 inline constexpr gui::Color on_green = gui::Color::rgb(46, 213, 115);
 inline constexpr gui::Color on_tint = on_green.with_alpha(92);
 // Readable on the tint.
-gui::Color on_text();
+gui::Color on_text(const Palette& colors = palette());
 
 // The modern look's trim.
 inline constexpr gui::Color gold = gui::Color::rgb(245, 197, 24);

@@ -7,6 +7,7 @@
 #include "search/search_box.h"
 #include "support/test_screen.h"
 #include "synth/synth_control.h"
+#include "synth/transport.h"
 #include "zov_fixtures/songs.h"
 
 namespace zov::player {
@@ -25,13 +26,21 @@ TEST(TypedSearch, FindsAThaiTitleOnTheStageSingsItAndQueuesTheNext) {
   player.advance(0.5);
   ASSERT_TRUE(player->playing.current);
   EXPECT_EQ(player->playing.current->song.title, "ดอกไม้ริมทาง");
-  EXPECT_EQ(player->synth.play_state, PlayState::playing);
+  EXPECT_EQ(player->synth.transport.play_state, PlayState::playing);
 
   screen.type("ลมหนาว");
   screen.press(gui::Key::enter);
   ASSERT_EQ(player->queue.songs.size(), 1u);
   EXPECT_EQ(player->queue.songs.front().title, "ลมหนาว");
   EXPECT_EQ(player->playing.current->song.title, "ดอกไม้ริมทาง");
+}
+
+// Typing anything on the karaoke screen searches, so the command list shows no key for the search.
+TEST(TypedSearch, SeeksASlashToo) {
+  TestScreen player;
+  player.screen().type("/");
+  player.frame();
+  EXPECT_EQ(player->search.query, "/");
 }
 
 // On a large screen the title grows, and each quick panel gives way below it.

@@ -1,11 +1,11 @@
 // One frame of the overlay: its keys, the backdrop, the window, and what follows from them.
 #include "app/app.h"
-#include "app/windows.h"
+#include "search/overlay.h"
 #include "ui/kit.h"
-#include "ui/memory_ids.h"
 #include "ui/overlay/overlay.h"
 #include "ui/overlay/window/chrome.h"
 #include "ui/overlay/window/list_page.h"
+#include "ui/root/window_ids.h"
 
 namespace zov::player::ui {
 namespace {
@@ -66,7 +66,8 @@ gui::Vec2 window_top(gui::Context& ctx, gui::Id popup, float width) {
 }
 
 gui::Frame glass_frame() {
-  return {.fill = palette().glass.with_alpha(228),
+  // Whole, so that no lyric on the stage shows through the text.
+  return {.fill = palette().glass,
           .stroke = {1, palette().line},
           .shadow = {.offset = {0, 4}, .blur = 14, .color = gui::Color::black_alpha(120)}};
 }
@@ -120,10 +121,10 @@ void follow(App& app, CommandOutcome outcome) {
 
 // Runs a step on a copy of the state, since a command or the About page may close the overlay meanwhile.
 void run_step(App& app, FunctionRef<CommandOutcome(OverlayState&, ListPage*)> step) {
-  if (!app.windows.overlay) return;
-  OverlayState state = *app.windows.overlay;
+  if (!app.overlay.open) return;
+  OverlayState state = *app.overlay.open;
   const CommandOutcome outcome = step(state, make_list_page(app, state).get());
-  if (app.windows.overlay) app.windows.overlay = std::move(state);
+  if (app.overlay.open) app.overlay.open = std::move(state);
   follow(app, outcome);
 }
 

@@ -1,0 +1,62 @@
+#include "full/bar/bar_panel.h"
+
+#include "app/app.h"
+#include "config/settings.h"
+#include "full/bar/bottom_bar.h"
+#include "ui/kit.h"
+
+namespace zov::player::ui {
+namespace {
+
+constexpr float hidden_height = 24;
+
+void set_bar_hidden(gui::Context& ctx, App& app, bool hidden) {
+  app.settings.hide_bar = hidden;
+  ctx.request_repaint();
+}
+
+void show_bar_tab(gui::Ui& panel, App& app) {
+  const gui::Rect strip = panel.max_rect();
+  panel.interact(strip, gui::Sense::click);
+
+  const gui::Painter& painter = panel.painter();
+  const gui::TextLayout text = painter.layout(tr("แสดงแถบด้านล่าง"), 12);
+  const gui::Response tab =
+      panel.interact(strip.place({text.width() + 24, 20}, gui::Anchor::center), gui::Sense::click)
+          .tooltip(tr("นำแถบควบคุมด้านล่างกลับมา (ปุ่มเล่น หยุด เพลงถัดไป และปุ่มอื่นๆ) · คลิกขวาที่แถบนี้เพื่อเปิดเมนู"));
+  painter.box(tab.rect, 3, palette().ink.faded(tab.hovered() ? 1 : 0.9f), {1.5f, palette().accent});
+  painter.text(tab.rect.center(), gui::Anchor::center, text, palette().text);
+  if (tab.clicked()) set_bar_hidden(panel.ctx(), app, false);
+}
+
+void hide_bar_button(gui::Context& ctx, App& app) {
+  const gui::Area over_the_bar = {
+      .order = gui::Order::foreground, .anchor = gui::Anchor::right_bottom, .offset = {-8, -bar_height - 6}};
+  const gui::Button look = {
+      .font = 13,
+      .fill = palette().ink.faded(0.85f),
+      .stroke = gui::Stroke{1.2f, palette().accent},
+      .min_size = {28, 20},
+      .tooltip = tr("ซ่อนแถบด้านล่าง ให้จอเนื้อร้องกว้างขึ้น (กดปุ่ม \"แสดงแถบด้านล่าง\" ที่ขอบล่างเพื่อเอากลับมา)"),
+      .small = true,
+  };
+  gui::area(ctx, "hide-bar-key", over_the_bar, [&](gui::Ui& ui) {
+    if (gui::button(ui, icon::arrow_down, look).clicked()) set_bar_hidden(ctx, app, true);
+  });
+}
+
+}  // namespace
+
+void bar_panel(gui::Ui& root, App& app) {
+  if (app.settings.hide_bar) {
+    root.bottom_panel(hidden_height, [&](gui::Ui& panel) { show_bar_tab(panel, app); });
+    return;
+  }
+  root.bottom_panel(bar_height, [&](gui::Ui& panel) {
+    paint_bar_bg(panel.painter(), panel.max_rect());
+    bottom_bar(panel, app);
+  });
+  hide_bar_button(root.ctx(), app);
+}
+
+}  // namespace zov::player::ui

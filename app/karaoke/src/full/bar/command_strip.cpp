@@ -1,0 +1,289 @@
+// The bar's strip of commands, and the popups of its four groups.
+#include <algorithm>
+#include <array>
+
+#include "app/app.h"
+#include "app/screen_actions.h"
+#include "app/shell.h"
+#include "command/command.h"
+#include "config/settings.h"
+#include "flow/play_queue.h"
+#include "full/bar/bar_commands.h"
+#include "full/bar/bar_ids.h"
+#include "full/bar/bar_widgets.h"
+#include "full/bar/bottom_bar.h"
+#include "full/bar/record_buttons.h"
+#include "search/overlay.h"
+#include "search/search_box.h"
+#include "sound/sound_actions.h"
+#include "synth/mixer.h"
+#include "synth/synth_control.h"
+#include "ui/kit.h"
+#include "ui/menus/menus.h"
+#include "ui/root/window_ids.h"
+#include "ui/window/full_screen.h"
+#include "ui/window/mini_mode.h"
+
+namespace zov::player::ui {
+namespace bar {
+
+Section section_key(std::string_view key) {
+  struct Row {
+    std::string_view key;
+    Section section;
+  };
+  static constexpr std::array<Row, 19> table{{
+      {"queue", {0, 0}},   {"setlist", {0, 1}}, {"medley", {0, 2}},   {"melody", {1, 0}},
+      {"chords", {1, 1}},  {"notes", {1, 2}},   {"score", {1, 3}},    {"pads", {2, 0}},
+      {"mixer", {2, 1}},   {"audio", {2, 2}},   {"media", {3, 0}},    {"tools", {3, 1}},
+      {"perform", {4, 1}}, {"remote", {4, 2}},  {"commands", {4, 3}}, {"settings", {4, 4}},
+      {"recs", {5, 0}},    {"mini", {5, 1}},    {"full", {5, 2}},
+  }};
+  for (const Row& row : table) {
+    if (row.key == key) return row.section;
+  }
+  return {6, 0};
+}
+
+std::span<const std::string_view> group_members(std::string_view group) {
+  static constexpr std::array<std::string_view, 2> recs{"rec", "vrec"};
+  static constexpr std::array<std::string_view, 3> media{"mp3", "vplayer", "video"};
+  static constexpr std::array<std::string_view, 3> audio{"level", "inter", "drums"};
+  if (group == "recs") return recs;
+  if (group == "media") return media;
+  if (group == "audio") return audio;
+  return {};
+}
+
+std::optional<std::string_view> group_of(std::string_view key) {
+  for (const std::string_view group : {"recs", "media", "audio"}) {
+    if (std::ranges::find(group_members(group), key) != group_members(group).end()) return group;
+  }
+  return std::nullopt;
+}
+
+Strip arrange(std::vector<BarItem> items, bool advanced) {
+  if (!advanced) {
+    std::erase_if(items, [](const BarItem& item) {
+      return item.key == "pads" || item.key == "commands" || item.key == "mixer" || item.key == "drums";
+    });
+  }
+  Strip strip;
+  for (BarItem& item : items) (group_of(item.key) ? strip.members : strip.buttons).push_back(std::move(item));
+  std::ranges::stable_sort(strip.buttons, std::greater{},
+                           [](const BarItem& item) { return section_key(item.key); });
+  return strip;
+}
+
+}  // namespace bar
+
+namespace {
+
+using bar::BarItem;
+using gui::Vec2;
+
+constexpr float item_step = 36;
+constexpr float section_gap = 8;
+constexpr float member_step = 44;
+
+std::vector<BarItem> command_items(const App& app) {
+  const auto& settings = app.settings;
+  const bool full = app.shell.fullscreen;
+  const bool locked = app.shell.show_lock;
+  const bool melody_off = app.synth.mixer.melody_off;
+  const bool chords_off = settings.chords_hidden || !(settings.show_chords || settings.chords_over_lyrics);
+  return {
+      {.key = "full",
+       .face = full ? bar::glyph::leave_full_screen : bar::glyph::full_screen,
+       .state = full,
+       .tooltip = full ? "ออกจากเต็มจอ (F11 / Esc)" : "เต็มจอ (F11)"},
+      {.key = "mini",
+       .face = bar::glyph::mini,
+       .tooltip = "ย่อโปรแกรมเหลือปุ่มเล็กๆ ไว้บนสุดของจอ เพลงเล่นต่อ เอาไว้เปิดโปรแกรมอื่นแล้วกลับมาได้เร็ว (Ctrl Shift M)"},
+      {.key = "commands", .face = bar::glyph::commands, .command = 2, .tooltip = "คำสั่งทั้งหมด (Ctrl+K)"},
+      {.key = "melody",
+       .face = bar::glyph::singer,
+       .state = melody_off,
+       .pictured = true,
+       .tooltip = melody_off ? "เมโลดี้ร้องนำปิดอยู่ — คลิกเพื่อเปิด (Ctrl G)" : "ปิดเมโลดี้ร้องนำ ช่อง 9 (Ctrl G)"},
+      {.key = "chords",
+       .face = bar::glyph::guitar,
+       .state = chords_off,
+       .pictured = true,
+       .tooltip = chords_off ? "คอร์ด: ปิดอยู่ — คลิกเพื่อเปิดคอร์ดกลับมา (เลือกได้ว่าจะแสดงแบบไหนที่คลิกขวาบนจอ › "
+                               "คอร์ดและโน้ตเครื่องดนตรี)"
+                             : "คอร์ด: เปิดอยู่ — คลิกเพื่อปิดคอร์ดทั้งหมด (กล่องคอร์ดมุมซ้ายล่าง และคอร์ดเหนือเนื้อร้อง)"},
+      {.key = "score",
+       .face = settings.score_enabled ? bar::glyph::score_on : bar::glyph::score_off,
+       .state = settings.score_enabled,
+       .tooltip = settings.score_enabled ? "ให้คะแนนร้อง: เปิดอยู่ — คลิกเพื่อปิด" : "ให้คะแนนร้อง: ปิดอยู่ — คลิกเพื่อเปิด"},
+      {.key = "level",
+       .face = bar::glyph::speaker,
+       .state = settings.auto_level,
+       .tooltip = settings.auto_level
+                      ? "ปรับเสียงเพลงให้ดังเท่ากัน: เปิดอยู่ — โปรแกรมปรับความดังให้เองทุกเพลง (คลิกเพื่อปิดแล้วปรับเอง · "
+                        "คลิกขวา: เลือกระดับ)"
+                      : "ปรับเสียงเพลงให้ดังเท่ากัน: ปิดอยู่ — คลิกเพื่อให้โปรแกรมปรับความดังให้เองทุกเพลง (คลิกขวา: "
+                        "เลือกระดับ)"},
+      {.key = "medley",
+       .face = bar::glyph::medley,
+       .state = !settings.medley,
+       .pictured = true,
+       .tooltip = settings.medley ? "เมดเลย์: เปิดอยู่ — เพลงในคิวต่อกันด้วยลูกส่งกลอง (คลิกเพื่อปิด)"
+                                  : "เมดเลย์: ปิดอยู่ — คลิกเพื่อเปิด (ต่อเพลงในคิวด้วยลูกส่งกลอง)"},
+      {.key = "perform",
+       .face = bar::glyph::lock,
+       .state = locked,
+       .tooltip =
+           locked ? "โหมดแสดง: เปิดอยู่ — ปุ่มอันตรายถูกล็อก คลิกเพื่อปิดโหมด"
+                  : "โหมดแสดง: ปิดอยู่ — คลิกเพื่อเปิด ล็อกตั้งค่า ล้างคิว ปิดโปรแกรม กันกดพลาดระหว่างโชว์ (Ctrl Shift P)"},
+      {.key = "queue", .face = bar::glyph::queue, .command = 1, .tooltip = "คิวเพลง (↑)"},
+  };
+}
+
+// The groups' own buttons, for the members that are there.
+std::vector<BarItem> group_items(const App& app, std::span<const BarItem> members) {
+  const auto present = [&](std::string_view group) {
+    return std::ranges::any_of(members,
+                               [&](const BarItem& item) { return bar::group_of(item.key) == group; });
+  };
+  std::vector<BarItem> groups;
+  if (present("audio")) {
+    groups.push_back({.key = "audio",
+                      .face = bar::glyph::sound_aids,
+                      .state = app.settings.auto_level || app.settings.inter_on,
+                      .tooltip = "เสียงช่วยร้อง — คลิกเพื่อเลือก ปรับเสียงเพลงให้ดังเท่ากัน · โหมดคั่นเวลา · "
+                                 "เมโทรนอมและจังหวะกลอง"});
+  }
+  return groups;
+}
+
+bool picture_highlight(const App& app, const BarItem& item) {
+  if (item.key == "medley") return app.settings.medley;
+  if (item.key == "chords") return !item.state;
+  return false;
+}
+
+void act(gui::Ui& ui, App& app, const BarItem& item) {
+  gui::Context& ctx = ui.ctx();
+  if (item.command == 1)
+    return app.search.queue_open ? clear_search(app) : open_overlay(app, OverlayPage::queue);
+  if (item.command == 2) return run_command(app, Command::list_commands);
+  const std::string_view key = item.key;
+  if (key == "mini") return toggle_mini_mode(app, ctx);
+  constexpr std::pair<std::string_view, Command> commands[] = {
+      {"full", Command::full_screen},  {"melody", Command::melody},    {"chords", Command::chords},
+      {"score", Command::score},       {"level", Command::auto_level}, {"medley", Command::medley},
+      {"perform", Command::show_lock},
+  };
+  const auto* found = std::ranges::find(commands, key, &std::pair<std::string_view, Command>::first);
+  if (found != std::end(commands)) run_command(app, found->second);
+}
+
+Vec2 group_anchor(gui::Context& ctx) {
+  return kept::bar_group_at.get(ctx);
+}
+
+// The face that the key stands for, a glyph of the icon font. The recordings draw their own.
+gui::Response command_face(gui::Ui& ui, const App& app, Vec2 center, const BarItem& item) {
+  if (item.pictured)
+    return bar::struck_button(ui, item.key, center, item.face, item.state, picture_highlight(app, item));
+  return bar::button(ui, item.key, center, item.face, item.state);
+}
+
+}  // namespace
+
+bool bar_command(gui::Ui& ui, App& app, Vec2 center, const BarItem& item) {
+  if (const auto recording = bar::recording_command(ui, app, center, item)) return recording->clicked();
+  const gui::Response response = command_face(ui, app, center, item);
+  if (item.key == "level") response.context_menu([&](gui::Ui& menu) { auto_level_menu(menu, app); });
+  response.tooltip(tr(item.tooltip));
+  if (response.clicked()) act(ui, app, item);
+  if (item.key == "queue" && !app.queue.songs.empty()) {
+    bar::count_badge(ui.painter(), center + Vec2{12, -14}, static_cast<int>(app.queue.songs.size()));
+  }
+  return response.clicked();
+}
+
+float command_strip(gui::Ui& ui, App& app, float right, float row_y) {
+  gui::Context& ctx = ui.ctx();
+  auto items = command_items(app);
+  std::ranges::move(bar::recording_items(app), std::back_inserter(items));
+  bar::Strip strip = bar::arrange(std::move(items), app.settings.advanced);
+  for (BarItem& group : group_items(app, strip.members)) strip.buttons.push_back(std::move(group));
+  if (auto recordings = bar::recording_group(app, strip.members))
+    strip.buttons.push_back(std::move(*recordings));
+  std::ranges::stable_sort(strip.buttons, std::greater{},
+                           [](const BarItem& item) { return bar::section_key(item.key); });
+
+  auto& open = kept::bar_group.at(ctx);
+  bool open_drawn = false;
+  float cursor = right;
+  std::optional<int> last_group;
+  for (const BarItem& item : strip.buttons) {
+    const int group = bar::section_key(item.key).group;
+    if (last_group && *last_group != group) {
+      cursor -= section_gap;
+      ui.painter().vline(cursor + 0.5f, row_y - 14, row_y + 14, {1, palette().line});
+      cursor -= section_gap;
+    }
+    last_group = group;
+    const Vec2 center{cursor - 14, row_y};
+    if (bar::group_of_button(item.key)) {
+      const gui::Response button = item.key == "recs"
+                                       ? bar::recording_group_button(ui, app, center, item, cursor)
+                                       : bar::button(ui, item.key, center, item.face, item.state);
+      // Its popup stands where the tooltip would.
+      if (open != item.key) button.tooltip(tr(item.tooltip));
+      if (button.clicked()) open = open == item.key ? std::string() : std::string(item.key);
+      if (open == item.key) {
+        open_drawn = true;
+        kept::bar_group_at.set(ctx, center);
+      }
+    } else {
+      bar_command(ui, app, center, item);
+    }
+    if (item.key == "queue") bar::caption(ui, center, tr("คิว"));
+    cursor -= item_step;
+  }
+  if (!open_drawn) open.clear();
+  kept::bar_members.set(ctx, std::move(strip.members));
+  return cursor;
+}
+
+void group_popup(gui::Ui& ui, App& app, gui::Rect bar_area, float row_y) {
+  gui::Context& ctx = ui.ctx();
+  std::string& open = kept::bar_group.at(ctx);
+  if (open.empty()) return;
+  const auto& members = kept::bar_members.at(ctx);
+  std::vector<const BarItem*> shown;
+  for (const std::string_view key : bar::group_members(open)) {
+    const auto found = std::ranges::find(members, key, &BarItem::key);
+    if (found != members.end()) shown.push_back(&*found);
+  }
+  const Vec2 anchor = group_anchor(ctx);
+  const float width = static_cast<float>(shown.size()) * member_step + 12;
+  const float screen_right = ctx.screen().right();
+  const float left = std::clamp(anchor.x - width / 2, 4.0f, std::max(screen_right - width - 4, 4.0f));
+  const gui::Rect popup = gui::Rect::sized({left, bar_area.top() - 58}, {width, 52});
+  kept::bar_popup_reach.set(ctx, bar_area.top() - popup.top());
+  bool chosen = false;
+  gui::area(ctx, "bar-group", {.order = gui::Order::foreground, .pos = popup.min}, [&](gui::Ui& inside) {
+    inside.take(popup.size());
+    paint_panel(inside.painter(), popup, 8);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      chosen |=
+          bar_command(inside, app,
+                      {popup.left() + 28 + member_step * static_cast<float>(i), popup.center().y}, *shown[i]);
+    }
+  });
+  const auto& pointer = ctx.input().pointer;
+  const gui::Rect own_button = gui::Rect::centered({anchor.x, row_y}, {36, 44});
+  const bool pressed_outside = pointer.any_pressed() && pointer.pos && !popup.contains(*pointer.pos) &&
+                               !own_button.contains(*pointer.pos);
+  // A choice closes the popup as it would a menu, so that it covers neither the stage nor the toast that
+  // tells of the choice.
+  if (chosen || pressed_outside) open.clear();
+}
+
+}  // namespace zov::player::ui

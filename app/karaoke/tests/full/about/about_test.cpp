@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "config/settings.h"
+#include "search/overlay.h"
+#include "support/test_screen.h"
+#include "ui/style/style.h"
+#include "zov_gui/texture.h"
+#include "zov_i18n/tr.h"
+#include "zov_platform/system_info.h"
+
+namespace zov::player {
+namespace {
+
+using testing::Contains;
+
+TEST(About, TellsOfThisComputerInTheLanguageChosen) {
+  TestScreen player;
+  auto& screen = player.screen();
+  open_overlay(player, OverlayPage::about);
+  screen.settle();
+  EXPECT_TRUE(screen.shows("เครื่องนี้"));
+  EXPECT_TRUE(screen.shows("0 เพลง จาก 0 โฟลเดอร์"));
+  EXPECT_TRUE(screen.shows("/ x86_64"));
+
+  player->settings.language = config::Lang::english;
+  screen.settle();
+  EXPECT_TRUE(screen.shows("This computer"));
+  EXPECT_TRUE(screen.shows("0 songs from 0 folders"));
+  EXPECT_FALSE(screen.shows("เครื่องนี้"));
+}
+
+// Thai and Lao say "1 ไฟล์" as they say "2 ไฟล์"; English has a singular.
+TEST(About, CountsTheSongsFoldersAndBanksInTheLanguageChosen) {
+  TestScreen player;
+  player.write_song("A1");
+  player.scan_songs();
+  auto& screen = player.screen();
+  open_overlay(player, OverlayPage::about);
+  const std::pair<config::Lang, std::vector<const char*>> cases[] = {
+      {config::Lang::thai, {"1 เพลง จาก 1 โฟลเดอร์", "1 ไฟล์"}},
+      {config::Lang::english, {"1 song from 1 folder", "1 file"}},
+      {config::Lang::lao, {"1 ເພງ ຈາກ 1 ໂຟນເດີ", "1 ໄຟລ໌"}},
+  };
+  for (const auto& [language, counts] : cases) {
+    player->settings.language = language;
+    screen.settle();
+    for (const std::string count : counts) EXPECT_THAT(screen.texts(), Contains(count));
+  }
+}
+
+// The sound system that plays and what this build draws with; nothing of a system, a part or a sending that
+// it has not.
+TEST(About, TellsWhatThisBuildDoes) {
+  TestScreen player({}, {1280, 2400});  // tall enough for the whole page
+  auto& screen = player.screen();
+  open_overlay(player, OverlayPage::about);
+  screen.settle();
+  EXPECT_TRUE(screen.shows("Test · "));
+  const bool windows = platform::this_system() == platform::System::windows;
+  EXPECT_TRUE(screen.shows(windows ? "(WASAPI)" : "JACK, PulseAudio หรือ ALSA"));
+  EXPECT_TRUE(screen.shows("OpenGL 2.0"));
+  for (const auto* absent : {"macOS", "YouTube", "Vulkan", "ส่งรายงานปัญหา", "สภาพอากาศ"})
+    EXPECT_FALSE(screen.shows(absent)) << absent;
+}
+
+// The page lies on a whole panel: nothing of the stage, a song's lyrics and all, shows through it.
+TEST(About, HidesTheStageBehindIt) {
+  TestScreen player;
+  auto& screen = player.screen();
+  open_overlay(player, OverlayPage::about);
+  screen.settle();
+  const gui::Rect label = screen.rect_of("การแสดงผล");
+  const gui::Image picture = screen.render();
+  EXPECT_EQ(picture.at(static_cast<int>(label.left()) - 10, static_cast<int>(label.center().y)),
+            ui::palette().glass);
+}
+
+// Only what the player is built with, and the pictures' helpers among them.
+TEST(About, CreditsTheLibrariesThePlayerUses) {
+  TestScreen player;
+  auto& screen = player.screen();
+  open_overlay(player, OverlayPage::about);
+  screen.settle();
+  screen.click("สร้างด้วย");
+  screen.wheel(screen.rect_of("สร้างด้วย").center(), -40);
+  screen.settle();
+  for (const char* used : {"HarfBuzz", "RtAudio, RtMidi", "stb_image_resize, stb_image_write", "SQLite"})
+    EXPECT_TRUE(screen.shows(used)) << used;
+  for (const char* unused : {"libsodium", "QR Code generator"}) EXPECT_FALSE(screen.shows(unused)) << unused;
+}
+
+}  // namespace
+}  // namespace zov::player

@@ -1,0 +1,37 @@
+#include <gmock/gmock.h>
+
+#include "config/settings.h"
+#include "support/test_screen.h"
+#include "zov_gui/icons.h"
+
+namespace zov::player {
+namespace {
+
+constexpr std::string_view group_tip = "บันทึก — คลิกเพื่อเลือก บันทึกเสียง (MP3) หรือบันทึกวิดีโอหน้าจอ (AVI)";
+constexpr std::string_view record_tip =
+    "บันทึกเสียงเป็น MP3 — คลิกเพื่อเริ่มบันทึกเสียงที่ออกลำโพง (คลิกขวา: เปิดโฟลเดอร์ไฟล์บันทึก)";
+
+std::string entry(std::string_view icon, std::string_view label) {
+  return fmt::format("{}   {}", icon, label);
+}
+
+// The recording button's menu ticks the automatic stop in force and shows a clock beside the others.
+TEST(RecordingMenu, TicksTheAutomaticStopInForce) {
+  TestScreen player;
+  auto& screen = player.screen();
+  screen.click(group_tip);
+  screen.right_click(record_tip);
+  EXPECT_TRUE(screen.shows(entry(icon::check, "ไม่หยุดบันทึกเอง")));
+  EXPECT_TRUE(screen.shows(entry(icon::clock, "หยุดบันทึกเองเมื่อจบเพลงนี้")));
+  EXPECT_TRUE(screen.shows(entry(icon::clock, "หยุดบันทึกเองเมื่อจบคิว")));
+
+  screen.click(entry(icon::clock, "หยุดบันทึกเองเมื่อจบคิว"));
+  EXPECT_EQ(player->settings.rec_auto_stop, config::AutoStop::after_queue);
+  if (!screen.find(record_tip)) screen.click(group_tip);
+  screen.right_click(record_tip);
+  EXPECT_TRUE(screen.shows(entry(icon::check, "หยุดบันทึกเองเมื่อจบคิว")));
+  EXPECT_TRUE(screen.shows(entry(icon::clock, "ไม่หยุดบันทึกเอง")));
+}
+
+}  // namespace
+}  // namespace zov::player
