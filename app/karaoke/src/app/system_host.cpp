@@ -41,6 +41,7 @@ Host system_host() {
       .unix_time = unix_seconds,
       .keep_awake = platform::keep_awake,
       .processors = processor_count(),
+      .remote_port = 8080,
   };
 }
 
