@@ -44,24 +44,16 @@ std::optional<RemoteCmd> command_of(const std::string& name, const json::Value& 
     if (!position) return std::nullopt;
     return cmd::Play{*position, name == "enqueue"};
   }
-  if (name == "qplay" || name == "qremove" || name == "genre") {
+  if (name == "qplay" || name == "qremove") {
     const auto position = whole(i);
     if (!position) return std::nullopt;
     if (name == "qplay") return cmd::QPlay{*position};
-    if (name == "qremove") return cmd::QRemove{*position};
-    return cmd::Genre{*position};
+    return cmd::QRemove{*position};
   }
   if (name == "toggle") return cmd::Toggle{};
   if (name == "stop") return cmd::Stop{};
   if (name == "next") return cmd::Next{};
   if (name == "detail") return cmd::Detail{whole(body["s"])};
-  if (name == "genrefont") {
-    const auto genre = whole(i);
-    if (!genre) return std::nullopt;
-    auto rack_index = whole(v);
-    if (rack_index && *rack_index >= (std::uint64_t{1} << 63)) rack_index.reset();
-    return cmd::GenreFont{*genre, rack_index};
-  }
   if (name == "strip") {
     const auto strip = whole(body["s"]);
     const auto* field = body["f"].get<std::string>();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "config/colour.h"
 #include "remote/remote_shared.h"
 
 namespace zov::player {
@@ -20,6 +21,22 @@ struct Host;
 namespace remote {
 struct AcceptLoop;
 }
+
+// The colours of the skin on the computer, which the phone's page takes on. Until the screen has drawn
+// with one, they are the classic skin's.
+struct RemoteTheme {
+  config::Rgb ink{0x03, 0x04, 0x09};
+  config::Rgb panel{0x0a, 0x0c, 0x16};
+  config::Rgb raised{0x16, 0x1b, 0x33};
+  config::Rgb line{0x2f, 0x45, 0xa8};
+  config::Rgb text{0xec, 0xee, 0xf1};
+  config::Rgb dim{0xa4, 0xb0, 0xdc};
+  config::Rgb accent{0x4a, 0x74, 0xff};
+  config::Rgb sung{0xff, 0xb0, 0x3b};
+  config::Rgb danger{0xff, 0x5d, 0x73};
+  config::Rgb glass{0x0d, 0x11, 0x22};
+  bool light = false;
+};
 
 enum class RemoteError : std::uint8_t { ports_taken, setup_failed };
 
@@ -44,6 +61,7 @@ struct RemoteServer {
   std::uint16_t port = 0;
   bool window_open = false;
   bool was_connected = false;
+  RemoteTheme theme;
 
   // The loop of the last start, which a new start lets close its socket first.
   std::shared_ptr<remote::AcceptLoop> loop;
