@@ -47,7 +47,8 @@ void server_switch(gui::Ui& ui, App& app) {
 void address_row(gui::Ui& ui, const std::string& url) {
   ui.row([&](gui::Ui& row) {
     gui::label(row, url, {.font = gui::Font(15), .color = palette().accent});
-    if (gui::button(row, icon::copy, {.tooltip = tr("คัดลอก"), .small = true}).clicked()) row.ctx().copy_text(url);
+    if (gui::button(row, icon::copy, {.tooltip = tr("คัดลอก"), .small = true}).clicked())
+      row.ctx().copy_text(url);
   });
 }
 
@@ -105,10 +106,10 @@ void remote_window_contents(gui::Ui& ui, App& app) {
   qr_code(ui, url);
   gui::label(ui, tr("หรือเอากล้องมือถือสแกน QR นี้"), {.color = colors.dim});
   ui.space(6);
-  gui::label(ui,
-             tr(phone_connected(server) ? "ตอนนี้มีอุปกรณ์เชื่อมต่ออยู่ — หน้าจอเครื่องนี้โชว์เฉพาะเนื้อเพลง"
-                                        : "ยังไม่มีอุปกรณ์เชื่อมต่อ"),
-             {.color = colors.dim});
+  gui::label(
+      ui,
+      tr(phone_connected(server) ? "ตอนนี้มีอุปกรณ์เชื่อมต่ออยู่ — หน้าจอเครื่องนี้โชว์เฉพาะเนื้อเพลง" : "ยังไม่มีอุปกรณ์เชื่อมต่อ"),
+      {.color = colors.dim});
   ui.space(4);
   gui::label(ui, tr(firewall_hint()), {.color = colors.dim});
 }

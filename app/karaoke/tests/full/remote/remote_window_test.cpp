@@ -60,8 +60,8 @@ TEST(RemoteWindow, TellsWhyTheServerDidNotStart) {
   screen.click("ควบคุมผ่านมือถือ: ปิด");
   EXPECT_FALSE(remote.running);
   EXPECT_FALSE(player->settings.remote_on);
-  EXPECT_TRUE(screen.shows(fmt::format("เปิดเซิร์ฟเวอร์ไม่ได้ (พอร์ต {}-{} ถูกใช้อยู่)", remote.first_port,
-                                       remote.first_port + 9)));
+  EXPECT_TRUE(screen.shows(
+      fmt::format("เปิดเซิร์ฟเวอร์ไม่ได้ (พอร์ต {}-{} ถูกใช้อยู่)", remote.first_port, remote.first_port + 9)));
 }
 
 TEST(RemoteBadge, ShowsWhileAPhoneIsHeard) {
