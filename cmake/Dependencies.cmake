@@ -49,4 +49,5 @@ if(NOT WIN32)
   zov_dependency(alsa alsa)  # only to keep it from printing
   target_link_libraries(PkgConfig::dep_rtaudio INTERFACE dep::alsa)
   zov_dependency(jack jack)
+  zov_dependency(x11 x11)  # to keep the file dialogs in front of their window
 endif()

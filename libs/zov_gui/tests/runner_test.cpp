@@ -35,13 +35,17 @@ struct Runner : testing::Test {
       GTEST_SKIP() << "no screen";
   }
   void play(std::function<void(Ui&)> frame) {
-    test::must(run(options, [&](const Startup&) { return std::make_unique<Script>(frame); }));
+    test::must(run(options, [&](const Startup& startup) {
+      native_window = startup.native_window;
+      return std::make_unique<Script>(frame);
+    }));
   }
 
 #ifdef __SANITIZE_ADDRESS__
   __lsan::ScopedDisabler drivers_leak;  // D-Bus and Mesa keep a few blocks when SDL unloads them
 #endif
   RunOptions options{.title = "test", .size = {320, 200}};
+  std::uintptr_t native_window = 0;
 };
 
 void paint_scene(const Painter& painter, const Texture& picture, std::string_view text) {
@@ -85,6 +89,12 @@ TEST_F(Runner, BothWindowsShowWhatTheRasteriserDrawsAfterTexturesChanged) {
   });
   ASSERT_EQ(differences.size(), 2u);
   for (const auto& [window, difference] : differences) EXPECT_LE(difference, 4);
+}
+
+// Without it, a file dialog can open behind the window.
+TEST_F(Runner, HandsOnTheSystemsHandleOfItsWindowForDialogs) {
+  play([](Ui& root) { root.ctx().send(command::Close{}); });
+  EXPECT_NE(native_window, 0u);
 }
 
 TEST_F(Runner, AWorkerWakesItAndACloseCanBeCancelled) {

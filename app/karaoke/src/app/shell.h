@@ -10,6 +10,7 @@
 namespace zov::player {
 
 class App;
+struct Toasts;
 
 // The window as it was before it shrank to the mini bar. In points.
 struct MiniMode {
@@ -47,7 +48,7 @@ std::string_view software_renderer_notice(platform::System system);
 void set_full_screen(App& app, bool on);
 
 // Tells the user that show mode forbids what was just tried.
-void notify_locked(App& app);
+void notify_locked(Toasts& toasts);
 
 // Costly decorations rest, and frames come less often: by the user's wish, or for want of a graphics driver.
 bool draws_lightly(const App& app);

@@ -70,7 +70,7 @@ bool locked_in_show(Command command) {
 }
 
 void run_command(App& app, Command command) {
-  if (app.shell.show_lock && locked_in_show(command)) return notify_locked(app);
+  if (app.shell.show_lock && locked_in_show(command)) return notify_locked(app.toasts);
   SynthControl& synth = app.synth;
   config::Settings& settings = app.settings;
   switch (command) {

@@ -55,14 +55,14 @@ TEST(Stutter, LightensTheLoadOneStepAtATime) {
   FlowPlayer player;
   App& app = player;
   app.settings.lowspec = false;
-  app.settings.audio_steady = 0;
+  app.settings.audio_steady = config::AudioSteady::normal;
   start_song(app, player.write_tune("A1"));
   const auto stutter = [&](double later, std::uint64_t underruns) {
     app.now += later;
     audio_stutter_advice(app);
     app.synth.live.xruns.store(app.synth.live.xruns.load() + underruns);
     audio_stutter_advice(app);
-    return std::pair<int, bool>(app.settings.audio_steady, app.settings.lowspec);
+    return std::pair<int, bool>(static_cast<int>(app.settings.audio_steady), app.settings.lowspec);
   };
 
   EXPECT_EQ(stutter(0, 2), std::pair(0, false));

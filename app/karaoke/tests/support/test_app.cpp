@@ -48,6 +48,8 @@ TestApp::TestApp(const TestAppOptions& options, std::unique_ptr<Edition> (*make_
       .dialogs = [](const platform::DialogRequest&) { return std::vector<std::string>(); },
       .repaint = [](double) {},
       .unix_time = [this] { return calendar_start + static_cast<std::int64_t>(app_ ? app_->now : 0); },
+      .unix_ticks =
+          [this] { return (calendar_start + static_cast<std::int64_t>(app_ ? app_->now : 0)) * 10'000'000; },
       .keep_awake = [](bool) {},
       .processors = 8,
   };

@@ -9,7 +9,8 @@ std::uintptr_t NativeWindow::system_handle() const {
   SDL_SysWMinfo system{};
   SDL_VERSION(&system.version);
   if (!SDL_GetWindowWMInfo(window_.get(), &system)) return 0;
-  // The union has only the members of the systems that SDL was built for.
+  // Dialogs stay in front of it, and window lists read its title. The union has only the members of the
+  // systems that SDL was built for.
   return [&](const auto& handles) -> std::uintptr_t {
     if constexpr (requires { handles.win.window; })
       return reinterpret_cast<std::uintptr_t>(handles.win.window);

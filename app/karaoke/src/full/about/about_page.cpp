@@ -161,7 +161,8 @@ void about_credits(gui::Ui& ui) {
 }
 
 void open_page(App& app, std::string_view address) {
-  if (auto opened = platform::open_address(address); !opened) notify_error(app, opened.error().message);
+  if (auto opened = platform::open_address(address); !opened)
+    notify_error(app.toasts, opened.error().message);
 }
 
 void help_section(

@@ -1,6 +1,7 @@
 #include "full/screen2/second_screen.h"
 
 #include "app/app.h"
+#include "app/screen_actions.h"
 #include "app/toasts.h"
 #include "config/settings.h"
 #include "full/screen2/screen2_ids.h"
@@ -94,8 +95,9 @@ void second_screen(gui::Context& ctx, App& app) {
   const gui::OsWindowOptions& window = kept::second_window.at(ctx);
   const gui::ShownWindow shown = gui::os_window(
       ctx, "second-screen", window, [&](gui::Ui& root) { window_contents(root, app, just_opened); });
-  if (!shown.failure) return failure_ended(app, second_screen_failure);
-  report_failure(app, second_screen_failure,
+  if (!shown.failure) return failure_ended(app.toasts, second_screen_failure);
+  withdraw(app.toasts, second_screen_opened);  // it did not open as that said
+  report_failure(app.toasts, second_screen_failure,
                  trf("เปิดจอที่สองเป็นหน้าต่างแยกไม่ได้ จึงแสดงในหน้าต่างหลัก: {}", shown.failure->reason));
   embedded_window(ctx, app, window);
 }

@@ -1,6 +1,7 @@
 #include "ui/root/toast_stack.h"
 
 #include "app/app.h"
+#include "app/toasts.h"
 #include "search/overlay.h"
 #include "ui/kit.h"
 

@@ -33,7 +33,7 @@ void paste_on_right_click(gui::Context& ctx) {
 void refuse_closing_in_show_mode(App& app, gui::Context& ctx) {
   if (!app.shell.show_lock || !ctx.input().window.close_requested) return;
   ctx.send(gui::command::CancelClose{});
-  notify_locked(app);
+  notify_locked(app.toasts);
 }
 
 void take_keys(App& app, gui::Context& ctx) {

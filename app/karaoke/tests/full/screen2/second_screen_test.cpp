@@ -34,6 +34,7 @@ TEST(SecondScreen, ThatTheSystemRefusesShowsInsideTheMainWindowAndSaysWhy) {
   EXPECT_TRUE(screen.output().windows.empty());
   EXPECT_TRUE(screen.shows("ZOV KARAOKE — จอเนื้อร้อง"));  // the inner window's title
   EXPECT_TRUE(screen.shows("no more windows"));
+  EXPECT_FALSE(screen.shows("ลากไปที่จอทีวี"));  // the toast of a window of its own is taken back
   // The lyrics are sung on the stage and in the inner window.
   EXPECT_GE(std::ranges::count(screen.texts(), "Hello world"), 2);
 
