@@ -9,7 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto command = parse_cmd(zov::text_of({data, size}));
   if (!command) return 0;
   if (const auto* search = std::get_if<cmd::Search>(&*command)) {
-    zov::ensure(zov::utf8::is_valid(search->query) && zov::utf8::count(search->query) <= 80, "a search too long");
+    zov::ensure(zov::utf8::is_valid(search->query) && zov::utf8::count(search->query) <= 80,
+                "a search too long");
   }
   if (const auto* strip = std::get_if<cmd::Strip>(&*command)) {
     zov::ensure(zov::utf8::is_valid(strip->field), "a field that is not text");

@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (status == RequestReader::Status::refused) return 0;
 
   const auto& request = reader.request();
-  zov::ensure(request.body.size() < longest_body + longest_head + 64 + bytes.size(), "the body grew without bound");
+  zov::ensure(request.body.size() < longest_body + longest_head + 64 + bytes.size(),
+              "the body grew without bound");
   const Reply reply = answer(request, shared, 1, [] {});
   zov::ensure(reply.head.starts_with("HTTP/1.1 ") && reply.head.ends_with("\r\n\r\n"), "a malformed head");
   zov::ensure(reply.head.find(fmt::format("Content-Length: {}\r\n", reply.body.size())) != std::string::npos,
