@@ -174,10 +174,12 @@ void write_peaks(json::Writer& out, synth::Frame peaks) {
 }
 
 void write_curve(json::Writer& out, const synth::StripParams& strip) {
+  // The stages are designed once, and only their response is asked at each point.
+  const auto stages = synth::strip_eq_stages(strip, curve_rate);
   out.begin_array();
   for (std::size_t k = 0; k < curve_points; ++k) {
     const double hz = 20 * std::pow(1000.0, static_cast<double>(k) / (curve_points - 1));
-    const float db = bounded(synth::strip_eq_response_db(strip, curve_rate, static_cast<float>(hz)),
+    const float db = bounded(synth::chain_response_db(stages, curve_rate, static_cast<float>(hz)),
                              -curve_limit_db, curve_limit_db);
     out.number(std::round(static_cast<double>(db) * 10) / 10);
   }
