@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "socket_addresses.h"
+
 namespace zov::platform {
 namespace {
 
@@ -27,46 +29,10 @@ Result<> start_winsock() {
   return {};
 }
 
-struct Sockaddr {
-  sockaddr_storage storage{};
-  int length = 0;
-
-  const sockaddr* get() const { return reinterpret_cast<const sockaddr*>(&storage); }
-  int family() const { return storage.ss_family; }
-};
+using Sockaddr = SystemAddress<int>;
 
 Result<Sockaddr> to_sockaddr(std::string_view ip, std::uint16_t port) {
-  const std::string text(ip);
-  Sockaddr address;
-  auto* v4 = reinterpret_cast<sockaddr_in*>(&address.storage);
-  auto* v6 = reinterpret_cast<sockaddr_in6*>(&address.storage);
-  if (inet_pton(AF_INET, text.c_str(), &v4->sin_addr) == 1) {
-    v4->sin_family = AF_INET;
-    v4->sin_port = htons(port);
-    address.length = sizeof(sockaddr_in);
-  } else if (inet_pton(AF_INET6, text.c_str(), &v6->sin6_addr) == 1) {
-    v6->sin6_family = AF_INET6;
-    v6->sin6_port = htons(port);
-    address.length = sizeof(sockaddr_in6);
-  } else {
-    return fail("not an IP address: {}", text);
-  }
-  return address;
-}
-
-Result<SocketAddress> from_sockaddr(const sockaddr_storage& storage) {
-  char text[INET6_ADDRSTRLEN] = {};
-  if (storage.ss_family == AF_INET) {
-    auto v4 = reinterpret_cast<const sockaddr_in&>(storage);
-    if (!inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text)) return fail_with_wsa();
-    return SocketAddress{text, ntohs(v4.sin_port)};
-  }
-  if (storage.ss_family == AF_INET6) {
-    auto v6 = reinterpret_cast<const sockaddr_in6&>(storage);
-    if (!inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof text)) return fail_with_wsa();
-    return SocketAddress{text, ntohs(v6.sin6_port)};
-  }
-  return fail("unknown address family");
+  return to_system_address<int>(ip, port);
 }
 
 Result<> make_non_blocking(SOCKET socket) {
@@ -170,7 +136,7 @@ Result<TcpListener> TcpListener::open(std::string_view ip, std::uint16_t port) {
   if (getsockname(socket_of(listener.handle_), reinterpret_cast<sockaddr*>(&bound), &length) != 0) {
     return fail_with_wsa();
   }
-  listener.port_ = ZOV_TRY(from_sockaddr(bound)).port;
+  listener.port_ = ZOV_TRY(from_system_address(bound)).port;
   return listener;
 }
 
@@ -209,7 +175,7 @@ Result<SocketAddress> UdpSocket::local_address() const {
   int length = sizeof bound;
   if (getsockname(socket_of(handle_), reinterpret_cast<sockaddr*>(&bound), &length) != 0)
     return fail_with_wsa();
-  return from_sockaddr(bound);
+  return from_system_address(bound);
 }
 
 Result<> UdpSocket::allow_broadcast() {
