@@ -112,6 +112,13 @@ try:
     passed("จองคิว started the song on the player")
     browser.shot("phone_booked.png")
 
+    browser.script("const q = $('q'); q.value = 'x</b>'; q.dispatchEvent(new Event('input'));")
+    wait_for("the song with markup in its title is found",
+             lambda: '<b>&"x</b>' in browser.script("return $('res').textContent"))
+    wait_for("its title is text, not markup", lambda: browser.script("return $('res').querySelector('b') === null"))
+    browser.shot("phone_markup.png")
+    passed('a title of <b>&"x</b> reads as it stands')
+
     browser.script("$('nmix').click()")
     time.sleep(0.5)
     wait_for("portrait shows the rotate hint",

@@ -2,8 +2,9 @@
 # The phone remote as a host meets it, with two of its ports held by another program: the bar's button opens
 # the window on the third port, whose QR code reads as the address; a phone's browser then searches, books a
 # song, mixes and opens a strip's detail (phone_page.py). Pictures of each step are left in $ZOV_SHOTS.
+#   remote.sh PLAYER BENCH
 set -euo pipefail
-player=$1
+player=$1 bench=$2
 shots=${ZOV_SHOTS:-$HOME}
 data=$XDG_DATA_HOME/zov-karaoke/data
 
@@ -20,8 +21,11 @@ time.sleep(3600)" &
 own $!
 mkdir -p "$data"
 echo '{"tour_done": true}' >"$data/config.json"
+# A title with markup in it, which the page must show as it stands (escaped here for sed).
+cd "$HOME"
+ncn_songs_titled '<b>\&"x<\/b>'
 
-"$player" &
+"$player" -L "$HOME/NCN" &
 own $!
 await xdotool search --onlyvisible --name 'ZOVELTA KARAOKE'
 window=$(window_of 'ZOVELTA KARAOKE')
