@@ -110,8 +110,7 @@ std::optional<std::string> local_ip() {
 
 }  // namespace remote
 
-RemoteServer::RemoteServer(const Host& host) : first_port(host.remote_port) {
-  if (host.repaint) repaint = [repaint = host.repaint] { repaint(0); };
+RemoteServer::RemoteServer(const Host& host) : first_port(host.remote_port), host(host) {
   shared->token = remote::make_token();
 }
 
@@ -130,6 +129,9 @@ void start_remote(RemoteServer& server) {
   // A loop of an earlier start closes its socket within one wait, so that its port is ours again.
   if (server.loop) server.loop->wait_closed(200ms);
   server.ip = remote::local_ip().value_or("localhost");
+  // The window's runner hands the host its repaint only once the window is there.
+  server.repaint = nullptr;
+  if (server.host.repaint) server.repaint = [repaint = server.host.repaint] { repaint(0); };
 
   std::optional<platform::TcpListener> listener;
   for (std::uint32_t port = server.first_port; port < server.first_port + 10u && port <= 0xffff; ++port) {

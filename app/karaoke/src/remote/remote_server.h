@@ -65,6 +65,7 @@ struct RemoteServer {
 
   // The loop of the last start, which a new start lets close its socket first.
   std::shared_ptr<remote::AcceptLoop> loop;
+  const Host& host;
 };
 
 namespace remote {

@@ -67,6 +67,8 @@ TEST(RemoteServer, TakesTheFirstFreePortAndAnswersTheToken) {
   const auto first = fixture.host.remote_port;
   auto taken = must(TcpListener::open("127.0.0.1", first));
   auto also_taken = must(TcpListener::open("127.0.0.1", first + 1));
+  std::atomic<int> repaints = 0;
+  fixture.host.repaint = [&](double) { ++repaints; };  // as the window hands it in, after the App is made
   start_remote(server);
   ASSERT_TRUE(server.running);
   EXPECT_EQ(server.port, first + 2);
@@ -83,6 +85,7 @@ TEST(RemoteServer, TakesTheFirstFreePortAndAnswersTheToken) {
   const std::string body = R"({"cmd":"stop"})";
   request(server.port, fmt::format("POST /api/cmd HTTP/1.1\r\nCookie: zov={}\r\nContent-Length: {}\r\n\r\n{}",
                                    fixture.token(), body.size(), body));
+  EXPECT_EQ(repaints, 1);
   const std::scoped_lock hold(server.shared->lock);
   EXPECT_EQ(server.shared->commands.size(), 1u);
 }
