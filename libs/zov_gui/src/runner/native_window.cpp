@@ -174,7 +174,10 @@ void NativeWindow::set_fullscreen(const command::Fullscreen& wanted) {
                           SDL_WINDOWPOS_CENTERED_DISPLAY(monitor));
   }
   SDL_SetWindowFullscreen(window_.get(), wanted.on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  if (!wanted.on) frames_to_fit_ = fitting_frames;
+  if (wanted.on) return;
+  frames_to_fit_ = fitting_frames;
+  // Some window managers give back the window's plain size: one that was maximized before is again.
+  if (placement_.maximized) SDL_MaximizeWindow(window_.get());
 }
 
 void NativeWindow::obey(const WindowCommand& command) {
@@ -229,7 +232,8 @@ void NativeWindow::draw(const WindowOutput& output, Fonts& fonts, Color backgrou
   }
   if (is(SDL_WINDOW_MINIMIZED) && !wants_screenshot_) return;
   if (output.text_caret && is(SDL_WINDOW_INPUT_FOCUS)) place_input_method(*output.text_caret);
-  renderer_->draw(tessellate(output.layers, fonts, frame_size_, pixels_per_point_), background);
+  tessellate(output.layers, fonts, frame_size_, pixels_per_point_, triangles_);
+  renderer_->draw(triangles_, background);
   if (std::exchange(wants_screenshot_, false))
     input_.screenshot = std::make_shared<Screenshot>(renderer_->read_pixels());
   renderer_->present();

@@ -84,6 +84,23 @@ TEST(Bar, MutesAndGivesTheVolumeBack) {
   EXPECT_EQ(fresh->synth.mixer.volume, 0.8f);
 }
 
+TEST(Bar, TheVolumeSlidesOutAndFollowsThePointer) {
+  TestScreen player;
+  auto& screen = player.screen();
+  screen.hover("ปิดเสียง");
+  const gui::Rect reach = screen.rect_of("ระดับเสียงดนตรี");
+  const auto at =
+      [&](float fraction) {  // the track runs from 4 points inside the left edge to 6 inside the right
+        return gui::Vec2{std::lerp(reach.left() + 4, reach.right() - 6, fraction), reach.center().y};
+      };
+  screen.click(at(0.25f));
+  EXPECT_NEAR(player->synth.mixer.volume, 0.25f, 1e-4f);
+  screen.drag(at(0.25f), at(0.9f));
+  EXPECT_NEAR(player->synth.mixer.volume, 0.9f, 1e-4f);
+  screen.drag(at(0.9f), at(1.5f));
+  EXPECT_EQ(player->synth.mixer.volume, 1);
+}
+
 TEST(Bar, SeeksWhereTheStripIsClicked) {
   TestScreen player;
   queue_song(player, player.write_song({.id = "A1", .title = "ดอกไม้"}));
@@ -114,7 +131,7 @@ TEST(Bar, CommandsSwitchWhatTheirTooltipsSay) {
   EXPECT_FALSE(player->search.queue_open);
 }
 
-TEST(Bar, OpensAGroupsPopupAndClosesItOnAClickElsewhere) {
+TEST(Bar, AGroupsPopupClosesOnAChoiceAndOnAClickElsewhere) {
   TestScreen player;
   auto& screen = player.screen();
   player->settings.auto_level = false;
@@ -122,10 +139,17 @@ TEST(Bar, OpensAGroupsPopupAndClosesItOnAClickElsewhere) {
       "ปรับเสียงเพลงให้ดังเท่ากัน: ปิดอยู่ — คลิกเพื่อให้โปรแกรมปรับความดังให้เองทุกเพลง (คลิกขวา: เลือกระดับ)";
   const std::string level_on =
       "ปรับเสียงเพลงให้ดังเท่ากัน: เปิดอยู่ — โปรแกรมปรับความดังให้เองทุกเพลง (คลิกเพื่อปิดแล้วปรับเอง · คลิกขวา: เลือกระดับ)";
+  const std::string group_tip =
+      "เสียงช่วยร้อง — คลิกเพื่อเลือก ปรับเสียงเพลงให้ดังเท่ากัน · โหมดคั่นเวลา · เมโทรนอมและจังหวะกลอง";
   EXPECT_FALSE(screen.find(level_off));
   screen.click(ui::bar::glyph::sound_aids);
+  screen.advance(1.5);
+  EXPECT_FALSE(screen.shows(group_tip)) << "the group's tooltip would cover its popup";
   screen.click(level_off);
   EXPECT_TRUE(player->settings.auto_level);
+  EXPECT_FALSE(screen.find(level_on));
+
+  screen.click(ui::bar::glyph::sound_aids);
   EXPECT_TRUE(screen.find(level_on));
   screen.click(gui::Vec2{400, 200});
   EXPECT_FALSE(screen.find(level_on));
