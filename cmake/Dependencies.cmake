@@ -77,6 +77,9 @@ if(WIN32)
       endif()
     endforeach()
   endforeach()
+  # libsodium as a static library, and the system's random numbers that it draws on.
+  target_compile_definitions(PkgConfig::dep_sodium INTERFACE SODIUM_STATIC)
+  target_link_libraries(PkgConfig::dep_sodium INTERFACE advapi32)
   # The system's libraries that WASAPI and WinMM need, which the two static libraries do not name.
   target_link_libraries(PkgConfig::dep_rtaudio INTERFACE ole32 winmm ksuser mfplat mfuuid wmcodecdspuuid)
   target_link_libraries(PkgConfig::dep_rtmidi INTERFACE winmm)
