@@ -7,6 +7,7 @@
 #include "flow/play_queue.h"
 #include "flow/preload.h"
 #include "i18n/language.h"
+#include "midi/midi_apply.h"
 #include "record/recording.h"
 #include "session/session.h"
 #include "sound/audio_io.h"
@@ -30,6 +31,7 @@ void logic(App& app, double now) {
   use_language(app.settings.language);
   audio_stutter_advice(app);
   poll_jobs(app);
+  apply_midi_binds(app);
   poll_recording(app);
   sync_engine_settings(app);
   app.edition.logic(app);
