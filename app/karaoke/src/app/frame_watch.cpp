@@ -1,3 +1,4 @@
+// Thai in this file is data: the report is for the makers, and is not translated.
 #include "app/frame_watch.h"
 
 #include <fmt/format.h>
@@ -52,7 +53,7 @@ std::string border_text(const config::Settings& settings) {
   return fmt::format("ขอบเนื้อร้องแบบเดิม {:.1f}", settings.lyric_outline);
 }
 
-// In Thai, for the makers: it is not translated.
+// Five lines of figures, then the settings that weigh on speed.
 std::string slow_report(const App& app, const Window& window) {
   const FrameWatch& watch = app.shell.frame_watch;
   const config::Settings& settings = app.settings;
