@@ -64,11 +64,23 @@ TEST(About, CreditsTheLibrariesThePlayerUses) {
   open_overlay(player, OverlayPage::about);
   screen.settle();
   screen.click("สร้างด้วย");
-  screen.wheel(screen.rect_of("สร้างด้วย").center(), -40);
+  screen.hover("RtAudio, RtMidi");  // scrolls to the list
   screen.settle();
   for (const char* used : {"HarfBuzz", "RtAudio, RtMidi", "stb_image_resize, stb_image_write", "SQLite"})
     EXPECT_TRUE(screen.shows(used)) << used;
   for (const char* unused : {"libsodium", "QR Code generator"}) EXPECT_FALSE(screen.shows(unused)) << unused;
+}
+
+// The Thai notice is translated; the English one below it stays for every language.
+TEST(About, EndsWithTheNoticeOnRights) {
+  TestScreen player;
+  auto& screen = player.screen();
+  open_overlay(player, OverlayPage::about);
+  player->settings.language = config::Lang::lao;
+  screen.settle();
+  screen.wheel(screen.rect_of("ເຄື່ອງນີ້").center(), -80);
+  EXPECT_TRUE(screen.shows("ຜູ້ໃຊ້ຕ້ອງຮັບຜິດຊອບສິດໃນເພງ"));
+  EXPECT_TRUE(screen.shows("Users are responsible for the rights"));
 }
 
 }  // namespace
