@@ -196,6 +196,38 @@ TEST_F(Runner, TheWholeFramedWindowStaysOnTheDesktop) {
   EXPECT_EQ(inside, (std::vector<bool>{true, true}));
 }
 
+// A maximized window that goes full screen and comes back is maximized again, as the user left it.
+TEST_F(Runner, AMaximizedWindowIsMaximizedAgainAfterFullScreen) {
+  enum class Stage { maximize, full_screen, back, done };
+  Stage stage = Stage::maximize;
+  int waited = 0;
+  bool maximized_again = false;
+  play([&](Ui& root) {
+    auto& ctx = root.ctx();
+    const WindowInfo& window = root.input().window;
+    ctx.request_repaint();
+    if (++waited > 300) return ctx.send(command::Close{});  // a window manager that will not maximize
+    switch (stage) {
+      case Stage::maximize:
+        if (waited == 5) ctx.send(command::Maximize{true});
+        if (window.maximized) std::tie(stage, waited) = std::pair{Stage::full_screen, 0};
+        return;
+      case Stage::full_screen:
+        if (waited == 5) ctx.send(command::Fullscreen{true});
+        if (window.fullscreen) std::tie(stage, waited) = std::pair{Stage::back, 0};
+        return;
+      case Stage::back:
+        if (waited == 5) ctx.send(command::Fullscreen{false});
+        if (waited > 5 && !window.fullscreen && window.maximized) maximized_again = true;
+        if (waited == 60 || maximized_again) std::tie(stage, waited) = std::pair{Stage::done, 0};
+        return;
+      case Stage::done: ctx.send(command::Close{});
+    }
+  });
+  if (stage == Stage::maximize) GTEST_SKIP() << "this screen's window manager does not maximize";
+  EXPECT_TRUE(maximized_again);
+}
+
 SDL_Event key_down(SDL_Scancode place, SDL_Keycode letter, Uint16 held, bool repeat = false) {
   SDL_Event event{.key = {.type = SDL_KEYDOWN, .repeat = repeat}};
   event.key.keysym = {.scancode = place, .sym = letter, .mod = held};

@@ -33,10 +33,12 @@ void report_failure(Toasts& toasts, std::string_view kind, std::string_view text
   if (std::ranges::find(failing, kind) != failing.end()) return;
   failing.emplace_back(kind);
   report_error(toasts, text);
+  toasts.shown.back().kind = kind;
 }
 
 void failure_ended(Toasts& toasts, std::string_view kind) {
   std::erase(toasts.failing, kind);
+  std::erase_if(toasts.shown, [&](const Toast& toast) { return toast.kind == kind; });
 }
 
 void withdraw(Toasts& toasts, std::string_view text) {

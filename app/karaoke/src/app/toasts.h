@@ -13,6 +13,7 @@ struct Toast {
   std::string text;  // translated
   double time = 0;   // when it was pushed, on the UI clock
   bool error = false;
+  std::string kind;  // of the lasting failure that it tells of, if any
 
   double lifetime() const { return error ? 7.0 : 3.5; }
 };
@@ -33,7 +34,8 @@ void notify_error(Toasts& toasts, std::string_view text);
 // For a failure that the maker may need to know of too.
 void report_error(Toasts& toasts, std::string_view text);
 // For a failure that the player meets again and again while it lasts, as a save every 30 seconds to a full
-// disk: told of once, and again only after `failure_ended` for its kind.
+// disk: told of once, and again only after `failure_ended` for its kind, which also takes back a toast of it
+// that is still shown, so that no toast says what is no longer true.
 void report_failure(Toasts& toasts, std::string_view kind, std::string_view text);
 void failure_ended(Toasts& toasts, std::string_view kind);
 // Takes back a toast that has turned out untrue, given by the Thai text it was shown with.

@@ -41,6 +41,10 @@ void tell_of_scan(App& app, const ScanReport& report) {
                                more > 0 ? trf(" (และอีก {} รายการ)", more) : ""));
 }
 
+void tell_of_no_library(App& app) {
+  notify_error(app.toasts, "ยังไม่มีคลังเพลง — คลิกขวาบนจอแล้วเลือก เพิ่มคลังเพลง… เพื่อเพิ่มโฟลเดอร์ NCN หรือ .zov");
+}
+
 }  // namespace
 
 void go_on_after_scan(App& app) {
@@ -83,16 +87,18 @@ void open_library(App& app) {
 void scan_first_folder(App& app, const std::optional<std::string>& asked_for) {
   if (auto folder = asked_for ? absolute_path(*asked_for) : default_song_folder(app)) {
     scan_library(app, std::move(folder));
-  } else if (app.library.db().sources().empty()) {
-    // On a first run nothing has gone wrong, and the test songs are about to come.
-    const auto tell = app.settings.test_songs_added ? notify_error : notify;
-    tell(app.toasts, "ยังไม่มีคลังเพลง — คลิกขวาบนจอแล้วเลือก เพิ่มคลังเพลง… เพื่อเพิ่มโฟลเดอร์ NCN หรือ .zov");
+  } else if (app.library.db().sources().empty() && app.settings.test_songs_added) {
+    // On a first run the test songs are about to come, and the scan of them tells how many there are.
+    tell_of_no_library(app);
   }
 }
 
 void add_test_songs(App& app) {
   const auto installed = install_test_songs(app.host.folders);
-  if (!installed) return;
+  if (!installed) {
+    if (!app.settings.test_songs_added && app.library.db().sources().empty()) tell_of_no_library(app);
+    return;
+  }
   if (!app.settings.test_songs_added) {
     app.library.test_songs_scan = {.new_folder = installed->folder};
   } else if (installed->changed) {

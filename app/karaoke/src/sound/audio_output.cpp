@@ -62,8 +62,9 @@ void restart_audio(App& app) {
     stop(app);
     app.playing.song_done = true;
   }
+  failure_ended(app.toasts, no_output);
   if (app.synth.outputs.output_error) {
-    report_error(app.toasts, trf("ไม่มีเสียงออก: {}", *app.synth.outputs.output_error));
+    report_failure(app.toasts, no_output, trf("ไม่มีเสียงออก: {}", *app.synth.outputs.output_error));
   } else {
     app.audio.audio_lost = false;
     notify(app.toasts, trf("เสียงออก: {}", app.synth.outputs.status));
@@ -82,12 +83,13 @@ void check_audio_output(App& app) {
   }
 
   const bool was_lost = std::exchange(audio.audio_lost, synth.outputs.output_error.has_value());
+  if (!audio.audio_lost) failure_ended(app.toasts, no_output);
   if (audio.audio_fell_back) {
     notify(app.toasts, trf("การ์ดเสียงที่เลือกไม่อยู่ ใช้การ์ดเสียงของเครื่องแทนชั่วคราว: {}", synth.outputs.status));
   } else if (!audio.audio_lost) {
     notify(app.toasts, trf("เชื่อมต่อเสียงใหม่แล้ว: {}", synth.outputs.status));
   } else if (!was_lost) {
-    report_error(app.toasts, "เสียงหลุด: ไม่พบการ์ดเสียง โปรแกรมจะลองเชื่อมต่อใหม่เองทุก 5 วินาที");
+    report_failure(app.toasts, no_output, "เสียงหลุด: ไม่พบการ์ดเสียง โปรแกรมจะลองเชื่อมต่อใหม่เองทุก 5 วินาที");
   }
 }
 

@@ -120,7 +120,7 @@ void start_sound_output(App& app) {
 
   start_output(synth, settings.device);
   if (synth.outputs.output_error)
-    report_error(app.toasts, trf("ไม่มีเสียงออก: {}", *synth.outputs.output_error));
+    report_failure(app.toasts, no_output, trf("ไม่มีเสียงออก: {}", *synth.outputs.output_error));
 }
 
 void start_microphone(App& app) {

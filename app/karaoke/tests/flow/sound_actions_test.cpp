@@ -4,14 +4,17 @@
 
 #include "flow_player.h"
 #include "sound/audio_io.h"
+#include "synth/output.h"
 #include "synth/rack.h"
 #include "zov_synth/engine/engine_live.h"
 
 namespace zov::player {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 TEST(SoundReset, LeavesAPlayingSongPlaying) {
@@ -49,6 +52,20 @@ TEST(AudioOutput, TellsOfALossOnceAndPlaysOnWithWhateverCardComes) {
   player.advance(0.5);
   EXPECT_GT(player.position(), 1.4);
   EXPECT_TRUE(is_song_running(player));
+}
+
+// The first start finds no sound card, which comes a little later: the toast that said so goes with it.
+TEST(AudioOutput, ASoundCardThatComesTakesBackTheWordThatThereWasNone) {
+  TestApp player({.started = false});
+  player.sound_card.outputs.clear();
+  player.start();
+  ASSERT_EQ(player->synth.outputs.output, OutputKind::silent);
+
+  player.sound_card.outputs = {"Speakers"};
+  check_audio_output(player);
+  const auto toasts = player.take_toasts();
+  EXPECT_THAT(toasts, Not(Contains(StartsWith("! ไม่มีเสียงออก"))));
+  EXPECT_THAT(toasts, Contains(StartsWith("เชื่อมต่อเสียงใหม่แล้ว: Speakers")));
 }
 
 TEST(Stutter, LightensTheLoadOneStepAtATime) {

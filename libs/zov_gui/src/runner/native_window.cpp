@@ -174,7 +174,10 @@ void NativeWindow::set_fullscreen(const command::Fullscreen& wanted) {
                           SDL_WINDOWPOS_CENTERED_DISPLAY(monitor));
   }
   SDL_SetWindowFullscreen(window_.get(), wanted.on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  if (!wanted.on) frames_to_fit_ = fitting_frames;
+  if (wanted.on) return;
+  frames_to_fit_ = fitting_frames;
+  // Some window managers give back the window's plain size: one that was maximized before is again.
+  if (placement_.maximized) SDL_MaximizeWindow(window_.get());
 }
 
 void NativeWindow::obey(const WindowCommand& command) {

@@ -57,8 +57,14 @@ void close_window(Display* display, Window window) {
   XFlush(display);
 }
 
+// Windows of other programs come and go while the test walks the tree; Xlib's own handler would end the test.
+int ignore_gone_windows(Display*, XErrorEvent*) {
+  return 0;
+}
+
 TEST(FileDialog, StandsInFrontOfItsOwnerAndAClosedOneAnswersNothing) {
   if (!std::getenv("DISPLAY") || !find_on_path("zenity")) GTEST_SKIP() << "needs a screen and zenity";
+  XSetErrorHandler(ignore_gone_windows);
   Display* const display = XOpenDisplay(nullptr);
   ASSERT_NE(display, nullptr);
   const Window owner = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 300, 200, 0, 0, 0);

@@ -20,6 +20,7 @@
 #include "synth/synth_control.h"
 #include "ui/kit.h"
 #include "ui/menus/menus.h"
+#include "ui/root/window_ids.h"
 #include "ui/window/full_screen.h"
 #include "ui/window/mini_mode.h"
 
@@ -192,8 +193,8 @@ gui::Response command_face(gui::Ui& ui, const App& app, Vec2 center, const BarIt
 
 }  // namespace
 
-void bar_command(gui::Ui& ui, App& app, Vec2 center, const BarItem& item) {
-  if (bar::recording_command(ui, app, center, item)) return;
+bool bar_command(gui::Ui& ui, App& app, Vec2 center, const BarItem& item) {
+  if (const auto recording = bar::recording_command(ui, app, center, item)) return recording->clicked();
   const gui::Response response = command_face(ui, app, center, item);
   if (item.key == "level") response.context_menu([&](gui::Ui& menu) { auto_level_menu(menu, app); });
   response.tooltip(tr(item.tooltip));
@@ -201,6 +202,7 @@ void bar_command(gui::Ui& ui, App& app, Vec2 center, const BarItem& item) {
   if (item.key == "queue" && !app.queue.songs.empty()) {
     bar::count_badge(ui.painter(), center + Vec2{12, -14}, static_cast<int>(app.queue.songs.size()));
   }
+  return response.clicked();
 }
 
 float command_strip(gui::Ui& ui, App& app, float right, float row_y) {
@@ -231,7 +233,8 @@ float command_strip(gui::Ui& ui, App& app, float right, float row_y) {
       const gui::Response button = item.key == "recs"
                                        ? bar::recording_group_button(ui, app, center, item, cursor)
                                        : bar::button(ui, item.key, center, item.face, item.state);
-      button.tooltip(tr(item.tooltip));
+      // Its popup stands where the tooltip would.
+      if (open != item.key) button.tooltip(tr(item.tooltip));
       if (button.clicked()) open = open == item.key ? std::string() : std::string(item.key);
       if (open == item.key) {
         open_drawn = true;
@@ -263,20 +266,24 @@ void group_popup(gui::Ui& ui, App& app, gui::Rect bar_area, float row_y) {
   const float screen_right = ctx.screen().right();
   const float left = std::clamp(anchor.x - width / 2, 4.0f, std::max(screen_right - width - 4, 4.0f));
   const gui::Rect popup = gui::Rect::sized({left, bar_area.top() - 58}, {width, 52});
+  kept::bar_popup_reach.set(ctx, bar_area.top() - popup.top());
+  bool chosen = false;
   gui::area(ctx, "bar-group", {.order = gui::Order::foreground, .pos = popup.min}, [&](gui::Ui& inside) {
     inside.take(popup.size());
     paint_panel(inside.painter(), popup, 8);
     for (std::size_t i = 0; i < shown.size(); ++i) {
-      bar_command(inside, app, {popup.left() + 28 + member_step * static_cast<float>(i), popup.center().y},
-                  *shown[i]);
+      chosen |=
+          bar_command(inside, app,
+                      {popup.left() + 28 + member_step * static_cast<float>(i), popup.center().y}, *shown[i]);
     }
   });
   const auto& pointer = ctx.input().pointer;
   const gui::Rect own_button = gui::Rect::centered({anchor.x, row_y}, {36, 44});
-  if (pointer.any_pressed() && pointer.pos && !popup.contains(*pointer.pos) &&
-      !own_button.contains(*pointer.pos)) {
-    open.clear();
-  }
+  const bool pressed_outside = pointer.any_pressed() && pointer.pos && !popup.contains(*pointer.pos) &&
+                               !own_button.contains(*pointer.pos);
+  // A choice closes the popup as it would a menu, so that it covers neither the stage nor the toast that
+  // tells of the choice.
+  if (chosen || pressed_outside) open.clear();
 }
 
 }  // namespace zov::player::ui

@@ -117,22 +117,22 @@ std::optional<BarItem> recording_group(const App& app, std::span<const BarItem> 
                  .tooltip = "บันทึก — คลิกเพื่อเลือก บันทึกเสียง (MP3) หรือบันทึกวิดีโอหน้าจอ (AVI)"};
 }
 
-bool recording_command(gui::Ui& ui, App& app, gui::Vec2 center, const BarItem& item) {
+std::optional<gui::Response> recording_command(gui::Ui& ui, App& app, gui::Vec2 center, const BarItem& item) {
   if (item.key == "rec") {
     const gui::Response response = record_button(ui, item.key, center, item.state);
     response.context_menu([&](gui::Ui& menu) { recording_menu(menu, app); });
     response.tooltip(tr(item.tooltip));
     if (response.clicked()) toggle_recording(app, current_title(app));
-    return true;
+    return response;
   }
   if (item.key == "vrec") {
     const gui::Response response = camera_button(ui, item.key, center, item.state);
     response.context_menu([&](gui::Ui& menu) { folder_buttons(menu, app, app.recording.last_video); });
     response.tooltip(tr(item.tooltip));
     if (response.clicked()) toggle_screen_recording(app, current_title(app));
-    return true;
+    return response;
   }
-  return false;
+  return std::nullopt;
 }
 
 gui::Response recording_group_button(gui::Ui& ui, App& app, gui::Vec2 center, const BarItem& item,
