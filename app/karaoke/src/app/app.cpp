@@ -5,6 +5,7 @@
 #include "app/shell.h"
 #include "app/toasts.h"
 #include "config/settings_file.h"
+#include "flow/feel_windows.h"
 #include "flow/medley.h"
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
@@ -45,6 +46,7 @@ App::App(const Host& host, Edition& edition)
       toasts(own<Toasts>()),
       dialogs(own<Dialogs>()),
       overlay(own<OverlayWindow>()),
+      feel(own<FeelWindows>()),
       library(own<Library>()),
       search(own<SearchBox>()),
       previews(own<PreviewLoader>()),

@@ -16,6 +16,7 @@ class Edition;
 class Library;
 struct AudioIo;
 struct Dialogs;
+struct FeelWindows;
 struct Host;
 struct Medley;
 struct MidiIo;
@@ -58,6 +59,7 @@ class App {
   Toasts& toasts;                     // app/toasts.h
   Dialogs& dialogs;                   // app/dialogs.h
   OverlayWindow& overlay;             // search/overlay.h
+  FeelWindows& feel;                  // flow/feel_windows.h
   Library& library;                   // library/library.h
   SearchBox& search;                  // search/search_box.h
   PreviewLoader& previews;            // search/preview_loader.h

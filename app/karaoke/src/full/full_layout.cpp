@@ -5,6 +5,8 @@
 #include "full/bar/bar_panel.h"
 #include "full/full_edition.h"
 #include "full/screen2/second_screen.h"
+#include "full/songfeel/human_window.h"
+#include "full/songfeel/sections_window.h"
 #include "full/tour/tour.h"
 #include "ui/background/backdrop.h"
 #include "ui/overlay/overlay.h"
@@ -33,6 +35,8 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   timer.lap(FrameBucket::stage);
   ui::live_box(ctx, app);
 
+  ui::human_window(ctx, app);
+  ui::sections_window(ctx, app);
   ui::overlay_window(ctx, app, [&](gui::Ui& page) { ui::about_page(page, app); });
   ui::toast_stack(ctx, app);
   ui::second_screen(ctx, app);
