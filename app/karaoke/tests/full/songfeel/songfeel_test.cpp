@@ -4,6 +4,7 @@
 #include "flow/feel_windows.h"
 #include "flow/now_playing.h"
 #include "flow/start_song.h"
+#include "full/partswin/parts_window.h"
 #include "full/songfeel/human_window.h"
 #include "full/songfeel/sections_window.h"
 #include "support/test_screen.h"
@@ -93,6 +94,49 @@ TEST_F(SectionsWindow, TellsOfASongWithoutSections) {
   start({});
   EXPECT_TRUE(player.screen().shows("เพลงนี้ไม่มีข้อมูลท่อน"));
   EXPECT_FALSE(player.screen().shows("ที่มาของท่อน:"));
+}
+
+struct PartsWindow : testing::Test {
+  PartsWindow() {
+    const auto song = player.write_song(fixtures::SongSketch{.id = "D1", .lines = {"a", "b", "c", "d", "e"}});
+    EXPECT_TRUE(start_song(player, song));
+    player.wait_for([&] { return player->playing.current.has_value(); });
+    uid = player->playing.current->song.uid;
+    player->feel.parts = true;
+    player.screen().settle();
+  }
+  const std::vector<std::uint8_t>* stored() {
+    const auto found = player->settings.lyric_parts.find(uid);
+    return found == player->settings.lyric_parts.end() ? nullptr : &found->second;
+  }
+
+  TestScreen player;
+  std::string uid;
+};
+
+TEST_F(PartsWindow, SharesTheLinesAndClearsTheEntryWhenAllFollowTheSong) {
+  auto& screen = player.screen();
+  EXPECT_EQ(stored(), nullptr);  // opening writes nothing
+  EXPECT_TRUE(screen.shows("3. c"));
+  screen.click("สลับ 2 คน");
+  ASSERT_NE(stored(), nullptr);
+  EXPECT_THAT(*stored(), ElementsAre(1, 2, 1, 2, 1));
+  screen.click("สลับ 3 คน");
+  EXPECT_THAT(*stored(), ElementsAre(1, 2, 3, 1, 2));
+  screen.settle();
+  EXPECT_EQ(player->playing.current->timeline.lines[2].part, song::SingerPart::singer3);
+
+  screen.click("ตามเนื้อเพลง (ล้างที่ตั้งไว้)");
+  EXPECT_EQ(stored(), nullptr);
+}
+
+TEST_F(PartsWindow, KeepsAnUnknownChoiceUntilItsLineChanges) {
+  player->settings.lyric_parts[uid] = {7, 0, 0, 0, 0, 0, 0, 0};
+  auto& screen = player.screen();
+  screen.settle();
+  EXPECT_THAT(*stored(), ElementsAre(7, 0, 0, 0, 0, 0, 0, 0));
+  screen.click(gui::Target("ประสาน", 1));  // the second line's
+  EXPECT_THAT(*stored(), ElementsAre(7, 4, 0, 0, 0));
 }
 
 }  // namespace
