@@ -54,8 +54,11 @@ void change_strip(SynthControl& synth, Action action, const auto& change) {
   set_strip(synth, StripKind::channel, index, strip);
 }
 
+// A burst of fader moves reaches the engine as the last of each strip's, once the frame's events are done.
+using FaderMoves = PerChannel<std::optional<float>>;
+
 // Those that act on a press only wait for the next one once they have fired.
-void run_bound(App& app, Action action, std::uint8_t value, bool pressed) {
+void run_bound(App& app, Action action, std::uint8_t value, bool pressed, FaderMoves& faders) {
   const float level = std::min(1.0f, static_cast<float>(value / full_value));
   const auto on_press = [&](Command command) {
     if (pressed) run_command(app, command);
@@ -71,10 +74,9 @@ void run_bound(App& app, Action action, std::uint8_t value, bool pressed) {
     case Action::Kind::record:
       if (pressed) toggle_recording(app, current_title(app));
       return;
-    case Action::Kind::channel_volume: {
-      const auto db = static_cast<float>(midi_fader_db(value));
-      return change_strip(app.synth, action, [&](synth::StripParams& strip) { strip.gain_db = db; });
-    }
+    case Action::Kind::channel_volume:
+      faders[strip_of(action)] = static_cast<float>(midi_fader_db(value));
+      return;
     case Action::Kind::channel_mute:
       if (pressed)
         change_strip(app.synth, action, [](synth::StripParams& strip) { strip.mute = !strip.mute; });
@@ -82,13 +84,13 @@ void run_bound(App& app, Action action, std::uint8_t value, bool pressed) {
   }
 }
 
-void take_fired(App& app, Trigger trigger, std::uint8_t value) {
+void take_fired(App& app, Trigger trigger, std::uint8_t value, FaderMoves& faders) {
   const bool pressed = app.midi.midi_in->trigger_pressed(trigger, value);
   // An action may change the list (a recording that starts saves nothing into it, but stays safe if one did).
   const std::size_t count = app.settings.midi_binds.size();
   for (std::size_t index = 0; index < count && index < app.settings.midi_binds.size(); ++index) {
     const config::Bind bind = app.settings.midi_binds[index];
-    if (bind.trigger == trigger) run_bound(app, bind.action, value, pressed);
+    if (bind.trigger == trigger) run_bound(app, bind.action, value, pressed, faders);
   }
 }
 
@@ -105,12 +107,19 @@ void apply_midi_binds(App& app) {
   MidiIo& midi = app.midi;
   if (midi.midi_inputs.empty()) return;
   midi.midi_in->drain_events(midi.arrived);
+  FaderMoves faders{};
   for (const MidiInEvent& event : midi.arrived) {
     if (event.kind == MidiInEvent::Kind::learned) {
       take_learned(app, event.trigger);
     } else {
-      take_fired(app, event.trigger, event.value);
+      take_fired(app, event.trigger, event.value, faders);
     }
+  }
+  for (std::uint8_t channel = 0; channel < channel_count; ++channel) {
+    const auto db = faders[channel];
+    if (!db) continue;
+    change_strip(app.synth, {Action::Kind::channel_volume, channel},
+                 [&](synth::StripParams& strip) { strip.gain_db = *db; });
   }
 }
 
