@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/style/style.h"
+#include "zov_gui/value_drag.h"
 
 namespace zov::player::ui {
 namespace {
@@ -39,15 +40,17 @@ void paint(const gui::Ui& ui, const gui::Response& response, float value, const 
 }  // namespace
 
 std::optional<float> thin_slider(gui::Ui& ui, float value, const ThinSlider& slider) {
-  const gui::Response response = ui.allocate({slider.width, slider.height}, gui::Sense::click_and_drag);
-  paint(ui, response, value, slider);
+  const gui::Response area = ui.allocate({slider.width, slider.height}, gui::Sense::hover);
+  double edited = std::clamp(value, -slider.range, slider.range);
+  const gui::Response response = gui::value_drag(ui, area.rect, area.id.with(1), edited,
+                                                 {.law = gui::Law::linear(-slider.range, slider.range),
+                                                  .axis = gui::DragAxis::vertical,
+                                                  .inset = gui::Margin(0, 0, end_margin, end_margin)});
+  paint(ui, response, response.changed() ? static_cast<float>(edited) : value, slider);
+  // Back to 0 at once, even from 0, so that the caller hears of it.
   if (response.double_clicked()) return 0.0f;
-  const auto pointer = response.pointer();
-  if (!response.held() || !pointer) return std::nullopt;
-  const gui::Rect rect = response.rect;
-  const float share =
-      std::clamp((rect.bottom() - end_margin - pointer->y) / (rect.height() - 2 * end_margin), 0.0f, 1.0f);
-  const float picked = share * 2 * slider.range - slider.range;
+  if (!response.changed()) return std::nullopt;
+  const auto picked = static_cast<float>(edited);
   return std::abs(picked) < snap ? 0.0f : picked;
 }
 
