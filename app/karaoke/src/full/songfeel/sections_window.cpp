@@ -48,20 +48,19 @@ SectionRows& rows_of(gui::Ui& ui, const App& app) {
 // Gives the second to jump to, if one was pressed.
 std::optional<double> section_list(gui::Ui& ui, const SectionRows& rows, double position, double length) {
   std::optional<double> jump;
-  gui::scroll_area(ui, "section-list", {.max_height = 300}, [&](gui::Ui& list) {
-    for (std::size_t index = 0; index < rows.sections.size(); ++index) {
-      const double start = rows.sections[index].start;
-      const double end = index + 1 < rows.sections.size() ? rows.sections[index + 1].start : length;
-      const bool lit = start <= position && position < end;
-      list.scope(index, [&](gui::Ui& row) {
+  // Only the rows in view are built, so that a song of many sections costs no more than one of few.
+  gui::scroll_rows(
+      ui, "section-list", {.count = rows.sections.size(), .height = 28, .scroll = {.max_height = 300}},
+      [&](gui::Ui& row, std::size_t index) {
+        const double start = rows.sections[index].start;
+        const double end = index + 1 < rows.sections.size() ? rows.sections[index + 1].start : length;
+        const bool lit = start <= position && position < end;
         const gui::Button look{.font = 15,
                                .min_size = {row.available_width(), 28},
                                .align = gui::Align::start,
                                .tooltip = tr("กดเพื่อข้ามไปเริ่มท่อนนี้ (ถ้าเพลงหยุดอยู่ กดเล่นต่อจากตรงนั้น)")};
         if (chip(row, rows.texts[index], lit, look).clicked()) jump = std::max(start - lead_in, 0.0);
       });
-    }
-  });
   return jump;
 }
 
