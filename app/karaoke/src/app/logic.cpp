@@ -9,6 +9,7 @@
 #include "i18n/language.h"
 #include "midi/midi_apply.h"
 #include "record/recording.h"
+#include "remote/remote_steps.h"
 #include "session/session.h"
 #include "sound/audio_io.h"
 #include "sound/watch.h"
@@ -32,6 +33,7 @@ void logic(App& app, double now) {
   audio_stutter_advice(app);
   poll_jobs(app);
   apply_midi_binds(app);
+  apply_remote(app);
   poll_recording(app);
   sync_engine_settings(app);
   app.edition.logic(app);

@@ -5,6 +5,7 @@
 #include "full/bar/bar_panel.h"
 #include "full/full_edition.h"
 #include "full/partswin/parts_window.h"
+#include "full/remote/remote_window.h"
 #include "full/screen2/second_screen.h"
 #include "full/songfeel/human_window.h"
 #include "full/songfeel/sections_window.h"
@@ -35,6 +36,8 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   root.central_panel([&](gui::Ui& stage) { ui::karaoke_screen(stage, app); });
   timer.lap(FrameBucket::stage);
   ui::live_box(ctx, app);
+  ui::remote_badge(ctx, app);
+  ui::remote_window(ctx, app);
 
   ui::human_window(ctx, app);
   ui::sections_window(ctx, app);
