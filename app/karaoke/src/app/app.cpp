@@ -9,6 +9,7 @@
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
 #include "library/library.h"
+#include "media/media.h"
 #include "midi/midi_io.h"
 #include "mix/mix_memory.h"
 #include "record/recording.h"
@@ -59,7 +60,8 @@ App::App(const Host& host, Edition& edition)
       stems(own<Stems>()),
       score(own<Score>()),
       recording(own<Recording>()),
-      session(own<Session>()) {}
+      session(own<Session>()),
+      media(own<Media>()) {}
 
 App::~App() {
   while (!records_.empty()) records_.pop_back();

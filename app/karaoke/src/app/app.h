@@ -18,6 +18,7 @@ struct AudioIo;
 struct Dialogs;
 struct Host;
 struct Medley;
+struct Media;
 struct MidiIo;
 struct MixMemory;
 struct NowPlaying;
@@ -73,6 +74,7 @@ class App {
   Score& score;                       // score/score.h
   Recording& recording;               // record/recording.h
   Session& session;                   // session/session.h
+  Media& media;                       // media/media.h
 };
 
 }  // namespace zov::player

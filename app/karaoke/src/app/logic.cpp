@@ -7,6 +7,7 @@
 #include "flow/play_queue.h"
 #include "flow/preload.h"
 #include "i18n/language.h"
+#include "media/media_steps.h"
 #include "record/recording.h"
 #include "session/session.h"
 #include "sound/audio_io.h"
@@ -30,6 +31,9 @@ void logic(App& app, double now) {
   use_language(app.settings.language);
   audio_stutter_advice(app);
   poll_jobs(app);
+  mp3_tick(app);
+  poll_intermission(app);
+  run_intermission(app);
   poll_recording(app);
   sync_engine_settings(app);
   app.edition.logic(app);
