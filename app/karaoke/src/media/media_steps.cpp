@@ -50,8 +50,9 @@ void load_equaliser(App& app) {
 }
 
 bool intermission_wanted(const App& app) {
-  return app.settings.inter_on && app.synth.transport.play_state == PlayState::stopped &&
-         app.queue.songs.empty() && !is_sounding(app.media.mp3);
+  return app.settings.inter_on && app.synth.transport.play_state != PlayState::playing &&
+         app.synth.transport.play_state != PlayState::paused && app.queue.songs.empty() &&
+         !is_sounding(app.media.mp3);
 }
 
 }  // namespace
