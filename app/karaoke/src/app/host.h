@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "media/web_view.h"
 #include "zov_platform/dialogs.h"
 
 namespace zov::synth::audio {
@@ -47,6 +48,7 @@ struct Host {
   std::size_t processors = 1;
   std::string renderer = "—";        // its kind and the graphics adapter's name
   std::uintptr_t native_window = 0;  // the owner of dialogs
+  WebViewMaker web_views;            // empty where the system has none
 };
 
 }  // namespace zov::player

@@ -8,6 +8,7 @@
 #include "flow/preload.h"
 #include "i18n/language.h"
 #include "media/media_steps.h"
+#include "media/video_player.h"
 #include "record/recording.h"
 #include "session/session.h"
 #include "sound/audio_io.h"
@@ -34,6 +35,7 @@ void logic(App& app, double now) {
   mp3_tick(app);
   poll_intermission(app);
   run_intermission(app);
+  video_tick(app, false);
   poll_recording(app);
   sync_engine_settings(app);
   app.edition.logic(app);

@@ -67,6 +67,18 @@ MediaEntry folder_entry(std::string_view path) {
   return entry;
 }
 
+std::vector<std::size_t> search_entries(const std::vector<MediaEntry>& entries, std::string_view search) {
+  const std::string lowered = to_lower(trim(search));
+  const auto words = split_whitespace(lowered);
+  std::vector<std::size_t> found;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::string& key = entries[i].key;
+    if (std::ranges::all_of(words, [&](std::string_view word) { return contains(key, word); }))
+      found.push_back(i);
+  }
+  return found;
+}
+
 void sort_by_lower_path(std::vector<std::string>& paths) {
   stable_sort_lower(paths, [](const std::string& path) -> std::string_view { return path; });
 }

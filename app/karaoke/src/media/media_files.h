@@ -30,6 +30,9 @@ std::vector<MediaEntry> walk_music_folders(const std::vector<std::string>& folde
 // Files as they are and folders walked, the music among them sorted by lower-case path, repeats dropped.
 std::vector<std::string> music_folder_scan(const std::vector<std::string>& paths);
 
+// The entries whose key holds every word of the search, in list order; no words find them all.
+std::vector<std::size_t> search_entries(const std::vector<MediaEntry>& entries, std::string_view search);
+
 // Orders by the lower-case text of the path, byte by byte.
 void sort_by_lower_path(std::vector<std::string>& paths);
 

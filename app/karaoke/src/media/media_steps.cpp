@@ -52,25 +52,35 @@ void load_equaliser(App& app) {
 bool intermission_wanted(const App& app) {
   return app.settings.inter_on && app.synth.transport.play_state != PlayState::playing &&
          app.synth.transport.play_state != PlayState::paused && app.queue.songs.empty() &&
-         !is_sounding(app.media.mp3);
+         !is_sounding(app.media.mp3) && (!app.media.video.playing || app.media.video.paused);
 }
 
 }  // namespace
 
 Media::Media(const Host& host)
     : mp3(host.audio, 0.8f, false, config::Repeat::off, seed_of(host)),
-      intermission(host.audio, 0.6f, true, config::Repeat::list, seed_of(host) ^ 1) {}
+      intermission(host.audio, 0.6f, true, config::Repeat::list, seed_of(host) ^ 1),
+      video(0.8f, false, config::Repeat::off, seed_of(host) ^ 2) {}
 
 void make_media_players(App& app) {
   const config::Settings& settings = app.settings;
   app.media.mp3 = Mp3Player(app.host.audio, settings.mp3_volume, settings.mp3_shuffle, settings.mp3_repeat,
                             seed_of(app.host));
+  app.media.video = VideoPlayer(settings.video_volume, settings.video_shuffle, settings.video_repeat,
+                                seed_of(app.host) ^ 2);
 }
 
 void mp3_tick(App& app) {
   Mp3Player& player = app.media.mp3;
   load_equaliser(app);
   if (poll_player(player)) next(player, true);
+  // A track that starts pauses a video, as a video that starts pauses the music.
+  VideoPlayer& video = app.media.video;
+  if (std::exchange(app.media.mp3_source_seen, player.source) != player.source && is_sounding(player) &&
+      video.playing && !video.paused) {
+    video.paused = true;
+    page_command(video, "pause", 0);
+  }
   if (player.output) std::tie(player.meter_left, player.meter_right) = player.output->take_peaks();
   if (player.playing || player.scan || player.probe) app.host.repaint(player_watch);
 }

@@ -184,15 +184,7 @@ void play_track(Mp3Player& player, std::size_t index, double seconds, bool pause
 }
 
 void refilter(Mp3Player& player) {
-  const std::string lowered = to_lower(trim(player.search));
-  const auto words = split_whitespace(lowered);
-  player.visible.clear();
-  for (std::size_t i = 0; i < player.tracks.size(); ++i) {
-    const std::string& key = player.tracks[i].key;
-    if (std::ranges::all_of(words, [&](std::string_view word) { return contains(key, word); })) {
-      player.visible.push_back(i);
-    }
-  }
+  player.visible = search_entries(player.tracks, player.search);
 }
 
 void set_playlist(Mp3Player& player, std::vector<std::string> paths) {
