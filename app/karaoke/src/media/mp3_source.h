@@ -48,6 +48,7 @@ class Mp3Source {
   std::optional<Frame> next_frame();
   std::uint64_t position_us() const;
   bool ended() const { return ended_; }
+  std::uint64_t frames_read() const { return frames_read_; }  // decoded frames taken so far
 
  private:
   std::optional<Frame> pull_frame();
