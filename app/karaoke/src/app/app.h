@@ -26,6 +26,7 @@ struct OverlayWindow;
 struct PlayQueue;
 class PreviewLoader;
 struct Recording;
+struct RemoteServer;
 struct Rhythm;
 struct Score;
 struct SearchBox;
@@ -74,6 +75,7 @@ class App {
   Score& score;                       // score/score.h
   Recording& recording;               // record/recording.h
   Session& session;                   // session/session.h
+  RemoteServer& remote;               // remote/remote_server.h
   Media& media;                       // media/media.h
 };
 

@@ -10,6 +10,7 @@
 #include "media/media_steps.h"
 #include "media/video_player.h"
 #include "record/recording.h"
+#include "remote/remote_steps.h"
 #include "session/session.h"
 #include "sound/audio_io.h"
 #include "sound/watch.h"
@@ -32,6 +33,7 @@ void logic(App& app, double now) {
   use_language(app.settings.language);
   audio_stutter_advice(app);
   poll_jobs(app);
+  apply_remote(app);
   mp3_tick(app);
   poll_intermission(app);
   run_intermission(app);
