@@ -33,7 +33,8 @@ double cut_start(const config::Settings& settings, std::string_view uid) {
 
 std::optional<double> cut_end(const config::Settings& settings, std::string_view uid) {
   const auto* const cut = find_cut(settings, uid);
-  return cut && cut->end >= cut->start + shortest_cut - cut_leeway ? std::optional(cut->end) : std::nullopt;
+  return cut && cut->end > 0 && cut->end >= cut->start + shortest_cut - cut_leeway ? std::optional(cut->end)
+                                                                                   : std::nullopt;
 }
 
 double start_point(const config::Settings& settings, const CurrentSong& song) {

@@ -46,10 +46,11 @@ TEST(SongCuts, TheEndKeepsASecondAfterTheStart) {
 
 TEST(SongCuts, AnEndPinnedASecondAfterTheStartEndsTheSong) {
   config::Settings settings;
-  settings.song_cuts = {{"A", 40, 41}, {"B", 40, 40.5}, {"C", 0, 0}};
+  settings.song_cuts = {{"A", 40, 41}, {"B", 40, 40.5}, {"C", 0, 0}, {"D", -1, 0}};
   EXPECT_EQ(cut_end(settings, "A"), 41);
   EXPECT_FALSE(cut_end(settings, "B"));
   EXPECT_FALSE(cut_end(settings, "C"));
+  EXPECT_FALSE(cut_end(settings, "D"));
 }
 
 }  // namespace
