@@ -79,6 +79,13 @@ std::vector<std::size_t> search_entries(const std::vector<MediaEntry>& entries, 
   return found;
 }
 
+std::size_t shuffle_pick(std::uint64_t& state, std::size_t n) {
+  state ^= state << 13;
+  state ^= state >> 7;
+  state ^= state << 17;
+  return static_cast<std::size_t>(state % n);
+}
+
 void sort_by_lower_path(std::vector<std::string>& paths) {
   stable_sort_lower(paths, [](const std::string& path) -> std::string_view { return path; });
 }

@@ -2,6 +2,7 @@
 // list them. Walks run on workers and never enter a folder twice, however the links lead.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,9 @@ std::vector<std::string> music_folder_scan(const std::vector<std::string>& paths
 
 // The entries whose key holds every word of the search, in list order; no words find them all.
 std::vector<std::size_t> search_entries(const std::vector<MediaEntry>& entries, std::string_view search);
+
+// The next pick among n of a shuffle, by xorshift on its state.
+std::size_t shuffle_pick(std::uint64_t& state, std::size_t n);
 
 // Orders by the lower-case text of the path, byte by byte.
 void sort_by_lower_path(std::vector<std::string>& paths);

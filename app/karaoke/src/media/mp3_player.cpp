@@ -16,15 +16,6 @@
 namespace zov::player {
 namespace {
 
-std::size_t draw(Mp3Player& player, std::size_t n) {
-  std::uint64_t x = player.rng;
-  x ^= x << 13;
-  x ^= x >> 7;
-  x ^= x << 17;
-  player.rng = x;
-  return static_cast<std::size_t>(x % n);
-}
-
 std::optional<std::size_t> visible_at(const Mp3Player& player, std::size_t track) {
   const auto found = std::ranges::find(player.visible, track);
   if (found == player.visible.end()) return std::nullopt;
@@ -109,7 +100,7 @@ void next(Mp3Player& player, bool at_end) {
   const auto at = player.current ? visible_at(player, *player.current) : std::nullopt;
   if (at) {
     if (n > 1 && player.shuffle) {
-      std::size_t pick = draw(player, n);
+      std::size_t pick = shuffle_pick(player.rng, n);
       if (pick == *at) pick = *at + 1 == n ? 0 : *at + 1;
       return start_visible(player, pick);
     }
@@ -120,7 +111,7 @@ void next(Mp3Player& player, bool at_end) {
     }
     return start_visible(player, following);
   }
-  start_visible(player, n > 1 && player.shuffle ? draw(player, n) : 0);
+  start_visible(player, n > 1 && player.shuffle ? shuffle_pick(player.rng, n) : 0);
 }
 
 void previous(Mp3Player& player) {

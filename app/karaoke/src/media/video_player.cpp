@@ -31,15 +31,6 @@ constexpr double poll_every = 0.1;       // seconds between looks at the page's 
 constexpr double frame_while_on = 0.12;  // seconds: the polls go on while nothing else moves
 constexpr double restart_after = 3;      // seconds into a video, Previous restarts it
 
-std::size_t draw(VideoPlayer& player, std::size_t n) {
-  std::uint64_t x = player.rng;
-  x ^= x << 13;
-  x ^= x >> 7;
-  x ^= x << 17;
-  player.rng = x;
-  return static_cast<std::size_t>(x % n);
-}
-
 std::optional<std::size_t> visible_at(const VideoPlayer& player) {
   if (!player.current) return std::nullopt;
   const auto found = std::ranges::find(player.visible, *player.current);
@@ -219,7 +210,7 @@ void next(VideoPlayer& player, bool ended) {
       }
     }
   } else {
-    following = draw(player, n);
+    following = shuffle_pick(player.rng, n);
     if (at && following == *at) following = *at + 1 == n ? 0 : *at + 1;
   }
   start_file(player, player.visible[following]);
