@@ -10,6 +10,7 @@
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
 #include "library/library.h"
+#include "media/media.h"
 #include "midi/midi_io.h"
 #include "mix/mix_memory.h"
 #include "record/recording.h"
@@ -63,7 +64,8 @@ App::App(const Host& host, Edition& edition)
       score(own<Score>()),
       recording(own<Recording>()),
       session(own<Session>()),
-      remote(own<RemoteServer>()) {}
+      remote(own<RemoteServer>()),
+      media(own<Media>()) {}
 
 App::~App() {
   while (!records_.empty()) records_.pop_back();

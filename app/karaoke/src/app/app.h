@@ -19,6 +19,7 @@ struct Dialogs;
 struct FeelWindows;
 struct Host;
 struct Medley;
+struct Media;
 struct MidiIo;
 struct MixMemory;
 struct NowPlaying;
@@ -77,6 +78,7 @@ class App {
   Recording& recording;               // record/recording.h
   Session& session;                   // session/session.h
   RemoteServer& remote;               // remote/remote_server.h
+  Media& media;                       // media/media.h
 };
 
 }  // namespace zov::player
