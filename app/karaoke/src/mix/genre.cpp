@@ -12,6 +12,8 @@
 #include "config/settings.h"
 #include "mix/genre_presets.h"
 #include "mix/mix_memory.h"
+#include "mix/stem_styles.h"
+#include "stems/stems.h"
 #include "synth/mixer.h"
 #include "synth/presets.h"
 #include "synth/rack.h"
@@ -140,6 +142,8 @@ void apply_genre_font(App& app) {
 
 void apply_genre_preset(App& app, std::size_t genre) {
   if (!app.settings.genre_preset || is_mix_locked(app)) return;
+  if (app.stems.stem_song_on && !app.synth.stems.levels.empty())
+    apply_multitrack_mix_style(app, stem_style::genre);
   if (!own_font(app, genre)) {
     genre_presets::master_chain(app.synth, genre, app.settings.room);
     apply_room(app, app.settings.room);

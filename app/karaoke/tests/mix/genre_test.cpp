@@ -5,6 +5,7 @@
 #include "mix/genre.h"
 #include "mix/genre_presets.h"
 #include "mix/mix_memory.h"
+#include "mix/mixer_reset.h"
 #include "support/test_app.h"
 #include "synth/mixer.h"
 #include "synth/rack.h"
@@ -153,6 +154,42 @@ TEST(DrumStyles, RestoreOnlyAsFarAsTheListReaches) {
   genre_presets::apply_group_style(player->synth, 3);
   EXPECT_FALSE(mixer.kit[0].eq_off);
   EXPECT_TRUE(mixer.kit[0].fx_off);
+}
+
+}  // namespace
+}  // namespace zov::player
+
+namespace zov::player {
+namespace {
+
+TEST_F(Genre, TheResetPutsEveryStripGroupAndStyleBack) {
+  choose_genre(player, 6);
+  player->settings.room = 3;
+  set_strip(player->synth, StripKind::channel, 3, {.gain_db = 4, .pan = 0.5f});
+  set_group(player->synth, 2, {.gain_db = -6, .mute = true});
+  set_master_volume(player->synth, 0.3f);
+  set_kit_tune(player->synth, {50});
+  for (std::uint8_t program = 32; program < 39; ++program) player->synth.rack.instruments[program] = {};
+  player->synth.rack.pieces[2] = PresetRef{};
+
+  reset_mixer(player);
+  const auto& mixer = player->synth.mixer;
+  EXPECT_EQ(mixer.channels[3], synth::StripParams{});
+  EXPECT_EQ(mixer.kit[0], synth::StripParams{});
+  EXPECT_EQ(mixer.groups[2], synth::GroupParams{}.clamp());
+  EXPECT_EQ(mixer.volume, 0.8f);
+  EXPECT_EQ(mixer.kit_tune[0], 0);
+  for (const auto& slot : mixer.inserts) EXPECT_FALSE(slot.has_value());
+  EXPECT_EQ(player->settings.genre, 0u);
+  EXPECT_EQ(player->settings.room, 0u);
+  EXPECT_TRUE(player->settings.level_memory.empty());
+  EXPECT_TRUE(player->settings.chan_offsets.empty());
+  EXPECT_EQ(player->synth.rack.instruments.size(), 7u);  // a bass lock is all eight basses
+  EXPECT_FALSE(player->synth.rack.pieces[2].has_value());
+
+  player->synth.rack.instruments[39] = {};
+  reset_mixer(player);
+  EXPECT_TRUE(player->synth.rack.instruments.empty());
 }
 
 }  // namespace
