@@ -151,7 +151,7 @@ void apply_genre_preset(App& app, std::size_t genre) {
                            tr(genre_names[std::min(genre, genre_count - 1)])));
   } else {
     genre_presets::clear_master(app.synth);
-    notify(app.toasts, tr("ใช้ซาวด์ฟอนต์ที่คุณเลือกเอง: ล้างเอฟเฟกต์สำเร็จรูปแล้ว เสียงเป็นแบบคลีน"));
+    notify(app.toasts, "ใช้ซาวด์ฟอนต์ที่คุณเลือกเอง: ล้างเอฟเฟกต์สำเร็จรูปแล้ว เสียงเป็นแบบคลีน");
   }
 }
 
@@ -197,6 +197,15 @@ void set_genre_sound(App& app, bool on) {
   const auto genre = current_genre(app);
   apply_genre_preset(app, genre);
   if (!is_mix_locked(app)) use_levels(app, genre);
+}
+
+void choose_room(App& app, std::size_t room) {
+  room = std::min(room, room_names.size() - 1);
+  if (std::min(app.settings.room, room_names.size() - 1) == room) return;
+  app.settings.room = room;
+  apply_genre_preset(app, current_genre(app));
+  if (!app.settings.genre_preset || is_mix_locked(app))
+    notify(app.toasts, "โหมดห้องจะมีผลเมื่อเปิด \"เสียงตามแนว\" และไม่ได้ล็อกมิกซ์ของเพลง");
 }
 
 void set_genre_font(App& app, std::size_t genre, std::optional<std::string> path) {

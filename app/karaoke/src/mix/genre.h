@@ -43,6 +43,9 @@ void apply_genre_family_levels(App& app, std::size_t genre);
 void choose_genre(App& app, std::size_t genre);
 // The "เสียงตามแนว" switch.
 void set_genre_sound(App& app, bool on);
+// A venue pill: stores the room and gives the style's ready-made sound again; a toast tells when the room
+// cannot act now, because the sound does not follow the style or the mix is locked.
+void choose_room(App& app, std::size_t room);
 // A sound file of a style's own, or none for the default one. `apply_genre_font` follows.
 void set_genre_font(App& app, std::size_t genre, std::optional<std::string> path);
 
