@@ -11,6 +11,7 @@
 #include "library/library.h"
 #include "midi/midi_io.h"
 #include "mix/mix_memory.h"
+#include "mix/mixer_window.h"
 #include "record/recording.h"
 #include "rhythm/rhythm.h"
 #include "score/score.h"
@@ -53,6 +54,7 @@ App::App(const Host& host, Edition& edition)
       midi(own<MidiIo>()),
       rhythm(own<Rhythm>()),
       mix(own<MixMemory>()),
+      mixer_window(own<MixerWindow>()),
       queue(own<PlayQueue>()),
       playing(own<NowPlaying>()),
       medley(own<Medley>()),

@@ -20,6 +20,7 @@ struct Host;
 struct Medley;
 struct MidiIo;
 struct MixMemory;
+struct MixerWindow;
 struct NowPlaying;
 struct OverlayWindow;
 struct PlayQueue;
@@ -66,6 +67,7 @@ class App {
   MidiIo& midi;                       // midi/midi_io.h
   Rhythm& rhythm;                     // rhythm/rhythm.h
   MixMemory& mix;                     // mix/mix_memory.h
+  MixerWindow& mixer_window;          // mix/mixer_window.h
   PlayQueue& queue;                   // flow/play_queue.h
   NowPlaying& playing;                // flow/now_playing.h
   Medley& medley;                     // flow/medley.h
