@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
+
 #include "config/settings.h"
 #include "flow/start_song.h"
+#include "mix/drum_locks.h"
 #include "mix/genre.h"
 #include "mix/genre_presets.h"
 #include "mix/mix_memory.h"
 #include "mix/mixer_reset.h"
+#include "mix/stage_layout.h"
 #include "support/test_app.h"
 #include "synth/mixer.h"
 #include "synth/rack.h"
@@ -190,6 +195,39 @@ TEST_F(Genre, TheResetPutsEveryStripGroupAndStyleBack) {
   player->synth.rack.instruments[39] = {};
   reset_mixer(player);
   EXPECT_TRUE(player->synth.rack.instruments.empty());
+}
+
+}  // namespace
+}  // namespace zov::player
+
+namespace zov::player {
+namespace {
+
+TEST_F(Genre, StoredValuesOutOfRangeAreReadWithinIt) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (const std::size_t length : {0, 3, 40}) {
+    auto& settings = player->settings;
+    settings.genre = 12;
+    settings.room = 9;
+    settings.stage_layout = 9;
+    settings.drum_preset = 40;
+    settings.level_memory = {{"g9", std::vector<float>(length, nan)},
+                             {"g2", std::vector<float>(length, 1e9f)},
+                             {"d40", std::vector<float>(length, -1e9f)}};
+    settings.chan_offsets = std::vector<float>(length, nan);
+    settings.genre_fonts = std::vector<std::optional<std::string>>(length % 7, "nowhere.sf2");
+    set_genre_sound(player, true);
+    choose_genre(player, 2);
+    choose_drum_style(player, 12);
+    choose_room(player, 40);
+    player.advance(0.3);
+    for (const auto& strip : player->synth.mixer.channels)
+      EXPECT_TRUE(std::isfinite(strip.gain_db)) << length;
+    for (const auto& strip : player->synth.mixer.kit) EXPECT_TRUE(std::isfinite(strip.gain_db)) << length;
+    EXPECT_EQ(current_genre(player), 2u);
+    apply_stage_layout(player, settings.stage_layout);
+    EXPECT_EQ(settings.stage_layout, 5u);
+  }
 }
 
 }  // namespace
