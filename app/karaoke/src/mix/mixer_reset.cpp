@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "config/settings.h"
+#include "mix/drum_locks.h"
 #include "mix/genre.h"
 #include "mix/genre_presets.h"
 #include "mix/mix_memory.h"
@@ -19,18 +20,8 @@
 namespace zov::player {
 namespace {
 
-constexpr std::uint8_t first_bass = 32, last_bass = 39;
-
 void free_locked_sounds(SynthControl& synth) {
-  auto& instruments = synth.rack.instruments;
-  bool all_basses = true;
-  for (int program = first_bass; program <= last_bass; ++program)
-    all_basses &= instruments.contains(static_cast<std::uint8_t>(program));
-  if (all_basses) {
-    for (int program = first_bass; program <= last_bass; ++program)
-      instruments.erase(static_cast<std::uint8_t>(program));
-    apply_rack(synth);
-  }
+  if (bass_locked(synth)) lock_programs(synth, 32, 39, std::nullopt);
   for (auto& piece : synth.rack.pieces) {
     if (!piece) continue;
     piece.reset();
