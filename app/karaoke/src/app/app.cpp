@@ -13,6 +13,7 @@
 #include "mix/mix_memory.h"
 #include "mix/mixer_window.h"
 #include "record/recording.h"
+#include "remote/remote_server.h"
 #include "rhythm/rhythm.h"
 #include "score/score.h"
 #include "search/overlay.h"
@@ -61,7 +62,8 @@ App::App(const Host& host, Edition& edition)
       stems(own<Stems>()),
       score(own<Score>()),
       recording(own<Recording>()),
-      session(own<Session>()) {}
+      session(own<Session>()),
+      remote(own<RemoteServer>()) {}
 
 App::~App() {
   while (!records_.empty()) records_.pop_back();

@@ -26,6 +26,7 @@ struct OverlayWindow;
 struct PlayQueue;
 class PreviewLoader;
 struct Recording;
+struct RemoteServer;
 struct Rhythm;
 struct Score;
 struct SearchBox;
@@ -75,6 +76,7 @@ class App {
   Score& score;                       // score/score.h
   Recording& recording;               // record/recording.h
   Session& session;                   // session/session.h
+  RemoteServer& remote;               // remote/remote_server.h
 };
 
 }  // namespace zov::player

@@ -47,6 +47,7 @@ struct Host {
   std::size_t processors = 1;
   std::string renderer = "—";        // its kind and the graphics adapter's name
   std::uintptr_t native_window = 0;  // the owner of dialogs
+  std::uint16_t remote_port = 0;     // the first of the ports that the phone remote tries; 0: no remote
 };
 
 }  // namespace zov::player

@@ -50,6 +50,7 @@ Host system_host() {
       .unix_ticks = unix_ticks,
       .keep_awake = platform::keep_awake,
       .processors = processor_count(),
+      .remote_port = 8080,
   };
 }
 
