@@ -7,6 +7,7 @@
 #include "app/shell.h"
 #include "config/settings.h"
 #include "library/library_steps.h"
+#include "mix/genre.h"
 #include "sound/sound_actions.h"
 #include "zov_base/file.h"
 #include "zov_base/path.h"
@@ -37,6 +38,8 @@ constexpr DialogForm form_of(DialogKind kind) {
     case DialogKind::background_video:
       return {Pick::file, "เลือกวิดีโอพื้นหลัง", "Video", "mp4 mkv webm avi mov m4v wmv flv mpg mpeg ts"};
     case DialogKind::drum_sound: return {Pick::file, "เลือกไฟล์เสียงกลอง (WAV)", "WAV", "wav"};
+    case DialogKind::genre_font:
+      return {Pick::file, "เลือกซาวด์ฟอนต์ของแนวเพลง", "SoundFont / SFZ / ZOVSF", "sf2 sf3 sfz zovsf"};
   }
   return {};
 }
@@ -65,6 +68,7 @@ void use_picked(App& app, const DialogRequest& request, const std::string& path)
     case DialogKind::background_folder: background = {Kind::folder, path}; return;
     case DialogKind::background_video: background = {Kind::video, path}; return;
     case DialogKind::drum_sound: return set_rack_font(app, request.slot, path);
+    case DialogKind::genre_font: return use_genre_font(app, request.slot, path);
   }
 }
 

@@ -20,6 +20,7 @@ enum class DialogKind {
   background_folder,
   background_video,
   drum_sound,  // the slot is the drum piece
+  genre_font,  // the slot is the music style
 };
 
 struct DialogRequest {

@@ -19,6 +19,8 @@
 #include "synth/rack.h"
 #include "synth/readings.h"
 #include "synth/transport.h"
+#include "zov_base/file.h"
+#include "zov_base/path.h"
 #include "zov_i18n/tr.h"
 #include "zov_synth/engine/engine_live.h"
 #include "zov_synth/mic/mic_shared.h"
@@ -215,6 +217,19 @@ void set_genre_font(App& app, std::size_t genre, std::optional<std::string> path
   fonts[genre] = std::move(path);
   apply_genre_font(app);
   if (genre == current_genre(app)) apply_genre_preset(app, genre);
+}
+
+void use_genre_font(App& app, std::size_t genre, const std::string& path) {
+  if (genre >= genre_count) return;
+  if (!is_file(path)) return notify_error(app.toasts, trf("ไม่พบซาวด์ฟอนต์: {}", path::file_name(path)));
+  if (const auto loaded = load_soundfonts(app.synth, path); !loaded)
+    return notify_error(app.toasts, loaded.error().message);
+  auto& fonts = app.settings.genre_fonts;
+  if (fonts.size() < genre_count) fonts.resize(genre_count);
+  fonts[genre] = path;
+  app.settings.genre = genre;
+  apply_genre_font(app);
+  apply_genre_preset(app, genre);
 }
 
 }  // namespace zov::player

@@ -49,4 +49,8 @@ void choose_room(App& app, std::size_t room);
 // A sound file of a style's own, or none for the default one. `apply_genre_font` follows.
 void set_genre_font(App& app, std::size_t genre, std::optional<std::string> path);
 
+// A sound file picked for a style: loaded into the rack, then the style's own, chosen and applied. One that
+// does not load is told, and nothing else changes.
+void use_genre_font(App& app, std::size_t genre, const std::string& path);
+
 }  // namespace zov::player

@@ -232,3 +232,26 @@ TEST_F(Genre, StoredValuesOutOfRangeAreReadWithinIt) {
 
 }  // namespace
 }  // namespace zov::player
+
+namespace zov::player {
+namespace {
+
+TEST_F(Genre, ASoundFilePickedForAStyleBecomesItsOwnAndPlaysEveryChannel) {
+  const auto bank = player.write_bank("picked/luk thung.sf2");
+  use_genre_font(player, 1, bank);
+  player.wait_for([&] { return !is_rack_loading(player->synth); });
+  EXPECT_EQ(player->settings.genre, 1u);
+  ASSERT_EQ(player->settings.genre_fonts.size(), genre_count);
+  EXPECT_EQ(player->settings.genre_fonts[1], bank);
+  const auto entry = find_in_rack(player->synth, bank);
+  ASSERT_TRUE(entry.has_value());
+  for (const auto font : player->synth.rack.routing) EXPECT_EQ(font, *entry);
+
+  player.take_toasts();
+  use_genre_font(player, 4, player.folder / "nothing.sf2");
+  EXPECT_EQ(player->settings.genre, 1u);
+  EXPECT_FALSE(player->settings.genre_fonts[4].has_value());
+}
+
+}  // namespace
+}  // namespace zov::player
