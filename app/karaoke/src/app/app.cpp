@@ -13,6 +13,7 @@
 #include "media/media.h"
 #include "midi/midi_io.h"
 #include "mix/mix_memory.h"
+#include "mix/mixer_window.h"
 #include "record/recording.h"
 #include "remote/remote_server.h"
 #include "rhythm/rhythm.h"
@@ -57,6 +58,7 @@ App::App(const Host& host, Edition& edition)
       midi(own<MidiIo>()),
       rhythm(own<Rhythm>()),
       mix(own<MixMemory>()),
+      mixer_window(own<MixerWindow>()),
       queue(own<PlayQueue>()),
       playing(own<NowPlaying>()),
       medley(own<Medley>()),

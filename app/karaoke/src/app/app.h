@@ -22,6 +22,7 @@ struct Medley;
 struct Media;
 struct MidiIo;
 struct MixMemory;
+struct MixerWindow;
 struct NowPlaying;
 struct OverlayWindow;
 struct PlayQueue;
@@ -70,6 +71,7 @@ class App {
   MidiIo& midi;                       // midi/midi_io.h
   Rhythm& rhythm;                     // rhythm/rhythm.h
   MixMemory& mix;                     // mix/mix_memory.h
+  MixerWindow& mixer_window;          // mix/mixer_window.h
   PlayQueue& queue;                   // flow/play_queue.h
   NowPlaying& playing;                // flow/now_playing.h
   Medley& medley;                     // flow/medley.h

@@ -8,6 +8,7 @@
 #include "config/settings.h"
 #include "library/library_steps.h"
 #include "media/media_steps.h"
+#include "mix/genre.h"
 #include "sound/sound_actions.h"
 #include "zov_base/file.h"
 #include "zov_base/path.h"
@@ -42,6 +43,8 @@ constexpr DialogForm form_of(DialogKind kind) {
     case DialogKind::intermission_files:
       return {Pick::files, "เลือกไฟล์เสียงสำหรับโหมดคั่นเวลา", "Music", "mp3 flac ogg wav m4a aac"};
     case DialogKind::intermission_folder: return {Pick::folder, "เลือกโฟลเดอร์เพลงสำหรับโหมดคั่นเวลา"};
+    case DialogKind::genre_font:
+      return {Pick::file, "เลือกซาวด์ฟอนต์ของแนวเพลง", "SoundFont / SFZ / ZOVSF", "sf2 sf3 sfz zovsf"};
   }
   return {};
 }
@@ -73,6 +76,7 @@ void use_picked(App& app, const DialogRequest& request, const std::string& path)
     case DialogKind::music_folder: return add_music_folder(app, path);
     case DialogKind::intermission_files:
     case DialogKind::intermission_folder: return add_intermission_path(app, path);
+    case DialogKind::genre_font: return use_genre_font(app, request.slot, path);
   }
 }
 

@@ -23,6 +23,7 @@ enum class DialogKind {
   music_folder,
   intermission_files,
   intermission_folder,
+  genre_font,  // the slot is the music style
 };
 
 struct DialogRequest {

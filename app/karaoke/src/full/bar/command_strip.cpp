@@ -201,10 +201,19 @@ Vec2 group_anchor(gui::Context& ctx) {
   return kept::bar_group_at.get(ctx);
 }
 
-// The face that the key stands for, a glyph of the icon font. The recordings draw their own.
+std::string_view picture_of(std::string_view key) {
+  if (key == "melody") return "p_mic";
+  if (key == "chords") return "p_guitar_acoustic";
+  if (key == "medley") return "p_medley";
+  return "p_snare";  // the drum pads
+}
+
+// The face that the key stands for: an instrument picture or a glyph of the icon font. The recordings draw
+// their own.
 gui::Response command_face(gui::Ui& ui, const App& app, Vec2 center, const BarItem& item) {
   if (item.pictured)
-    return bar::struck_button(ui, item.key, center, item.face, item.state, picture_highlight(app, item));
+    return bar::picture_button(ui, item.key, center, picture_of(item.key), item.state,
+                               picture_highlight(app, item));
   return bar::button(ui, item.key, center, item.face, item.state);
 }
 
