@@ -13,6 +13,7 @@
 #include "flow/playback.h"
 #include "flow/song_end.h"
 #include "flow/start_song.h"
+#include "gear/real_guitar.h"
 #include "library/library.h"
 #include "library/library_steps.h"
 #include "midi/midi_io.h"
@@ -62,6 +63,7 @@ void poll_jobs(App& app) {
   poll_delayed_start(app);
   poll_gap(app);
   follow_song_with_clocks(app);
+  follow_song_with_guitar_amps(app);
   follow_song_with_eq(app);
   poll_chorus_fills(app);
   expire_toasts(app.toasts, app.now);

@@ -102,8 +102,18 @@ void TestApp::wait_for(const std::function<bool()>& done) {
 }
 
 songdb::Song TestApp::write_song(const fixtures::SongSketch& sketch) {
-  const auto path =
-      folder.write("songs/" + sketch.id + ".zov", fixtures::zov_file(fixtures::song_doc(sketch)));
+  return write_doc(sketch, fixtures::song_doc(sketch));
+}
+
+songdb::Song TestApp::write_song(const std::string& id, const Bytes& midi) {
+  const fixtures::SongSketch sketch{.id = id, .title = "Song " + id};
+  auto doc = fixtures::song_doc(sketch);
+  doc.midi = midi;
+  return write_doc(sketch, doc);
+}
+
+songdb::Song TestApp::write_doc(const fixtures::SongSketch& sketch, const song::SongDoc& doc) {
+  const auto path = folder.write("songs/" + sketch.id + ".zov", fixtures::zov_file(doc));
   return {.uid = to_upper(sketch.id),
           .id = sketch.id,
           .title = sketch.title,
