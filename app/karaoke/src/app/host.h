@@ -45,6 +45,7 @@ struct Host {
   std::function<void(std::string_view kind, std::string_view text)> write_report;  // may be empty
   std::size_t processors = 1;
   std::string renderer = "—";        // its kind and the graphics adapter's name
+  std::string adapter;               // the graphics adapter's name alone, once the window is open
   std::uintptr_t native_window = 0;  // the owner of dialogs
 };
 

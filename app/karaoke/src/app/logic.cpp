@@ -8,6 +8,7 @@
 #include "flow/preload.h"
 #include "i18n/language.h"
 #include "record/recording.h"
+#include "report/upload.h"
 #include "session/session.h"
 #include "sound/audio_io.h"
 #include "sound/watch.h"
@@ -37,6 +38,7 @@ void logic(App& app, double now) {
   watch_output(app);
   poll_preload(app);
   keep_awake_during_show(app);
+  report::send_reports(app);
 }
 
 }  // namespace zov::player

@@ -1,5 +1,7 @@
 #include "app/system_host.h"
 
+#include "report/reports.h"
+
 #include "zov_base/file.h"
 #include "zov_base/folder.h"
 #include "zov_base/path.h"
@@ -40,6 +42,7 @@ Host system_host() {
       .dialogs = platform::native_dialog,
       .unix_time = unix_seconds,
       .keep_awake = platform::keep_awake,
+      .write_report = report::write,
       .processors = processor_count(),
   };
 }

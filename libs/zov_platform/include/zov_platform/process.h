@@ -1,6 +1,7 @@
 // Other programs, started from an absolute path and a list of arguments: no shell, no console window.
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,8 +40,14 @@ struct Finished {
   int exit_code = 0;
   std::string output;
   std::string errors;
+  bool output_cut = false;  // it grew past the limit, and the program was ended
 };
-Result<Finished> run_to_end(const Command& command);
+Result<Finished> run_to_end(const Command& command,
+                            std::size_t output_limit = std::numeric_limits<std::size_t>::max());
+
+// Hands `input` to the program's standard input, closes it and returns the exit code. What the program
+// writes is dropped. A program that stops reading early is no failure here: its exit code tells.
+Result<int> run_with_input(const Command& command, ByteSpan input);
 
 // Starts a program that goes on by itself, also after this one has ended.
 Result<> start_detached(const Command& command);
