@@ -39,9 +39,11 @@ zov_dependency(rtaudio rtaudio)
 zov_dependency(rtmidi rtmidi)
 zov_dependency(sdl2 sdl2)
 zov_dependency(sdl2_image SDL2_image)
+zov_dependency(sodium libsodium)
 zov_dependency(sqlite sqlite3)
 zov_dependency(turbojpeg libturbojpeg)
 zov_dependency(vorbis vorbisfile)
+zov_dependency(zlib zlib)
 zov_dependency(vorbis_encoder vorbisenc vorbis ogg)  # for test files only
 if(NOT WIN32)
   zov_dependency(alsa alsa)  # only to keep it from printing
