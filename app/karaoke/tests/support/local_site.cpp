@@ -1,5 +1,7 @@
 #include "support/local_site.h"
 
+#include "support/release_signer.h"
+
 #include <cstdlib>
 
 #include "zov_base/file.h"
@@ -51,6 +53,10 @@ std::vector<std::string> LocalSite::posted() const {
   for (int number = 1; exists(root_ / fmt::format("_posted/{}.json", number)); ++number)
     bodies.push_back(root_.read(fmt::format("_posted/{}.json", number)));
   return bodies;
+}
+
+std::string LocalSite::manifest_json(const update::ReleaseManifest& manifest) {
+  return ReleaseSigner::manifest_json(manifest);
 }
 
 }  // namespace zov::player::test

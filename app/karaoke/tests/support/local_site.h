@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "update/manifest.h"
 #include "zov_platform/process.h"
 #include "zov_test/temp_folder.h"
 
@@ -22,6 +23,7 @@ class LocalSite {
   // The bodies that were posted, in order.
   std::vector<std::string> posted() const;
   std::string requests() const { return root_.read("_requests"); }
+  static std::string manifest_json(const update::ReleaseManifest& manifest);
 
  private:
   zov::test::TempFolder root_;
