@@ -3,6 +3,11 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <cpuid.h>
+#include <immintrin.h>
+#endif
+
 #include "zov_base/file.h"
 
 namespace zov::update {
@@ -29,38 +34,132 @@ std::uint32_t big_endian_word(const std::uint8_t* bytes) {
          std::uint32_t{bytes[3]};
 }
 
+#if defined(__x86_64__)
+// The same block function through the processor's SHA instructions, which do two rounds at a time on the
+// working variables held as ABEF and CDGH. Each group of four rounds takes four schedule words.
+__attribute__((target("sha,sse4.1"))) void compress_with_instructions(std::array<std::uint32_t, 8>& hash,
+                                                                      const std::uint8_t* block) {
+  const __m128i byte_order = _mm_set_epi64x(0x0c0d0e0f08090a0bULL, 0x0405060700010203ULL);
+  const __m128i abcd = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&hash[0])), 0xb1);
+  const __m128i efgh = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&hash[4])), 0x1b);
+  __m128i abef = _mm_alignr_epi8(abcd, efgh, 8);
+  __m128i cdgh = _mm_blend_epi16(efgh, abcd, 0xf0);
+  const __m128i abef_before = abef;
+  const __m128i cdgh_before = cdgh;
+
+  __m128i words[4];
+#pragma GCC unroll 16
+  for (int group = 0; group < 16; ++group) {
+    __m128i& current = words[group % 4];
+    if (group < 4) {
+      current = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * group)), byte_order);
+    } else {
+      const __m128i& last = words[(group + 3) % 4];
+      const __m128i seven_back = _mm_alignr_epi8(last, words[(group + 2) % 4], 4);
+      current = _mm_sha256msg2_epu32(
+          _mm_add_epi32(_mm_sha256msg1_epu32(current, words[(group + 1) % 4]), seven_back), last);
+    }
+    __m128i message =
+        _mm_add_epi32(current, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&round_constants[4 * group])));
+    cdgh = _mm_sha256rnds2_epu32(cdgh, abef, message);
+    message = _mm_shuffle_epi32(message, 0x0e);
+    abef = _mm_sha256rnds2_epu32(abef, cdgh, message);
+  }
+  abef = _mm_add_epi32(abef, abef_before);
+  cdgh = _mm_add_epi32(cdgh, cdgh_before);
+
+  const __m128i feba = _mm_shuffle_epi32(abef, 0x1b);
+  const __m128i dchg = _mm_shuffle_epi32(cdgh, 0xb1);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(&hash[0]), _mm_blend_epi16(feba, dchg, 0xf0));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(&hash[4]), _mm_alignr_epi8(dchg, feba, 8));
+}
+
+bool has_sha_instructions() {
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  if (!__get_cpuid(1, &a, &b, &c, &d)) return false;
+  const bool vectors = (c & bit_SSSE3) && (c & bit_SSE4_1);
+  return vectors && __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & bit_SHA);
+}
+#endif
+
 }  // namespace
 
 Sha256::Sha256() : hash_(initial_hash) {}
 
+// One round, with the working variables named where they stand in it rather than moved along. Ch and Maj
+// are in their shorter forms.
+#define ZOV_SHA256_ROUND(a, b, c, d, e, f, g, h, k, w)                                     \
+  do {                                                                                     \
+    const std::uint32_t t1 =                                                               \
+        h + (std::rotr(e, 6) ^ std::rotr(e, 11) ^ std::rotr(e, 25)) + (g ^ (e & (f ^ g))) + \
+        (k) + (w);                                                                         \
+    const std::uint32_t t2 = (std::rotr(a, 2) ^ std::rotr(a, 13) ^ std::rotr(a, 22)) +      \
+                             ((a & b) | (c & (a | b)));                                \
+    d += t1;                                                                               \
+    h = t1 + t2;                                                                           \
+  } while (false)
+
+// The message schedule in a ring of 16 words: word t replaces word t - 16.
+#define ZOV_SHA256_NEXT(w, i)                                                                      \
+  (w[(i) & 15] += (std::rotr(w[((i) - 2) & 15], 17) ^ std::rotr(w[((i) - 2) & 15], 19) ^          \
+                   (w[((i) - 2) & 15] >> 10)) +                                                    \
+                  w[((i) - 7) & 15] +                                                              \
+                  (std::rotr(w[((i) - 15) & 15], 7) ^ std::rotr(w[((i) - 15) & 15], 18) ^          \
+                   (w[((i) - 15) & 15] >> 3)))
+
+// Sixteen rounds from round `t` on; `next` gives their words.
+#define ZOV_SHA256_SIXTEEN(t, next)                                         \
+  do {                                                                      \
+    ZOV_SHA256_ROUND(a, b, c, d, e, f, g, h, round_constants[t], next(0));  \
+    ZOV_SHA256_ROUND(h, a, b, c, d, e, f, g, round_constants[t + 1], next(1)); \
+    ZOV_SHA256_ROUND(g, h, a, b, c, d, e, f, round_constants[t + 2], next(2)); \
+    ZOV_SHA256_ROUND(f, g, h, a, b, c, d, e, round_constants[t + 3], next(3)); \
+    ZOV_SHA256_ROUND(e, f, g, h, a, b, c, d, round_constants[t + 4], next(4)); \
+    ZOV_SHA256_ROUND(d, e, f, g, h, a, b, c, round_constants[t + 5], next(5)); \
+    ZOV_SHA256_ROUND(c, d, e, f, g, h, a, b, round_constants[t + 6], next(6)); \
+    ZOV_SHA256_ROUND(b, c, d, e, f, g, h, a, round_constants[t + 7], next(7)); \
+    ZOV_SHA256_ROUND(a, b, c, d, e, f, g, h, round_constants[t + 8], next(8)); \
+    ZOV_SHA256_ROUND(h, a, b, c, d, e, f, g, round_constants[t + 9], next(9)); \
+    ZOV_SHA256_ROUND(g, h, a, b, c, d, e, f, round_constants[t + 10], next(10)); \
+    ZOV_SHA256_ROUND(f, g, h, a, b, c, d, e, round_constants[t + 11], next(11)); \
+    ZOV_SHA256_ROUND(e, f, g, h, a, b, c, d, round_constants[t + 12], next(12)); \
+    ZOV_SHA256_ROUND(d, e, f, g, h, a, b, c, round_constants[t + 13], next(13)); \
+    ZOV_SHA256_ROUND(c, d, e, f, g, h, a, b, round_constants[t + 14], next(14)); \
+    ZOV_SHA256_ROUND(b, c, d, e, f, g, h, a, round_constants[t + 15], next(15)); \
+  } while (false)
+
 void Sha256::compress(std::array<std::uint32_t, 8>& hash, const std::uint8_t* block) {
-  std::uint32_t w[64];
-  for (int t = 0; t < 16; ++t) w[t] = big_endian_word(block + 4 * t);
-  for (int t = 16; t < 64; ++t) {
-    const auto s0 = std::rotr(w[t - 15], 7) ^ std::rotr(w[t - 15], 18) ^ (w[t - 15] >> 3);
-    const auto s1 = std::rotr(w[t - 2], 17) ^ std::rotr(w[t - 2], 19) ^ (w[t - 2] >> 10);
-    w[t] = w[t - 16] + s0 + w[t - 7] + s1;
-  }
-  auto [a, b, c, d, e, f, g, h] = hash;
-  for (int t = 0; t < 64; ++t) {
-    const auto sum1 = std::rotr(e, 6) ^ std::rotr(e, 11) ^ std::rotr(e, 25);
-    const auto choice = (e & f) ^ (~e & g);
-    const auto t1 = h + sum1 + choice + round_constants[t] + w[t];
-    const auto sum0 = std::rotr(a, 2) ^ std::rotr(a, 13) ^ std::rotr(a, 22);
-    const auto majority = (a & b) ^ (a & c) ^ (b & c);
-    const auto t2 = sum0 + majority;
-    h = g;
-    g = f;
-    f = e;
-    e = d + t1;
-    d = c;
-    c = b;
-    b = a;
-    a = t1 + t2;
-  }
-  const std::uint32_t words[] = {a, b, c, d, e, f, g, h};
-  for (int i = 0; i < 8; ++i) hash[i] += words[i];
+#if defined(__x86_64__)
+  static const bool instructions = has_sha_instructions();
+  if (instructions) return compress_with_instructions(hash, block);
+#endif
+  compress_portably(hash, block);
 }
+
+void Sha256::compress_portably(std::array<std::uint32_t, 8>& hash, const std::uint8_t* block) {
+  std::uint32_t w[16];
+  for (int i = 0; i < 16; ++i) w[i] = big_endian_word(block + 4 * i);
+  std::uint32_t a = hash[0], b = hash[1], c = hash[2], d = hash[3];
+  std::uint32_t e = hash[4], f = hash[5], g = hash[6], h = hash[7];
+#define ZOV_SHA256_LOADED(i) w[i]
+#define ZOV_SHA256_SCHEDULED(i) ZOV_SHA256_NEXT(w, i)
+  ZOV_SHA256_SIXTEEN(0, ZOV_SHA256_LOADED);
+  for (int t = 16; t < 64; t += 16) ZOV_SHA256_SIXTEEN(t, ZOV_SHA256_SCHEDULED);
+#undef ZOV_SHA256_LOADED
+#undef ZOV_SHA256_SCHEDULED
+  hash[0] += a;
+  hash[1] += b;
+  hash[2] += c;
+  hash[3] += d;
+  hash[4] += e;
+  hash[5] += f;
+  hash[6] += g;
+  hash[7] += h;
+}
+
+#undef ZOV_SHA256_SIXTEEN
+#undef ZOV_SHA256_NEXT
+#undef ZOV_SHA256_ROUND
 
 void Sha256::update(ByteSpan bytes) {
   total_ += bytes.size();

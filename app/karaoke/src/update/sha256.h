@@ -17,8 +17,10 @@ class Sha256 {
   // 64 lower-case hex digits. The state is spent.
   std::string finish();
 
-  // The block function on the hash words and one 64-byte block.
+  // The block function on the hash words and one 64-byte block: through the processor's SHA instructions
+  // where it has them, else in plain code. Both give the same words.
   static void compress(std::array<std::uint32_t, 8>& hash, const std::uint8_t* block);
+  static void compress_portably(std::array<std::uint32_t, 8>& hash, const std::uint8_t* block);
 
  private:
   std::array<std::uint32_t, 8> hash_;

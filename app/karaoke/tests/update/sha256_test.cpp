@@ -33,6 +33,18 @@ TEST(Sha256, GivesOneDigestHoweverTheBytesArrive) {
   }
 }
 
+TEST(Sha256, GivesTheSameWordsThroughEitherBlockFunction) {
+  std::array<std::uint32_t, 8> fast = {1, 2, 3, 4, 5, 6, 7, 0xffffffff};
+  auto plain = fast;
+  std::uint8_t block[64];
+  for (int round = 0; round < 100; ++round) {
+    for (int i = 0; i < 64; ++i) block[i] = static_cast<std::uint8_t>(round * 131 + i * 17);
+    Sha256::compress(fast, block);
+    Sha256::compress_portably(plain, block);
+  }
+  EXPECT_EQ(fast, plain);
+}
+
 TEST(Sha256, ReadsAFileAsTheSystemToolDoes) {
   const test::TempFolder folder;
   std::string text(3 * 1024 * 1024 + 17, '\0');
