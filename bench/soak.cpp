@@ -167,8 +167,8 @@ class Show {
     const double into = app().now - song_start_;
     const bool loading = is_rack_loading(app().synth);
     if (keep_bank_ && !loading) {
-      for (std::size_t entry = app().synth.rack.size(); entry-- > 0;) {
-        if (app().synth.rack[entry].path != *keep_bank_) remove_soundfont(app().synth, entry);
+      for (std::size_t entry = app().synth.rack.entries.size(); entry-- > 0;) {
+        if (app().synth.rack.entries[entry].path != *keep_bank_) remove_soundfont(app().synth, entry);
       }
       keep_bank_.reset();
     }

@@ -1,4 +1,4 @@
-# One test program for each folder: tests/flow is player_flow_tests, tests/ui/bar is player_ui_bar_tests.
+# One test program for each folder: tests/flow is player_flow_tests, tests/full/bar is player_full_bar_tests.
 add_library(player_test_app STATIC tests/support/test_app.cpp tests/support/local_site.cpp
   tests/support/release_signer.cpp tests/support/patch_writer.cpp)
 target_include_directories(player_test_app PUBLIC tests)
@@ -8,7 +8,7 @@ target_link_libraries(player_test_app PUBLIC player_roles zov_fixtures zov_test_
 add_library(player_test_screen STATIC tests/support/test_screen.cpp)
 target_link_libraries(player_test_screen PUBLIC player_test_app player_full)
 
-file(GLOB folders CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/tests tests/* tests/ui/*)
+file(GLOB folders CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/tests tests/* tests/ui/* tests/full/*)
 list(FILTER folders EXCLUDE REGEX "^(config|support)$|\\.")
 foreach(folder IN LISTS folders)
   set(fixture player_test_app)

@@ -4,7 +4,6 @@
 #include "app/host.h"
 #include "app/shell.h"
 #include "app/toasts.h"
-#include "app/windows.h"
 #include "config/settings_file.h"
 #include "flow/medley.h"
 #include "flow/now_playing.h"
@@ -15,6 +14,7 @@
 #include "record/recording.h"
 #include "rhythm/rhythm.h"
 #include "score/score.h"
+#include "search/overlay.h"
 #include "search/preview_loader.h"
 #include "search/search_box.h"
 #include "session/session.h"
@@ -42,7 +42,7 @@ App::App(const Host& host, Edition& edition)
       shell(own<Shell>()),
       toasts(own<Toasts>()),
       dialogs(own<Dialogs>()),
-      windows(own<Windows>()),
+      overlay(own<OverlayWindow>()),
       library(own<Library>()),
       search(own<SearchBox>()),
       previews(own<PreviewLoader>()),

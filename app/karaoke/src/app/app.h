@@ -21,6 +21,7 @@ struct Medley;
 struct MidiIo;
 struct MixMemory;
 struct NowPlaying;
+struct OverlayWindow;
 struct PlayQueue;
 class PreviewLoader;
 struct Recording;
@@ -32,7 +33,6 @@ struct Shell;
 struct Stems;
 struct SynthControl;
 struct Toasts;
-struct Windows;
 
 class App {
   std::vector<std::shared_ptr<void>> records_;
@@ -57,7 +57,7 @@ class App {
   Shell& shell;                       // app/shell.h
   Toasts& toasts;                     // app/toasts.h
   Dialogs& dialogs;                   // app/dialogs.h
-  Windows& windows;                   // app/windows.h
+  OverlayWindow& overlay;             // search/overlay.h
   Library& library;                   // library/library.h
   SearchBox& search;                  // search/search_box.h
   PreviewLoader& previews;            // search/preview_loader.h

@@ -13,13 +13,14 @@
 #include "sound/audio_io.h"
 #include "sound/watch.h"
 #include "synth/synth_control.h"
+#include "synth/transport.h"
 
 namespace zov::player {
 namespace {
 
 void keep_awake_during_show(App& app) {
   const bool wanted =
-      app.synth.play_state == PlayState::playing || app.shell.show_lock || !app.queue.songs.empty();
+      app.synth.transport.play_state == PlayState::playing || app.shell.show_lock || !app.queue.songs.empty();
   if (std::exchange(app.shell.kept_awake, wanted) != wanted) app.host.keep_awake(wanted);
 }
 

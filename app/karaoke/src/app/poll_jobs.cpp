@@ -20,14 +20,15 @@
 #include "score/score.h"
 #include "stems/stem_poll.h"
 #include "synth/rack.h"
+#include "synth/transport.h"
 
 namespace zov::player {
 namespace {
 
 bool is_anything_under_way(const App& app) {
-  return app.synth.play_state == PlayState::playing || app.library.is_busy() || is_rack_loading(app.synth) ||
-         app.queue.gap_timer || app.score.banner || app.playing.play_timer || app.medley.transition ||
-         !app.medley.fill_hits.empty();
+  return app.synth.transport.play_state == PlayState::playing || app.library.is_busy() ||
+         is_rack_loading(app.synth) || app.queue.gap_timer || app.score.banner || app.playing.play_timer ||
+         app.medley.transition || !app.medley.fill_hits.empty();
 }
 
 double busy_frame_interval(const App& app) {

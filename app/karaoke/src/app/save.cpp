@@ -5,6 +5,7 @@
 #include "library/library_steps.h"
 #include "mix/mix_memory.h"
 #include "sound/audio_io.h"
+#include "synth/mixer.h"
 #include "synth/stored_rack.h"
 #include "zov_i18n/tr.h"
 
@@ -22,11 +23,11 @@ void store_mixer(App& app) {
   const MixerState mix = general_mix(app);
   settings.general_mix = {as_list(mix.channels), as_list(mix.kit)};
   settings.fx = mix.fx;
-  settings.volume = synth.volume;
-  settings.kit_tune = as_list(synth.kit_tune);
-  settings.kit_decay = as_list(synth.kit_decay);
-  settings.inserts = synth.inserts;
-  settings.groups = synth.groups;
+  settings.volume = synth.mixer.volume;
+  settings.kit_tune = as_list(synth.mixer.kit_tune);
+  settings.kit_decay = as_list(synth.mixer.kit_decay);
+  settings.inserts = synth.mixer.inserts;
+  settings.groups = synth.mixer.groups;
 }
 
 void write_settings(App& app) {

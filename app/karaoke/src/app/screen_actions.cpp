@@ -3,8 +3,8 @@
 #include "app/app.h"
 #include "app/shell.h"
 #include "app/toasts.h"
-#include "app/windows.h"
 #include "config/settings.h"
+#include "search/overlay.h"
 #include "zov_i18n/tr.h"
 
 namespace zov::player {
@@ -14,7 +14,7 @@ using config::LyricMode;
 void set_show_lock(App& app, bool on) {
   app.shell.show_lock = on;
   if (!on) return notify(app, "โหมดแสดงปิดแล้ว");
-  if (auto& overlay = app.windows.overlay; overlay && overlay->page == OverlayPage::commands) overlay.reset();
+  if (auto& overlay = app.overlay.open; overlay && overlay->page == OverlayPage::commands) overlay.reset();
   notify(app, "โหมดแสดงเปิดแล้ว: ปุ่มอันตรายถูกล็อก ปลดล็อกโดยกดปุ่มบนจอค้างไว้");
 }
 

@@ -19,7 +19,7 @@ constexpr double shortest_lead_in = 0.3;
 constexpr double latest_notice = -0.5;
 
 void lead_into(App& app, ChorusMark& chorus, double bpm) {
-  const double distance = (chorus.start - song_position(app.synth)) / app.synth.speed;
+  const double distance = (chorus.start - song_position(app.synth)) / app.synth.transport.speed;
   const double fill_distance = distance - chorus_fill_seconds(bpm);
   // After a seek back the chorus gets its fill again.
   if (fill_distance > rearm_distance) chorus.filled = false;
@@ -36,7 +36,7 @@ void lead_into(App& app, ChorusMark& chorus, double bpm) {
 
 void poll_chorus_fills(App& app) {
   if (app.settings.enhance_mode != live_show_mode) return;
-  if (!app.playing.current || app.synth.play_state != PlayState::playing) return;
+  if (!app.playing.current || app.synth.transport.play_state != PlayState::playing) return;
   const double bpm = *current_bpm(app);
   for (ChorusMark& chorus : app.playing.current->choruses) lead_into(app, chorus, bpm);
 }

@@ -129,7 +129,7 @@ void poll_medley(App& app) {
   if (has_song_to_follow(app) && is_time_to_leave(app)) begin_transition(app);
   poll_count_in(app);
   if (app.medley.transition && app.now >= app.medley.transition->next_start) end_transition(app);
-  if (app.synth.play_state == PlayState::playing) end_rhythm_after_medley(app);
+  if (app.synth.transport.play_state == PlayState::playing) end_rhythm_after_medley(app);
 }
 
 void poll_fill_hits(App& app) {
@@ -151,16 +151,17 @@ void apply_medley_lock(App& app, const CurrentSong& next) {
     set_speed(app.synth, *target / bpm);
   }
   if (settings.medley_lock_key) {
-    set_key(app.synth, settings.medley_key.value_or(medley.tempo ? medley.tempo->key : app.synth.key));
+    set_key(app.synth,
+            settings.medley_key.value_or(medley.tempo ? medley.tempo->key : app.synth.transport.key));
   }
-  if (!medley.tempo) medley.tempo = {.bpm = bpm * app.synth.speed, .key = app.synth.key};
+  if (!medley.tempo) medley.tempo = {.bpm = bpm * app.synth.transport.speed, .key = app.synth.transport.key};
 }
 
 void schedule_medley_fill(App& app, const CurrentSong& next) {
   const bool drums_take_over =
       starts_with_drums(next.marks) || (app.settings.medley_trim && next.marks.first_drum_hit);
   FillPlan plan = build_medley_fill(app.settings, {.start = app.now,
-                                                   .bpm = opening_bpm(next) * app.synth.speed,
+                                                   .bpm = opening_bpm(next) * app.synth.transport.speed,
                                                    .outgoing_bpm = current_bpm(app),
                                                    .landing = !drums_take_over});
   app.medley.fill_hits = std::move(plan.hits);

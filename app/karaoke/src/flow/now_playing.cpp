@@ -6,12 +6,14 @@
 namespace zov::player {
 
 bool is_song_running(const App& app) {
-  return app.playing.current && !app.playing.song_done && app.synth.play_state == PlayState::playing;
+  return app.playing.current && !app.playing.song_done &&
+         app.synth.transport.play_state == PlayState::playing;
 }
 
 std::optional<double> current_bpm(const App& app) {
   if (!app.playing.current) return std::nullopt;
-  return app.playing.current->timeline.tempo.tempo_at(song_position(app.synth)).bpm * app.synth.speed;
+  return app.playing.current->timeline.tempo.tempo_at(song_position(app.synth)).bpm *
+         app.synth.transport.speed;
 }
 
 }  // namespace zov::player

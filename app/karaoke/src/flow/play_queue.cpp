@@ -14,7 +14,7 @@ namespace zov::player {
 namespace {
 
 bool is_busy(const App& app) {
-  return app.playing.current && !app.playing.song_done && app.synth.play_state != PlayState::fresh;
+  return app.playing.current && !app.playing.song_done && app.synth.transport.play_state != PlayState::fresh;
 }
 
 songdb::Song take_entry(PlayQueue& queue, std::size_t place) {

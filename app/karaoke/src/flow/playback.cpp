@@ -44,7 +44,7 @@ void seek_bars(App& app, double bars) {
 }
 
 void nudge_tempo(App& app, double bpm) {
-  if (app.playing.current) set_speed(app.synth, app.synth.speed + bpm / written_tempo(app).bpm);
+  if (app.playing.current) set_speed(app.synth, app.synth.transport.speed + bpm / written_tempo(app).bpm);
 }
 
 void play_from(SynthControl& synth, double seconds) {

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/jobs.h"
 #include "flow/play_queue.h"
+#include "synth/transport.h"
 
 namespace zov::player {
 namespace {
@@ -41,8 +42,8 @@ void poll_preload(App& app) {
   const songdb::Song& head = queue.songs.front();
   if (is_preloading(queue, head)) return collect(*queue.preload);
   discard_preload(queue);
-  auto job =
-      start_job("preload", [head, amounts = app.synth.human] { return prepare_with_stems(head, amounts); });
+  auto job = start_job(
+      "preload", [head, amounts = app.synth.transport.human] { return prepare_with_stems(head, amounts); });
   queue.preload = std::make_shared<Preload>(Preload{.song = head, .job = std::move(job)});
 }
 
@@ -53,14 +54,14 @@ Result<PreparedSong> take_prepared(App& app, const songdb::Song& song) {
     ready = std::move(app.queue.preload->result);
   }
   discard_preload(app.queue);
-  return ready ? std::move(*ready) : prepare_song(song, app.synth.human);
+  return ready ? std::move(*ready) : prepare_song(song, app.synth.transport.human);
 }
 
 const PreparedSong* prepared_queue_head(App& app) {
   poll_preload(app);
   Preload* const preload = app.queue.preload.get();
   if (!preload) return nullptr;
-  if (!preload->result) preload->result = prepare_song(preload->song, app.synth.human);
+  if (!preload->result) preload->result = prepare_song(preload->song, app.synth.transport.human);
   return *preload->result ? &**preload->result : nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include "flow/now_playing.h"
 #include "stems/stem_start.h"
 #include "synth/synth_control.h"
+#include "synth/transport.h"
 #include "zov_base/result.h"
 
 namespace zov::player {

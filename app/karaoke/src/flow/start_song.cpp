@@ -4,7 +4,6 @@
 #include "app/host.h"
 #include "app/product.h"
 #include "app/toasts.h"
-#include "app/windows.h"
 #include "config/settings.h"
 #include "flow/medley.h"
 #include "flow/parked_rhythm.h"
@@ -16,6 +15,7 @@
 #include "midi/midi_io.h"
 #include "mix/mix_memory.h"
 #include "score/score.h"
+#include "search/overlay.h"
 #include "stems/stem_start.h"
 #include "synth/transport.h"
 #include "zov_i18n/tr.h"
@@ -29,7 +29,7 @@ void report_failed_start(App& app, const songdb::Song& song, const std::string& 
     notify_error(app, trf("เพลง {} ต้องใช้โปรแกรมเวอร์ชัน {} ขึ้นไป (เครื่องนี้ {}) กำลังตรวจหาเวอร์ชันใหม่ให้ — กด "
                           "\"ดาวน์โหลดเลย\" ในหน้าเกี่ยวกับ หรือโหลดที่ {}",
                           song.id, *needed, program_version, site_address()));
-    app.windows.overlay = {.page = OverlayPage::about};
+    app.overlay.open = {.page = OverlayPage::about};
     return;
   }
   // The catalogue's readers name the song themselves.
@@ -40,9 +40,10 @@ void report_failed_start(App& app, const songdb::Song& song, const std::string& 
 void load_engine(App& app, const PreparedSong& prepared) {
   SynthControl& synth = app.synth;
   reset_midi_out(app.midi);
-  const bool feel_changed = prepared.amounts != synth.human;
-  set_song(synth, prepared.midi, feel_changed ? humanized(*prepared.midi, synth.human) : prepared.human);
-  synth.drum_notes = prepared.drum_notes;
+  const bool feel_changed = prepared.amounts != synth.transport.human;
+  set_song(synth, prepared.midi,
+           feel_changed ? humanized(*prepared.midi, synth.transport.human) : prepared.human);
+  synth.transport.drum_notes = prepared.drum_notes;
 }
 
 void set_key_and_speed(SynthControl& synth, KeyAndSpeed values) {

@@ -1,15 +1,15 @@
 // The full player's main window. What comes later lies on top.
 #include "app/app.h"
 #include "app/shell.h"
+#include "full/about/about_page.h"
+#include "full/bar/bar_panel.h"
 #include "full/full_edition.h"
-#include "ui/about/about_page.h"
+#include "full/screen2/second_screen.h"
+#include "full/tour/tour.h"
 #include "ui/background/backdrop.h"
-#include "ui/bar/bar_panel.h"
 #include "ui/overlay/overlay.h"
 #include "ui/root/toast_stack.h"
-#include "ui/screen2/second_screen.h"
 #include "ui/stage/stage.h"
-#include "ui/tour/tour.h"
 #include "zov_gui/ui.h"
 
 namespace zov::player {

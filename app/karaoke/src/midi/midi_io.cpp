@@ -7,6 +7,7 @@
 #include "midi/midi_in.h"
 #include "midi/midi_out.h"
 #include "synth/levels.h"
+#include "synth/mixer.h"
 #include "synth/send.h"
 #include "synth/transport.h"
 #include "zov_base/numeric.h"
@@ -35,15 +36,15 @@ Result<Connection> connected(const std::string& name, Result<Connection> connect
 }
 
 ModuleControls module_controls(const SynthControl& synth) {
-  const float gain = std::min(db_to_gain(volume_db(synth.volume)), 1.0f);
-  ModuleControls controls{.transpose = synth.key,
+  const float gain = std::min(db_to_gain(volume_db(synth.mixer.volume)), 1.0f);
+  ModuleControls controls{.transpose = synth.transport.key,
                           .volume = round_to<std::uint16_t>(gain * ModuleControls::full_volume)};
-  const bool any_solo = std::ranges::any_of(synth.channels, &synth::StripParams::solo);
+  const bool any_solo = std::ranges::any_of(synth.mixer.channels, &synth::StripParams::solo);
   for (std::size_t channel = 0; channel < channel_count; ++channel) {
-    const auto& strip = synth.channels[channel];
+    const auto& strip = synth.mixer.channels[channel];
     controls.mute[channel] = strip.mute || (any_solo && !strip.solo);
   }
-  if (synth.melody_off) controls.mute.set(melody_channel);
+  if (synth.mixer.melody_off) controls.mute.set(melody_channel);
   return controls;
 }
 

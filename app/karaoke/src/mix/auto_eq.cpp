@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "flow/now_playing.h"
 #include "mix/mix_memory.h"
+#include "synth/mixer.h"
 #include "synth/readings.h"
 #include "synth/transport.h"
 #include "zov_synth/midi/smf.h"
@@ -55,7 +56,7 @@ StripParams with_eq(StripParams strip, const FamilyEq& family) {
 }
 
 const FamilyEq* family_for(const SynthControl& synth, std::size_t channel) {
-  const bool plays = synth.song->note_channels >> channel & 1;
+  const bool plays = synth.transport.song->note_channels >> channel & 1;
   if (!plays || channel == melody_channel || channel == drum_channel) return nullptr;
   const auto live = channel_live_program(synth, channel);
   if (!live) return nullptr;
@@ -71,10 +72,10 @@ void follow_song_with_eq(App& app) {
   const auto& current = app.playing.current;
   if (log.uid && (!current || current->song.uid != *log.uid)) undo_strip_changes(synth, log);
   if (log.uid || !current || is_mix_locked(app)) return;
-  if (synth.play_state != PlayState::playing || song_position(synth) < settled_at) return;
+  if (synth.transport.play_state != PlayState::playing || song_position(synth) < settled_at) return;
 
   for (std::size_t channel = 0; channel < channel_count; ++channel) {
-    const StripParams& strip = synth.channels[channel];
+    const StripParams& strip = synth.mixer.channels[channel];
     const FamilyEq* const family = family_for(synth, channel);
     if (family && strip.eq_off) change_strip(synth, log, channel, with_eq(strip, *family));
   }

@@ -8,7 +8,9 @@
 #include "mix/mix_memory.h"
 #include "stems/stem_mix.h"
 #include "stems/stems.h"
+#include "synth/mixer.h"
 #include "synth/presets.h"
+#include "synth/transport.h"
 
 namespace zov::player {
 namespace {
@@ -22,11 +24,11 @@ void forget_song_mix(config::Settings& settings, std::string_view uid) {
 config::SongMix mix_snapshot(const App& app, std::string_view uid) {
   const SynthControl& synth = app.synth;
   config::SongMix mix{.uid = std::string(uid),
-                      .channels = {synth.channels.begin(), synth.channels.end()},
-                      .kit = {synth.kit.begin(), synth.kit.end()},
-                      .key = synth.key,
-                      .speed = synth.speed,
-                      .fx = synth.fx,
+                      .channels = {synth.mixer.channels.begin(), synth.mixer.channels.end()},
+                      .kit = {synth.mixer.kit.begin(), synth.mixer.kit.end()},
+                      .key = synth.transport.key,
+                      .speed = synth.transport.speed,
+                      .fx = synth.mixer.fx,
                       .stems = capture_stems(app)};
   if (app.stems.guide_vocal.has_value()) mix.zovm = app.stems.painted_prefs;
   for (std::size_t channel = 0; channel < channel_count; ++channel) {

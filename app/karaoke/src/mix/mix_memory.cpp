@@ -14,7 +14,7 @@ namespace zov::player {
 namespace {
 
 MixerState live_mix(const SynthControl& synth) {
-  return {.channels = synth.channels, .kit = synth.kit, .fx = synth.fx};
+  return {.channels = synth.mixer.channels, .kit = synth.mixer.kit, .fx = synth.mixer.fx};
 }
 
 // A stored mix brings its room and its chorus, but never their return levels.
@@ -93,7 +93,7 @@ void choose_song_mix(App& app, std::string_view uid, const song::Mix& from_file)
   MixerState general = mix_between_songs(app);
   if (app.mix.mix_to_restore) {
     set_send_fx(app.synth, without_returns(general.fx));
-    general.fx = app.synth.fx;
+    general.fx = app.synth.mixer.fx;
   }
   app.mix = {};
   reset_strips(app.synth);  // for the pins of the song before

@@ -6,6 +6,7 @@
 
 #include "config/song_memory.h"
 #include "mix/strip_changes.h"
+#include "synth/mixer.h"
 #include "synth/synth_control.h"
 
 namespace zov::config {

@@ -5,6 +5,7 @@
 #include "config/settings.h"
 #include "mix/mix_memory.h"
 #include "synth/mixer.h"
+#include "synth/transport.h"
 #include "zov_synth/midi/smf.h"
 
 namespace zov::player {
@@ -30,7 +31,7 @@ std::vector<StripRef> bass_channels(const synth::Smf& song) {
 std::vector<StripRef> locked_parts(const App& app) {
   const auto [bass, drums, kick, snare] = app.settings.part_lock;
   std::vector<StripRef> parts;
-  if (bass && app.synth.song) parts = bass_channels(*app.synth.song);
+  if (bass && app.synth.transport.song) parts = bass_channels(*app.synth.transport.song);
   if (drums) parts.push_back({StripKind::channel, drum_channel});
   if (kick) parts.push_back({StripKind::piece, kick_piece});
   if (snare) parts.push_back({StripKind::piece, snare_piece});

@@ -8,14 +8,14 @@ namespace zov::player {
 
 void change_strip(SynthControl& synth, StripChanges& log, std::size_t channel,
                   const synth::StripParams& strip) {
-  const synth::StripParams before = synth.channels.at(channel);
+  const synth::StripParams before = synth.mixer.channels.at(channel);
   set_strip(synth, StripKind::channel, channel, strip);
-  log.changes.push_back({.channel = channel, .before = before, .after = synth.channels[channel]});
+  log.changes.push_back({.channel = channel, .before = before, .after = synth.mixer.channels[channel]});
 }
 
 void undo_strip_changes(SynthControl& synth, StripChanges& log) {
   for (const auto& [channel, before, after] : std::exchange(log, {}).changes) {
-    if (synth.channels[channel] == after) set_strip(synth, StripKind::channel, channel, before);
+    if (synth.mixer.channels[channel] == after) set_strip(synth, StripKind::channel, channel, before);
   }
 }
 

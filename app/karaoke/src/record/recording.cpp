@@ -9,6 +9,7 @@
 #include "record/audio_recorder.h"
 #include "record/file_names.h"
 #include "record/screen_recorder.h"
+#include "synth/output.h"
 #include "synth/synth_control.h"
 #include "zov_base/numeric.h"
 #include "zov_base/path.h"
@@ -37,11 +38,11 @@ std::string new_recording_path(const App& app, std::string_view extension) {
 }
 
 std::uint32_t engine_rate(const App& app) {
-  return saturate<std::uint32_t>(app.synth.rate);
+  return saturate<std::uint32_t>(app.synth.outputs.rate);
 }
 
 bool has_output(const App& app) {
-  return !app.synth.output_error.has_value() && app.synth.output == OutputKind::stream;
+  return !app.synth.outputs.output_error.has_value() && app.synth.outputs.output == OutputKind::stream;
 }
 
 std::string name_of(std::string_view path) {

@@ -12,7 +12,7 @@
 #include "curl/curl.h"
 #include "report/crash_marker.h"
 #include "report/reports.h"
-#include "synth/synth_control.h"
+#include "synth/transport.h"
 #include "update/sha256.h"
 #include "zov_base/file.h"
 #include "zov_base/folder.h"
@@ -157,7 +157,7 @@ void send_reports(player::App& app) {
   keep_up(*box, upkeep,
           {.reports_wanted = app.settings.error_report,
            .adapter = app.host.adapter,
-           .busy = app.synth.play_state == player::PlayState::playing || app.shell.show_lock,
+           .busy = app.synth.transport.play_state == player::PlayState::playing || app.shell.show_lock,
            .site = report_site(app.settings.update_url),
            .now = app.now,
            .since_start = steady_seconds() - box->started()});

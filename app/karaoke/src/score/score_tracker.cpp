@@ -36,13 +36,13 @@ void score_tracker_step(App& app) {
   const auto& mic = *app.synth.live.mic;
   const bool mic_is_on =
       app.settings.mic.feature && mic.param(synth::voice_strip, synth::MicParam::on) >= 0.5f;
-  if (!mic_is_on || !app.playing.current || app.synth.play_state != PlayState::playing) return;
+  if (!mic_is_on || !app.playing.current || app.synth.transport.play_state != PlayState::playing) return;
 
   const auto* note = note_at(app.playing.current->melody_notes, position);
   const float sung = mic.sung_note;
   if (!note || sung < 0) return;
   score.voiced += played;
-  score.on_pitch += played * credit(sung, note->note + app.synth.key);
+  score.on_pitch += played * credit(sung, note->note + app.synth.transport.key);
 }
 
 }  // namespace zov::player

@@ -5,7 +5,6 @@
 #include "app/app.h"
 #include "app/shell.h"
 #include "app/toasts.h"
-#include "app/windows.h"
 #include "config/settings.h"
 #include "library/library.h"
 #include "search/search_box.h"
@@ -41,12 +40,12 @@ void open_overlay(App& app, OverlayPage page) {
 
 void turn_overlay_page(App& app, OverlayPage page) {
   end_lyric_search(app.library);
-  app.windows.overlay = OverlayState{.page = page};
+  app.overlay.open = OverlayState{.page = page};
 }
 
 void close_overlay(App& app) {
   end_lyric_search(app.library);
-  app.windows.overlay.reset();
+  app.overlay.open.reset();
 }
 
 }  // namespace zov::player

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace zov::player {
@@ -20,6 +21,11 @@ struct OverlayState {
     selection = row;
     follow_selection = true;
   }
+};
+
+// The overlay's record: whether it is open, and on what.
+struct OverlayWindow {
+  std::optional<OverlayState> open;
 };
 
 // Closes the search box. For the queue it opens the stage's queue panel instead of the window.

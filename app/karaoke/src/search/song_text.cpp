@@ -45,7 +45,7 @@ std::vector<SongInfoRow> song_info_rows(const songdb::Song& song, int shift) {
 
 std::vector<SongInfoRow> current_song_rows(const App& app) {
   if (!app.playing.current) return {};
-  auto rows = song_info_rows(app.playing.current->song, app.synth.key);
+  auto rows = song_info_rows(app.playing.current->song, app.synth.transport.key);
   rows.push_back({"ความเร็ว", fmt::format("{} BPM", round_to<int>(current_bpm(app).value_or(0)))});
   rows.push_back({"ความยาว", minutes_seconds(std::round(song_length(app.synth)))});
   return rows;

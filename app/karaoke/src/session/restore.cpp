@@ -21,7 +21,7 @@ bool resume_song(App& app, const config::Snapshot& show) {
   seek(app.synth, show.pos);
   if (show.playing) {
     play(app.synth);
-  } else if (app.synth.play_state == PlayState::playing) {
+  } else if (app.synth.transport.play_state == PlayState::playing) {
     toggle_pause(app.synth);
   }
   return true;

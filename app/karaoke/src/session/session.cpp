@@ -60,14 +60,14 @@ Session::Outline outline_of(const App& app) {
 }
 
 Snapshot snapshot_of(const App& app) {
-  Snapshot show{.key = app.synth.key,
-                .speed = app.synth.speed,
+  Snapshot show{.key = app.synth.transport.key,
+                .speed = app.synth.transport.speed,
                 .queue = {app.queue.songs.begin(), app.queue.songs.end()},
                 .stop_after = app.queue.end_after_song};
   if (app.playing.current && !app.playing.song_done) {
     show.song = app.playing.current->song;
     show.pos = song_position(app.synth);
-    show.playing = app.synth.play_state == PlayState::playing;
+    show.playing = app.synth.transport.play_state == PlayState::playing;
   }
   return show;
 }

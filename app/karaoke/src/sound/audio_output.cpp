@@ -10,6 +10,7 @@
 #include "sound/audio_io.h"
 #include "synth/mixer.h"
 #include "synth/output.h"
+#include "synth/transport.h"
 #include "zov_i18n/tr.h"
 #include "zov_synth/device/devices.h"
 #include "zov_synth/engine/engine_live.h"
@@ -22,11 +23,11 @@ constexpr double watch_seconds = 15;
 constexpr double settle_seconds = 20;
 
 void start_chosen_output(App& app) {
-  app.synth.out_channels = app.settings.out_channels;
+  app.synth.outputs.out_channels = app.settings.out_channels;
   start_output(app.synth, app.settings.device);
   // The output takes the system's device by itself when the chosen one is not listed.
   app.audio.audio_fell_back =
-      app.settings.device && !app.synth.output_error &&
+      app.settings.device && !app.synth.outputs.output_error &&
       !synth::audio::find_device(*app.host.audio, synth::audio::Direction::output, app.settings.device);
 }
 
@@ -54,17 +55,17 @@ void lighten_load(App& app) {
 }  // namespace
 
 void restart_audio(App& app) {
-  app.synth.preferred_rate = app.settings.sample_rate;
+  app.synth.outputs.preferred_rate = app.settings.sample_rate;
   start_chosen_output(app);
   if (app.playing.current) {
     stop(app);
     app.playing.song_done = true;
   }
-  if (app.synth.output_error) {
-    report_error(app, trf("ไม่มีเสียงออก: {}", *app.synth.output_error));
+  if (app.synth.outputs.output_error) {
+    report_error(app, trf("ไม่มีเสียงออก: {}", *app.synth.outputs.output_error));
   } else {
     app.audio.audio_lost = false;
-    notify(app, trf("เสียงออก: {}", app.synth.status));
+    notify(app, trf("เสียงออก: {}", app.synth.outputs.status));
   }
 }
 
@@ -72,17 +73,18 @@ void check_audio_output(App& app) {
   SynthControl& synth = app.synth;
   AudioIo& audio = app.audio;
   start_chosen_output(app);
-  if (synth.output_error && app.host.write_report) app.host.write_report("audio", *synth.output_error);
-  if (synth.output_error && app.settings.device) {
+  if (synth.outputs.output_error && app.host.write_report)
+    app.host.write_report("audio", *synth.outputs.output_error);
+  if (synth.outputs.output_error && app.settings.device) {
     start_output(synth, std::nullopt);
-    audio.audio_fell_back = !synth.output_error;
+    audio.audio_fell_back = !synth.outputs.output_error;
   }
 
-  const bool was_lost = std::exchange(audio.audio_lost, synth.output_error.has_value());
+  const bool was_lost = std::exchange(audio.audio_lost, synth.outputs.output_error.has_value());
   if (audio.audio_fell_back) {
-    notify(app, trf("การ์ดเสียงที่เลือกไม่อยู่ ใช้การ์ดเสียงของเครื่องแทนชั่วคราว: {}", synth.status));
+    notify(app, trf("การ์ดเสียงที่เลือกไม่อยู่ ใช้การ์ดเสียงของเครื่องแทนชั่วคราว: {}", synth.outputs.status));
   } else if (!audio.audio_lost) {
-    notify(app, trf("เชื่อมต่อเสียงใหม่แล้ว: {}", synth.status));
+    notify(app, trf("เชื่อมต่อเสียงใหม่แล้ว: {}", synth.outputs.status));
   } else if (!was_lost) {
     report_error(app, "เสียงหลุด: ไม่พบการ์ดเสียง โปรแกรมจะลองเชื่อมต่อใหม่เองทุก 5 วินาที");
   }
@@ -90,7 +92,7 @@ void check_audio_output(App& app) {
 
 void audio_stutter_advice(App& app) {
   StutterWatch& watch = app.audio.stutter_watch;
-  const bool playing = app.synth.play_state == PlayState::playing;
+  const bool playing = app.synth.transport.play_state == PlayState::playing;
   if (!playing && std::exchange(watch.restart_pending, false)) check_audio_output(app);
   if (!playing || !app.settings.auto_light || app.now < watch.next_step_at) return watch.window.reset();
 

@@ -24,13 +24,13 @@ void use_wav_drums(App& app) {
   const auto entry = load_soundfonts(app.synth, *folder);
   if (!entry) return report_error(app, entry.error().message);
 
-  app.synth.routing[drum_channel] = *entry;
+  app.synth.rack.routing[drum_channel] = *entry;
   apply_rack(app.synth);
   notify(app, "ใช้เสียงกลองจากไฟล์ WAV (zov Drums)");
 }
 
 void drop_wav_drums(App& app) {
-  const auto& rack = app.synth.rack;
+  const auto& rack = app.synth.rack.entries;
   const auto kit = std::ranges::find_if(rack, is_kit_folder, &RackEntry::path);
   if (kit == rack.end()) return;
   remove_soundfont(app.synth, static_cast<std::size_t>(kit - rack.begin()));
@@ -50,12 +50,12 @@ void sound_reset(App& app, SoundReset what) {
   send(synth, cmd::CutAllNotes{});
   if (what == SoundReset::instruments) rebuild_slots(synth);
   // The cut also pauses the engine.
-  if (synth.play_state == PlayState::playing) play(synth);
+  if (synth.transport.play_state == PlayState::playing) play(synth);
   notify(app, what == SoundReset::instruments ? "รีเซ็ตเสียงทั้งหมดแล้ว (โหลดเครื่องดนตรีใหม่)" : "ตัดเสียงค้างทั้งหมดแล้ว");
 }
 
 void toggle_melody(App& app) {
-  app.settings.melody_off = !app.synth.melody_off;
+  app.settings.melody_off = !app.synth.mixer.melody_off;
   set_melody_off(app.synth, app.settings.melody_off);
   notify(app, app.settings.melody_off ? "ปิดเมโลดี้ร้องนำ (ช่อง 9)" : "เปิดเมโลดี้ร้องนำ (ช่อง 9)");
 }
@@ -85,20 +85,20 @@ void toggle_wav_drums(App& app, bool on) {
 }
 
 bool uses_wav_drums(const App& app) {
-  const std::size_t entry = app.synth.routing[drum_channel];
-  return entry < app.synth.rack.size() && is_kit_folder(app.synth.rack[entry].path);
+  const std::size_t entry = app.synth.rack.routing[drum_channel];
+  return entry < app.synth.rack.entries.size() && is_kit_folder(app.synth.rack.entries[entry].path);
 }
 
 void set_rack_font(App& app, std::size_t piece, std::optional<std::string> path) {
-  KitFiles files = app.synth.kit_files;
+  KitFiles files = app.synth.rack.kit_files;
   if (piece >= files.size()) return;
-  const bool on = app.synth.kit_free || path;
+  const bool on = app.synth.rack.kit_free || path;
   files[piece] = std::move(path);
   use_kit_files(app, std::move(files), on);
 }
 
 void reload_rack(App& app, bool on) {
-  use_kit_files(app, app.synth.kit_files, on);
+  use_kit_files(app, app.synth.rack.kit_files, on);
 }
 
 }  // namespace zov::player

@@ -62,11 +62,11 @@ void restore_mixer(SynthControl& synth, const Settings& settings) {
 // Once for each host, and only where the snare has not been touched.
 void soften_snare(SynthControl& synth, Settings& settings) {
   if (std::exchange(settings.snare_soft, true)) return;
-  auto tuning = synth.kit_tune;
+  auto tuning = synth.mixer.kit_tune;
   if (tuning[snare] == 0) tuning[snare] = -250;
   set_kit_tune(synth, tuning);
 
-  auto strip = synth.kit[snare];
+  auto strip = synth.mixer.kit[snare];
   if (!strip.eq_off || strip.eq_mid_db != 0 || strip.eq_hmid_db != 0 || strip.eq_high_db != 0) return;
   strip.eq_off = false;
   strip.eq_mid_hz = 900;
@@ -114,12 +114,12 @@ void start_sound_output(App& app) {
   set_audio_steady(synth, settings.audio_steady);
   set_low_spec(synth, settings.lowspec);
   set_out_split(synth, settings.out_split);
-  synth.preferred_rate = settings.sample_rate;
-  synth.out_channels = settings.out_channels;
+  synth.outputs.preferred_rate = settings.sample_rate;
+  synth.outputs.out_channels = settings.out_channels;
   synth.live.mono_mask.store(settings.out_mono);
 
   start_output(synth, settings.device);
-  if (synth.output_error) report_error(app, trf("ไม่มีเสียงออก: {}", *synth.output_error));
+  if (synth.outputs.output_error) report_error(app, trf("ไม่มีเสียงออก: {}", *synth.outputs.output_error));
 }
 
 void start_microphone(App& app) {

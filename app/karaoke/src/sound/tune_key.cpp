@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "flow/now_playing.h"
 #include "synth/synth_control.h"
+#include "synth/transport.h"
 #include "zov_base/numeric.h"
 #include "zov_synth/engine/engine_live.h"
 #include "zov_synth/mic/mic_shared.h"
@@ -24,7 +25,7 @@ void follow_song_key(App& app) {
 
   const auto& current = app.playing.current;
   if (!current || !current->key) return mic.set_param(voice_strip, MicParam::tune_scale, chromatic_scale);
-  mic.set_param(voice_strip, MicParam::tune_key, wrap(current->key->tonic + app.synth.key, 12));
+  mic.set_param(voice_strip, MicParam::tune_key, wrap(current->key->tonic + app.synth.transport.key, 12));
   mic.set_param(voice_strip, MicParam::tune_scale, current->key->minor ? minor_scale : major_scale);
 }
 

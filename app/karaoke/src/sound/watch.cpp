@@ -29,7 +29,7 @@ constexpr double idle_look_interval = 5;
 
 // The stored figure gives a new engine its start, and then follows what the engine measures.
 void sync_midi_loudness(SynthControl& synth, float& stored) {
-  if (stored > 0 && synth.midi_loud == 0) set_midi_loud(synth, stored);
+  if (stored > 0 && synth.mixer.midi_loud == 0) set_midi_loud(synth, stored);
   const float measured = synth.live.midi_loudness.load();
   if (measured > 0 && std::abs(measured / std::max(stored, 1e-9f) - 1) > loudness_worth_storing)
     stored = measured;
@@ -80,7 +80,7 @@ void sync_engine_settings(App& app) {
   set_auto_level(app.synth, {.on = settings.auto_level, .target_db = settings.auto_level_db});
   sync_midi_loudness(app.synth, settings.midi_loud);
   set_enhance_mode(app.synth, settings.enhance_mode);
-  settings.volume = app.synth.volume;
+  settings.volume = app.synth.mixer.volume;
 }
 
 void watch_microphone(App& app) {
@@ -95,7 +95,7 @@ void watch_microphone(App& app) {
 void watch_output(App& app) {
   if (chosen_device_is_back(app) || output_check_due(app.synth, app.now)) check_audio_output(app);
   // An idle window draws no frames, and the sound must come back all the same.
-  if (app.synth.output_error || app.audio.audio_fell_back) app.host.repaint(idle_look_interval);
+  if (app.synth.outputs.output_error || app.audio.audio_fell_back) app.host.repaint(idle_look_interval);
 }
 
 }  // namespace zov::player

@@ -24,9 +24,9 @@ const config::SongMix* locked_mix(const App& app) {
 
 std::optional<config::StemSave> capture_stem(const SynthControl& synth, std::size_t stem,
                                              std::optional<std::size_t> slot) {
-  if (!slot || stem >= synth.stem_levels.size()) return std::nullopt;
-  const auto level = synth.stem_levels[stem];
-  const auto strip = stem < stem_strip_count ? synth.stem_strips[stem] : StemStripParams{};
+  if (!slot || stem >= synth.stems.levels.size()) return std::nullopt;
+  const auto level = synth.stems.levels[stem];
+  const auto strip = stem < stem_strip_count ? synth.stems.strips[stem] : StemStripParams{};
   return config::StemSave{.slot = *slot,
                           .gain_db = level.gain_db,
                           .mute = level.muted,
@@ -94,7 +94,7 @@ void apply_guide_vocal(App& app) {
   const auto& stems = app.stems;
   if (!stems.guide_vocal.has_value()) return;
   const float gain_db = bounded(stems.painted_prefs.volume_db, lowest_painted_db, highest_painted_db);
-  for (std::size_t i = 0; i < app.synth.stem_levels.size(); ++i) {
+  for (std::size_t i = 0; i < app.synth.stems.levels.size(); ++i) {
     set_stem_level(app.synth, i, {.gain_db = gain_db, .muted = is_painted_stem_muted(stems, i)});
   }
   set_stem_eq(app.synth, stems.painted_prefs.eq);

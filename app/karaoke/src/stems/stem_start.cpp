@@ -5,6 +5,7 @@
 #include "config/settings.h"
 #include "stems/stem_decode.h"
 #include "synth/stem_mixer.h"
+#include "synth/transport.h"
 #include "zov_base/numeric.h"
 
 namespace zov::player {
@@ -64,7 +65,7 @@ void start_painted(App& app, song::Stem source, songdb::AudioSongTag tag) {
   }
   stems.gains.assign(stems.names.size(), 0);
   set_stem_mode(app.synth, true);
-  app.synth.hold_play = true;
+  app.synth.transport.hold_play = true;
   stems.job = start_job("stem-load", [source = std::move(source), tag] { return load_painted(source, tag); });
 }
 
@@ -102,7 +103,7 @@ void start_tracks(App& app, std::vector<song::Stem> sources, bool studio, Preloa
     stems.job = finished_job(std::move(*preloaded));
     return;
   }
-  if (studio) app.synth.hold_play = true;
+  if (studio) app.synth.transport.hold_play = true;
   stems.job = start_job("stem-load",
                         [sources = std::move(sources), studio] { return load_tracks(sources, !studio); });
 }

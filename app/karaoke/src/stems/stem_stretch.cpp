@@ -8,6 +8,7 @@
 #include "app/jobs.h"
 #include "stems/stems.h"
 #include "synth/stem_mixer.h"
+#include "synth/transport.h"
 #include "zov_stemsong/stretch.h"
 
 namespace zov::player {
@@ -62,7 +63,7 @@ double pitch_of(StemRate rate) {
 }
 
 bool is_prepared_for(const SynthControl& synth, StemRate rate) {
-  return matches(synth.stem_tempo, rate.speed) && matches(synth.stem_pitch, pitch_of(rate));
+  return matches(synth.stems.tempo, rate.speed) && matches(synth.stems.pitch, pitch_of(rate));
 }
 
 void take_over(App& app, SharedStems audio, StemRate rate) {
@@ -103,17 +104,17 @@ synth::StemSet stretch_stems(const synth::StemSet& stems, float ratio) {
 }
 
 void reload_stems(App& app, synth::SharedStems stems) {
-  const auto strips = app.synth.stem_strips;
-  load_song(app.synth, std::move(stems), app.synth.stem_levels);
+  const auto strips = app.synth.stems.strips;
+  load_song(app.synth, std::move(stems), app.synth.stems.levels);
   for (std::size_t i = 0; i < strips.size(); ++i) set_stem_fx(app.synth, i, strips[i]);
 }
 
 void follow_stem_rate(App& app) {
   auto& stems = app.stems;
   // In another key, a MIDI song's own parts play in place of its stems.
-  if (!stems.kept || (stems.song_stems_on && app.synth.key != 0)) return;
+  if (!stems.kept || (stems.song_stems_on && app.synth.transport.key != 0)) return;
 
-  const StemRate rate{.speed = app.synth.speed, .key = app.synth.key};
+  const StemRate rate{.speed = app.synth.transport.speed, .key = app.synth.transport.key};
   if (!matches(rate, stems.wanted)) {
     stems.wanted = rate;
     stems.wanted_since = app.now;

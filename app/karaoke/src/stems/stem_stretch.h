@@ -1,6 +1,7 @@
 // Keeps recorded stems in step with a song whose speed or key was changed.
 #pragma once
 
+#include "synth/stem_mixer.h"
 #include "zov_synth/engine/clips.h"
 
 namespace zov::player {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/song_memory.h"
+#include "synth/stem_mixer.h"
 #include "synth/synth_control.h"
 #include "zov_base/channel.h"
 #include "zov_song/painted_song.h"

@@ -1,11 +1,14 @@
 // The side of `SynthControl` that only this folder sees: the link, the streams, and what the engine holds.
 #pragma once
 
+#include <map>
 #include "synth/loop_thread.h"
+
 #include "synth/synth_control.h"
 #include "zov_synth/device/audio_stream.h"
 #include "zov_synth/engine/clips.h"
 #include "zov_synth/engine/engine_link.h"
+#include "zov_synth/params.h"
 
 namespace zov::player {
 

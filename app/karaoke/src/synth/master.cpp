@@ -3,6 +3,7 @@
 #include "synth/inserts.h"
 #include "synth/levels.h"
 #include "synth/mixer.h"
+#include "synth/output.h"
 #include "synth/send.h"
 #include "zov_base/numeric.h"
 
@@ -15,8 +16,8 @@ constexpr std::uint8_t highest_enhance_mode = 2;
 constexpr std::array<std::size_t, 3> voices_by_steadiness = {128, 64, 32};
 
 synth::InsertSlot master_fx_as_heard(const SynthControl& synth, std::size_t slot) {
-  auto insert = synth.inserts[slot];
-  if (synth.lowspec) bypass_if_costly(insert);
+  auto insert = synth.mixer.inserts[slot];
+  if (synth.mixer.lowspec) bypass_if_costly(insert);
   return insert;
 }
 
@@ -40,88 +41,88 @@ synth::PieceValues piece_values(const PerPiece<std::int32_t>& given, float divis
 }
 
 void push_master_eq(SynthControl& synth) {
-  const MasterEq& eq = synth.master_eq;
+  const MasterEq& eq = synth.mixer.master_eq;
   send(synth, cmd::SetMasterEq{eq_values(eq.gains, 0), eq_values(eq.qs, config::default_master_eq_q), eq.on});
 }
 
 void push_auto_level(SynthControl& synth) {
-  send(synth, cmd::SetLeveler{synth.auto_level.target_db, synth.auto_level.on});
+  send(synth, cmd::SetLeveler{synth.mixer.auto_level.target_db, synth.mixer.auto_level.on});
 }
 
 void push_enhance_mode(SynthControl& synth) {
-  send(synth, cmd::SetEnhancerMode{synth.lowspec ? std::uint8_t{0} : synth.enhance_mode});
+  send(synth, cmd::SetEnhancerMode{synth.mixer.lowspec ? std::uint8_t{0} : synth.mixer.enhance_mode});
 }
 
 void push_master_chain(SynthControl& synth) {
-  for (std::size_t slot = 0; slot < synth.inserts.size(); ++slot) push_master_fx(synth, slot);
+  for (std::size_t slot = 0; slot < synth.mixer.inserts.size(); ++slot) push_master_fx(synth, slot);
 }
 
 }  // namespace
 
 void push_engine_settings(SynthControl& synth) {
-  set_master_volume(synth, synth.volume);
+  set_master_volume(synth, synth.mixer.volume);
   push_master_eq(synth);
   push_auto_level(synth);
-  set_midi_loud(synth, synth.midi_loud);
+  set_midi_loud(synth, synth.mixer.midi_loud);
   push_enhance_mode(synth);
-  set_send_fx(synth, synth.fx);
+  set_send_fx(synth, synth.mixer.fx);
   push_master_chain(synth);
-  set_kit_tune(synth, synth.kit_tune);
-  set_kit_decay(synth, synth.kit_decay);
-  set_audio_steady(synth, synth.audio_steady);
+  set_kit_tune(synth, synth.mixer.kit_tune);
+  set_kit_decay(synth, synth.mixer.kit_decay);
+  set_audio_steady(synth, synth.mixer.audio_steady);
 }
 
 void push_master_fx(SynthControl& synth, std::size_t slot) {
-  if (slot >= synth.inserts.size()) return;
-  send(synth, cmd::SetMasterInsert{slot, build_insert(master_fx_as_heard(synth, slot), synth.rate)});
+  if (slot >= synth.mixer.inserts.size()) return;
+  send(synth, cmd::SetMasterInsert{slot, build_insert(master_fx_as_heard(synth, slot), synth.outputs.rate)});
 }
 
 void set_master_fx(SynthControl& synth, std::size_t slot, const synth::InsertSlot& insert) {
-  if (slot >= synth.inserts.size()) return;
-  const bool same_effect = insert && kind_of(synth.inserts[slot]) == insert->kind;
-  synth.inserts[slot] = insert ? synth::InsertSlot(insert->clamp()) : std::nullopt;
+  if (slot >= synth.mixer.inserts.size()) return;
+  const bool same_effect = insert && kind_of(synth.mixer.inserts[slot]) == insert->kind;
+  synth.mixer.inserts[slot] = insert ? synth::InsertSlot(insert->clamp()) : std::nullopt;
   if (!same_effect) return push_master_fx(synth, slot);
   send(synth, cmd::SetMasterInsertParams{slot, *master_fx_as_heard(synth, slot)});
 }
 
 void set_send_fx(SynthControl& synth, const synth::FxParams& fx) {
-  synth.fx = fx.clamp();
-  send(synth, cmd::SetFx{synth.fx});
+  synth.mixer.fx = fx.clamp();
+  send(synth, cmd::SetFx{synth.mixer.fx});
 }
 
 void set_master_volume(SynthControl& synth, float volume) {
-  synth.volume = bounded(volume, 0, 1);
-  send(synth, cmd::SetMasterGain{db_to_gain(volume_db(synth.volume))});
+  synth.mixer.volume = bounded(volume, 0, 1);
+  send(synth, cmd::SetMasterGain{db_to_gain(volume_db(synth.mixer.volume))});
 }
 
 void set_master_eq(SynthControl& synth, std::span<const float> gains, std::span<const float> qs, bool on) {
-  synth.master_eq = {{gains.begin(), gains.end()}, {qs.begin(), qs.end()}, on};
+  synth.mixer.master_eq = {{gains.begin(), gains.end()}, {qs.begin(), qs.end()}, on};
   push_master_eq(synth);
 }
 
 void set_kit_tune(SynthControl& synth, const PerPiece<std::int32_t>& cents) {
-  synth.kit_tune = clamped(cents, -widest_tuning, widest_tuning);
-  send(synth, cmd::SetPieceTune{piece_values(synth.kit_tune, 1)});
+  synth.mixer.kit_tune = clamped(cents, -widest_tuning, widest_tuning);
+  send(synth, cmd::SetPieceTune{piece_values(synth.mixer.kit_tune, 1)});
 }
 
 void set_kit_decay(SynthControl& synth, const PerPiece<std::int32_t>& milliseconds) {
-  synth.kit_decay = clamped(milliseconds, 0, longest_decay);
-  send(synth, cmd::SetPieceDecay{piece_values(synth.kit_decay, 1000)});
+  synth.mixer.kit_decay = clamped(milliseconds, 0, longest_decay);
+  send(synth, cmd::SetPieceDecay{piece_values(synth.mixer.kit_decay, 1000)});
 }
 
 void set_audio_steady(SynthControl& synth, std::uint8_t level) {
-  synth.audio_steady = std::min<std::uint8_t>(level, voices_by_steadiness.size() - 1);
-  send(synth, cmd::SetVoiceLimit{voices_by_steadiness[synth.audio_steady]});
+  synth.mixer.audio_steady = std::min<std::uint8_t>(level, voices_by_steadiness.size() - 1);
+  send(synth, cmd::SetVoiceLimit{voices_by_steadiness[synth.mixer.audio_steady]});
   send(synth, cmd::SetCheapInterp{level > 0});
 }
 
 void set_midi_loud(SynthControl& synth, float loudness) {
-  synth.midi_loud = loudness;
+  synth.mixer.midi_loud = loudness;
   send(synth, cmd::SetMidiLoudness{loudness});
 }
 
 void set_low_spec(SynthControl& synth, bool on) {
-  if (std::exchange(synth.lowspec, on) == on) return;
+  if (std::exchange(synth.mixer.lowspec, on) == on) return;
   push_enhance_mode(synth);
   push_master_chain(synth);
   push_all_strips(synth);
@@ -129,12 +130,12 @@ void set_low_spec(SynthControl& synth, bool on) {
 
 void set_auto_level(SynthControl& synth, AutoLevel level) {
   level.target_db = bounded(level.target_db, -30, -6);
-  if (std::exchange(synth.auto_level, level) != level) push_auto_level(synth);
+  if (std::exchange(synth.mixer.auto_level, level) != level) push_auto_level(synth);
 }
 
 void set_enhance_mode(SynthControl& synth, std::uint8_t mode) {
   mode = std::min(mode, highest_enhance_mode);
-  if (std::exchange(synth.enhance_mode, mode) != mode) push_enhance_mode(synth);
+  if (std::exchange(synth.mixer.enhance_mode, mode) != mode) push_enhance_mode(synth);
 }
 
 }  // namespace zov::player

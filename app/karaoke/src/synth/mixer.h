@@ -2,11 +2,48 @@
 // A strip, group or slot that does not exist is ignored.
 #pragma once
 
+#include <vector>
+
+#include "zov_synth/params.h"
+
 #include <span>
 
 #include "synth/synth_control.h"
 
 namespace zov::player {
+
+enum class StripKind { channel, piece };
+
+struct AutoLevel {
+  bool on = false;
+  float target_db = -18;
+
+  bool operator==(const AutoLevel&) const = default;
+};
+
+struct MasterEq {
+  std::vector<float> gains;  // dB
+  std::vector<float> qs;
+  bool on = false;
+};
+
+struct Mixer {
+  PerChannel<synth::StripParams> channels{};
+  PerPiece<synth::StripParams> kit{};
+  std::array<synth::GroupParams, mixer_group_count> groups{};
+  synth::InsertSlots<synth::master_slot_count> inserts{};
+  synth::FxParams fx;
+  MasterEq master_eq;
+  float volume = 0.8f;  // 0 to 1
+  AutoLevel auto_level;
+  float midi_loud = 0;
+  bool melody_off = false;
+  bool lowspec = false;
+  std::uint8_t enhance_mode = 0;
+  std::uint8_t audio_steady = 0;       // also sets the buffer of the next output
+  PerPiece<std::int32_t> kit_tune{};   // cents
+  PerPiece<std::int32_t> kit_decay{};  // milliseconds
+};
 
 // Null when there is no such strip.
 const synth::StripParams* find_strip(const SynthControl& synth, StripKind kind, std::size_t index);

@@ -46,34 +46,34 @@ void stop_engine(EngineHost& engine) {
 }
 
 void use_stream(SynthControl& synth, audio::AudioStream stream) {
-  synth.output = OutputKind::stream;
-  synth.output_error.reset();
-  synth.output_device = stream.device;
-  synth.status = fmt::format("{} · {} Hz · buffer {}", stream.device, stream.rate, stream.buffer);
-  synth.rate = static_cast<float>(stream.rate);
-  synth.stream_channels = stream.channels;
+  synth.outputs.output = OutputKind::stream;
+  synth.outputs.output_error.reset();
+  synth.outputs.output_device = stream.device;
+  synth.outputs.status = fmt::format("{} · {} Hz · buffer {}", stream.device, stream.rate, stream.buffer);
+  synth.outputs.rate = static_cast<float>(stream.rate);
+  synth.outputs.stream_channels = stream.channels;
   synth.engine->stream = std::move(stream);
 }
 
 void use_silent_engine(SynthControl& synth, const Error& reason) {
-  synth.output = OutputKind::silent;
-  synth.output_error = reason.message;
-  synth.output_device.clear();
-  synth.status = "no audio output";
-  synth.rate = silent_engine_rate;
-  synth.stream_channels = 2;
+  synth.outputs.output = OutputKind::silent;
+  synth.outputs.output_error = reason.message;
+  synth.outputs.output_device.clear();
+  synth.outputs.status = "no audio output";
+  synth.outputs.rate = silent_engine_rate;
+  synth.outputs.stream_channels = 2;
   synth.engine->silent_engine.emplace(start_silent_engine(synth.engine->link));
 }
 
 // The song comes last, so that no note of it is played before its instruments and their mix are there.
 void send_mirrors(SynthControl& synth, double position) {
   push_engine_settings(synth);
-  set_out_split(synth, synth.out_split);
-  set_click_route(synth, synth.click_route);
+  set_out_split(synth, synth.outputs.out_split);
+  set_click_route(synth, synth.outputs.click_route);
   send(synth, cmd::SetClickQueue{synth.engine->click_buffer});
   push_stems(synth);
-  set_stem_rate(synth, synth.stem_tempo, synth.stem_pitch);
-  synth.layers.clear();
+  set_stem_rate(synth, synth.stems.tempo, synth.stems.pitch);
+  synth.rack.layers.clear();
   synth.engine->group_kinds = {};
   rebuild_slots(synth);
   resend_song(synth, position);
@@ -88,9 +88,9 @@ void start_output(SynthControl& synth, const std::optional<std::string>& device)
   stop_engine(engine);
 
   const audio::OutputRequest request{.device = device,
-                                     .preferred_rate = synth.preferred_rate,
-                                     .buffer_frames = audio::steady_buffer_frames(synth.audio_steady),
-                                     .channels = synth.out_channels};
+                                     .preferred_rate = synth.outputs.preferred_rate,
+                                     .buffer_frames = audio::steady_buffer_frames(synth.mixer.audio_steady),
+                                     .channels = synth.outputs.out_channels};
   if (auto stream = audio::start_output(*engine.backend, request, engine.link)) {
     use_stream(synth, std::move(*stream));
   } else {
@@ -99,12 +99,12 @@ void start_output(SynthControl& synth, const std::optional<std::string>& device)
   send_mirrors(synth, position);
 
   // Both are tied to the engine's rate, and may have died with the output.
-  if (synth.mic_on) open_mic(synth, synth.mic_device);
-  open_click_output(synth, synth.click_device);
+  if (synth.outputs.mic_on) open_mic(synth, synth.outputs.mic_device);
+  open_click_output(synth, synth.outputs.click_device);
 }
 
 bool output_check_due(SynthControl& synth, double now) {
-  if (synth.output == OutputKind::none) return false;
+  if (synth.outputs.output == OutputKind::none) return false;
   const auto callbacks = synth.live.callback_count.load();
   const auto errors = synth.live.stream_errors.load();
   auto& watch = synth.engine->watch;
@@ -113,32 +113,33 @@ bool output_check_due(SynthControl& synth, double now) {
   if (std::exchange(watch->callbacks, callbacks) != callbacks) watch->callback_seen_at = now;
   const bool failed = std::exchange(watch->errors, errors) != errors;
   const bool stalled = now - watch->callback_seen_at > longest_stall;
-  if (!(failed || stalled || synth.output == OutputKind::silent) || now < watch->check_after) return false;
+  if (!(failed || stalled || synth.outputs.output == OutputKind::silent) || now < watch->check_after)
+    return false;
   watch->check_after = now + check_interval;
   watch->callback_seen_at = now;
   return true;
 }
 
 void set_out_split(SynthControl& synth, const synth::SplitMap& split) {
-  synth.out_split = split;
+  synth.outputs.out_split = split;
   send(synth, cmd::SetOutputSplit{split});
 }
 
 Result<> open_mic(SynthControl& synth, std::optional<std::string> device) {
   close_mic(synth);
-  synth.mic_on = true;
-  synth.mic_device = std::move(device);
-  auto stream = synth::micin::start(*synth.engine->backend, synth.mic_device,
-                                    saturate<std::uint32_t>(synth.rate), synth.live.mic);
-  if (!stream) synth.mic_error = stream.error().message;
+  synth.outputs.mic_on = true;
+  synth.outputs.mic_device = std::move(device);
+  auto stream = synth::micin::start(*synth.engine->backend, synth.outputs.mic_device,
+                                    saturate<std::uint32_t>(synth.outputs.rate), synth.live.mic);
+  if (!stream) synth.outputs.mic_error = stream.error().message;
   synth.engine->mic = ZOV_TRY(std::move(stream));
   return {};
 }
 
 void close_mic(SynthControl& synth) {
   synth.engine->mic.reset();
-  synth.mic_on = false;
-  synth.mic_error.reset();
+  synth.outputs.mic_on = false;
+  synth.outputs.mic_error.reset();
 }
 
 const audio::AudioStream* mic_stream(const SynthControl& synth) {
@@ -148,15 +149,16 @@ const audio::AudioStream* mic_stream(const SynthControl& synth) {
 Result<> open_click_output(SynthControl& synth, std::optional<std::string> device) {
   EngineHost& engine = *synth.engine;
   engine.click.reset();
-  synth.click_device = std::move(device);
-  if (!synth.click_device) return {};
-  engine.click = ZOV_TRY(audio::start_click_stream(*engine.backend, *synth.click_device,
-                                                   saturate<std::uint32_t>(synth.rate), engine.click_buffer));
+  synth.outputs.click_device = std::move(device);
+  if (!synth.outputs.click_device) return {};
+  engine.click =
+      ZOV_TRY(audio::start_click_stream(*engine.backend, *synth.outputs.click_device,
+                                        saturate<std::uint32_t>(synth.outputs.rate), engine.click_buffer));
   return {};
 }
 
 void set_click_route(SynthControl& synth, synth::ClickRoute route) {
-  synth.click_route = route;
+  synth.outputs.click_route = route;
   send(synth, cmd::SetClickRoute{route});
 }
 

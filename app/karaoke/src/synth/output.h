@@ -1,6 +1,11 @@
 // The sound devices of the engine: the main output, the microphone and the metronome's own card.
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "zov_synth/params.h"
+
 #include "synth/synth_control.h"
 #include "zov_base/result.h"
 
@@ -9,6 +14,26 @@ struct AudioStream;
 }
 
 namespace zov::player {
+
+enum class OutputKind { none, stream, silent };
+
+struct Outputs {
+  // The first two are set by the caller, for the next start.
+  std::uint32_t preferred_rate = 0;  // 0: the device's own
+  std::optional<std::uint16_t> out_channels;
+  OutputKind output = OutputKind::none;
+  std::string status;
+  std::optional<std::string> output_error;
+  std::string output_device;  // the one that plays
+  float rate = 48000;
+  std::uint16_t stream_channels = 2;
+  synth::SplitMap out_split;
+  synth::ClickRoute click_route = synth::ClickRoute::mixed;
+  std::optional<std::string> click_device;
+  bool mic_on = false;  // asked for, whether or not it opened
+  std::optional<std::string> mic_device;
+  std::optional<std::string> mic_error;
+};
 
 // Starts a new engine on the device (none: the default one), or on a silent clock when that fails. The engine
 // gets every mirror, and the song goes on where it was. The outcome is in `status` and `output_error`.

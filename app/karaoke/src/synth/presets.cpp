@@ -18,39 +18,40 @@ using synth::Preset;
 constexpr std::string_view placeholder_sample_name = "(no sample name)";
 
 const Preset* preset_at(const SynthControl& synth, std::size_t font, std::size_t index) {
-  const auto& presets = synth.rack[font].font->presets;
+  const auto& presets = synth.rack.entries[font].font->presets;
   return index < presets.size() ? &presets[index] : nullptr;
 }
 
 const Preset* sounding_preset(const SynthControl& synth, std::size_t slot, std::size_t channel) {
-  return preset_at(synth, synth.layers[slot].font, synth.live.slots[slot].channels[channel].load().preset);
+  return preset_at(synth, synth.rack.layers[slot].font,
+                   synth.live.slots[slot].channels[channel].load().preset);
 }
 
 // The drums are pinned by bank and program, which outlast a change of instrument.
 void pick_drum_preset(SynthControl& synth, std::optional<std::size_t> index) {
   const auto font = effective_font(synth, drum_channel);
   const Preset* const preset = font && index ? preset_at(synth, *font, *index) : nullptr;
-  synth.drum_lock.reset();
-  if (preset) synth.drum_lock.emplace(preset->bank, preset->program);
+  synth.rack.drum_lock.reset();
+  if (preset) synth.rack.drum_lock.emplace(preset->bank, preset->program);
 }
 
 }  // namespace
 
 std::optional<std::size_t> effective_font(const SynthControl& synth, std::size_t channel) {
   if (channel >= channel_count) return std::nullopt;
-  const auto routed = synth.routing[channel];
-  if (routed < synth.rack.size() && synth.rack[routed].font) return routed;
-  for (std::size_t font = 0; font < synth.rack.size(); ++font) {
-    if (synth.rack[font].font) return font;
+  const auto routed = synth.rack.routing[channel];
+  if (routed < synth.rack.entries.size() && synth.rack.entries[routed].font) return routed;
+  for (std::size_t font = 0; font < synth.rack.entries.size(); ++font) {
+    if (synth.rack.entries[font].font) return font;
   }
   return std::nullopt;
 }
 
 void route_all_channels(SynthControl& synth, std::size_t font) {
   for (std::size_t channel = 0; channel < channel_count; ++channel) {
-    if (std::exchange(synth.routing[channel], font) == font) continue;
+    if (std::exchange(synth.rack.routing[channel], font) == font) continue;
     // The layout may stay the same, and the engine must lose the pin all the same.
-    if (std::exchange(synth.pins[channel], std::nullopt)) push_pin(synth, channel);
+    if (std::exchange(synth.rack.pins[channel], std::nullopt)) push_pin(synth, channel);
   }
   apply_rack(synth);
 }
@@ -60,7 +61,7 @@ void pick_preset(SynthControl& synth, std::size_t channel, std::optional<std::si
   if (channel == drum_channel) {
     pick_drum_preset(synth, preset);
   } else {
-    synth.pins[channel] = preset;
+    synth.rack.pins[channel] = preset;
     apply_rack(synth);  // program locks pass over a pinned channel
   }
   push_pin(synth, channel);
@@ -74,20 +75,20 @@ void push_pin(SynthControl& synth, std::size_t channel) {
 }
 
 std::optional<std::size_t> channel_choice(const SynthControl& synth, std::size_t channel) {
-  if (channel != drum_channel) return channel < channel_count ? synth.pins[channel] : std::nullopt;
+  if (channel != drum_channel) return channel < channel_count ? synth.rack.pins[channel] : std::nullopt;
   const auto font = effective_font(synth, channel);
-  if (!font || !synth.drum_lock) return std::nullopt;
-  return resolve(synth, {*font, synth.drum_lock->first, synth.drum_lock->second});
+  if (!font || !synth.rack.drum_lock) return std::nullopt;
+  return resolve(synth, {*font, synth.rack.drum_lock->first, synth.rack.drum_lock->second});
 }
 
 void lock_programs(SynthControl& synth, std::uint8_t first, std::uint8_t last,
                    std::optional<PresetRef> choice) {
   for (unsigned number = first; number <= last; ++number) {
     const std::uint8_t program = number & 0x7F;
-    if (choice && choice->font < synth.rack.size()) {
-      synth.instruments[program] = *choice;
+    if (choice && choice->font < synth.rack.entries.size()) {
+      synth.rack.instruments[program] = *choice;
     } else {
-      synth.instruments.erase(program);
+      synth.rack.instruments.erase(program);
     }
   }
   apply_rack(synth);
@@ -98,8 +99,8 @@ std::optional<std::size_t> channel_slot(const SynthControl& synth, std::size_t c
   if (!base) return std::nullopt;
   const auto told = synth.live.slots[*base].channels[channel].load().program;
   const std::size_t program = told == ChannelSnapshot::no_program ? 0 : told & 0x7F;
-  for (std::size_t slot = 0; slot < synth.layers.size(); ++slot) {
-    const Layer& layer = synth.layers[slot];
+  for (std::size_t slot = 0; slot < synth.rack.layers.size(); ++slot) {
+    const Layer& layer = synth.rack.layers[slot];
     if (layer.program_map && layer.program_channels[channel] && layer.programs[program]) return slot;
   }
   return base;
@@ -109,7 +110,7 @@ std::optional<PresetRef> channel_preset_info(const SynthControl& synth, std::siz
   const auto slot = channel_slot(synth, channel);
   const Preset* const preset = slot ? sounding_preset(synth, *slot, channel) : nullptr;
   if (!preset) return std::nullopt;
-  return PresetRef{synth.layers[*slot].font, preset->bank, preset->program};
+  return PresetRef{synth.rack.layers[*slot].font, preset->bank, preset->program};
 }
 
 std::optional<std::string> channel_preset_name(const SynthControl& synth, std::size_t channel) {

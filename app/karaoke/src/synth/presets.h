@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "synth/rack.h"
 #include "synth/synth_control.h"
 
 namespace zov::synth {

@@ -14,19 +14,19 @@ namespace zov::player {
 namespace {
 
 void remove_slots(SynthControl& synth) {
-  for (; !synth.layers.empty(); synth.layers.pop_back()) send(synth, cmd::RemoveSlot{0});
+  for (; !synth.rack.layers.empty(); synth.rack.layers.pop_back()) send(synth, cmd::RemoveSlot{0});
 }
 
 void add_slot(SynthControl& synth, const Layer& layer) {
-  const auto& font = synth.rack[layer.font].font;
+  const auto& font = synth.rack.entries[layer.font].font;
   const auto start_preset = layer.drums ? find_any_drum_preset(font->presets, 0).value_or(0) : 0;
-  const auto slot = synth.layers.size();
-  send(synth, cmd::AddSlot{make_slot(font, start_preset, slot_layout(layer, synth.key))});
+  const auto slot = synth.rack.layers.size();
+  send(synth, cmd::AddSlot{make_slot(font, start_preset, slot_layout(layer, synth.transport.key))});
   if (layer.program_map) {
     send(synth, cmd::SetProgramMap{std::make_unique<synth::ProgramMap>(*layer.program_map), slot});
   }
   if (layer.preset) send(synth, cmd::SetChannelPreset{layer.preset, slot, drum_channel});
-  synth.layers.push_back(layer);
+  synth.rack.layers.push_back(layer);
 }
 
 void replace_slots(SynthControl& synth, const std::vector<Layer>& layers) {
@@ -49,14 +49,14 @@ bool follow_removal(std::size_t& position, std::size_t removed) {
 
 void forget_entry(SynthControl& synth, std::size_t index) {
   for (std::size_t channel = 0; channel < channel_count; ++channel) {
-    if (follow_removal(synth.routing[channel], index)) continue;
-    synth.pins[channel].reset();
-    if (channel == drum_channel) synth.drum_lock.reset();
+    if (follow_removal(synth.rack.routing[channel], index)) continue;
+    synth.rack.pins[channel].reset();
+    if (channel == drum_channel) synth.rack.drum_lock.reset();
   }
-  for (auto lock = synth.instruments.begin(); lock != synth.instruments.end();) {
-    lock = follow_removal(lock->second.font, index) ? std::next(lock) : synth.instruments.erase(lock);
+  for (auto lock = synth.rack.instruments.begin(); lock != synth.rack.instruments.end();) {
+    lock = follow_removal(lock->second.font, index) ? std::next(lock) : synth.rack.instruments.erase(lock);
   }
-  for (auto& piece : synth.pieces) {
+  for (auto& piece : synth.rack.pieces) {
     if (piece && !follow_removal(piece->font, index)) piece.reset();
   }
 }
@@ -64,22 +64,22 @@ void forget_entry(SynthControl& synth, std::size_t index) {
 }  // namespace
 
 std::optional<std::size_t> find_in_rack(const SynthControl& synth, std::string_view path) {
-  for (std::size_t index = 0; index < synth.rack.size(); ++index) {
-    if (path::equal(synth.rack[index].path, path)) return index;
+  for (std::size_t index = 0; index < synth.rack.entries.size(); ++index) {
+    if (path::equal(synth.rack.entries[index].path, path)) return index;
   }
   return std::nullopt;
 }
 
 void remove_soundfont(SynthControl& synth, std::size_t index) {
-  if (index >= synth.rack.size()) return;
+  if (index >= synth.rack.entries.size()) return;
   forget_entry(synth, index);
-  drop_on_low_priority(std::move(synth.rack[index]));
-  synth.rack.erase(synth.rack.begin() + static_cast<std::ptrdiff_t>(index));
+  drop_on_low_priority(std::move(synth.rack.entries[index]));
+  synth.rack.entries.erase(synth.rack.entries.begin() + static_cast<std::ptrdiff_t>(index));
   rebuild_slots(synth);
 }
 
 void apply_rack(SynthControl& synth) {
-  if (const auto layers = plan_layers(synth); layers != synth.layers) replace_slots(synth, layers);
+  if (const auto layers = plan_layers(synth); layers != synth.rack.layers) replace_slots(synth, layers);
 }
 
 void rebuild_slots(SynthControl& synth) {

@@ -1,10 +1,55 @@
 // The rack of sound files and drum-kit folders, which load on worker threads.
 #pragma once
 
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "synth/layer.h"
+
 #include "synth/synth_control.h"
 #include "zov_base/result.h"
 
+namespace zov::synth {
+struct Instrument;
+}
+
 namespace zov::player {
+
+struct RackJob;
+
+using KitFiles = PerPiece<std::optional<std::string>>;
+
+// A sound of the rack.
+struct PresetRef {
+  std::size_t font = 0;
+  std::uint16_t bank = 0;
+  std::uint8_t program = 0;
+
+  bool operator==(const PresetRef&) const = default;
+};
+
+// A sound file or a drum-kit folder. Without a `font` it takes no part in playing.
+struct RackEntry {
+  std::string path;
+  std::shared_ptr<const synth::Instrument> font;
+  std::optional<std::string> error;
+  std::shared_ptr<RackJob> job;  // while a load is pending
+};
+
+struct Rack {
+  std::vector<RackEntry> entries;
+  std::vector<Layer> layers;                                        // one for each slot of the engine
+  PerChannel<std::size_t> routing{};                                // rack positions
+  PerChannel<std::optional<std::size_t>> pins{};                    // preset indexes; not for the drums
+  std::optional<std::pair<std::uint16_t, std::uint8_t>> drum_lock;  // their pin: bank and program
+  std::map<std::uint8_t, PresetRef> instruments;                    // by the program that each replaces
+  PerPiece<std::optional<PresetRef>> pieces{};
+  KitFiles kit_files{};
+  bool kit_free = false;  // kit folders play `kit_files`
+  bool kit_mix = false;   // the first sound file fills the pieces that a kit lacks
+};
 
 class App;
 

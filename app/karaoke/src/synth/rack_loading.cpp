@@ -19,11 +19,11 @@ struct RackJob {
 namespace {
 
 synth::drumkit::Options kit_inputs(const SynthControl& synth) {
-  synth::drumkit::Options options{.pieces_only = synth.kit_free};
-  if (synth.kit_free) options.piece_files = synth.kit_files;
-  if (synth.kit_mix) {
-    const auto first_file = std::ranges::find_if_not(synth.rack, is_kit_folder, &RackEntry::path);
-    if (first_file != synth.rack.end()) options.fallback = first_file->font;
+  synth::drumkit::Options options{.pieces_only = synth.rack.kit_free};
+  if (synth.rack.kit_free) options.piece_files = synth.rack.kit_files;
+  if (synth.rack.kit_mix) {
+    const auto first_file = std::ranges::find_if_not(synth.rack.entries, is_kit_folder, &RackEntry::path);
+    if (first_file != synth.rack.entries.end()) options.fallback = first_file->font;
   }
   return options;
 }
@@ -60,32 +60,33 @@ bool is_kit_folder(std::string_view path) {
 }
 
 bool is_rack_loading(const SynthControl& synth) {
-  return std::ranges::any_of(synth.rack, [](const RackEntry& entry) { return entry.job != nullptr; });
+  return std::ranges::any_of(synth.rack.entries, [](const RackEntry& entry) { return entry.job != nullptr; });
 }
 
 Result<std::size_t> load_soundfonts(SynthControl& synth, const std::string& path) {
   if (const auto known = find_in_rack(synth, path)) return *known;
-  if (synth.rack.size() >= max_rack_entries) return fail(trf("ใส่ SoundFont ได้สูงสุด {} ไฟล์", max_rack_entries));
-  synth.rack.push_back({.path = path, .job = start_load(path, kit_inputs(synth))});
-  return synth.rack.size() - 1;
+  if (synth.rack.entries.size() >= max_rack_entries)
+    return fail(trf("ใส่ SoundFont ได้สูงสุด {} ไฟล์", max_rack_entries));
+  synth.rack.entries.push_back({.path = path, .job = start_load(path, kit_inputs(synth))});
+  return synth.rack.entries.size() - 1;
 }
 
 void load_drum_kit(SynthControl& synth) {
   const auto kit = kit_inputs(synth);
-  for (RackEntry& entry : synth.rack) {
+  for (RackEntry& entry : synth.rack.entries) {
     if (is_kit_folder(entry.path)) entry.job = start_load(entry.path, kit);
   }
 }
 
 void set_drum_kit(SynthControl& synth, const KitFiles& files, bool on) {
-  const bool changed = on != synth.kit_free || (on && !same_files(files, synth.kit_files));
-  synth.kit_files = files;
-  synth.kit_free = on;
+  const bool changed = on != synth.rack.kit_free || (on && !same_files(files, synth.rack.kit_files));
+  synth.rack.kit_files = files;
+  synth.rack.kit_free = on;
   if (changed) load_drum_kit(synth);
 }
 
 void set_kit_mix(SynthControl& synth, bool on) {
-  if (std::exchange(synth.kit_mix, on) != on) load_drum_kit(synth);
+  if (std::exchange(synth.rack.kit_mix, on) != on) load_drum_kit(synth);
 }
 
 void poll_rack(App& app) {
@@ -93,7 +94,7 @@ void poll_rack(App& app) {
   bool added = false;
   bool replaced = false;
   bool sound_file_added = false;
-  for (RackEntry& entry : synth.rack) {
+  for (RackEntry& entry : synth.rack.entries) {
     auto loaded = take_load(entry);
     if (!loaded) continue;
     if (!*loaded) {
@@ -112,7 +113,7 @@ void poll_rack(App& app) {
       sound_file_added |= !is_kit_folder(entry.path);
     }
   }
-  if (sound_file_added && synth.kit_mix) load_drum_kit(synth);
+  if (sound_file_added && synth.rack.kit_mix) load_drum_kit(synth);
   // A reloaded kit leaves the layout as it was, but its slots still play the old instrument.
   if (replaced) return rebuild_slots(synth);
   if (added) apply_rack(synth);

@@ -1,5 +1,6 @@
 #include "synth/readings.h"
 
+#include "synth/mixer.h"
 #include "synth/slots.h"
 #include "zov_synth/engine/engine_live.h"
 
@@ -41,7 +42,7 @@ Frame strip_peaks(const SynthControl& synth, StripKind kind, std::size_t index) 
     return max_strip_levels(synth, strips_fed(synth, kind, index), {});
   }
   Frame most;
-  for (std::size_t piece = 0; piece < synth.kit.size(); ++piece) {
+  for (std::size_t piece = 0; piece < synth.mixer.kit.size(); ++piece) {
     most = max_strip_levels(synth, strips_fed(synth, StripKind::piece, piece), most);
   }
   return most;

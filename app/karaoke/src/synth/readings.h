@@ -1,6 +1,7 @@
 // What the engine is doing on a channel or strip right now, for display. Nothing here locks.
 #pragma once
 
+#include "synth/mixer.h"
 #include "synth/synth_control.h"
 #include "zov_synth/dsp/stereo.h"
 

@@ -1,6 +1,8 @@
 #include "synth/slots.h"
 
+#include "synth/mixer.h"
 #include "synth/presets.h"
+#include "synth/rack.h"
 #include "zov_synth/instrument/instrument.h"
 
 namespace zov::player {
@@ -12,7 +14,7 @@ constexpr ChannelSet drum_channel_only(1u << drum_channel);
 
 std::vector<Layer> base_layers(const SynthControl& synth) {
   std::vector<Layer> layers;
-  for (std::size_t font = 0; font < synth.rack.size(); ++font) {
+  for (std::size_t font = 0; font < synth.rack.entries.size(); ++font) {
     ChannelSet played;
     for (std::size_t channel = 0; channel < channel_count; ++channel) {
       played[channel] = effective_font(synth, channel) == font;
@@ -26,7 +28,8 @@ std::vector<Layer> base_layers(const SynthControl& synth) {
 
 ChannelSet unpinned_channels(const SynthControl& synth) {
   ChannelSet channels;
-  for (std::size_t channel = 0; channel < channel_count; ++channel) channels[channel] = !synth.pins[channel];
+  for (std::size_t channel = 0; channel < channel_count; ++channel)
+    channels[channel] = !synth.rack.pins[channel];
   return channels & ~drum_channel_only;
 }
 
@@ -37,7 +40,7 @@ std::map<std::size_t, Layer> lock_layers(const SynthControl& synth) {
   empty.program_map.emplace().fill(synth::unmapped_program);
 
   std::map<std::size_t, Layer> layers;
-  for (const auto& [program, sound] : synth.instruments) {
+  for (const auto& [program, sound] : synth.rack.instruments) {
     const auto preset = resolve(synth, sound);
     if (!preset || program >= empty.programs.size()) continue;
     Layer& layer = layers.try_emplace(sound.font, empty).first->second;
@@ -52,7 +55,7 @@ std::map<std::size_t, Layer> lock_layers(const SynthControl& synth) {
 std::map<std::pair<std::size_t, std::size_t>, Layer> piece_layers(const SynthControl& synth) {
   std::map<std::pair<std::size_t, std::size_t>, Layer> layers;
   for (std::size_t note = 0; note < synth::midi::key_count; ++note) {
-    const auto& sound = synth.pieces[index_of(synth::general_midi_drum_pieces[note])];
+    const auto& sound = synth.rack.pieces[index_of(synth::general_midi_drum_pieces[note])];
     const auto preset = sound ? resolve(synth, *sound) : std::nullopt;
     if (!preset) continue;
     const Layer empty{
@@ -97,8 +100,8 @@ synth::SlotLayout slot_layout(const Layer& layer, int key) {
 
 std::optional<std::size_t> base_slot(const SynthControl& synth, std::size_t channel) {
   if (channel >= channel_count) return std::nullopt;
-  for (std::size_t slot = 0; slot < synth.layers.size(); ++slot) {
-    if (synth.layers[slot].is_base() && synth.layers[slot].channels[channel]) return slot;
+  for (std::size_t slot = 0; slot < synth.rack.layers.size(); ++slot) {
+    if (synth.rack.layers[slot].is_base() && synth.rack.layers[slot].channels[channel]) return slot;
   }
   return std::nullopt;
 }
@@ -107,8 +110,8 @@ std::vector<EngineStrip> strips_fed(const SynthControl& synth, StripKind kind, s
   const bool is_piece = kind == StripKind::piece;
   if (index >= (is_piece ? synth::drum_piece_count : channel_count)) return {};
   std::vector<EngineStrip> strips;
-  for (std::size_t slot = 0; slot < synth.layers.size(); ++slot) {
-    const Layer& layer = synth.layers[slot];
+  for (std::size_t slot = 0; slot < synth.rack.layers.size(); ++slot) {
+    const Layer& layer = synth.rack.layers[slot];
     if (is_piece && layer.drums) strips.push_back({slot, synth::first_piece_strip + index});
     if (!is_piece && layer.channels[index]) strips.push_back({slot, index});
   }
@@ -116,8 +119,8 @@ std::vector<EngineStrip> strips_fed(const SynthControl& synth, StripKind kind, s
 }
 
 std::optional<std::size_t> resolve(const SynthControl& synth, const PresetRef& sound) {
-  if (sound.font >= synth.rack.size() || !synth.rack[sound.font].font) return std::nullopt;
-  const auto& presets = synth.rack[sound.font].font->presets;
+  if (sound.font >= synth.rack.entries.size() || !synth.rack.entries[sound.font].font) return std::nullopt;
+  const auto& presets = synth.rack.entries[sound.font].font->presets;
   for (std::size_t index = 0; index < presets.size(); ++index) {
     if (presets[index].bank == sound.bank && presets[index].program == sound.program) return index;
   }

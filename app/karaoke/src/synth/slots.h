@@ -2,6 +2,8 @@
 #pragma once
 
 #include "synth/engine_host.h"
+#include "synth/mixer.h"
+#include "synth/rack.h"
 #include "zov_synth/engine/slot_layout.h"
 
 namespace zov::player {

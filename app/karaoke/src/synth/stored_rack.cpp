@@ -22,8 +22,8 @@ std::optional<PresetRef> find_sound(const SynthControl& synth, const Saved& save
 template <class Saved, class Replaced>
 void store_sound(const SynthControl& synth, std::vector<Saved>& list, Replaced replaced,
                  const PresetRef& sound) {
-  if (sound.font >= synth.rack.size()) return;
-  list.push_back({replaced, synth.rack[sound.font].path, sound.bank, sound.program});
+  if (sound.font >= synth.rack.entries.size()) return;
+  list.push_back({replaced, synth.rack.entries[sound.font].path, sound.bank, sound.program});
 }
 
 }  // namespace
@@ -41,15 +41,15 @@ void restore_rack(App& app, std::span<const std::string> paths) {
 
   for (std::size_t channel = 0; channel < channel_count; ++channel) {
     const auto stored = settings.routing[channel];
-    synth.routing[channel] = stored < paths.size() ? find_in_rack(synth, paths[stored]).value_or(0) : 0;
+    synth.rack.routing[channel] = stored < paths.size() ? find_in_rack(synth, paths[stored]).value_or(0) : 0;
   }
-  synth.drum_lock = settings.drum_lock;
+  synth.rack.drum_lock = settings.drum_lock;
   for (const auto& saved : settings.instruments) {
-    if (const auto sound = find_sound(synth, saved)) synth.instruments[saved.instrument & 0x7F] = *sound;
+    if (const auto sound = find_sound(synth, saved)) synth.rack.instruments[saved.instrument & 0x7F] = *sound;
   }
   for (const auto& saved : settings.pieces) {
     const auto sound = find_sound(synth, saved);
-    if (sound && saved.piece < synth.pieces.size()) synth.pieces[saved.piece] = sound;
+    if (sound && saved.piece < synth.rack.pieces.size()) synth.rack.pieces[saved.piece] = sound;
   }
   apply_rack(synth);
   push_pin(synth, drum_channel);
@@ -57,16 +57,16 @@ void restore_rack(App& app, std::span<const std::string> paths) {
 
 void store_rack(const SynthControl& synth, config::Settings& settings) {
   settings.soundfonts.clear();
-  for (const RackEntry& entry : synth.rack) settings.soundfonts.push_back(entry.path);
-  settings.routing = synth.routing;
-  settings.drum_lock = synth.drum_lock;
+  for (const RackEntry& entry : synth.rack.entries) settings.soundfonts.push_back(entry.path);
+  settings.routing = synth.rack.routing;
+  settings.drum_lock = synth.rack.drum_lock;
 
   settings.instruments.clear();
-  for (const auto& [program, sound] : synth.instruments)
+  for (const auto& [program, sound] : synth.rack.instruments)
     store_sound(synth, settings.instruments, program, sound);
   settings.pieces.clear();
-  for (std::size_t piece = 0; piece < synth.pieces.size(); ++piece) {
-    if (synth.pieces[piece]) store_sound(synth, settings.pieces, piece, *synth.pieces[piece]);
+  for (std::size_t piece = 0; piece < synth.rack.pieces.size(); ++piece) {
+    if (synth.rack.pieces[piece]) store_sound(synth, settings.pieces, piece, *synth.rack.pieces[piece]);
   }
 }
 

@@ -1,6 +1,7 @@
 // The channel, drum-piece and group strips of mixer.h.
 #include "synth/inserts.h"
 #include "synth/mixer.h"
+#include "synth/output.h"
 #include "synth/presets.h"
 #include "synth/rack.h"
 #include "synth/send.h"
@@ -29,10 +30,10 @@ StripParams under_drum_channel(StripParams piece, const StripParams& drums) {
 
 StripParams as_heard(const SynthControl& synth, StripKind kind, std::size_t index) {
   StripParams strip = kind == StripKind::piece
-                          ? under_drum_channel(synth.kit[index], synth.channels[drum_channel])
-                          : synth.channels[index];
-  if (kind == StripKind::channel && index == melody_channel && synth.melody_off) strip.mute = true;
-  if (synth.lowspec) {
+                          ? under_drum_channel(synth.mixer.kit[index], synth.mixer.channels[drum_channel])
+                          : synth.mixer.channels[index];
+  if (kind == StripKind::channel && index == melody_channel && synth.mixer.melody_off) strip.mute = true;
+  if (synth.mixer.lowspec) {
     std::ranges::for_each(strip.fx, bypass_if_costly);
     std::ranges::for_each(strip.rig, bypass_if_costly);
   }
@@ -50,7 +51,8 @@ void replace_changed_kinds(std::span<const synth::InsertSlot> wanted, BuiltKinds
 }
 
 void push_pieces(SynthControl& synth) {
-  for (std::size_t piece = 0; piece < synth.kit.size(); ++piece) push_strip(synth, StripKind::piece, piece);
+  for (std::size_t piece = 0; piece < synth.mixer.kit.size(); ++piece)
+    push_strip(synth, StripKind::piece, piece);
 }
 
 void store_clamped(std::span<const StripParams> given, std::span<StripParams> stored) {
@@ -60,40 +62,41 @@ void store_clamped(std::span<const StripParams> given, std::span<StripParams> st
 }  // namespace
 
 const StripParams* find_strip(const SynthControl& synth, StripKind kind, std::size_t index) {
-  if (kind == StripKind::piece) return index < synth.kit.size() ? &synth.kit[index] : nullptr;
-  return index < synth.channels.size() ? &synth.channels[index] : nullptr;
+  if (kind == StripKind::piece) return index < synth.mixer.kit.size() ? &synth.mixer.kit[index] : nullptr;
+  return index < synth.mixer.channels.size() ? &synth.mixer.channels[index] : nullptr;
 }
 
 void set_strip(SynthControl& synth, StripKind kind, std::size_t index, const StripParams& strip) {
   if (!find_strip(synth, kind, index)) return;
-  (kind == StripKind::piece ? synth.kit[index] : synth.channels[index]) = strip.clamp();
+  (kind == StripKind::piece ? synth.mixer.kit[index] : synth.mixer.channels[index]) = strip.clamp();
   push_strip(synth, kind, index);
   if (kind == StripKind::channel && index == drum_channel) push_pieces(synth);
 }
 
 void load_strips(SynthControl& synth, std::span<const StripParams> channels,
                  std::span<const StripParams> kit) {
-  store_clamped(channels, synth.channels);
-  store_clamped(kit, synth.kit);
+  store_clamped(channels, synth.mixer.channels);
+  store_clamped(kit, synth.mixer.kit);
   push_all_strips(synth);
 }
 
 void reset_strips(SynthControl& synth) {
-  synth.channels = {};
-  synth.pins = {};
+  synth.mixer.channels = {};
+  synth.rack.pins = {};
   push_all_strips(synth);
   apply_rack(synth);  // the program locks now reach the channels that were pinned
   for (std::size_t channel = 0; channel < channel_count; ++channel) push_pin(synth, channel);
 }
 
 void set_melody_off(SynthControl& synth, bool off) {
-  synth.melody_off = off;
+  synth.mixer.melody_off = off;
   push_strip(synth, StripKind::channel, melody_channel);
 }
 
 bool any_strip_muted_or_soloed(const SynthControl& synth) {
   const auto is_marked = [](const StripParams& strip) { return strip.mute || strip.solo; };
-  return std::ranges::any_of(synth.channels, is_marked) || std::ranges::any_of(synth.kit, is_marked);
+  return std::ranges::any_of(synth.mixer.channels, is_marked) ||
+         std::ranges::any_of(synth.mixer.kit, is_marked);
 }
 
 void push_strip(SynthControl& synth, StripKind kind, std::size_t index) {
@@ -101,7 +104,7 @@ void push_strip(SynthControl& synth, StripKind kind, std::size_t index) {
   const auto params = as_heard(synth, kind, index);
   const auto inserts = insert_positions(params.fx, params.rig);
   for (const EngineStrip at : strips_fed(synth, kind, index)) {
-    replace_changed_kinds(inserts, synth.engine->strip_kinds[at], synth.rate,
+    replace_changed_kinds(inserts, synth.engine->strip_kinds[at], synth.outputs.rate,
                           [&](auto position, auto insert) {
                             send(synth, cmd::SetStripInsert{at.slot, at.strip, position, std::move(insert)});
                           });
@@ -116,15 +119,15 @@ void push_all_strips(SynthControl& synth) {
 }
 
 void set_group(SynthControl& synth, std::size_t group, const synth::GroupParams& params) {
-  if (group >= synth.groups.size()) return;
-  synth.groups[group] = params.clamp();
+  if (group >= synth.mixer.groups.size()) return;
+  synth.mixer.groups[group] = params.clamp();
   push_group(synth, group);
 }
 
 void push_group(SynthControl& synth, std::size_t group) {
-  if (group >= synth.groups.size()) return;
-  const auto& params = synth.groups[group];
-  replace_changed_kinds(params.fx, synth.engine->group_kinds[group], synth.rate,
+  if (group >= synth.mixer.groups.size()) return;
+  const auto& params = synth.mixer.groups[group];
+  replace_changed_kinds(params.fx, synth.engine->group_kinds[group], synth.outputs.rate,
                         [&](auto position, auto insert) {
                           send(synth, cmd::SetGroupInsert{group, position, std::move(insert)});
                         });

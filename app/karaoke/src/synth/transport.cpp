@@ -1,6 +1,7 @@
 #include "synth/transport.h"
 
 #include "config/settings.h"
+#include "synth/rack.h"
 #include "synth/send.h"
 #include "synth/slots.h"
 #include "synth/stem_mixer.h"
@@ -20,10 +21,11 @@ std::optional<synth::Transport> engine_transport(const SynthControl& synth) {
 }
 
 void send_song(SynthControl& synth) {
-  send(synth, cmd::LoadSong{synth.song_human ? synth.song_human : synth.song, ++synth.engine->load_serial});
-  send(synth, cmd::SetSpeed{synth.speed});
+  send(synth, cmd::LoadSong{synth.transport.song_human ? synth.transport.song_human : synth.transport.song,
+                            ++synth.engine->load_serial});
+  send(synth, cmd::SetSpeed{synth.transport.speed});
   synth.engine->sought = 0;
-  synth.end_seen = false;
+  synth.transport.end_seen = false;
 }
 
 }  // namespace
@@ -42,91 +44,93 @@ HumanAmounts human_amounts(const config::Settings& settings) {
 }
 
 void set_song(SynthControl& synth, SharedSong song, SharedSong human) {
-  synth.song = std::move(song);
-  synth.song_human = std::move(human);
-  synth.play_state = PlayState::stopped;
-  synth.hold_play = false;
+  synth.transport.song = std::move(song);
+  synth.transport.song_human = std::move(human);
+  synth.transport.play_state = PlayState::stopped;
+  synth.transport.hold_play = false;
   send_song(synth);
 }
 
 void resend_song(SynthControl& synth, double seconds) {
-  if (!synth.song) return;
+  if (!synth.transport.song) return;
   send_song(synth);
   seek(synth, seconds);
-  if (synth.play_state == PlayState::playing) play(synth);
+  if (synth.transport.play_state == PlayState::playing) play(synth);
 }
 
 void play(SynthControl& synth) {
-  if (!synth.song) return;
-  if (!synth.hold_play) send(synth, cmd::Play{});
-  synth.play_state = PlayState::playing;
-  synth.end_seen = false;
+  if (!synth.transport.song) return;
+  if (!synth.transport.hold_play) send(synth, cmd::Play{});
+  synth.transport.play_state = PlayState::playing;
+  synth.transport.end_seen = false;
 }
 
 void release_hold(SynthControl& synth) {
-  if (std::exchange(synth.hold_play, false) && synth.play_state == PlayState::playing) play(synth);
+  if (std::exchange(synth.transport.hold_play, false) && synth.transport.play_state == PlayState::playing)
+    play(synth);
 }
 
 void toggle_pause(SynthControl& synth) {
-  if (synth.play_state != PlayState::playing) return play(synth);
+  if (synth.transport.play_state != PlayState::playing) return play(synth);
   send(synth, cmd::Pause{});
-  synth.play_state = PlayState::paused;
+  synth.transport.play_state = PlayState::paused;
 }
 
 void stop(SynthControl& synth) {
   send(synth, cmd::Stop{});
-  synth.play_state = PlayState::stopped;
+  synth.transport.play_state = PlayState::stopped;
   synth.engine->sought = 0;
 }
 
 void seek(SynthControl& synth, double seconds) {
-  if (!synth.song) return;
+  if (!synth.transport.song) return;
   synth.engine->sought = bounded(seconds, 0, song_length(synth));
   send(synth, cmd::Seek{synth.engine->sought});
 }
 
 void chase_song(SynthControl& synth) {
-  const bool under_way = synth.play_state == PlayState::playing || synth.play_state == PlayState::paused;
+  const bool under_way =
+      synth.transport.play_state == PlayState::playing || synth.transport.play_state == PlayState::paused;
   if (under_way) seek(synth, song_position(synth));
 }
 
 void set_key(SynthControl& synth, int semitones) {
-  if (synth.stem_mode) return;
-  synth.key = std::clamp(semitones, -max_key_shift, max_key_shift);
-  for (std::size_t slot = 0; slot < synth.layers.size(); ++slot) {
-    send(synth, cmd::SetSlotLayout{slot_layout(synth.layers[slot], synth.key), slot});
+  if (synth.stems.mode) return;
+  synth.transport.key = std::clamp(semitones, -max_key_shift, max_key_shift);
+  for (std::size_t slot = 0; slot < synth.rack.layers.size(); ++slot) {
+    send(synth, cmd::SetSlotLayout{slot_layout(synth.rack.layers[slot], synth.transport.key), slot});
   }
   send(synth, cmd::SetStemsOn{stem_rate_matches(synth)});
 }
 
 void set_speed(SynthControl& synth, double speed) {
-  if (synth.stem_mode || std::isnan(speed)) return;
-  synth.speed = bounded(std::round(speed * 1000) / 1000, min_speed, max_speed);
-  send(synth, cmd::SetSpeed{synth.speed});
+  if (synth.stems.mode || std::isnan(speed)) return;
+  synth.transport.speed = bounded(std::round(speed * 1000) / 1000, min_speed, max_speed);
+  send(synth, cmd::SetSpeed{synth.transport.speed});
   send(synth, cmd::SetStemsOn{stem_rate_matches(synth)});
 }
 
 void set_human_feel(SynthControl& synth, const HumanAmounts& amounts) {
-  if (std::exchange(synth.human, amounts) == amounts || !synth.song) return;
-  synth.song_human = humanized(*synth.song, amounts);
+  if (std::exchange(synth.transport.human, amounts) == amounts || !synth.transport.song) return;
+  synth.transport.song_human = humanized(*synth.transport.song, amounts);
   resend_song(synth, song_position(synth));
 }
 
 double song_position(const SynthControl& synth) {
-  if (!synth.song) return 0;
+  if (!synth.transport.song) return 0;
   return engine_transport(synth) ? synth.live.position.load() : synth.engine->sought;
 }
 
 double song_length(const SynthControl& synth) {
-  return synth.song ? synth.song->duration : 0;
+  return synth.transport.song ? synth.transport.song->duration : 0;
 }
 
 bool take_song_end(SynthControl& synth) {
-  if (synth.play_state != PlayState::playing || synth.hold_play) return false;
+  if (synth.transport.play_state != PlayState::playing || synth.transport.hold_play) return false;
   const auto transport = engine_transport(synth);
-  if (transport == synth::Transport::playing) synth.end_seen = true;
-  if (transport != synth::Transport::stopped || !synth.end_seen) return false;
-  synth.play_state = PlayState::stopped;
+  if (transport == synth::Transport::playing) synth.transport.end_seen = true;
+  if (transport != synth::Transport::stopped || !synth.transport.end_seen) return false;
+  synth.transport.play_state = PlayState::stopped;
   return true;
 }
 

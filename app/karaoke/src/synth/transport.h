@@ -1,13 +1,36 @@
 // The song in the engine: loading, playing, seeking, key, speed and human feel.
 #pragma once
 
+#include <bitset>
+
 #include "synth/synth_control.h"
 
 namespace zov::config {
 struct Settings;
 }
 
+namespace zov::synth {
+struct Smf;
+}
+
 namespace zov::player {
+
+using SharedSong = std::shared_ptr<const synth::Smf>;
+using HumanAmounts = std::array<float, 8>;  // 0 to 1, in the order of `synth::human::Family`
+
+enum class PlayState { fresh, stopped, playing, paused };
+
+struct Transport {
+  SharedSong song;
+  SharedSong song_human;  // what the engine plays, when there is one
+  HumanAmounts human{};
+  std::bitset<128> drum_notes;  // those that the song uses
+  PlayState play_state = PlayState::fresh;
+  bool hold_play = false;  // the start waits for the song's audio
+  bool end_seen = false;   // the engine was seen playing this song, so its stop is the song's end
+  int key = 0;             // semitones
+  double speed = 1;
+};
 
 inline constexpr int max_key_shift = 12;
 inline constexpr double min_speed = 0.5;

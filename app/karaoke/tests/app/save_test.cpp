@@ -25,13 +25,13 @@ TEST(Save, TheMixerComesBackAsItWasButWithoutSolos) {
   player.start();
 
   const SynthControl& synth = player->synth;
-  EXPECT_EQ(synth.channels[3], synth::StripParams{.gain_db = -6});
-  EXPECT_TRUE(synth.kit[0].mute);
-  EXPECT_EQ(synth.groups[2].gain_db, 3);
-  EXPECT_FALSE(synth.inserts[0]);
-  EXPECT_EQ(synth.fx.reverb_room, 0.9f);
-  EXPECT_EQ(synth.kit_decay[1], 200);
-  EXPECT_EQ(synth.volume, 0.5f);
+  EXPECT_EQ(synth.mixer.channels[3], synth::StripParams{.gain_db = -6});
+  EXPECT_TRUE(synth.mixer.kit[0].mute);
+  EXPECT_EQ(synth.mixer.groups[2].gain_db, 3);
+  EXPECT_FALSE(synth.mixer.inserts[0]);
+  EXPECT_EQ(synth.mixer.fx.reverb_room, 0.9f);
+  EXPECT_EQ(synth.mixer.kit_decay[1], 200);
+  EXPECT_EQ(synth.mixer.volume, 0.5f);
 }
 
 TEST(Save, WritesNothingOverAReset) {

@@ -5,6 +5,8 @@
 #include "config/settings.h"
 #include "support/test_app.h"
 #include "synth/mixer.h"
+#include "synth/output.h"
+#include "synth/rack.h"
 #include "zov_base/file.h"
 #include "zov_base/folder.h"
 #include "zov_test/results.h"
@@ -31,8 +33,8 @@ TEST(StartUp, SoundFilesOfTheCommandLineReplaceTheRackAndItsRouting) {
 
   player.start({.soundfonts = {first, second}});
 
-  EXPECT_THAT(player->synth.rack, ElementsAre(entry(first), entry(second)));
-  EXPECT_THAT(player->synth.routing, testing::Each(0));
+  EXPECT_THAT(player->synth.rack.entries, ElementsAre(entry(first), entry(second)));
+  EXPECT_THAT(player->synth.rack.routing, testing::Each(0));
 }
 
 TEST(StartUp, OnlyAFirstRunTakesASharedSoundFont) {
@@ -41,10 +43,10 @@ TEST(StartUp, OnlyAFirstRunTakesASharedSoundFont) {
   const auto shared = player.write_bank("program/shared/band.sf2");
 
   player.start();
-  EXPECT_THAT(player->synth.rack, ElementsAre());
+  EXPECT_THAT(player->synth.rack.entries, ElementsAre());
   test::must(remove_file(player.folder / "data/config.json"));
   player.start();
-  EXPECT_THAT(player->synth.rack, ElementsAre(entry(shared)));
+  EXPECT_THAT(player->synth.rack.entries, ElementsAre(entry(shared)));
 }
 
 TEST(StartUp, AProBankStaysInTheRackFromRunToRun) {
@@ -54,7 +56,7 @@ TEST(StartUp, AProBankStaysInTheRackFromRunToRun) {
   save(player);
   player.start();
 
-  EXPECT_THAT(player->synth.rack, ElementsAre(entry(pro)));
+  EXPECT_THAT(player->synth.rack.entries, ElementsAre(entry(pro)));
 }
 
 TEST(StartUp, WhatCannotBeHadIsToldAndThePlayerGoesOn) {
@@ -67,7 +69,7 @@ TEST(StartUp, WhatCannotBeHadIsToldAndThePlayerGoesOn) {
 
   EXPECT_THAT(player.take_toasts(),
               testing::IsSupersetOf({StartsWith("! อ่านไฟล์ตั้งค่าไม่ได้"), StartsWith("! ไม่มีเสียงออก")}));
-  EXPECT_EQ(player->synth.output, OutputKind::silent);
+  EXPECT_EQ(player->synth.outputs.output, OutputKind::silent);
   EXPECT_TRUE(draws_lightly(player));
 }
 
@@ -93,13 +95,13 @@ TEST(StartUp, AClickDeviceThatIsGoneFallsBackToTheMix) {
   player.start();
 
   EXPECT_THAT(player.take_toasts(), Contains(StartsWith("! เปิดอุปกรณ์เสียงของเมโทรนอมไม่ได้ (Headphones)")));
-  EXPECT_EQ(player->synth.click_route, synth::ClickRoute::mixed);
+  EXPECT_EQ(player->synth.outputs.click_route, synth::ClickRoute::mixed);
 }
 
 TEST(StartUp, AStoredValueBeyondItsRangeIsBoundOnlyWhereItIsUsed) {
   TestApp player({.settings = [](auto& settings) { settings.audio_steady = 5; }});
 
-  EXPECT_EQ(player->synth.audio_steady, 2);
+  EXPECT_EQ(player->synth.mixer.audio_steady, 2);
   EXPECT_EQ(player->settings.audio_steady, 5);
 }
 
@@ -107,8 +109,8 @@ TEST(StartUp, OldDefaultsAreBroughtUpToDateOnlyOnce) {
   constexpr config::LyricColors old_colors = {{244, 244, 244}, {255, 176, 59}, {255, 106, 61}, {21, 21, 21}};
   TestApp player({.settings = [&](auto& settings) { settings.lyric_colors = old_colors; }});
   EXPECT_EQ(player->settings.lyric_colors, config::LyricColors{});
-  EXPECT_EQ(player->synth.kit_tune[1], -250);
-  EXPECT_EQ(player->synth.kit[1].eq_mid_db, -4);
+  EXPECT_EQ(player->synth.mixer.kit_tune[1], -250);
+  EXPECT_EQ(player->synth.mixer.kit[1].eq_mid_db, -4);
 
   player->settings.lyric_colors = old_colors;
   set_kit_tune(player->synth, {});
@@ -116,8 +118,8 @@ TEST(StartUp, OldDefaultsAreBroughtUpToDateOnlyOnce) {
   save(player);
   player.start();
   EXPECT_EQ(player->settings.lyric_colors, old_colors);
-  EXPECT_EQ(player->synth.kit_tune[1], 0);
-  EXPECT_TRUE(player->synth.kit[1].eq_off);
+  EXPECT_EQ(player->synth.mixer.kit_tune[1], 0);
+  EXPECT_TRUE(player->synth.mixer.kit[1].eq_off);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "flow/parked_rhythm.h"
 #include "flow_player.h"
 #include "rhythm/rhythm.h"
+#include "synth/mixer.h"
 #include "synth/readings.h"
+#include "synth/transport.h"
 #include "zov_base/file.h"
 
 namespace zov::player {
@@ -115,7 +117,7 @@ TEST_F(MedleyTest, KeepsTheFirstSongsTempoAndKeyWhenLocked) {
 
   ASSERT_TRUE(advance_to_entry("B2"));
   EXPECT_NEAR(current_bpm(player).value(), 120, 0.1);
-  EXPECT_EQ(player->synth.key, 2);
+  EXPECT_EQ(player->synth.transport.key, 2);
 }
 
 TEST_F(MedleyTest, AGrooveBridgesAnEmptyQueueUntilTheNextPick) {

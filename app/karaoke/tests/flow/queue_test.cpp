@@ -4,6 +4,7 @@
 #include "flow/song_end.h"
 #include "flow_player.h"
 #include "score/final_score.h"
+#include "synth/transport.h"
 #include "zov_base/file.h"
 
 namespace zov::player {
@@ -69,7 +70,7 @@ TEST(Queue, SkippingSongsQuicklyEndsNoneOfThem) {
   clear_queue(player->queue);
   play_next(player);
   EXPECT_TRUE(player->playing.song_done);
-  EXPECT_EQ(player->synth.play_state, PlayState::stopped);
+  EXPECT_EQ(player->synth.transport.play_state, PlayState::stopped);
 }
 
 TEST(Queue, ABookedKeyAndSpeedGoWithTheSongsLastEntry) {
@@ -82,15 +83,15 @@ TEST(Queue, ABookedKeyAndSpeedGoWithTheSongsLastEntry) {
   queue_song(player, song);
   remove_queued(player->queue, 1);
   play_queued(player, 0);
-  EXPECT_EQ(player->synth.key, 2);
+  EXPECT_EQ(player->synth.transport.key, 2);
   player.advance(2);
   EXPECT_NEAR(player.position(), 2.5, 0.05);
 
   queue_song(player, song, booked);
   remove_queued(player->queue, 0);
   start_song(player, song);
-  EXPECT_EQ(player->synth.key, 0);
-  EXPECT_EQ(player->synth.speed, 1);
+  EXPECT_EQ(player->synth.transport.key, 0);
+  EXPECT_EQ(player->synth.transport.speed, 1);
 }
 
 TEST(SongEnd, WaitsForTheGapAndForTheScore) {

@@ -3,6 +3,7 @@
 #include "flow_player.h"
 #include "library/library.h"
 #include "stems/stems.h"
+#include "synth/transport.h"
 #include "zov_base/path.h"
 #include "zov_fixtures/instruments.h"
 
@@ -55,7 +56,7 @@ TEST(SongKinds, EachPlaysAndAMidiSongTakesTheChosenKeyAndSpeed) {
     FlowPlayer player;
     ASSERT_TRUE(start_song(player, kind.write(player))) << kind.name;
     player.wait_for([&] { return !player->stems.job; });  // the recording is decoded on a worker
-    ASSERT_EQ(player->synth.play_state, PlayState::playing) << kind.name;
+    ASSERT_EQ(player->synth.transport.play_state, PlayState::playing) << kind.name;
     set_key(player->synth, 2);
     set_speed(player->synth, 1.25);
     player.advance(0.5);
@@ -66,7 +67,7 @@ TEST(SongKinds, EachPlaysAndAMidiSongTakesTheChosenKeyAndSpeed) {
     EXPECT_GT(player.sound_card.peak, 0.01) << kind.name;
     const auto [key, speed] = kind.takes_key_and_speed ? std::pair(2, 1.25) : std::pair(0, 1.0);
     EXPECT_NEAR(player.position() - from, 2 * speed, 0.05) << kind.name;
-    EXPECT_EQ(player->synth.key, key) << kind.name;
+    EXPECT_EQ(player->synth.transport.key, key) << kind.name;
     EXPECT_THAT(player.take_toasts(), testing::IsEmpty()) << kind.name;
   }
 }

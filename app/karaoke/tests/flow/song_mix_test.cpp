@@ -3,6 +3,7 @@
 #include "flow_player.h"
 #include "mix/mix_memory.h"
 #include "synth/mixer.h"
+#include "synth/transport.h"
 
 namespace zov::player {
 namespace {
@@ -11,7 +12,7 @@ constexpr std::size_t bass = Tune::bass_channel;
 
 class SongMix : public testing::Test {
  protected:
-  const synth::StripParams& strip() { return player->synth.channels[bass]; }
+  const synth::StripParams& strip() { return player->synth.mixer.channels[bass]; }
 
   void set_gain(float db) {
     auto changed = strip();
@@ -32,7 +33,7 @@ TEST_F(SongMix, AFilesMixLastsForItsSongUnlessTheUserWorksOnIt) {
   start_song(player, mixed);
   EXPECT_EQ(strip().gain_db, 3);
   EXPECT_EQ(strip().fx[0].value().kind, synth::InsertKind::delay);
-  EXPECT_FALSE(player->synth.channels[drum_channel].mute);
+  EXPECT_FALSE(player->synth.mixer.channels[drum_channel].mute);
   player.advance(1);
   EXPECT_EQ(general_mix(player).channels[bass], (synth::StripParams{.gain_db = -1}));
   start_song(player, plain);
@@ -60,7 +61,7 @@ TEST_F(SongMix, ALockedMixComesWithItsSongAndGoesWithIt) {
   start_song(player, mixed);
   EXPECT_THAT(player.take_toasts(), testing::ElementsAre("ใช้มิกเซอร์ที่ล็อคไว้กับเพลงนี้"));
   EXPECT_EQ(strip().gain_db, 6);
-  EXPECT_EQ(player->synth.key, 3);
+  EXPECT_EQ(player->synth.transport.key, 3);
   EXPECT_EQ(general_mix(player).channels[bass].gain_db, -1);
 
   unlock_song_mix(player);
@@ -77,16 +78,16 @@ TEST_F(SongMix, WhatThePlayerDidForOneSongIsNotPartOfTheGeneralMix) {
   change_strip(player->synth, player->mix.pending_strips, bass, amped);
   player.advance(1);
   EXPECT_TRUE(strip().mute);
-  EXPECT_TRUE(player->synth.kit[0].mute);
+  EXPECT_TRUE(player->synth.mixer.kit[0].mute);
 
-  MixerState expected{.fx = player->synth.fx};
+  MixerState expected{.fx = player->synth.mixer.fx};
   expected.kit[1].mute = true;  // by the user
   EXPECT_EQ(general_mix(player), expected);
 
   player->settings.part_lock = {};
   apply_strip_changes(player);
   EXPECT_FALSE(strip().mute);
-  EXPECT_TRUE(player->synth.kit[1].mute);
+  EXPECT_TRUE(player->synth.mixer.kit[1].mute);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "flow_player.h"
 #include "sound/audio_io.h"
+#include "synth/rack.h"
 #include "zov_synth/engine/engine_live.h"
 
 namespace zov::player {
@@ -87,10 +88,10 @@ TEST(WavDrums, TakeOverTheDrumChannelWhileTheyAreOn) {
 
   player.folder.write("program/zov Drums/36 Kick.wav", "RIFF");
   toggle_wav_drums(player, true);
-  EXPECT_EQ(player->synth.routing[drum_channel], 1u);
+  EXPECT_EQ(player->synth.rack.routing[drum_channel], 1u);
   toggle_wav_drums(player, false);
-  EXPECT_EQ(player->synth.routing[drum_channel], 0u);
-  EXPECT_EQ(player->synth.rack.size(), 1u);
+  EXPECT_EQ(player->synth.rack.routing[drum_channel], 0u);
+  EXPECT_EQ(player->synth.rack.entries.size(), 1u);
 }
 
 TEST(WavDrums, APiecesOwnFileSwitchesTheFreeKitOn) {
@@ -99,7 +100,7 @@ TEST(WavDrums, APiecesOwnFileSwitchesTheFreeKitOn) {
   set_rack_font(player, 14, "beyond.wav");
   EXPECT_FALSE(player->settings.kit_free);
   set_rack_font(player, 2, "hat.wav");
-  EXPECT_TRUE(player->synth.kit_free);
+  EXPECT_TRUE(player->synth.rack.kit_free);
   EXPECT_EQ(player->settings.kit_files.at(2), "hat.wav");
 }
 

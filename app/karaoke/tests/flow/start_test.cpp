@@ -1,9 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "app/windows.h"
 #include "flow/song_study.h"
 #include "flow_player.h"
 #include "library/library.h"
+#include "search/overlay.h"
+#include "synth/transport.h"
 #include "zov_synth/midi/smf.h"
 
 namespace zov::player {
@@ -38,7 +39,7 @@ TEST(SongStart, ASongThatWillNotOpenLeavesTheCurrentOnePlaying) {
       fixtures::zov_file(fixtures::song_doc(), {.minimum_program = *song::parse_version("99.1")});
   EXPECT_FALSE(start_song(player, player.write_file("NEW", future)));
   EXPECT_THAT(player.take_toasts(), ElementsAre(HasSubstr("เพลง NEW ต้องใช้โปรแกรมเวอร์ชัน 99.1")));
-  EXPECT_EQ(player->windows.overlay.value().page, OverlayPage::about);
+  EXPECT_EQ(player->overlay.open.value().page, OverlayPage::about);
 
   player.advance(1);
   EXPECT_EQ(player.current(), "A1");
@@ -63,7 +64,9 @@ TEST(SongStart, KeyAndSpeedComeFromTheLastWhoHasASay) {
   FlowPlayer player;
   const auto plain = player.write_tune("A1");
   const auto with_mix = player.write_tune("B2", {.mix = {.key = -3, .speed = 0.75f}});
-  const auto key_and_speed = [&] { return std::pair(player->synth.key, player->synth.speed); };
+  const auto key_and_speed = [&] {
+    return std::pair(player->synth.transport.key, player->synth.transport.speed);
+  };
 
   start_song(player, with_mix);
   EXPECT_EQ(key_and_speed(), std::pair(-3, 0.75));

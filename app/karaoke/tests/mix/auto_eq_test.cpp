@@ -29,7 +29,7 @@ struct AutoEq : testing::Test {
   std::vector<std::size_t> channels_with_eq() {
     std::vector<std::size_t> found;
     for (std::size_t channel = 0; channel < channel_count; ++channel) {
-      if (!player->synth.channels[channel].eq_off) found.push_back(channel);
+      if (!player->synth.mixer.channels[channel].eq_off) found.push_back(channel);
     }
     return found;
   }
@@ -46,8 +46,8 @@ TEST_F(AutoEq, ShapesTheInstrumentsOfOneSongAndLeavesTheUsersEqAlone) {
 
   player.advance(0.3);
   EXPECT_THAT(channels_with_eq(), ElementsAre(1, 2));
-  EXPECT_EQ(player->synth.channels[1].lpf_hz, 6000);
-  EXPECT_EQ(player->synth.channels[2].eq_low_db, 5);
+  EXPECT_EQ(player->synth.mixer.channels[1].lpf_hz, 6000);
+  EXPECT_EQ(player->synth.mixer.channels[2].eq_low_db, 5);
 
   start_song(player, player.write_song("piano"));
   player.advance(0.8);
@@ -58,12 +58,12 @@ TEST_F(AutoEq, NeitherItNorAPartMuteOutlivesARestart) {
   player->settings.part_lock = {true, false, false, false};
   start_song(player, band_song);
   player.advance(0.8);
-  ASSERT_TRUE(player->synth.channels[1].mute && !player->synth.channels[1].eq_off);
+  ASSERT_TRUE(player->synth.mixer.channels[1].mute && !player->synth.mixer.channels[1].eq_off);
 
   save(player);
   player.start();
 
-  EXPECT_EQ(player->synth.channels[1], synth::StripParams{});
+  EXPECT_EQ(player->synth.mixer.channels[1], synth::StripParams{});
 }
 
 TEST_F(AutoEq, SparesALockedMix) {

@@ -10,6 +10,7 @@
 #include "record/recording.h"
 #include "record/screen_recorder.h"
 #include "support/test_app.h"
+#include "synth/output.h"
 #include "synth/synth_control.h"
 #include "zov_base/file.h"
 #include "zov_base/folder.h"
@@ -126,7 +127,7 @@ TEST(Recording, EndsWhenTheOutputChangesItsRate) {
   toggle_recording(player);
   player.advance(0.5);
   player.take_toasts();
-  player->synth.rate = 44100;  // as when the output was opened again at another rate
+  player->synth.outputs.rate = 44100;  // as when the output was opened again at another rate
   player.frame();
   EXPECT_FALSE(player->recording.audio);
   EXPECT_THAT(player.take_toasts(), ElementsAre(StartsWith("บันทึกเสียงแล้ว: ")));

@@ -3,11 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "app/shell.h"
-#include "app/windows.h"
 #include "config/settings.h"
+#include "search/overlay.h"
 #include "search/search_keys.h"
 #include "support/song_shelf.h"
 #include "synth/synth_control.h"
+#include "synth/transport.h"
 
 namespace zov::player {
 namespace {
@@ -102,11 +103,11 @@ TEST_F(Search, AKeyThatWasBookedGoesWithItsEntry) {
   pick(0);
   press({down, enter});
   EXPECT_EQ(sung_code(app), "T1");
-  EXPECT_EQ(app.synth.key, 0);
+  EXPECT_EQ(app.synth.transport.key, 0);
 
   pick(20);
   press({down, enter});
-  EXPECT_EQ(app.synth.key, 12);
+  EXPECT_EQ(app.synth.transport.key, 12);
 
   app.settings.advanced = false;
   pick(3);
@@ -148,9 +149,9 @@ TEST_F(Search, TheOverlaysCommandsCanBeLocked) {
   EXPECT_TRUE(box.is_active());
 
   open_overlay(app, OverlayPage::about);
-  EXPECT_TRUE(app.windows.overlay && !box.is_active());
+  EXPECT_TRUE(app.overlay.open && !box.is_active());
   open_overlay(app, OverlayPage::queue);
-  EXPECT_TRUE(!app.windows.overlay && box.queue_open);
+  EXPECT_TRUE(!app.overlay.open && box.queue_open);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "flow/flow_player.h"
 #include "session/session.h"
+#include "synth/transport.h"
 #include "zov_base/file.h"
 
 namespace zov::player {
@@ -40,8 +41,8 @@ TEST(Session, AShowCutOffInMidSongIsOfferedAgainAndGoesOnWhereItWas) {
   restore_session(player);
   EXPECT_EQ(player.current(), "A1");
   EXPECT_NEAR(player.position(), offer.pos, 0.05);
-  EXPECT_EQ(player->synth.key, 2);
-  EXPECT_EQ(player->synth.play_state, PlayState::playing);
+  EXPECT_EQ(player->synth.transport.key, 2);
+  EXPECT_EQ(player->synth.transport.play_state, PlayState::playing);
   EXPECT_THAT(codes({player->queue.songs.begin(), player->queue.songs.end()}), ElementsAre("B2", "C3"));
   EXPECT_THAT(player.take_toasts(), ElementsAre("กู้คืนแล้ว: เพลงเล่นต่อจากเดิม"));
 

@@ -69,7 +69,7 @@ TEST_F(Mixer, ADrumPieceIsHeardThroughTheDrumChannel) {
   EXPECT_EQ(kick_under({.gain_db = 10, .pan = 0.75f, .mute = true, .fx = {reverb, reverb}}),
             (StripParams{.gain_db = 12, .pan = 1, .mute = true, .fx = {reverb, gate}}));
   EXPECT_EQ(kick_under({.gain_db = -60}).gain_db, -60);
-  EXPECT_FALSE(synth.kit[0].mute);
+  EXPECT_FALSE(synth.mixer.kit[0].mute);
 }
 
 TEST_F(Mixer, MelodyOffAndLowSpecLeaveTheStoredStripAlone) {
@@ -83,7 +83,7 @@ TEST_F(Mixer, MelodyOffAndLowSpecLeaveTheStoredStripAlone) {
   set_melody_off(synth, true);
   const auto heard = sent<cmd::SetStrip>().at(0).params;
   EXPECT_EQ(std::tuple(heard.mute, heard.fx[0]->bypass, heard.fx[1]->bypass), std::tuple(true, true, false));
-  EXPECT_EQ(synth.channels[melody_channel], stored);
+  EXPECT_EQ(synth.mixer.channels[melody_channel], stored);
   EXPECT_FALSE(any_strip_muted_or_soloed(synth));
 }
 

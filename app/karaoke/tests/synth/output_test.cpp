@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "synth/mixer.h"
+#include "synth/output.h"
 #include "synth_rig.h"
 #include "zov_base/time.h"
 
@@ -22,7 +23,7 @@ TEST_F(Output, ANewDevicePlaysOnAsTheOldOneDid) {
   const float before = play_for(0.5);
 
   start_output(synth, "Mixer");
-  EXPECT_EQ(synth.status, "Mixer · 48000 Hz · buffer 480 fr");
+  EXPECT_EQ(synth.outputs.status, "Mixer · 48000 Hz · buffer 480 fr");
   EXPECT_THAT(card.in_use(), ElementsAre("Mixer"));
   play_for(0.5);
   ASSERT_GT(before, 0);
@@ -54,14 +55,14 @@ TEST_F(Output, WithoutADeviceTheSongKeepsTimeAndIsHeardOnceThereIsOne) {
   card.unplug("Speakers");
   const double started = steady_seconds();
   start_output(synth, {});
-  EXPECT_EQ(synth.status, "no audio output");
-  EXPECT_TRUE(synth.output_error);
+  EXPECT_EQ(synth.outputs.status, "no audio output");
+  EXPECT_TRUE(synth.outputs.output_error);
   while (song_position(synth) < 0.3 && steady_seconds() < started + 60) std::this_thread::yield();
   EXPECT_GT(steady_seconds() - started, 0.25);
 
   card.outputs = {"Speakers"};
   start_output(synth, {});
-  EXPECT_FALSE(synth.output_error);
+  EXPECT_FALSE(synth.outputs.output_error);
   EXPECT_GT(play_for(0.3), 0.01);
   EXPECT_GE(song_position(synth), 0.59);
 }

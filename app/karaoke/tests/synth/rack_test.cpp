@@ -1,3 +1,4 @@
+#include "synth/rack.h"
 #include "config/settings.h"
 #include "support/test_app.h"
 #include "synth/stored_rack.h"
@@ -14,7 +15,7 @@ using testing::UnorderedElementsAre;
 
 struct Rack : testing::Test {
   Rack() {
-    while (!synth.rack.empty()) remove_soundfont(synth, 0);
+    while (!synth.rack.entries.empty()) remove_soundfont(synth, 0);
   }
 
   std::vector<std::string> finish_loading() {
@@ -33,9 +34,10 @@ TEST_F(Rack, LoadsEachFileOnceAndPlaysOnWithoutADamagedOne) {
   EXPECT_EQ(must(load_soundfonts(synth, write_font("good.sf2"))), 1);
   EXPECT_THAT(finish_loading(), UnorderedElementsAre(StartsWith("! SoundFont: " + damaged + ": "),
                                                      "SoundFont: Small (5 เสียง)"));
-  EXPECT_EQ(synth.layers.at(0).font, 1);
+  EXPECT_EQ(synth.rack.layers.at(0).font, 1);
 
-  while (synth.rack.size() < 8) must(load_soundfonts(synth, std::to_string(synth.rack.size())));
+  while (synth.rack.entries.size() < 8)
+    must(load_soundfonts(synth, std::to_string(synth.rack.entries.size())));
   EXPECT_EQ(test::error_of(load_soundfonts(synth, "ninth")), "ใส่ SoundFont ได้สูงสุด 8 ไฟล์");
   EXPECT_EQ(must(load_soundfonts(synth, player.folder / "./good.sf2")), 1);
 }
@@ -45,17 +47,17 @@ TEST_F(Rack, AKitIsReloadedWhenItsPieceFilesComeIntoUse) {
   player.folder.write("kit/36.wav", drum);
   must(load_soundfonts(synth, player.folder / "kit"));
   finish_loading();
-  const auto first = synth.rack[0].font;
+  const auto first = synth.rack.entries[0].font;
   ASSERT_NE(first, nullptr);
 
   const KitFiles files = {player.folder.write("kick.wav", drum)};
   set_drum_kit(synth, files, false);
   EXPECT_FALSE(is_rack_loading(synth));
   set_drum_kit(synth, files, true);
-  EXPECT_EQ(synth.rack[0].font, first) << "it plays on meanwhile";
+  EXPECT_EQ(synth.rack.entries[0].font, first) << "it plays on meanwhile";
   while (command_queue(synth)->try_pop()) continue;
   EXPECT_THAT(finish_loading(), IsEmpty());
-  EXPECT_EQ(synth.rack[0].font->presets.size(), 1);
+  EXPECT_EQ(synth.rack.entries[0].font->presets.size(), 1);
   EXPECT_TRUE(std::holds_alternative<cmd::RemoveSlot>(command_queue(synth)->try_pop().value()));
 }
 

@@ -53,7 +53,7 @@ class SynthRig : public testing::Test {
   void add_fonts(std::size_t count) {
     const auto path = folder.write("small.sf2", small_font_file());
     const auto font = std::make_shared<const synth::Instrument>(test::must(synth::instrument::load(path)));
-    synth.rack.resize(synth.rack.size() + count, {.path = path, .font = font});
+    synth.rack.entries.resize(synth.rack.entries.size() + count, {.path = path, .font = font});
     apply_rack(synth);
   }
 

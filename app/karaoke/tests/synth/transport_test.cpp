@@ -1,3 +1,4 @@
+#include "synth/transport.h"
 #include "synth/stem_mixer.h"
 #include "synth_rig.h"
 
@@ -17,7 +18,7 @@ TEST_F(Transport, KeyAndSpeedKeepToTheirRangesAndTheKeySparesTheDrums) {
 
   for (const auto& [asked, kept] : {std::pair(1.23456, 1.235), {0.3, 0.5}, {2.0, 1.5}, {NAN, 1.5}}) {
     set_speed(synth, asked);
-    EXPECT_EQ(synth.speed, kept) << asked;
+    EXPECT_EQ(synth.transport.speed, kept) << asked;
   }
 }
 
@@ -28,7 +29,7 @@ TEST_F(Transport, AStemSongPlaysInItsOwnKeyAndSpeed) {
   forget_sent();
   set_key(synth, 5);
   set_speed(synth, 0.8);
-  EXPECT_EQ(std::pair(synth.key, synth.speed), std::pair(0, 1.0));
+  EXPECT_EQ(std::pair(synth.transport.key, synth.transport.speed), std::pair(0, 1.0));
   EXPECT_TRUE(sent_nothing());
 }
 
@@ -58,7 +59,7 @@ TEST_F(Transport, PausesSeeksAndEndsOnce) {
     ends += take_song_end(synth);
   }
   EXPECT_EQ(ends, 1);
-  EXPECT_EQ(synth.play_state, PlayState::stopped);
+  EXPECT_EQ(synth.transport.play_state, PlayState::stopped);
 }
 
 TEST_F(Transport, ASongThatWaitsForItsAudioIsNotEndedByWhatTheSongBeforeDid) {
@@ -67,7 +68,7 @@ TEST_F(Transport, ASongThatWaitsForItsAudioIsNotEndedByWhatTheSongBeforeDid) {
   play_for(1);
 
   set_song(synth, song_lasting(5), nullptr);
-  synth.hold_play = true;
+  synth.transport.hold_play = true;
   play(synth);
   EXPECT_FALSE(take_song_end(synth));
   EXPECT_EQ(song_position(synth), 0) << "the engine still tells of the first song";
@@ -90,7 +91,7 @@ TEST_F(Transport, ANewFeelGoesOnFromTheSamePlace) {
 
   set_human_feel(synth, {1, 1, 1, 1, 1, 1, 1, 1});
   play_for(0.5);
-  EXPECT_NE(synth.song_human, nullptr);
+  EXPECT_NE(synth.transport.song_human, nullptr);
   EXPECT_NEAR(song_position(synth), 1.5, 0.02);
 }
 

@@ -7,7 +7,8 @@
 #include "assets/discovery.h"
 #include "config/settings.h"
 #include "ui/background/background.h"
-#include "ui/memory_ids.h"
+#include "ui/background/background_ids.h"
+#include "ui/stage/stage_ids.h"
 
 namespace zov::player::ui {
 

@@ -7,7 +7,9 @@
 #include "flow/play_queue.h"
 #include "music/note_names.h"
 #include "rhythm/song_beat.h"
+#include "synth/mixer.h"
 #include "synth/synth_control.h"
+#include "synth/transport.h"
 #include "ui/commands/commands.h"
 #include "zov_i18n/tr.h"
 
@@ -21,7 +23,7 @@ std::string with_value(std::string_view label, std::string_view value) {
 }
 
 std::string bpm_text(const App& app, double change) {
-  return fmt::format("{:.0f} BPM", base_bpm(app) * app.synth.speed + change);
+  return fmt::format("{:.0f} BPM", base_bpm(app) * app.synth.transport.speed + change);
 }
 
 std::string next_song_label(const PlayQueue& queue) {
@@ -32,13 +34,13 @@ std::string next_song_label(const PlayQueue& queue) {
 std::string_view plain_label(const App& app, QuickCommand command) {
   const config::Settings& settings = app.settings;
   switch (command) {
-    case play_pause: return app.synth.play_state == PlayState::playing ? "พักเพลง" : "เล่นเพลง";
+    case play_pause: return app.synth.transport.play_state == PlayState::playing ? "พักเพลง" : "เล่นเพลง";
     case restart: return "ร้องใหม่ตั้งแต่ต้น";
     case stop: return "หยุด";
     case speed_reset: return "ความเร็วปกติ (100%)";
     case search_songs: return "ค้นหาเพลง";
     case clear_queue: return "ล้างคิว";
-    case melody: return app.synth.melody_off ? "เปิดเมโลดี้ร้องนำ (ช่อง 9)" : "ปิดเมโลดี้ร้องนำ (ช่อง 9)";
+    case melody: return app.synth.mixer.melody_off ? "เปิดเมโลดี้ร้องนำ (ช่อง 9)" : "ปิดเมโลดี้ร้องนำ (ช่อง 9)";
     case reset_mixer: return "รีเซ็ตมิกเซอร์แชนแนลของเพลงนี้";
     case add_sound_file: return "เพิ่มไฟล์เสียง (SF2 · SF3 · SFZ · ZOVSF)…";
     case full_screen: return app.shell.fullscreen ? "ออกจากเต็มจอ" : "เต็มจอ";
@@ -64,8 +66,8 @@ std::string key_label(const App& app, int shift) {
 std::string command_label(const App& app, QuickCommand command) {
   switch (command) {
     case next: return next_song_label(app.queue);
-    case key_up: return with_value("เพิ่มคีย์", key_label(app, app.synth.key + 1));
-    case key_down: return with_value("ลดคีย์", key_label(app, app.synth.key - 1));
+    case key_up: return with_value("เพิ่มคีย์", key_label(app, app.synth.transport.key + 1));
+    case key_down: return with_value("ลดคีย์", key_label(app, app.synth.transport.key - 1));
     case key_reset: return with_value("คีย์เดิมของเพลง", key_label(app, 0));
     case faster: return with_value("เร็วขึ้น", bpm_text(app, +1));
     case slower: return with_value("ช้าลง", bpm_text(app, -1));

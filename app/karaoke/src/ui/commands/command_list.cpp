@@ -6,7 +6,9 @@
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
 #include "library/library.h"
+#include "synth/mixer.h"
 #include "synth/synth_control.h"
+#include "synth/transport.h"
 #include "ui/commands/commands.h"
 #include "zov_base/unicode.h"
 #include "zov_gui/icons.h"
@@ -81,8 +83,8 @@ bool is_offered(const App& app, QuickCommand command) {
     case faster:
     case slower:
     case reset_mixer: return advanced && has_song;
-    case key_reset: return advanced && has_song && app.synth.key != 0;
-    case speed_reset: return advanced && has_song && std::abs(app.synth.speed - 1) > 0.001;
+    case key_reset: return advanced && has_song && app.synth.transport.key != 0;
+    case speed_reset: return advanced && has_song && std::abs(app.synth.transport.speed - 1) > 0.001;
     case add_sound_file: return advanced;
     case rescan: return !app.library.db().sources().empty();
     default: return true;
@@ -113,8 +115,8 @@ std::string_view command_category(QuickCommand command) {
 
 std::string_view command_icon(const App& app, QuickCommand command) {
   const config::Settings& settings = app.settings;
-  if (command == play_pause && app.synth.play_state == PlayState::playing) return icon::pause;
-  if (command == melody && app.synth.melody_off) return icon::mic_off;
+  if (command == play_pause && app.synth.transport.play_state == PlayState::playing) return icon::pause;
+  if (command == melody && app.synth.mixer.melody_off) return icon::mic_off;
   if (command == cycle_lyric_mode && settings.lyric_mode == config::LyricMode::wide)
     return icon::gallery_vertical;
   if (command == toggle_second_screen && settings.second_screen.open) return icon::monitor_off;

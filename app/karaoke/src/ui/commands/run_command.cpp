@@ -9,6 +9,7 @@
 #include "library/library_steps.h"
 #include "sound/sound_actions.h"
 #include "synth/mixer.h"
+#include "synth/rack.h"
 #include "synth/transport.h"
 #include "ui/commands/commands.h"
 #include "ui/window/full_screen.h"
@@ -23,7 +24,7 @@ void play_or_pause(App& app) {
 
 void ask_for_sound_files(App& app) {
   DialogRequest request{.kind = DialogKind::sound_files};
-  if (!app.synth.rack.empty()) request.start = app.synth.rack.back().path;
+  if (!app.synth.rack.entries.empty()) request.start = app.synth.rack.entries.back().path;
   open_dialog(app, std::move(request));
 }
 
@@ -38,8 +39,8 @@ CommandOutcome run_command(App& app, gui::Context& ctx, QuickCommand command) {
     case Command::restart: restart_song(app); return close;
     case Command::stop: stop(app); return close;
     case Command::next: play_next(app); return close;
-    case Command::key_up: set_key(synth, synth.key + 1); return stay;
-    case Command::key_down: set_key(synth, synth.key - 1); return stay;
+    case Command::key_up: set_key(synth, synth.transport.key + 1); return stay;
+    case Command::key_down: set_key(synth, synth.transport.key - 1); return stay;
     case Command::key_reset: set_key(synth, 0); return stay;
     case Command::faster: nudge_tempo(app, +1); return stay;
     case Command::slower: nudge_tempo(app, -1); return stay;

@@ -4,6 +4,7 @@
 #include "mix/mix_memory.h"
 #include "sound/audio_io.h"
 #include "sound/sound_actions.h"
+#include "synth/mixer.h"
 #include "ui/kit.h"
 #include "ui/menus/menu_item.h"
 #include "ui/menus/submenus.h"
@@ -41,7 +42,7 @@ void advanced_entries(gui::Ui& menu, App& app) {
 
 void sound_menu(gui::Ui& menu, App& app) {
   if (menu_item(menu, icon::mic_off, "ปิดเมโลดี้ร้องนำ (ช่อง 9)",
-                {.shortcut = "Ctrl G", .checked = app.synth.melody_off, .keep_open = true})) {
+                {.shortcut = "Ctrl G", .checked = app.synth.mixer.melody_off, .keep_open = true})) {
     toggle_melody(app);
   }
   if (menu_item(menu, icon::guitar, "ฟังก์ชันไมค์และเครื่องดนตรีที่ต่อเพิ่มเข้ามา",

@@ -3,6 +3,7 @@
 #include "flow/play_queue.h"
 #include "flow/playback.h"
 #include "synth/synth_control.h"
+#include "synth/transport.h"
 #include "ui/commands/commands.h"
 #include "ui/menus/menu_item.h"
 #include "ui/menus/menus.h"
@@ -13,7 +14,7 @@ namespace zov::player::ui {
 void menu_transport(gui::Ui& menu, App& app) {
   if (app.playing.current) menu_heading(menu, app.playing.current->song.title);
 
-  const PlayState state = app.synth.play_state;
+  const PlayState state = app.synth.transport.play_state;
   const bool loaded = state != PlayState::fresh;
   const bool playing = state == PlayState::playing;
   if (menu_item(menu, playing ? icon::pause : icon::play, playing ? "พัก" : "เล่น",

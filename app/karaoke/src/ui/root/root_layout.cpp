@@ -5,7 +5,7 @@
 #include "score/score_tracker.h"
 #include "skin/skin.h"
 #include "sound/tune_key.h"
-#include "ui/memory_ids.h"
+#include "ui/root/window_ids.h"
 #include "ui/style/fonts.h"
 #include "ui/style/style.h"
 

@@ -1,7 +1,7 @@
 #include "ui/root/toast_stack.h"
 
 #include "app/app.h"
-#include "app/windows.h"
+#include "search/overlay.h"
 #include "ui/kit.h"
 
 namespace zov::player::ui {
@@ -29,7 +29,7 @@ void toast_card(gui::Ui& stack, const Toast& toast, double now) {
 
 void toast_stack(gui::Context& ctx, const App& app) {
   const std::vector<Toast>& toasts = app.toasts.shown;
-  if (toasts.empty() || app.windows.overlay) return;
+  if (toasts.empty() || app.overlay.open) return;
 
   // As wide as the widest can be, so that none shifts when another comes or goes.
   const gui::Area corner = {.order = gui::Order::tooltip,

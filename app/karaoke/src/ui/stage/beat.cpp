@@ -3,15 +3,17 @@
 #include "app/app.h"
 #include "flow/now_playing.h"
 #include "rhythm/song_beat.h"
+#include "synth/mixer.h"
 #include "synth/readings.h"
-#include "ui/memory_ids.h"
+#include "synth/transport.h"
+#include "ui/stage/stage_ids.h"
 
 namespace zov::player::ui {
 namespace {
 
 bool has_kick(const SynthControl& synth) {
-  for (std::size_t note = 0; note < synth.drum_notes.size(); ++note) {
-    if (synth.drum_notes[note] && synth::general_midi_drum_pieces[note] == synth::DrumPiece::kick)
+  for (std::size_t note = 0; note < synth.transport.drum_notes.size(); ++note) {
+    if (synth.transport.drum_notes[note] && synth::general_midi_drum_pieces[note] == synth::DrumPiece::kick)
       return true;
   }
   return false;
@@ -28,7 +30,7 @@ float KickDetector::flash(double now, float peak) {
 }
 
 float kick_flash(gui::Context& ctx, const App& app) {
-  if (app.synth.play_state != PlayState::playing) return 0;
+  if (app.synth.transport.play_state != PlayState::playing) return 0;
   if (!has_kick(app.synth)) return app.playing.current ? std::pow(1 - beat_position(app).fraction, 3.0f) : 0;
   const auto peaks = strip_peaks(app.synth, StripKind::piece, index_of(synth::DrumPiece::kick));
   return kept::kick_detector.at(ctx).flash(app.now, std::max(peaks.left, peaks.right));
@@ -40,7 +42,7 @@ void beat_dots(const gui::Painter& painter, gui::Vec2 right_center, const App& a
   constexpr float radius = 4.5f;
   constexpr float pitch = 15;
   const auto beat = beat_position(app);
-  const bool playing = app.synth.play_state == PlayState::playing;
+  const bool playing = app.synth.transport.play_state == PlayState::playing;
   const float swell = (1 - beat.fraction) * (1 - beat.fraction);
   for (int dot = 0; dot < dots; ++dot) {
     const auto center = right_center - gui::Vec2{radius + pitch * (dots - 1 - dot), 0};

@@ -5,7 +5,6 @@
 #include "flow/now_playing.h"
 #include "synth/transport.h"
 #include "ui/background/backdrop.h"
-#include "ui/memory_ids.h"
 #include "ui/menus/menus.h"
 #include "ui/overlay/overlay.h"
 #include "ui/stage/beat.h"
@@ -14,6 +13,7 @@
 #include "ui/stage/song_stage.h"
 #include "ui/stage/stage.h"
 #include "ui/stage/stage_clock.h"
+#include "ui/stage/stage_ids.h"
 #include "ui/window/full_screen.h"
 
 namespace zov::player::ui {
@@ -51,7 +51,7 @@ void chord_chart(gui::Ui& ui, gui::Rect stage, const App& app) {
   const auto& settings = app.settings;
   if (!is_main_window(ui) || !settings.show_chords || settings.chords_hidden || app.playing.song_done) return;
   paint_chord_chart(ui.painter(), stage,
-                    {.chords = {app.playing.current->chords, app.synth.key},
+                    {.chords = {app.playing.current->chords, app.synth.transport.key},
                      .time = song_position(app.synth),
                      .style = settings.chord_style,
                      .width_percent = settings.chord_box_pct});

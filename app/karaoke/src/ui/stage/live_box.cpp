@@ -1,11 +1,11 @@
 // Key, tempo and volume, at hand while a song plays.
 #include "app/app.h"
-#include "app/windows.h"
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "flow/playback.h"
 #include "music/note_names.h"
 #include "rhythm/song_beat.h"
+#include "search/overlay.h"
 #include "search/search_box.h"
 #include "synth/mixer.h"
 #include "synth/transport.h"
@@ -57,7 +57,7 @@ int stepper_row(gui::Ui& ui, Rect row, const Stepper& stepper) {
 }
 
 void key_row(gui::Ui& ui, Rect row, App& app) {
-  const int shift = app.synth.key;
+  const int shift = app.synth.transport.key;
   const auto key = transpose_name(app.playing.current->doc.meta.key.value_or(""), shift);
   const int step = stepper_row(ui, row,
                                {.label = shift == 0 ? "KEY" : "KEY " + fmt_signed(shift),
@@ -67,14 +67,14 @@ void key_row(gui::Ui& ui, Rect row, App& app) {
 }
 
 void tempo_row(gui::Ui& ui, Rect row, App& app) {
-  const double speed = app.synth.speed;
+  const double speed = app.synth.transport.speed;
   const int step = stepper_row(
       ui, row,
       {.label = std::abs(speed - 1) < 0.001 ? "BPM" : fmt::format("BPM {}%", round_to<int>(speed * 100)),
        .value = std::to_string(round_to<int>(base_bpm(app) * speed)),
        .hint = tr("ความเร็วทีละ 1 BPM  , .")});
   if (step != 0) nudge_tempo(app, step);
-  if (app.synth.play_state != PlayState::playing) return;
+  if (app.synth.transport.play_state != PlayState::playing) return;
   const float flash = std::pow(1 - beat_position(app).fraction, 3.0f);
   ui.painter().disc(row.left_center() + Vec2{6, 0}, 3,
                     mix_color(palette().dim.faded(0.4f), palette().pulse, flash));
@@ -90,12 +90,12 @@ void volume_row(gui::Ui& ui, Rect row, SynthControl& synth) {
 
   const auto& painter = ui.painter();
   const bool in_hand = response.hovered() || response.dragged();
-  const auto level = track.with_width(synth.volume * track.width());
+  const auto level = track.with_width(synth.mixer.volume * track.width());
   painter.fill(track, palette().line);
   painter.fill(level, in_hand ? palette().accent : palette().text);
   if (in_hand) painter.fill(Rect::centered(level.right_center(), {6, 14}), palette().accent);
   painter.text(row.right_center() - Vec2{text_inset, 0}, Anchor::right_center,
-               std::to_string(round_to<int>(synth.volume * 100)), 13, palette().text);
+               std::to_string(round_to<int>(synth.mixer.volume * 100)), 13, palette().text);
 }
 
 void rows(gui::Ui& ui, App& app) {
@@ -109,7 +109,7 @@ void rows(gui::Ui& ui, App& app) {
 }
 
 bool is_room_needed(const App& app) {
-  return app.windows.overlay || app.search.is_active();
+  return app.overlay.open || app.search.is_active();
 }
 
 }  // namespace

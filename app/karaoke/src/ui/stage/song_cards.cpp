@@ -5,6 +5,7 @@
 #include "flow/play_queue.h"
 #include "music/note_names.h"
 #include "synth/synth_control.h"
+#include "synth/transport.h"
 #include "ui/stage/lyrics/cue.h"
 #include "ui/stage/lyrics/lyric_text.h"
 #include "ui/stage/stage.h"
@@ -82,7 +83,7 @@ void intro_card(const gui::Painter& painter, gui::Rect box, float size, const Ap
   paint_lyric_text(painter, card.place(-0.2f, Anchor::center_bottom, meta.title, 1.05f), colors, all_sung);
   card.plain(0.15f, Anchor::center_top, meta.artist, 0.5f, colors.unsung);
   if (meta.key) {
-    const auto key = transpose_name(*meta.key, app.synth.key).value_or(*meta.key);
+    const auto key = transpose_name(*meta.key, app.synth.transport.key).value_or(*meta.key);
     card.note(0.95f, trf("{}  คีย์ {}", icon::keyboard_music, key), 0.32f * size, stage_color::blue);
   }
   const auto& lines = app.playing.current->timeline.lines;

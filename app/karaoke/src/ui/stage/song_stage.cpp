@@ -5,18 +5,18 @@
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "synth/transport.h"
-#include "ui/memory_ids.h"
 #include "ui/stage/lyrics/lyric_clock.h"
 #include "ui/stage/lyrics/lyrics.h"
 #include "ui/stage/song_cards.h"
+#include "ui/stage/stage_ids.h"
 
 namespace zov::player::ui {
 namespace {
 
 double lyric_time(gui::Context& ctx, const App& app) {
   const auto& synth = app.synth;
-  const double played = kept::lyric_clock.at(ctx).read(app.now, song_position(synth), synth.speed,
-                                                       synth.play_state == PlayState::playing);
+  const double played = kept::lyric_clock.at(ctx).read(app.now, song_position(synth), synth.transport.speed,
+                                                       synth.transport.play_state == PlayState::playing);
   return app.shell.seek_preview.value_or(played) - app.settings.lyric_offset_ms / 1000.0;
 }
 
@@ -41,7 +41,7 @@ void follow_chosen_parts(CurrentSong& current, const config::Settings& settings)
 
 std::optional<SongChords> chords_over_lyrics(const App& app) {
   if (!app.settings.chords_over_lyrics || app.settings.chords_hidden) return std::nullopt;
-  return SongChords{app.playing.current->chords, app.synth.key};
+  return SongChords{app.playing.current->chords, app.synth.transport.key};
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void song_stage(gui::Ui& ui, gui::Rect stage, App& app, const LyricPalette& colo
   const float size = lyric_size(stage, app.settings);
   follow_chosen_parts(*app.playing.current, app.settings);
   title_line(painter, stage, app);
-  if (app.playing.song_done && app.synth.play_state != PlayState::playing)
+  if (app.playing.song_done && app.synth.transport.play_state != PlayState::playing)
     return end_card(painter, stage, size, app, colors);
 
   const Lines lines = app.playing.current->timeline.lines;

@@ -3,11 +3,11 @@
 #include "app/app.h"
 #include "app/screen_actions.h"
 #include "app/shell.h"
-#include "app/windows.h"
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
 #include "flow/playback.h"
+#include "search/overlay.h"
 #include "sound/sound_actions.h"
 #include "synth/mixer.h"
 #include "synth/transport.h"
@@ -34,7 +34,7 @@ struct Shortcut {
 };
 
 void nudge_volume(App& app, float by) {
-  set_master_volume(app.synth, app.synth.volume + by);
+  set_master_volume(app.synth, app.synth.mixer.volume + by);
 }
 
 void seek_by(App& app, double seconds) {
@@ -42,7 +42,7 @@ void seek_by(App& app, double seconds) {
 }
 
 bool is_playing(const App& app) {
-  return app.synth.play_state == PlayState::playing;
+  return app.synth.transport.play_state == PlayState::playing;
 }
 
 void pause_if_playing(App& app) {
@@ -105,8 +105,8 @@ constexpr Shortcut transport_keys[] = {
 };
 
 constexpr Shortcut advanced_keys[] = {
-    {{}, Key::insert, [](App& app) { set_key(app.synth, app.synth.key + 1); }},
-    {{}, Key::del, [](App& app) { set_key(app.synth, app.synth.key - 1); }},
+    {{}, Key::insert, [](App& app) { set_key(app.synth, app.synth.transport.key + 1); }},
+    {{}, Key::del, [](App& app) { set_key(app.synth, app.synth.transport.key - 1); }},
     {{}, Key::page_up, [](App& app) { nudge_tempo(app, 1); }},
     {{}, Key::page_down, [](App& app) { nudge_tempo(app, -1); }},
 };
@@ -127,7 +127,7 @@ void take_window_keys(App& app, gui::Context& ctx) {
 }  // namespace
 
 void handle_keys(App& app, gui::Context& ctx) {
-  if (app.windows.overlay || ctx.is_typing()) return;
+  if (app.overlay.open || ctx.is_typing()) return;
   ctx.clear_focus();
   const auto run = [&](const Shortcut& shortcut) { return run_if_pressed(shortcut, app, ctx.input()); };
   if (std::ranges::any_of(before_search, run)) return;

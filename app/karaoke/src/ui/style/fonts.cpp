@@ -4,7 +4,7 @@
 #include "app/shell.h"
 #include "app/toasts.h"
 #include "config/settings.h"
-#include "ui/memory_ids.h"
+#include "ui/root/window_ids.h"
 #include "zov_base/file.h"
 #include "zov_base/path.h"
 #include "zov_i18n/tr.h"

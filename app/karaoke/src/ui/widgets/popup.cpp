@@ -1,6 +1,6 @@
 #include "ui/widgets/popup.h"
 
-#include "ui/memory_ids.h"
+#include "ui/root/window_ids.h"
 
 namespace zov::player::ui {
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/windows.h"
 #include "flow/play_queue.h"
 #include "search/overlay.h"
 #include "support/test_screen.h"

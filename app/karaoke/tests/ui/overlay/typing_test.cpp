@@ -7,6 +7,7 @@
 #include "search/search_box.h"
 #include "support/test_screen.h"
 #include "synth/synth_control.h"
+#include "synth/transport.h"
 #include "zov_fixtures/songs.h"
 
 namespace zov::player {
@@ -25,7 +26,7 @@ TEST(TypedSearch, FindsAThaiTitleOnTheStageSingsItAndQueuesTheNext) {
   player.advance(0.5);
   ASSERT_TRUE(player->playing.current);
   EXPECT_EQ(player->playing.current->song.title, "ดอกไม้ริมทาง");
-  EXPECT_EQ(player->synth.play_state, PlayState::playing);
+  EXPECT_EQ(player->synth.transport.play_state, PlayState::playing);
 
   screen.type("ลมหนาว");
   screen.press(gui::Key::enter);

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/shell.h"
-#include "app/windows.h"
 #include "flow/play_queue.h"
+#include "search/overlay.h"
+#include "synth/transport.h"
 #include "ui/stage/singing_screen.h"
 
 namespace zov::player {
@@ -30,7 +31,7 @@ TEST(StageKeys, WorkTheTransport) {
   for (const auto& step : steps) {
     player.screen().press(step.key, step.modifiers);
     player.advance(0.03);
-    EXPECT_EQ(player->synth.play_state, step.state) << &step - steps;
+    EXPECT_EQ(player->synth.transport.play_state, step.state) << &step - steps;
     EXPECT_NEAR(song_position(player->synth), step.position, 0.4) << &step - steps;
   }
   EXPECT_TRUE(player->queue.end_after_song);
@@ -43,12 +44,12 @@ TEST(StageKeys, KeyTempoAndCommandsAreForAdvancedMode) {
     player.screen().press(Key::insert);
     player.screen().press(Key::page_down);
     player.screen().press(Key::k, ctrl);
-    EXPECT_EQ(player->synth.key, advanced ? 1 : 0);
-    EXPECT_EQ(player->synth.speed < 1, advanced);
-    EXPECT_EQ(player->windows.overlay.has_value(), advanced);
+    EXPECT_EQ(player->synth.transport.key, advanced ? 1 : 0);
+    EXPECT_EQ(player->synth.transport.speed < 1, advanced);
+    EXPECT_EQ(player->overlay.open.has_value(), advanced);
   }
   player.screen().press(Key::f7);
-  EXPECT_EQ(player->synth.play_state, PlayState::playing) << "the overlay has the keys";
+  EXPECT_EQ(player->synth.transport.play_state, PlayState::playing) << "the overlay has the keys";
 }
 
 TEST(StageKeys, OneKeyShowsAndHidesTheChords) {

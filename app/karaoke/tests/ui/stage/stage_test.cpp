@@ -6,6 +6,7 @@
 #include "library/library.h"
 #include "score/score.h"
 #include "search/overlay.h"
+#include "synth/mixer.h"
 #include "ui/stage/singing_screen.h"
 #include "zov_fixtures/songs.h"
 #include "zov_i18n/tr.h"
@@ -126,7 +127,7 @@ TEST(LiveBox, StepsKeyAndTempoAndSetsTheVolume) {
   screen.click(beside("VOL", 73));
   EXPECT_TRUE(screen.shows("KEY -1"));
   EXPECT_TRUE(screen.shows("BPM 101%"));
-  EXPECT_NEAR(player->synth.volume, 0.5f, 0.02f);
+  EXPECT_NEAR(player->synth.mixer.volume, 0.5f, 0.02f);
 
   player->settings.advanced = false;
   EXPECT_FALSE(player.shows("KEY"));

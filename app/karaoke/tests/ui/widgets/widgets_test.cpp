@@ -3,7 +3,7 @@
 #include "rhythm/song_beat.h"
 #include "synth/levels.h"
 #include "ui/kit.h"
-#include "ui/memory_ids.h"
+#include "ui/root/window_ids.h"
 #include "zov_gui/harness.h"
 
 namespace zov::player::ui {

@@ -1,9 +1,9 @@
 // Shows the search box's panel on the stage, and carries out what the panel reports.
 #include "app/app.h"
-#include "app/windows.h"
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "library/library.h"
+#include "search/overlay.h"
 #include "search/preview_loader.h"
 #include "ui/overlay/overlay.h"
 #include "ui/overlay/quick/panels.h"
@@ -95,7 +95,7 @@ void show_detail(App& app, gui::Context& ctx, gui::Vec2 corner, float width) {
 }  // namespace
 
 void quick_overlay(gui::Ui& ui, App& app, gui::Rect stage) {
-  if (app.windows.overlay) return;
+  if (app.overlay.open) return;
   close_idle_search(app);
   const float top =
       app.playing.current ? std::max(below_title_line, title_line_room(stage).height()) : stage_margin;

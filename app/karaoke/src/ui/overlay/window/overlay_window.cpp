@@ -1,11 +1,11 @@
 // One frame of the overlay: its keys, the backdrop, the window, and what follows from them.
 #include "app/app.h"
-#include "app/windows.h"
+#include "search/overlay.h"
 #include "ui/kit.h"
-#include "ui/memory_ids.h"
 #include "ui/overlay/overlay.h"
 #include "ui/overlay/window/chrome.h"
 #include "ui/overlay/window/list_page.h"
+#include "ui/root/window_ids.h"
 
 namespace zov::player::ui {
 namespace {
@@ -120,10 +120,10 @@ void follow(App& app, CommandOutcome outcome) {
 
 // Runs a step on a copy of the state, since a command or the About page may close the overlay meanwhile.
 void run_step(App& app, FunctionRef<CommandOutcome(OverlayState&, ListPage*)> step) {
-  if (!app.windows.overlay) return;
-  OverlayState state = *app.windows.overlay;
+  if (!app.overlay.open) return;
+  OverlayState state = *app.overlay.open;
   const CommandOutcome outcome = step(state, make_list_page(app, state).get());
-  if (app.windows.overlay) app.windows.overlay = std::move(state);
+  if (app.overlay.open) app.overlay.open = std::move(state);
   follow(app, outcome);
 }
 

@@ -1,8 +1,8 @@
 #include "ui/stage/lyrics/lyrics.h"
 
-#include "ui/memory_ids.h"
 #include "ui/stage/lyrics/line_marks.h"
 #include "ui/stage/lyrics/wipe.h"
+#include "ui/stage/stage_ids.h"
 #include "zov_base/unicode.h"
 
 namespace zov::player::ui {

@@ -7,16 +7,17 @@
 #include "app/shell.h"
 #include "config/settings.h"
 #include "flow/play_queue.h"
+#include "full/bar/bar_commands.h"
+#include "full/bar/bar_ids.h"
+#include "full/bar/bar_widgets.h"
+#include "full/bar/bottom_bar.h"
+#include "full/bar/record_buttons.h"
 #include "search/overlay.h"
 #include "search/search_box.h"
 #include "sound/sound_actions.h"
+#include "synth/mixer.h"
 #include "synth/synth_control.h"
-#include "ui/bar/bar_commands.h"
-#include "ui/bar/bar_widgets.h"
-#include "ui/bar/bottom_bar.h"
-#include "ui/bar/record_buttons.h"
 #include "ui/kit.h"
-#include "ui/memory_ids.h"
 #include "ui/menus/menus.h"
 #include "ui/window/full_screen.h"
 #include "ui/window/mini_mode.h"
@@ -87,7 +88,7 @@ std::vector<BarItem> command_items(const App& app) {
   const auto& settings = app.settings;
   const bool full = app.shell.fullscreen;
   const bool locked = app.shell.show_lock;
-  const bool melody_off = app.synth.melody_off;
+  const bool melody_off = app.synth.mixer.melody_off;
   const bool chords_off = settings.chords_hidden || !(settings.show_chords || settings.chords_over_lyrics);
   return {
       {.key = "full",

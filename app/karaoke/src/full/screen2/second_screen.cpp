@@ -1,9 +1,9 @@
-#include "ui/screen2/second_screen.h"
+#include "full/screen2/second_screen.h"
 
 #include "app/app.h"
 #include "config/settings.h"
+#include "full/screen2/screen2_ids.h"
 #include "ui/kit.h"
-#include "ui/memory_ids.h"
 #include "ui/stage/stage.h"
 #include "ui/window/full_screen.h"
 

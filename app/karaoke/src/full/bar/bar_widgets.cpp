@@ -1,4 +1,4 @@
-#include "ui/bar/bar_widgets.h"
+#include "full/bar/bar_widgets.h"
 
 #include <algorithm>
 

@@ -3,12 +3,13 @@
 #include "app/shell.h"
 #include "config/settings.h"
 #include "flow/play_queue.h"
+#include "full/bar/bar_commands.h"
+#include "full/bar/bar_widgets.h"
 #include "search/search_box.h"
 #include "support/test_screen.h"
+#include "synth/mixer.h"
 #include "synth/synth_control.h"
 #include "synth/transport.h"
-#include "ui/bar/bar_commands.h"
-#include "ui/bar/bar_widgets.h"
 #include "zov_fixtures/songs.h"
 
 namespace zov::player {
@@ -53,7 +54,7 @@ TEST(Bar, PlaysPausesStopsAndShowsWhatComesNext) {
   EXPECT_TRUE(screen.shows("พิมพ์ชื่อเพลงเพื่อค้นหา"));
   queue_song(player, player.write_song({.id = "A1", .title = "ดอกไม้"}));
   player.advance(0.5);
-  EXPECT_EQ(player->synth.play_state, PlayState::playing);
+  EXPECT_EQ(player->synth.transport.play_state, PlayState::playing);
   EXPECT_TRUE(screen.shows("คิวว่าง"));
 
   queue_song(player, player.write_song({.id = "B2", .title = "ลมหนาว"}));
@@ -61,26 +62,26 @@ TEST(Bar, PlaysPausesStopsAndShowsWhatComesNext) {
   EXPECT_TRUE(screen.shows("ลมหนาว"));
 
   screen.click("พัก (F6)");
-  EXPECT_EQ(player->synth.play_state, PlayState::paused);
+  EXPECT_EQ(player->synth.transport.play_state, PlayState::paused);
   screen.click("เล่น (F5)");
-  EXPECT_EQ(player->synth.play_state, PlayState::playing);
+  EXPECT_EQ(player->synth.transport.play_state, PlayState::playing);
   screen.click("หยุดและกลับไปต้นเพลง (F7)");
-  EXPECT_EQ(player->synth.play_state, PlayState::stopped);
+  EXPECT_EQ(player->synth.transport.play_state, PlayState::stopped);
 }
 
 TEST(Bar, MutesAndGivesTheVolumeBack) {
   TestScreen player;
   auto& screen = player.screen();
-  player->synth.volume = 0.5f;
+  player->synth.mixer.volume = 0.5f;
   screen.click("ปิดเสียง");
-  EXPECT_EQ(player->synth.volume, 0);
+  EXPECT_EQ(player->synth.mixer.volume, 0);
   screen.click("เปิดเสียง");
-  EXPECT_EQ(player->synth.volume, 0.5f);
+  EXPECT_EQ(player->synth.mixer.volume, 0.5f);
 
   TestScreen fresh;
-  fresh->synth.volume = 0.001f;  // as good as silent
+  fresh->synth.mixer.volume = 0.001f;  // as good as silent
   fresh.screen().click("เปิดเสียง");
-  EXPECT_EQ(fresh->synth.volume, 0.8f);
+  EXPECT_EQ(fresh->synth.mixer.volume, 0.8f);
 }
 
 TEST(Bar, SeeksWhereTheStripIsClicked) {

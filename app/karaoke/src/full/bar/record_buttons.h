@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "ui/bar/bar_commands.h"
+#include "full/bar/bar_commands.h"
 
 namespace zov::player::ui::bar {
 

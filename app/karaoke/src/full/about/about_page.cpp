@@ -1,13 +1,15 @@
-#include "ui/about/about_page.h"
+#include "full/about/about_page.h"
 
 #include "app/app.h"
 #include "app/host.h"
 #include "app/product.h"
 #include "app/toasts.h"
 #include "config/settings.h"
+#include "full/bar/bar_widgets.h"
 #include "library/library.h"
+#include "synth/output.h"
+#include "synth/rack.h"
 #include "synth/synth_control.h"
-#include "ui/bar/bar_widgets.h"
 #include "ui/kit.h"
 #include "zov_platform/desktop.h"
 #include "zov_platform/system_info.h"
@@ -44,8 +46,8 @@ void requirement_row(gui::Ui& grid, std::string_view label, std::string_view val
 }
 
 std::string sound_text(const SynthControl& synth) {
-  if (synth.output_error) return trf("ไม่มีเสียงออก ({})", *synth.output_error);
-  return synth.status.empty() ? synth.output_device : synth.status;
+  if (synth.outputs.output_error) return trf("ไม่มีเสียงออก ({})", *synth.outputs.output_error);
+  return synth.outputs.status.empty() ? synth.outputs.output_device : synth.outputs.status;
 }
 
 void about_system_rows(gui::Ui& grid, const App& app) {
@@ -55,8 +57,8 @@ void about_system_rows(gui::Ui& grid, const App& app) {
   info_row(grid, "ระบบ", fmt::format("{} / x86_64", platform::system_version()));
   info_row(grid, "คลังเพลง",
            trf("{} จาก {}", trn("{} เพลง", db.songs().size()), trn("{} โฟลเดอร์", db.sources().size())));
-  const auto loaded =
-      std::ranges::count_if(app.synth.rack, [](const RackEntry& entry) { return entry.font != nullptr; });
+  const auto loaded = std::ranges::count_if(app.synth.rack.entries,
+                                            [](const RackEntry& entry) { return entry.font != nullptr; });
   info_row(grid, "SoundFont", trn("{} ไฟล์", loaded));
 }
 

@@ -1,8 +1,8 @@
 // The tour card's drawn pictures of the right-click menu and of a search, and its buttons.
 #include <cmath>
 
+#include "full/tour/tour.h"
 #include "ui/kit.h"
-#include "ui/tour/tour.h"
 
 namespace zov::player::ui::tour {
 namespace {

@@ -1,9 +1,10 @@
-#include "ui/bar/record_buttons.h"
+#include "full/bar/record_buttons.h"
 
 #include <cmath>
 
 #include "app/app.h"
 #include "config/settings.h"
+#include "full/bar/bar_widgets.h"
 #include "music/time_text.h"
 #include "record/audio_recorder.h"
 #include "record/file_names.h"
@@ -11,7 +12,6 @@
 #include "record/screen_recorder.h"
 #include "synth/levels.h"
 #include "synth/synth_control.h"
-#include "ui/bar/bar_widgets.h"
 #include "ui/kit.h"
 #include "zov_synth/engine/engine_live.h"
 

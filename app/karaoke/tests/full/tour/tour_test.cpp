@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "config/settings.h"
+#include "full/tour/tour.h"
 #include "support/test_screen.h"
+#include "synth/mixer.h"
 #include "synth/synth_control.h"
-#include "ui/tour/tour.h"
 
 namespace zov::player {
 namespace {
@@ -36,7 +37,7 @@ TEST(Tour, WalksThroughItsStepsWithTheButtonsAndEnds) {
 TEST(Tour, TakesTheKeysWhileItShows) {
   FirstStart player;
   auto& screen = player.screen();
-  const float volume = player->synth.volume;
+  const float volume = player->synth.mixer.volume;
   screen.press(gui::Key::left);
   EXPECT_TRUE(screen.shows("1 / 7"));
   screen.press(gui::Key::right);
@@ -44,7 +45,7 @@ TEST(Tour, TakesTheKeysWhileItShows) {
   EXPECT_TRUE(screen.shows("3 / 7"));
   screen.type("abc");
   screen.press(gui::Key::up);
-  EXPECT_EQ(player->synth.volume, volume);
+  EXPECT_EQ(player->synth.mixer.volume, volume);
   EXPECT_FALSE(screen.shows("abc"));
   screen.press(gui::Key::escape);
   EXPECT_TRUE(player->settings.tour_done);

@@ -1,8 +1,8 @@
-#include "ui/bar/bar_panel.h"
+#include "full/bar/bar_panel.h"
 
 #include "app/app.h"
 #include "config/settings.h"
-#include "ui/bar/bottom_bar.h"
+#include "full/bar/bottom_bar.h"
 #include "ui/kit.h"
 
 namespace zov::player::ui {

@@ -1,11 +1,11 @@
-#include "ui/tour/tour.h"
+#include "full/tour/tour.h"
 
 #include <cmath>
 
 #include "app/app.h"
 #include "config/settings.h"
+#include "full/tour/tour_ids.h"
 #include "ui/kit.h"
-#include "ui/memory_ids.h"
 
 namespace zov::player::ui::tour {
 namespace {

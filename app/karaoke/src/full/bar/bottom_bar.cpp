@@ -1,4 +1,4 @@
-#include "ui/bar/bottom_bar.h"
+#include "full/bar/bottom_bar.h"
 
 #include <cmath>
 #include <numbers>
@@ -9,18 +9,20 @@
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
 #include "flow/playback.h"
+#include "full/bar/bar_ids.h"
+#include "full/bar/bar_widgets.h"
 #include "music/time_text.h"
 #include "rhythm/song_beat.h"
 #include "synth/levels.h"
 #include "synth/mixer.h"
+#include "synth/output.h"
 #include "synth/rack.h"
 #include "synth/synth_control.h"
 #include "synth/transport.h"
-#include "ui/bar/bar_widgets.h"
 #include "ui/kit.h"
-#include "ui/memory_ids.h"
 #include "ui/menus/menus.h"
 #include "ui/stage/lyric_palette.h"
+#include "ui/stage/stage_ids.h"
 #include "zov_synth/engine/engine_live.h"
 
 namespace zov::player::ui {
@@ -47,19 +49,19 @@ std::string clock_text(double seconds) {
 }
 
 bool is_playing(const App& app) {
-  return app.synth.play_state == PlayState::playing;
+  return app.synth.transport.play_state == PlayState::playing;
 }
 
 double shown_position(const App& app) {
   if (app.shell.seek_preview) return *app.shell.seek_preview;
-  return app.synth.song ? song_position(app.synth) : 0;
+  return app.synth.transport.song ? song_position(app.synth) : 0;
 }
 
 void seek_strip(gui::Ui& ui, App& app, const Bar& bar) {
   const gui::Rect area = bar.area;
   const gui::Rect hit{area.min, {area.right(), area.top() + seek_height}};
   const gui::Response strip = ui.interact(hit, ui.id("seek"), gui::Sense::click_and_drag);
-  const double length = app.synth.song ? song_length(app.synth) : 0;
+  const double length = app.synth.transport.song ? song_length(app.synth) : 0;
   const bool has_song = length > 0;
   const float t = ui.ctx().animate_bool(strip.id, has_song && (strip.hovered() || strip.held()));
   const gui::Painter& painter = ui.painter();
@@ -112,7 +114,7 @@ void transport(gui::Ui& ui, App& app, const Bar& bar) {
     play_pause(app);
   }
 
-  const bool can_stop = playing || app.synth.play_state == PlayState::paused;
+  const bool can_stop = playing || app.synth.transport.play_state == PlayState::paused;
   const Vec2 stop_at{left + 88, bar.row};
   if (bar::button(ui, "stop", stop_at, bar::glyph::stop, false, can_stop)
           .tooltip(tr("หยุดและกลับไปต้นเพลง (F7)"))
@@ -142,7 +144,7 @@ float volume(gui::Ui& ui, App& app, const Bar& bar) {
                     pointer->y <= y + 20;
   const float e = ctx.animate(ui.id("volume-open"), near || held ? 1 : 0, 0.15f);
 
-  const float level = app.synth.volume;
+  const float level = app.synth.mixer.volume;
   const bool muted = level <= muted_volume;
   const gui::Response speaker = bar::button(ui, "volume-icon", {x, y}, bar::glyph::speaker, false);
   if (muted) ui.painter().line({x - 9, y + 9}, {x + 9, y - 9}, {2, palette().danger});
@@ -168,7 +170,7 @@ float volume(gui::Ui& ui, App& app, const Bar& bar) {
   held = slider.held();
   if ((slider.held() || slider.clicked()) && slider.pointer())
     set_volume(app, (slider.pointer()->x - from) / (to - from));
-  const float shown = std::clamp(app.synth.volume, 0.0f, 1.0f);
+  const float shown = std::clamp(app.synth.mixer.volume, 0.0f, 1.0f);
   const gui::Painter& painter = ui.painter();
   painter.fill({{from, y - 2}, {to, y + 2}}, 2, track_colour());
   painter.fill({{from, y - 2}, {from + shown * (to - from), y + 2}}, 2, palette().text);
@@ -181,7 +183,7 @@ float volume(gui::Ui& ui, App& app, const Bar& bar) {
 float time_box(gui::Ui& ui, const App& app, const Bar& bar, float slide) {
   const gui::Painter& painter = ui.painter();
   const float left = bar.area.left() + 196 + 80 * slide;
-  const double length = app.synth.song ? song_length(app.synth) : 0;
+  const double length = app.synth.transport.song ? song_length(app.synth) : 0;
   const gui::TextLayout elapsed = painter.layout(clock_text(shown_position(app)), gui::monospace(16));
   const gui::TextLayout total = painter.layout(" / " + clock_text(length), gui::monospace(13));
   const gui::Rect box{{left, bar.row - 15}, {left + elapsed.width() + total.width() + 20, bar.row + 15}};
@@ -208,9 +210,9 @@ float status_icon(gui::Ui& ui, const App& app, const Bar& bar, float cursor) {
   std::string hint;
   if (is_rack_loading(app.synth)) {
     face = bar::glyph::loading, colour = palette().dim, hint = tr("กำลังโหลด SoundFont…");
-  } else if (app.synth.output_error) {
+  } else if (app.synth.outputs.output_error) {
     face = bar::glyph::warning, colour = palette().danger;
-    hint = fmt::format("{}\n{}", no_device_text(app), *app.synth.output_error);
+    hint = fmt::format("{}\n{}", no_device_text(app), *app.synth.outputs.output_error);
   } else {
     return cursor;
   }

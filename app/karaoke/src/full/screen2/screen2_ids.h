@@ -1,0 +1,13 @@
+// What the second screen keeps between frames.
+#pragma once
+
+#include "ui/memory_id.h"
+
+namespace zov::player::ui {
+
+namespace kept {
+
+inline constexpr MemoryId<gui::SecondWindow> second_window{"second-screen"};
+
+}  // namespace kept
+}  // namespace zov::player::ui

@@ -1,0 +1,21 @@
+// What the main window as a whole keeps between frames.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ui/memory_id.h"
+
+namespace zov::player::ui {
+
+struct AppliedSkin;
+
+namespace kept {
+
+inline constexpr MemoryId<AppliedSkin> applied_skin{"skin-applied"};
+inline constexpr MemoryId<std::optional<std::string>> lyric_font{"lyric-font"};  // the file last installed
+inline constexpr MemoryId<bool> popup_open_last_frame{"popup-open-last-frame"};
+inline constexpr MemoryId<gui::Vec2> popup_offset{"popup-offset"};  // with the popup's name
+
+}  // namespace kept
+}  // namespace zov::player::ui
