@@ -21,6 +21,7 @@
 #include "sound/audio_io.h"
 #include "stems/stems.h"
 #include "synth/synth_control.h"
+#include "update/updates.h"
 
 namespace zov::player {
 
@@ -57,7 +58,8 @@ App::App(const Host& host, Edition& edition)
       stems(own<Stems>()),
       score(own<Score>()),
       recording(own<Recording>()),
-      session(own<Session>()) {}
+      session(own<Session>()),
+      updates(own<update::Updates>()) {}
 
 App::~App() {
   while (!records_.empty()) records_.pop_back();

@@ -10,6 +10,10 @@ struct Settings;
 class ConfigFile;
 }  // namespace zov::config
 
+namespace zov::update {
+struct Updates;
+}  // namespace zov::update
+
 namespace zov::player {
 
 class Edition;
@@ -73,6 +77,7 @@ class App {
   Score& score;                       // score/score.h
   Recording& recording;               // record/recording.h
   Session& session;                   // session/session.h
+  update::Updates& updates;           // update/updates.h
 };
 
 }  // namespace zov::player

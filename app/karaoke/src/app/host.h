@@ -25,6 +25,7 @@ struct Folders {
   std::optional<std::string> music;
   std::optional<std::string> recordings;        // where recordings go; unset: the user's own Music folder
   std::vector<std::string> per_user;            // writable, for when the program's own folder is not
+  std::optional<std::string> update;            // downloaded updates: this user's own, made when needed
   std::vector<std::string> system_sound_fonts;  // the last resort for a bank
 
   // A file of the data folder, when there is one.

@@ -14,6 +14,7 @@
 #include "sound/watch.h"
 #include "synth/synth_control.h"
 #include "synth/transport.h"
+#include "update/updates.h"
 
 namespace zov::player {
 namespace {
@@ -39,6 +40,7 @@ void logic(App& app, double now) {
   watch_output(app);
   poll_preload(app);
   keep_awake_during_show(app);
+  update::poll_update(app);
   report::send_reports(app);
 }
 

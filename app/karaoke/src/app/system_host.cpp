@@ -1,6 +1,7 @@
 #include "app/system_host.h"
 
 #include "report/reports.h"
+#include "update/download.h"
 
 #include "zov_base/file.h"
 #include "zov_base/folder.h"
@@ -24,6 +25,7 @@ Folders system_folders() {
       .program = platform::program_folder(),
       .working = resolved_path("."),
       .music = platform::music_folder(),
+      .update = update::update_folder(),
       .system_sound_fonts = {"/usr/share/sounds/sf2", "/usr/share/soundfonts", "/usr/local/share/soundfonts"},
   };
   for (const auto& base :

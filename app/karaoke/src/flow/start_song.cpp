@@ -18,6 +18,7 @@
 #include "search/overlay.h"
 #include "stems/stem_start.h"
 #include "synth/transport.h"
+#include "update/updates.h"
 #include "zov_i18n/tr.h"
 #include "zov_song/version.h"
 
@@ -30,6 +31,7 @@ void report_failed_start(App& app, const songdb::Song& song, const std::string& 
                           "\"ดาวน์โหลดเลย\" ในหน้าเกี่ยวกับ หรือโหลดที่ {}",
                           song.id, *needed, program_version, site_address()));
     app.overlay.open = {.page = OverlayPage::about};
+    update::start_check(app, true);
     return;
   }
   // The catalogue's readers name the song themselves.

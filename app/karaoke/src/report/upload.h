@@ -6,7 +6,7 @@
 #include <string>
 
 namespace zov::player {
-struct App;
+class App;
 }
 
 namespace zov::report {

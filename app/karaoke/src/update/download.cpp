@@ -127,10 +127,4 @@ Result<std::string> download(const ReleaseManifest& manifest, std::string_view f
   return stage;
 }
 
-Result<std::string> download(const ReleaseManifest& manifest) {
-  const auto folder = update_folder();
-  if (!folder) return fail(trf("สร้างโฟลเดอร์ชั่วคราวไม่ได้: {}", "no temporary folder"));
-  return download(manifest, *folder);
-}
-
 }  // namespace zov::update

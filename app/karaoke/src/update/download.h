@@ -21,7 +21,6 @@ std::string stage_path(const ReleaseManifest& manifest, std::string_view path);
 
 // The installer, or the stage folder of an unpacked patch; failures are texts for the user.
 Result<std::string> download(const ReleaseManifest& manifest, std::string_view folder);
-Result<std::string> download(const ReleaseManifest& manifest);
 
 // The file is still the one whose digest was signed.
 Result<> check_digest(std::string_view path, std::string_view sha256);

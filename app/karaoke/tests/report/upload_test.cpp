@@ -18,7 +18,7 @@ namespace {
 using testing::ElementsAre;
 using testing::MatchesRegex;
 
-const std::string site(player::test::LocalSite::address);
+const std::string site(test::LocalSite::address);
 
 std::vector<std::string> names_in(const std::string& folder) {
   std::vector<std::string> names;
@@ -28,9 +28,9 @@ std::vector<std::string> names_in(const std::string& folder) {
 }
 
 TEST(Upload, SendsTheOldestFirstAndKeepsWhatTheSiteRefused) {
-  const player::test::LocalSite server;
+  const test::LocalSite server;
   server.root().write("_post_status", "200 500");
-  const zov::test::TempFolder reports;
+  const test::TempFolder reports;
   reports.write("20250101-000003-cccccccc.json", R"({"kind":"error","message":"c"})");
   reports.write("20250101-000001-aaaaaaaa.json", R"({"message":"a","machine":"old","kind":"error"})");
   reports.write("20250101-000002-bbbbbbbb.json", R"({"kind":"error","message":"b"})");
@@ -47,8 +47,8 @@ TEST(Upload, SendsTheOldestFirstAndKeepsWhatTheSiteRefused) {
 }
 
 TEST(Upload, DeletesWhatIsNoReportAndLeavesOtherFiles) {
-  const player::test::LocalSite server;
-  const zov::test::TempFolder reports;
+  const test::LocalSite server;
+  const test::TempFolder reports;
   reports.write("bad.json", "{\"kind\":");
   reports.write("list.json", "[1,2]");
   reports.write("notes.txt", "{}");
@@ -59,7 +59,7 @@ TEST(Upload, DeletesWhatIsNoReportAndLeavesOtherFiles) {
 }
 
 TEST(Upload, KeepsTheReportsWhileTheSiteIsDown) {
-  const zov::test::TempFolder reports;
+  const test::TempFolder reports;
   reports.write("a.json", "{}");
   upload("https://nowhere.invalid", "m", reports.path());
   EXPECT_THAT(names_in(reports.path()), ElementsAre("a.json"));
@@ -72,7 +72,7 @@ TEST(Upload, NamesTheMachineWithoutTellingItsId) {
 }
 
 struct Schedule : testing::Test {
-  zov::test::TempFolder home;
+  test::TempFolder home;
   Reports reports{home.path(), {}};
   Upkeep upkeep;
 
@@ -124,7 +124,7 @@ TEST_F(Schedule, WhileOffMarksItAndDropsThePendingReports) {
 }
 
 TEST_F(Schedule, StartsOneUploadAtATime) {
-  const player::test::LocalSite server;
+  const test::LocalSite server;
   reports.write("error", "x");
   ASSERT_TRUE(start_upload_thread(reports, site));
   EXPECT_FALSE(start_upload_thread(reports, site));

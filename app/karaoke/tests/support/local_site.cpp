@@ -9,7 +9,7 @@
 #include "zov_base/panic.h"
 #include "zov_platform/folders.h"
 
-namespace zov::player::test {
+namespace zov::test {
 namespace {
 
 std::string program(std::string_view name) {
@@ -59,4 +59,4 @@ std::string LocalSite::manifest_json(const update::ReleaseManifest& manifest) {
   return ReleaseSigner::manifest_json(manifest);
 }
 
-}  // namespace zov::player::test
+}  // namespace zov::test

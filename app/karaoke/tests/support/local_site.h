@@ -9,7 +9,7 @@
 #include "zov_platform/process.h"
 #include "zov_test/temp_folder.h"
 
-namespace zov::player::test {
+namespace zov::test {
 
 class LocalSite {
  public:
@@ -19,16 +19,16 @@ class LocalSite {
   ~LocalSite();
 
   // The served files, and the files that steer the server (see site.py).
-  const zov::test::TempFolder& root() const { return root_; }
+  const TempFolder& root() const { return root_; }
   // The bodies that were posted, in order.
   std::vector<std::string> posted() const;
   std::string requests() const { return root_.read("_requests"); }
   static std::string manifest_json(const update::ReleaseManifest& manifest);
 
  private:
-  zov::test::TempFolder root_;
-  zov::test::TempFolder client_;
+  TempFolder root_;
+  TempFolder client_;
   std::unique_ptr<platform::Child> server_;
 };
 
-}  // namespace zov::player::test
+}  // namespace zov::test

@@ -5,7 +5,7 @@
 #include "patch/patch_file.h"
 #include "zov_base/panic.h"
 
-namespace zov::player::test {
+namespace zov::test {
 namespace {
 
 void append_little_endian(std::string& out, std::uint64_t value, int bytes) {
@@ -40,4 +40,4 @@ Bytes gzip(std::string_view bytes) {
   return out;
 }
 
-}  // namespace zov::player::test
+}  // namespace zov::test

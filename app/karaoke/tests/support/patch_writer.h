@@ -7,7 +7,7 @@
 
 #include "zov_base/bytes.h"
 
-namespace zov::player::test {
+namespace zov::test {
 
 struct PatchEntry {
   std::string name;
@@ -19,4 +19,4 @@ std::string patch_body(const std::vector<PatchEntry>& entries);
 // One gzip member.
 Bytes gzip(std::string_view bytes);
 
-}  // namespace zov::player::test
+}  // namespace zov::test

@@ -6,7 +6,7 @@
 #include "zov_platform/folders.h"
 #include "zov_platform/process.h"
 
-namespace zov::player::test {
+namespace zov::test {
 namespace {
 
 std::string openssl(std::vector<std::string> arguments) {
@@ -61,4 +61,4 @@ std::string ReleaseSigner::manifest_json(const update::ReleaseManifest& manifest
   return out.take();
 }
 
-}  // namespace zov::player::test
+}  // namespace zov::test

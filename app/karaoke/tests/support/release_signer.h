@@ -6,7 +6,7 @@
 #include "update/manifest.h"
 #include "zov_test/temp_folder.h"
 
-namespace zov::player::test {
+namespace zov::test {
 
 class ReleaseSigner {
  public:
@@ -20,9 +20,9 @@ class ReleaseSigner {
   static std::string manifest_json(const update::ReleaseManifest& manifest);
 
  private:
-  zov::test::TempFolder folder_;
+  TempFolder folder_;
   std::string key_file_;
   std::string public_key_;
 };
 
-}  // namespace zov::player::test
+}  // namespace zov::test

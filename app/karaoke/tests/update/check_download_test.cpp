@@ -15,8 +15,8 @@
 namespace zov::update {
 namespace {
 
-using player::test::gzip;
-using player::test::LocalSite;
+using test::gzip;
+using test::LocalSite;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -24,7 +24,7 @@ const std::string latest = fmt::format("{}/api/update/latest.json", LocalSite::a
 
 struct Site : testing::Test {
   LocalSite site;
-  player::test::ReleaseSigner signer;
+  test::ReleaseSigner signer;
   test::TempFolder program;
   test::TempFolder downloads;
 
@@ -84,7 +84,7 @@ TEST_F(Site, TakesNoPatchTagAsARelease) {
 
 TEST_F(Site, OffersOnlyAPatchAboveTheInstalledOne) {
   publish("latest.json", "7.0.0", "Setup.exe", bytes_of("installer"));
-  const auto patch = gzip(player::test::patch_body({{"patch.level", "7.0.0-p2"}, {"a.txt", "new"}}));
+  const auto patch = gzip(test::patch_body({{"patch.level", "7.0.0-p2"}, {"a.txt", "new"}}));
   publish("patch.json", "7.0.0-p2", "p2.zovpatch", patch);
 
   const auto found = test::must(check_for_update(latest + "?channel=x", program.path(), signer.public_key()));
@@ -123,8 +123,7 @@ TEST_F(Site, KeepsNoFileThatIsNotTheSignedOne) {
 }
 
 TEST_F(Site, RemovesABrokenPatchAndItsStage) {
-  auto broken =
-      gzip(player::test::patch_body({{"patch.level", "7.0.0-p2"}, {"a.txt", std::string(9000, 'a')}}));
+  auto broken = gzip(test::patch_body({{"patch.level", "7.0.0-p2"}, {"a.txt", std::string(9000, 'a')}}));
   broken.resize(broken.size() - 20);
   auto manifest = publish("patch.json", "7.0.0-p2", "p2.zovpatch", broken);
   manifest.patch = 2;

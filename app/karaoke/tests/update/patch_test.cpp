@@ -11,9 +11,9 @@
 namespace zov::patch {
 namespace {
 
-using player::test::gzip;
-using player::test::patch_body;
-using player::test::PatchEntry;
+using test::gzip;
+using test::patch_body;
+using test::PatchEntry;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

@@ -81,7 +81,7 @@ TEST(Signature, DecodesHexOfEitherCase) {
 }
 
 struct Signed : testing::Test {
-  player::test::ReleaseSigner signer;
+  test::ReleaseSigner signer;
   ReleaseManifest manifest = test::must(parse_manifest(manifest_text(R"(,"size":1000)")));
   void SetUp() override { signer.sign(manifest); }
   Result<> verify() const { return verify_release(manifest, signer.public_key()); }
@@ -104,7 +104,7 @@ TEST_F(Signed, TakesOnlyWhatTheKeySigned) {
   refused([](ReleaseManifest& m) { m.sig.replace(0, 2, "ก"); });
   refused([](ReleaseManifest& m) { m.sig.clear(); });
 
-  EXPECT_FALSE(verify_release(manifest, player::test::ReleaseSigner().public_key()));
+  EXPECT_FALSE(verify_release(manifest, test::ReleaseSigner().public_key()));
   EXPECT_FALSE(verify_release(manifest, ""));
   manifest.sig = "  " + manifest.sig + "\n";
   test::must(verify());
