@@ -14,6 +14,9 @@ namespace zov::platform {
 struct Command {
   std::string program;
   std::vector<std::string> arguments;
+  // Joined by spaces as they stand, for a program that reads its own command line, as Windows' command
+  // shell does; each argument is then the caller's to quote. Elsewhere each argument is passed whole.
+  bool arguments_as_written = false;
 };
 
 // A program whose output and error output we read. Dropping it ends the program.
@@ -48,6 +51,9 @@ Result<Finished> run_to_end(const Command& command,
 // Hands `input` to the program's standard input, closes it and returns the exit code. What the program
 // writes is dropped. A program that stops reading early is no failure here: its exit code tells.
 Result<int> run_with_input(const Command& command, ByteSpan input);
+
+// Lets the user run the file: on Windows every file may be started already.
+Result<> make_executable(std::string_view path);
 
 // Starts a program that goes on by itself, also after this one has ended.
 Result<> start_detached(const Command& command);

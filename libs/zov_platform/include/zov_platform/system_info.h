@@ -18,6 +18,9 @@ struct Memory {
 };
 Memory physical_memory();
 
+// This process's number, as the system's tools show it.
+std::uint64_t process_id();
+
 // Whole seconds since the computer started.
 std::uint64_t seconds_since_system_start();
 

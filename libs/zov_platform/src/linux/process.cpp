@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -165,6 +166,14 @@ Result<int> run_with_input(const Command& command, ByteSpan input) {
   write_all(pipe.writing, input);
   Pipe::close_end(pipe.writing);
   return exit_code_of(id);
+}
+
+Result<> make_executable(std::string_view path) {
+  struct stat facts {};
+  const std::string file(path);
+  if (stat(file.c_str(), &facts) != 0 || chmod(file.c_str(), (facts.st_mode & 07777) | S_IXUSR) != 0)
+    return fail_with_errno();
+  return {};
 }
 
 Result<> start_detached(const Command& command) {

@@ -29,6 +29,10 @@ Memory physical_memory() {
   return {.total = bytes(_SC_PHYS_PAGES), .available = bytes(_SC_AVPHYS_PAGES)};
 }
 
+std::uint64_t process_id() {
+  return static_cast<std::uint64_t>(getpid());
+}
+
 std::uint64_t seconds_since_system_start() {
   struct sysinfo facts {};
   if (sysinfo(&facts) != 0) return 0;

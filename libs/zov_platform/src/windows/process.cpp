@@ -36,7 +36,8 @@ std::string quoted(std::string_view argument) {
 
 Result<Handle> create_process(const Command& command, STARTUPINFOW startup) {
   auto line = quoted(command.program);
-  for (const auto& argument : command.arguments) line += " " + quoted(argument);
+  for (const auto& argument : command.arguments)
+    line += " " + (command.arguments_as_written ? argument : quoted(argument));
   startup.cb = sizeof startup;
   const bool inherits = startup.dwFlags & STARTF_USESTDHANDLES;
   PROCESS_INFORMATION process{};
@@ -165,6 +166,10 @@ Result<int> run_with_input(const Command& command, ByteSpan input) {
   WaitForSingleObject(process.get(), INFINITE);
   GetExitCodeProcess(process.get(), &exit_code);
   return static_cast<int>(exit_code);
+}
+
+Result<> make_executable(std::string_view) {
+  return {};
 }
 
 Result<> start_detached(const Command& command) {

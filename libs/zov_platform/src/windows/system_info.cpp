@@ -38,6 +38,10 @@ Memory physical_memory() {
   return {.total = status.ullTotalPhys, .available = status.ullAvailPhys};
 }
 
+std::uint64_t process_id() {
+  return GetCurrentProcessId();
+}
+
 std::uint64_t seconds_since_system_start() {
   return GetTickCount64() / 1000;
 }
