@@ -1,5 +1,7 @@
 #include "full/about/about_page.h"
 
+#include "full/about/update_section.h"
+
 #include "app/app.h"
 #include "app/host.h"
 #include "app/product.h"
@@ -195,30 +197,24 @@ void contact_button(gui::Ui& ui, App& app) {
     open_page(app, address);
 }
 
-void report_switch(gui::Ui& ui, App& app) {
-  bool& on = app.settings.error_report;
-  const gui::Button look{.font = 12,
-                         .color = on ? on_text() : palette().text,
-                         .fill = on ? on_tint : palette().raised,
-                         .stroke = gui::Stroke{1.5f, on ? on_green : palette().line},
-                         .radius = 3,
-                         .tooltip = tr("ส่งรายงานปัญหา: เมื่อเปิด ถ้าโปรแกรมขัดข้องหรือมีข้อผิดพลาด "
-                                       "โปรแกรมจะส่งข้อมูลปัญหาไปที่เซิร์ฟเวอร์ให้ทีมงานแก้ไขเอง")};
-  if (gui::button(ui, tr(on ? "ส่งรายงานปัญหา: เปิด" : "ส่งรายงานปัญหา: ปิด"), look).clicked()) on = !on;
-}
-
 void header(gui::Ui& ui, App& app) {
   ui.row([&](gui::Ui& row) {
     gui::label(row, icon_music, {.font = 30, .color = palette().sung});
     row.column([&](gui::Ui& column) {
       gui::label(column, product_name, {.font = 22, .color = palette().text});
       column.row([&](gui::Ui& line) {
-        gui::label(line, trf("ZOV_KARAOKE · เวอร์ชัน {}", program_version), {.color = palette().dim});
-        report_switch(line, app);
+        version_line(line, app);
         contact_button(line, app);
       });
     });
   });
+}
+
+gui::Frame about_panel() {
+  return {.padding = {14, 14, 10, 10},
+          .fill = palette().raised,
+          .stroke = {1, palette().light ? gui::Color::rgba(0, 0, 0, 40) : gui::Color::rgba(60, 60, 60, 60)},
+          .fill_width = true};
 }
 
 void grid_of(gui::Ui& ui, std::string_view id, auto rows) {
@@ -239,6 +235,8 @@ void about_page(gui::Ui& ui, App& app) {
   ui.frame({.padding = {22, 22, 18, 18}}, [&](gui::Ui& page) {
     page.set_spacing({8, 6});
     header(page, app);
+    page.space(10);
+    page.frame(about_panel(), [&](gui::Ui& panel) { about_update_section(panel, app); });
     page.space(10);
     section_row(page, icon_screen, tr("เครื่องนี้"));
     grid_of(page, "about-system", [&](gui::Ui& grid) { about_system_rows(grid, app); });
