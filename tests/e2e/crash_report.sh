@@ -36,7 +36,9 @@ case $report in
   '{"app":"ZOV_KARAOKE","arch":"x86_64","kind":"closed","message":"'*'","os":"linux","time":"'*'","uptime_s":'*',"version":"7.0.0"}') ;;
   *) fail "the report is not as it should be: $report" ;;
 esac
-case $report in *"$HOME"* | *"$USER"*) [ ${#USER} -lt 3 ] || fail "the report names the user: $report" ;; esac
+case $report in *"$HOME"*) fail "the report names the home folder: $report" ;; esac
+user=$(id -un)
+case $report in *"$user"*) [ ${#user} -lt 3 ] || fail "the report names the user: $report" ;; esac
 close_window 'ZOVELTA KARAOKE'
 wait $! || fail "the player ended with code $?"
 [ ! -e "$data/running.txt" ] || fail "a closed player left its marker"
