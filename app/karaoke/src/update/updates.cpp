@@ -79,7 +79,6 @@ void start_check(player::App& app, bool user_asked) {
     // A build without a site, and no site in the settings: there is nobody to ask.
     updates.worker = {};
     updates.status = status::Failed{"ยังไม่ได้ตั้งที่อยู่เซิร์ฟเวอร์อัปเดต"};
-    if (user_asked) notify_error(app, "ยังไม่ได้ตั้งที่อยู่เซิร์ฟเวอร์อัปเดต");
     return;
   }
   updates.worker = start_job("update-check", [url, folder = program_dir(app), key = updates.release_key] {

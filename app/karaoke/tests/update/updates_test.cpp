@@ -110,8 +110,9 @@ TEST_F(Updating, NamesThePatchInTheVersionLine) {
 TEST(UpdateSite, IsNeededForACheck) {
   player::TestApp player;
   start_check(player, true);
-  EXPECT_THAT(player.take_toasts(), ElementsAre("! ยังไม่ได้ตั้งที่อยู่เซิร์ฟเวอร์อัปเดต"));
-  EXPECT_TRUE(std::holds_alternative<status::Failed>(player->updates.status));
+  EXPECT_THAT(player.take_toasts(), IsEmpty());
+  ASSERT_TRUE(std::holds_alternative<status::Failed>(player->updates.status));
+  EXPECT_EQ(std::get<status::Failed>(player->updates.status).text, "ยังไม่ได้ตั้งที่อยู่เซิร์ฟเวอร์อัปเดต");
 }
 
 }  // namespace

@@ -78,7 +78,8 @@ TEST_F(UpdateCard, SwitchesAutomaticUpdatesAndChecksFromTheVersionMenu) {
   screen.click("ตรวจหาเวอร์ชันใหม่ตอนนี้");
   // This build names no site, and the settings none either.
   EXPECT_TRUE(std::holds_alternative<update::status::Failed>(player->updates.status));
-  EXPECT_THAT(player.take_toasts(), ElementsAre("! ยังไม่ได้ตั้งที่อยู่เซิร์ฟเวอร์อัปเดต"));
+  screen.settle();
+  EXPECT_TRUE(screen.shows("ยังไม่ได้ตั้งที่อยู่เซิร์ฟเวอร์อัปเดต"));
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# A player built with a release key of this test's own and the site https://site.zov.test, which a small
+# server on this computer plays: a signed release is fetched, offered and started once the player has closed;
+# a release whose manifest was changed is not fetched; a signed patch is put in place in a copy of the
+# program folder, and the player comes back by itself with the new patch level.
+#   updates.sh SOURCE_FOLDER BUILD_FOLDER
+set -euo pipefail
+root=$1 build=$2
+source "$(dirname "$0")/show_tools.sh"
+work=$(mktemp -d "$HOME/updates.XXXX")
+data=$XDG_DATA_HOME/zov-karaoke/data
+downloads=${XDG_CACHE_HOME:-$HOME/.cache}/ZOV_KARAOKE_update
+cd "$work"
+
+openssl genpkey -algorithm ed25519 -out release.pem 2>/dev/null
+key=$(openssl pkey -in release.pem -pubout -outform DER | tail -c 32 | od -An -tx1 -v | tr -d ' \n')
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOV_TESTS=OFF -DZOV_RELEASE_KEY="$key" \
+  -DZOV_SITE=https://site.zov.test --log-level=WARNING >/dev/null
+cmake --build "$build" --target zov_karaoke >/dev/null || fail "the player with its own key did not build"
+cp -r "$build/bin" program
+player=$work/program/zov_karaoke
+
+mkdir -p site/api/update
+openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj /CN=site.zov.test \
+  -addext subjectAltName=DNS:site.zov.test -keyout site.key -out site.pem 2>/dev/null
+python3 "$root/app/karaoke/tests/support/site.py" site site.pem site.key >port &
+own $!
+await test -s port
+printf 'cacert = "%s"\nconnect-to = "site.zov.test:443:127.0.0.1:%s"\n' "$work/site.pem" "$(cat port)" >"$HOME/.curlrc"
+
+# Signs and serves a manifest: publish MANIFEST VERSION FILE [SIZE]
+publish() {
+  local digest size sig
+  digest=$(sha256sum "site/$3" | cut -d' ' -f1)
+  size=${4:-$(stat -c %s "site/$3")}
+  printf 'ZOVREL1|%s|%s|%s' "$2" "$digest" "$(stat -c %s "site/$3")" >message
+  sig=$(openssl pkeyutl -sign -rawin -inkey release.pem -in message | od -An -tx1 -v | tr -d ' \n')
+  printf '{"version":"%s","url":"https://site.zov.test/%s","sha256":"%s","size":%s,"sig":"%s","notes":["%s","%s"]}' \
+    "$2" "$3" "$digest" "$size" "$sig" "เล่นเพลงได้ลื่นขึ้น" "แก้เสียงกระตุกบนโน้ตบุ๊ก" >"site/api/update/$1"
+}
+
+start_player() {
+  mkdir -p "$data"
+  echo '{"tour_done": true, "auto_update": true}' >"$data/config.json"
+  "$player" &
+  own $!
+  player_pid=$!
+  await window_of 'ZOVELTA KARAOKE'
+}
+
+# The main menu's last but two entry opens the About page; its card's only green is "ติดตั้งเลย".
+install_from_about_page() {
+  local window
+  window=$(window_of 'ZOVELTA KARAOKE')
+  xdotool mousemove --sync 640 300 click 3
+  sleep 1
+  click_at 700 672
+  sleep 1
+  click_colour "$window" 330 200 610 260 "46 213 115" 20
+}
+
+# A changed size: the signature does not hold, and nothing is fetched.
+printf '#!/bin/sh\necho installed >"%s/installed"\n' "$work" >site/Setup.exe
+publish latest.json 7.1.0 Setup.exe 1
+start_player
+sleep 12
+[ -z "$(ls -A "$downloads" 2>/dev/null)" ] || fail "a release whose manifest was changed was fetched"
+close_window 'ZOVELTA KARAOKE'
+wait "$player_pid" || fail "the player ended with code $?"
+
+# A signed release: fetched by itself, checked, and started once the player has closed.
+publish latest.json 7.1.0 Setup.exe
+start_player
+await cmp -s site/Setup.exe "$downloads/Setup.exe"
+[ "$(stat -c %a "$downloads")" = 700 ] || fail "the update folder is open to others"
+install_from_about_page
+wait "$player_pid" || fail "the player ended with code $?"
+await test -e installed
+
+# A signed patch of this version: it replaces a file, adds one in a new folder and deletes one.
+rm -rf "$downloads"
+publish latest.json 7.0.0 Setup.exe
+echo "new bank" >bank.txt
+echo "new picture" >picture.txt
+touch program/soundfonts/gone.txt
+python3 "$root/tests/e2e/make_patch.py" site/p2.zovpatch 7.0.0-p2 soundfonts/new/bank.txt=bank.txt \
+  background/studio_bg.jpg=picture.txt -soundfonts/gone.txt
+publish patch.json 7.0.0-p2 p2.zovpatch
+start_player
+await test -d "$downloads/stage_2"
+first=$player_pid
+install_from_about_page
+wait "$first" || fail "the player ended with code $?"
+await test -e program/patch.level
+expect "the patch level" "$(cat program/patch.level)" 7.0.0-p2
+expect "the new file" "$(sha256sum <program/soundfonts/new/bank.txt)" "$(sha256sum <bank.txt)"
+expect "the replaced file" "$(cat program/background/studio_bg.jpg)" "new picture"
+[ ! -e program/soundfonts/gone.txt ] || fail "the patch did not delete its file"
+await window_of 'ZOVELTA KARAOKE'
+[ -z "$(find program "$downloads" -name '*.zovnew')" ] || fail "copies were left"
+[ ! -e "$downloads/stage_2" ] && [ ! -e "$downloads/apply_patch.sh" ] || fail "the stage or the script was left"
+# The player came back by itself; it is not ours to wait for, but its window is.
+close_window 'ZOVELTA KARAOKE'
+deadline=$((SECONDS + 30))
+while window_of 'ZOVELTA KARAOKE' >/dev/null && [ -n "$(window_of 'ZOVELTA KARAOKE')" ]; do
+  ((SECONDS < deadline)) || fail "the restarted player did not close"
+  sleep 0.5
+done
