@@ -95,8 +95,7 @@ void upload(const std::string& site, const std::string& machine, const std::stri
   }
 }
 
-std::string report_site(std::string_view update_url) {
-  (void)update_url;
+std::string report_site() {
   return std::string(player::site_address());
 }
 
@@ -119,7 +118,7 @@ bool upload_running() {
 }
 
 void start_upload() {
-  if (const auto* const box = reports(); box && box->on()) start_upload_thread(*box, report_site({}));
+  if (const auto* const box = reports(); box && box->on()) start_upload_thread(*box, report_site());
 }
 
 void keep_up(Reports& reports, Upkeep& upkeep, const UpkeepFacts& facts) {
@@ -158,7 +157,7 @@ void send_reports(player::App& app) {
           {.reports_wanted = app.settings.error_report,
            .adapter = app.host.adapter,
            .busy = app.synth.transport.play_state == player::PlayState::playing || app.shell.show_lock,
-           .site = report_site(app.settings.update_url),
+           .site = report_site(),
            .now = app.now,
            .since_start = steady_seconds() - box->started()});
 }

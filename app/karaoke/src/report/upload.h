@@ -20,8 +20,8 @@ std::string machine_id();
 // first that it did not. A file that is no JSON object is deleted unsent.
 void upload(const std::string& site, const std::string& machine, const std::string& folder);
 
-// The site's address: the build's, unless the settings name an update site. Empty when there is none.
-std::string report_site(std::string_view update_url);
+// The build's site; empty when it has none, and then nothing is sent.
+std::string report_site();
 
 // Starts an upload of the reports unless one runs; false when none started.
 bool start_upload_thread(const Reports& reports, const std::string& site);
