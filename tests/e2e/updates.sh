@@ -89,10 +89,11 @@ await test -e installed
 rm -rf "$downloads"
 publish latest.json 7.0.0 Setup.exe
 echo "new bank" >bank.txt
-echo "new picture" >picture.txt
+echo "new notes" >notes.txt
+echo "old notes" >program/notes.txt
 touch program/soundfonts/gone.txt
 python3 "$root/tests/e2e/make_patch.py" site/p2.zovpatch 7.0.0-p2 soundfonts/new/bank.txt=bank.txt \
-  background/studio_bg.jpg=picture.txt -soundfonts/gone.txt
+  notes.txt=notes.txt -soundfonts/gone.txt
 publish patch.json 7.0.0-p2 p2.zovpatch
 start_player
 await test -d "$downloads/stage_2"
@@ -102,7 +103,7 @@ wait "$first" || fail "the player ended with code $?"
 await test -e program/patch.level
 expect "the patch level" "$(cat program/patch.level)" 7.0.0-p2
 expect "the new file" "$(sha256sum <program/soundfonts/new/bank.txt)" "$(sha256sum <bank.txt)"
-expect "the replaced file" "$(cat program/background/studio_bg.jpg)" "new picture"
+expect "the replaced file" "$(cat program/notes.txt)" "new notes"
 [ ! -e program/soundfonts/gone.txt ] || fail "the patch did not delete its file"
 await window_of 'ZOVELTA KARAOKE'
 [ -z "$(find program "$downloads" -name '*.zovnew')" ] || fail "copies were left"
@@ -114,3 +115,34 @@ while window_of 'ZOVELTA KARAOKE' >/dev/null && [ -n "$(window_of 'ZOVELTA KARAO
   ((SECONDS < deadline)) || fail "the restarted player did not close"
   sleep 0.5
 done
+
+# Killed once it has run for 20 s or more, the next start posts one "closed" report, and a clean end none.
+rm -rf "$downloads"
+publish latest.json 7.0.0 Setup.exe
+rm -f site/api/update/patch.json
+start_player
+deadline=$((SECONDS + 60))
+until [ "$(cut -d' ' -f2 "$data/running.txt" 2>/dev/null || echo 0)" -ge 20 ]; do
+  ((SECONDS < deadline)) || fail "the crash marker never grew"
+  sleep 1
+done
+kill -KILL "$player_pid"
+wait "$player_pid" 2>/dev/null || true
+closed_reports() { grep -l '"kind":"closed"' site/_posted/*.json 2>/dev/null || true; }
+has_closed_report() { [ -n "$(closed_reports)" ]; }
+start_player
+await has_closed_report
+expect "closed reports" "$(closed_reports | wc -l)" 1
+report=$(cat "$(closed_reports)")
+case $report in
+  '{"app":"ZOV_KARAOKE","arch":"x86_64","kind":"closed","machine":"'????????????????'","message":"'*) ;;
+  *) fail "the report is not as it should be: $report" ;;
+esac
+case $report in *"$HOME"*) fail "the report names the home folder: $report" ;; esac
+close_window 'ZOVELTA KARAOKE'
+wait "$player_pid" || fail "the player ended with code $?"
+start_player
+sleep 3
+close_window 'ZOVELTA KARAOKE'
+wait "$player_pid" || fail "the player ended with code $?"
+expect "closed reports after a clean end" "$(closed_reports | wc -l)" 1
