@@ -41,6 +41,7 @@ Host host_for(const std::string& data, const std::string& program) {
       .dialogs = [](const platform::DialogRequest&) { return std::vector<std::string>(); },
       .repaint = [](double) {},
       .unix_time = [] { return std::int64_t{1'780'000'000}; },
+      .unix_ticks = [] { return std::int64_t{1'780'000'000} * 10'000'000; },
       .keep_awake = [](bool) {},
       .processors = std::max(std::thread::hardware_concurrency(), 1u),
   };

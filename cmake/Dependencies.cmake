@@ -49,4 +49,6 @@ if(NOT WIN32)
   zov_dependency(alsa alsa)  # only to keep it from printing
   target_link_libraries(PkgConfig::dep_rtaudio INTERFACE dep::alsa)
   zov_dependency(jack jack)
+  zov_dependency(x11 x11)  # the windows' UTF-8 titles
+  zov_dependency(xcb xcb)  # to keep the file dialogs in front of their window
 endif()

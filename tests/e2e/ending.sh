@@ -15,14 +15,14 @@ echo '{"tour_done": true}' >"$data/config.json"
 pid=$!
 own $pid
 await is_heard
-xdotool search --onlyvisible --name 'ZOVELTA KARAOKE' windowactivate --sync
+on_window "$(window_of 'ZOVELTA KARAOKE')"
 xdotool key ctrl+shift+p
 close_window 'ZOVELTA KARAOKE'
 sleep 3
 kill -0 $pid || fail "show mode let the window close"
 kill -TERM $pid
 await has_ended $pid
-wait $pid || fail "the player ended with code $? on SIGTERM"
+ended $pid "the player, on SIGTERM,"
 grep -q '"saved_at":0,' "$data/session.json" || fail "the show was not saved at closing: $(cat "$data/session.json")"
 
 # A screen of its own, which then stops answering.

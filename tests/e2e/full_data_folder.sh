@@ -23,12 +23,12 @@ query() { sqlite3 -readonly -cmd '.timeout 5000' "$data/songs.dat" "$1"; }
 is_json() { [ "$(sqlite3 :memory: "select json_valid(readfile('$1'))")" = 1 ]; }
 # The show's own file may still change on a full folder: each rewrite of it frees as much as it takes.
 fingerprint() { (cd "$data" && sha256sum config.json songs.dat "$@"); }
-plays() { grep -q "\"uid\":\"$1\".*\"playing\":true" "$data/session.json"; }
+plays() { show_matches "\"uid\":\"$1\".*\"playing\":true"; }
 volume() { sed -nE 's/^  "volume": (.*),$/\1/p' "$data/config.json"; }
-press() { xdotool search --name 'ZOVELTA KARAOKE' windowactivate --sync key "$@"; }
+press() { on_window "$(window_of 'ZOVELTA KARAOKE')" key "$@"; }
 close_night() {
   close_window 'ZOVELTA KARAOKE'
-  wait "$shown" || fail "the player ended with code $?"
+  ended "$shown" "the player"
 }
 is_whole() {
   for file in config.json session.json; do is_json "$data/$file" || fail "$file is broken"; done
@@ -44,7 +44,7 @@ hear_a_while() { for _ in 1 2 3 4; do await is_heard; done; }
 "$player" &
 shown=$!
 own $shown
-has_test_songs() { [ "$(query "select count(*) from songs where uid glob 'ZOVTEST[1-8]'")" = 8 ]; }
+has_test_songs() { answers 8 "select count(*) from songs where uid glob 'ZOVTEST[1-8]'"; }
 await has_test_songs
 close_night
 is_whole

@@ -20,7 +20,7 @@ is_whole() {
 own $!
 await is_heard
 close_window 'ZOVELTA KARAOKE'
-wait $! || fail "the player ended with code $?"
+ended $! "the player"
 is_whole
 
 # Each night closes, and is killed a little later than the one before: before, during or after its save.
@@ -39,7 +39,7 @@ done
 own $!
 await window_of 'ZOVELTA KARAOKE'
 close_window 'ZOVELTA KARAOKE'
-wait $! || fail "the player ended with code $?"
+ended $! "the player"
 is_whole
 expect "test songs" "$(query "select count(*) from songs where uid glob 'ZOVTEST[1-8]'")" 8
 [ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"

@@ -11,10 +11,10 @@ query() { sqlite3 -readonly -cmd '.timeout 5000' "$data/songs.dat" "$1"; }
 # A first start, which makes the catalogue.
 "$player" &
 own $!
-has_test_songs() { [ "$(query "select count(*) from songs where uid glob 'ZOVTEST[1-8]'")" = 8 ]; }
+has_test_songs() { answers 8 "select count(*) from songs where uid glob 'ZOVTEST[1-8]'"; }
 await has_test_songs
 close_window 'ZOVELTA KARAOKE'
-wait $! || fail "the player ended with code $?"
+ended $! "the player"
 
 "$player" ZOVTEST3 &
 shown=$!
@@ -31,14 +31,14 @@ echo 'begin exclusive; update stats set plays = plays where 0;' >&3
 is_locked() { ! sqlite3 -cmd '.timeout 100' "$data/songs.dat" 'begin immediate; rollback;'; }
 await is_locked
 # A song started meanwhile is counted when the lock is gone.
-xdotool search --name 'ZOVELTA KARAOKE' windowactivate --sync key Escape type --delay 60 ZOVTEST1
+on_window "$(window_of 'ZOVELTA KARAOKE')" key Escape type --delay 60 ZOVTEST1
 xdotool key Return
-plays() { grep -q "\"uid\":\"$1\".*\"playing\":true" "$data/session.json"; }
+plays() { show_matches "\"uid\":\"$1\".*\"playing\":true"; }
 await plays ZOVTEST1
 await is_heard
 exec 3>&-
-wait $holder
+ended $holder "the lock's holder"
 close_window 'ZOVELTA KARAOKE'
-wait $shown || fail "the player ended with code $?"
+ended $shown "the player"
 expect "plays" "$(query "select uid, plays from stats order by uid")" $'ZOVTEST1|1\nZOVTEST3|1'
 [ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"

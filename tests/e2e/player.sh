@@ -7,7 +7,7 @@ data=$XDG_DATA_HOME/zov-karaoke/data
 source "$(dirname "$0")/show_tools.sh"
 close_player() { close_window 'ZOVELTA KARAOKE'; }
 query() { sqlite3 -readonly -cmd '.timeout 5000' "$data/songs.dat" "$1"; }
-has_ended() { grep '"playing":false' "$data/session.json"; }
+has_ended() { show_matches '"playing":false'; }
 
 expect "help" "$("$player" --help | sed -n 1p)" "zov_karaoke - karaoke player for NCN and .zov songs"
 expect "devices" "$("$player" --list | sed -n 1p)" "Audio host: JACK"
@@ -21,11 +21,11 @@ await has_ended
 expect "plays" "$(query "select uid, plays from stats")" "ZOVTEST5|1"
 
 close_player
-wait $! || fail "the player ended with code $?"
+ended $! "the player"
 grep -q '"test_songs_added": true' "$data/config.json" || fail "the settings were not saved"
 
 # Killed in mid-song, it offers the show again at the next start, and keeps it on disk until it is answered.
-has_show() { grep -E '"uid":"ZOVTEST3".*"pos":([4-9]|[1-9][0-9])' "$data/session.json"; }
+has_show() { show_matches '"uid":"ZOVTEST3".*"pos":([4-9]|[1-9][0-9])'; }
 "$player" ZOVTEST3 &
 own $!
 await has_show
@@ -37,6 +37,6 @@ await xdotool search --onlyvisible --name 'ZOVELTA KARAOKE'
 sleep 4
 expect "the show kept for its offer" "$(cat "$data/session.json")" "$show"
 close_player
-wait $! || fail "the player ended with code $?"
+ended $! "the player"
 expect "the show kept for the next start" "$(cat "$data/session.json")" "$show"
 [ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"

@@ -38,13 +38,13 @@ converted() { [ "$(find Songs -name '*.zov' | wc -l)" = 2 ]; }
 run_tool ZOV_SONG_STUDIO "$songs_tool" $'source='"$HOME/NCN"$'\ndest='"$HOME/Songs" 'ZOV Song' Songs
 await converted
 close_window 'ZOV Song'
-wait $! || fail "the song converter ended with code $?"
+ended $! "the song converter"
 
 packed() { [ -s Banks/TimGM6mb.zovsf ]; }
 run_tool ZOV_SOUND_STUDIO "$bank_tool" $'source='"$HOME/SoundFonts"$'\ndest='"$HOME/Banks" 'ZOV SoundFont' Banks
 await packed
 close_window 'ZOV SoundFont'
-wait $! || fail "the SoundFont converter ended with code $?"
+ended $! "the SoundFont converter"
 
 # The show.
 "$player" -L "$HOME/Songs" -s "$HOME/Banks/TimGM6mb.zovsf" &
@@ -52,12 +52,12 @@ own $!
 await window_of 'ZOVELTA KARAOKE'
 window=$(window_of 'ZOVELTA KARAOKE')
 query() { sqlite3 -readonly -cmd '.timeout 5000' "$data/songs.dat" "$1"; }
-is_listed() { [ "$(query "select count(*) from songs where title in ('Morning Rain', 'River Lights')")" = 2 ]; }
+is_listed() { answers 2 "select count(*) from songs where title in ('Morning Rain', 'River Lights')"; }
 await is_listed
 
-xdotool windowactivate --sync "$window" key Escape # the first run's tour
-type_title() { xdotool windowactivate --sync "$window" type --delay 60 "$1" && xdotool key Return; }
-plays() { grep -q "\"title\":\"$1\".*\"playing\":true" "$data/session.json"; }
+on_window "$window" key Escape # the first run's tour
+type_title() { on_window "$window" type --delay 60 "$1" && xdotool key Return; }
+plays() { show_matches "\"title\":\"$1\".*\"playing\":true"; }
 type_title "morning rain"
 await plays "Morning Rain"
 await is_heard
@@ -69,7 +69,7 @@ first=$(pixels_of_colour "$window" "$sung")
 await sung_over $((first + 500))
 
 type_title "river"
-is_queued() { grep -q '"queue":\[[^]]*"title":"River Lights"' "$data/session.json"; }
+is_queued() { show_matches '"queue":\[[^]]*"title":"River Lights"'; }
 await is_queued
 
 # The bar's round red button opens the two ways to record; the round one on its left records the sound.
@@ -81,11 +81,11 @@ click_colour "$window" 0 -220 $((button[0] - geometry[0] - 2)) 130 "$danger" 60
 recording() { find "$HOME" -path '*ZOV Recordings*' -type f | grep -q .; }
 await recording
 
-xdotool windowactivate --sync "$window" key End
+on_window "$window" key End
 await plays "River Lights"
 await is_heard
 close_window 'ZOVELTA KARAOKE'
-wait $! || fail "the player ended with code $?"
+ended $! "the player"
 
 grep -q '"volume"' "$data/config.json" || fail "the settings were not saved"
 expect "catalogue" "$(query "select count(*) from songs where title in ('Morning Rain', 'River Lights')")" 2

@@ -28,13 +28,47 @@ trap end_owned EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 expect() { [ "$2" = "$3" ] || fail "$1: \"$2\" is not \"$3\""; }
-# Runs a check until it passes, for up to two minutes: long enough for a loaded machine.
+# Runs a check until it passes, for up to two minutes: long enough for a loaded machine. One that never passes is
+# told of with what it said the last time, so a check says what it saw.
+patience=120 # seconds
 await() {
-  local deadline=$((SECONDS + 120))
-  until "$@" &>/dev/null; do
-    ((SECONDS < deadline)) || fail "waited in vain for $*"
+  local deadline=$((SECONDS + patience)) said
+  until said=$("$@" 2>&1); do
+    ((SECONDS < deadline)) || fail "waited $patience s in vain for $*; it last said: ${said:-nothing}"
     sleep 0.2
   done
+}
+
+# Waits for a program of the script's to end, and fails when it does not end within two minutes or ends with an
+# error: `ended PID WHAT`.
+ended() {
+  local deadline=$((SECONDS + patience)) code=0
+  while [ -d "/proc/$1" ] && [[ $(ps -o stat= -p "$1") != Z* ]]; do
+    ((SECONDS < deadline)) ||
+      fail "$2 did not end within $patience s: $(ps -o stat=,wchan:32= -p "$1"), threads $(ls /proc/"$1"/task | wc -l)"
+    sleep 0.2
+  done
+  wait "$1" || code=$?
+  ((code == 0)) || fail "$2 ended with code $code"
+}
+
+# What a script's `query` answers to a question, or else what it answered instead: `answers VALUE SQL`.
+answers() {
+  local answer
+  answer=$(query "$2" 2>&1) || true
+  [ "$answer" = "$1" ] || { echo "\"$2\" gives \"$answer\"" && return 1; }
+}
+# The show that the player keeps in $data matches an extended regular expression, or else its start is said.
+show_matches() {
+  grep -qE "$1" "$data/session.json" 2>/dev/null && return
+  echo "the show file holds: $(head -c 400 "$data/session.json" 2>&1)"
+  return 1
+}
+
+# Brings a window to the front and then does what xdotool is told after it: `on_window WINDOW [COMMAND...]`.
+on_window() {
+  timeout 30 xdotool windowactivate --sync "$1" "${@:2}" ||
+    fail "the window $1 did not come to the front within 30 s; in front: $(xdotool getactivewindow getwindowname)"
 }
 
 window_of() { xdotool search --onlyvisible --name "$1" | head -1; }
@@ -63,7 +97,7 @@ centre_of_colour() {
         n++
       }
       END {
-        if (n < least) exit 1
+        if (n < least) { print "only " n + 0 " pixels of it" >"/dev/stderr"; exit 1 }
         for (px in count) if (count[px] * 3 >= tallest) {
           if (left == "" || px + 0 < left) left = px + 0
           if (px + 0 > right) right = px + 0
@@ -101,8 +135,8 @@ click_colour() {
   }
   xdotool mousemove 0 0 # a hovered button changes its colour
   local deadline=$((SECONDS + 120))
-  until find_it "$@"; do
-    ((SECONDS < deadline)) || fail "waited in vain for the colour $6 in window $window"
+  until find_it "$@" 2>"$HOME/colour.seen"; do
+    ((SECONDS < deadline)) || fail "waited in vain for the colour $6 in window $window: $(cat "$HOME/colour.seen")"
     sleep 0.2
   done
   click_at $at
@@ -113,18 +147,28 @@ click_colour() {
 # few seconds each: a client that closes while another joins the server can wait for ever.
 is_heard() {
   local port
-  port=$(timeout 10 jack_lsp -c system:playback_1 | sed -n '2s/^ *//p')
-  [ -n "$port" ] || return 1
-  timeout 10 jack_rec -f "$HOME/heard.wav" -d 1 "$port" &&
-    ffmpeg -i "$HOME/heard.wav" -af volumedetect -f null - 2>&1 | grep -E 'max_volume: -?[0-3]?[0-9]\.'
+  # The ports connected to it follow it, indented; system:playback_10 and on follow when none is.
+  port=$(timeout 10 jack_lsp -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }')
+  [ -n "$port" ] || { echo "nothing plays into system:playback_1" && return 1; }
+  timeout 10 jack_rec -f "$HOME/heard.wav" -d 1 "$port" >/dev/null || { echo "$port could not be recorded" && return 1; }
+  has_sound "$HOME/heard.wav"
 }
 # A recording or a song file with sound in it, not silence.
 has_sound() {
-  ffmpeg -i "$1" -af volumedetect -f null - 2>&1 | grep -E 'max_volume: -?[0-3]?[0-9]\.'
+  local loudest
+  loudest=$(ffmpeg -i "$1" -af volumedetect -f null - 2>&1 | grep -o 'max_volume: .*')
+  echo "${loudest:-no sound in $1}"
+  grep -qE 'max_volume: -?[0-3]?[0-9]\.' <<<"$loudest"
 }
 
 # Through the keyboard, not as events sent to the window, which is gone before the keys are let go.
-close_window() { xdotool search --onlyvisible --name "$1" windowactivate --sync && xdotool key alt+F4; }
+close_window() {
+  local window
+  window=$(window_of "$1")
+  [ -n "$window" ] || fail "no window named $1 to close"
+  on_window "$window"
+  xdotool key alt+F4
+}
 
 # Makes an NCN library named NCN in the working folder through $bench, a song for each title, in order.
 ncn_songs_titled() {

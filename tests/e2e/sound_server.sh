@@ -42,10 +42,10 @@ await is_heard
 grep -q '"uid":"ZOVTEST2".*"playing":true' "$data/session.json" || fail "the song did not go on"
 ((stopped_at <= $(position))) || fail "the song went back from ${stopped_at}s to $(position)s"
 
-has_ended() { grep -q '"playing":false' "$data/session.json"; }
+has_ended() { show_matches '"playing":false'; }
 await has_ended
 query() { sqlite3 -readonly -cmd '.timeout 5000' "$data/songs.dat" "$1"; }
 expect "plays" "$(query "select uid, plays from stats")" "ZOVTEST2|1"
 close_window 'ZOVELTA KARAOKE'
-wait $shown || fail "the player ended with code $?"
+ended $shown "the player"
 [ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"

@@ -18,25 +18,25 @@ own $shown
 await window_of 'ZOVELTA KARAOKE'
 window=$(window_of 'ZOVELTA KARAOKE')
 query() { sqlite3 -readonly -cmd '.timeout 5000' "$data/songs.dat" "$1"; }
-is_listed() { [ "$(query "select count(*) from songs where uid glob '10000[0-3]'")" = 4 ]; }
+is_listed() { answers 4 "select count(*) from songs where uid glob '10000[0-3]'"; }
 await is_listed
 
-xdotool windowactivate --sync "$window" key Escape
-type_title() { xdotool windowactivate --sync "$window" type --delay 60 "$1" && xdotool key Return; }
-plays() { grep -q "\"title\":\"$1\".*\"playing\":true" "$data/session.json"; }
+on_window "$window" key Escape
+type_title() { on_window "$window" type --delay 60 "$1" && xdotool key Return; }
+plays() { show_matches "\"title\":\"$1\".*\"playing\":true"; }
 type_title "morning rain"
 await plays "Morning Rain"
 type_title "river lights"
 type_title "summer wind"
 type_title "blue harbour"
-is_queued() { grep -q '"queue":\[[^]]*"River Lights".*"Summer Wind".*"Blue Harbour"' "$data/session.json"; }
+is_queued() { show_matches '"queue":\[[^]]*"River Lights".*"Summer Wind".*"Blue Harbour"'; }
 await is_queued
 
 # The files of the next two songs go, then the whole drive.
 rm Drive/Songs/Song/100001.zov Drive/Songs/Song/100002.zov
-xdotool windowactivate --sync "$window" key End
+on_window "$window" key End
 await plays "River Lights"
-xdotool windowactivate --sync "$window" key End
+on_window "$window" key End
 await plays "Blue Harbour"
 await is_heard
 mv Drive Gone
@@ -46,7 +46,7 @@ played_on() { ((gone_at + 2 < $(position))); }
 await played_on
 await is_heard
 close_window 'ZOVELTA KARAOKE'
-wait $shown || fail "the player ended with code $?"
+ended $shown "the player"
 expect "catalogue" "$(query "select count(*) from songs where uid glob '10000[0-3]'")" 4
 expect "plays" "$(query "select s.title from stats join songs s using (uid) order by s.title")" \
   $'Blue Harbour\nMorning Rain\nRiver Lights'

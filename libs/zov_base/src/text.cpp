@@ -41,10 +41,11 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 
 std::vector<std::string_view> split_lines(std::string_view text) {
   auto lines = split(text, '\n');
-  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-    if (lines[i].ends_with('\r')) lines[i].remove_suffix(1);
-  }
   if (lines.back().empty()) lines.pop_back();
+  // The last line too, though no line feed follows it.
+  for (auto& line : lines) {
+    if (line.ends_with('\r')) line.remove_suffix(1);
+  }
   return lines;
 }
 

@@ -37,6 +37,8 @@ TEST(Windows874, ReadsThaiAndMarksUndefinedBytes) {
 
 TEST(Text, SplitsLinesAtEitherEnding) {
   EXPECT_THAT(split_lines("a\r\n\nb\n"), ElementsAre("a", "", "b"));
+  EXPECT_THAT(split_lines("a\nb\r"), ElementsAre("a", "b"));
+  EXPECT_THAT(split_lines("a\n\r"), ElementsAre("a", ""));
   EXPECT_THAT(split_lines(""), ElementsAre());
 }
 

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "pages.h"
+#include "zov_gui/os_window.h"
 #include "zov_gui/runner.h"
 #include "zov_platform/program.h"
 
@@ -17,7 +18,8 @@ struct Page {
   std::string_view name;
   void (*show)(Ui&, Values&);
 };
-constexpr Page pages[] = {{"Widgets", widgets_page}, {"Text", text_page}, {"Painter", painter_page}};
+constexpr Page pages[] = {
+    {"Widgets", widgets_page}, {"Text", text_page}, {"Painter", painter_page}, {"Table", table_page}};
 
 class Gallery final : public Program {
  public:
@@ -29,11 +31,15 @@ class Gallery final : public Program {
     if (ctx.frame_number() == 0) place_side_by_side(ctx);
     if (second_open_) {
       ctx.set_style(Style::light());
-      ctx.second_window({.title = "Gallery, light", .size = window_size, .position = second_corner_},
-                        [&](Ui& second) {
-                          if (second.input().window.close_requested) second_open_ = false;
-                          screen(second);
-                        });
+      os_window(ctx, "light",
+                {.kind = "light gallery",
+                 .title = "Gallery, light",
+                 .size = window_size,
+                 .position = second_corner_},
+                [&](Ui& second) {
+                  if (second.input().window.close_requested) second_open_ = false;
+                  screen(second);
+                });
     }
     ctx.set_style(Style::dark());
     screen(root);

@@ -4,6 +4,7 @@
 
 #include "zov_gui/gui.h"
 #include "zov_gui/harness.h"
+#include "zov_gui/os_window.h"
 #include "zov_gui/text_field.h"
 
 namespace zov::gui {
@@ -153,7 +154,7 @@ TEST(SecondWindow, HasItsOwnInputAndSharesAnimationsWithoutSpeedingThem) {
   std::vector<OsWindow> clicks;
   const auto stage = [&](Ui& ui) {
     const OsWindow window = ui.ctx().current_window();
-    shown[static_cast<int>(window)] = ui.ctx().animate("glide", target, 1);
+    shown[window.is_main() ? 0 : 1] = ui.ctx().animate("glide", target, 1);
     if (button(ui, "Full").clicked()) {
       clicks.push_back(window);
       ui.ctx().send(command::Fullscreen{});
@@ -161,11 +162,13 @@ TEST(SecondWindow, HasItsOwnInputAndSharesAnimationsWithoutSpeedingThem) {
   };
   Harness screen([&](Ui& ui) {
     stage(ui);
-    ui.ctx().second_window({.title = "Lyrics"}, stage);
+    os_window(ui.ctx(), "lyrics", {.title = "Lyrics"}, stage);
   });
-  screen.use_window(OsWindow::second);
+  const OsWindow lyrics(Id("lyrics"));
+  screen.settle();
+  screen.use_window(lyrics);
   screen.click("Full");
-  EXPECT_THAT(clicks, ElementsAre(OsWindow::second));
+  EXPECT_THAT(clicks, ElementsAre(lyrics));
   EXPECT_EQ(screen.take_commands().size(), 1u);
 
   target = 8;

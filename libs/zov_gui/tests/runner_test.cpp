@@ -12,6 +12,7 @@
 #include "zov_base/file.h"
 #include "zov_base/thread.h"
 #include "zov_gui/draw_list.h"
+#include "zov_gui/os_window.h"
 #include "zov_gui/ui.h"
 #include "zov_platform/system_info.h"
 #include "zov_test/results.h"
@@ -34,13 +35,17 @@ struct Runner : testing::Test {
       GTEST_SKIP() << "no screen";
   }
   void play(std::function<void(Ui&)> frame) {
-    test::must(run(options, [&](const Startup&) { return std::make_unique<Script>(frame); }));
+    test::must(run(options, [&](const Startup& startup) {
+      native_window = startup.native_window;
+      return std::make_unique<Script>(frame);
+    }));
   }
 
 #ifdef __SANITIZE_ADDRESS__
   __lsan::ScopedDisabler drivers_leak;  // D-Bus and Mesa keep a few blocks when SDL unloads them
 #endif
   RunOptions options{.title = "test", .size = {320, 200}};
+  std::uintptr_t native_window = 0;
 };
 
 void paint_scene(const Painter& painter, const Texture& picture, std::string_view text) {
@@ -78,12 +83,18 @@ TEST_F(Runner, BothWindowsShowWhatTheRasteriserDrawsAfterTexturesChanged) {
       differences[ctx.current_window()] = largest_difference(*ui.input().screenshot, rasterise(frame));
     };
     scene(root);
-    ctx.second_window({.title = "second", .size = {400, 240}}, scene);
+    os_window(ctx, "second", {.kind = "second", .title = "second", .size = {400, 240}}, scene);
     if (ctx.frame_number() > 10) ctx.send(command::Close{});
     ctx.request_repaint();
   });
   ASSERT_EQ(differences.size(), 2u);
   for (const auto& [window, difference] : differences) EXPECT_LE(difference, 4);
+}
+
+// Without it, a file dialog can open behind the window.
+TEST_F(Runner, HandsOnTheSystemsHandleOfItsWindowForDialogs) {
+  play([](Ui& root) { root.ctx().send(command::Close{}); });
+  EXPECT_NE(native_window, 0u);
 }
 
 TEST_F(Runner, AWorkerWakesItAndACloseCanBeCancelled) {
@@ -183,6 +194,38 @@ TEST_F(Runner, TheWholeFramedWindowStaysOnTheDesktop) {
     ctx.request_repaint();
   });
   EXPECT_EQ(inside, (std::vector<bool>{true, true}));
+}
+
+// A maximized window that goes full screen and comes back is maximized again, as the user left it.
+TEST_F(Runner, AMaximizedWindowIsMaximizedAgainAfterFullScreen) {
+  enum class Stage { maximize, full_screen, back, done };
+  Stage stage = Stage::maximize;
+  int waited = 0;
+  bool maximized_again = false;
+  play([&](Ui& root) {
+    auto& ctx = root.ctx();
+    const WindowInfo& window = root.input().window;
+    ctx.request_repaint();
+    if (++waited > 300) return ctx.send(command::Close{});  // a window manager that will not maximize
+    switch (stage) {
+      case Stage::maximize:
+        if (waited == 5) ctx.send(command::Maximize{true});
+        if (window.maximized) std::tie(stage, waited) = std::pair{Stage::full_screen, 0};
+        return;
+      case Stage::full_screen:
+        if (waited == 5) ctx.send(command::Fullscreen{true});
+        if (window.fullscreen) std::tie(stage, waited) = std::pair{Stage::back, 0};
+        return;
+      case Stage::back:
+        if (waited == 5) ctx.send(command::Fullscreen{false});
+        if (waited > 5 && !window.fullscreen && window.maximized) maximized_again = true;
+        if (waited == 60 || maximized_again) std::tie(stage, waited) = std::pair{Stage::done, 0};
+        return;
+      case Stage::done: ctx.send(command::Close{});
+    }
+  });
+  if (stage == Stage::maximize) GTEST_SKIP() << "this screen's window manager does not maximize";
+  EXPECT_TRUE(maximized_again);
 }
 
 SDL_Event key_down(SDL_Scancode place, SDL_Keycode letter, Uint16 held, bool repeat = false) {

@@ -120,7 +120,7 @@ TEST(Text, ASizeThatChangesEveryFrameNeitherShapesNorOutgrowsTheAtlas) {
   const float ink = canvas.ink();
   for (float size = 7; size <= 260; size *= 1.02f) {
     canvas.fonts.begin_frame();
-    ASSERT_LE(canvas.fonts.atlas().page_count(), GlyphAtlas::page_budget);
+    ASSERT_LE(canvas.fonts.atlas().pixel_count(), GlyphAtlas::pixel_budget);
     canvas.list.clear();
     canvas.painter.text({}, Anchor::left_top, line, {size, Family::lyrics}, white);
     canvas.triangles();
@@ -129,6 +129,64 @@ TEST(Text, ASizeThatChangesEveryFrameNeitherShapesNorOutgrowsTheAtlas) {
   canvas.list.clear();
   canvas.painter.text({}, kept, white);
   EXPECT_NEAR(canvas.ink(), ink, 1);
+}
+
+// Each glyph's rectangle on the screen against the pixels of its picture in the atlas.
+std::vector<Vec2> glyph_scales(const DrawData& frame) {
+  std::vector<Vec2> scales;
+  for (const Batch& batch : frame.batches) {
+    if (!batch.mesh.texture) continue;
+    const Vec2 page = batch.mesh.texture.size();
+    const auto& vertices = batch.mesh.vertices;
+    for (std::size_t quad = 0; quad + 3 < vertices.size(); quad += 4) {
+      const Rect shown = Rect::between(vertices[quad].pos, vertices[quad + 2].pos);
+      const Rect drawn = Rect::between(vertices[quad].uv * page, vertices[quad + 2].uv * page);
+      if (drawn.has_area())
+        scales.push_back({shown.width() / drawn.width(), shown.height() / drawn.height()});
+    }
+  }
+  return scales;
+}
+
+TEST(Text, LargeTextIsDrawnAtTheSizeItIsShown) {
+  for (const float size : {48.0f, 384.0f, 700.0f, 1300.0f}) {
+    SCOPED_TRACE(size);
+    Canvas canvas{.size = {2600, 1600}, .pixels_per_point = 2};
+    canvas.painter.text({10, 10}, Anchor::left_top, "น้ำ ปี่ Ag", {size / 2, Family::lyrics}, white);
+    const auto scales = glyph_scales(canvas.triangles());
+    ASSERT_FALSE(scales.empty());
+    for (const Vec2 scale : scales) {
+      EXPECT_NEAR(scale.x, 1, 0.01);
+      EXPECT_NEAR(scale.y, 1, 0.01);
+    }
+  }
+}
+
+TEST(Text, TheAtlasStaysWithinItsBudgetByFreeingWhatWentLongestUnpainted) {
+  Canvas canvas{.size = {3000, 800}};
+  const std::string_view line = "น้ำที่ฝั่งนี้ ปี่ผู้ใหญ่ ABCDEFGH";
+  const auto page_of = [&](std::string_view text, float size, bool first) {
+    canvas.list.clear();
+    canvas.painter.text({}, Anchor::left_top, text, {size, Family::lyrics}, white);
+    const DrawData frame = canvas.triangles();
+    return std::weak_ptr((first ? frame.batches.front() : frame.batches.back()).mesh.texture.data());
+  };
+  // The first page of these is theirs alone; the text painted in every frame goes on the last.
+  const auto forgotten = page_of("ABCDEFGH", 700, true);
+  const auto kept = page_of("ปี่", 301, false);
+  bool was_full = false;
+  for (float size = 120; size < 400; size += 10) {
+    canvas.fonts.begin_frame();
+    ASSERT_LE(canvas.fonts.atlas().pixel_count(), GlyphAtlas::pixel_budget);
+    canvas.list.clear();
+    canvas.painter.text({}, Anchor::left_top, line, {size, Family::lyrics}, white);
+    canvas.painter.text({0, 400}, Anchor::left_top, "ปี่", {301, Family::lyrics}, white);
+    canvas.triangles();
+    was_full = was_full || canvas.fonts.atlas().pixel_count() > GlyphAtlas::pixel_budget / 2;
+  }
+  EXPECT_TRUE(was_full);
+  EXPECT_TRUE(forgotten.expired());
+  EXPECT_FALSE(kept.expired());
 }
 
 TEST(Text, AnOutlineCoversWhatCopiesAllRoundTheTextWould) {

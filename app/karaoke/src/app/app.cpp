@@ -27,7 +27,9 @@ namespace zov::player {
 
 template <class Record>
 Record& App::own() {
-  if constexpr (std::is_constructible_v<Record, const Host&>) {
+  if constexpr (std::is_constructible_v<Record, const Host&, const double&>) {
+    records_.push_back(std::make_shared<Record>(host, now));
+  } else if constexpr (std::is_constructible_v<Record, const Host&>) {
     records_.push_back(std::make_shared<Record>(host));
   } else {
     records_.push_back(std::make_shared<Record>());

@@ -40,7 +40,7 @@ struct Toasts;
 
 class App {
   std::vector<std::shared_ptr<void>> records_;
-  // Makes a record, from the host if it takes one.
+  // Makes a record, from the host and the clock if it takes them.
   template <class Record>
   Record& own();
 

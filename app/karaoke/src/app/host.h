@@ -41,7 +41,8 @@ struct Host {
   MidiBackend* midi = nullptr;  // null: the machine's own ports
   platform::Dialogs dialogs;
   Repaint repaint;
-  std::function<std::int64_t()> unix_time;  // the calendar; durations go by `App::now`
+  std::function<std::int64_t()> unix_time;   // the calendar; durations go by `App::now`
+  std::function<std::int64_t()> unix_ticks;  // the same in 100-nanosecond units
   std::function<void(bool)> keep_awake;
   std::function<void(std::string_view kind, std::string_view text)> write_report;  // may be empty
   std::size_t processors = 1;

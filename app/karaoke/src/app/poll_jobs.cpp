@@ -12,6 +12,8 @@
 #include "flow/play_queue.h"
 #include "flow/playback.h"
 #include "flow/song_end.h"
+#include "flow/start_song.h"
+#include "gear/real_guitar.h"
 #include "library/library.h"
 #include "library/library_steps.h"
 #include "midi/midi_io.h"
@@ -32,8 +34,8 @@ bool is_anything_under_way(const App& app) {
 }
 
 double busy_frame_interval(const App& app) {
-  if (draws_lightly(app) || app.settings.cpu_mode == 2) return 0.05;
-  return app.settings.cpu_mode == 1 ? 0.033 : 0;
+  if (draws_lightly(app) || app.settings.cpu_mode == config::CpuMode::every_50_ms) return 0.05;
+  return app.settings.cpu_mode == config::CpuMode::every_33_ms ? 0.033 : 0;
 }
 
 void ask_for_next_frame(App& app) {
@@ -52,6 +54,7 @@ void poll_jobs(App& app) {
   poll_parked_rhythm(app);
   poll_dialog(app);
   poll_library(app);
+  start_found_song(app);
   poll_medley(app);
   sync_midi_out(app);
   poll_rack(app);
@@ -60,6 +63,7 @@ void poll_jobs(App& app) {
   poll_delayed_start(app);
   poll_gap(app);
   follow_song_with_clocks(app);
+  follow_song_with_guitar_amps(app);
   follow_song_with_eq(app);
   poll_chorus_fills(app);
   expire_toasts(app.toasts, app.now);

@@ -32,8 +32,9 @@ void store_mixer(App& app) {
 
 void write_settings(App& app) {
   const auto saved = app.settings_file.save(app.settings);
-  if (!saved) return report_failure(app, "settings", trf("บันทึกการตั้งค่าไม่ได้: {}", saved.error().message));
-  failure_ended(app, "settings");
+  if (!saved)
+    return report_failure(app.toasts, "settings", trf("บันทึกการตั้งค่าไม่ได้: {}", saved.error().message));
+  failure_ended(app.toasts, "settings");
 }
 
 }  // namespace

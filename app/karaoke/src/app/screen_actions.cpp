@@ -13,9 +13,9 @@ using config::LyricMode;
 
 void set_show_lock(App& app, bool on) {
   app.shell.show_lock = on;
-  if (!on) return notify(app, "โหมดแสดงปิดแล้ว");
+  if (!on) return notify(app.toasts, "โหมดแสดงปิดแล้ว");
   if (auto& overlay = app.overlay.open; overlay && overlay->page == OverlayPage::commands) overlay.reset();
-  notify(app, "โหมดแสดงเปิดแล้ว: ปุ่มอันตรายถูกล็อก ปลดล็อกโดยกดปุ่มบนจอค้างไว้");
+  notify(app.toasts, "โหมดแสดงเปิดแล้ว: ปุ่มอันตรายถูกล็อก ปลดล็อกโดยกดปุ่มบนจอค้างไว้");
 }
 
 std::string_view lyric_mode_name(LyricMode mode) {
@@ -30,7 +30,7 @@ LyricMode next_lyric_mode(LyricMode mode) {
 
 void set_lyric_mode(App& app, LyricMode mode) {
   app.settings.lyric_mode = mode;
-  notify(app, trf("เนื้อร้อง: {}", tr(lyric_mode_name(mode))));
+  notify(app.toasts, trf("เนื้อร้อง: {}", tr(lyric_mode_name(mode))));
 }
 
 void cycle_lyric_mode(App& app) {
@@ -44,17 +44,19 @@ void toggle_chords(App& app) {
   if (!has_a_place) settings.chords_over_lyrics = true;
 }
 
+const std::string_view second_screen_opened = "เปิดจอที่สอง — ลากไปที่จอทีวีแล้วกด F หรือดับเบิลคลิกให้เต็มจอ";
+
 void toggle_second_screen(App& app) {
   bool& open = app.settings.second_screen.open;
   open = !open;
-  notify(app, open ? "เปิดจอที่สอง — ลากไปที่จอทีวีแล้วกด F หรือดับเบิลคลิกให้เต็มจอ" : "ปิดจอที่สอง");
+  notify(app.toasts, open ? second_screen_opened : "ปิดจอที่สอง");
 }
 
 void skip_background_picture(App& app) {
   if (app.settings.background.source.kind == config::BgSource::Kind::folder) {
     app.shell.background_next_at = 0;
   } else {
-    notify(app, "ข้ามรูปได้เมื่อพื้นหลังเป็นโฟลเดอร์รูป — ตั้งได้ที่ ตั้งค่า › พื้นหลัง");
+    notify(app.toasts, "ข้ามรูปได้เมื่อพื้นหลังเป็นโฟลเดอร์รูป — ตั้งได้ที่ ตั้งค่า › พื้นหลัง");
   }
 }
 

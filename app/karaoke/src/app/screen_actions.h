@@ -20,6 +20,7 @@ void cycle_lyric_mode(App& app);
 // Hides the chords or shows them again; over the lyrics, if no way of showing them is chosen.
 void toggle_chords(App& app);
 void toggle_second_screen(App& app);
+extern const std::string_view second_screen_opened;  // its toast
 void skip_background_picture(App& app);
 
 }  // namespace zov::player

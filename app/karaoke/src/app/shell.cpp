@@ -28,11 +28,17 @@ void notice_software_renderer(App& app) {
   const auto system = platform::this_system();
   // Elsewhere such a renderer is the ordinary lot of a virtual or a remote screen.
   const auto tell = system == platform::System::windows ? notify_error : notify;
-  tell(app, software_renderer_notice(system));
+  tell(app.toasts, software_renderer_notice(system));
 }
 
-void notify_locked(App& app) {
-  notify_error(app, "โหมดแสดงเปิดอยู่ — ปุ่มนี้ถูกล็อกไว้ ปลดล็อกโดยกดปุ่มบนจอค้างไว้");
+void set_full_screen(App& app, bool on) {
+  app.shell.fullscreen = on;
+  app.shell.fullscreen_request = on;
+  app.host.repaint(0);
+}
+
+void notify_locked(Toasts& toasts) {
+  notify_error(toasts, "โหมดแสดงเปิดอยู่ — ปุ่มนี้ถูกล็อกไว้ ปลดล็อกโดยกดปุ่มบนจอค้างไว้");
 }
 
 bool draws_lightly(const App& app) {

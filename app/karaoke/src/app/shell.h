@@ -10,6 +10,7 @@
 namespace zov::player {
 
 class App;
+struct Toasts;
 
 // The window as it was before it shrank to the mini bar. In points.
 struct MiniMode {
@@ -25,8 +26,9 @@ struct MiniMode {
 };
 
 struct Shell {
-  bool show_lock = false;  // show mode: the dangerous controls are locked
-  bool fullscreen = false;
+  bool show_lock = false;                  // show mode: the dangerous controls are locked
+  bool fullscreen = false;                 // the main window, as it last told or as last asked
+  std::optional<bool> fullscreen_request;  // for the main window, which the next frame serves
   std::optional<MiniMode> mini;
   bool software_renderer = false;
   bool kept_awake = false;
@@ -42,8 +44,11 @@ void notice_software_renderer(App& app);
 // In Thai. Each system draws without a driver, and gets its drivers, in a way of its own.
 std::string_view software_renderer_notice(platform::System system);
 
+// Of the main window, from wherever it is asked.
+void set_full_screen(App& app, bool on);
+
 // Tells the user that show mode forbids what was just tried.
-void notify_locked(App& app);
+void notify_locked(Toasts& toasts);
 
 // Costly decorations rest, and frames come less often: by the user's wish, or for want of a graphics driver.
 bool draws_lightly(const App& app);

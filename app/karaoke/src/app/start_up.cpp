@@ -4,6 +4,7 @@
 #include "app/life_cycle.h"
 #include "app/shell.h"
 #include "app/stored_settings.h"
+#include "flow/start_song.h"
 #include "library/library.h"
 #include "library/library_steps.h"
 #include "midi/midi_io.h"

@@ -54,13 +54,13 @@ bool load_settings(App& app, const Args& args, const std::optional<std::string>&
   auto [settings, error] = app.settings_file.load(machine, config::from_storage(stored_copy, machine));
 
   settings.advanced = true;
-  settings.ui_look = std::min<std::uint8_t>(settings.ui_look, 2);
+  settings.ui_look = std::min(settings.ui_look, config::UiLook::classic);
   adopt_studio_look(settings, folders);
   apply_command_line(settings, args);
   app.settings = std::move(settings);
 
   use_language(app.settings.language);
-  if (error) report_error(app, trf("อ่านไฟล์ตั้งค่าไม่ได้ ใช้ค่าเริ่มต้น (เก็บไฟล์เดิมเป็น .bak): {}", *error));
+  if (error) report_error(app.toasts, trf("อ่านไฟล์ตั้งค่าไม่ได้ ใช้ค่าเริ่มต้น (เก็บไฟล์เดิมเป็น .bak): {}", *error));
   return !error && file && is_file(*file);
 }
 

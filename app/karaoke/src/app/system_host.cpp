@@ -1,5 +1,7 @@
 #include "app/system_host.h"
 
+#include <chrono>
+
 #include "report/reports.h"
 #include "update/download.h"
 
@@ -35,6 +37,12 @@ Folders system_folders() {
   return folders;
 }
 
+// The calendar in 100-nanosecond units since 1970.
+std::int64_t unix_ticks() {
+  using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+  return std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 Host system_host() {
@@ -43,6 +51,7 @@ Host system_host() {
       .audio = &synth::audio::system_backend(),
       .dialogs = platform::native_dialog,
       .unix_time = unix_seconds,
+      .unix_ticks = unix_ticks,
       .keep_awake = platform::keep_awake,
       .write_report = report::write,
       .processors = processor_count(),

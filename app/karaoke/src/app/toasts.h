@@ -7,30 +7,39 @@
 
 namespace zov::player {
 
-class App;
+struct Host;
 
 struct Toast {
   std::string text;  // translated
   double time = 0;   // when it was pushed, on the UI clock
   bool error = false;
+  std::string kind;  // of the lasting failure that it tells of, if any
 
   double lifetime() const { return error ? 7.0 : 3.5; }
 };
 
 struct Toasts {
+  // A toast is stamped with `clock`, the UI clock, and asks the host for a frame.
+  Toasts(const Host& host, const double& clock) : host(host), clock(clock) {}
+
+  const Host& host;
+  const double& clock;
   std::vector<Toast> shown;          // oldest first
   std::vector<std::string> failing;  // the kinds of repeated failure already told of
 };
 
 // Each takes a Thai text, or what `trf` made of one.
-void notify(App& app, std::string_view text);
-void notify_error(App& app, std::string_view text);
+void notify(Toasts& toasts, std::string_view text);
+void notify_error(Toasts& toasts, std::string_view text);
 // For a failure that the maker may need to know of too.
-void report_error(App& app, std::string_view text);
+void report_error(Toasts& toasts, std::string_view text);
 // For a failure that the player meets again and again while it lasts, as a save every 30 seconds to a full
-// disk: told of once, and again only after `failure_ended` for its kind.
-void report_failure(App& app, std::string_view kind, std::string_view text);
-void failure_ended(App& app, std::string_view kind);
+// disk: told of once, and again only after `failure_ended` for its kind, which also takes back a toast of it
+// that is still shown, so that no toast says what is no longer true.
+void report_failure(Toasts& toasts, std::string_view kind, std::string_view text);
+void failure_ended(Toasts& toasts, std::string_view kind);
+// Takes back a toast that has turned out untrue, given by the Thai text it was shown with.
+void withdraw(Toasts& toasts, std::string_view text);
 
 void expire_toasts(Toasts& toasts, double now);
 

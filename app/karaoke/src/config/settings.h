@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "config/background.h"
+#include "config/codes.h"
 #include "config/displays.h"
 #include "config/language.h"
 #include "config/lyric_style.h"
@@ -41,11 +42,11 @@ struct Settings {
   std::optional<std::string> soundfont;  // unused, never written
   Paths soundfonts;                      // the rack, in order; at save
   Paths lite_fonts;                      // the lite player's sound files
-  std::uint8_t cpu_mode = 0;      // redraws while playing: 1 every 33 ms, 2 every 50 ms, else every frame
-  std::uint8_t audio_steady = 0;  // 0 normal, 1 steady, 2 very steady
-  bool lowspec = false;           // rests the costly effects and decorations
-  bool auto_light = true;         // raises the two above when the sound stutters
-  std::array<std::size_t, 16> routing{};                            // per channel, a rack position; at save
+  CpuMode cpu_mode = CpuMode::every_frame;
+  AudioSteady audio_steady = AudioSteady::normal;
+  bool lowspec = false;                   // rests the costly effects and decorations
+  bool auto_light = true;                 // raises the two above when the sound stutters
+  std::array<std::size_t, 16> routing{};  // per channel, a rack position; at save
   std::optional<std::pair<std::uint16_t, std::uint8_t>> drum_lock;  // the kit's bank and program; at save
   std::size_t genre = 0;                                            // the music style, 0 to 9
   OptionalPaths genre_fonts;                                        // a sound file per style
@@ -156,13 +157,13 @@ struct Settings {
 
   // Recording
   bool rec_wav = false;
-  bool rec_flac = false;           // wins over WAV; neither means MP3
-  std::uint32_t rec_kbps = 192;    // 128, 192, 256 or 320
-  std::uint8_t rec_auto_stop = 0;  // 1 after the song, 2 after the queue
+  bool rec_flac = false;         // wins over WAV; neither means MP3
+  std::uint32_t rec_kbps = 192;  // 128, 192, 256 or 320
+  AutoStop rec_auto_stop = AutoStop::never;
 
   // Interface, pads and rhythm
   bool ui_large = false;
-  std::uint8_t ui_look = 0;            // 0 normal, 1 modern, 2 classic
+  UiLook ui_look = UiLook::normal;
   std::vector<std::string> dj_custom;  // a sound file per pad; empty is the pad's own sound
   bool metronome_follow = false;
   bool perc_on = false;
@@ -215,14 +216,14 @@ struct Settings {
   // The MP3 and video players
   float mp3_volume = 0.8f;  // 0 to 1
   bool mp3_shuffle = false;
-  std::uint8_t mp3_repeat = 0;  // 1 the list, 2 one song
+  Repeat mp3_repeat = Repeat::off;
   bool mp3_eq_on = true;
   float mp3_preamp = 0;       // dB, -12 to 12
   std::vector<float> mp3_eq;  // likewise, for ten bands
   Paths video_folders;
   float video_volume = 0.8f;  // 0 to 1
   bool video_shuffle = false;
-  std::uint8_t video_repeat = 0;  // 1 the list, 2 one video
+  Repeat video_repeat = Repeat::off;
 
   // Human feel, each 0 to 100, and realism
   std::uint8_t human_guitar = 60;
@@ -232,8 +233,8 @@ struct Settings {
   std::uint8_t human_strings = 0;
   std::uint8_t human_winds = 0;
   std::uint8_t human_synth = 0;
-  bool guitar_real = false;       // guitars play through an amp
-  std::uint8_t enhance_mode = 0;  // 1 live show, 2 studio
+  bool guitar_real = false;  // guitars play through an amp
+  EnhanceMode enhance_mode = EnhanceMode::off;
 
   bool operator==(const Settings&) const = default;
 };
@@ -245,5 +246,8 @@ struct Machine {
 };
 
 Settings default_settings(const Machine& machine);
+
+// The mix locked to the song, if any.
+const SongMix* find_song_mix(const Settings& settings, std::string_view uid);
 
 }  // namespace zov::config

@@ -9,8 +9,6 @@
 namespace zov::player {
 namespace {
 
-constexpr std::uint8_t live_show_mode = 1;
-
 // Seconds before the fill's first beat.
 constexpr double rearm_distance = 1;
 constexpr double plan_distance = 0.05;
@@ -35,7 +33,7 @@ void lead_into(App& app, ChorusMark& chorus, double bpm) {
 }  // namespace
 
 void poll_chorus_fills(App& app) {
-  if (app.settings.enhance_mode != live_show_mode) return;
+  if (app.settings.enhance_mode != config::EnhanceMode::live_show) return;
   if (!app.playing.current || app.synth.transport.play_state != PlayState::playing) return;
   const double bpm = *current_bpm(app);
   for (ChorusMark& chorus : app.playing.current->choruses) lead_into(app, chorus, bpm);

@@ -5,6 +5,11 @@
 
 namespace zov::player {
 
+std::optional<std::string_view> current_title(const App& app) {
+  if (!app.playing.current) return std::nullopt;
+  return app.playing.current->song.title;
+}
+
 bool is_song_running(const App& app) {
   return app.playing.current && !app.playing.song_done &&
          app.synth.transport.play_state == PlayState::playing;

@@ -54,6 +54,8 @@ struct NowPlaying {
   std::optional<double> play_timer;  // when a delayed start is due
 };
 
+// The current song's title; none without a song.
+std::optional<std::string_view> current_title(const App& app);
 // A song is current and not done, and the engine plays it.
 bool is_song_running(const App& app);
 // Beats per minute at the playing position, with the speed applied. Nothing without a current song.

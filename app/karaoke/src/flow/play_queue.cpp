@@ -43,7 +43,7 @@ bool starts_at_once(const App& app) {
 void queue_song(App& app, songdb::Song song, std::optional<KeyAndSpeed> booked) {
   if (booked) app.queue.queued_key_speed[song.uid] = *booked;
   if (!starts_at_once(app)) {
-    notify(app, trf("เพิ่มในคิว: {}", song.title));
+    notify(app.toasts, trf("เพิ่มในคิว: {}", song.title));
     app.queue.songs.push_back(std::move(song));
   } else {
     start_booked(app, song);
@@ -75,7 +75,8 @@ void clear_queue(PlayQueue& queue) {
 
 void toggle_end_after_song(App& app) {
   app.queue.end_after_song = !app.queue.end_after_song;
-  notify(app, app.queue.end_after_song ? "จบหลังเพลงนี้: เปิด — เพลงนี้จบแล้วจะหยุด ไม่ต่อเพลงในคิว" : "จบหลังเพลงนี้: ปิด");
+  notify(app.toasts,
+         app.queue.end_after_song ? "จบหลังเพลงนี้: เปิด — เพลงนี้จบแล้วจะหยุด ไม่ต่อเพลงในคิว" : "จบหลังเพลงนี้: ปิด");
 }
 
 }  // namespace zov::player

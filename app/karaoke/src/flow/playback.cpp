@@ -20,6 +20,7 @@ song::Tempo written_tempo(const App& app) {
 }  // namespace
 
 void play_pause(App& app) {
+  app.playing.song_done = false;  // a song that has ended plays again, as a song under way
   if (!app.playing.play_timer) toggle_pause(app.synth);
 }
 

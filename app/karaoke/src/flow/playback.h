@@ -6,6 +6,7 @@ namespace zov::player {
 class App;
 struct SynthControl;
 
+// Also a song that has ended, which then counts as under way again.
 void play_pause(App& app);
 // Back to where the song starts, with every timer disarmed. The queue stays.
 void stop(App& app);

@@ -22,11 +22,19 @@ namespace {
 
 constexpr double banner_seconds = 9;
 
+// As the setting `rec_auto_stop` asks.
+void stop_recording_after_song(App& app) {
+  if (!app.recording.audio) return;
+  const config::AutoStop rule = app.settings.rec_auto_stop;
+  const bool last_song = app.queue.songs.empty() || app.queue.end_after_song;
+  if (rule == config::AutoStop::after_song || (rule == config::AutoStop::after_queue && last_song)) {
+    stop_recording(app);
+  }
+}
+
 void show_score(App& app) {
   if (!app.settings.score_enabled || !app.playing.current) return;
-  const auto chance =
-      static_cast<std::uint64_t>(app.host.unix_time()) ^ saturate<std::uint64_t>(app.now * 1e9);
-  app.score.banner = final_score(app.score, chance);
+  app.score.banner = final_score(app.score, saturate<std::uint64_t>(app.host.unix_ticks()));
   app.score.banner->shown_at = app.now;
 }
 
@@ -55,7 +63,7 @@ void on_song_end(App& app) {
   app.playing.song_done = app.playing.current.has_value();
   stop_recording_after_song(app);
   if (std::exchange(app.queue.end_after_song, false)) {
-    return notify(app, "จบหลังเพลงนี้: หยุดแล้ว ไม่ต่อเพลงถัดไป");
+    return notify(app.toasts, "จบหลังเพลงนี้: หยุดแล้ว ไม่ต่อเพลงถัดไป");
   }
 
   const bool more_songs = !app.queue.songs.empty();

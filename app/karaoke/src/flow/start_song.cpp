@@ -12,6 +12,8 @@
 #include "flow/preload.h"
 #include "flow/start_point.h"
 #include "library/library.h"
+#include "library/library_steps.h"
+#include "library/song_files.h"
 #include "midi/midi_io.h"
 #include "mix/mix_memory.h"
 #include "score/score.h"
@@ -19,6 +21,8 @@
 #include "stems/stem_start.h"
 #include "synth/transport.h"
 #include "update/updates.h"
+#include "zov_base/file.h"
+#include "zov_base/path.h"
 #include "zov_i18n/tr.h"
 #include "zov_song/version.h"
 
@@ -27,16 +31,22 @@ namespace {
 
 void report_failed_start(App& app, const songdb::Song& song, const std::string& error) {
   if (const auto needed = song::required_version_in_message(error)) {
-    notify_error(app, trf("เพลง {} ต้องใช้โปรแกรมเวอร์ชัน {} ขึ้นไป (เครื่องนี้ {}) กำลังตรวจหาเวอร์ชันใหม่ให้ — กด "
-                          "\"ดาวน์โหลดเลย\" ในหน้าเกี่ยวกับ หรือโหลดที่ {}",
-                          song.id, *needed, program_version, site_address()));
+    notify_error(app.toasts, trf("เพลง {} ต้องใช้โปรแกรมเวอร์ชัน {} ขึ้นไป (เครื่องนี้ {}) กำลังตรวจหาเวอร์ชันใหม่ให้ — กด "
+                                 "\"ดาวน์โหลดเลย\" ในหน้าเกี่ยวกับ หรือโหลดที่ {}",
+                                 song.id, *needed, program_version, site_address()));
     app.overlay.open = {.page = OverlayPage::about};
     update::start_check(app, true);
     return;
   }
-  // The catalogue's readers name the song themselves.
-  const std::string subject = song.id + ": ";
-  report_error(app, error.starts_with(subject) ? error : subject + error);
+  // Named as the host booked it: by its code and title. A file that has gone, as with a drive pulled out,
+  // needs no path and no words of the system.
+  const std::string name = fmt::format("{} {}", song.id, song_display_title(song));
+  if (!is_file(songdb::main_path(song.location)))
+    return report_error(app.toasts, trf("ไม่พบไฟล์ของเพลง {}", name));
+  // The catalogue's readers name the song by its code themselves.
+  const std::string code = song.id + ": ";
+  report_error(app.toasts,
+               trf("เปิดเพลง {} ไม่ได้: {}", name, error.starts_with(code) ? error.substr(code.size()) : error));
 }
 
 void load_engine(App& app, const PreparedSong& prepared) {
@@ -114,6 +124,21 @@ bool start_song(App& app, songdb::Song song) {
   make_current(app, std::move(next));
   app.host.repaint(0);
   return true;
+}
+
+void start_requested_song(App& app, const std::string& code_or_file) {
+  if (!is_file(code_or_file)) {
+    app.library.pending_song = code_or_file;
+    go_on_after_scan(app);
+    return start_found_song(app);
+  }
+  auto song = open_cli_song_file(absolute_path(code_or_file));
+  if (!song) return report_error(app.toasts, song.error().message);
+  start_song(app, std::move(*song));
+}
+
+void start_found_song(App& app) {
+  if (auto song = std::exchange(app.library.found_song, std::nullopt)) start_song(app, std::move(*song));
 }
 
 }  // namespace zov::player

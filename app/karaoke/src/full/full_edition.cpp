@@ -18,7 +18,8 @@ void FullEdition::logic(App&) {
 }
 
 void FullEdition::use_sound_file(App& app, const std::string& path) {
-  if (const auto added = load_soundfonts(app.synth, path); !added) notify_error(app, added.error().message);
+  if (const auto added = load_soundfonts(app.synth, path); !added)
+    notify_error(app.toasts, added.error().message);
 }
 
 }  // namespace zov::player

@@ -92,6 +92,7 @@ class Library {
   };
   std::optional<WaitingScan> test_songs_scan;
   std::optional<std::string> pending_song;  // a code from the command line
+  std::optional<songdb::Song> found_song;   // that code's song, for the flow to start
 
  private:
   struct ScanOutcome {

@@ -6,7 +6,6 @@
 #include "app/toasts.h"
 #include "assets/discovery.h"
 #include "config/settings.h"
-#include "flow/start_song.h"
 #include "library/installed_songs.h"
 #include "library/library.h"
 #include "library/song_files.h"
@@ -23,26 +22,31 @@ std::optional<std::string> default_song_folder(App& app) {
 }
 
 void tell_of_check(App& app, const Result<std::size_t>& damaged) {
-  if (!damaged) return report_error(app, damaged.error().message);
-  notify(app, *damaged > 0 ? trf("พบไฟล์เพลงที่เสียหาย {} เพลง", *damaged) : "ไม่พบไฟล์เพลงที่เสียหาย");
+  if (!damaged) return report_error(app.toasts, damaged.error().message);
+  notify(app.toasts, *damaged > 0 ? trf("พบไฟล์เพลงที่เสียหาย {} เพลง", *damaged) : "ไม่พบไฟล์เพลงที่เสียหาย");
 }
 
 void tell_of_scan(App& app, const ScanReport& report) {
   if (const auto& added = report.added) {
-    notify(app,
+    notify(app.toasts,
            trf("เพิ่มคลังเพลง {}: {}", added->kind == songdb::SourceKind::ncn ? "NCN" : ".zov", added->path));
   }
   const auto songs = trn("{} เพลง", report.songs);
-  notify(app, report.duplicates > 0
-                  ? trf("คลังเพลง: {}  ·  {}", songs, trn("ตัดเพลงซ้ำออก {} เพลง", report.duplicates))
-                  : trf("คลังเพลง: {}", songs));
+  notify(app.toasts, report.duplicates > 0
+                         ? trf("คลังเพลง: {}  ·  {}", songs, trn("ตัดเพลงซ้ำออก {} เพลง", report.duplicates))
+                         : trf("คลังเพลง: {}", songs));
   if (report.messages.empty()) return;
   const auto more = report.messages.size() - 1;
-  report_error(
-      app, trf("อ่านไม่ได้: {}{}", report.messages.front(), more > 0 ? trf(" (และอีก {} รายการ)", more) : ""));
+  report_error(app.toasts, trf("อ่านไม่ได้: {}{}", report.messages.front(),
+                               more > 0 ? trf(" (และอีก {} รายการ)", more) : ""));
 }
 
-// What has waited for the running scan to end: the test songs' own scan, and after that the song code.
+void tell_of_no_library(App& app) {
+  notify_error(app.toasts, "ยังไม่มีคลังเพลง — คลิกขวาบนจอแล้วเลือก เพิ่มคลังเพลง… เพื่อเพิ่มโฟลเดอร์ NCN หรือ .zov");
+}
+
+}  // namespace
+
 void go_on_after_scan(App& app) {
   Library& library = app.library;
   if (library.is_scanning()) return;
@@ -52,17 +56,19 @@ void go_on_after_scan(App& app) {
   }
   if (const auto code = std::exchange(library.pending_song, std::nullopt)) {
     const songdb::Song* const song = library.song_by_uid(*code);
-    if (!song) return notify_error(app, trf("ไม่พบเพลง {}", *code));
-    start_song(app, songdb::Song(*song));
+    if (!song) return notify_error(app.toasts, trf("ไม่พบเพลง {}", *code));
+    library.found_song = *song;
   }
 }
 
+namespace {
+
 // A write that keeps failing, as to a full disk, is told of once, until one works again.
 void tell_of_write(App& app, const WriteOutcome& written) {
-  if (written.result) return failure_ended(app, "catalogue");
+  if (written.result) return failure_ended(app.toasts, "catalogue");
   const bool counts = written.what == WriteOutcome::What::play_counts;
   report_failure(
-      app, "catalogue",
+      app.toasts, "catalogue",
       trf(counts ? "บันทึกประวัติเพลงไม่ได้: {}" : "บันทึกฐานข้อมูลเพลงไม่ได้: {}", written.result.error().message));
 }
 
@@ -73,40 +79,32 @@ void open_library(App& app) {
   library.ignored = {app.settings.ignored_songs.begin(), app.settings.ignored_songs.end()};
   const auto opened = library.open(app.host.folders.data);
   if (opened) return;
-  report_error(app, trf(library.has_file() ? "ฐานข้อมูลเพลงเสียหาย สร้างใหม่: {}"
-                                           : "เปิดฐานข้อมูลเพลงไม่ได้ ครั้งนี้จะไม่บันทึกทับไฟล์เดิม: {}",
-                        opened.error().message));
+  report_error(app.toasts, trf(library.has_file() ? "ฐานข้อมูลเพลงเสียหาย สร้างใหม่: {}"
+                                                  : "เปิดฐานข้อมูลเพลงไม่ได้ ครั้งนี้จะไม่บันทึกทับไฟล์เดิม: {}",
+                               opened.error().message));
 }
 
 void scan_first_folder(App& app, const std::optional<std::string>& asked_for) {
   if (auto folder = asked_for ? absolute_path(*asked_for) : default_song_folder(app)) {
     scan_library(app, std::move(folder));
-  } else if (app.library.db().sources().empty()) {
-    // On a first run nothing has gone wrong, and the test songs are about to come.
-    const auto tell = app.settings.test_songs_added ? notify_error : notify;
-    tell(app, "ยังไม่มีคลังเพลง — คลิกขวาบนจอแล้วเลือก เพิ่มคลังเพลง… เพื่อเพิ่มโฟลเดอร์ NCN หรือ .zov");
+  } else if (app.library.db().sources().empty() && app.settings.test_songs_added) {
+    // On a first run the test songs are about to come, and the scan of them tells how many there are.
+    tell_of_no_library(app);
   }
 }
 
 void add_test_songs(App& app) {
   const auto installed = install_test_songs(app.host.folders);
-  if (!installed) return;
+  if (!installed) {
+    if (!app.settings.test_songs_added && app.library.db().sources().empty()) tell_of_no_library(app);
+    return;
+  }
   if (!app.settings.test_songs_added) {
     app.library.test_songs_scan = {.new_folder = installed->folder};
   } else if (installed->changed) {
     app.library.test_songs_scan.emplace();
   }
   go_on_after_scan(app);
-}
-
-void start_requested_song(App& app, const std::string& code_or_file) {
-  if (!is_file(code_or_file)) {
-    app.library.pending_song = code_or_file;
-    return go_on_after_scan(app);
-  }
-  auto song = open_cli_song_file(absolute_path(code_or_file));
-  if (!song) return report_error(app, song.error().message);
-  start_song(app, std::move(*song));
 }
 
 void ask_for_song_folder(App& app) {
@@ -117,7 +115,7 @@ void ask_for_song_folder(App& app) {
 
 void scan_library(App& app, std::optional<std::string> new_folder) {
   const auto started = app.library.start_scan(std::move(new_folder), app.settings.scan_dedupe);
-  if (!started) report_error(app, started.error().message);
+  if (!started) report_error(app.toasts, started.error().message);
   app.host.repaint(0);
 }
 

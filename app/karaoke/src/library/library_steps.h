@@ -14,8 +14,9 @@ void scan_first_folder(App& app, const std::optional<std::string>& asked_for);
 // Writes the built-in songs to the disk. They join the library once; after that they are the user's to
 // remove.
 void add_test_songs(App& app);
-// A song file starts now, and a catalogue code as soon as no scan runs.
-void start_requested_song(App& app, const std::string& code_or_file);
+// What has waited for the running scan to end: the test songs' own scan, and after that the song code of
+// `pending_song`, which becomes `found_song`.
+void go_on_after_scan(App& app);
 
 // Opens the folder dialog at the latest source. What is picked joins the library.
 void ask_for_song_folder(App& app);

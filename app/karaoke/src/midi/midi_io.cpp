@@ -127,10 +127,10 @@ void open_midi_out(App& app, std::optional<std::string> name) {
   for (const auto& input : inputs) connect_input(app, input);
 
   if (opened) {
-    notify(app, fmt::format("MIDI Output: {}", name ? *name : engine_name));
+    notify(app.toasts, fmt::format("MIDI Output: {}", name ? *name : engine_name));
     app.settings.midi_out = std::move(name);
   } else {
-    report_error(app, trf("เปิด MIDI Output ไม่ได้ ใช้ {} แทน — {}", engine_name, opened.error().message));
+    report_error(app.toasts, trf("เปิด MIDI Output ไม่ได้ ใช้ {} แทน — {}", engine_name, opened.error().message));
     app.settings.midi_out.reset();
   }
 }
@@ -140,7 +140,7 @@ void open_midi_in(App& app, std::vector<std::string> names, std::optional<std::u
   app.midi.midi_inputs.clear();
   for (const auto& name : names) {
     if (const auto opened = connect_input(app, name); !opened) {
-      report_error(app, trf("เปิด MIDI Input ไม่ได้ — {}", opened.error().message));
+      report_error(app.toasts, trf("เปิด MIDI Input ไม่ได้ — {}", opened.error().message));
     }
   }
   app.settings.midi_ins = input_names(app.midi);

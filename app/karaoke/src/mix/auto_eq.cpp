@@ -15,9 +15,6 @@ namespace {
 
 using synth::StripParams;
 
-// By then the song has chosen its instruments.
-constexpr double settled_at = 0.6;
-
 struct FamilyEq {
   std::uint8_t last_program;
   float low_db, mid_hz, mid_db, hmid_hz, hmid_db, high_db, hpf_hz, lpf_hz;
@@ -71,8 +68,7 @@ void follow_song_with_eq(App& app) {
   StripChanges& log = app.mix.auto_eq_strips;
   const auto& current = app.playing.current;
   if (log.uid && (!current || current->song.uid != *log.uid)) undo_strip_changes(synth, log);
-  if (log.uid || !current || is_mix_locked(app)) return;
-  if (synth.transport.play_state != PlayState::playing || song_position(synth) < settled_at) return;
+  if (log.uid || !current || is_mix_locked(app) || !has_chosen_instruments(synth)) return;
 
   for (std::size_t channel = 0; channel < channel_count; ++channel) {
     const StripParams& strip = synth.mixer.channels[channel];

@@ -37,11 +37,6 @@ config::SongMix mix_snapshot(const App& app, std::string_view uid) {
   return mix;
 }
 
-const config::SongMix* find_song_mix(const config::Settings& settings, std::string_view uid) {
-  const auto mix = std::ranges::find(settings.song_mixes, uid, &config::SongMix::uid);
-  return mix == settings.song_mixes.end() ? nullptr : &*mix;
-}
-
 bool is_mix_locked(const App& app) {
   return app.playing.current && find_song_mix(app.settings, app.playing.current->song.uid);
 }
@@ -56,7 +51,7 @@ void lock_song_mix(App& app) {
   const std::string& uid = app.playing.current->song.uid;
   forget_song_mix(app.settings, uid);
   app.settings.song_mixes.push_back(mix_snapshot(app, uid));
-  notify(app, "ล็อคมิกซ์ไว้กับเพลงนี้แล้ว");
+  notify(app.toasts, "ล็อคมิกซ์ไว้กับเพลงนี้แล้ว");
 }
 
 void unlock_song_mix(App& app) {
@@ -65,7 +60,7 @@ void unlock_song_mix(App& app) {
   app.mix.mix_to_restore.reset();
   app.mix.mix_before_lock = hand_made_mix(app);
   restore_guide_vocal(app);
-  notify(app, "ปลดล็อคมิกซ์ของเพลงนี้แล้ว");
+  notify(app.toasts, "ปลดล็อคมิกซ์ของเพลงนี้แล้ว");
 }
 
 }  // namespace zov::player

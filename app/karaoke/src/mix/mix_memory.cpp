@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/toasts.h"
+#include "config/settings.h"
 #include "synth/mixer.h"
 #include "synth/presets.h"
 #include "synth/transport.h"
@@ -84,7 +85,7 @@ void apply_locked_mix(App& app, const MixerState& general, const config::SongMix
   }
   set_key(synth, locked.key);
   set_speed(synth, locked.speed);
-  notify(app, "ใช้มิกเซอร์ที่ล็อคไว้กับเพลงนี้");
+  notify(app.toasts, "ใช้มิกเซอร์ที่ล็อคไว้กับเพลงนี้");
 }
 
 }  // namespace

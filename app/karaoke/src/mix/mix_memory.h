@@ -60,8 +60,6 @@ MixerState general_mix(const App& app);
 void apply_strip_changes(App& app);
 
 config::SongMix mix_snapshot(const App& app, std::string_view uid);
-// Null when the song has no locked mix.
-const config::SongMix* find_song_mix(const config::Settings& settings, std::string_view uid);
 // These three are about the current song.
 bool is_mix_locked(const App& app);
 void lock_song_mix(App& app);

@@ -23,6 +23,10 @@ struct StripChanges {
   std::vector<Change> changes;
 };
 
+// Whether the song that plays has chosen its instruments: it is 0.6 s in, its sound files are in, and the
+// engine knows every program that the song has given a channel that it plays.
+bool has_chosen_instruments(const SynthControl& synth);
+
 // Sets the strip and notes the change.
 void change_strip(SynthControl& synth, StripChanges& log, std::size_t channel,
                   const synth::StripParams& strip);

@@ -4,8 +4,6 @@
 #include "app/host.h"
 #include "app/toasts.h"
 #include "config/settings.h"
-#include "flow/now_playing.h"
-#include "flow/play_queue.h"
 #include "record/audio_recorder.h"
 #include "record/file_names.h"
 #include "record/screen_recorder.h"
@@ -24,17 +22,10 @@ namespace {
 constexpr double screenshot_every = 0.083;     // seconds: about 12 pictures a second
 constexpr double screenshot_lost_after = 2.0;  // an unanswered request is asked again
 
-enum class AutoStop : std::uint8_t { never = 0, after_song = 1, after_queue = 2 };
-
-std::optional<std::string_view> song_title(const App& app) {
-  if (!app.playing.current) return std::nullopt;
-  return app.playing.current->song.title;
-}
-
-std::string new_recording_path(const App& app, std::string_view extension) {
+std::string new_recording_path(const App& app, SongTitle song, std::string_view extension) {
   const auto now = app.host.unix_time ? app.host.unix_time() : unix_seconds();
-  return recorder::file_path(recordings_folder(app), song_title(app),
-                             format_local_time("%Y-%m-%d_%H-%M-%S", now), extension);
+  return recorder::file_path(recordings_folder(app), song, format_local_time("%Y-%m-%d_%H-%M-%S", now),
+                             extension);
 }
 
 std::uint32_t engine_rate(const App& app) {
@@ -49,42 +40,37 @@ std::string name_of(std::string_view path) {
   return utf8::lossy(path::file_name(path));
 }
 
-void stop_audio(App& app) {
-  if (auto recorder = std::move(app.recording.audio))
-    recording_done_toast(app, stop_recorder(std::move(recorder)));
-}
-
 void stop_screen(App& app) {
   if (auto recorder = std::move(app.recording.screen)) {
     screen_recording_done_toast(app, stop_screen_recorder(std::move(recorder)));
   }
 }
 
-void start_audio(App& app) {
+void start_audio(App& app, SongTitle song) {
   if (app.recording.screen) {
-    return notify_error(app, "หยุดบันทึกวิดีโอก่อน แล้วค่อยบันทึกเสียง MP3 (สองอย่างใช้เสียงชุดเดียวกัน)");
+    return notify_error(app.toasts, "หยุดบันทึกวิดีโอก่อน แล้วค่อยบันทึกเสียง MP3 (สองอย่างใช้เสียงชุดเดียวกัน)");
   }
-  if (!has_output(app)) return notify_error(app, "ไม่มีอุปกรณ์เสียงที่เปิดอยู่ จึงไม่มีเสียงให้บันทึก");
-  const auto path = new_recording_path(app, recording_extension(app.settings));
+  if (!has_output(app)) return notify_error(app.toasts, "ไม่มีอุปกรณ์เสียงที่เปิดอยู่ จึงไม่มีเสียงให้บันทึก");
+  const auto path = new_recording_path(app, song, recording_extension(app.settings));
   const auto rate = engine_rate(app);
   auto sink = record::RecordSink::open(path, rate, mp3_recording_kbps(app.settings.rec_kbps));
-  if (!sink) return report_error(app, trf("บันทึกเสียงไม่ได้: {}", sink.error().message));
+  if (!sink) return report_error(app.toasts, trf("บันทึกเสียงไม่ได้: {}", sink.error().message));
   auto recorder = start_recorder(std::move(*sink), path, rate, app.now, app.synth.live);
-  if (!recorder) return report_error(app, trf("บันทึกเสียงไม่ได้: {}", recorder.error().message));
+  if (!recorder) return report_error(app.toasts, trf("บันทึกเสียงไม่ได้: {}", recorder.error().message));
   app.recording.audio = std::move(*recorder);
-  notify(app, "เริ่มบันทึกเสียงแล้ว");
+  notify(app.toasts, "เริ่มบันทึกเสียงแล้ว");
 }
 
-void start_screen(App& app) {
+void start_screen(App& app, SongTitle song) {
   if (app.recording.audio) {
-    return notify_error(app, "หยุดบันทึกเสียง MP3 ก่อน แล้วค่อยบันทึกวิดีโอ (สองอย่างใช้เสียงชุดเดียวกัน)");
+    return notify_error(app.toasts, "หยุดบันทึกเสียง MP3 ก่อน แล้วค่อยบันทึกวิดีโอ (สองอย่างใช้เสียงชุดเดียวกัน)");
   }
-  if (!has_output(app)) return notify_error(app, "ไม่มีอุปกรณ์เสียงที่เปิดอยู่ จึงไม่มีเสียงให้บันทึก");
+  if (!has_output(app)) return notify_error(app.toasts, "ไม่มีอุปกรณ์เสียงที่เปิดอยู่ จึงไม่มีเสียงให้บันทึก");
   auto recorder =
-      start_screen_recorder(new_recording_path(app, "avi"), engine_rate(app), app.now, app.synth.live);
-  if (!recorder) return report_error(app, trf("บันทึกวิดีโอไม่ได้: {}", recorder.error().message));
+      start_screen_recorder(new_recording_path(app, song, "avi"), engine_rate(app), app.now, app.synth.live);
+  if (!recorder) return report_error(app.toasts, trf("บันทึกวิดีโอไม่ได้: {}", recorder.error().message));
   app.recording.screen = std::move(*recorder);
-  notify(app, "เริ่มบันทึกวิดีโอหน้าจอแล้ว");
+  notify(app.toasts, "เริ่มบันทึกวิดีโอหน้าจอแล้ว");
 }
 
 }  // namespace
@@ -107,28 +93,33 @@ std::string_view recording_extension(const config::Settings& settings) {
   return settings.rec_flac ? "flac" : settings.rec_wav ? "wav" : "mp3";
 }
 
-void toggle_recording(App& app) {
-  if (app.recording.audio) return stop_audio(app);
-  start_audio(app);
+void toggle_recording(App& app, SongTitle song) {
+  if (app.recording.audio) return stop_recording(app);
+  start_audio(app, song);
 }
 
-void toggle_screen_recording(App& app) {
+void toggle_screen_recording(App& app, SongTitle song) {
   if (app.recording.screen) return stop_screen(app);
-  start_screen(app);
+  start_screen(app, song);
+}
+
+void stop_recording(App& app) {
+  if (auto recorder = std::move(app.recording.audio))
+    recording_done_toast(app, stop_recorder(std::move(recorder)));
 }
 
 void recording_done_toast(App& app, const Result<std::string>& outcome) {
-  if (!outcome) return report_error(app, trf("บันทึกเสียงไม่ได้: {}", outcome.error().message));
+  if (!outcome) return report_error(app.toasts, trf("บันทึกเสียงไม่ได้: {}", outcome.error().message));
   app.recording.last_audio = *outcome;
-  notify(app, trf("บันทึกเสียงแล้ว: {}", name_of(*outcome)));
+  notify(app.toasts, trf("บันทึกเสียงแล้ว: {}", name_of(*outcome)));
 }
 
 void screen_recording_done_toast(App& app, const Result<SavedVideo>& outcome) {
-  if (!outcome) return report_error(app, trf("บันทึกวิดีโอไม่ได้: {}", outcome.error().message));
+  if (!outcome) return report_error(app.toasts, trf("บันทึกวิดีโอไม่ได้: {}", outcome.error().message));
   app.recording.last_video = outcome->path;
-  notify(app, trf("บันทึกวิดีโอแล้ว: {}", name_of(outcome->path)));
+  notify(app.toasts, trf("บันทึกวิดีโอแล้ว: {}", name_of(outcome->path)));
   if (outcome->size_limited) {
-    notify_error(app, "ไฟล์วิดีโอถึงขนาดสูงสุดแล้ว โปรแกรมจึงหยุดบันทึกให้ ถ้าจะบันทึกต่อให้กดเริ่มใหม่");
+    notify_error(app.toasts, "ไฟล์วิดีโอถึงขนาดสูงสุดแล้ว โปรแกรมจึงหยุดบันทึกให้ ถ้าจะบันทึกต่อให้กดเริ่มใหม่");
   }
 }
 
@@ -136,20 +127,13 @@ void poll_recording(App& app) {
   // A file keeps the rate it began with: sound at another rate would play at the wrong speed.
   if (const auto& audio = app.recording.audio) {
     if (audio->outcome->finished.load(std::memory_order_acquire) || audio->rate != engine_rate(app))
-      stop_audio(app);
+      stop_recording(app);
   }
   if (const auto& screen = app.recording.screen) {
     if (screen->outcome->finished.load(std::memory_order_acquire) || screen->rate != engine_rate(app)) {
       stop_screen(app);
     }
   }
-}
-
-void stop_recording_after_song(App& app) {
-  if (!app.recording.audio) return;
-  const auto rule = static_cast<AutoStop>(app.settings.rec_auto_stop);
-  const bool last_song = app.queue.songs.empty() || app.queue.end_after_song;
-  if (rule == AutoStop::after_song || (rule == AutoStop::after_queue && last_song)) stop_audio(app);
 }
 
 bool screenrec_tick(App& app, std::optional<WindowPicture> arrived) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "zov_base/result.h"
 
@@ -40,17 +41,20 @@ std::uint32_t mp3_recording_kbps(std::uint32_t setting);
 // "flac" wins over "wav"; neither means "mp3".
 std::string_view recording_extension(const config::Settings& settings);
 
+// What the files of a recording are named after, when a song is current.
+using SongTitle = std::optional<std::string_view>;
+
 // Starts recording the sound, or stops and saves it. Refusals and outcomes are toasts.
-void toggle_recording(App& app);
-void toggle_screen_recording(App& app);
+void toggle_recording(App& app, SongTitle song);
+void toggle_screen_recording(App& app, SongTitle song);
+// Saves the sound's recording, if one runs.
+void stop_recording(App& app);
 void recording_done_toast(App& app, const Result<std::string>& outcome);
 void screen_recording_done_toast(App& app, const Result<SavedVideo>& outcome);
 
 // Each frame: ends a recording whose thread stopped by itself (a full disk, the size limit), or whose
 // sample rate the output no longer has.
 void poll_recording(App& app);
-// At the end of a song, as the setting `rec_auto_stop` asks.
-void stop_recording_after_song(App& app);
 
 // Each frame while the window is recorded: hands over this frame's screenshot, when one arrived, and tells
 // whether to ask for the next one.

@@ -15,9 +15,12 @@ int measured_score(const Score& sung) {
   return round_to<int>(40 + 60 * share);
 }
 
-int guessed_score(std::uint64_t chance) {
+int guessed_score(std::uint64_t clock_ticks) {
+  constexpr std::uint64_t ticks_per_second = 10'000'000;
+  const std::uint64_t seconds = clock_ticks / ticks_per_second;
+  const std::uint64_t nanoseconds = clock_ticks % ticks_per_second * 100;
   // One step of a linear congruential generator, whose high bits are the good ones.
-  const std::uint64_t mixed = (chance * 6364136223846793005u + 1442695040888963407u) >> 33;
+  const std::uint64_t mixed = ((seconds ^ nanoseconds) * 6364136223846793005u + 1442695040888963407u) >> 33;
   return 80 + static_cast<int>(mixed % 21);
 }
 
@@ -28,8 +31,8 @@ int stars_for(int score) {
 
 }  // namespace
 
-ScoreBanner final_score(const Score& sung, std::uint64_t chance) {
-  const int score = sung.voiced >= least_voiced_seconds ? measured_score(sung) : guessed_score(chance);
+ScoreBanner final_score(const Score& sung, std::uint64_t clock_ticks) {
+  const int score = sung.voiced >= least_voiced_seconds ? measured_score(sung) : guessed_score(clock_ticks);
   return {.score = score, .stars = stars_for(score)};
 }
 

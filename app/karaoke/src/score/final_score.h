@@ -7,7 +7,8 @@
 
 namespace zov::player {
 
-// From the pitch of the singing. When too little was heard, it is a kind guess that `chance` decides.
-ScoreBanner final_score(const Score& sung, std::uint64_t chance);
+// From the pitch of the singing. When too little was heard, it is a kind guess drawn from the wall clock, in
+// 100-nanosecond units since 1970 (0 for a clock before that).
+ScoreBanner final_score(const Score& sung, std::uint64_t clock_ticks);
 
 }  // namespace zov::player

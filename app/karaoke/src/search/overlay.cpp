@@ -14,10 +14,10 @@ namespace {
 
 bool may_list_commands(App& app) {
   if (app.shell.show_lock) {
-    notify_locked(app);
+    notify_locked(app.toasts);
     return false;
   }
-  if (!app.settings.advanced) notify(app, "รายการคำสั่งทั้งหมดอยู่ในโหมดขั้นสูง");
+  if (!app.settings.advanced) notify(app.toasts, "รายการคำสั่งทั้งหมดอยู่ในโหมดขั้นสูง");
   return app.settings.advanced;
 }
 

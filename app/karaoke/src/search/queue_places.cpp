@@ -36,7 +36,7 @@ bool move_queued(PlayQueue& queue, std::size_t from, std::size_t to) {
 }
 
 void queue_as_next(App& app, songdb::Song song) {
-  notify(app, trf("ร้องถัดไป: {}", song.title));
+  notify(app.toasts, trf("ร้องถัดไป: {}", song.title));
   app.queue.songs.push_front(std::move(song));
 }
 

@@ -42,8 +42,8 @@ void restore_session(App& app) {
   }
 
   // A song that will not open has had its own toast, and does not carry on.
-  if (!show.song || resume_song(app, show)) notify(app, "กู้คืนแล้ว: เพลงเล่นต่อจากเดิม");
-  if (skipped > 0) notify_error(app, trf("หาไฟล์ของ {} เพลงไม่พบ จึงข้ามไป", skipped));
+  if (!show.song || resume_song(app, show)) notify(app.toasts, "กู้คืนแล้ว: เพลงเล่นต่อจากเดิม");
+  if (skipped > 0) notify_error(app.toasts, trf("หาไฟล์ของ {} เพลงไม่พบ จึงข้ามไป", skipped));
 }
 
 std::string_view why_offered(const config::Snapshot& show) {

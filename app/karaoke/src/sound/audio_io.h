@@ -3,10 +3,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace zov::player {
 
 class App;
+
+// The failure kind of an output that is missing, whose toast goes once the sound comes back.
+inline constexpr std::string_view no_output = "audio-output";
 
 struct StutterWatch {
   struct Window {

@@ -31,24 +31,25 @@ void start_chosen_output(App& app) {
       !synth::audio::find_device(*app.host.audio, synth::audio::Direction::output, app.settings.device);
 }
 
-void raise_steadiness(App& app, std::uint8_t level) {
+void raise_steadiness(App& app, config::AudioSteady level) {
   app.settings.audio_steady = level;
-  set_audio_steady(app.synth, level);
+  set_audio_steady(app.synth, static_cast<std::uint8_t>(level));
   app.audio.stutter_watch.restart_pending = true;
 }
 
 void lighten_load(App& app) {
   config::Settings& settings = app.settings;
-  if (settings.audio_steady == 0) {
-    raise_steadiness(app, 1);
-    notify(app, "เสียงสะดุด: ปรับ \"ความนิ่งของเสียง\" เป็น \"นิ่ง\" ให้แล้ว (เครื่องทำงานเบาลง) · เปลี่ยนกลับได้ที่ ตั้งค่า");
+  if (settings.audio_steady == config::AudioSteady::normal) {
+    raise_steadiness(app, config::AudioSteady::steady);
+    notify(app.toasts,
+           "เสียงสะดุด: ปรับ \"ความนิ่งของเสียง\" เป็น \"นิ่ง\" ให้แล้ว (เครื่องทำงานเบาลง) · เปลี่ยนกลับได้ที่ ตั้งค่า");
   } else if (!settings.lowspec) {
     settings.lowspec = true;
     set_low_spec(app.synth, true);
-    notify(app, "เสียงยังสะดุด: เปิด \"โหมดเครื่องสเปคต่ำ\" ให้แล้ว (พักเอฟเฟกต์ที่กินแรงเครื่อง) · ปิดได้ที่ ตั้งค่า");
-  } else if (settings.audio_steady == 1) {
-    raise_steadiness(app, 2);
-    notify(app, "เสียงยังสะดุด: ปรับ \"ความนิ่งของเสียง\" เป็น \"นิ่งมาก\" ให้แล้ว · เปลี่ยนกลับได้ที่ ตั้งค่า");
+    notify(app.toasts, "เสียงยังสะดุด: เปิด \"โหมดเครื่องสเปคต่ำ\" ให้แล้ว (พักเอฟเฟกต์ที่กินแรงเครื่อง) · ปิดได้ที่ ตั้งค่า");
+  } else if (settings.audio_steady == config::AudioSteady::steady) {
+    raise_steadiness(app, config::AudioSteady::very_steady);
+    notify(app.toasts, "เสียงยังสะดุด: ปรับ \"ความนิ่งของเสียง\" เป็น \"นิ่งมาก\" ให้แล้ว · เปลี่ยนกลับได้ที่ ตั้งค่า");
   }
 }
 
@@ -61,11 +62,12 @@ void restart_audio(App& app) {
     stop(app);
     app.playing.song_done = true;
   }
+  failure_ended(app.toasts, no_output);
   if (app.synth.outputs.output_error) {
-    report_error(app, trf("ไม่มีเสียงออก: {}", *app.synth.outputs.output_error));
+    report_failure(app.toasts, no_output, trf("ไม่มีเสียงออก: {}", *app.synth.outputs.output_error));
   } else {
     app.audio.audio_lost = false;
-    notify(app, trf("เสียงออก: {}", app.synth.outputs.status));
+    notify(app.toasts, trf("เสียงออก: {}", app.synth.outputs.status));
   }
 }
 
@@ -81,12 +83,13 @@ void check_audio_output(App& app) {
   }
 
   const bool was_lost = std::exchange(audio.audio_lost, synth.outputs.output_error.has_value());
+  if (!audio.audio_lost) failure_ended(app.toasts, no_output);
   if (audio.audio_fell_back) {
-    notify(app, trf("การ์ดเสียงที่เลือกไม่อยู่ ใช้การ์ดเสียงของเครื่องแทนชั่วคราว: {}", synth.outputs.status));
+    notify(app.toasts, trf("การ์ดเสียงที่เลือกไม่อยู่ ใช้การ์ดเสียงของเครื่องแทนชั่วคราว: {}", synth.outputs.status));
   } else if (!audio.audio_lost) {
-    notify(app, trf("เชื่อมต่อเสียงใหม่แล้ว: {}", synth.outputs.status));
+    notify(app.toasts, trf("เชื่อมต่อเสียงใหม่แล้ว: {}", synth.outputs.status));
   } else if (!was_lost) {
-    report_error(app, "เสียงหลุด: ไม่พบการ์ดเสียง โปรแกรมจะลองเชื่อมต่อใหม่เองทุก 5 วินาที");
+    report_failure(app.toasts, no_output, "เสียงหลุด: ไม่พบการ์ดเสียง โปรแกรมจะลองเชื่อมต่อใหม่เองทุก 5 วินาที");
   }
 }
 

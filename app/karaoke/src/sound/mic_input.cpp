@@ -16,7 +16,7 @@ bool open_mic(App& app) {
   if (opened) {
     app.audio.mic_open = true;
   } else {
-    report_error(app, trf("เปิดไมค์ไม่ได้: {}", opened.error().message));
+    report_error(app.toasts, trf("เปิดไมค์ไม่ได้: {}", opened.error().message));
   }
   return opened.has_value();
 }

@@ -20,13 +20,13 @@ constexpr std::uint8_t real_guitar_feel = 70;
 
 void use_wav_drums(App& app) {
   const auto folder = find_drum_wav_dir(app.host.folders);
-  if (!folder) return report_error(app, "ไม่พบโฟลเดอร์ zov Drums (วางไว้ข้างตัวโปรแกรม)");
+  if (!folder) return report_error(app.toasts, "ไม่พบโฟลเดอร์ zov Drums (วางไว้ข้างตัวโปรแกรม)");
   const auto entry = load_soundfonts(app.synth, *folder);
-  if (!entry) return report_error(app, entry.error().message);
+  if (!entry) return report_error(app.toasts, entry.error().message);
 
   app.synth.rack.routing[drum_channel] = *entry;
   apply_rack(app.synth);
-  notify(app, "ใช้เสียงกลองจากไฟล์ WAV (zov Drums)");
+  notify(app.toasts, "ใช้เสียงกลองจากไฟล์ WAV (zov Drums)");
 }
 
 void drop_wav_drums(App& app) {
@@ -34,7 +34,7 @@ void drop_wav_drums(App& app) {
   const auto kit = std::ranges::find_if(rack, is_kit_folder, &RackEntry::path);
   if (kit == rack.end()) return;
   remove_soundfont(app.synth, static_cast<std::size_t>(kit - rack.begin()));
-  notify(app, "กลับไปใช้เสียงกลองของ SoundFont");
+  notify(app.toasts, "กลับไปใช้เสียงกลองของ SoundFont");
 }
 
 void use_kit_files(App& app, KitFiles files, bool on) {
@@ -51,13 +51,14 @@ void sound_reset(App& app, SoundReset what) {
   if (what == SoundReset::instruments) rebuild_slots(synth);
   // The cut also pauses the engine.
   if (synth.transport.play_state == PlayState::playing) play(synth);
-  notify(app, what == SoundReset::instruments ? "รีเซ็ตเสียงทั้งหมดแล้ว (โหลดเครื่องดนตรีใหม่)" : "ตัดเสียงค้างทั้งหมดแล้ว");
+  notify(app.toasts,
+         what == SoundReset::instruments ? "รีเซ็ตเสียงทั้งหมดแล้ว (โหลดเครื่องดนตรีใหม่)" : "ตัดเสียงค้างทั้งหมดแล้ว");
 }
 
 void toggle_melody(App& app) {
   app.settings.melody_off = !app.synth.mixer.melody_off;
   set_melody_off(app.synth, app.settings.melody_off);
-  notify(app, app.settings.melody_off ? "ปิดเมโลดี้ร้องนำ (ช่อง 9)" : "เปิดเมโลดี้ร้องนำ (ช่อง 9)");
+  notify(app.toasts, app.settings.melody_off ? "ปิดเมโลดี้ร้องนำ (ช่อง 9)" : "เปิดเมโลดี้ร้องนำ (ช่อง 9)");
 }
 
 void toggle_real_guitar(App& app) {
@@ -65,14 +66,14 @@ void toggle_real_guitar(App& app) {
   settings.guitar_real = !settings.guitar_real;
   if (!settings.guitar_real) {
     undo_strip_changes(app.synth, app.mix.pending_strips);
-    return notify(app, "กีตาร์สมจริง: ปิด");
+    return notify(app.toasts, "กีตาร์สมจริง: ปิด");
   }
   if (settings.human_guitar < real_guitar_feel) {
     settings.human_guitar = real_guitar_feel;
     set_human_feel(app.synth, human_amounts(settings));
   }
   notify(
-      app,
+      app.toasts,
       "กีตาร์สมจริง: เปิด (กีตาร์ของเพลงจะถูกปรับเสียงให้เหมือนเล่นผ่านแอมป์ และเปิดการเล่นเหมือนคนจริงของกีตาร์ให้อย่างน้อย 70%)");
 }
 

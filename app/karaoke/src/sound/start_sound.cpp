@@ -83,7 +83,7 @@ bool open_click_device(App& app) {
   if (!device) return false;
   const auto opened = open_click_output(app.synth, device);
   if (!opened)
-    report_error(app, trf("เปิดอุปกรณ์เสียงของเมโทรนอมไม่ได้ ({}): {}", *device, opened.error().message));
+    report_error(app.toasts, trf("เปิดอุปกรณ์เสียงของเมโทรนอมไม่ได้ ({}): {}", *device, opened.error().message));
   return opened.has_value();
 }
 
@@ -111,7 +111,7 @@ void start_sound_output(App& app) {
   Settings& settings = app.settings;
   set_master_volume(synth, settings.volume);
   set_human_feel(synth, human_amounts(settings));
-  set_audio_steady(synth, settings.audio_steady);
+  set_audio_steady(synth, static_cast<std::uint8_t>(settings.audio_steady));
   set_low_spec(synth, settings.lowspec);
   set_out_split(synth, settings.out_split);
   synth.outputs.preferred_rate = settings.sample_rate;
@@ -119,7 +119,8 @@ void start_sound_output(App& app) {
   synth.live.mono_mask.store(settings.out_mono);
 
   start_output(synth, settings.device);
-  if (synth.outputs.output_error) report_error(app, trf("ไม่มีเสียงออก: {}", *synth.outputs.output_error));
+  if (synth.outputs.output_error)
+    report_failure(app.toasts, no_output, trf("ไม่มีเสียงออก: {}", *synth.outputs.output_error));
 }
 
 void start_microphone(App& app) {

@@ -55,7 +55,7 @@ void listen_for_voice(App& app) {
   audio.voice_time = 0;
   mic.set_param(synth::voice_strip, MicParam::on, 1);
   store_mic_strips(app);
-  notify(app, "มีเสียงเข้าไมค์ เปิดไมค์ร้องให้อัตโนมัติแล้ว");
+  notify(app.toasts, "มีเสียงเข้าไมค์ เปิดไมค์ร้องให้อัตโนมัติแล้ว");
 }
 
 void retry_microphone(App& app) {
@@ -63,7 +63,7 @@ void retry_microphone(App& app) {
   app.audio.mic_retry_at = app.now + mic_retry_interval;
   if (!open_mic(app.synth, app.settings.mic.device)) return app.host.repaint(mic_retry_interval);
   app.settings.mic.enabled = true;
-  notify(app, "เจออุปกรณ์รับเสียงแล้ว เปิดรับเสียงไมค์ให้อัตโนมัติ");
+  notify(app.toasts, "เจออุปกรณ์รับเสียงแล้ว เปิดรับเสียงไมค์ให้อัตโนมัติ");
 }
 
 bool chosen_device_is_back(App& app) {
@@ -79,7 +79,7 @@ void sync_engine_settings(App& app) {
   config::Settings& settings = app.settings;
   set_auto_level(app.synth, {.on = settings.auto_level, .target_db = settings.auto_level_db});
   sync_midi_loudness(app.synth, settings.midi_loud);
-  set_enhance_mode(app.synth, settings.enhance_mode);
+  set_enhance_mode(app.synth, static_cast<std::uint8_t>(settings.enhance_mode));
   settings.volume = app.synth.mixer.volume;
 }
 

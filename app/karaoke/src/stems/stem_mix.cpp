@@ -5,7 +5,6 @@
 #include "app/app.h"
 #include "config/settings.h"
 #include "flow/now_playing.h"
-#include "mix/mix_memory.h"
 #include "stems/stems.h"
 #include "synth/stem_mixer.h"
 #include "zov_base/numeric.h"

@@ -6,11 +6,12 @@
 namespace zov::player {
 
 inline constexpr float unity_volume = 0.8f;
+inline constexpr float muted_volume = 0.001f;  // and below: the sound is off
 inline constexpr float silence_db = -120;
 
 // A volume runs from 0 to 1, and its gain is the square of its ratio to unity.
 inline float volume_db(float volume) {
-  return volume > 0.001f ? 2 * gain_to_db(volume / unity_volume) : silence_db;
+  return volume > muted_volume ? 2 * gain_to_db(volume / unity_volume) : silence_db;
 }
 
 // How much of a meter a linear peak lights, from 0 to 1.

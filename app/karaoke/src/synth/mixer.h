@@ -6,6 +6,7 @@
 
 #include "zov_synth/params.h"
 
+#include <optional>
 #include <span>
 
 #include "synth/synth_control.h"
@@ -34,7 +35,8 @@ struct Mixer {
   synth::InsertSlots<synth::master_slot_count> inserts{};
   synth::FxParams fx;
   MasterEq master_eq;
-  float volume = 0.8f;  // 0 to 1
+  float volume = 0.8f;                      // 0 to 1
+  std::optional<float> volume_before_mute;  // what turning the sound on again brings back; not sent
   AutoLevel auto_level;
   float midi_loud = 0;
   bool melody_off = false;

@@ -49,6 +49,7 @@ void use_stream(SynthControl& synth, audio::AudioStream stream) {
   synth.outputs.output = OutputKind::stream;
   synth.outputs.output_error.reset();
   synth.outputs.output_device = stream.device;
+  synth.outputs.output_host = stream.host;
   synth.outputs.status = fmt::format("{} · {} Hz · buffer {}", stream.device, stream.rate, stream.buffer);
   synth.outputs.rate = static_cast<float>(stream.rate);
   synth.outputs.stream_channels = stream.channels;
@@ -59,6 +60,7 @@ void use_silent_engine(SynthControl& synth, const Error& reason) {
   synth.outputs.output = OutputKind::silent;
   synth.outputs.output_error = reason.message;
   synth.outputs.output_device.clear();
+  synth.outputs.output_host.clear();
   synth.outputs.status = "no audio output";
   synth.outputs.rate = silent_engine_rate;
   synth.outputs.stream_channels = 2;

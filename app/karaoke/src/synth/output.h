@@ -25,6 +25,7 @@ struct Outputs {
   std::string status;
   std::optional<std::string> output_error;
   std::string output_device;  // the one that plays
+  std::string output_host;    // its sound system: "WASAPI", "JACK", ...
   float rate = 48000;
   std::uint16_t stream_channels = 2;
   synth::SplitMap out_split;

@@ -99,7 +99,7 @@ void poll_rack(App& app) {
     if (!loaded) continue;
     if (!*loaded) {
       entry.error = fmt::format("{}: {}", entry.path, loaded->error().message);
-      report_error(app, "SoundFont: " + *entry.error);
+      report_error(app.toasts, "SoundFont: " + *entry.error);
       continue;
     }
     entry.error.reset();
@@ -108,7 +108,8 @@ void poll_rack(App& app) {
       drop_on_low_priority(std::move(old));
       replaced = true;
     } else {
-      notify(app, trf("SoundFont: {} ({})", entry.font->name, trn("{} เสียง", entry.font->presets.size())));
+      notify(app.toasts,
+             trf("SoundFont: {} ({})", entry.font->name, trn("{} เสียง", entry.font->presets.size())));
       added = true;
       sound_file_added |= !is_kit_folder(entry.path);
     }

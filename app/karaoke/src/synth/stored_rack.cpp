@@ -33,9 +33,9 @@ void restore_rack(App& app, std::span<const std::string> paths) {
   const config::Settings& settings = app.settings;
   for (const auto& path : paths) {
     if (!is_file(path) && !is_folder(path)) {
-      notify_error(app, trf("ไม่พบ SoundFont: {}", path));
+      notify_error(app.toasts, trf("ไม่พบ SoundFont: {}", path));
     } else if (const auto added = load_soundfonts(synth, path); !added) {
-      notify_error(app, added.error().message);
+      notify_error(app.toasts, added.error().message);
     }
   }
 

@@ -225,23 +225,23 @@ bool install_update(player::App& app) {
   const auto* const ready = std::get_if<status::Ready>(&app.updates.status);
   if (!ready) return false;
   if (app.shell.show_lock || app.synth.transport.play_state == player::PlayState::playing) {
-    notify_error(app, "ติดตั้งตอนนี้ไม่ได้ — กำลังเล่นเพลงหรืออยู่ในโหมดแสดง รอให้เพลงจบและปิดโหมดแสดงก่อน");
+    notify_error(app.toasts, "ติดตั้งตอนนี้ไม่ได้ — กำลังเล่นเพลงหรืออยู่ในโหมดแสดง รอให้เพลงจบและปิดโหมดแสดงก่อน");
     return false;
   }
   if (ready->manifest.patch == 0) {
     // Checked again: the file may have been changed since it was downloaded.
     if (const auto checked = check_digest(ready->path, ready->manifest.sha256); !checked) {
-      report_error(app, checked.error().message);
+      report_error(app.toasts, checked.error().message);
       return false;
     }
     if (const auto started = start_installer(ready->path); !started) {
-      report_error(app, trf("เปิดตัวติดตั้งไม่ได้: {}", started.error().message));
+      report_error(app.toasts, trf("เปิดตัวติดตั้งไม่ได้: {}", started.error().message));
       return false;
     }
     return true;
   }
   if (const auto installed = install_patch(app, ready->path); !installed) {
-    report_error(app, trf("ติดตั้งแพตช์ไม่สำเร็จ: {}", tr(installed.error().message)));
+    report_error(app.toasts, trf("ติดตั้งแพตช์ไม่สำเร็จ: {}", tr(installed.error().message)));
     return false;
   }
   return true;

@@ -22,19 +22,19 @@ bool song_plays(const player::App& app) {
 void take(player::App& app, CheckDone done) {
   Updates& updates = app.updates;
   if (!done.found) {
-    if (updates.user_asked) report_error(app, done.found.error().message);
+    if (updates.user_asked) report_error(app.toasts, done.found.error().message);
     updates.status = status::Failed{done.found.error().message};
     return;
   }
   if (!*done.found) {
     updates.status = status::UpToDate{};
-    if (updates.user_asked) notify(app, "โปรแกรมเป็นเวอร์ชันล่าสุดแล้ว");
+    if (updates.user_asked) notify(app.toasts, "โปรแกรมเป็นเวอร์ชันล่าสุดแล้ว");
     return;
   }
   const ReleaseManifest& manifest = **done.found;
   if (updates.announced != manifest.version) {
     updates.announced = manifest.version;
-    notify(app, manifest.patch == 0 ? trf("มีเวอร์ชันใหม่ {} — ดูรายละเอียดที่เมนู \"เกี่ยวกับ\"", manifest.version)
+    notify(app.toasts, manifest.patch == 0 ? trf("มีเวอร์ชันใหม่ {} — ดูรายละเอียดที่เมนู \"เกี่ยวกับ\"", manifest.version)
                                     : trf("มีแพตช์ใหม่ {} — ดูรายละเอียดที่เมนู \"เกี่ยวกับ\"", manifest.version));
   }
   updates.status = status::Available{manifest};
@@ -47,7 +47,7 @@ void take(player::App& app, DownloadDone done) {
     return;
   }
   const auto& version = done.manifest.version;
-  notify(app, done.manifest.patch == 0
+  notify(app.toasts, done.manifest.patch == 0
                   ? trf("ดาวน์โหลดเวอร์ชัน {} เสร็จแล้ว — กด \"ติดตั้งเลย\" ในหน้า \"เกี่ยวกับ\" เมื่อพร้อม", version)
                   : trf("ดาวน์โหลดแพตช์ {} เสร็จแล้ว — กด \"ติดตั้งเลย\" ในหน้า \"เกี่ยวกับ\" เมื่อพร้อม", version));
   app.updates.status = status::Ready{std::move(done.manifest), std::move(*done.path)};

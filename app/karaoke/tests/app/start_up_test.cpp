@@ -99,10 +99,10 @@ TEST(StartUp, AClickDeviceThatIsGoneFallsBackToTheMix) {
 }
 
 TEST(StartUp, AStoredValueBeyondItsRangeIsBoundOnlyWhereItIsUsed) {
-  TestApp player({.settings = [](auto& settings) { settings.audio_steady = 5; }});
+  TestApp player({.settings = [](auto& settings) { settings.audio_steady = config::AudioSteady{5}; }});
 
   EXPECT_EQ(player->synth.mixer.audio_steady, 2);
-  EXPECT_EQ(player->settings.audio_steady, 5);
+  EXPECT_EQ(static_cast<int>(player->settings.audio_steady), 5);
 }
 
 TEST(StartUp, OldDefaultsAreBroughtUpToDateOnlyOnce) {

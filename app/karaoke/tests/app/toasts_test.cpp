@@ -14,8 +14,8 @@ using testing::ElementsAre;
 TEST(Toasts, AnErrorStaysTwiceAsLongAsANotice) {
   TestApp player;
   player->now = 10;
-  notify(player, "notice");
-  notify_error(player, "error");
+  notify(player->toasts, "notice");
+  notify_error(player->toasts, "error");
 
   for (const auto& [now, left] : {std::pair{13.4, 2u}, {13.5, 1u}, {16.9, 1u}, {17.0, 0u}}) {
     player.sound_card.play_block(0);
@@ -30,7 +30,7 @@ TEST(Toasts, AreShownInTheUsersLanguageAndReportedInThai) {
   std::string report;
   player.host.write_report = [&](auto kind, auto text) { report = fmt::format("{}: {}", kind, text); };
 
-  report_error(player, "การสแกนผิดพลาด");
+  report_error(player->toasts, "การสแกนผิดพลาด");
 
   EXPECT_THAT(player.take_toasts(), ElementsAre("! The scan failed"));
   EXPECT_EQ(report, "error: การสแกนผิดพลาด");

@@ -159,7 +159,7 @@ TEST_F(MedleyTest, RestsWithTheDrumClocksUntilAStemSongIsOver) {
 TEST(ChorusFill, LandsOnTheChorusInTheLiveShowSound) {
   constexpr auto second = 2 * Tune::beat;
   FlowPlayer player;
-  player->settings.enhance_mode = 1;
+  player->settings.enhance_mode = config::EnhanceMode::live_show;
   const song::Sections sections{
       .list = {
           {3 * second, "chorus"}, {4 * second, "verse"}, {6 * second, "chorus"}, {9 * second, "chorus"}}};

@@ -43,7 +43,7 @@ TEST(Queue, PassesOverASongWhoseFileHasGoneEvenIfItIsTheCurrentOne) {
   play_next(player);
   EXPECT_EQ(player.current(), "B2");
   EXPECT_EQ(player->queue.songs.size(), 1u);
-  EXPECT_THAT(player.take_toasts(), ElementsAre(StartsWith("! A1: ")));
+  EXPECT_THAT(player.take_toasts(), ElementsAre("! ไม่พบไฟล์ของเพลง A1 Song A1"));
 }
 
 TEST(Queue, StartsAPreloadedSongWithoutItsFile) {
@@ -142,8 +142,19 @@ TEST(SongEnd, ScoresTheShareThatWasOnPitch) {
     EXPECT_EQ(banner.score, score);
     EXPECT_EQ(banner.stars, stars) << score;
   }
-  for (std::uint64_t chance = 0; chance < 100; ++chance) {
-    EXPECT_THAT(final_score({.voiced = 7}, chance).score, testing::AllOf(testing::Ge(80), testing::Le(100)));
+}
+
+// With too little singing heard, the clock decides: its seconds mixed with its nanoseconds.
+TEST(SongEnd, GuessesAScoreFromTheClock) {
+  struct Case {
+    std::uint64_t ticks;
+    int score;
+    int stars;
+  };
+  for (const auto [ticks, score, stars] : {Case{17'983'728'001'234'567, 97, 5}, {0, 82, 3}}) {
+    const auto banner = final_score({.voiced = 7}, ticks);
+    EXPECT_EQ(banner.score, score) << ticks;
+    EXPECT_EQ(banner.stars, stars) << ticks;
   }
 }
 

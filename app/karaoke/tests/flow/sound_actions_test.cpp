@@ -4,14 +4,17 @@
 
 #include "flow_player.h"
 #include "sound/audio_io.h"
+#include "synth/output.h"
 #include "synth/rack.h"
 #include "zov_synth/engine/engine_live.h"
 
 namespace zov::player {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 TEST(SoundReset, LeavesAPlayingSongPlaying) {
@@ -51,18 +54,32 @@ TEST(AudioOutput, TellsOfALossOnceAndPlaysOnWithWhateverCardComes) {
   EXPECT_TRUE(is_song_running(player));
 }
 
+// The first start finds no sound card, which comes a little later: the toast that said so goes with it.
+TEST(AudioOutput, ASoundCardThatComesTakesBackTheWordThatThereWasNone) {
+  TestApp player({.started = false});
+  player.sound_card.outputs.clear();
+  player.start();
+  ASSERT_EQ(player->synth.outputs.output, OutputKind::silent);
+
+  player.sound_card.outputs = {"Speakers"};
+  check_audio_output(player);
+  const auto toasts = player.take_toasts();
+  EXPECT_THAT(toasts, Not(Contains(StartsWith("! ไม่มีเสียงออก"))));
+  EXPECT_THAT(toasts, Contains(StartsWith("เชื่อมต่อเสียงใหม่แล้ว: Speakers")));
+}
+
 TEST(Stutter, LightensTheLoadOneStepAtATime) {
   FlowPlayer player;
   App& app = player;
   app.settings.lowspec = false;
-  app.settings.audio_steady = 0;
+  app.settings.audio_steady = config::AudioSteady::normal;
   start_song(app, player.write_tune("A1"));
   const auto stutter = [&](double later, std::uint64_t underruns) {
     app.now += later;
     audio_stutter_advice(app);
     app.synth.live.xruns.store(app.synth.live.xruns.load() + underruns);
     audio_stutter_advice(app);
-    return std::pair<int, bool>(app.settings.audio_steady, app.settings.lowspec);
+    return std::pair<int, bool>(static_cast<int>(app.settings.audio_steady), app.settings.lowspec);
   };
 
   EXPECT_EQ(stutter(0, 2), std::pair(0, false));

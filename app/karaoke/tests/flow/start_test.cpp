@@ -33,7 +33,7 @@ TEST(SongStart, ASongThatWillNotOpenLeavesTheCurrentOnePlaying) {
 
   EXPECT_FALSE(start_song(player, player.write_file("CUT", {1, 2, 3})));
   EXPECT_FALSE(start_song(player, player.write_file("MUTE", fixtures::zov_file(no_music))));
-  EXPECT_THAT(player.take_toasts(), ElementsAre(StartsWith("! CUT: "), StartsWith("! MUTE: ")));
+  EXPECT_THAT(player.take_toasts(), ElementsAre(StartsWith("! เปิดเพลง CUT "), StartsWith("! เปิดเพลง MUTE ")));
 
   const auto future =
       fixtures::zov_file(fixtures::song_doc(), {.minimum_program = *song::parse_version("99.1")});

@@ -33,6 +33,16 @@ TEST(FirstRun, TheTestSongsAreScannedAfterASharedLibraryAndThenTheCodeStarts) {
   EXPECT_EQ(current_id(player), "ZOVTEST5");
 }
 
+// Without a library of the host's own, a first run has the test songs, and says so and nothing else.
+TEST(FirstRun, TellsOfTheTestSongsAndNotOfAMissingLibrary) {
+  TestApp player(first_run);
+  player.start();
+  player.wait_for([&] { return !player->library.is_busy(); });
+  const auto toasts = player.take_toasts();
+  EXPECT_THAT(toasts, Contains("คลังเพลง: 8 เพลง"));
+  EXPECT_THAT(toasts, testing::Not(Contains(testing::HasSubstr("ยังไม่มีคลังเพลง"))));
+}
+
 TEST(LaterRuns, ScanOnlyWhenATestSongHadToBeWrittenAgain) {
   TestApp player(first_run);
   player.start();

@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "config/settings.h"
+#include "flow/now_playing.h"
 #include "record/recording.h"
 #include "support/test_app.h"
 #include "synth/synth_control.h"
@@ -36,7 +37,7 @@ class FileSizeLimit {
 TEST(Recording, AFullDiskEndsTheRecordingWithAnErrorAndTheShowGoesOn) {
   TestApp player({.settings = [](config::Settings& s) { s.rec_wav = true; }});
   player.host.folders.recordings = player.folder / "recordings";
-  toggle_recording(player);
+  toggle_recording(player, current_title(player));
   player.take_toasts();
   {
     const FileSizeLimit full(64 * 1024);
@@ -46,7 +47,7 @@ TEST(Recording, AFullDiskEndsTheRecordingWithAnErrorAndTheShowGoesOn) {
   EXPECT_THAT(player.take_toasts(), testing::ElementsAre(testing::StartsWith("! บันทึกเสียงไม่ได้: ")));
   EXPECT_FALSE(player->synth.live.capture_on.load());
   player.advance(0.5);
-  toggle_recording(player);  // a new recording can start at once
+  toggle_recording(player, current_title(player));  // a new recording can start at once
   EXPECT_TRUE(player->recording.audio);
 }
 

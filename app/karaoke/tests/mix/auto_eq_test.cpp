@@ -7,25 +7,22 @@
 #include "support/test_app.h"
 #include "synth/mixer.h"
 #include "zov_fixtures/midi.h"
-#include "zov_fixtures/songs.h"
 
 namespace zov::player {
 namespace {
 
 using testing::ElementsAre;
 
-struct AutoEq : testing::Test {
-  // A bass, a flute, a sound effect, the melody and the drums; channel 4 has a program but no notes.
-  AutoEq() {
-    fixtures::MidiTrack band;
-    for (const auto& [channel, program] : {std::pair{1, 33}, {2, 73}, {3, 122}, {8, 0}, {9, 0}}) {
-      band.program(0, channel, program).note(0, 9600, channel, 48);
-    }
-    auto doc = fixtures::song_doc();
-    doc.midi = fixtures::midi_file({band.program(0, 4, 0)});
-    player.folder.write("songs/band.zov", fixtures::zov_file(doc));
+// A bass, a flute, a sound effect, the melody and the drums; channel 4 has a program but no notes.
+Bytes band_music() {
+  fixtures::MidiTrack band;
+  for (const auto& [channel, program] : {std::pair{1, 33}, {2, 73}, {3, 122}, {8, 0}, {9, 0}}) {
+    band.program(0, channel, program).note(0, 9600, channel, 48);
   }
+  return fixtures::midi_file({band.program(0, 4, 0)});
+}
 
+struct AutoEq : testing::Test {
   std::vector<std::size_t> channels_with_eq() {
     std::vector<std::size_t> found;
     for (std::size_t channel = 0; channel < channel_count; ++channel) {
@@ -35,7 +32,7 @@ struct AutoEq : testing::Test {
   }
 
   TestApp player;
-  songdb::Song band_song = player.write_song("band");
+  songdb::Song band_song = player.write_song("band", band_music());
 };
 
 TEST_F(AutoEq, ShapesTheInstrumentsOfOneSongAndLeavesTheUsersEqAlone) {

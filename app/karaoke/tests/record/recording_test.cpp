@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "config/settings.h"
+#include "flow/now_playing.h"
 #include "flow/play_queue.h"
 #include "flow/song_end.h"
 #include "flow/start_song.h"
@@ -77,11 +78,11 @@ TEST(Recording, RecordsTheShowInTheChosenFormat) {
       s.rec_wav = wav;
     }});
     start_song(player, player.write_song("A1"));
-    toggle_recording(player);
+    toggle_recording(player, current_title(player));
     EXPECT_THAT(player.take_toasts(), ElementsAre("เริ่มบันทึกเสียงแล้ว"));
     ASSERT_TRUE(player->recording.audio);
     player.advance(2);
-    toggle_recording(player);
+    toggle_recording(player, current_title(player));
 
     EXPECT_FALSE(player->recording.audio);
     const auto names = player.recordings();
@@ -100,13 +101,13 @@ TEST(Recording, RecordsTheShowInTheChosenFormat) {
 
 TEST(Recording, RefusesWhileTheScreenIsRecordedOrNothingSounds) {
   Recorded player;
-  toggle_screen_recording(player);
+  toggle_screen_recording(player, current_title(player));
   EXPECT_THAT(player.take_toasts(), ElementsAre("เริ่มบันทึกวิดีโอหน้าจอแล้ว"));
-  toggle_recording(player);
+  toggle_recording(player, current_title(player));
   EXPECT_THAT(player.take_toasts(),
               ElementsAre("! หยุดบันทึกวิดีโอก่อน แล้วค่อยบันทึกเสียง MP3 (สองอย่างใช้เสียงชุดเดียวกัน)"));
   EXPECT_FALSE(player->recording.audio);
-  toggle_screen_recording(player);
+  toggle_screen_recording(player, current_title(player));
   EXPECT_THAT(player.take_toasts(),
               ElementsAre("! บันทึกวิดีโอไม่ได้: no picture was taken, so there is no video"));
   EXPECT_THAT(player.recordings(), IsEmpty());
@@ -116,7 +117,7 @@ TEST(Recording, RefusesWhileTheScreenIsRecordedOrNothingSounds) {
   silent.start();
   silent.finish_starting();
   for (auto* toggle : {toggle_recording, toggle_screen_recording}) {
-    toggle(silent);
+    toggle(silent, current_title(silent));
     EXPECT_THAT(silent.take_toasts(), ElementsAre("! ไม่มีอุปกรณ์เสียงที่เปิดอยู่ จึงไม่มีเสียงให้บันทึก"));
   }
   EXPECT_FALSE(silent->recording.audio || silent->recording.screen);
@@ -124,7 +125,7 @@ TEST(Recording, RefusesWhileTheScreenIsRecordedOrNothingSounds) {
 
 TEST(Recording, EndsWhenTheOutputChangesItsRate) {
   Recorded player({.settings = [](config::Settings& s) { s.rec_wav = true; }});
-  toggle_recording(player);
+  toggle_recording(player, current_title(player));
   player.advance(0.5);
   player.take_toasts();
   player->synth.outputs.rate = 44100;  // as when the output was opened again at another rate
@@ -135,28 +136,29 @@ TEST(Recording, EndsWhenTheOutputChangesItsRate) {
 
 TEST(Recording, StopsAtTheEndOfASongAsTheSettingSays) {
   struct Case {
-    std::uint8_t rule;
+    config::AutoStop rule;
     bool songs_left;
     bool stops;
   };
   for (const auto& [rule, songs_left, stops] :
-       {Case{0, false, false}, Case{1, true, true}, Case{2, true, false}, Case{2, false, true}}) {
+       {Case{config::AutoStop::never, false, false}, Case{config::AutoStop::after_song, true, true},
+        Case{config::AutoStop::after_queue, true, false}, Case{config::AutoStop::after_queue, false, true}}) {
     Recorded player({.settings = [&](config::Settings& s) { s.rec_auto_stop = rule; }});
     start_song(player, player.write_song("A1"));
     if (songs_left) player->queue.songs = {player.write_song("B2")};
-    toggle_recording(player);
+    toggle_recording(player, current_title(player));
     on_song_end(player);
-    EXPECT_EQ(!player->recording.audio, stops) << int{rule} << songs_left;
+    EXPECT_EQ(!player->recording.audio, stops) << static_cast<int>(rule) << songs_left;
   }
 }
 
 TEST(Recording, TellsOfAFolderThatVanishedWhileItWasWritten) {
   Recorded player;
-  toggle_recording(player);
+  toggle_recording(player, current_title(player));
   player.advance(0.5);
   player.take_toasts();
   test::must(remove_folder(player.folder / "recordings"));
-  toggle_recording(player);
+  toggle_recording(player, current_title(player));
   EXPECT_THAT(player.take_toasts(),
               ElementsAre(StartsWith("! บันทึกเสียงไม่ได้: " + player.folder / "recordings/")));
   EXPECT_FALSE(player->recording.last_audio);
@@ -185,7 +187,7 @@ TEST(ScreenRecording, SavesTheWindowAsMotionJpegWithTheSound) {
   Recorded player;
   start_song(player, player.write_song("A1"));
   const double started = steady_seconds();
-  toggle_screen_recording(player);
+  toggle_screen_recording(player, current_title(player));
   player.take_toasts();
   std::uint8_t shade = 0;
   for (int i = 0; i < 200; ++i) {  // two seconds of frames, with a picture whenever one is asked for
@@ -193,7 +195,7 @@ TEST(ScreenRecording, SavesTheWindowAsMotionJpegWithTheSound) {
     player.frame();
     if (asked) screenrec_tick(player, picture(1281, 720, shade += 20));
   }
-  toggle_screen_recording(player);
+  toggle_screen_recording(player, current_title(player));
   const double wall = steady_seconds() - started;
 
   const auto names = player.recordings();

@@ -49,6 +49,8 @@ TestApp::TestApp(const TestAppOptions& options, std::unique_ptr<Edition> (*make_
       .dialogs = [](const platform::DialogRequest&) { return std::vector<std::string>(); },
       .repaint = [](double) {},
       .unix_time = [this] { return calendar_start + static_cast<std::int64_t>(app_ ? app_->now : 0); },
+      .unix_ticks =
+          [this] { return (calendar_start + static_cast<std::int64_t>(app_ ? app_->now : 0)) * 10'000'000; },
       .keep_awake = [](bool) {},
       .processors = 8,
   };
@@ -101,8 +103,18 @@ void TestApp::wait_for(const std::function<bool()>& done) {
 }
 
 songdb::Song TestApp::write_song(const fixtures::SongSketch& sketch) {
-  const auto path =
-      folder.write("songs/" + sketch.id + ".zov", fixtures::zov_file(fixtures::song_doc(sketch)));
+  return write_doc(sketch, fixtures::song_doc(sketch));
+}
+
+songdb::Song TestApp::write_song(const std::string& id, const Bytes& midi) {
+  const fixtures::SongSketch sketch{.id = id, .title = "Song " + id};
+  auto doc = fixtures::song_doc(sketch);
+  doc.midi = midi;
+  return write_doc(sketch, doc);
+}
+
+songdb::Song TestApp::write_doc(const fixtures::SongSketch& sketch, const song::SongDoc& doc) {
+  const auto path = folder.write("songs/" + sketch.id + ".zov", fixtures::zov_file(doc));
   return {.uid = to_upper(sketch.id),
           .id = sketch.id,
           .title = sketch.title,

@@ -7,11 +7,16 @@
 #include "app/args.h"
 #include "app/host.h"
 #include "support/test_sound_card.h"
+#include "zov_base/bytes.h"
 #include "zov_songdb/song.h"
 #include "zov_test/temp_folder.h"
 
 namespace zov::fixtures {
 struct SongSketch;
+}
+
+namespace zov::song {
+struct SongDoc;
 }
 
 namespace zov::player {
@@ -46,6 +51,8 @@ class TestApp {
   // Writes songs/ID.zov, and returns it as a catalogue row.
   songdb::Song write_song(const fixtures::SongSketch& sketch);
   songdb::Song write_song(const std::convertible_to<std::string> auto& id) { return write_plain_song(id); }
+  // The same, with this standard MIDI file as its music.
+  songdb::Song write_song(const std::string& id, const Bytes& midi);
   // A small bank whose notes hold a sine. The player finds one like it beside its program.
   std::string write_bank(std::string_view relative_path);
   // Scans what has been written into the catalogue.
@@ -63,6 +70,7 @@ class TestApp {
 
  private:
   songdb::Song write_plain_song(const std::string& id);
+  songdb::Song write_doc(const fixtures::SongSketch& sketch, const song::SongDoc& doc);
 
   std::unique_ptr<Edition> edition_;
   std::unique_ptr<App> app_;

@@ -18,6 +18,8 @@ class TestSoundCard : public synth::audio::AudioBackend {
   std::vector<std::string> inputs;                  // they open, but capture nothing
   float peak = 0;                                   // the largest sample since the test last cleared it
   std::size_t non_finite = 0;                       // samples that were not a number or infinite
+  bool taping = false;                              // keeps what plays in `tape`, left and right in turn
+  std::vector<float> tape;
 
   // With no frames it only shows that the device is alive.
   void play_block(std::size_t frames = block_frames) {
@@ -29,6 +31,7 @@ class TestSoundCard : public synth::audio::AudioBackend {
         if (!std::isfinite(sample)) ++non_finite;
         peak = std::max(peak, std::abs(sample));
       }
+      if (taping) tape.insert(tape.end(), samples.begin(), samples.end());
     }
   }
 

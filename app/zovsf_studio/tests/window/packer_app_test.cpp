@@ -6,6 +6,7 @@
 #include "zov_fixtures/instruments.h"
 #include "zov_gui/harness.h"
 #include "zov_test/temp_folder.h"
+#include "zov_toolshell/converter_page.h"
 
 namespace zov::packer {
 namespace {
@@ -30,6 +31,27 @@ TEST(PackerWindow, PacksAFolderAndSumsUp) {
   EXPECT_THAT(app.batch.report.rows.back().text, "เสร็จแล้ว: สำเร็จ 1 · ข้าม 0 · ไฟล์ไม่ครบ 0 · ผิดพลาด 0");
   EXPECT_TRUE(is_file(folder / "In/a.zovsf"));
   EXPECT_THAT(folder.read("data/studio.txt"), testing::HasSubstr("author=ZOVELTA\n"));
+}
+
+// Each field leaves its buttons their width, a spacing before each, and one more after the last.
+TEST(PackerWindow, PathFieldsLeaveRoomForTheirButtons) {
+  for (const int buttons : {1, 2}) {
+    std::string path;
+    float available = 0;
+    float field = 0;
+    float spacing = 0;
+    gui::Harness screen(
+        [&](gui::Ui& ui) {
+          ui.row([&](gui::Ui& row) {
+            available = row.available_width();
+            spacing = row.spacing().x;
+            field = toolshell::path_field(row, path, "C:\\", buttons).rect.width();
+          });
+        },
+        {900, 200});
+    screen.settle();
+    EXPECT_FLOAT_EQ(field, available - 150.0f * buttons - spacing * (buttons + 1)) << buttons;
+  }
 }
 
 TEST(PackerWindow, KeepsANoteOnOneLine) {

@@ -31,8 +31,7 @@ class Context {
   void draw(FunctionRef<void(Ui&)> root);
   FrameOutput end_frame();
 
-  // Opens the second OS window, and keeps it open for as long as every frame calls this.
-  void second_window(const SecondWindow& window, FunctionRef<void(Ui&)> root);
+  // The OS window being drawn; windows beside the main one are opened by `os_window` (os_window.h).
   OsWindow current_window() const;
   void send(WindowCommand command) { send(current_window(), std::move(command)); }
   void send(OsWindow window, WindowCommand command);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "zov_gui/geometry.h"
 #include "zov_gui/keys.h"
+#include "zov_gui/output.h"
 
 namespace zov::gui {
 
@@ -68,7 +70,8 @@ struct WindowInfo {
   bool minimized = false;
   bool maximized = false;
   bool fullscreen = false;
-  bool close_requested = false;  // in this frame; the window closes unless CancelClose is sent
+  bool close_requested = false;      // in this frame; the window closes unless CancelClose is sent
+  std::uintptr_t native_handle = 0;  // the system's: a window's HWND, or an X window; 0 where it has none
 };
 
 struct WindowInput {
@@ -82,7 +85,9 @@ struct WindowInput {
 struct FrameInput {
   double time = 0;  // seconds since the first frame
   WindowInput main = {};
-  std::optional<WindowInput> second = {};  // while that window exists
+  std::map<OsWindow, WindowInput> windows = {};  // those beside the main one that are open
+  // Those that the system would not open since the frame before, with its reason.
+  std::map<OsWindow, std::string> failed_windows = {};
 };
 
 }  // namespace zov::gui

@@ -33,6 +33,8 @@ class Harness {
   Context& ctx();
   // Whom the actions and questions below are meant for.
   void use_window(OsWindow window);
+  // From now on, the system will not open this window beside the main one, for this reason.
+  void refuse_window(OsWindow window, std::string reason);
   // What the next frame will be told; for dropped files, a close request, a new size and the like.
   WindowInput& next_input();
 

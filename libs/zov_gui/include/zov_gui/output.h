@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "zov_gui/geometry.h"
+#include "zov_gui/id.h"
 
 namespace zov::gui {
 
@@ -72,14 +73,30 @@ using WindowCommand =
                  command::Fullscreen, command::Maximize, command::AlwaysOnTop, command::Decorations,
                  command::TakeScreenshot, command::Close, command::CancelClose>;
 
-enum class OsWindow : std::uint8_t { main, second };
+// Names an OS window: the main one, or one that `os_window` opened under an id.
+class OsWindow {
+ public:
+  static const OsWindow main;
 
-// How the second window is first opened. Later changes are sent as commands.
-struct SecondWindow {
+  constexpr OsWindow() = default;  // the main window
+  constexpr explicit OsWindow(Id id) : id_(id) {}
+
+  constexpr Id id() const { return id_; }
+  constexpr bool is_main() const { return !id_; }
+  constexpr auto operator<=>(const OsWindow&) const = default;
+
+ private:
+  Id id_;
+};
+inline constexpr OsWindow OsWindow::main{};
+
+// How a window beside the main one is first opened. Later changes are sent as commands.
+struct OsWindowOptions {
+  std::string kind;  // what it is for, in words for a report of why it did not open
   std::string title;
-  Vec2 size = {1280, 720};
+  Vec2 size = {1280, 720};  // inner, in points
   Vec2 min_size = {};
-  std::optional<Vec2> position = {};
+  std::optional<Vec2> position = {};  // outer corner; the system places it unless given
   std::optional<int> fullscreen_monitor = {};
 };
 
@@ -90,12 +107,19 @@ struct WindowOutput {
   std::vector<WindowCommand> commands;
 };
 
+struct ExtraWindow {
+  OsWindow window;
+  OsWindowOptions options;
+  WindowOutput output;
+};
+
 struct FrameOutput {
   WindowOutput main;
-  // The second window exists for as long as every frame describes it.
-  std::optional<SecondWindow> second_window;
-  WindowOutput second;
+  // Each window beside the main one exists for as long as every frame describes it.
+  std::vector<ExtraWindow> windows;
   std::optional<double> repaint_after;  // seconds; none means sleep until something happens
+
+  const ExtraWindow* window(OsWindow window) const;
 };
 
 }  // namespace zov::gui

@@ -38,12 +38,22 @@ void Context::begin_frame(FrameInput input) {
   if (const auto delay = core.repainter.take(); delay > 0) request_repaint(*delay);
   core.fonts.begin_frame();
   core.scoped_styles.clear();
-  core.second_input = std::move(input.second);
+  for (auto& [window, other] : core.windows) other.asked = false;
+  for (auto& [window, raw] : input.windows) {
+    if (const auto found = core.windows.find(window); found != core.windows.end())
+      found->second.input = std::move(raw);
+  }
+  for (auto& [window, reason] : input.failed_windows) {
+    if (const auto found = core.windows.find(window); found != core.windows.end())
+      found->second.failure = std::move(reason);
+  }
   core.main.begin_frame(std::move(input.main), core.time);
 }
 
 void Context::draw(FunctionRef<void(Ui&)> root) {
-  Ui ui(*this, root_layer, root_layer.id.with(current_window()), screen());
+  const OsWindow window = current_window();
+  const Id scope = window.is_main() ? root_layer.id.with(0) : root_layer.id.with(window.id());
+  Ui ui(*this, root_layer, scope, screen());
   root(ui);
 }
 
@@ -55,43 +65,26 @@ FrameOutput Context::end_frame() {
   ++core.frames_ended;
 
   FrameOutput output{.main = std::exchange(core.main.output, {}),
-                     .second_window = std::exchange(core.second_window, std::nullopt),
                      .repaint_after = std::exchange(core.repaint_after, std::nullopt)};
-  if (output.second_window) {
-    output.second = std::exchange(core.second->output, {});
-    output.second.commands = std::move(core.second_commands);
-  } else {
-    core.second.reset();
+  std::erase_if(core.windows, [](const auto& entry) { return !entry.second.asked; });
+  for (auto& [window, other] : core.windows) {
+    if (other.failure) continue;
+    auto& shown = output.windows.emplace_back(window, other.options, std::exchange(other.surface.output, {}));
+    shown.output.commands = std::exchange(other.commands, {});
   }
-  core.second_commands.clear();
   return output;
 }
 
-void Context::second_window(const SecondWindow& window, FunctionRef<void(Ui&)> root) {
-  Core& core = *core_;
-  if (core.second_window) return;
-  core.second_window = window;
-  if (!core.second) core.second.emplace();
-  if (!core.second_input) {
-    // The runner opens it after this frame.
-    core.second_input = {
-        .window = {.size = window.size, .pixels_per_point = pixels_per_point(), .focused = false}};
-    request_repaint();
-  }
-  core.current = &*core.second;
-  core.current->begin_frame(std::move(*core.second_input), core.time);
-  draw(root);
-  if (const auto delay = core.current->end_frame(core.time)) request_repaint(*delay);
-  core.current = &core.main;
-}
-
 OsWindow Context::current_window() const {
-  return core_->current == &core_->main ? OsWindow::main : OsWindow::second;
+  return core_->current_window;
 }
 
 void Context::send(OsWindow window, WindowCommand command) {
-  auto& commands = window == OsWindow::main ? core_->main.output.commands : core_->second_commands;
-  commands.push_back(std::move(command));
+  if (window.is_main()) return core_->main.output.commands.push_back(std::move(command));
+  // One that is not open has nobody to carry it out.
+  const auto found = core_->windows.find(window);
+  if (found != core_->windows.end() && !found->second.failure)
+    found->second.commands.push_back(std::move(command));
 }
 
 double Context::time() const {

@@ -23,6 +23,15 @@ struct WindowPlace {
   bool chosen_by_user = false;
 };
 
+struct OtherWindow {
+  OsWindowOptions options;
+  Surface surface;
+  std::optional<WindowInput> input;    // none until the runner has opened it
+  std::optional<std::string> failure;  // why the runner could not
+  std::vector<WindowCommand> commands;
+  bool asked = false;  // in this frame
+};
+
 struct Core {
   Fonts fonts;
   Memory memory;
@@ -41,11 +50,10 @@ struct Core {
   std::optional<double> repaint_after;
 
   Surface main;
-  std::optional<Surface> second;
-  std::optional<WindowInput> second_input;
-  std::optional<SecondWindow> second_window;  // when this frame has drawn it
-  std::vector<WindowCommand> second_commands;
+  // Those beside the main one that were asked for in the frame before, or in this one so far.
+  std::map<OsWindow, OtherWindow> windows;
   Surface* current = &main;
+  OsWindow current_window;
 };
 
 inline Surface& surface_of(Context& ctx) {

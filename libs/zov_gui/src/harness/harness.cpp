@@ -1,5 +1,6 @@
 #include "zov_gui/harness.h"
 
+#include <map>
 #include <stdexcept>
 #include <utility>
 
@@ -38,16 +39,43 @@ struct Harness::State {
   Context ctx;
   FrameOutput output;
   FakeWindow main;
-  FakeWindow second;
+  std::map<OsWindow, FakeWindow> others;  // those that are open
+  std::map<OsWindow, std::string> refusals;
+  std::map<OsWindow, std::string> failed;  // to be told in the next frame
+  std::uintptr_t next_handle = 0x1000;
   OsWindow in_use = OsWindow::main;
   std::optional<double> time;  // none before the first frame
 
-  FakeWindow& window() { return in_use == OsWindow::main ? main : second; }
+  FakeWindow& window() {
+    if (in_use.is_main()) return main;
+    const auto found = others.find(in_use);
+    if (found == others.end()) throw std::runtime_error("that window is not open");
+    return found->second;
+  }
 
   Surface& surface() {
-    if (in_use == OsWindow::main) return ctx.core().main;
-    if (!ctx.core().second) throw std::runtime_error("the second window is not open");
-    return *ctx.core().second;
+    if (in_use.is_main()) return ctx.core().main;
+    const auto found = ctx.core().windows.find(in_use);
+    if (found == ctx.core().windows.end() || !others.contains(in_use))
+      throw std::runtime_error("that window is not open");
+    return found->second.surface;
+  }
+
+  // As the runner does after a frame: it opens what is new and closes what is no longer described.
+  void keep_windows() {
+    std::erase_if(others, [&](const auto& entry) { return !output.window(entry.first); });
+    for (const ExtraWindow& shown : output.windows) {
+      auto [entry, is_new] = others.try_emplace(shown.window);
+      if (is_new) {
+        if (const auto refusal = refusals.find(shown.window); refusal != refusals.end()) {
+          failed[shown.window] = refusal->second;
+          others.erase(entry);
+          continue;
+        }
+        entry->second.input = {.window = {.size = shown.options.size, .native_handle = next_handle++}};
+      }
+      entry->second.keep(shown.output.commands);
+    }
   }
 
   void post(Event event) { window().input.events.push_back(std::move(event)); }
@@ -77,20 +105,21 @@ WindowInput& Harness::next_input() {
   return state_->window().input;
 }
 
+void Harness::refuse_window(OsWindow window, std::string reason) {
+  state_->refusals[window] = std::move(reason);
+}
+
 void Harness::step(double seconds) {
   State& state = *state_;
-  const bool had_second = state.output.second_window.has_value();
   state.time = state.time ? *state.time + seconds : 0;
-  state.ctx.begin_frame({.time = *state.time,
-                         .main = state.main.take_input(),
-                         .second = had_second ? std::optional(state.second.take_input()) : std::nullopt});
+  FrameInput input{.time = *state.time, .main = state.main.take_input()};
+  for (auto& [window, fake] : state.others) input.windows.emplace(window, fake.take_input());
+  input.failed_windows = std::exchange(state.failed, {});
+  state.ctx.begin_frame(std::move(input));
   state.ctx.draw(state.root);
   state.output = state.ctx.end_frame();
-  if (state.output.second_window && !had_second) {
-    state.second.input = {.window = {.size = state.output.second_window->size}};
-  }
   state.main.keep(state.output.main.commands);
-  state.second.keep(state.output.second.commands);
+  state.keep_windows();
 }
 
 void Harness::settle() {

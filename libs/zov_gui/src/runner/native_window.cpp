@@ -3,6 +3,7 @@
 #include "runner/sdl_input.h"
 #include "zov_base/numeric.h"
 #include "zov_base/overloaded.h"
+#include "zov_platform/window_title.h"
 
 namespace zov::gui {
 namespace {
@@ -41,7 +42,10 @@ Result<NativeWindow> NativeWindow::open(const std::string& title, Backend backen
                                           480, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE));
   if (!window) return fail(SDL_GetError());
   auto renderer = ZOV_TRY(make_renderer(window.get(), backend, vsync));
-  return NativeWindow(std::move(window), std::move(renderer));
+  NativeWindow made(std::move(window), std::move(renderer));
+  made.handle_ = made.system_handle();
+  made.obey(command::Title{title});
+  return made;
 }
 
 float NativeWindow::display_scale() const {
@@ -148,7 +152,8 @@ WindowInput NativeWindow::take_input() {
                   .minimized = is(SDL_WINDOW_MINIMIZED),
                   .maximized = is(SDL_WINDOW_MAXIMIZED),
                   .fullscreen = is(SDL_WINDOW_FULLSCREEN),
-                  .close_requested = input.window.close_requested};
+                  .close_requested = input.window.close_requested,
+                  .native_handle = handle_};
   if (shown_ && !input.window.minimized && !input.window.fullscreen) {
     if (!input.window.maximized && frames_to_fit_ > 0) {
       --frames_to_fit_;
@@ -169,13 +174,19 @@ void NativeWindow::set_fullscreen(const command::Fullscreen& wanted) {
                           SDL_WINDOWPOS_CENTERED_DISPLAY(monitor));
   }
   SDL_SetWindowFullscreen(window_.get(), wanted.on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  if (!wanted.on) frames_to_fit_ = fitting_frames;
+  if (wanted.on) return;
+  frames_to_fit_ = fitting_frames;
+  // Some window managers give back the window's plain size: one that was maximized before is again.
+  if (placement_.maximized) SDL_MaximizeWindow(window_.get());
 }
 
 void NativeWindow::obey(const WindowCommand& command) {
   auto* const window = window_.get();
   const Overloaded carry_out{
-      [&](const command::Title& title) { SDL_SetWindowTitle(window, title.text.c_str()); },
+      [&](const command::Title& title) {
+        SDL_SetWindowTitle(window, title.text.c_str());
+        platform::show_title(x_display(), handle_, title.text);
+      },
       [&](const command::Icon& icon) {
         if (icon.rgba.empty() || icon.rgba.size() != sizeof(Color) * icon.width * icon.height) return;
         SDL_SetWindowIcon(window, surface_of(icon.width, icon.height, icon.rgba.data()).get());

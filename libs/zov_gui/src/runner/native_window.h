@@ -79,6 +79,7 @@ class NativeWindow {
   int frames_to_fit_ = fitting_frames;
   bool wants_screenshot_ = false;
   Rect caret_;
+  std::uintptr_t handle_ = 0;
 };
 
 }  // namespace zov::gui

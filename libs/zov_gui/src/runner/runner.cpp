@@ -143,10 +143,12 @@ class Runner {
   void handle(const SDL_Event& event) {
     if (event.type == SDL_USEREVENT) return;
     if (event.type == SDL_QUIT) end_asked = true;
-    for (auto* window : {&main_, second_ ? &*second_ : nullptr}) {
-      if (window && event.type == SDL_RENDER_DEVICE_RESET) window->renderer().forget_textures();
-      if (window && window->id() == window_id_of(event)) window->add_event(event);
-    }
+    const auto deliver = [&](NativeWindow& window) {
+      if (event.type == SDL_RENDER_DEVICE_RESET) window.renderer().forget_textures();
+      if (window.id() == window_id_of(event)) window.add_event(event);
+    };
+    deliver(main_);
+    for (auto& [name, window] : others_) deliver(window);
     if (event.type == SDL_DROPFILE || event.type == SDL_DROPTEXT) SDL_free(event.drop.file);
     want_frame(0);
   }
@@ -156,10 +158,11 @@ class Runner {
     FrameInput input{.time = last_frame_at_ - *first_frame_at_};
     main_.set_zoom(ctx_.zoom());
     input.main = main_.take_input();
-    if (second_) {
-      second_->set_zoom(ctx_.zoom());
-      input.second = second_->take_input();
+    for (auto& [name, window] : others_) {
+      window.set_zoom(ctx_.zoom());
+      input.windows.emplace(name, window.take_input());
     }
+    input.failed_windows = std::exchange(failures_, {});
     return input;
   }
 
@@ -179,8 +182,11 @@ class Runner {
     closed_ = close_requested && std::ranges::none_of(output.main.commands, cancels);
     if (closed_) return;
     if (output.repaint_after) frame_due_ = last_frame_at_ + *output.repaint_after;
-    keep_second_window(output.second_window);
-    if (second_) show(*second_, output.second);
+    keep_windows(output.windows);
+    for (const ExtraWindow& wanted : output.windows) {
+      if (const auto open = others_.find(wanted.window); open != others_.end())
+        show(open->second, wanted.output);
+    }
     show(main_, output.main);  // last, because it alone waits for the monitor
   }
 
@@ -191,22 +197,34 @@ class Runner {
     if (window.has_news()) want_frame(0);
   }
 
-  void keep_second_window(const std::optional<SecondWindow>& wanted) {
-    const bool was_wanted = std::exchange(second_is_wanted_, wanted.has_value());
-    if (!wanted) return second_.reset();
-    if (was_wanted) return;
-    auto opened = NativeWindow::open(wanted->title, options_.backend, false);
-    if (!opened) return;  // the show goes on in the main window
-    auto& window = second_.emplace(std::move(*opened));
+  // Opens the windows that are new in this frame's output, and closes those that it no longer describes.
+  void keep_windows(const std::vector<ExtraWindow>& wanted) {
+    std::erase_if(others_, [&](const auto& open) {
+      return std::ranges::find(wanted, open.first, &ExtraWindow::window) == wanted.end();
+    });
+    for (const ExtraWindow& window : wanted) {
+      if (others_.contains(window.window)) continue;
+      auto opened = open_window(window.options);
+      if (!opened) {
+        failures_[window.window] = opened.error().message;  // the program hears of it in the next frame
+      } else {
+        others_.emplace(window.window, std::move(*opened));
+      }
+      want_frame(0);
+    }
+  }
+
+  Result<NativeWindow> open_window(const OsWindowOptions& wanted) {
+    auto window = ZOV_TRY(NativeWindow::open(wanted.title, options_.backend, false));
     window.set_zoom(ctx_.zoom());
-    window.center(wanted->size);
-    if (wanted->position) window.move_if_reachable(*wanted->position);
+    window.center(wanted.size);
+    if (wanted.position) window.move_if_reachable(*wanted.position);
     window.set_zoom(ctx_.zoom());  // again, for it may lie on a monitor of another scale now
-    window.obey(command::Size{wanted->size});
-    window.obey(command::MinSize{wanted->min_size});
+    window.obey(command::Size{wanted.size});
+    window.obey(command::MinSize{wanted.min_size});
     window.obey(options_.icon);
-    if (wanted->fullscreen_monitor) window.obey(command::Fullscreen{.monitor = wanted->fullscreen_monitor});
-    want_frame(0);
+    if (wanted.fullscreen_monitor) window.obey(command::Fullscreen{.monitor = wanted.fullscreen_monitor});
+    return window;
   }
 
   void save(Program& program) {
@@ -220,8 +238,8 @@ class Runner {
   Store store_;
   Context ctx_;
   NativeWindow main_;
-  std::optional<NativeWindow> second_;
-  bool second_is_wanted_ = false;
+  std::map<OsWindow, NativeWindow> others_;
+  std::map<OsWindow, std::string> failures_;  // since the last frame
   Cursors cursors_;
   Program* program_ = nullptr;
   std::optional<double> first_frame_at_;

@@ -11,14 +11,11 @@ namespace zov::gui {
 namespace {
 
 constexpr float largest_small_size = 32;  // pixels to the em
-constexpr float largest_drawn_size = 384;
-constexpr float widest_spread = 96;  // pixels
-constexpr float sizes_per_octave = 12;
-constexpr float outline_sizes_per_octave = 2;  // they take more room, and have no fine detail to lose
-constexpr int phases = 4;                      // small glyphs are drawn at this many places within a pixel
-constexpr int white_corner = 2;                // pixels, for plain colours
-constexpr int clear_border = 1;                // round each glyph, for filtering
-constexpr std::size_t page_limit = 4 * GlyphAtlas::page_budget;  // even within one frame
+constexpr float widest_spread = 96;       // pixels
+constexpr int phases = 4;                 // small glyphs are drawn at this many places within a pixel
+constexpr int white_corner = 2;           // pixels, for plain colours
+constexpr int clear_border = 1;           // round each glyph, for filtering
+constexpr std::size_t pixel_limit = 4 * GlyphAtlas::pixel_budget;  // even within one frame
 
 std::uint64_t next_edition() {
   static std::atomic<std::uint64_t> count = 0;
@@ -27,13 +24,6 @@ std::uint64_t next_edition() {
 
 float to_quarters(float pixels) {
   return std::round(pixels * 4) / 4;
-}
-
-// Sizes that change every frame must share pictures: large glyphs are drawn a little too large and scaled.
-float drawn_size(float size, float steps_per_octave) {
-  if (size <= largest_small_size) return std::max(to_quarters(size), 1.0f);
-  const float step = std::exp2(std::ceil(std::log2(size) * steps_per_octave) / steps_per_octave);
-  return std::min(std::ceil(step), largest_drawn_size);
 }
 
 // Blending in sRGB starves thin light strokes on a dark ground; this gives them their weight back.
@@ -50,29 +40,43 @@ Vec2 to_vec(int x, int y) {
   return {static_cast<float>(x), static_cast<float>(y)};
 }
 
+std::size_t area_of(const AtlasPage& page) {
+  const Image& image = page.texture.image();
+  return static_cast<std::size_t>(image.width) * image.height;
+}
+
 }  // namespace
 
 GlyphAtlas::GlyphAtlas() : edition_(next_edition()) {}
 
+float GlyphAtlas::drawn_size(float size) {
+  if (size <= largest_small_size) return std::max(to_quarters(size), 1.0f);
+  return std::min(std::round(size), largest_drawn_size);
+}
+
 void GlyphAtlas::keep_to_budget() {
-  if (pages_.size() > page_budget) *this = {};
+  ++frame_;
+  make_room(0, pixel_budget, frame_ - 1);
 }
 
 const PlacedGlyphs& GlyphAtlas::place(const LayoutData& layout, float pixels_per_point) {
   auto& placed = layout.placed;
-  if (placed.atlas_edition != edition_ || placed.pixels_per_point != pixels_per_point)
+  if (placed.atlas_edition != edition_ || placed.pixels_per_point != pixels_per_point) {
     placed = place_outline(layout, pixels_per_point, 0);
+  } else {
+    for (AtlasPage* page : placed.pages) page->painted_in = frame_;
+  }
   return placed;
 }
 
 PlacedGlyphs GlyphAtlas::place_outline(const LayoutData& layout, float pixels_per_point, float radius) {
   const float size = layout.font.size * pixels_per_point;
-  const float drawn = drawn_size(size, radius > 0 ? outline_sizes_per_octave : sizes_per_octave);
+  const float drawn = drawn_size(size);
   const bool small = size <= largest_small_size;
   const float zoom = small ? 1 : size / drawn;
   const Drawing drawing{drawn, to_quarters(std::min(radius * pixels_per_point / zoom, widest_spread)), small};
 
-  PlacedGlyphs placed{edition_, pixels_per_point, small};
+  PlacedGlyphs placed{0, pixels_per_point, small};
   for (const auto& glyph : layout.glyphs) {
     Vec2 pen = glyph.pos * pixels_per_point;
     int phase = 0;
@@ -81,36 +85,54 @@ PlacedGlyphs GlyphAtlas::place_outline(const LayoutData& layout, float pixels_pe
       pen = {std::floor(x), std::round(pen.y)};
       phase = saturate<int>((x - pen.x) * phases);
     }
-    const auto& quad = picture(glyph, drawing, phase);
-    if (quad.page)
-      placed.quads.push_back({{pen + quad.rect.min * zoom, pen + quad.rect.max * zoom}, quad.uv, quad.page});
+    const auto& [quad, page] = picture(glyph, drawing, phase);
+    if (!page) continue;
+    placed.quads.push_back({{pen + quad.rect.min * zoom, pen + quad.rect.max * zoom}, quad.uv, quad.page});
+    if (std::ranges::find(placed.pages, page) == placed.pages.end()) placed.pages.push_back(page);
   }
+  // Placing may have made room by moving others, but never these.
+  placed.atlas_edition = edition_;
   return placed;
 }
 
-const GlyphQuad& GlyphAtlas::picture(const Glyph& glyph, Drawing drawing, int phase) {
-  // The look fits 16 bits, as does a glyph's index; the spread fits 9.
-  const auto look = static_cast<std::uint64_t>(drawing.size * 4) * phases + phase;
+const GlyphAtlas::Picture& GlyphAtlas::picture(const Glyph& glyph, Drawing drawing, int phase) {
+  // A size fits 14 bits in quarters of a pixel, as does a spread 9; a glyph's index fits 16.
+  const auto look = static_cast<std::uint64_t>(drawing.size * 4) << 2 | static_cast<std::uint64_t>(phase);
   const auto spread = static_cast<std::uint64_t>(drawing.spread * 4);
-  const auto [entry, is_new] =
-      pictures_.try_emplace(std::uint64_t{glyph.face->id()} << 41 | spread << 32 | glyph.index << 16 | look);
-  if (!is_new) return entry->second;
+  const std::uint64_t key =
+      std::uint64_t{glyph.face->id()} << 43 | spread << 34 | std::uint64_t{glyph.index} << 18 | look;
+  const auto [entry, is_new] = pictures_.try_emplace(key);
+  if (!is_new) {
+    if (entry->second.page) entry->second.page->painted_in = frame_;
+    return entry->second;
+  }
 
   auto bitmap =
       glyph.face->draw(glyph.index, drawing.size, static_cast<float>(phase) / phases, drawing.small);
   std::vector<std::uint8_t> grown;
   if (spread > 0) bitmap = dilated(bitmap, drawing.spread, grown);
-  return entry->second = store(bitmap, drawing.small);
+  // Storing may make room by dropping entries, this new one among them.
+  const Picture stored = store(bitmap, drawing.small);
+  return pictures_[key] = stored;
 }
 
-GlyphQuad GlyphAtlas::store(const GlyphBitmap& bitmap, bool small) {
+GlyphAtlas::Picture GlyphAtlas::store(const GlyphBitmap& bitmap, bool small) {
   const int width = bitmap.width + 2 * clear_border;
   const int height = bitmap.height + 2 * clear_border;
-  auto* const shelf = bitmap.width > 0 && bitmap.height > 0 ? shelf_for(width, height) : nullptr;
-  if (!shelf) return {};
+  if (bitmap.width <= 0 || bitmap.height <= 0) return {};
+  Shelf* shelf = shelf_for(width, height);
+  if (!shelf) {
+    // Too large for a shared page: it gets one of its own, white at the corner as every page is.
+    if (width <= page_size && height <= page_size - white_corner) return {};
+    AtlasPage* const page = add_page(width, height + white_corner);
+    if (!page) return {};
+    shelves_.push_back({page, white_corner, height, width, 0});
+    shelf = &shelves_.back();
+  }
 
   const int left = std::exchange(shelf->used, shelf->used + width);
-  auto& page = *shelf->page->data();
+  Texture& texture = shelf->page->texture;
+  auto& page = *texture.data();
   for (int y = 0; y < bitmap.height; ++y) {
     for (int x = 0; x < bitmap.width; ++x) {
       const auto coverage = bitmap.rows[y * bitmap.pitch + x];
@@ -119,27 +141,58 @@ GlyphQuad GlyphAtlas::store(const GlyphBitmap& bitmap, bool small) {
     }
   }
   page.patches.push_back({left, shelf->top, left + width, shelf->top + height});
-  return {Rect::sized(to_vec(bitmap.left - clear_border, -bitmap.top - clear_border), to_vec(width, height)),
-          Rect::sized(to_vec(left, shelf->top) / page_size, to_vec(width, height) / page_size), shelf->page};
+  const Vec2 per_pixel{1.0f / static_cast<float>(page.image.width),
+                       1.0f / static_cast<float>(page.image.height)};
+  shelf->page->painted_in = frame_;
+  const Rect uv = Rect::sized(to_vec(left, shelf->top) * per_pixel, to_vec(width, height) * per_pixel);
+  return {{Rect::sized(to_vec(bitmap.left - clear_border, -bitmap.top - clear_border), to_vec(width, height)),
+           uv, &texture},
+          shelf->page};
 }
 
 GlyphAtlas::Shelf* GlyphAtlas::shelf_for(int width, int height) {
   if (width > page_size || height > page_size - white_corner) return nullptr;
   const int slack = height / 4 + 2;
   for (auto& shelf : shelves_) {
-    if (shelf.height >= height && shelf.height <= height + slack && shelf.used + width <= page_size)
+    if (shelf.height >= height && shelf.height <= height + slack && shelf.used + width <= shelf.width)
       return &shelf;
   }
-  if (free_top_ + height > page_size) {
-    if (pages_.size() == page_limit) return nullptr;
-    auto image = Image::filled(page_size, page_size);
-    for (int y = 0; y < white_corner; ++y) std::fill_n(&image.at(0, y), white_corner, white);
-    pages_.emplace_back(std::move(image));
+  if (!open_page_ || free_top_ + height > page_size) {
+    open_page_ = add_page(page_size, page_size);
+    if (!open_page_) return nullptr;
     free_top_ = white_corner;
   }
   const int shelf_height = std::min(height + slack / 2, page_size - free_top_);
-  shelves_.push_back({&pages_.back(), std::exchange(free_top_, free_top_ + shelf_height), shelf_height, 0});
+  shelves_.push_back(
+      {open_page_, std::exchange(free_top_, free_top_ + shelf_height), shelf_height, page_size, 0});
   return &shelves_.back();
+}
+
+AtlasPage* GlyphAtlas::add_page(int width, int height) {
+  const auto pixels = static_cast<std::size_t>(width) * height;
+  // Over the budget only for what this frame paints, and never past the limit.
+  if (!make_room(pixels, pixel_budget, frame_) && pixels_ + pixels > pixel_limit) return nullptr;
+  auto image = Image::filled(width, height);
+  for (int y = 0; y < white_corner; ++y) std::fill_n(&image.at(0, y), white_corner, white);
+  pixels_ += pixels;
+  return &pages_.emplace_back(AtlasPage{Texture(std::move(image)), frame_});
+}
+
+bool GlyphAtlas::make_room(std::size_t pixels, std::size_t limit, std::uint64_t before) {
+  while (pixels_ + pixels > limit) {
+    const auto oldest = std::ranges::min_element(pages_, {}, &AtlasPage::painted_in);
+    if (oldest == pages_.end() || oldest->painted_in >= before) return false;
+    AtlasPage* const page = &*oldest;
+    std::erase_if(shelves_, [&](const Shelf& shelf) { return shelf.page == page; });
+    // Glyphs without ink go too, so that sizes which come and go leave no trace.
+    std::erase_if(pictures_,
+                  [&](const auto& entry) { return entry.second.page == page || !entry.second.page; });
+    if (open_page_ == page) open_page_ = nullptr;
+    pixels_ -= area_of(*page);
+    pages_.erase(oldest);
+    edition_ = next_edition();
+  }
+  return true;
 }
 
 }  // namespace zov::gui

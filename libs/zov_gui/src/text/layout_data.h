@@ -6,6 +6,8 @@
 
 namespace zov::gui {
 
+struct AtlasPage;
+
 struct GlyphQuad {
   Rect rect;  // pixels from the layout's corner
   Rect uv;
@@ -18,6 +20,7 @@ struct PlacedGlyphs {
   float pixels_per_point = 0;
   bool on_pixel_grid = false;  // small text is crisp; large text glides between pixels
   std::vector<GlyphQuad> quads;
+  std::vector<AtlasPage*> pages;  // that the quads lie on, each once
 };
 
 struct LayoutData {

@@ -1,5 +1,6 @@
 #include "zov_platform/dialogs.h"
 
+#include "linux/dialog_owner.h"
 #include "zov_base/path.h"
 #include "zov_base/text.h"
 #include "zov_platform/folders.h"
@@ -22,7 +23,6 @@ std::vector<std::string> zenity_arguments(const DialogRequest& request) {
   if (request.pick == Pick::folder) arguments.emplace_back("--directory");
   if (request.pick == Pick::file_to_save)
     arguments.insert(arguments.end(), {"--save", "--confirm-overwrite"});
-  if (request.parent != 0) arguments.push_back(fmt::format("--attach={}", request.parent));
 
   const auto start = path::join(request.folder.empty() ? "" : request.folder + "/", request.file_name);
   if (!start.empty()) arguments.push_back("--filename=" + start);
@@ -38,7 +38,10 @@ std::vector<std::string> zenity_arguments(const DialogRequest& request) {
 std::vector<std::string> native_dialog(const DialogRequest& request) {
   const auto zenity = find_on_path("zenity");
   if (!zenity) return {};
-  const auto answer = run_to_end({*zenity, zenity_arguments(request)});
+  auto arguments = zenity_arguments(request);
+  const DialogOwner owner(request.parent);
+  if (!owner.class_argument().empty()) arguments.push_back(owner.class_argument());
+  const auto answer = run_to_end({*zenity, std::move(arguments)});
   if (!answer || answer->exit_code != 0) return {};
   const auto lines = split_lines(answer->output);
   return {lines.begin(), lines.end()};

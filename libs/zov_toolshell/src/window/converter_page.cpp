@@ -78,11 +78,13 @@ void draw_converter_page(gui::Ui& root, const ConverterPage& page) {
   });
 }
 
-void path_field(gui::Ui& row, std::string& path, std::string_view placeholder, int buttons) {
+gui::Response path_field(gui::Ui& row, std::string& path, std::string_view placeholder, int buttons) {
   constexpr float least_width = 120;
-  const float reserved = static_cast<float>(buttons) * (pick_button_size.x + row.spacing().x);
-  gui::text_field(row, path,
-                  {.hint = placeholder, .width = std::max(row.available_width() - reserved, least_width)});
+  // A spacing before each button, and one after the last.
+  const float reserved =
+      static_cast<float>(buttons) * (pick_button_size.x + row.spacing().x) + row.spacing().x;
+  return gui::text_field(
+      row, path, {.hint = placeholder, .width = std::max(row.available_width() - reserved, least_width)});
 }
 
 bool pick_button(gui::Ui& row, Picks what, std::string_view tooltip, bool enabled) {

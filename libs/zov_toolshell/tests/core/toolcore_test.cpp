@@ -103,6 +103,7 @@ TEST(SettingsFile, ReadsExactKeysAndOnlyOneAsOn) {
       {" note=x\nNote=y\nnote\non= 1", "default", false},
       {"note=x\nnote=\non=0\non=1", "", true},
       {"on=0\nnote=\xFF\n", "default", true},
+      {"on=0\r\nnote=C:\\songs\r\non=1\r", "C:\\songs", true},  // the last line has no line feed
   };
   for (const auto& expected : cases) {
     const test::TempFolder folder;

@@ -1,10 +1,13 @@
 // The JSON forms of the records inside the settings, for `json::read` and `json::write`.
 #pragma once
 
+#include <concepts>
+
 #include "config/lights.h"
 #include "config/planner.h"
 #include "config/settings.h"
 #include "zov_json/form.h"
+#include "zov_json/json.h"
 
 namespace zov::synth {
 
@@ -23,6 +26,24 @@ json::Form<config::Groups> json_form(json::Of<config::Groups>);
 }  // namespace zov::synth
 
 namespace zov::config {
+
+// The codes of config/codes.h, which the file stores as plain numbers, as every older file has them.
+template <class Code>
+concept NumberedCode =
+    std::same_as<Code, CpuMode> || std::same_as<Code, AudioSteady> || std::same_as<Code, AutoStop> ||
+    std::same_as<Code, UiLook> || std::same_as<Code, Repeat> || std::same_as<Code, EnhanceMode>;
+
+template <NumberedCode Code>
+json::Form<Code> json_form(json::Of<Code>) {
+  using Number = std::underlying_type_t<Code>;
+  return {[](json::Reader& in, Code& code) {
+            Number number = 0;
+            if (!json::read_value(in, number)) return false;
+            code = static_cast<Code>(number);
+            return true;
+          },
+          [](json::Writer& out, const Code& code) { json::write_value(out, static_cast<Number>(code)); }};
+}
 
 json::Form<Lang> json_form(json::Of<Lang>);
 json::Form<Skin> json_form(json::Of<Skin>);

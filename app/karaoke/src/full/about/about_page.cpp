@@ -47,9 +47,12 @@ void requirement_row(gui::Ui& grid, std::string_view label, std::string_view val
   });
 }
 
+// The sound system that plays, then the device.
 std::string sound_text(const SynthControl& synth) {
-  if (synth.outputs.output_error) return trf("ไม่มีเสียงออก ({})", *synth.outputs.output_error);
-  return synth.outputs.status.empty() ? synth.outputs.output_device : synth.outputs.status;
+  const Outputs& outputs = synth.outputs;
+  if (outputs.output_error) return trf("ไม่มีเสียงออก ({})", *outputs.output_error);
+  const std::string& device = outputs.status.empty() ? outputs.output_device : outputs.status;
+  return outputs.output_host.empty() ? device : fmt::format("{} · {}", outputs.output_host, device);
 }
 
 void about_system_rows(gui::Ui& grid, const App& app) {
@@ -64,23 +67,33 @@ void about_system_rows(gui::Ui& grid, const App& app) {
   info_row(grid, "SoundFont", trn("{} ไฟล์", loaded));
 }
 
-void about_requirement_rows(gui::Ui& grid) {
-  static constexpr std::pair<std::string_view, std::string_view> rows[] = {
+struct Requirement {
+  std::string_view label;
+  std::string_view value;  // Thai
+};
+
+// What this build needs: the graphics and the sound it draws and plays with, and no line of a system or a
+// part that it has not.
+std::vector<Requirement> requirements(platform::System system) {
+  const bool windows = system == platform::System::windows;
+  return {
       {"ระบบที่รองรับ", "Windows 10 (64 บิต) เวอร์ชัน 1809 ขึ้นไป และ Windows 11"},
       {"รุ่นของโปรแกรม", "รุ่นเต็มใช้ได้กับ Windows 10 / 11 (64 บิต) · รุ่น lite สำหรับเครื่องที่การ์ดจอเก่า"},
-      {"macOS", "macOS 11 ขึ้นไป (Apple Silicon และ Intel)"},
       {"ซีพียู", "2 แกน 2.0 GHz ขึ้นไป (แนะนำ 4 แกนขึ้นไป)"},
       {"หน่วยความจำ (แรม)", "4 GB (แนะนำ 8 GB ขึ้นไป)"},
       {"การ์ดจอ",
-       "รุ่นเต็มต้องรองรับ DirectX 12 หรือ Vulkan · รุ่น lite ใช้ OpenGL 2.1 ขึ้นไป (แนะนำ 3.3) สำหรับเครื่องเก่า"},
+       windows ? "รุ่นเต็มต้องรองรับ DirectX 12 หรือ OpenGL 2.0 ขึ้นไป" : "ต้องรองรับ OpenGL 2.0 ขึ้นไป (แนะนำ 3.3)"},
       {"หน้าจอ", "1280 × 720 ขึ้นไป"},
       {"พื้นที่ว่าง", "2 GB สำหรับโปรแกรมและซาวด์ (ยังไม่รวมคลังเพลง)"},
-      {"การ์ดเสียง", "อุปกรณ์เสียงที่ Windows รู้จัก (WASAPI)"},
-      {"อินเทอร์เน็ต", "ไม่ต้องใช้ตอนเล่นเพลง ใช้เฉพาะตอนอัปเดตโปรแกรม ส่งรายงานปัญหา ดูสภาพอากาศ และ YouTube"},
-      {"มินิบราวเซอร์ YouTube", "ต้องมี Microsoft WebView2 (มีมากับ Windows 10 / 11)"},
+      {"การ์ดเสียง", windows ? "อุปกรณ์เสียงที่ Windows รู้จัก (WASAPI)" : "อุปกรณ์เสียงที่ JACK, PulseAudio หรือ ALSA รู้จัก"},
+      {"อินเทอร์เน็ต", "ไม่ต้องใช้ตอนเล่นเพลง ใช้เฉพาะตอนเปิดหน้าร้านเพลงหรือหน้าติดต่อเราในเบราว์เซอร์"},
       {"ไม่รองรับ", "Windows 7, Windows 8 / 8.1 และ Windows แบบ 32 บิต"},
   };
-  for (const auto& [label, value] : rows) requirement_row(grid, label, value);
+}
+
+void about_requirement_rows(gui::Ui& grid) {
+  for (const auto& [label, value] : requirements(platform::this_system()))
+    requirement_row(grid, label, value);
 }
 
 constexpr std::string_view file_lines[] = {
@@ -107,12 +120,11 @@ constexpr std::string_view notebook_lines[] = {
     "ถ้าเสียงแตกหรือสะดุด: ในหน้าต่างไมค์ ตรง \"ความหน่วงไมค์\" เลือกแบบที่เสียงนิ่งที่สุด",
 };
 
+// The player sends nothing by itself: what it keeps of a failure stays on this computer.
 constexpr std::string_view problem_lines[] = {
-    "ถ้าโปรแกรมเปิดไม่ขึ้น ปิดไปเอง หรือขึ้นข้อผิดพลาด โปรแกรมจะส่งรายละเอียดปัญหาให้ทีมงานเองตอนเปิดครั้งถัดไป "
-    "ทีมงานแก้ได้ตรงจุดโดยไม่ต้องถามคุณทีละขั้นตอน",
-    "ข้อมูลที่ส่ง: รุ่นโปรแกรม รุ่น Windows แรม ซีพียู การ์ดจอ ข้อความผิดพลาด และเลขเครื่อง ไม่ส่งเพลง เนื้อร้อง ไฟล์ "
-    "หรือชื่อผู้ใช้ของคุณ",
-    "ปิดการส่งได้ที่ปุ่ม \"ส่งรายงานปัญหา\" ด้านบนของหน้านี้",
+    "ถ้าโปรแกรมปิดไปเองเพราะขัดข้อง รายละเอียดจะถูกเขียนต่อท้ายไฟล์ crash.log ในโฟลเดอร์ข้อมูลของโปรแกรม",
+    "โปรแกรมไม่ส่งข้อมูลใด ๆ ออกจากเครื่องเอง ถ้าต้องการให้ทีมงานช่วย ส่งไฟล์ crash.log ให้เราทางปุ่ม \"ติดต่อเรา\" "
+    "ด้านบนของหน้านี้",
 };
 
 struct Credit {
@@ -161,7 +173,8 @@ void about_credits(gui::Ui& ui) {
 }
 
 void open_page(App& app, std::string_view address) {
-  if (auto opened = platform::open_address(address); !opened) notify_error(app, opened.error().message);
+  if (auto opened = platform::open_address(address); !opened)
+    notify_error(app.toasts, opened.error().message);
 }
 
 void help_section(

@@ -51,7 +51,7 @@ Strip arrange(std::vector<BarItem> items, bool advanced);
 
 }  // namespace bar
 
-// Draws the command's button centred on `center` and carries it out when clicked.
-void bar_command(gui::Ui& ui, App& app, gui::Vec2 center, const bar::BarItem& item);
+// Draws the command's button centred on `center` and carries it out when clicked; true when it was.
+bool bar_command(gui::Ui& ui, App& app, gui::Vec2 center, const bar::BarItem& item);
 
 }  // namespace zov::player::ui

@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "app/shell.h"
+#include "command/command.h"
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
@@ -31,7 +32,6 @@ namespace {
 using gui::Vec2;
 
 constexpr float seek_height = 16;
-constexpr float muted_volume = 0.001f;
 constexpr double motion_repaint = 0.033;  // seconds, about 30 frames a second
 constexpr float least_middle = 80;
 
@@ -109,23 +109,20 @@ void transport(gui::Ui& ui, App& app, const Bar& bar) {
                     playing ? bar::glyph::pause : bar::glyph::play, 23, ink);
   play.tooltip(playing ? tr("พัก (F6)") : tr("เล่น (F5)"));
   bar::caption(ui, play_at, playing ? tr("พัก") : tr("เล่น"));
-  if (play.clicked()) {
-    if (app.playing.current) app.playing.song_done = false;
-    play_pause(app);
-  }
+  if (play.clicked()) run_command(app, Command::play_pause);
 
   const bool can_stop = playing || app.synth.transport.play_state == PlayState::paused;
   const Vec2 stop_at{left + 88, bar.row};
   if (bar::button(ui, "stop", stop_at, bar::glyph::stop, false, can_stop)
           .tooltip(tr("หยุดและกลับไปต้นเพลง (F7)"))
           .clicked()) {
-    stop(app);
+    run_command(app, Command::stop);
   }
   bar::caption(ui, stop_at, tr("หยุด"));
   if (bar::button(ui, "next", {left + 128, bar.row}, bar::glyph::next, false, !app.queue.songs.empty())
           .tooltip(tr("เพลงถัดไปในคิว (End)"))
           .clicked()) {
-    play_next(app);
+    run_command(app, Command::next);
   }
 }
 
@@ -149,15 +146,7 @@ float volume(gui::Ui& ui, App& app, const Bar& bar) {
   const gui::Response speaker = bar::button(ui, "volume-icon", {x, y}, bar::glyph::speaker, false);
   if (muted) ui.painter().line({x - 9, y + 9}, {x + 9, y - 9}, {2, palette().danger});
   speaker.tooltip(muted ? tr("เปิดเสียง") : tr("ปิดเสียง"));
-  if (speaker.clicked()) {
-    if (muted) {
-      set_volume(app, kept::bar_volume_before_mute.find(ctx) ? *kept::bar_volume_before_mute.find(ctx)
-                                                             : unity_volume);
-    } else {
-      kept::bar_volume_before_mute.set(ctx, level);
-      set_volume(app, 0);
-    }
-  }
+  if (speaker.clicked()) run_command(app, Command::mute);
   if (e <= 0.02f) {
     held = false;
     return e;

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/screen_actions.h"
 #include "app/shell.h"
+#include "command/command.h"
 #include "config/settings.h"
 #include "flow/play_queue.h"
 #include "full/bar/bar_commands.h"
@@ -19,6 +20,7 @@
 #include "synth/synth_control.h"
 #include "ui/kit.h"
 #include "ui/menus/menus.h"
+#include "ui/root/window_ids.h"
 #include "ui/window/full_screen.h"
 #include "ui/window/mini_mode.h"
 
@@ -166,16 +168,16 @@ void act(gui::Ui& ui, App& app, const BarItem& item) {
   gui::Context& ctx = ui.ctx();
   if (item.command == 1)
     return app.search.queue_open ? clear_search(app) : open_overlay(app, OverlayPage::queue);
-  if (item.command == 2) return open_overlay(app, OverlayPage::commands);
+  if (item.command == 2) return run_command(app, Command::list_commands);
   const std::string_view key = item.key;
-  if (key == "full") return toggle_full_screen(app, ctx);
   if (key == "mini") return toggle_mini_mode(app, ctx);
-  if (key == "melody") return toggle_melody(app);
-  if (key == "chords") return toggle_chords(app);
-  if (key == "score") app.settings.score_enabled = !app.settings.score_enabled;
-  if (key == "level") app.settings.auto_level = !app.settings.auto_level;
-  if (key == "medley") app.settings.medley = !app.settings.medley;
-  if (key == "perform") set_show_lock(app, !app.shell.show_lock);
+  constexpr std::pair<std::string_view, Command> commands[] = {
+      {"full", Command::full_screen},  {"melody", Command::melody},    {"chords", Command::chords},
+      {"score", Command::score},       {"level", Command::auto_level}, {"medley", Command::medley},
+      {"perform", Command::show_lock},
+  };
+  const auto* found = std::ranges::find(commands, key, &std::pair<std::string_view, Command>::first);
+  if (found != std::end(commands)) run_command(app, found->second);
 }
 
 Vec2 group_anchor(gui::Context& ctx) {
@@ -191,8 +193,8 @@ gui::Response command_face(gui::Ui& ui, const App& app, Vec2 center, const BarIt
 
 }  // namespace
 
-void bar_command(gui::Ui& ui, App& app, Vec2 center, const BarItem& item) {
-  if (bar::recording_command(ui, app, center, item)) return;
+bool bar_command(gui::Ui& ui, App& app, Vec2 center, const BarItem& item) {
+  if (const auto recording = bar::recording_command(ui, app, center, item)) return recording->clicked();
   const gui::Response response = command_face(ui, app, center, item);
   if (item.key == "level") response.context_menu([&](gui::Ui& menu) { auto_level_menu(menu, app); });
   response.tooltip(tr(item.tooltip));
@@ -200,6 +202,7 @@ void bar_command(gui::Ui& ui, App& app, Vec2 center, const BarItem& item) {
   if (item.key == "queue" && !app.queue.songs.empty()) {
     bar::count_badge(ui.painter(), center + Vec2{12, -14}, static_cast<int>(app.queue.songs.size()));
   }
+  return response.clicked();
 }
 
 float command_strip(gui::Ui& ui, App& app, float right, float row_y) {
@@ -230,7 +233,8 @@ float command_strip(gui::Ui& ui, App& app, float right, float row_y) {
       const gui::Response button = item.key == "recs"
                                        ? bar::recording_group_button(ui, app, center, item, cursor)
                                        : bar::button(ui, item.key, center, item.face, item.state);
-      button.tooltip(tr(item.tooltip));
+      // Its popup stands where the tooltip would.
+      if (open != item.key) button.tooltip(tr(item.tooltip));
       if (button.clicked()) open = open == item.key ? std::string() : std::string(item.key);
       if (open == item.key) {
         open_drawn = true;
@@ -262,20 +266,24 @@ void group_popup(gui::Ui& ui, App& app, gui::Rect bar_area, float row_y) {
   const float screen_right = ctx.screen().right();
   const float left = std::clamp(anchor.x - width / 2, 4.0f, std::max(screen_right - width - 4, 4.0f));
   const gui::Rect popup = gui::Rect::sized({left, bar_area.top() - 58}, {width, 52});
+  kept::bar_popup_reach.set(ctx, bar_area.top() - popup.top());
+  bool chosen = false;
   gui::area(ctx, "bar-group", {.order = gui::Order::foreground, .pos = popup.min}, [&](gui::Ui& inside) {
     inside.take(popup.size());
     paint_panel(inside.painter(), popup, 8);
     for (std::size_t i = 0; i < shown.size(); ++i) {
-      bar_command(inside, app, {popup.left() + 28 + member_step * static_cast<float>(i), popup.center().y},
-                  *shown[i]);
+      chosen |=
+          bar_command(inside, app,
+                      {popup.left() + 28 + member_step * static_cast<float>(i), popup.center().y}, *shown[i]);
     }
   });
   const auto& pointer = ctx.input().pointer;
   const gui::Rect own_button = gui::Rect::centered({anchor.x, row_y}, {36, 44});
-  if (pointer.any_pressed() && pointer.pos && !popup.contains(*pointer.pos) &&
-      !own_button.contains(*pointer.pos)) {
-    open.clear();
-  }
+  const bool pressed_outside = pointer.any_pressed() && pointer.pos && !popup.contains(*pointer.pos) &&
+                               !own_button.contains(*pointer.pos);
+  // A choice closes the popup as it would a menu, so that it covers neither the stage nor the toast that
+  // tells of the choice.
+  if (chosen || pressed_outside) open.clear();
 }
 
 }  // namespace zov::player::ui

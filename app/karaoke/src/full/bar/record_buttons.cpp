@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "config/settings.h"
+#include "flow/now_playing.h"
 #include "full/bar/bar_widgets.h"
 #include "music/time_text.h"
 #include "record/audio_recorder.h"
@@ -23,11 +24,12 @@ constexpr double blink_period = 1.6;  // seconds: the dot is lit for the first o
 constexpr double blink_lit = 1.0;
 
 struct AutoStopChoice {
-  std::uint8_t value;
+  config::AutoStop value;
   std::string_view label;
 };
-constexpr AutoStopChoice auto_stop_choices[] = {
-    {0, "ไม่หยุดบันทึกเอง"}, {1, "หยุดบันทึกเองเมื่อจบเพลงนี้"}, {2, "หยุดบันทึกเองเมื่อจบคิว"}};
+constexpr AutoStopChoice auto_stop_choices[] = {{config::AutoStop::never, "ไม่หยุดบันทึกเอง"},
+                                                {config::AutoStop::after_song, "หยุดบันทึกเองเมื่อจบเพลงนี้"},
+                                                {config::AutoStop::after_queue, "หยุดบันทึกเองเมื่อจบคิว"}};
 
 void folder_buttons(gui::Ui& menu, App& app, const std::optional<std::string>& last) {
   if (gui::button(menu, tr("เปิดโฟลเดอร์ไฟล์บันทึกเสียง")).clicked()) {
@@ -115,22 +117,22 @@ std::optional<BarItem> recording_group(const App& app, std::span<const BarItem> 
                  .tooltip = "บันทึก — คลิกเพื่อเลือก บันทึกเสียง (MP3) หรือบันทึกวิดีโอหน้าจอ (AVI)"};
 }
 
-bool recording_command(gui::Ui& ui, App& app, gui::Vec2 center, const BarItem& item) {
+std::optional<gui::Response> recording_command(gui::Ui& ui, App& app, gui::Vec2 center, const BarItem& item) {
   if (item.key == "rec") {
     const gui::Response response = record_button(ui, item.key, center, item.state);
     response.context_menu([&](gui::Ui& menu) { recording_menu(menu, app); });
     response.tooltip(tr(item.tooltip));
-    if (response.clicked()) toggle_recording(app);
-    return true;
+    if (response.clicked()) toggle_recording(app, current_title(app));
+    return response;
   }
   if (item.key == "vrec") {
     const gui::Response response = camera_button(ui, item.key, center, item.state);
     response.context_menu([&](gui::Ui& menu) { folder_buttons(menu, app, app.recording.last_video); });
     response.tooltip(tr(item.tooltip));
-    if (response.clicked()) toggle_screen_recording(app);
-    return true;
+    if (response.clicked()) toggle_screen_recording(app, current_title(app));
+    return response;
   }
-  return false;
+  return std::nullopt;
 }
 
 gui::Response recording_group_button(gui::Ui& ui, App& app, gui::Vec2 center, const BarItem& item,

@@ -14,8 +14,8 @@ namespace zov::player::ui::bar {
 std::vector<BarItem> recording_items(const App& app);
 // The group's own button, when its members are there.
 std::optional<BarItem> recording_group(const App& app, std::span<const BarItem> members);
-// Draws and runs "rec" or "vrec"; false for any other key.
-bool recording_command(gui::Ui& ui, App& app, gui::Vec2 center, const BarItem& item);
+// Draws and runs "rec" or "vrec", giving its button; nothing for any other key.
+std::optional<gui::Response> recording_command(gui::Ui& ui, App& app, gui::Vec2 center, const BarItem& item);
 // The group's button, with the timer and meter to its left while something is recorded. Gives how much
 // further left the strip goes on.
 gui::Response recording_group_button(gui::Ui& ui, App& app, gui::Vec2 center, const BarItem& item,

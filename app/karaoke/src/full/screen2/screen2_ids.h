@@ -7,7 +7,7 @@ namespace zov::player::ui {
 
 namespace kept {
 
-inline constexpr MemoryId<gui::SecondWindow> second_window{"second-screen"};
+inline constexpr MemoryId<gui::OsWindowOptions> second_window{"second-screen"};
 
 }  // namespace kept
 }  // namespace zov::player::ui

@@ -1,11 +1,14 @@
 #include "full/screen2/second_screen.h"
 
 #include "app/app.h"
+#include "app/screen_actions.h"
+#include "app/toasts.h"
 #include "config/settings.h"
 #include "full/screen2/screen2_ids.h"
 #include "ui/kit.h"
 #include "ui/stage/stage.h"
 #include "ui/window/full_screen.h"
+#include "zov_gui/os_window.h"
 
 namespace zov::player::ui {
 namespace {
@@ -13,12 +16,15 @@ namespace {
 using config::SecondScreen;
 
 constexpr gui::Vec2 smallest_size{320, 180};
+constexpr gui::Vec2 embedded_size{480, 270};
 constexpr double cursor_patience = 2;  // seconds
+constexpr std::string_view second_screen_failure = "second-screen";
 
-gui::SecondWindow describe(const SecondScreen& screen) {
-  gui::SecondWindow window{.title = std::string(tr("ZOV KARAOKE — จอเนื้อร้อง")),
-                           .size = {screen.size[0], screen.size[1]},
-                           .min_size = smallest_size};
+gui::OsWindowOptions describe(const SecondScreen& screen) {
+  gui::OsWindowOptions window{.kind = "second screen",
+                              .title = std::string(tr("ZOV KARAOKE — จอเนื้อร้อง")),
+                              .size = {screen.size[0], screen.size[1]},
+                              .min_size = smallest_size};
   if (screen.pos) window.position = {(*screen.pos)[0], (*screen.pos)[1]};
   if (screen.fullscreen && screen.monitor) window.fullscreen_monitor = saturate<int>(*screen.monitor);
   return window;
@@ -60,8 +66,22 @@ void window_contents(gui::Ui& root, App& app, bool just_opened) {
     ctx.send(gui::command::Fullscreen{});
   }
   take_window_keys(ctx, app);
-  root.central_panel([&](gui::Ui& stage) { karaoke_screen(stage, app); });
+  root.central_panel([&](gui::Ui& stage) { karaoke_screen(stage, app, true); });
   if (screen.fullscreen) hide_idle_cursor(ctx);
+}
+
+// Where the system gives no window of its own, the lyrics float in the main one, where they keep neither
+// place nor size and the main window's keys stay its own.
+void embedded_window(gui::Context& ctx, App& app, const gui::OsWindowOptions& window) {
+  gui::window(ctx, "second-screen-inside",
+              {.title = window.title,
+               .open = &app.settings.second_screen.open,
+               .default_size = embedded_size,
+               .min_size = embedded_size},
+              [&](gui::Ui& inside) {
+                const gui::Rect room = inside.take(gui::max(inside.available_size(), embedded_size));
+                inside.place(room, [&](gui::Ui& stage) { karaoke_screen(stage, app, true); });
+              });
 }
 
 }  // namespace
@@ -72,8 +92,14 @@ void second_screen(gui::Context& ctx, App& app) {
   // Described once, so that a window which the user is moving is not put back.
   const bool just_opened = !kept::second_window.find(ctx);
   if (just_opened) kept::second_window.set(ctx, describe(app.settings.second_screen));
-  ctx.second_window(kept::second_window.at(ctx),
-                    [&](gui::Ui& root) { window_contents(root, app, just_opened); });
+  const gui::OsWindowOptions& window = kept::second_window.at(ctx);
+  const gui::ShownWindow shown = gui::os_window(
+      ctx, "second-screen", window, [&](gui::Ui& root) { window_contents(root, app, just_opened); });
+  if (!shown.failure) return failure_ended(app.toasts, second_screen_failure);
+  withdraw(app.toasts, second_screen_opened);  // it did not open as that said
+  report_failure(app.toasts, second_screen_failure,
+                 trf("เปิดจอที่สองเป็นหน้าต่างแยกไม่ได้ จึงแสดงในหน้าต่างหลัก: {}", shown.failure->reason));
+  embedded_window(ctx, app, window);
 }
 
 }  // namespace zov::player::ui

@@ -3,6 +3,7 @@
 
 #include "full/tour/tour.h"
 #include "ui/kit.h"
+#include "ui/menus/menus.h"
 
 namespace zov::player::ui::tour {
 namespace {
@@ -11,11 +12,7 @@ using gui::Vec2;
 
 constexpr float row_height = 28;
 constexpr float row_pitch = 30;
-
-struct MenuRow {
-  std::string_view icon;
-  std::string_view label;  // Thai
-};
+constexpr float row_top = 8;
 
 void pointer_arrow(const gui::Painter& painter, Vec2 tip) {
   const Vec2 points[] = {tip,
@@ -32,22 +29,19 @@ void pointer_arrow(const gui::Painter& painter, Vec2 tip) {
 
 }  // namespace
 
-void menu_page(const gui::Painter& painter, gui::Rect rect, std::optional<int> marked_row, double time) {
-  static constexpr MenuRow rows[] = {
-      {icon::file_music, "เสียงและ SoundFont…"},
-      {icon::folder_plus, "เพิ่มคลังเพลง…"},
-      {icon::minus, "ซ่อนแถบด้านล่าง"},
-      {icon::file_music, "คอร์ดและโน้ตเครื่องดนตรี"},
-      {icon::type, "เนื้อร้องและหน้าจอ"},
-      {icon::settings, "ตั้งค่า"},
-      {icon::info, "แนะนำการใช้งาน"},
-  };
+void menu_page(const gui::Painter& painter, gui::Rect rect, std::optional<std::string_view> marked_entry,
+               double time) {
+  const std::vector<EntryLook> entries = main_menu_entries();
+  const auto count = static_cast<float>(entries.size());
+  // As many as the menu has, closer together when they would not fit.
+  const float pitch = std::min(row_pitch, (rect.height() - 2 * row_top) / count);
+  const float height = std::min(row_height, pitch - 2);
   painter.text(rect.min - Vec2{0, 12}, gui::Anchor::left_bottom, tr("คลิกขวาบนจอ"), 15, palette().sung);
   painter.box(rect, 6, palette().panel, {1, palette().line});
-  for (int i = 0; i < static_cast<int>(std::size(rows)); ++i) {
-    const gui::Rect row{{rect.left() + 6, rect.top() + 8 + row_pitch * i},
-                        {rect.right() - 6, rect.top() + 8 + row_pitch * i + row_height}};
-    if (marked_row == i) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const float top = rect.top() + row_top + pitch * static_cast<float>(i);
+    const gui::Rect row{{rect.left() + 6, top}, {rect.right() - 6, top + height}};
+    if (marked_entry == entries[i].label) {
       const gui::Color accent = palette().accent;
       painter.box(
           row, 4,
@@ -57,9 +51,10 @@ void menu_page(const gui::Painter& painter, gui::Rect rect, std::optional<int> m
           {1.5f, accent});
       pointer_arrow(painter, {row.right() - 40 + 4 * std::sin(5 * static_cast<float>(time)), row.center().y});
     }
-    painter.text({row.left() + 14, row.center().y}, gui::Anchor::center, rows[i].icon, 14, palette().text);
-    painter.text({row.left() + 32, row.center().y}, gui::Anchor::left_center, tr(rows[i].label), 14,
-                 palette().text);
+    painter.text({row.left() + 14, row.center().y}, gui::Anchor::center, entries[i].icon, 14, palette().text);
+    painter.clipped(row).text({row.left() + 32, row.center().y}, gui::Anchor::left_center,
+                              painter.layout(tr(entries[i].label), 14, gui::elided(row.width() - 38)),
+                              palette().text);
   }
 }
 
@@ -79,9 +74,12 @@ void typing_page(const gui::Painter& painter, gui::Rect rect) {
   painter.fill(results, colors.ink.faded(0.9f));
   const gui::Rect badge =
       gui::Rect::anchored({results.right() - 12, results.center().y}, gui::Anchor::right_center, {48, 26});
+  // Smaller in a small window, so that the artist, the end of the line, is not cut.
+  const std::string line = fmt::format("K02400   {}  (G)  ->  {}", tr("ชื่อเพลงตัวอย่าง"), tr("ชื่อศิลปิน"));
+  const float room = badge.left() - 8 - (results.left() + 12);
+  const float size = std::clamp(std::floor(22 * room / painter.measure(line, 22).x), 12.0f, 22.0f);
   painter.clipped({results.min, {badge.left() - 8, results.bottom()}})
-      .text({results.left() + 12, results.center().y}, gui::Anchor::left_center,
-            fmt::format("K02400   {}  (G)  ->  {}", tr("ชื่อเพลงตัวอย่าง"), tr("ชื่อศิลปิน")), 22, colors.text);
+      .text({results.left() + 12, results.center().y}, gui::Anchor::left_center, line, size, colors.text);
   painter.outline(badge, 2, {1.5f, colors.sung});
   painter.text(badge.center(), gui::Anchor::center, "ZOV", 15, colors.sung);
 }

@@ -15,7 +15,12 @@ using gui::Vec2;
 constexpr int last_step = step_count - 1;
 constexpr float card_height = 200;
 constexpr float margin = 16;
+constexpr float card_gap = 32;  // between the menu's picture and the card
 constexpr gui::Color dimmed = gui::Color::black_alpha(178);
+
+float card_width(gui::Rect screen) {
+  return std::min(screen.width() - 32, 480.0f);
+}
 
 int current_step(gui::Context& ctx) {
   return std::min(kept::tour_step.get(ctx), last_step);
@@ -60,7 +65,7 @@ const std::array<Step, step_count> steps{{
      {},
      "ยินดีต้อนรับสู่ ZOVELTA KARAOKE",
      "ใช้เวลาไม่ถึง 1 นาที เราจะพาดูปุ่มสำคัญของโปรแกรม กด \"ถัดไป\" เพื่อดูต่อ หรือกด \"ข้าม\" ได้ทุกเมื่อ"},
-    {Focus::menu, 1, "1. เพิ่มเพลงเข้าโปรแกรม",
+    {Focus::menu, "เพิ่มคลังเพลง…", "1. เพิ่มเพลงเข้าโปรแกรม",
      "คลิกขวาตรงไหนก็ได้บนจอ แล้วเลือก \"เพิ่มคลังเพลง…\" จากนั้นเลือกโฟลเดอร์เพลง NCN หรือ .zov "
      "โปรแกรมจะสแกนเพลงเข้าคลังให้เอง"},
     {Focus::search,
@@ -88,7 +93,13 @@ std::optional<gui::Rect> target_of(Focus focus, gui::Rect screen) {
   const Vec2 c = screen.center();
   switch (focus) {
     case Focus::center: return std::nullopt;
-    case Focus::menu: return gui::Rect::sized({std::max(x0 + 16, c.x - 320), c.y - 150}, {280, 226});
+    case Focus::menu: {
+      // Far enough left that the card beside it keeps clear of it in a small window.
+      constexpr Vec2 picture{280, 226};
+      const float card_left = x1 - margin - card_width(screen);
+      return gui::Rect::sized(
+          {std::max(x0 + 16, std::min(c.x - 320, card_left - card_gap - picture.x)), c.y - 150}, picture);
+    }
     case Focus::search:
       return gui::Rect::sized({x0 + 12, y0 + 40}, {std::min(screen.width() / 2, 620.0f), 170});
     case Focus::transport: return gui::Rect{{x0 + 4, y1 - 74}, {x0 + 330, y1 - 2}};
@@ -100,13 +111,13 @@ std::optional<gui::Rect> target_of(Focus focus, gui::Rect screen) {
 
 gui::Rect card_rect(const Card& card) {
   const gui::Rect screen = card.screen;
-  const float width = std::min(screen.width() - 32, 480.0f);
+  const float width = card_width(screen);
   Vec2 at{screen.center().x - width / 2, screen.center().y - 100};
   if (const auto& t = card.target) {
     if (t->bottom() > screen.bottom() - card.bar_height - 8) {
       at = {t->center().x - width / 2, t->top() - 224};
     } else if (card.step.focus == Focus::menu) {
-      at = {t->right() + 32, t->center().y - 100};
+      at = {t->right() + card_gap, t->center().y - 100};
     } else {
       at = {t->left(), t->bottom() + 20};
     }
@@ -126,7 +137,7 @@ Action tour_window(gui::Ui& ui, const Card& card) {
     const float pad = (0.5f * std::sin(4 * static_cast<float>(ctx.time())) + 0.5f) * 4 + 2;
     painter.outline(card.target->shrink(-pad), 8, {3, palette().accent}, gui::StrokeSide::outside);
     ctx.request_repaint();
-    if (card.step.focus == Focus::menu) menu_page(painter, *card.target, card.step.menu_row, ctx.time());
+    if (card.step.focus == Focus::menu) menu_page(painter, *card.target, card.step.marked_entry, ctx.time());
     if (card.step.focus == Focus::search) typing_page(painter, *card.target);
   }
 

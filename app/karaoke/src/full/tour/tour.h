@@ -17,8 +17,8 @@ enum class Focus : std::uint8_t { center, menu, search, transport, tools };
 
 struct Step {
   Focus focus = Focus::center;
-  std::optional<int> menu_row;  // the entry of the drawn menu that is marked
-  std::string_view title;       // Thai
+  std::optional<std::string_view> marked_entry;  // the label of the drawn menu's entry that is marked
+  std::string_view title;                        // Thai
   std::string_view body;
 };
 
@@ -50,7 +50,9 @@ void window(gui::Context& ctx, App& app);
 bool handle_keys(App& app, gui::Context& ctx);
 
 // The drawn pictures and buttons of the card.
-void menu_page(const gui::Painter& painter, gui::Rect rect, std::optional<int> marked_row, double time);
+// The picture of the right-click menu is drawn from its own entries, so that it shows what the menu holds.
+void menu_page(const gui::Painter& painter, gui::Rect rect, std::optional<std::string_view> marked_entry,
+               double time);
 void typing_page(const gui::Painter& painter, gui::Rect rect);
 bool key_row(gui::Ui& ui, gui::Rect rect, std::string_view label, std::string_view hover, bool primary);
 

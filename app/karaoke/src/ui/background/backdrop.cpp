@@ -19,7 +19,7 @@ void update_backdrop(gui::Context& ctx, App& app) {
   if (app.shell.background_next_at == 0) state.next_slide = 0;
   const auto message = background::update(state, ctx, app.settings.background);
   app.shell.background_next_at = state.next_slide;
-  if (message) report_error(app, *message);
+  if (message) report_error(app.toasts, *message);
 }
 
 void paint_backdrop(gui::Context& ctx, const gui::Painter& painter, gui::Rect rect, const App& app) {

@@ -18,6 +18,10 @@ namespace zov::gui {
 class Context;
 }
 
+namespace zov::player {
+class VideoProcess;
+}
+
 namespace zov::player::ui::background {
 
 inline constexpr double fade_seconds = 1;
@@ -42,8 +46,6 @@ struct FolderShow {
 };
 
 enum class ToolState : std::uint8_t { not_probed, missing, present };
-
-class VideoProcess;
 
 struct State {
   State();

@@ -1,17 +1,12 @@
-// The video background: the outside video tool decodes the file and writes raw frames of one fixed size,
-// which two workers read. Without the tool a moving picture of our own stands in.
+// The video background: the frames of the outside video tool (video/video_tool.h), or without the tool a
+// moving picture of our own.
 #pragma once
 
-#include <mutex>
 #include <optional>
 #include <string>
-#include <variant>
 
-#include "zov_base/bytes.h"
-#include "zov_base/channel.h"
-#include "zov_gui/repainter.h"
+#include "video/video_tool.h"
 #include "zov_gui/texture.h"
-#include "zov_platform/process.h"
 
 namespace zov::gui {
 class Context;
@@ -21,57 +16,8 @@ namespace zov::player::ui::background {
 
 struct State;
 
-inline constexpr int video_width = 1280;
-inline constexpr int video_height = 720;
-inline constexpr std::size_t frame_bytes = std::size_t{video_width} * video_height * 4;  // RGBA
 inline constexpr int builtin_width = 320;
 inline constexpr int builtin_height = 180;
-inline constexpr std::size_t stop_line_chars = 160;
-
-// The tool has stopped; `last_line` is the last error line that it wrote, if any.
-struct ToolStopped {
-  std::string last_line;
-};
-using VideoItem = std::variant<Bytes, ToolStopped>;
-
-// The text that one worker writes and the other reads.
-struct LastLine {
-  std::mutex mutex;
-  std::string text;
-};
-
-// The absolute path of the tool: beside the program, in its "ffmpeg/bin", in "shared" or the working folder,
-// else on the search path; the bare name when none has it.
-std::string find_video_tool();
-platform::Command video_command(std::string tool, std::string_view video);
-
-// A running tool. Dropping it kills the tool, and with it both workers end.
-class VideoProcess {
- public:
-  static Result<std::unique_ptr<VideoProcess>> start(const platform::Command& command, std::string path,
-                                                     gui::Repainter repaint);
-  ~VideoProcess();
-
-  const std::string& path() const { return path_; }
-  const Receiver<VideoItem>& items() const { return items_; }
-
- private:
-  VideoProcess(std::shared_ptr<platform::Child> child, Receiver<VideoItem> items, std::string path)
-      : child_(std::move(child)), items_(std::move(items)), path_(std::move(path)) {}
-
-  std::shared_ptr<platform::Child> child_;
-  Receiver<VideoItem> items_;
-  std::string path_;
-};
-
-// The workers' bodies. Frames go with a send that never waits: a frame that finds both places taken is
-// dropped.
-void watch_video_frames(platform::Child& child, const Sender<VideoItem>& items, LastLine& last_line,
-                        const gui::Repainter& repaint);
-void drain_video_errors(platform::Child& child, LastLine& last_line);
-
-// What the user reads when the tool stopped.
-std::string stop_message(const ToolStopped& stopped);
 
 // A loop of ribbons of light, 20 seconds long; `time` in seconds.
 gui::Image builtin_frame(double time);

@@ -1,11 +1,11 @@
 #include "app/app.h"
 #include "app/screen_actions.h"
 #include "app/shell.h"
+#include "command/command.h"
 #include "config/settings.h"
 #include "ui/kit.h"
 #include "ui/menus/menu_item.h"
 #include "ui/menus/submenus.h"
-#include "ui/window/full_screen.h"
 
 namespace zov::player::ui {
 namespace {
@@ -27,7 +27,7 @@ void stage_entries(gui::Ui& menu, App& app) {
   const bool slideshow = settings.background.source.kind == config::BgSource::Kind::folder;
   if (menu_item(menu, icon::shuffle, "รูปพื้นหลังถัดไป",
                 {.shortcut = "Ctrl B", .enabled = slideshow, .keep_open = true})) {
-    skip_background_picture(app);
+    run_command(app, Command::next_picture);
   }
   menu_toggle(menu, icon::clock, "แสดงนาฬิกา", settings.show_clock);
   if (settings.advanced) menu_toggle(menu, icon::metronome, "จังหวะ 4 จุด", settings.show_beats);
@@ -37,11 +37,11 @@ void screen_entries(gui::Ui& menu, App& app) {
   const bool full = app.shell.fullscreen;
   if (menu_item(menu, full ? icon::minimize : icon::maximize, full ? "ออกจากเต็มจอ" : "เต็มจอ",
                 {.shortcut = "F11"})) {
-    set_full_screen(app, menu.ctx(), !full);
+    run_command(app, Command::full_screen);
   }
   if (menu_item(menu, icon::tv, "จอที่สอง (เนื้อร้องอย่างเดียว)",
                 {.shortcut = "Ctrl D", .checked = app.settings.second_screen.open})) {
-    toggle_second_screen(app);
+    run_command(app, Command::second_screen);
   }
 }
 

@@ -2,43 +2,64 @@
 #include "app/screen_actions.h"
 #include "app/shell.h"
 
+#include "command/command.h"
 #include "config/settings.h"
 #include "library/library_steps.h"
 #include "search/overlay.h"
 #include "ui/kit.h"
 #include "ui/menus/menu_item.h"
+#include "ui/menus/menus.h"
 #include "ui/menus/submenus.h"
 #include "ui/window/full_screen.h"
 
 namespace zov::player::ui {
 namespace {
 
+namespace entry {
+constexpr EntryLook show_lock{icon::lock, "เปิดโหมดแสดง (ล็อกปุ่มอันตราย)"};
+constexpr EntryLook add_library{icon::folder_plus, "เพิ่มคลังเพลง…"};
+constexpr EntryLook hide_bar{icon::minus, "ซ่อนแถบด้านล่าง"};
+constexpr EntryLook chords{icon::file_music, "คอร์ดและโน้ตเครื่องดนตรี"};
+constexpr EntryLook sound{icon::sliders, "เสียงและมิกเซอร์"};
+constexpr EntryLook lyrics{icon::type, "เนื้อร้องและหน้าจอ"};
+constexpr EntryLook commands{icon::command, "คำสั่งทั้งหมด"};
+constexpr EntryLook tour{icon::info, "แนะนำการใช้งาน"};
+constexpr EntryLook about{icon::info, "เกี่ยวกับ"};
+}  // namespace entry
+
+bool item(gui::Ui& menu, EntryLook look, const MenuItem& options = {}) {
+  return menu_item(menu, look.icon, look.label, options);
+}
+
+gui::Response submenu(gui::Ui& menu, EntryLook look, gui::Body entries) {
+  return menu_submenu(menu, look.icon, look.label, std::move(entries));
+}
+
 void show_entries(gui::Ui& menu, App& app) {
   const bool locked = app.shell.show_lock;
-  if (menu_item(menu, icon::lock, "เปิดโหมดแสดง (ล็อกปุ่มอันตราย)",
-                {.shortcut = "Ctrl Shift P", .enabled = !locked, .checked = locked})) {
-    set_show_lock(app, true);
+  if (item(menu, entry::show_lock, {.shortcut = "Ctrl Shift P", .enabled = !locked, .checked = locked})) {
+    run_command(app, Command::show_lock);
   }
-  if (menu_item(menu, icon::folder_plus, "เพิ่มคลังเพลง…")) ask_for_song_folder(app);
-  menu_toggle(menu, icon::minus, "ซ่อนแถบด้านล่าง", app.settings.hide_bar);
+  if (item(menu, entry::add_library)) ask_for_song_folder(app);
+  menu_toggle(menu, entry::hide_bar.icon, entry::hide_bar.label, app.settings.hide_bar);
 }
 
 void submenus(gui::Ui& menu, App& app) {
-  menu_submenu(menu, icon::file_music, "คอร์ดและโน้ตเครื่องดนตรี", [&](gui::Ui& sub) { chords_menu(sub, app); });
-  menu_submenu(menu, icon::sliders, "เสียงและมิกเซอร์", [&](gui::Ui& sub) {
+  submenu(menu, entry::chords, [&](gui::Ui& sub) { chords_menu(sub, app); });
+  submenu(menu, entry::sound, [&](gui::Ui& sub) {
     sound_menu(sub, app);
   }).tooltip(tr("เสียง: เมโลดี้ ไมค์ มิกเซอร์ กลอง"));
-  menu_submenu(menu, icon::type, "เนื้อร้องและหน้าจอ", [&](gui::Ui& sub) {
+  submenu(menu, entry::lyrics, [&](gui::Ui& sub) {
     lyrics_menu(sub, app);
   }).tooltip(tr("รูปแบบเนื้อร้อง นักร้อง พื้นหลัง และหน้าจอ"));
 }
 
 void program_entries(gui::Ui& menu, App& app) {
-  if (app.settings.advanced && menu_item(menu, icon::command, "คำสั่งทั้งหมด", {.shortcut = "Ctrl K"})) {
-    open_overlay(app, OverlayPage::commands);
+  if (app.settings.advanced && item(menu, entry::commands, {.shortcut = "Ctrl K"})) {
+    run_command(app, Command::list_commands);
   }
-  if (menu_item(menu, icon::info, "แนะนำการใช้งาน")) app.settings.tour_done = false;
-  if (menu_item(menu, icon::info, "เกี่ยวกับ")) open_overlay(app, OverlayPage::about);
+  if (item(menu, entry::tour)) app.settings.tour_done = false;
+  if (item(menu, entry::about)) run_command(app, Command::show_about);
 }
 
 }  // namespace
@@ -57,6 +78,11 @@ void main_menu(gui::Ui& menu, App& app) {
                 {.shortcut = "Alt F4", .enabled = !app.shell.show_lock})) {
     menu.ctx().send(gui::command::Close{});
   }
+}
+
+std::vector<EntryLook> main_menu_entries() {
+  return {entry::show_lock, entry::add_library, entry::hide_bar, entry::chords,
+          entry::sound,     entry::lyrics,      entry::tour,     entry::about};
 }
 
 void second_screen_menu(gui::Ui& menu, App& app) {

@@ -1,6 +1,9 @@
 // The right-click menus, each a body for `Response::context_menu`.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 namespace zov::gui {
 class Ui;
 }
@@ -13,6 +16,15 @@ namespace zov::player::ui {
 
 // Of the stage, the bar and the key and volume box, in the main window.
 void main_menu(gui::Ui& menu, App& app);
+
+// An entry of a menu as it is shown: its icon and its label, in Thai.
+struct EntryLook {
+  std::string_view icon;
+  std::string_view label;
+};
+// The main menu's own entries between its transport and its languages, in its order, as a newcomer sees them
+// (without those of the advanced mode): what the tour's picture of the menu shows.
+std::vector<EntryLook> main_menu_entries();
 // Of the stage in the second window.
 void second_screen_menu(gui::Ui& menu, App& app);
 // Of the bar's buttons.

@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "command/command.h"
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "mix/mix_memory.h"
@@ -43,7 +44,7 @@ void advanced_entries(gui::Ui& menu, App& app) {
 void sound_menu(gui::Ui& menu, App& app) {
   if (menu_item(menu, icon::mic_off, "ปิดเมโลดี้ร้องนำ (ช่อง 9)",
                 {.shortcut = "Ctrl G", .checked = app.synth.mixer.melody_off, .keep_open = true})) {
-    toggle_melody(app);
+    run_command(app, Command::melody);
   }
   if (menu_item(menu, icon::guitar, "ฟังก์ชันไมค์และเครื่องดนตรีที่ต่อเพิ่มเข้ามา",
                 {.checked = app.settings.mic.feature, .keep_open = true})) {

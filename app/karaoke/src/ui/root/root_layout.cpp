@@ -25,7 +25,7 @@ void follow_appearance(App& app, gui::Context& ctx) {
   const config::Settings& settings = app.settings;
   const AppliedSkin wanted = {.skin = effective_skin(settings),
                               .custom = settings.theme_custom,
-                              .look = std::min(static_cast<UiLook>(settings.ui_look), UiLook::classic)};
+                              .look = std::min(settings.ui_look, UiLook::classic)};
   if (const auto* applied = kept::applied_skin.find(ctx); applied && *applied == wanted) return;
   set_palette(ctx, skin_palette(wanted.skin, wanted.custom), wanted.look);
   kept::applied_skin.set(ctx, wanted);

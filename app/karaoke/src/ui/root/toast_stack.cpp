@@ -1,8 +1,10 @@
 #include "ui/root/toast_stack.h"
 
 #include "app/app.h"
+#include "app/toasts.h"
 #include "search/overlay.h"
 #include "ui/kit.h"
+#include "ui/root/window_ids.h"
 
 namespace zov::player::ui {
 namespace {
@@ -12,14 +14,18 @@ constexpr double fade_in_seconds = 0.25;
 constexpr float text_width = 380;
 constexpr gui::Vec2 padding{12, 8};
 constexpr float gap = 6;
+constexpr float top_margin = 16;
 
-void toast_card(gui::Ui& stack, const Toast& toast, double now) {
+gui::TextLayout toast_text(const gui::Painter& painter, const Toast& toast) {
+  return painter.layout(toast.text, 13, gui::wrapped(text_width));
+}
+
+void toast_card(gui::Ui& stack, const Toast& toast, const gui::TextLayout& text, double now) {
   const auto opacity = static_cast<float>(bounded((now - toast.time) / fade_in_seconds, 0, 1));
   if (opacity < 1) stack.ctx().request_repaint();
 
   const Palette& colors = palette();
   const gui::Painter painter = stack.painter().faded(opacity);
-  const gui::TextLayout text = painter.layout(toast.text, 13, gui::wrapped(text_width));
   const gui::Rect card = stack.take(text.size() + padding * 2);
   painter.box(card, 0, colors.glass.with_alpha(232), {1, toast.error ? colors.danger : veil(90, 60)});
   painter.text(card.min + padding, text, toast.error ? mix(colors.text, colors.danger, 0.35f) : colors.text);
@@ -29,18 +35,29 @@ void toast_card(gui::Ui& stack, const Toast& toast, double now) {
 
 void toast_stack(gui::Context& ctx, const App& app) {
   const std::vector<Toast>& toasts = app.toasts.shown;
+  // Above the bottom bar, and above a popup of it while one is open.
+  const float popup_reach = std::exchange(kept::bar_popup_reach.at(ctx), 0.0f);
   if (toasts.empty() || app.overlay.open) return;
 
   // As wide as the widest can be, so that none shifts when another comes or goes.
+  const gui::Vec2 from_corner{-16, -86 - popup_reach};
   const gui::Area corner = {.order = gui::Order::tooltip,
                             .anchor = gui::Anchor::right_bottom,
-                            .offset = {-16, -86},
+                            .offset = from_corner,
                             .min_width = text_width + 2 * padding.x,
                             .click_through = true};
   gui::area(ctx, "toasts", corner, [&](gui::Ui& ui) {
     ui.column({.align = gui::Align::end, .spacing = gap}, [&](gui::Ui& stack) {
+      // The newest first, as many as the window has room for above the bar: a stack that grew past the top
+      // would be pushed down over the bar's buttons.
+      float room = ctx.screen().height() + from_corner.y - gap - top_margin;
       const auto last = toasts.rbegin() + std::min(toasts.size(), most_shown);
-      for (auto toast = toasts.rbegin(); toast != last; ++toast) toast_card(stack, *toast, app.now);
+      for (auto toast = toasts.rbegin(); toast != last; ++toast) {
+        const gui::TextLayout text = toast_text(stack.painter(), *toast);
+        room -= text.height() + 2 * padding.y + gap;
+        if (room < 0 && toast != toasts.rbegin()) break;
+        toast_card(stack, *toast, text, app.now);
+      }
     });
     ui.space(gap);
   });

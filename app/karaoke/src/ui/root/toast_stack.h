@@ -1,8 +1,11 @@
 // The toasts, in the bottom right corner.
 #pragma once
 
-#include "app/toasts.h"
 #include "zov_gui/context.h"
+
+namespace zov::player {
+class App;
+}
 
 namespace zov::player::ui {
 

@@ -16,6 +16,8 @@ inline constexpr MemoryId<AppliedSkin> applied_skin{"skin-applied"};
 inline constexpr MemoryId<std::optional<std::string>> lyric_font{"lyric-font"};  // the file last installed
 inline constexpr MemoryId<bool> popup_open_last_frame{"popup-open-last-frame"};
 inline constexpr MemoryId<gui::Vec2> popup_offset{"popup-offset"};  // with the popup's name
+// How far a popup of the bottom bar reaches above it in this frame, which the toasts stand above.
+inline constexpr MemoryId<float> bar_popup_reach{"bar-popup-reach"};
 
 }  // namespace kept
 }  // namespace zov::player::ui

@@ -21,14 +21,10 @@ namespace {
 
 using gui::Vec2;
 
-bool is_main_window(const gui::Ui& ui) {
-  return ui.ctx().current_window() == gui::OsWindow::main;
-}
-
-void take_pointer(gui::Ui& ui, gui::Rect stage, App& app) {
+void take_pointer(gui::Ui& ui, gui::Rect stage, App& app, bool second_screen) {
   const auto response = ui.interact(stage, ui.id("stage"), gui::Sense::click);
   if (response.double_clicked()) toggle_full_screen(app, ui.ctx());
-  const auto fill_menu = is_main_window(ui) ? main_menu : second_screen_menu;
+  const auto fill_menu = second_screen ? second_screen_menu : main_menu;
   response.context_menu([&](gui::Ui& menu) { fill_menu(menu, app); });
 }
 
@@ -49,7 +45,7 @@ void clock_and_beat(gui::Ui& ui, gui::Rect stage, const App& app, const LyricPal
 
 void chord_chart(gui::Ui& ui, gui::Rect stage, const App& app) {
   const auto& settings = app.settings;
-  if (!is_main_window(ui) || !settings.show_chords || settings.chords_hidden || app.playing.song_done) return;
+  if (!settings.show_chords || settings.chords_hidden || app.playing.song_done) return;
   paint_chord_chart(ui.painter(), stage,
                     {.chords = {app.playing.current->chords, app.synth.transport.key},
                      .time = song_position(app.synth),
@@ -57,34 +53,34 @@ void chord_chart(gui::Ui& ui, gui::Rect stage, const App& app) {
                      .width_percent = settings.chord_box_pct});
 }
 
-void paint_stage(gui::Ui& ui, gui::Rect stage, App& app) {
+void paint_stage(gui::Ui& ui, gui::Rect stage, App& app, bool second_screen) {
   auto& ctx = ui.ctx();
   const auto& colors = kept::lyric_palette.set(ctx, LyricPalette::from(app.settings));
   kept::kick_flash.set(ctx, kick_flash(ctx, app));
-  watermark(ui.painter(), stage, is_main_window(ui));
+  watermark(ui.painter(), stage, !second_screen);
   clock_and_beat(ui, stage, app, colors);
   if (app.score.banner) {
     score_banner(ui.painter(), stage, *app.score.banner, app.now, colors);
     ctx.request_repaint();
   } else if (app.playing.current) {
-    chord_chart(ui, stage, app);
+    if (!second_screen) chord_chart(ui, stage, app);
     song_stage(ui, stage, app, colors);
   }
 }
 
 }  // namespace
 
-void karaoke_screen(gui::Ui& ui, App& app) {
+void karaoke_screen(gui::Ui& ui, App& app, bool second_screen) {
   const auto stage = ui.take(ui.available_size());
-  take_pointer(ui, stage, app);
+  take_pointer(ui, stage, app, second_screen);
   ui.place(stage, [&](gui::Ui& inside) {
     inside.clip_to(stage);
-    if (is_main_window(inside)) {
-      quick_overlay(inside, app, stage);
-    } else {
+    if (second_screen) {
       paint_backdrop(inside.ctx(), inside.painter(), stage, app);
+    } else {
+      quick_overlay(inside, app, stage);
     }
-    paint_stage(inside, stage, app);
+    paint_stage(inside, stage, app, second_screen);
   });
 }
 

@@ -14,8 +14,9 @@ class App;
 
 namespace zov::player::ui {
 
-// Fills the room that is left, in either window, over a background that the caller has painted.
-void karaoke_screen(gui::Ui& ui, App& app);
+// Fills the room that is left, over a background that the caller has painted: the main window's stage, or the
+// second screen's, which paints its own background, in its own window or inside the main one.
+void karaoke_screen(gui::Ui& ui, App& app, bool second_screen = false);
 // The stage's top-left corner that the song's title line may fill while a song is current.
 gui::Rect title_line_room(gui::Rect stage);
 // Floats at the main window's right top while a song is current and no panel needs the room.

@@ -38,7 +38,7 @@ gui::FontFace find_cjk_font() {
 // Tells the user when the file will not do.
 gui::FontFace usable_lyric_font(App& app, const std::string& path) {
   const auto face = check_lyric_font(path);
-  if (!face) report_error(app, trf("ใช้ฟอนต์นี้ไม่ได้ — {}", face.error().message));
+  if (!face) report_error(app.toasts, trf("ใช้ฟอนต์นี้ไม่ได้ — {}", face.error().message));
   return face.value_or(nullptr);
 }
 
@@ -47,7 +47,7 @@ void set_lyric_font(App& app, gui::Context& ctx, const std::string& path) {
   if (!face) return;
   install_fonts(ctx.fonts(), face);
   app.settings.lyric_font = kept::lyric_font.set(ctx, path);
-  notify(app, trf("ฟอนต์เนื้อร้อง: {}", path::file_name(path)));
+  notify(app.toasts, trf("ฟอนต์เนื้อร้อง: {}", path::file_name(path)));
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ void follow_lyric_font(App& app, gui::Context& ctx) {
       face = std::move(*checked);
     } else {
       // The stored font is dropped, so that the next start does not complain again.
-      report_error(app, trf("ใช้ฟอนต์เนื้อร้องไม่ได้ กลับไปใช้ฟอนต์เดิม — {}", checked.error().message));
+      report_error(app.toasts, trf("ใช้ฟอนต์เนื้อร้องไม่ได้ กลับไปใช้ฟอนต์เดิม — {}", checked.error().message));
       wanted.reset();
     }
   }

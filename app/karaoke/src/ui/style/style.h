@@ -1,6 +1,7 @@
 // The colours and the look in force, which every painter reads. For the UI thread only.
 #pragma once
 
+#include "config/codes.h"
 #include "ui/skin/palette.h"
 
 namespace zov::gui {
@@ -11,7 +12,7 @@ struct Style;
 namespace zov::player::ui {
 
 // The shapes of the controls. The last two bring their own colours too, whatever the skin.
-enum class UiLook : std::uint8_t { normal, modern, classic };
+using config::UiLook;
 
 // The skin's colours as the look leaves them; the classic skin's until one is installed.
 const Palette& palette();

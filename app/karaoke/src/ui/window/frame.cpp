@@ -11,6 +11,7 @@
 #include "ui/root/root_layout.h"
 #include "ui/session/restore_offer.h"
 #include "ui/stage/stage.h"
+#include "ui/window/full_screen.h"
 #include "ui/window/mini_mode.h"
 #include "zov_gui/ui.h"
 
@@ -32,7 +33,7 @@ void paste_on_right_click(gui::Context& ctx) {
 void refuse_closing_in_show_mode(App& app, gui::Context& ctx) {
   if (!app.shell.show_lock || !ctx.input().window.close_requested) return;
   ctx.send(gui::command::CancelClose{});
-  notify_locked(app);
+  notify_locked(app.toasts);
 }
 
 void take_keys(App& app, gui::Context& ctx) {
@@ -66,6 +67,7 @@ void frame_logic(App& app, gui::Context& ctx) {
   refuse_closing_in_show_mode(app, ctx);
   app.shell.fullscreen = ctx.input().window.fullscreen;
   take_keys(app, ctx);
+  serve_full_screen_request(app, ctx);
   record_window(app, ctx);
   app.shell.frame_timer.lap(FrameBucket::logic);
 }
@@ -77,6 +79,7 @@ void draw_frame(App& app, gui::Ui& root) {
   app.edition.layout(app, root);
   offer_session_restore(root.ctx(), app);
   end_layout(root.ctx());
+  serve_full_screen_request(app, root.ctx());
 }
 
 }  // namespace zov::player::ui

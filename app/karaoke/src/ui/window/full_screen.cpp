@@ -1,5 +1,7 @@
 #include "ui/window/full_screen.h"
 
+#include <utility>
+
 #include "app/app.h"
 #include "app/shell.h"
 #include "config/settings.h"
@@ -8,18 +10,19 @@
 
 namespace zov::player::ui {
 
-void set_full_screen(App& app, gui::Context& ctx, bool on) {
-  app.shell.fullscreen = on;
-  ctx.send(gui::OsWindow::main, gui::command::Fullscreen{on});
-}
-
 void toggle_full_screen(App& app, gui::Context& ctx) {
-  if (ctx.current_window() == gui::OsWindow::main) return set_full_screen(app, ctx, !app.shell.fullscreen);
+  if (ctx.current_window() == gui::OsWindow::main) return set_full_screen(app, !app.shell.fullscreen);
 
   const config::SecondScreen& screen = app.settings.second_screen;
   gui::command::Fullscreen command{.on = !screen.fullscreen};
   if (command.on && screen.monitor) command.monitor = saturate<int>(*screen.monitor);
   ctx.send(command);
+}
+
+void serve_full_screen_request(App& app, gui::Context& ctx) {
+  if (const auto on = std::exchange(app.shell.fullscreen_request, std::nullopt)) {
+    ctx.send(gui::OsWindow::main, gui::command::Fullscreen{*on});
+  }
 }
 
 }  // namespace zov::player::ui

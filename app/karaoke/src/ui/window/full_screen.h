@@ -11,9 +11,9 @@ class App;
 
 namespace zov::player::ui {
 
-// Of the main window, from wherever it is asked.
-void set_full_screen(App& app, gui::Context& ctx, bool on);
 // Of the window being drawn. The second one goes to the monitor chosen for it.
 void toggle_full_screen(App& app, gui::Context& ctx);
+// Once a frame: passes on what `set_full_screen` asked of the main window.
+void serve_full_screen_request(App& app, gui::Context& ctx);
 
 }  // namespace zov::player::ui

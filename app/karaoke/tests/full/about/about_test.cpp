@@ -3,7 +3,10 @@
 #include "config/settings.h"
 #include "search/overlay.h"
 #include "support/test_screen.h"
+#include "ui/style/style.h"
+#include "zov_gui/texture.h"
 #include "zov_i18n/tr.h"
+#include "zov_platform/system_info.h"
 
 namespace zov::player {
 namespace {
@@ -45,16 +48,31 @@ TEST(About, CountsTheSongsFoldersAndBanksInTheLanguageChosen) {
   }
 }
 
-TEST(About, SwitchesTheProblemReports) {
+// The sound system that plays and what this build draws with; nothing of a system, a part or a sending that
+// it has not.
+TEST(About, TellsWhatThisBuildDoes) {
+  TestScreen player({}, {1280, 2400});  // tall enough for the whole page
+  auto& screen = player.screen();
+  open_overlay(player, OverlayPage::about);
+  screen.settle();
+  EXPECT_TRUE(screen.shows("Test · "));
+  const bool windows = platform::this_system() == platform::System::windows;
+  EXPECT_TRUE(screen.shows(windows ? "(WASAPI)" : "JACK, PulseAudio หรือ ALSA"));
+  EXPECT_TRUE(screen.shows("OpenGL 2.0"));
+  for (const auto* absent : {"macOS", "YouTube", "Vulkan", "ส่งรายงานปัญหา", "สภาพอากาศ"})
+    EXPECT_FALSE(screen.shows(absent)) << absent;
+}
+
+// The page lies on a whole panel: nothing of the stage, a song's lyrics and all, shows through it.
+TEST(About, HidesTheStageBehindIt) {
   TestScreen player;
   auto& screen = player.screen();
   open_overlay(player, OverlayPage::about);
   screen.settle();
-  player->settings.error_report = true;
-  screen.click("ส่งรายงานปัญหา: เปิด");
-  EXPECT_FALSE(player->settings.error_report);
-  screen.click("ส่งรายงานปัญหา: ปิด");
-  EXPECT_TRUE(player->settings.error_report);
+  const gui::Rect label = screen.rect_of("การแสดงผล");
+  const gui::Image picture = screen.render();
+  EXPECT_EQ(picture.at(static_cast<int>(label.left()) - 10, static_cast<int>(label.center().y)),
+            ui::palette().glass);
 }
 
 // Only what the player is built with, and the pictures' helpers among them.

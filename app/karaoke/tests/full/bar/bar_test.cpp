@@ -114,7 +114,7 @@ TEST(Bar, CommandsSwitchWhatTheirTooltipsSay) {
   EXPECT_FALSE(player->search.queue_open);
 }
 
-TEST(Bar, OpensAGroupsPopupAndClosesItOnAClickElsewhere) {
+TEST(Bar, AGroupsPopupClosesOnAChoiceAndOnAClickElsewhere) {
   TestScreen player;
   auto& screen = player.screen();
   player->settings.auto_level = false;
@@ -122,10 +122,17 @@ TEST(Bar, OpensAGroupsPopupAndClosesItOnAClickElsewhere) {
       "ปรับเสียงเพลงให้ดังเท่ากัน: ปิดอยู่ — คลิกเพื่อให้โปรแกรมปรับความดังให้เองทุกเพลง (คลิกขวา: เลือกระดับ)";
   const std::string level_on =
       "ปรับเสียงเพลงให้ดังเท่ากัน: เปิดอยู่ — โปรแกรมปรับความดังให้เองทุกเพลง (คลิกเพื่อปิดแล้วปรับเอง · คลิกขวา: เลือกระดับ)";
+  const std::string group_tip =
+      "เสียงช่วยร้อง — คลิกเพื่อเลือก ปรับเสียงเพลงให้ดังเท่ากัน · โหมดคั่นเวลา · เมโทรนอมและจังหวะกลอง";
   EXPECT_FALSE(screen.find(level_off));
   screen.click(ui::bar::glyph::sound_aids);
+  screen.advance(1.5);
+  EXPECT_FALSE(screen.shows(group_tip)) << "the group's tooltip would cover its popup";
   screen.click(level_off);
   EXPECT_TRUE(player->settings.auto_level);
+  EXPECT_FALSE(screen.find(level_on));
+
+  screen.click(ui::bar::glyph::sound_aids);
   EXPECT_TRUE(screen.find(level_on));
   screen.click(gui::Vec2{400, 200});
   EXPECT_FALSE(screen.find(level_on));

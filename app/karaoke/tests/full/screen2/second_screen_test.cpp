@@ -13,14 +13,34 @@ TEST(SecondScreen, OpensWithCtrlDAndShowsTheLyrics) {
   EXPECT_TRUE(player->settings.second_screen.open);
   player.play_to(2.5);
   screen.settle();
-  ASSERT_TRUE(screen.output().second_window);
-  screen.use_window(gui::OsWindow::second);
+  const gui::OsWindow lyrics_window(gui::Id("second-screen"));
+  ASSERT_TRUE(screen.output().window(lyrics_window));
+  screen.use_window(lyrics_window);
   EXPECT_TRUE(screen.shows("Hello world"));
   screen.use_window(gui::OsWindow::main);
 
   screen.press(gui::Key::d, gui::ctrl);
   screen.settle();
-  EXPECT_FALSE(screen.output().second_window);
+  EXPECT_FALSE(screen.output().window(lyrics_window));
+}
+
+TEST(SecondScreen, ThatTheSystemRefusesShowsInsideTheMainWindowAndSaysWhy) {
+  SingingScreen player;
+  auto& screen = player.screen();
+  screen.refuse_window(gui::OsWindow(gui::Id("second-screen")), "no more windows");
+  screen.press(gui::Key::d, gui::ctrl);
+  player.play_to(2.5);
+  screen.settle();
+  EXPECT_TRUE(screen.output().windows.empty());
+  EXPECT_TRUE(screen.shows("ZOV KARAOKE — จอเนื้อร้อง"));  // the inner window's title
+  EXPECT_TRUE(screen.shows("no more windows"));
+  EXPECT_FALSE(screen.shows("ลากไปที่จอทีวี"));  // the toast of a window of its own is taken back
+  // The lyrics are sung on the stage and in the inner window.
+  EXPECT_GE(std::ranges::count(screen.texts(), "Hello world"), 2);
+
+  screen.press(gui::Key::d, gui::ctrl);
+  screen.settle();
+  EXPECT_FALSE(screen.shows("ZOV KARAOKE — จอเนื้อร้อง"));
 }
 
 }  // namespace

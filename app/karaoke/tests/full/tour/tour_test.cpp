@@ -5,6 +5,7 @@
 #include "support/test_screen.h"
 #include "synth/mixer.h"
 #include "synth/synth_control.h"
+#include "ui/menus/menus.h"
 
 namespace zov::player {
 namespace {
@@ -78,9 +79,40 @@ TEST(TourCard, StandsBesideWhatItExplainsAndInsideTheScreen) {
   const auto menu = *ui::tour::target_of(Focus::menu, screen);
   EXPECT_EQ(card_for(1, screen).left(), menu.right() + 32);
 
+  constexpr gui::Rect smallest{{0, 0}, {900, 560}};
+  const auto small_menu = *ui::tour::target_of(Focus::menu, smallest);
+  EXPECT_GE(card_for(1, smallest).left(), small_menu.right() + 32) << "the card covers the menu's picture";
+  EXPECT_LE(card_for(1, smallest).right(), smallest.right() - 16);
+
   constexpr gui::Rect narrow{{0, 0}, {400, 560}};
   EXPECT_EQ(card_for(0, narrow).width(), 368);
   EXPECT_GE(ui::tour::target_of(Focus::menu, narrow)->left(), 16);
+}
+
+// The picture of the menu holds the entries of the real right-click menu, and no other.
+TEST(Tour, PicturesTheMenuThatThereIs) {
+  FirstStart player;
+  auto& screen = player.screen();
+  screen.click("ถัดไป");
+  const auto entries = ui::main_menu_entries();
+  for (const auto& entry : entries) EXPECT_TRUE(screen.shows(entry.label)) << entry.label;
+  EXPECT_FALSE(screen.shows("เสียงและ SoundFont…"));
+
+  player->settings.tour_done = true;
+  screen.settle();
+  screen.right_click(gui::Vec2{300, 200});
+  for (const auto& entry : entries) EXPECT_TRUE(screen.shows_whole(entry.label)) << entry.label;
+}
+
+// In the smallest window the sample search keeps its line whole, the artist at its end included.
+TEST(Tour, ShowsTheWholeSampleSearchInTheSmallestWindow) {
+  TestScreen player({.settings = [](config::Settings& settings) { settings.tour_done = false; }}, {900, 560});
+  auto& screen = player.screen();
+  screen.press(gui::Key::right);
+  screen.press(gui::Key::right);
+  ASSERT_TRUE(screen.shows("3 / 7"));
+  const auto search = *ui::tour::target_of(Focus::search, screen.ctx().screen());
+  EXPECT_LT(screen.rect_of("ชื่อศิลปิน").right(), search.right() - 68) << "the line runs under the badge";
 }
 
 }  // namespace

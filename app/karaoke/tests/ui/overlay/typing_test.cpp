@@ -35,6 +35,14 @@ TEST(TypedSearch, FindsAThaiTitleOnTheStageSingsItAndQueuesTheNext) {
   EXPECT_EQ(player->playing.current->song.title, "ดอกไม้ริมทาง");
 }
 
+// Typing anything on the karaoke screen searches, so the command list shows no key for the search.
+TEST(TypedSearch, SeeksASlashToo) {
+  TestScreen player;
+  player.screen().type("/");
+  player.frame();
+  EXPECT_EQ(player->search.query, "/");
+}
+
 // On a large screen the title grows, and each quick panel gives way below it.
 TEST(TypedSearch, ThePanelsLieBelowTheSongsTitleLine) {
   TestScreen player({.settings = [](config::Settings& settings) { settings.tour_done = true; }},

@@ -156,6 +156,32 @@ TEST(Lyrics, ChordsStandOverTheirWordsInTheShiftedKeyAndNeverOverlap) {
   EXPECT_GT(stage.screen.rect_of("F#").left(), stage.screen.rect_of("B").left() + 100);
 }
 
+// The scrolling column's lines come up from below the stage's edge, and a line's chords never show there
+// without it.
+TEST(Lyrics, ChordsComeUpOnlyWithTheirLine) {
+  const std::vector<song::StageLine> lines = {line_of(1, {"aaa"}), line_of(2, {"bbb"}), line_of(3, {"ccc"}),
+                                              line_of(4, {"ddd"})};
+  const song::ChordSpan chords[] = {{1, 2, {}, 0}, {2, 3, {}, 2}, {3, 4, {}, 4}, {4, 5, {}, 7}};
+  float stage_height = 0;
+  LyricScene scene{.lines = lines,
+                   .cue = cue_at(lines, 0).value(),
+                   .mode = config::LyricMode::scroll,
+                   .chords = SongChords{chords, 0}};
+  gui::Harness screen(
+      [&](gui::Ui& ui) {
+        const gui::Rect stage = ui.max_rect().with_height(stage_height);
+        paint_lyrics(ui.ctx(), ui.painter().clipped(stage), stage, 80, scene);
+      },
+      {900, 1200});
+  int seen = 0;
+  for (stage_height = 900; stage_height <= 1100; stage_height += 4) {
+    screen.settle();
+    seen += screen.shows("G");
+    EXPECT_EQ(screen.shows("G"), screen.shows("ddd")) << "a stage " << stage_height << " high";
+  }
+  EXPECT_GT(seen, 0);
+}
+
 TEST(Lyrics, AnyTextAndAnyOutlineIsDrawn) {
   Stage stage{.lines = {line_of(0, std::vector<std::string>(3000, "ปี่")), line_of(3000, {"", "\xff\n", " "}),
                         line_of(3003, {}), line_of(3004, {"่", "漢", "\xe0", "\xb8\x81"})}};

@@ -31,13 +31,13 @@ TEST(Style, FollowsTheSettingsWithinAFrame) {
   EXPECT_EQ(style.accent, Color::rgb(1, 2, 3));
 
   settings.skin = Skin::valentine;
-  settings.ui_look = 200;  // counts as the classic look
+  settings.ui_look = config::UiLook{200};  // counts as the classic look
   player.frame();
   EXPECT_EQ(style.text, gui::black);
   EXPECT_EQ(style.window_radius, 0);
   EXPECT_EQ(palette().sung, skin_palette(Skin::valentine).sung);
 
-  settings.ui_look = 0;
+  settings.ui_look = config::UiLook::normal;
   player.frame();
   EXPECT_EQ(palette(), skin_palette(Skin::valentine));
 }

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "search/overlay.h"
-#include "ui/commands/commands.h"
 #include "ui/overlay/hints.h"
+#include "ui/overlay/window/outcome.h"
 #include "zov_gui/ui.h"
 
 namespace zov::player::ui {

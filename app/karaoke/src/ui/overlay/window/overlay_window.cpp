@@ -66,7 +66,8 @@ gui::Vec2 window_top(gui::Context& ctx, gui::Id popup, float width) {
 }
 
 gui::Frame glass_frame() {
-  return {.fill = palette().glass.with_alpha(228),
+  // Whole, so that no lyric on the stage shows through the text.
+  return {.fill = palette().glass,
           .stroke = {1, palette().line},
           .shadow = {.offset = {0, 4}, .blur = 14, .color = gui::Color::black_alpha(120)}};
 }

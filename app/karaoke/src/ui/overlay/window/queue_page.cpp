@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "app/shell.h"
+#include "command/command.h"
 #include "flow/now_playing.h"
 #include "music/time_text.h"
 #include "search/queue_places.h"
@@ -123,8 +124,7 @@ class QueuePage final : public ListPage {
   }
 
   void clear() {
-    if (app_.shell.show_lock) return notify_locked(app_);
-    clear_queue(app_.queue);
+    run_command(app_, Command::clear_queue);
     filter();
   }
 

@@ -29,7 +29,7 @@ gui::Rect letters_of(const LyricText& text) {
 float shown_tip(gui::Context& ctx, std::size_t line, float target, bool is_being_sung) {
   constexpr float arrived = 1e-4f;
   constexpr double slowest_frame = 0.05;  // a playing song asks for frames itself, at the rate that is set
-  const auto last_shown = kept::wipe_glide.with(ctx.current_window()).with(line);
+  const auto last_shown = kept::wipe_glide.with(ctx.current_window().id()).with(line);
   const float* last = is_being_sung ? last_shown.find(ctx) : nullptr;
   const float shown = last ? glide(*last, target, ctx.dt()) : target;
   if (target - shown > arrived) ctx.request_repaint(slowest_frame);
@@ -42,11 +42,15 @@ float wipe_edge(const LyricText& text, float fraction) {
 }
 
 void paint_line(gui::Context& ctx, const gui::Painter& painter, const LyricScene& scene,
-                const LinePlace& place, float max_width) {
+                const LinePlace& place, const LyricArea& area) {
   const auto& line = scene.lines[place.line];
-  auto text = LyricText::fitted(painter, shown_text(line), place.size, max_width);
+  auto text = LyricText::fitted(painter, shown_text(line), place.size, area.max_width());
   const auto letters = letters_of(text);
   text.corner = place.center - letters.center();
+  // A line that comes up from below the stage shows once a third of its letters do: its chords alone would
+  // stand cut in half on the stage's edge.
+  const gui::Rect placed = letters.translate(text.corner);
+  if (placed.top() > area.box.bottom() - placed.height() / 3) return;
 
   const bool is_being_sung =
       place.line == scene.cue.current && scene.time >= line.start && scene.time < line.end;
@@ -68,8 +72,7 @@ void paint_line(gui::Context& ctx, const gui::Painter& painter, const LyricScene
 void paint_lyrics(gui::Context& ctx, const gui::Painter& painter, gui::Rect box, float size,
                   const LyricScene& scene) {
   const LyricArea area{box, size, scene.chords ? size / 2 : 0};
-  for (const auto& place : lay_out(ctx, scene, area))
-    paint_line(ctx, painter, scene, place, area.max_width());
+  for (const auto& place : lay_out(ctx, scene, area)) paint_line(ctx, painter, scene, place, area);
 }
 
 }  // namespace zov::player::ui

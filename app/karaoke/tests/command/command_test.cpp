@@ -1,4 +1,4 @@
-#include "ui/commands/commands.h"
+#include "command/command_list.h"
 
 #include <gmock/gmock.h>
 
@@ -8,18 +8,19 @@
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
 #include "search/search_box.h"
-#include "support/test_screen.h"
+#include "support/test_app.h"
+#include "synth/levels.h"
+#include "synth/mixer.h"
 #include "synth/transport.h"
 
-namespace zov::player::ui {
+namespace zov::player {
 namespace {
 
-using Command = QuickCommand;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct Commands : testing::Test {
-  CommandOutcome run(Command command) { return run_command(player, player.screen().ctx(), command); }
+  void run(Command command) { run_command(player, command); }
   std::string label(Command command) { return command_label(player, command); }
   std::vector<Command> find(std::string_view query) { return matching_commands(player, query); }
   void sing(const char* id) { queue_song(player, player.write_song(id)); }
@@ -28,7 +29,7 @@ struct Commands : testing::Test {
     player.frame();
   }
 
-  TestScreen player;
+  TestApp player;
 };
 
 TEST_F(Commands, AreOfferedOnlyWhenTheyCanAct) {
@@ -58,7 +59,7 @@ TEST_F(Commands, NameWhatTheyWillDo) {
   player->playing.current->song.key = "Am";
   speak(config::Lang::english);
 
-  EXPECT_EQ(run(Command::key_up), CommandOutcome::stay);
+  run(Command::key_up);
   EXPECT_EQ(label(Command::key_up), "Key up  ·  Bm (+2)");
   run(Command::faster);
   EXPECT_EQ(label(Command::faster), "Faster  ·  122 BPM");
@@ -66,18 +67,16 @@ TEST_F(Commands, NameWhatTheyWillDo) {
 
   player.take_toasts();
   const std::string promised = label(Command::cycle_lyric_mode);
-  EXPECT_EQ(run(Command::cycle_lyric_mode), CommandOutcome::close);
+  run(Command::cycle_lyric_mode);
   EXPECT_THAT(player.take_toasts(), ElementsAre(promised));
 
   for (const Command command : find("")) EXPECT_THAT(label(command), testing::Not(IsEmpty()));
 }
 
-// Typing anything on the karaoke screen searches, so there is no key to show for it: a slash is sought.
+// Typing anything on the karaoke screen searches (TypedSearch.SeeksASlashToo), so there is no key to show for
+// it.
 TEST_F(Commands, ShowNoKeyForTheSearchThatTypingOpens) {
   EXPECT_THAT(command_keys(Command::search_songs), IsEmpty());
-  player.screen().type("/");
-  player.frame();
-  EXPECT_EQ(player->search.query, "/");
 }
 
 TEST_F(Commands, RestartPlaysAFinishedSongFromItsStart) {
@@ -89,14 +88,44 @@ TEST_F(Commands, RestartPlaysAFinishedSongFromItsStart) {
   EXPECT_NEAR(song_position(player->synth), 0.2, 0.1);
 }
 
-TEST_F(Commands, AddNoSongFolderInShowMode) {
+TEST_F(Commands, AddNoSongFolderAndClearNoQueueInShowMode) {
+  sing("A1");
+  sing("A2");
   player->shell.show_lock = true;
+  player.take_toasts();
   run(Command::add_song_folder);
+  run(Command::clear_queue);
   EXPECT_FALSE(player->dialogs.is_open());
+  EXPECT_EQ(player->queue.songs.size(), 1u);
+  EXPECT_EQ(player.take_toasts().size(), 2u);
+
   player->shell.show_lock = false;
   run(Command::add_song_folder);
+  run(Command::clear_queue);
   EXPECT_TRUE(player->dialogs.is_open());
+  EXPECT_TRUE(player->queue.songs.empty());
+}
+
+TEST_F(Commands, TurnTheSoundBackOnAtTheVolumeItHad) {
+  run(Command::mute);
+  EXPECT_EQ(player->synth.mixer.volume, 0);
+  run(Command::mute);
+  EXPECT_FLOAT_EQ(player->synth.mixer.volume, unity_volume);
+
+  set_master_volume(player->synth, 0.3f);
+  run(Command::mute);
+  EXPECT_EQ(player->synth.mixer.volume, 0);
+  run(Command::mute);
+  EXPECT_FLOAT_EQ(player->synth.mixer.volume, 0.3f);
+}
+
+TEST_F(Commands, PlayAFinishedSongAgainAsOneUnderWay) {
+  sing("A1");
+  ASSERT_TRUE(player.advance_until([&] { return player->playing.song_done; }));
+  run(Command::play_pause);
+  player.advance(0.2);
+  EXPECT_TRUE(is_song_running(player));
 }
 
 }  // namespace
-}  // namespace zov::player::ui
+}  // namespace zov::player

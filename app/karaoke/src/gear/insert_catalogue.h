@@ -1,0 +1,43 @@
+// The insert kinds as the user sees them, and the list from which one is picked for a slot.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "zov_synth/params.h"
+
+namespace zov::player::gear {
+
+// Which instrument a strip carries, as far as the gear and the pickers care. Any later value counts as none.
+enum class InsertFamily : std::uint8_t { guitar, bass, drums, none };
+
+// Bit n stands for the family of value n.
+using Families = std::uint8_t;
+constexpr Families family_bit(InsertFamily family) {
+  return family <= InsertFamily::drums ? Families(1u << static_cast<unsigned>(family)) : 0;
+}
+
+struct InsertEntry {
+  std::string_view label;  // a fixed English caption in every language
+  Families families = 0;   // the instruments that the kind is made for; none for every instrument
+};
+
+// In the order of `InsertKind`.
+extern const std::array<InsertEntry, synth::insert_kind_count> INSERT_CATALOGUE;
+
+// A number past the last kind has an empty row.
+const InsertEntry& insert_entry(synth::InsertKind kind);
+std::string_view insert_label(synth::InsertKind kind);
+
+// A choice of a picker: a kind, or nothing to empty the slot.
+using InsertPick = std::optional<synth::InsertKind>;
+inline constexpr std::string_view empty_pick_label = "— ว่าง —";  // shown through `tr`
+
+// "No effect" first, then the kinds in their order, but for the amp heads and the cabinet, which a rig
+// holds, and for the pedals that are made for other instruments.
+std::vector<InsertPick> flat_insert_picks(InsertFamily family);
+
+}  // namespace zov::player::gear
