@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const auto number = patch::split_tag(text, "7.0.0")) {
     ensure(*number >= 1 && *number <= 9999 && patch::is_patch_tag(text), "a patch number out of range");
   }
-  if (version) ensure(!update::is_newer(text) || *version > update::program_version(), "newer, but not later");
+  if (version)
+    ensure(!update::is_newer(text) || *version > update::program_version(), "newer, but not later");
   return 0;
 }

@@ -52,15 +52,16 @@ __attribute__((target("sha,sse4.1"))) void compress_with_instructions(std::array
   for (int group = 0; group < 16; ++group) {
     __m128i& current = words[group % 4];
     if (group < 4) {
-      current = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * group)), byte_order);
+      current =
+          _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * group)), byte_order);
     } else {
       const __m128i& last = words[(group + 3) % 4];
       const __m128i seven_back = _mm_alignr_epi8(last, words[(group + 2) % 4], 4);
       current = _mm_sha256msg2_epu32(
           _mm_add_epi32(_mm_sha256msg1_epu32(current, words[(group + 1) % 4]), seven_back), last);
     }
-    __m128i message =
-        _mm_add_epi32(current, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&round_constants[4 * group])));
+    __m128i message = _mm_add_epi32(
+        current, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&round_constants[4 * group])));
     cdgh = _mm_sha256rnds2_epu32(cdgh, abef, message);
     message = _mm_shuffle_epi32(message, 0x0e);
     abef = _mm_sha256rnds2_epu32(abef, cdgh, message);
@@ -88,38 +89,36 @@ Sha256::Sha256() : hash_(initial_hash) {}
 
 // One round, with the working variables named where they stand in it rather than moved along. Ch and Maj
 // are in their shorter forms.
-#define ZOV_SHA256_ROUND(a, b, c, d, e, f, g, h, k, w)                                     \
-  do {                                                                                     \
-    const std::uint32_t t1 =                                                               \
-        h + (std::rotr(e, 6) ^ std::rotr(e, 11) ^ std::rotr(e, 25)) + (g ^ (e & (f ^ g))) + \
-        (k) + (w);                                                                         \
-    const std::uint32_t t2 = (std::rotr(a, 2) ^ std::rotr(a, 13) ^ std::rotr(a, 22)) +      \
-                             ((a & b) | (c & (a | b)));                                \
-    d += t1;                                                                               \
-    h = t1 + t2;                                                                           \
+#define ZOV_SHA256_ROUND(a, b, c, d, e, f, g, h, k, w)                                                 \
+  do {                                                                                                 \
+    const std::uint32_t t1 =                                                                           \
+        h + (std::rotr(e, 6) ^ std::rotr(e, 11) ^ std::rotr(e, 25)) + (g ^ (e & (f ^ g))) + (k) + (w); \
+    const std::uint32_t t2 =                                                                           \
+        (std::rotr(a, 2) ^ std::rotr(a, 13) ^ std::rotr(a, 22)) + ((a & b) | (c & (a | b)));           \
+    d += t1;                                                                                           \
+    h = t1 + t2;                                                                                       \
   } while (false)
 
 // The message schedule in a ring of 16 words: word t replaces word t - 16.
-#define ZOV_SHA256_NEXT(w, i)                                                                      \
-  (w[(i) & 15] += (std::rotr(w[((i) - 2) & 15], 17) ^ std::rotr(w[((i) - 2) & 15], 19) ^          \
-                   (w[((i) - 2) & 15] >> 10)) +                                                    \
-                  w[((i) - 7) & 15] +                                                              \
-                  (std::rotr(w[((i) - 15) & 15], 7) ^ std::rotr(w[((i) - 15) & 15], 18) ^          \
-                   (w[((i) - 15) & 15] >> 3)))
+#define ZOV_SHA256_NEXT(w, i)                                                                    \
+  (w[(i)&15] +=                                                                                  \
+   (std::rotr(w[((i)-2) & 15], 17) ^ std::rotr(w[((i)-2) & 15], 19) ^ (w[((i)-2) & 15] >> 10)) + \
+   w[((i)-7) & 15] +                                                                             \
+   (std::rotr(w[((i)-15) & 15], 7) ^ std::rotr(w[((i)-15) & 15], 18) ^ (w[((i)-15) & 15] >> 3)))
 
 // Sixteen rounds from round `t` on; `next` gives their words.
-#define ZOV_SHA256_SIXTEEN(t, next)                                         \
-  do {                                                                      \
-    ZOV_SHA256_ROUND(a, b, c, d, e, f, g, h, round_constants[t], next(0));  \
-    ZOV_SHA256_ROUND(h, a, b, c, d, e, f, g, round_constants[t + 1], next(1)); \
-    ZOV_SHA256_ROUND(g, h, a, b, c, d, e, f, round_constants[t + 2], next(2)); \
-    ZOV_SHA256_ROUND(f, g, h, a, b, c, d, e, round_constants[t + 3], next(3)); \
-    ZOV_SHA256_ROUND(e, f, g, h, a, b, c, d, round_constants[t + 4], next(4)); \
-    ZOV_SHA256_ROUND(d, e, f, g, h, a, b, c, round_constants[t + 5], next(5)); \
-    ZOV_SHA256_ROUND(c, d, e, f, g, h, a, b, round_constants[t + 6], next(6)); \
-    ZOV_SHA256_ROUND(b, c, d, e, f, g, h, a, round_constants[t + 7], next(7)); \
-    ZOV_SHA256_ROUND(a, b, c, d, e, f, g, h, round_constants[t + 8], next(8)); \
-    ZOV_SHA256_ROUND(h, a, b, c, d, e, f, g, round_constants[t + 9], next(9)); \
+#define ZOV_SHA256_SIXTEEN(t, next)                                              \
+  do {                                                                           \
+    ZOV_SHA256_ROUND(a, b, c, d, e, f, g, h, round_constants[t], next(0));       \
+    ZOV_SHA256_ROUND(h, a, b, c, d, e, f, g, round_constants[t + 1], next(1));   \
+    ZOV_SHA256_ROUND(g, h, a, b, c, d, e, f, round_constants[t + 2], next(2));   \
+    ZOV_SHA256_ROUND(f, g, h, a, b, c, d, e, round_constants[t + 3], next(3));   \
+    ZOV_SHA256_ROUND(e, f, g, h, a, b, c, d, round_constants[t + 4], next(4));   \
+    ZOV_SHA256_ROUND(d, e, f, g, h, a, b, c, round_constants[t + 5], next(5));   \
+    ZOV_SHA256_ROUND(c, d, e, f, g, h, a, b, round_constants[t + 6], next(6));   \
+    ZOV_SHA256_ROUND(b, c, d, e, f, g, h, a, round_constants[t + 7], next(7));   \
+    ZOV_SHA256_ROUND(a, b, c, d, e, f, g, h, round_constants[t + 8], next(8));   \
+    ZOV_SHA256_ROUND(h, a, b, c, d, e, f, g, round_constants[t + 9], next(9));   \
     ZOV_SHA256_ROUND(g, h, a, b, c, d, e, f, round_constants[t + 10], next(10)); \
     ZOV_SHA256_ROUND(f, g, h, a, b, c, d, e, round_constants[t + 11], next(11)); \
     ZOV_SHA256_ROUND(e, f, g, h, a, b, c, d, round_constants[t + 12], next(12)); \

@@ -34,8 +34,9 @@ void take(player::App& app, CheckDone done) {
   const ReleaseManifest& manifest = **done.found;
   if (updates.announced != manifest.version) {
     updates.announced = manifest.version;
-    notify(app.toasts, manifest.patch == 0 ? trf("มีเวอร์ชันใหม่ {} — ดูรายละเอียดที่เมนู \"เกี่ยวกับ\"", manifest.version)
-                                    : trf("มีแพตช์ใหม่ {} — ดูรายละเอียดที่เมนู \"เกี่ยวกับ\"", manifest.version));
+    notify(app.toasts, manifest.patch == 0
+                           ? trf("มีเวอร์ชันใหม่ {} — ดูรายละเอียดที่เมนู \"เกี่ยวกับ\"", manifest.version)
+                           : trf("มีแพตช์ใหม่ {} — ดูรายละเอียดที่เมนู \"เกี่ยวกับ\"", manifest.version));
   }
   updates.status = status::Available{manifest};
   if (app.settings.auto_update) start_download(app, manifest);
@@ -48,8 +49,8 @@ void take(player::App& app, DownloadDone done) {
   }
   const auto& version = done.manifest.version;
   notify(app.toasts, done.manifest.patch == 0
-                  ? trf("ดาวน์โหลดเวอร์ชัน {} เสร็จแล้ว — กด \"ติดตั้งเลย\" ในหน้า \"เกี่ยวกับ\" เมื่อพร้อม", version)
-                  : trf("ดาวน์โหลดแพตช์ {} เสร็จแล้ว — กด \"ติดตั้งเลย\" ในหน้า \"เกี่ยวกับ\" เมื่อพร้อม", version));
+                         ? trf("ดาวน์โหลดเวอร์ชัน {} เสร็จแล้ว — กด \"ติดตั้งเลย\" ในหน้า \"เกี่ยวกับ\" เมื่อพร้อม", version)
+                         : trf("ดาวน์โหลดแพตช์ {} เสร็จแล้ว — กด \"ติดตั้งเลย\" ในหน้า \"เกี่ยวกับ\" เมื่อพร้อม", version));
   app.updates.status = status::Ready{std::move(done.manifest), std::move(*done.path)};
 }
 
