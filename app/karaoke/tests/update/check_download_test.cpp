@@ -77,6 +77,18 @@ TEST_F(Site, TellsWhenTheSiteCannotBeRead) {
   EXPECT_EQ(test::error_of(check()), "ไฟล์รายการอัปเดตอ่านไม่ได้");
 }
 
+// A setting is no option of the client, and a pattern in an address asks for that address alone.
+TEST_F(Site, ReadsEveryAddressAsOneAddress) {
+  const auto written = downloads / "taken";
+  EXPECT_EQ(test::error_of(check_version("--output=" + written, signer.public_key())),
+            "เชื่อมต่อเซิร์ฟเวอร์อัปเดตไม่ได้ ตรวจสอบอินเทอร์เน็ต");
+  EXPECT_FALSE(exists(written));
+  EXPECT_FALSE(
+      check_version(fmt::format("{}/api/update/{{a,b}}[1-3].json", LocalSite::address), signer.public_key()));
+  EXPECT_THAT(site.requests(), testing::StartsWith("GET /api/update/{a,b}[1-3].json\n"));
+  EXPECT_EQ(std::ranges::count(site.requests(), '\n'), 1);
+}
+
 TEST_F(Site, TakesNoPatchTagAsARelease) {
   publish("latest.json", "7.1.0-p1", "patch.gz", bytes_of("x"));
   EXPECT_FALSE(test::must(check()));
