@@ -6,6 +6,7 @@
 #include "support/local_site.h"
 #include "support/release_signer.h"
 #include "support/test_app.h"
+#include "update/install.h"
 #include "update/sha256.h"
 #include "zov_base/file.h"
 #include "zov_test/results.h"
@@ -81,6 +82,21 @@ TEST_F(Updating, AnnouncesANewVersionOnceAndDownloadsItWhenAsked) {
   const auto& installer = std::get<status::Ready>(status()).path;
   EXPECT_EQ(installer, player.folder / "update/Setup.exe");
   EXPECT_EQ(test::must(read_text_file(installer)), "installer of 7.1.0");
+}
+
+// The file is checked again before it starts: it may have been changed since it was fetched.
+TEST_F(Updating, StartsNoInstallerThatWasChanged) {
+  publish("7.1.0");
+  start_check(player, false);
+  wait_while_busy();
+  start_download(player, std::get<status::Available>(status()).manifest);
+  wait_while_busy();
+  player.take_toasts();
+  player.folder.write("update/Setup.exe", "changed");
+  EXPECT_FALSE(install_update(player));
+  EXPECT_THAT(player.take_toasts(),
+              ElementsAre("! ไฟล์ที่ดาวน์โหลดไม่ตรงกับรหัสตรวจไฟล์ จึงไม่ใช้ (อาจโหลดไม่ครบหรือถูกแก้ไข)"));
+  EXPECT_TRUE(std::holds_alternative<status::Ready>(status()));
 }
 
 TEST_F(Updating, ChecksByItselfAfterEightSecondsWhenNoSongPlays) {
