@@ -18,8 +18,11 @@ struct Page {
   std::string_view name;
   void (*show)(Ui&, Values&);
 };
-constexpr Page pages[] = {
-    {"Widgets", widgets_page}, {"Text", text_page}, {"Painter", painter_page}, {"Table", table_page}};
+constexpr Page pages[] = {{"Widgets", widgets_page},
+                          {"Text", text_page},
+                          {"Painter", painter_page},
+                          {"Table", table_page},
+                          {"Controls", controls_page}};
 
 class Gallery final : public Program {
  public:

@@ -34,6 +34,7 @@ void widgets_page(gui::Ui& ui, Values& values);
 void text_page(gui::Ui& ui, Values& values);
 void painter_page(gui::Ui& ui, Values& values);
 void table_page(gui::Ui& ui, Values& values);
+void controls_page(gui::Ui& ui, Values& values);
 
 // A titled box as wide as its column.
 void card(gui::Ui& ui, std::string_view title, gui::Body body);

@@ -142,6 +142,21 @@ TEST(Painter, PaintsPartOfAPictureTintedAndSeesItReplaced) {
   EXPECT_EQ(canvas.picture().at(30, 50), black);
 }
 
+TEST(Painter, AFrameTessellatedIntoTheOneBeforeHoldsNothingOfIt) {
+  Canvas busy;
+  for (int i = 0; i < 40; ++i)
+    busy.painter.clipped(Rect::sized({i * 2.0f, 0}, {30, 100})).disc({50, 50}, 20, red);
+  Canvas quiet;
+  quiet.painter.fill(square, 4, blue);
+  DrawData reused;
+  tessellate(std::array<const DrawList*, 1>{&busy.list}, busy.fonts, busy.size, 1, reused);
+  tessellate(std::array<const DrawList*, 1>{&quiet.list}, quiet.fonts, quiet.size, 1, reused);
+  const DrawData fresh = quiet.triangles();
+  ASSERT_EQ(reused.batches.size(), fresh.batches.size());
+  EXPECT_EQ(reused.batches[0].mesh.indices, fresh.batches[0].mesh.indices);
+  EXPECT_EQ(rasterise(reused, transparent).pixels, rasterise(fresh, transparent).pixels);
+}
+
 TEST(Painter, NonsensePaintsNothing) {
   Canvas canvas;
   const auto& painter = canvas.painter;

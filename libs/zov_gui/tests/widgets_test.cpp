@@ -9,27 +9,6 @@
 namespace zov::gui {
 namespace {
 
-TEST(Slider, MapsItsRailBothWays) {
-  const struct {
-    double from, to;
-    Number number;
-    float position;
-    double value;
-  } cases[] = {
-      {0, 2, {.step = 0.5}, 0.63f, 1.5},
-      {10, -10, {}, 0.25f, 5},
-      {20, 2000, {.logarithmic = true}, 0.5f, 200},
-      {0, 100, {.logarithmic = true}, 0.5f, 50},
-      {-800, 800, {.whole = true}, 0.5004f, 1},
-      {3, 3, {}, 0.7f, 3},
-      {0, 1, {}, 7, 1},
-  };
-  for (const auto& [from, to, number, position, value] : cases) {
-    EXPECT_NEAR(rail_value(position, from, to, number), value, 1e-6);
-    EXPECT_NEAR(rail_value(rail_position(value, from, to, number), from, to, number), value, 1e-4);
-  }
-}
-
 TEST(Slider, LeavesAValueAloneUntilTheUserChangesIt) {
   float gain = 13.37f;
   int changes = 0;

@@ -126,9 +126,9 @@ Result<std::unique_ptr<VideoProcess>> open_video(const std::string& video, Video
   auto started = VideoProcess::start(video_command(find_video_tool(), video), video, std::move(arrived));
   if (started) return started;
   if (is_not_found(started.error())) {
-    return fail(std::string(
-        tr("ไม่พบ ffmpeg — เปิด PowerShell พิมพ์ winget install Gyan.FFmpeg แล้วเปิดโปรแกรมใหม่ "
-           "(หรือวาง ffmpeg.exe ไว้ข้างโปรแกรม)")));
+    return fail(
+        std::string(tr("ไม่พบ ffmpeg — เปิด PowerShell พิมพ์ winget install Gyan.FFmpeg แล้วเปิดโปรแกรมใหม่ "
+                       "(หรือวาง ffmpeg.exe ไว้ข้างโปรแกรม)")));
   }
   return fail(trf("เปิด ffmpeg ไม่ได้ — {}", started.error().message));
 }

@@ -61,7 +61,7 @@ class VideoProcess {
   std::string path_;
 };
 
-// Plays the video through the tool that `find_video_tool` finds. The error says in the user's words what to do.
+// Plays the video through the tool that `find_video_tool` finds. Its error tells the user what to do.
 Result<std::unique_ptr<VideoProcess>> open_video(const std::string& video, VideoArrived arrived);
 
 // The workers' bodies. Frames go with a send that never waits: a frame that finds both places taken is

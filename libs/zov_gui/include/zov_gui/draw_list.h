@@ -64,6 +64,10 @@ struct DrawData {
 
 // The layers, lowest first, on a window of `size` points.
 DrawData tessellate(std::span<const DrawList* const> layers, Fonts& fonts, Vec2 size, float pixels_per_point);
+// Into the frame before, whose lists keep what they had taken: a frame of every 60th of a second then needs
+// no new memory.
+void tessellate(std::span<const DrawList* const> layers, Fonts& fonts, Vec2 size, float pixels_per_point,
+                DrawData& frame);
 
 // Draws without a graphics card, as a renderer would.
 Image rasterise(const DrawData& frame, Color background = black);

@@ -1,6 +1,7 @@
 // Triangles with a colour per vertex, painted as they are, without anti-aliasing.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "zov_gui/texture.h"
@@ -23,17 +24,22 @@ struct Mesh {
     vertices.push_back({pos, color, uv});
     return static_cast<std::uint32_t>(vertices.size() - 1);
   }
-  void add_triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    indices.insert(indices.end(), {a, b, c});
-  }
+  // These two are the innermost steps of tessellation, so they write in place.
+  void add_triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { add_indices({a, b, c}); }
   // Corners in order round the edge.
   void add_quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
-    indices.insert(indices.end(), {a, b, c, a, c, d});
+    add_indices({a, b, c, a, c, d});
   }
   void add_quad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
     vertices.insert(vertices.end(), {a, b, c, d});
     add_quad(first, first + 1, first + 2, first + 3);
+  }
+  template <std::size_t count>
+  void add_indices(const std::uint32_t (&added)[count]) {
+    const std::size_t at = indices.size();
+    indices.resize(at + count);
+    std::copy_n(added, count, indices.data() + at);
   }
   void add_rect(Rect rect, Color color, Rect uv = full_uv) {
     add_quad({rect.min, color, uv.min}, {rect.right_top(), color, uv.right_top()}, {rect.max, color, uv.max},

@@ -1,16 +1,17 @@
-// Widgets that edit a number. They write only what the user changed: a stored value that is out of range or
-// off the step stays as it is until then.
+// Widgets that edit a number, on the value-drag core. They write only what the user changed: a stored value
+// that is out of range or off the step stays as it is until then.
 #pragma once
 
 #include "zov_base/numeric.h"
-#include "zov_gui/ui.h"
+#include "zov_gui/value_drag.h"
 
 namespace zov::gui {
 
 struct Number {
   double step = 0;           // values are rounded to its multiples
   bool logarithmic = false;  // for a slider with both bounds above 0
-  double speed = 0;          // of the box, per point dragged; a 200th of the range unless given
+  double speed = 0;          // of the box, per point dragged; a 200th of the range unless given. A
+                             // logarithmic slider's box moves by the same share of its travel
   std::optional<int> decimals = {};
   std::string_view prefix = {};
   std::string_view suffix = {};
@@ -20,8 +21,8 @@ struct Number {
   bool show_value = true;
   std::string_view label = {};  // after the slider
   bool whole = false;           // set for you when the value is of an integer type
-  // In place of the stock groove and knob.
-  void (*paint_rail)(const Ui& ui, const Response& rail, float knob_x) = nullptr;
+  // In place of the stock groove and knob. Borrowed: a function, or a lambda written in the call.
+  FunctionRef<void(const Ui& ui, const Response& rail, float knob_x)> paint_rail = {};
 };
 
 // A rail with a box beside it. `from` may be the greater bound.
@@ -29,9 +30,8 @@ Response slider(Ui& ui, double& value, double from, double to, const Number& num
 // A box: drag sideways to change it, click to type.
 Response drag_value(Ui& ui, double& value, double from, double to, const Number& number = {});
 
-// Where a value lies on a rail, from 0 to 1, and back: for sliders that paint themselves.
-float rail_position(double value, double from, double to, const Number& number);
-double rail_value(float position, double from, double to, const Number& number);
+// The law of both, for sliders that paint themselves.
+Law law_of(double from, double to, const Number& number);
 
 // Runs one of the two widgets on a value of another type.
 template <class T, class Widget>

@@ -22,7 +22,8 @@ enum class Sense : std::uint8_t {
   click,
   drag,
   click_and_drag,
-  edit,  // as click_and_drag, and takes the keyboard when pressed or reached with Tab
+  edit,    // as click_and_drag, and takes the keyboard when pressed or reached with Tab
+  adjust,  // as click_and_drag, and takes the arrow keys when pressed; plain keys stay shortcuts
 };
 
 struct Menu {
@@ -50,6 +51,8 @@ class Response {
   // The primary button went down on it in this frame; and is still down, wherever the pointer is now.
   bool pressed() const { return has(was_pressed); }
   bool held() const { return has(is_held); }
+  // The primary button came up in this frame after it went down on it: the end of a click or a drag.
+  bool released() const { return has(was_released); }
 
   // Only once the pointer has moved a few points; the first delta includes them.
   bool dragged() const { return has(is_dragged); }
@@ -110,6 +113,7 @@ class Response {
     was_changed = 1 << 11,
     got_focus = 1 << 12,
     gave_up_focus = 1 << 13,
+    was_released = 1 << 14,
   };
 
   Response(Context& ctx, Layer layer, Id id, Rect rect) : rect(rect), id(id), ctx_(&ctx), layer_(layer) {}

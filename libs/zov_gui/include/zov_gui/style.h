@@ -76,6 +76,10 @@ struct Style {
   Look hovered;
   Look pressed;
   Look open;  // while its menu or list is shown
+  Look chip;  // off, and on
+  Look chip_on;
+  Font chip_font = 13;
+  float chip_height = 28;
 
   void set_control_radius(float radius);
   void set_text_color(Color color);  // of labels and of controls in every state

@@ -56,16 +56,21 @@ Response button(Ui& ui, std::string_view text, const Button& button = {});
 // A flat button that is lit while selected.
 Response selectable(Ui& ui, std::string_view text, bool selected, Button button = {});
 
-// Lit while `current` is `value`; a click makes it so.
+// A click on what shows `value` lit makes `current` so.
 template <class T>
-Response choice(Ui& ui, std::string_view text, T& current, const std::type_identity_t<T>& value,
-                const Button& button = {}) {
-  Response response = selectable(ui, text, current == value, button);
+Response choose_on_click(Response response, T& current, const std::type_identity_t<T>& value) {
   if (response.clicked() && current != value) {
     current = value;
     response.mark_changed();
   }
   return response;
+}
+
+// Lit while `current` is `value`; a click makes it so.
+template <class T>
+Response choice(Ui& ui, std::string_view text, T& current, const std::type_identity_t<T>& value,
+                const Button& button = {}) {
+  return choose_on_click(selectable(ui, text, current == value, button), current, value);
 }
 
 Response checkbox(Ui& ui, std::string_view text, bool& checked, const Label& label = {});

@@ -5,6 +5,13 @@
 #include "zov_base/numeric.h"
 
 namespace zov::gui {
+namespace {
+
+bool takes_keyboard(Sense sense) {
+  return sense == Sense::edit || sense == Sense::adjust;
+}
+
+}  // namespace
 
 void Focus::give_to(Id id) {
   if (id == holder_) return;
@@ -22,7 +29,7 @@ void Focus::surrender(Response& response) {
 }
 
 void Focus::on_press(const Hit& hit) {
-  if (hit.id != holder_) give_to(hit.sense == Sense::edit ? hit.id : Id{});
+  if (hit.id != holder_) give_to(takes_keyboard(hit.sense) ? hit.id : Id{});
 }
 
 void Focus::answer(const Hit& hit, Input& input, Response& response) {
@@ -30,6 +37,7 @@ void Focus::answer(const Hit& hit, Input& input, Response& response) {
     if (hit.id == holder_) surrender(response);
     return;
   }
+  // Tab goes from field to field: a value that it stopped at would lose the keyboard to shortcuts.
   if (hit.sense == Sense::edit) fields_.push_back(hit);
   if (hit.id == leaving_) {
     leaving_ = {};

@@ -41,6 +41,7 @@ void Interaction::release(const ButtonChange& change, Vec2 press_origin) {
   }
   if (change.button != PointerButton::primary) return;
 
+  frame_.released = held_.id;
   if (change.clicks == 0 && senses_drags(held_.sense)) {
     drag_to(change.pos, press_origin);
     frame_.drag_ended = held_.id;
@@ -90,6 +91,7 @@ void Interaction::answer(const Hit& hit, bool enabled, Response& response) const
   response.set(Response::is_hovered, contains && hovered_ == id && (!held_.id || held_.id == id));
   response.set(Response::was_pressed, frame_.pressed == id);
   response.set(Response::is_held, held_.id == id);
+  response.set(Response::was_released, frame_.released == id);
   response.set(Response::was_clicked, frame_.clicked.id == id);
   response.set(Response::was_double_clicked, frame_.double_clicked == id);
   response.set(Response::was_secondary_clicked, frame_.secondary_clicked == id);

@@ -41,6 +41,7 @@ class Interaction {
   struct ThisFrame {
     Hit clicked;
     Id pressed;
+    Id released;
     Id double_clicked;
     Id secondary_clicked;
     Id moved;

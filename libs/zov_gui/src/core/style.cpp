@@ -71,6 +71,8 @@ Style style_of(const Shades& shades, bool is_dark) {
       .hovered = {.fill = lit, .border = {1, mix(shades.line, shades.text, 0.2f)}, .text = shades.text},
       .pressed = {.fill = tinted, .border = {1, shades.accent}, .text = shades.text},
       .open = {.fill = lit, .border = {1, shades.accent}, .text = shades.text},
+      .chip = {.fill = shades.control, .border = {1.5f, shades.line}, .text = shades.text},
+      .chip_on = {.fill = tinted, .border = {1.5f, shades.accent}, .text = shades.text},
   };
 }
 
@@ -91,7 +93,7 @@ Style Style::light() {
 }
 
 void Style::set_control_radius(float radius) {
-  for (Look* look : {&idle, &hovered, &pressed, &open}) look->radius = radius;
+  for (Look* look : {&idle, &hovered, &pressed, &open, &chip, &chip_on}) look->radius = radius;
 }
 
 void Style::set_text_color(Color color) {

@@ -42,6 +42,8 @@ class Tessellator {
   Tessellator(DrawData& frame, GlyphAtlas& atlas, float scale)
       : frame_(frame), atlas_(atlas), scale_(scale) {}
 
+  std::size_t batches_used() const { return used_; }
+
   void add(const DrawList& list) {
     const Rect window{{}, {static_cast<float>(frame_.width), static_cast<float>(frame_.height)}};
     for (const auto& shape : list.shapes()) {
@@ -67,13 +69,23 @@ class Tessellator {
   }
 
   Mesh* open_mesh() {
-    if (frame_.batches.empty() || frame_.batches.back().clip != pixel_clip()) return nullptr;
-    return &frame_.batches.back().mesh;
+    if (used_ == 0 || frame_.batches[used_ - 1].clip != pixel_clip()) return nullptr;
+    return &frame_.batches[used_ - 1].mesh;
   }
 
+  // A batch of the frame before is emptied and filled again, keeping what its lists had taken.
   Mesh& start_batch(const Texture& texture, bool holds_picture) {
     holds_picture_ = holds_picture;
-    return frame_.batches.emplace_back(Batch{pixel_clip(), {.texture = texture}}).mesh;
+    if (used_ == frame_.batches.size()) {
+      ++used_;
+      return frame_.batches.emplace_back(Batch{pixel_clip(), {.texture = texture}}).mesh;
+    }
+    Batch& batch = frame_.batches[used_++];
+    batch.clip = pixel_clip();
+    batch.mesh.vertices.clear();
+    batch.mesh.indices.clear();
+    batch.mesh.texture = texture;
+    return batch.mesh;
   }
 
   // Every atlas page is white at (0, 0), so plain colours share a batch with the text around them.
@@ -216,6 +228,7 @@ class Tessellator {
   void add(const ReservedShape& reserved) { add(*reserved.list); }
 
   DrawData& frame_;
+  std::size_t used_ = 0;  // of the frame's batches
   GlyphAtlas& atlas_;
   const float scale_;
   Rect clip_;  // whole pixels
@@ -225,12 +238,20 @@ class Tessellator {
 
 }  // namespace
 
-DrawData tessellate(std::span<const DrawList* const> layers, Fonts& fonts, Vec2 size,
-                    float pixels_per_point) {
-  DrawData frame{round_to<int>(size.x * pixels_per_point), round_to<int>(size.y * pixels_per_point)};
+void tessellate(std::span<const DrawList* const> layers, Fonts& fonts, Vec2 size, float pixels_per_point,
+                DrawData& frame) {
+  frame.width = round_to<int>(size.x * pixels_per_point);
+  frame.height = round_to<int>(size.y * pixels_per_point);
   Tessellator tessellator(frame, fonts.atlas(), pixels_per_point);
   for (const auto* layer : layers) tessellator.add(*layer);
+  frame.batches.resize(tessellator.batches_used());
   std::erase_if(frame.batches, [](const Batch& batch) { return batch.mesh.indices.empty(); });
+}
+
+DrawData tessellate(std::span<const DrawList* const> layers, Fonts& fonts, Vec2 size,
+                    float pixels_per_point) {
+  DrawData frame;
+  tessellate(layers, fonts, size, pixels_per_point, frame);
   return frame;
 }
 

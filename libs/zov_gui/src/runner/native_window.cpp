@@ -232,7 +232,8 @@ void NativeWindow::draw(const WindowOutput& output, Fonts& fonts, Color backgrou
   }
   if (is(SDL_WINDOW_MINIMIZED) && !wants_screenshot_) return;
   if (output.text_caret && is(SDL_WINDOW_INPUT_FOCUS)) place_input_method(*output.text_caret);
-  renderer_->draw(tessellate(output.layers, fonts, frame_size_, pixels_per_point_), background);
+  tessellate(output.layers, fonts, frame_size_, pixels_per_point_, triangles_);
+  renderer_->draw(triangles_, background);
   if (std::exchange(wants_screenshot_, false))
     input_.screenshot = std::make_shared<Screenshot>(renderer_->read_pixels());
   renderer_->present();

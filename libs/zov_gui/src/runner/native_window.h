@@ -66,6 +66,7 @@ class NativeWindow {
 
   Sdl<SDL_Window> window_;
   std::unique_ptr<Renderer> renderer_;
+  DrawData triangles_;  // of the last frame, kept for their memory
   float pixels_per_point_ = 1;
   // Positions are in points of the first monitor, so that each means one place on a desktop of mixed scales.
   float desktop_scale_ = 1;

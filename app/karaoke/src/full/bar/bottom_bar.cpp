@@ -154,11 +154,13 @@ float volume(gui::Ui& ui, App& app, const Bar& bar) {
 
   const float from = x + 25;
   const float to = from + 72 * e;
+  // A press puts the volume under the pointer, and a drag takes it along.
+  double level_now = app.synth.mixer.volume;
   const gui::Response slider =
-      ui.interact({{from - 4, y - 14}, {to + 6, y + 14}}, ui.id("volume-slider"), gui::Sense::click_and_drag);
+      gui::value_drag(ui, {{from - 4, y - 14}, {to + 6, y + 14}}, ui.id("volume-slider"), level_now,
+                      {.law = gui::Law::linear(0, 1), .inset = {4, 6, 0, 0}});
   held = slider.held();
-  if ((slider.held() || slider.clicked()) && slider.pointer())
-    set_volume(app, (slider.pointer()->x - from) / (to - from));
+  if (slider.changed()) set_volume(app, static_cast<float>(level_now));
   const float shown = std::clamp(app.synth.mixer.volume, 0.0f, 1.0f);
   const gui::Painter& painter = ui.painter();
   painter.fill({{from, y - 2}, {to, y + 2}}, 2, track_colour());

@@ -63,8 +63,8 @@ Palette look_palette(const Palette& skin, UiLook look) {
   return colors;
 }
 
-Color on_text() {
-  return palette().light ? Color::rgb(5, 107, 47) : Color::rgb(210, 255, 228);
+Color on_text(const Palette& colors) {
+  return colors.light ? Color::rgb(5, 107, 47) : Color::rgb(210, 255, 228);
 }
 
 Color veil(int alpha_on_dark, int alpha_on_light) {

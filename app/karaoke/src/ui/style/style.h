@@ -26,7 +26,7 @@ gui::Style build_visuals(const Palette& colors, UiLook look);
 inline constexpr gui::Color on_green = gui::Color::rgb(46, 213, 115);
 inline constexpr gui::Color on_tint = on_green.with_alpha(92);
 // Readable on the tint.
-gui::Color on_text();
+gui::Color on_text(const Palette& colors = palette());
 
 // The modern look's trim.
 inline constexpr gui::Color gold = gui::Color::rgb(245, 197, 24);

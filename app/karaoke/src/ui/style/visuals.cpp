@@ -58,6 +58,9 @@ void set_controls(Style& style, const Palette& colors) {
   style.hovered = {.fill = shades.hovered, .border = {1.2f, colors.accent}};
   style.pressed = {.fill = shades.pressed, .border = {1.2f, colors.accent}, .grow = 1.5f};
   style.open = {.fill = shades.hovered, .border = {1, colors.line}, .grow = -0.5f};
+  // Every chip: green while it is on, in every skin.
+  style.chip = {.fill = colors.raised, .border = {1.5f, colors.line}, .text = colors.text};
+  style.chip_on = {.fill = on_tint, .border = {1.5f, on_green}, .text = on_text(colors)};
   style.set_control_radius(5);
   style.set_text_color(colors.text);
 }

@@ -6,8 +6,6 @@
 namespace zov::player::ui {
 namespace {
 
-constexpr float chip_height = 28;
-
 gui::Response paint_close_button(const gui::Ui& ui, const gui::Response& response, std::string_view tooltip) {
   const gui::Painter& painter = ui.painter();
   if (response.hovered()) painter.fill(response.rect, 2, palette().raised);
@@ -17,15 +15,6 @@ gui::Response paint_close_button(const gui::Ui& ui, const gui::Response& respons
 }
 
 }  // namespace
-
-gui::Response chip(gui::Ui& ui, std::string_view text, bool on, gui::Button options) {
-  options.font = options.font.value_or(13);
-  options.color = options.color.value_or(on ? on_text() : palette().text);
-  options.fill = options.fill.value_or(on ? on_tint : palette().raised);
-  options.stroke = options.stroke.value_or(gui::Stroke{1.5f, on ? on_green : palette().line});
-  if (options.min_size.y == 0 && !options.small) options.min_size.y = chip_height;
-  return gui::button(ui, text, options);
-}
 
 gui::Response choice_card(gui::Ui& ui, std::string_view title, bool selected, std::string_view description) {
   return chip(ui, title, selected, {.font = ui.style().font, .min_size = {84, 30}, .tooltip = description});

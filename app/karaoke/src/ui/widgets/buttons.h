@@ -1,12 +1,14 @@
 // The player's own buttons. What their options leave unset comes from the palette.
 #pragma once
 
-#include "zov_gui/widgets.h"
+#include "zov_gui/chip.h"
 
 namespace zov::player::ui {
 
-// Green while it is on. The caller changes the state.
-gui::Response chip(gui::Ui& ui, std::string_view text, bool on, gui::Button options = {});
+// Green while it is on, from the style that the palette dresses.
+using gui::chip;
+using gui::choice_chip;
+using gui::toggle_chip;
 // A larger chip, for one of a few choices.
 gui::Response choice_card(gui::Ui& ui, std::string_view title, bool selected, std::string_view description);
 

@@ -84,6 +84,23 @@ TEST(Bar, MutesAndGivesTheVolumeBack) {
   EXPECT_EQ(fresh->synth.mixer.volume, 0.8f);
 }
 
+TEST(Bar, TheVolumeSlidesOutAndFollowsThePointer) {
+  TestScreen player;
+  auto& screen = player.screen();
+  screen.hover("ปิดเสียง");
+  const gui::Rect reach = screen.rect_of("ระดับเสียงดนตรี");
+  const auto at =
+      [&](float fraction) {  // the track runs from 4 points inside the left edge to 6 inside the right
+        return gui::Vec2{std::lerp(reach.left() + 4, reach.right() - 6, fraction), reach.center().y};
+      };
+  screen.click(at(0.25f));
+  EXPECT_NEAR(player->synth.mixer.volume, 0.25f, 1e-4f);
+  screen.drag(at(0.25f), at(0.9f));
+  EXPECT_NEAR(player->synth.mixer.volume, 0.9f, 1e-4f);
+  screen.drag(at(0.9f), at(1.5f));
+  EXPECT_EQ(player->synth.mixer.volume, 1);
+}
+
 TEST(Bar, SeeksWhereTheStripIsClicked) {
   TestScreen player;
   queue_song(player, player.write_song({.id = "A1", .title = "ดอกไม้"}));

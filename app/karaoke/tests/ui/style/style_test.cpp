@@ -19,6 +19,23 @@ TEST(Style, OnlyTheUnchangedClassicSkinHasItsHandPickedShades) {
   EXPECT_EQ(build_visuals(colors, UiLook::normal).selection_fill, Color::rgb(61, 95, 208));
 }
 
+TEST(Style, EveryChipIsGreenWhileOnWhateverTheSkinAndLook) {
+  for (const Skin skin : {Skin::classic, Skin::light, Skin::valentine}) {
+    const Palette colors = skin_palette(skin);
+    for (const UiLook look : {UiLook::normal, UiLook::modern, UiLook::classic}) {
+      const gui::Style style = build_visuals(colors, look);
+      EXPECT_EQ(style.chip_on.fill, Color::premultiplied(17, 77, 41, 92));
+      EXPECT_EQ(style.chip_on.border.color, Color::rgb(46, 213, 115));
+      EXPECT_EQ(style.chip_on.border.width, 1.5f);
+      EXPECT_EQ(style.chip_on.text, colors.light ? Color::rgb(5, 107, 47) : Color::rgb(210, 255, 228));
+      EXPECT_EQ(style.chip.fill, colors.raised);
+      EXPECT_EQ(style.chip.border.color, colors.line);
+      EXPECT_EQ(style.chip.text, colors.text);
+      EXPECT_EQ(style.chip.radius, style.idle.radius);
+    }
+  }
+}
+
 TEST(Style, FollowsTheSettingsWithinAFrame) {
   TestScreen player;
   config::Settings& settings = player->settings;
