@@ -85,6 +85,21 @@ install_from_about_page
 wait "$player_pid" || fail "the player ended with code $?"
 await test -e installed
 
+# A player that came back by itself is not ours to wait for, but its window is.
+close_restarted() {
+  await window_of 'ZOVELTA KARAOKE'
+  close_window 'ZOVELTA KARAOKE'
+  local deadline=$((SECONDS + 30))
+  while [ -n "$(window_of 'ZOVELTA KARAOKE')" ]; do
+    ((SECONDS < deadline)) || fail "the restarted player did not close"
+    sleep 0.5
+  done
+}
+no_copies_left() {
+  [ -z "$(find program "$downloads" -name '*.zovnew')" ] || fail "copies were left"
+  [ ! -e "$downloads/apply_patch.sh" ] || fail "the script was left"
+}
+
 # A signed patch of this version: it replaces a file, adds one in a new folder and deletes one.
 rm -rf "$downloads"
 publish latest.json 7.0.0 Setup.exe
@@ -95,6 +110,23 @@ touch program/soundfonts/gone.txt
 python3 "$root/tests/e2e/make_patch.py" site/p2.zovpatch 7.0.0-p2 soundfonts/new/bank.txt=bank.txt \
   notes.txt=notes.txt -soundfonts/gone.txt
 publish patch.json 7.0.0-p2 p2.zovpatch
+
+# With a file where its new folder should be, nothing changes, and the player comes back as it was.
+echo "in the way" >program/soundfonts/new
+start_player
+await test -d "$downloads/stage_2"
+first=$player_pid
+install_from_about_page
+wait "$first" || fail "the player ended with code $?"
+close_restarted
+expect "the file in the way" "$(cat program/soundfonts/new)" "in the way"
+expect "the kept file" "$(cat program/notes.txt)" "old notes"
+[ -e program/soundfonts/gone.txt ] || fail "a patch that failed deleted its file"
+[ ! -e program/patch.level ] || fail "a patch that failed was recorded"
+no_copies_left
+rm program/soundfonts/new
+
+# And once it is out of the way, the patch is found again and goes in.
 start_player
 await test -d "$downloads/stage_2"
 first=$player_pid
@@ -105,16 +137,9 @@ expect "the patch level" "$(cat program/patch.level)" 7.0.0-p2
 expect "the new file" "$(sha256sum <program/soundfonts/new/bank.txt)" "$(sha256sum <bank.txt)"
 expect "the replaced file" "$(cat program/notes.txt)" "new notes"
 [ ! -e program/soundfonts/gone.txt ] || fail "the patch did not delete its file"
-await window_of 'ZOVELTA KARAOKE'
-[ -z "$(find program "$downloads" -name '*.zovnew')" ] || fail "copies were left"
-[ ! -e "$downloads/stage_2" ] && [ ! -e "$downloads/apply_patch.sh" ] || fail "the stage or the script was left"
-# The player came back by itself; it is not ours to wait for, but its window is.
-close_window 'ZOVELTA KARAOKE'
-deadline=$((SECONDS + 30))
-while window_of 'ZOVELTA KARAOKE' >/dev/null && [ -n "$(window_of 'ZOVELTA KARAOKE')" ]; do
-  ((SECONDS < deadline)) || fail "the restarted player did not close"
-  sleep 0.5
-done
+close_restarted
+no_copies_left
+[ ! -e "$downloads/stage_2" ] || fail "the stage was left"
 
 # Killed once it has run for 20 s or more, the next start posts one "closed" report, and a clean end none.
 rm -rf "$downloads"
