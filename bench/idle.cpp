@@ -1,7 +1,8 @@
 // `idle`: the karaoke player in its own window, as `zov_karaoke` runs it, left alone once it has started:
 // the processor time of its UI thread and of the whole process, and the frames it draws, over a stretch in
 // which nothing happens. It needs a display and a sound server (scripts/headless gives both). The tour is
-// taken as done; everything else is as a first start leaves it.
+// taken as done; everything else is as a first start leaves it, the phone remote's server on. With
+// --phone, a phone polls that server's state every 800 ms meanwhile, as the page does.
 #include <pthread.h>
 
 #include <charconv>
@@ -15,6 +16,7 @@
 #include "bench.h"
 #include "full/full_edition.h"
 #include "library/library.h"
+#include "remote/remote_server.h"
 #include "synth/rack.h"
 #include "ui/window/run_player.h"
 #include "zov_base/file.h"
@@ -22,6 +24,7 @@
 #include "zov_base/path.h"
 #include "zov_base/time.h"
 #include "zov_gui/ui.h"
+#include "zov_platform/socket.h"
 
 namespace zov::bench {
 namespace {
@@ -45,6 +48,8 @@ struct Watch {
   std::mutex mutex;
   std::optional<gui::Repainter> repainter;
   clockid_t ui_clock{};
+  std::uint16_t remote_port = 0;  // of the phone remote, with its token; 0 while it is off
+  std::string remote_token;
 };
 
 // The full player, counting the frames that it lays out.
@@ -61,6 +66,11 @@ class WatchedEdition : public player::FullEdition {
     if (!watch_.ready && pthread_getcpuclockid(pthread_self(), &watch_.ui_clock) == 0) {
       const std::scoped_lock lock(watch_.mutex);
       watch_.repainter = root.ctx().repainter();
+      if (app.remote.running) {
+        watch_.remote_port = app.remote.port;
+        const std::scoped_lock hold(app.remote.shared->lock);
+        watch_.remote_token = app.remote.shared->token;
+      }
       watch_.ready = true;
     }
     watch_.settled =
@@ -86,8 +96,22 @@ struct Stretch {
   double settle_s = 0;
 };
 
+// A phone's page: a new connection for each poll of the state.
+void poll_as_a_phone(std::uint16_t port, const std::string& token, std::stop_token stop) {
+  const std::string request = fmt::format("GET /api/state HTTP/1.1\r\nCookie: zov={}\r\n\r\n", token);
+  std::array<std::uint8_t, 16384> buffer;
+  while (!stop.stop_requested()) {
+    if (auto stream = platform::TcpStream::connect({"127.0.0.1", port}, 2s);
+        stream && stream->send_all(request)) {
+      for (auto got = stream->receive(buffer, 2s); got && *got > 0; got = stream->receive(buffer, 2s)) {
+      }
+    }
+    std::this_thread::sleep_for(800ms);
+  }
+}
+
 // On a thread of its own while the player runs: waits for it to settle, measures, and asks it to close.
-Result<Stretch> watch_idle(Watch& watch, double seconds) {
+Result<Stretch> watch_idle(Watch& watch, double seconds, bool phone) {
   const double start = steady_seconds();
   while (!watch.settled || !watch.ready) {
     if (watch.ended) return fail("the player ended before it settled");
@@ -96,6 +120,13 @@ Result<Stretch> watch_idle(Watch& watch, double seconds) {
     std::this_thread::sleep_for(50ms);
   }
   const double settle_s = steady_seconds() - start;
+  std::jthread poller;
+  if (phone) {
+    if (watch.remote_port == 0) return fail("the phone remote's server is off");
+    poller = std::jthread([port = watch.remote_port, token = watch.remote_token](std::stop_token stop) {
+      poll_as_a_phone(port, token, stop);
+    });
+  }
   std::this_thread::sleep_for(calm);
   const clockid_t ui_clock = watch.ui_clock;
 
@@ -118,7 +149,10 @@ void ask_to_close(Watch& watch) {
   if (watch.repainter) watch.repainter->request();
 }
 
-Result<Figures> measure_idle(Arguments arguments) {
+Result<Figures> measure_idle(Arguments given) {
+  std::vector<std::string> arguments(given.begin(), given.end());
+  const bool phone = std::erase(arguments, "--phone") > 0;
+  if (arguments.empty()) return fail("the data folder is missing");
   double seconds = default_seconds;
   if (arguments.size() > 1) {
     const auto& text = arguments[1];
@@ -137,7 +171,7 @@ Result<Figures> measure_idle(Arguments arguments) {
   WatchedEdition edition(host, watch);
   Result<Stretch> stretch = fail("not measured");
   std::thread watcher([&] {
-    stretch = watch_idle(watch, seconds);
+    stretch = watch_idle(watch, seconds, phone);
     ask_to_close(watch);
   });
   const int exit_code = player::ui::run_player({}, host, edition);
@@ -155,7 +189,7 @@ Result<Figures> measure_idle(Arguments arguments) {
   };
 }
 
-const Verb verb("idle", "DATA_FOLDER [SECONDS]", measure_idle);
+const Verb verb("idle", "DATA_FOLDER [SECONDS] [--phone]", measure_idle);
 
 }  // namespace
 }  // namespace zov::bench

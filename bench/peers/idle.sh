@@ -5,3 +5,8 @@
 bound "idle: the UI thread's share of a core" "$(figure ui_thread_core_percent <idle.json)" 1 %
 bound "idle: frames drawn in 20 s" "$(figure frames <idle.json)" 0 frames
 printf '%-44s %8.3f %% (no limit)\n' "idle: the whole process's share of a core" "$(figure process_core_percent <idle.json)"
+# The same with a phone polling the remote's state every 800 ms, for which the UI thread rebuilds it ten
+# times a second and draws a frame each time: held to 3 % of a core.
+"$root/scripts/headless" "$bin/zov_bench" idle phone 20 --phone >phone.json
+bound "idle --phone: the UI thread's share of a core" "$(figure ui_thread_core_percent <phone.json)" 3 %
+printf '%-44s %8.3f %% (no limit)\n' "idle --phone: the whole process's share" "$(figure process_core_percent <phone.json)"

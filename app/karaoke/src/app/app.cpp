@@ -12,6 +12,7 @@
 #include "midi/midi_io.h"
 #include "mix/mix_memory.h"
 #include "record/recording.h"
+#include "remote/remote_server.h"
 #include "rhythm/rhythm.h"
 #include "score/score.h"
 #include "search/overlay.h"
@@ -61,6 +62,7 @@ App::App(const Host& host, Edition& edition)
       score(own<Score>()),
       recording(own<Recording>()),
       session(own<Session>()),
+      remote(own<RemoteServer>()),
       updates(own<update::Updates>()) {}
 
 App::~App() {

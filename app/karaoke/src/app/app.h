@@ -29,6 +29,7 @@ struct OverlayWindow;
 struct PlayQueue;
 class PreviewLoader;
 struct Recording;
+struct RemoteServer;
 struct Rhythm;
 struct Score;
 struct SearchBox;
@@ -77,6 +78,7 @@ class App {
   Score& score;                       // score/score.h
   Recording& recording;               // record/recording.h
   Session& session;                   // session/session.h
+  RemoteServer& remote;               // remote/remote_server.h
   update::Updates& updates;           // update/updates.h
 };
 

@@ -49,6 +49,7 @@ struct Host {
   std::string renderer = "—";        // its kind and the graphics adapter's name
   std::string adapter;               // the graphics adapter's name alone, once the window is open
   std::uintptr_t native_window = 0;  // the owner of dialogs
+  std::uint16_t remote_port = 0;     // the first of the ports that the phone remote tries; 0: no remote
 };
 
 }  // namespace zov::player

@@ -8,6 +8,7 @@
 #include "flow/preload.h"
 #include "i18n/language.h"
 #include "record/recording.h"
+#include "remote/remote_steps.h"
 #include "report/upload.h"
 #include "session/session.h"
 #include "sound/audio_io.h"
@@ -32,6 +33,7 @@ void logic(App& app, double now) {
   use_language(app.settings.language);
   audio_stutter_advice(app);
   poll_jobs(app);
+  apply_remote(app);
   poll_recording(app);
   sync_engine_settings(app);
   app.edition.logic(app);

@@ -8,6 +8,7 @@
 #include "library/library.h"
 #include "library/library_steps.h"
 #include "midi/midi_io.h"
+#include "remote/remote_steps.h"
 #include "rhythm/rhythm.h"
 #include "session/session.h"
 #include "sound/start_sound.h"
@@ -34,6 +35,7 @@ void start_up(App& app, const Args& args, const std::optional<std::string>& stor
   scan_first_folder(app, args.library);
   add_test_songs(app);
   if (args.song) start_requested_song(app, *args.song);
+  start_remote_server(app);
 }
 
 }  // namespace zov::player

@@ -55,6 +55,7 @@ Host system_host() {
       .keep_awake = platform::keep_awake,
       .write_report = report::write,
       .processors = processor_count(),
+      .remote_port = 8080,
   };
 }
 

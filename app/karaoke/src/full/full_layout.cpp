@@ -4,6 +4,7 @@
 #include "full/about/about_page.h"
 #include "full/bar/bar_panel.h"
 #include "full/full_edition.h"
+#include "full/remote/remote_window.h"
 #include "full/screen2/second_screen.h"
 #include "full/tour/tour.h"
 #include "ui/background/backdrop.h"
@@ -32,6 +33,8 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   root.central_panel([&](gui::Ui& stage) { ui::karaoke_screen(stage, app); });
   timer.lap(FrameBucket::stage);
   ui::live_box(ctx, app);
+  ui::remote_badge(ctx, app);
+  ui::remote_window(ctx, app);
 
   ui::overlay_window(ctx, app, [&](gui::Ui& page) { ui::about_page(page, app); });
   ui::toast_stack(ctx, app);

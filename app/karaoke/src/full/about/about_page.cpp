@@ -145,6 +145,8 @@ constexpr Credit credits[] = {
     {"libjpeg-turbo", "รูปภาพ JPEG", "BSD"},
     {"stb_image_resize, stb_image_write", "ย่อขยายและบันทึกรูปภาพ", "MIT / Public Domain"},
     {"SQLite", "คลังเพลง", "Public Domain"},
+    {"libsodium", "รหัสเข้าใช้ของรีโมตมือถือ", "ISC"},
+    {"QR Code generator", "คิวอาร์โค้ดของรีโมตมือถือ", "MIT"},
     {"fmt, tl::expected", "จัดรูปข้อความและผลลัพธ์", "MIT / CC0"},
     {"Noto Sans, Noto Sans Thai, Noto Sans Lao, Trirong", "ฟอนต์", "SIL Open Font License"},
     {"Lucide", "ไอคอน", "ISC"},

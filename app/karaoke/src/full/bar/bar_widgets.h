@@ -29,6 +29,7 @@ inline constexpr std::string_view sound_aids = "\uE6BC";
 inline constexpr std::string_view singer = "\uE349";
 inline constexpr std::string_view guitar = "\uE55F";
 inline constexpr std::string_view medley = "\uE55A";
+inline constexpr std::string_view remote = "\uE0B9";
 }  // namespace glyph
 
 inline constexpr gui::Vec2 button_size{32, 36};

@@ -13,6 +13,7 @@
 #include "full/bar/bar_widgets.h"
 #include "full/bar/bottom_bar.h"
 #include "full/bar/record_buttons.h"
+#include "remote/remote_server.h"
 #include "search/overlay.h"
 #include "search/search_box.h"
 #include "sound/sound_actions.h"
@@ -138,6 +139,10 @@ std::vector<BarItem> command_items(const App& app) {
            locked ? "โหมดแสดง: เปิดอยู่ — ปุ่มอันตรายถูกล็อก คลิกเพื่อปิดโหมด"
                   : "โหมดแสดง: ปิดอยู่ — คลิกเพื่อเปิด ล็อกตั้งค่า ล้างคิว ปิดโปรแกรม กันกดพลาดระหว่างโชว์ (Ctrl Shift P)"},
       {.key = "queue", .face = bar::glyph::queue, .command = 1, .tooltip = "คิวเพลง (↑)"},
+      {.key = "remote",
+       .face = bar::glyph::remote,
+       .state = phone_connected(app.remote) || app.remote.window_open,
+       .tooltip = "ควบคุมผ่านมือถือ / แท็บเล็ต"},
   };
 }
 
@@ -171,6 +176,10 @@ void act(gui::Ui& ui, App& app, const BarItem& item) {
   if (item.command == 2) return run_command(app, Command::list_commands);
   const std::string_view key = item.key;
   if (key == "mini") return toggle_mini_mode(app, ctx);
+  if (key == "remote") {
+    app.remote.window_open = !app.remote.window_open;
+    return;
+  }
   constexpr std::pair<std::string_view, Command> commands[] = {
       {"full", Command::full_screen},  {"melody", Command::melody},    {"chords", Command::chords},
       {"score", Command::score},       {"level", Command::auto_level}, {"medley", Command::medley},

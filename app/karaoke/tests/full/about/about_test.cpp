@@ -74,18 +74,20 @@ TEST(About, HidesTheStageBehindIt) {
             ui::palette().glass);
 }
 
-// Only what the player is built with, and the pictures' helpers among them.
+// What the player is built with, the pictures' and the phone remote's helpers among them.
 TEST(About, CreditsTheLibrariesThePlayerUses) {
   TestScreen player;
   auto& screen = player.screen();
   open_overlay(player, OverlayPage::about);
   screen.settle();
   screen.click("สร้างด้วย");
-  screen.wheel(screen.rect_of("สร้างด้วย").center(), -40);
   screen.settle();
-  for (const char* used : {"HarfBuzz", "RtAudio, RtMidi", "stb_image_resize, stb_image_write", "SQLite"})
+  // Each is hovered, which scrolls it into view first.
+  for (const char* used : {"HarfBuzz", "RtAudio, RtMidi", "stb_image_resize, stb_image_write", "SQLite",
+                           "libsodium", "QR Code generator"}) {
+    screen.hover(used);
     EXPECT_TRUE(screen.shows(used)) << used;
-  for (const char* unused : {"libsodium", "QR Code generator"}) EXPECT_FALSE(screen.shows(unused)) << unused;
+  }
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ TEST(ToastStack, KeepsToTheRoomAboveTheBar) {
   EXPECT_TRUE(screen.shows("fourth"));
   EXPECT_FALSE(screen.shows("first"));
   for (const auto* name : {"second", "third", "fourth"}) {
-    if (const auto shown = screen.find(name)) EXPECT_LE(shown->bottom(), size.y - 74) << name;
+    if (const auto shown = screen.find(name)) {
+      EXPECT_LE(shown->bottom(), size.y - 74) << name;
+    }
   }
 }
 

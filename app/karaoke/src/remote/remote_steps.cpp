@@ -1,0 +1,389 @@
+#include "remote/remote_steps.h"
+
+#include <cmath>
+
+#include "app/app.h"
+#include "app/host.h"
+#include "command/command.h"
+#include "config/settings.h"
+#include "flow/now_playing.h"
+#include "flow/play_queue.h"
+#include "flow/start_song.h"
+#include "library/library.h"
+#include "mix/mix_memory.h"
+#include "remote/remote_server.h"
+#include "synth/levels.h"
+#include "synth/mixer.h"
+#include "synth/readings.h"
+#include "synth/transport.h"
+#include "zov_base/numeric.h"
+#include "zov_json/json.h"
+#include "zov_json/writer.h"
+#include "zov_synth/engine/engine_live.h"
+#include "zov_synth/engine/strip_eq.h"
+#include "zov_synth/instrument/drum_map.h"
+
+namespace zov::player {
+namespace {
+
+constexpr std::size_t most_results = 60;
+constexpr double state_interval = 0.1;    // seconds, while a phone is heard
+constexpr double connected_frames = 0.1;  // the next frame, while a phone is heard
+constexpr float curve_rate = 48000;
+constexpr std::size_t curve_points = 161;
+constexpr float curve_limit_db = 18;
+
+// Thai in this file is data: the drum pieces' names as the page shows them, in the order of `DrumPiece`.
+constexpr std::array<std::string_view, synth::drum_piece_count> piece_names{
+    "กระเดื่อง", "สแนร์",  "ไฮแฮท", "ทอมสูง", "แครช 1", "อื่นๆ",    "คาวเบล",
+    "ทอมกลาง", "ทอมต่ำ", "ไรด์",   "สแปลช", "ไชน่า",   "แครช 2", "ไรด์เบล",
+};
+
+bool is_blank(std::string_view text) {
+  return text.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos;
+}
+
+void run_search(App& app) {
+  RemoteServer& server = app.remote;
+  const auto& db = app.library.db();
+  server.results_revision = db.revision();
+  server.results.clear();
+  if (is_blank(server.query)) return;
+  auto hits = db.search(server.query);
+  if (hits.size() > most_results) hits.resize(most_results);
+  server.results = std::move(hits);
+}
+
+// The strips that a phone addresses: channels, then drum pieces.
+struct StripRef {
+  StripKind kind;
+  std::size_t index;
+  std::size_t channel;
+};
+
+std::optional<StripRef> strip_of(std::uint64_t number) {
+  if (number < channel_count) return StripRef{StripKind::channel, number, number};
+  if (number >= remote::first_drum_strip && number < remote::first_drum_strip + synth::drum_piece_count) {
+    return StripRef{StripKind::piece, number - remote::first_drum_strip, drum_channel};
+  }
+  return std::nullopt;
+}
+
+// The bands and filters: touching any of them switches the strip's EQ on.
+float* eq_field(synth::StripParams& strip, std::string_view name) {
+  const std::pair<std::string_view, float*> fields[] = {
+      {"hpf_hz", &strip.hpf_hz},       {"lpf_hz", &strip.lpf_hz},         {"eq_low_hz", &strip.eq_low_hz},
+      {"eq_low_db", &strip.eq_low_db}, {"eq_mid_hz", &strip.eq_mid_hz},   {"eq_mid_db", &strip.eq_mid_db},
+      {"eq_mid_q", &strip.eq_mid_q},   {"eq_hmid_hz", &strip.eq_hmid_hz}, {"eq_hmid_db", &strip.eq_hmid_db},
+      {"eq_hmid_q", &strip.eq_hmid_q}, {"eq_high_hz", &strip.eq_high_hz}, {"eq_high_db", &strip.eq_high_db},
+  };
+  for (const auto& [field_name, field] : fields) {
+    if (field_name == name) return field;
+  }
+  return nullptr;
+}
+
+void apply_strip(App& app, const remote::cmd::Strip& command) {
+  if (is_mix_locked(app)) return;
+  const auto ref = strip_of(command.strip);
+  if (!ref) return;
+  const synth::StripParams* current = find_strip(app.synth, ref->kind, ref->index);
+  if (!current) return;
+  synth::StripParams strip = *current;
+  const double v = command.value;
+  const std::string_view field = command.field;
+  if (field == "gain_db") {
+    strip.gain_db = static_cast<float>(v);
+  } else if (field == "pan") {
+    strip.pan = static_cast<float>(std::clamp(v, -1.0, 1.0)) - channel_pan(app.synth, ref->channel);
+  } else if (field == "mute") {
+    strip.mute = v > 0.5;
+  } else if (field == "solo") {
+    strip.solo = v > 0.5;
+  } else if (field == "eq_on") {
+    strip.eq_off = !(v > 0.5);
+  } else if (field == "reset") {
+    strip = {};
+  } else if (float* band = eq_field(strip, field)) {
+    *band = static_cast<float>(v);
+    strip.eq_off = false;
+  } else {
+    return;
+  }
+  strip = strip.clamp();
+  if (strip != *current) set_strip(app.synth, ref->kind, ref->index, strip);
+}
+
+template <class Command>
+bool position_in(const std::deque<songdb::Song>& songs, const Command& command) {
+  return command.position < songs.size();
+}
+
+struct Applier {
+  App& app;
+
+  void operator()(const remote::cmd::Search& search) const {
+    app.remote.query = search.query;
+    run_search(app);
+  }
+  void operator()(const remote::cmd::Play& play) const {
+    const auto& results = app.remote.results;
+    const auto& songs = app.library.db().songs();
+    if (play.position >= results.size() || results[play.position] >= songs.size()) return;
+    songdb::Song song = songs[results[play.position]];
+    if (play.enqueue) {
+      queue_song(app, std::move(song));
+    } else {
+      start_song(app, std::move(song));
+    }
+  }
+  void operator()(remote::cmd::Toggle) const {
+    if (app.playing.current) run_command(app, Command::play_pause);
+  }
+  void operator()(remote::cmd::Stop) const { run_command(app, Command::stop); }
+  void operator()(remote::cmd::Next) const { run_command(app, Command::next); }
+  void operator()(const remote::cmd::Key& key) const { set_key(app.synth, key.semitones); }
+  void operator()(const remote::cmd::Speed& speed) const { set_speed(app.synth, speed.factor); }
+  void operator()(const remote::cmd::Volume& volume) const {
+    set_master_volume(app.synth, std::clamp(volume.level, 0.0f, 1.0f));
+  }
+  void operator()(const remote::cmd::Strip& strip) const { apply_strip(app, strip); }
+  void operator()(const remote::cmd::QPlay& entry) const {
+    if (position_in(app.queue.songs, entry)) play_queued(app, entry.position);
+  }
+  void operator()(const remote::cmd::QRemove& entry) const {
+    if (position_in(app.queue.songs, entry)) remove_queued(app.queue, entry.position);
+  }
+  void operator()(const remote::cmd::Seek& seek_to) const {
+    if (!app.synth.transport.song) return;
+    seek(app.synth, std::clamp(seek_to.seconds, 0.0, song_length(app.synth)));
+  }
+  void operator()(const remote::cmd::Detail& detail) const { app.remote.detail = detail.strip; }
+  void operator()(remote::cmd::View) const {}
+};
+
+void write_hex(json::Writer& out, config::Rgb rgb) {
+  out.string(fmt::format("#{:02x}{:02x}{:02x}", rgb[0], rgb[1], rgb[2]));
+}
+
+void write_peaks(json::Writer& out, synth::Frame peaks) {
+  out.begin_array();
+  out.number(meter_fraction(peaks.left));
+  out.number(meter_fraction(peaks.right));
+  out.end_array();
+}
+
+void write_curve(json::Writer& out, const synth::StripParams& strip) {
+  // The stages are designed once, and only their response is asked at each point.
+  const auto stages = synth::strip_eq_stages(strip, curve_rate);
+  out.begin_array();
+  for (std::size_t k = 0; k < curve_points; ++k) {
+    const double hz = 20 * std::pow(1000.0, static_cast<double>(k) / (curve_points - 1));
+    const float db = bounded(synth::chain_response_db(stages, curve_rate, static_cast<float>(hz)),
+                             -curve_limit_db, curve_limit_db);
+    out.number(std::round(static_cast<double>(db) * 10) / 10);
+  }
+  out.end_array();
+}
+
+bool piece_used(const SynthControl& synth, std::size_t piece) {
+  const auto& notes = synth.transport.drum_notes;
+  for (std::size_t key = 0; key < notes.size(); ++key) {
+    if (notes[key] && synth::index_of(synth::general_midi_drum_pieces[key]) == piece) return true;
+  }
+  return false;
+}
+
+void write_strip(json::Writer& out, const App& app, std::size_t number, const StripRef& ref) {
+  const SynthControl& synth = app.synth;
+  const synth::StripParams& strip = *find_strip(synth, ref.kind, ref.index);
+  const bool melody_silenced =
+      ref.kind == StripKind::channel && ref.index == melody_channel && synth.mixer.melody_off;
+  const bool silenced = strip.mute || melody_silenced;
+  const bool used = ref.kind == StripKind::channel ? channel_live_program(synth, ref.index).has_value()
+                                                   : piece_used(synth, ref.index);
+  out.begin_object();
+  if (app.remote.detail == number) {
+    out.key("curve");
+    write_curve(out, strip);
+  }
+  out.member("eq_high_db", strip.eq_high_db);
+  out.member("eq_high_hz", strip.eq_high_hz);
+  out.member("eq_hmid_db", strip.eq_hmid_db);
+  out.member("eq_hmid_hz", strip.eq_hmid_hz);
+  out.member("eq_hmid_q", strip.eq_hmid_q);
+  out.member("eq_low_db", strip.eq_low_db);
+  out.member("eq_low_hz", strip.eq_low_hz);
+  out.member("eq_mid_db", strip.eq_mid_db);
+  out.member("eq_mid_hz", strip.eq_mid_hz);
+  out.member("eq_mid_q", strip.eq_mid_q);
+  out.member("eq_on", !strip.eq_off);
+  out.member("gain_db", strip.gain_db);
+  out.member("group", ref.kind == StripKind::channel ? 0 : 1);
+  out.member("hpf_hz", strip.hpf_hz);
+  out.member("lpf_hz", strip.lpf_hz);
+  out.member("mute", strip.mute);
+  out.member("name", std::string(ref.kind == StripKind::piece ? piece_names[ref.index] : ""));
+  out.member("number", ref.kind == StripKind::channel ? std::to_string(ref.index + 1) : std::string{});
+  out.member("pan", std::clamp(channel_pan(synth, ref.channel) + strip.pan, -1.0f, 1.0f));
+  out.key("peaks");
+  write_peaks(out, silenced ? synth::Frame{} : strip_peaks(synth, ref.kind, ref.index));
+  out.member("s", number);
+  out.member("silenced", silenced);
+  out.member("solo", strip.solo);
+  out.member("used", used);
+  out.end_object();
+}
+
+void write_master(json::Writer& out, const App& app) {
+  const float volume = app.synth.mixer.volume;
+  out.begin_object();
+  out.member("db", volume_db(volume));
+  out.member("group", 2);
+  out.member("master", true);
+  out.member("name", std::string("รวม"));
+  out.member("number", std::string());
+  out.key("peaks");
+  write_peaks(out, app.synth.live.main_peak.load());
+  out.member("s", remote::master_strip);
+  out.member("used", true);
+  out.member("vol", volume);
+  out.end_object();
+}
+
+void write_theme(json::Writer& out, const RemoteTheme& theme) {
+  out.begin_object();
+  const auto colour = [&](std::string_view name, config::Rgb rgb) {
+    out.key(name);
+    write_hex(out, rgb);
+  };
+  colour("accent", theme.accent);
+  colour("danger", theme.danger);
+  colour("dim", theme.dim);
+  colour("glass", theme.glass);
+  colour("ink", theme.ink);
+  out.member("light", theme.light);
+  colour("line", theme.line);
+  colour("on", {0x2e, 0xd5, 0x73});
+  colour("panel", theme.panel);
+  colour("raised", theme.raised);
+  colour("sung", theme.sung);
+  colour("text", theme.text);
+  out.end_object();
+}
+
+void write_song(json::Writer& out, const songdb::Song& song, std::size_t position, bool with_key) {
+  out.begin_object();
+  out.member("artist", song.artist);
+  out.member("i", position);
+  out.member("id", song.id);
+  if (with_key) {
+    out.key("key");
+    if (song.key) {
+      out.string(*song.key);
+    } else {
+      out.null();
+    }
+  }
+  out.member("title", song.title);
+  out.end_object();
+}
+
+void store_state(App& app) {
+  std::string state = remote_state_json(app);
+  {
+    const std::scoped_lock hold(app.remote.shared->lock);
+    app.remote.shared->state.swap(state);
+  }
+  app.remote.last_state_time = app.now;
+}
+
+}  // namespace
+
+void start_remote_server(App& app) {
+  if (app.settings.remote_on) start_remote(app.remote);
+}
+
+void apply_remote_command(App& app, const remote::RemoteCmd& command) {
+  std::visit(Applier{app}, command);
+}
+
+void apply_remote(App& app) {
+  RemoteServer& server = app.remote;
+  if (!server.running) return;
+  std::deque<remote::RemoteCmd> commands;
+  {
+    const std::scoped_lock hold(server.shared->lock);
+    commands.swap(server.shared->commands);
+  }
+  for (const auto& command : commands) apply_remote_command(app, command);
+  bool changed = !commands.empty();
+
+  // The results are positions in the catalogue: after a scan they would name other songs.
+  if (server.results_revision != app.library.db().revision()) {
+    run_search(app);
+    changed = true;
+  }
+
+  if (phone_connected(server)) {
+    if (!server.was_connected) server.window_open = false;
+    server.was_connected = true;
+    app.host.repaint(connected_frames);
+    if (changed || app.now - server.last_state_time > state_interval) store_state(app);
+  } else {
+    server.was_connected = false;
+    if (changed) store_state(app);
+  }
+}
+
+std::string remote_state_json(const App& app) {
+  const RemoteServer& server = app.remote;
+  const SynthControl& synth = app.synth;
+  const auto& songs = app.library.db().songs();
+  const auto* current = app.playing.current ? &app.playing.current->song : nullptr;
+  const bool has_song = static_cast<bool>(synth.transport.song);
+
+  json::Writer out;
+  out.begin_object();
+  out.member("artist", current ? current->artist : std::string{});
+  out.member("duration", has_song ? song_length(synth) : 0.0);
+  out.member("id", current ? current->id : std::string{});
+  out.member("key", synth.transport.key);
+  out.member("loaded", current != nullptr);
+  out.member("locked", current != nullptr && is_mix_locked(app));
+  out.member("melodyOff", synth.mixer.melody_off);
+  out.member("mx", false);
+  out.member("pc", !app.settings.mixer_folded);
+  out.member("playing", synth.transport.play_state == PlayState::playing);
+  out.member("query", server.query);
+  out.key("queue");
+  out.begin_array();
+  for (std::size_t i = 0; i < app.queue.songs.size(); ++i) write_song(out, app.queue.songs[i], i, false);
+  out.end_array();
+  out.key("results");
+  out.begin_array();
+  for (std::size_t p = 0; p < server.results.size(); ++p) {
+    if (server.results[p] < songs.size()) write_song(out, songs[server.results[p]], p, true);
+  }
+  out.end_array();
+  out.member("scanning",
+             app.library.is_scanning() || app.library.is_checking() || app.library.is_indexing_lyrics());
+  out.member("songs", songs.size());
+  out.member("speed", synth.transport.speed);
+  out.key("strips");
+  out.begin_array();
+  for (std::size_t number = 0; number < remote::first_drum_strip + synth::drum_piece_count; ++number) {
+    if (const auto ref = strip_of(number)) write_strip(out, app, number, *ref);
+  }
+  write_master(out, app);
+  out.end_array();
+  out.key("theme");
+  write_theme(out, server.theme);
+  out.member("time", has_song ? song_position(synth) : 0.0);
+  out.member("title", current ? current->title : std::string{});
+  out.member("volume", synth.mixer.volume);
+  out.end_object();
+  return out.take();
+}
+
+}  // namespace zov::player

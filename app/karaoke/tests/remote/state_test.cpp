@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "config/settings.h"
+#include "flow/play_queue.h"
+#include "remote/remote_server.h"
+#include "remote/remote_steps.h"
+#include "support/test_app.h"
+#include "synth/mixer.h"
+#include "zov_json/value.h"
+
+namespace zov::player {
+namespace {
+
+json::Value read(const std::string& text) {
+  auto value = json::read<json::Value>(text);
+  EXPECT_TRUE(value) << text;
+  return value ? *value : json::Value{};
+}
+
+// Every object's keys in ascending byte order: a small scanner of the text, which tracks strings and depth.
+bool keys_in_order(std::string_view text) {
+  std::vector<std::string> last{""};
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c == '{') last.emplace_back();
+    if (c == '}') last.pop_back();
+    if (c != '"') continue;
+    std::string word;
+    for (++at; text[at] != '"'; ++at) {
+      if (text[at] == '\\') ++at;
+      word += text[at];
+    }
+    if (text[at + 1] != ':') continue;
+    if (!last.back().empty() && !(last.back() < word)) return false;
+    last.back() = word;
+  }
+  return true;
+}
+
+const json::Value& strip_numbered(const json::Value& state, double s) {
+  for (const auto& strip : *state["strips"].get<json::Value::Array>()) {
+    if (strip["s"].number() == s) return strip;
+  }
+  static const json::Value none;
+  return none;
+}
+
+TEST(RemoteState, TellsOfAnIdlePlayer) {
+  TestApp player;
+  const auto text = remote_state_json(player);
+  EXPECT_TRUE(keys_in_order(text)) << text;
+  const auto state = read(text);
+  EXPECT_EQ(*state["loaded"].get<bool>(), false);
+  EXPECT_EQ(*state["playing"].get<bool>(), false);
+  EXPECT_EQ(*state["title"].get<std::string>(), "");
+  EXPECT_EQ(state["time"].number(), 0);
+  EXPECT_EQ(state["duration"].number(), 0);
+  EXPECT_EQ(*state["mx"].get<bool>(), false);
+  EXPECT_EQ(state["strips"].get<json::Value::Array>()->size(), 31u);
+  EXPECT_EQ(*state["theme"]["ink"].get<std::string>(), "#030409");
+  EXPECT_EQ(*state["theme"]["on"].get<std::string>(), "#2ed573");
+  const auto& master = strip_numbered(state, 100);
+  EXPECT_EQ(master["db"].number(), 0);  // unity, 0.8
+  EXPECT_EQ(*master["master"].get<bool>(), true);
+  EXPECT_EQ(master["curve"].get<json::Value::Array>(), nullptr);
+}
+
+TEST(RemoteState, CarriesTheQueueTheResultsAndOneCurve) {
+  TestApp player;
+  for (int i = 0; i < 100; ++i)
+    player->queue.songs.push_back({.id = fmt::format("Q{}", i), .title = "<b>&\"x</b>"});
+  auto& remote = player->remote;
+  player.write_song("K1");
+  player.scan_songs();
+  remote.results = {0, 99999};  // the second was removed from the catalogue since
+  remote.detail = 3;
+  set_strip(player->synth, StripKind::channel, 5, {.mute = true});
+  set_master_volume(player->synth, 0.4f);
+
+  const auto text = remote_state_json(player);
+  EXPECT_TRUE(keys_in_order(text));
+  const auto state = read(text);
+  const auto& queue = *state["queue"].get<json::Value::Array>();
+  ASSERT_EQ(queue.size(), 100u);
+  EXPECT_EQ(queue[99]["i"].number(), 99);
+  EXPECT_EQ(*queue[0]["title"].get<std::string>(), "<b>&\"x</b>");
+  const auto& results = *state["results"].get<json::Value::Array>();
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0]["i"].number(), 0);
+  EXPECT_TRUE(results[0]["key"].get<std::nullptr_t>() || results[0]["key"].get<std::string>());
+
+  EXPECT_EQ(strip_numbered(state, 3)["curve"].get<json::Value::Array>()->size(), 161u);
+  EXPECT_EQ(strip_numbered(state, 4)["curve"].get<json::Value::Array>(), nullptr);
+  const auto& muted = strip_numbered(state, 5);
+  EXPECT_EQ(*muted["silenced"].get<bool>(), true);
+  EXPECT_EQ(muted["peaks"].get<json::Value::Array>()->at(0).number(), 0);
+  EXPECT_NEAR(*strip_numbered(state, 100)["db"].number(), -12.04, 0.01);
+}
+
+TEST(RemoteState, SilencesTheMelodyStripWhileTheMelodyIsOff) {
+  TestApp player;
+  set_melody_off(player->synth, true);
+  const auto state = read(remote_state_json(player));
+  EXPECT_EQ(*strip_numbered(state, 8)["silenced"].get<bool>(), true);
+  EXPECT_EQ(*strip_numbered(state, 8)["mute"].get<bool>(), false);
+  EXPECT_EQ(*strip_numbered(state, 7)["silenced"].get<bool>(), false);
+}
+
+}  // namespace
+}  // namespace zov::player

@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""Drives the phone remote's page in a headless Chromium over WebDriver, as a phone on the room's Wi-Fi would:
+phone_page.py ADDRESS SHOTS_FOLDER. It prints one line per check and exits 1 at the first that fails.
+The player's own steps (its toast, its window, its badge) are checked by the script that runs this one."""
+
+import json
+import os
+import socket
+import subprocess
+import sys
+import time
+import urllib.request
+
+ADDRESS, SHOTS = sys.argv[1], sys.argv[2]
+PORTRAIT, LANDSCAPE = (390, 844), (844, 390)
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+class Browser:
+    def __init__(self):
+        self.port = free_port()
+        self.driver = subprocess.Popen(["chromedriver", f"--port={self.port}"], stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+        arguments = ["--headless=new", "--disable-gpu", "--hide-scrollbars", "--lang=th"]
+        if os.geteuid() == 0:
+            arguments.append("--no-sandbox")
+        for _ in range(100):
+            try:
+                self.session = self.call("POST", "/session", {"capabilities": {"alwaysMatch": {
+                    "browserName": "chrome",
+                    "goog:chromeOptions": {"args": arguments, "mobileEmulation": {
+                        "deviceMetrics": {"width": PORTRAIT[0], "height": PORTRAIT[1], "pixelRatio": 2, "touch": True},
+                        "userAgent": "Mozilla/5.0 (Linux; Android 14) Mobile"}}}}})["sessionId"]
+                return
+            except OSError:
+                time.sleep(0.1)
+        raise RuntimeError("chromedriver did not answer")
+
+    def call(self, method, path, body=None):
+        data = json.dumps(body).encode() if body is not None else None
+        request = urllib.request.Request(f"http://127.0.0.1:{self.port}{path}", data=data, method=method,
+                                         headers={"Content-Type": "application/json"})
+        with urllib.request.urlopen(request, timeout=60) as answer:
+            return json.loads(answer.read())["value"]
+
+    def do(self, method, path, body=None):
+        return self.call(method, f"/session/{self.session}{path}", body)
+
+    def script(self, code, *arguments):
+        return self.do("POST", "/execute/sync", {"script": code, "args": list(arguments)})
+
+    def go(self, address):
+        self.do("POST", "/url", {"url": address})
+
+    def size(self, width, height):
+        self.do("POST", "/goog/cdp/execute", {"cmd": "Emulation.setDeviceMetricsOverride", "params": {
+            "width": width, "height": height, "deviceScaleFactor": 2, "mobile": True,
+            "screenOrientation": {"type": "portraitPrimary" if height > width else "landscapePrimary",
+                                  "angle": 0 if height > width else 90}}})
+        time.sleep(0.6)
+
+    def shot(self, name):
+        import base64
+        with open(os.path.join(SHOTS, name), "wb") as picture:
+            picture.write(base64.b64decode(self.do("GET", "/screenshot")))
+
+    def quit(self):
+        try:
+            self.do("DELETE", "")
+        finally:
+            self.driver.kill()
+
+
+def wait_for(what, test, limit=10):
+    until = time.time() + limit
+    while time.time() < until:
+        value = test()
+        if value:
+            return value
+        time.sleep(0.1)
+    print(f"FAILED: {what}")
+    sys.exit(1)
+
+
+def passed(what):
+    print(f"ok: {what}", flush=True)
+
+
+def state(browser):
+    return browser.script("return fetch('/api/state').then(r => r.json())")
+
+
+browser = Browser()
+try:
+    browser.go(ADDRESS)
+    wait_for("the page shows the catalogue", lambda: "เพลง)" in browser.script("return $('res').textContent"))
+    passed("the page opened from the address")
+
+    browser.script("const q = $('q'); q.value = 'ZOVTEST'; q.dispatchEvent(new Event('input'));")
+    rows = wait_for("typing lists the test songs",
+                    lambda: browser.script("return document.querySelectorAll('#res .row').length"))
+    passed(f"typing ZOVTEST lists {rows} songs")
+    browser.shot("phone_search.png")
+    browser.script("[...document.querySelectorAll('#res button')].find(b => b.textContent === 'จองคิว').click()")
+    wait_for("the booked button reads ✓", lambda: "✓" in browser.script("return $('res').textContent"))
+    wait_for("the player sings the booked song", lambda: state(browser)["loaded"])
+    passed("จองคิว started the song on the player")
+    browser.shot("phone_booked.png")
+
+    browser.script("const q = $('q'); q.value = 'x</b>'; q.dispatchEvent(new Event('input'));")
+    wait_for("the song with markup in its title is found",
+             lambda: '<b>&"x</b>' in browser.script("return $('res').textContent"))
+    wait_for("its title is text, not markup", lambda: browser.script("return $('res').querySelector('b') === null"))
+    browser.shot("phone_markup.png")
+    passed('a title of <b>&"x</b> reads as it stands')
+
+    browser.script("$('nmix').click()")
+    time.sleep(0.5)
+    wait_for("portrait shows the rotate hint",
+             lambda: browser.script("return getComputedStyle($('rot')).display") == "flex")
+    browser.shot("phone_portrait_mixer.png")
+    passed("portrait shows the rotate hint")
+
+    browser.size(*LANDSCAPE)
+    wait_for("landscape draws the strips", lambda: browser.script("return document.querySelectorAll('#mrow canvas').length"))
+    time.sleep(0.5)
+    browser.shot("phone_landscape_mixer.png")
+    passed("landscape draws {} strips".format(browser.script("return document.querySelectorAll('#mrow canvas').length")))
+
+    before = next(s for s in state(browser)["strips"] if s["s"] == 0)["gain_db"]
+    browser.script("""
+        const canvas = document.querySelector('#mrow canvas');
+        const r = canvas.getBoundingClientRect();
+        const at = f => ({clientX: r.left + r.width * 0.25, clientY: r.top + r.height * f, pointerId: 1, bubbles: true});
+        canvas.dispatchEvent(new PointerEvent('pointerdown', at(0.4)));
+        canvas.dispatchEvent(new PointerEvent('pointermove', at(0.3)));
+        canvas.dispatchEvent(new PointerEvent('pointerup', at(0.3)));""")
+    wait_for("dragging channel 1's fader changes its strip",
+             lambda: next(s for s in state(browser)["strips"] if s["s"] == 0)["gain_db"] != before)
+    passed("dragging channel 1's fader changed the player's strip")
+
+    browser.script("openDetail(3)")
+    points = wait_for("the detail strip carries its curve", lambda: len(
+        next(s for s in state(browser)["strips"] if s["s"] == 3).get("curve", [])))
+    wait_for("the curve has 161 points", lambda: points == 161)
+    time.sleep(0.4)
+    browser.shot("phone_detail.png")
+    passed("the detail panel's curve has 161 points")
+finally:
+    browser.quit()
