@@ -5,10 +5,12 @@
 #include "app/shell.h"
 #include "app/toasts.h"
 #include "config/settings_file.h"
+#include "flow/feel_windows.h"
 #include "flow/medley.h"
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
 #include "library/library.h"
+#include "media/media.h"
 #include "midi/midi_io.h"
 #include "mix/mix_memory.h"
 #include "record/recording.h"
@@ -47,6 +49,7 @@ App::App(const Host& host, Edition& edition)
       toasts(own<Toasts>()),
       dialogs(own<Dialogs>()),
       overlay(own<OverlayWindow>()),
+      feel(own<FeelWindows>()),
       library(own<Library>()),
       search(own<SearchBox>()),
       previews(own<PreviewLoader>()),
@@ -63,7 +66,8 @@ App::App(const Host& host, Edition& edition)
       recording(own<Recording>()),
       session(own<Session>()),
       remote(own<RemoteServer>()),
-      updates(own<update::Updates>()) {}
+      updates(own<update::Updates>()),
+      media(own<Media>()) {}
 
 App::~App() {
   while (!records_.empty()) records_.pop_back();

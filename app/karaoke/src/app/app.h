@@ -20,8 +20,10 @@ class Edition;
 class Library;
 struct AudioIo;
 struct Dialogs;
+struct FeelWindows;
 struct Host;
 struct Medley;
+struct Media;
 struct MidiIo;
 struct MixMemory;
 struct NowPlaying;
@@ -63,6 +65,7 @@ class App {
   Toasts& toasts;                     // app/toasts.h
   Dialogs& dialogs;                   // app/dialogs.h
   OverlayWindow& overlay;             // search/overlay.h
+  FeelWindows& feel;                  // flow/feel_windows.h
   Library& library;                   // library/library.h
   SearchBox& search;                  // search/search_box.h
   PreviewLoader& previews;            // search/preview_loader.h
@@ -80,6 +83,7 @@ class App {
   Session& session;                   // session/session.h
   RemoteServer& remote;               // remote/remote_server.h
   update::Updates& updates;           // update/updates.h
+  Media& media;                       // media/media.h
 };
 
 }  // namespace zov::player

@@ -20,6 +20,9 @@ enum class DialogKind {
   background_folder,
   background_video,
   drum_sound,  // the slot is the drum piece
+  music_folder,
+  intermission_files,
+  intermission_folder,
 };
 
 struct DialogRequest {

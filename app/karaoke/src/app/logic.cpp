@@ -7,6 +7,9 @@
 #include "flow/play_queue.h"
 #include "flow/preload.h"
 #include "i18n/language.h"
+#include "media/media_steps.h"
+#include "media/video_player.h"
+#include "midi/midi_apply.h"
 #include "record/recording.h"
 #include "remote/remote_steps.h"
 #include "report/upload.h"
@@ -34,10 +37,15 @@ void logic(App& app, double now) {
   audio_stutter_advice(app);
   poll_jobs(app);
   apply_remote(app);
+  mp3_tick(app);
+  poll_intermission(app);
+  run_intermission(app);
+  video_tick(app, false);
   poll_recording(app);
   sync_engine_settings(app);
   app.edition.logic(app);
   watch_microphone(app);
+  apply_midi_binds(app);
   save_session(app);
   watch_output(app);
   poll_preload(app);

@@ -7,6 +7,7 @@
 #include "flow/start_song.h"
 #include "library/library.h"
 #include "library/library_steps.h"
+#include "media/media_steps.h"
 #include "midi/midi_io.h"
 #include "remote/remote_steps.h"
 #include "rhythm/rhythm.h"
@@ -21,6 +22,7 @@ void begin_start_up(App& app) {
 
 void start_up(App& app, const Args& args, const std::optional<std::string>& stored_settings) {
   const bool first_run = !load_settings(app, args, stored_settings);
+  make_media_players(app);
   start_rhythm_threads(app);
   start_session_writer(app);
 

@@ -126,6 +126,14 @@ std::vector<BarItem> command_items(const App& app) {
                         "คลิกขวา: เลือกระดับ)"
                       : "ปรับเสียงเพลงให้ดังเท่ากัน: ปิดอยู่ — คลิกเพื่อให้โปรแกรมปรับความดังให้เองทุกเพลง (คลิกขวา: "
                         "เลือกระดับ)"},
+      {.key = "inter",
+       .face = bar::glyph::intermission,
+       .state = settings.inter_on,
+       .tooltip = settings.inter_on
+                      ? "โหมดคั่นเวลา: เปิดอยู่ — เปิดเพลงพื้นหลังเองเมื่อไม่มีเพลงในคิว หยุดเองเมื่อมีเพลงเล่น (คลิกเพื่อปิด · "
+                        "คลิกขวา: เลือกเพลงและความดัง)"
+                      : "โหมดคั่นเวลา: ปิดอยู่ — คลิกเพื่อเปิด เปิดเพลงพื้นหลังจากไฟล์ MP3 ที่เลือกเมื่อไม่มีเพลงในคิว (คลิกขวา: "
+                        "เลือกเพลงและความดัง)"},
       {.key = "medley",
        .face = bar::glyph::medley,
        .state = !settings.medley,
@@ -181,9 +189,9 @@ void act(gui::Ui& ui, App& app, const BarItem& item) {
     return;
   }
   constexpr std::pair<std::string_view, Command> commands[] = {
-      {"full", Command::full_screen},  {"melody", Command::melody},    {"chords", Command::chords},
-      {"score", Command::score},       {"level", Command::auto_level}, {"medley", Command::medley},
-      {"perform", Command::show_lock},
+      {"full", Command::full_screen},   {"melody", Command::melody},     {"chords", Command::chords},
+      {"score", Command::score},        {"level", Command::auto_level},  {"medley", Command::medley},
+      {"inter", Command::intermission}, {"perform", Command::show_lock},
   };
   const auto* found = std::ranges::find(commands, key, &std::pair<std::string_view, Command>::first);
   if (found != std::end(commands)) run_command(app, found->second);
