@@ -25,6 +25,7 @@
 #include "sound/audio_io.h"
 #include "stems/stems.h"
 #include "synth/synth_control.h"
+#include "update/updates.h"
 
 namespace zov::player {
 
@@ -67,6 +68,7 @@ App::App(const Host& host, Edition& edition)
       recording(own<Recording>()),
       session(own<Session>()),
       remote(own<RemoteServer>()),
+      updates(own<update::Updates>()),
       media(own<Media>()) {}
 
 App::~App() {

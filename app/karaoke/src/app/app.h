@@ -10,6 +10,10 @@ struct Settings;
 class ConfigFile;
 }  // namespace zov::config
 
+namespace zov::update {
+struct Updates;
+}  // namespace zov::update
+
 namespace zov::player {
 
 class Edition;
@@ -80,6 +84,7 @@ class App {
   Recording& recording;               // record/recording.h
   Session& session;                   // session/session.h
   RemoteServer& remote;               // remote/remote_server.h
+  update::Updates& updates;           // update/updates.h
   Media& media;                       // media/media.h
 };
 

@@ -12,11 +12,13 @@
 #include "midi/midi_apply.h"
 #include "record/recording.h"
 #include "remote/remote_steps.h"
+#include "report/upload.h"
 #include "session/session.h"
 #include "sound/audio_io.h"
 #include "sound/watch.h"
 #include "synth/synth_control.h"
 #include "synth/transport.h"
+#include "update/updates.h"
 
 namespace zov::player {
 namespace {
@@ -48,6 +50,8 @@ void logic(App& app, double now) {
   watch_output(app);
   poll_preload(app);
   keep_awake_during_show(app);
+  update::poll_update(app);
+  report::send_reports(app);
 }
 
 }  // namespace zov::player

@@ -22,6 +22,7 @@
 #include "synth/rack.h"
 #include "synth/stem_mixer.h"
 #include "synth/transport.h"
+#include "update/updates.h"
 #include "zov_base/file.h"
 #include "zov_base/path.h"
 #include "zov_i18n/tr.h"
@@ -36,6 +37,7 @@ void report_failed_start(App& app, const songdb::Song& song, const std::string& 
                                  "\"ดาวน์โหลดเลย\" ในหน้าเกี่ยวกับ หรือโหลดที่ {}",
                                  song.id, *needed, program_version, site_address()));
     app.overlay.open = {.page = OverlayPage::about};
+    update::start_check(app, true);
     return;
   }
   // Named as the host booked it: by its code and title. A file that has gone, as with a drive pulled out,

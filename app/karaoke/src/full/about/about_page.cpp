@@ -1,5 +1,7 @@
 #include "full/about/about_page.h"
 
+#include "full/about/update_section.h"
+
 #include "app/app.h"
 #include "app/host.h"
 #include "app/product.h"
@@ -235,11 +237,18 @@ void header(gui::Ui& ui, App& app) {
     row.column([&](gui::Ui& column) {
       gui::label(column, product_name, {.font = 22, .color = palette().text});
       column.row([&](gui::Ui& line) {
-        gui::label(line, trf("ZOV_KARAOKE · เวอร์ชัน {}", program_version), {.color = palette().dim});
+        version_line(line, app);
         contact_button(line, app);
       });
     });
   });
+}
+
+gui::Frame about_panel() {
+  return {.padding = {14, 14, 10, 10},
+          .fill = palette().raised,
+          .stroke = {1, palette().light ? gui::Color::rgba(0, 0, 0, 40) : gui::Color::rgba(60, 60, 60, 60)},
+          .fill_width = true};
 }
 
 void grid_of(gui::Ui& ui, std::string_view id, auto rows) {
@@ -260,6 +269,8 @@ void about_page(gui::Ui& ui, App& app) {
   ui.frame({.padding = {22, 22, 18, 18}}, [&](gui::Ui& page) {
     page.set_spacing({8, 6});
     header(page, app);
+    page.space(10);
+    page.frame(about_panel(), [&](gui::Ui& panel) { about_update_section(panel, app); });
     page.space(10);
     section_row(page, icon_screen, tr("เครื่องนี้"));
     grid_of(page, "about-system", [&](gui::Ui& grid) { about_system_rows(grid, app); });
