@@ -56,6 +56,7 @@ zov_dependency(sodium libsodium)
 zov_dependency(sqlite sqlite3)
 zov_dependency(turbojpeg libturbojpeg)
 zov_dependency(vorbis vorbisfile)
+zov_dependency(zlib zlib)
 zov_dependency(vorbis_encoder vorbisenc vorbis ogg)  # for test files only
 if(NOT WIN32)
   zov_dependency(alsa alsa)  # only to keep it from printing

@@ -5,12 +5,15 @@
 #include "app/shell.h"
 #include "app/toasts.h"
 #include "config/settings_file.h"
+#include "flow/feel_windows.h"
 #include "flow/medley.h"
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
 #include "library/library.h"
+#include "media/media.h"
 #include "midi/midi_io.h"
 #include "mix/mix_memory.h"
+#include "mix/mixer_window.h"
 #include "record/recording.h"
 #include "remote/remote_server.h"
 #include "rhythm/rhythm.h"
@@ -22,6 +25,7 @@
 #include "sound/audio_io.h"
 #include "stems/stems.h"
 #include "synth/synth_control.h"
+#include "update/updates.h"
 
 namespace zov::player {
 
@@ -46,6 +50,7 @@ App::App(const Host& host, Edition& edition)
       toasts(own<Toasts>()),
       dialogs(own<Dialogs>()),
       overlay(own<OverlayWindow>()),
+      feel(own<FeelWindows>()),
       library(own<Library>()),
       search(own<SearchBox>()),
       previews(own<PreviewLoader>()),
@@ -54,6 +59,7 @@ App::App(const Host& host, Edition& edition)
       midi(own<MidiIo>()),
       rhythm(own<Rhythm>()),
       mix(own<MixMemory>()),
+      mixer_window(own<MixerWindow>()),
       queue(own<PlayQueue>()),
       playing(own<NowPlaying>()),
       medley(own<Medley>()),
@@ -61,7 +67,9 @@ App::App(const Host& host, Edition& edition)
       score(own<Score>()),
       recording(own<Recording>()),
       session(own<Session>()),
-      remote(own<RemoteServer>()) {}
+      remote(own<RemoteServer>()),
+      updates(own<update::Updates>()),
+      media(own<Media>()) {}
 
 App::~App() {
   while (!records_.empty()) records_.pop_back();

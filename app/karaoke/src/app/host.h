@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "media/web_view.h"
 #include "zov_platform/dialogs.h"
 
 namespace zov::synth::audio {
@@ -25,6 +26,7 @@ struct Folders {
   std::optional<std::string> music;
   std::optional<std::string> recordings;        // where recordings go; unset: the user's own Music folder
   std::vector<std::string> per_user;            // writable, for when the program's own folder is not
+  std::optional<std::string> update;            // downloaded updates: this user's own, made when needed
   std::vector<std::string> system_sound_fonts;  // the last resort for a bank
 
   // A file of the data folder, when there is one.
@@ -46,8 +48,10 @@ struct Host {
   std::function<void(std::string_view kind, std::string_view text)> write_report;  // may be empty
   std::size_t processors = 1;
   std::string renderer = "—";        // its kind and the graphics adapter's name
+  std::string adapter;               // the graphics adapter's name alone, once the window is open
   std::uintptr_t native_window = 0;  // the owner of dialogs
   std::uint16_t remote_port = 0;     // the first of the ports that the phone remote tries; 0: no remote
+  WebViewMaker web_views;            // empty where the system has none
 };
 
 }  // namespace zov::player

@@ -7,13 +7,18 @@
 #include "flow/play_queue.h"
 #include "flow/preload.h"
 #include "i18n/language.h"
+#include "media/media_steps.h"
+#include "media/video_player.h"
+#include "midi/midi_apply.h"
 #include "record/recording.h"
 #include "remote/remote_steps.h"
+#include "report/upload.h"
 #include "session/session.h"
 #include "sound/audio_io.h"
 #include "sound/watch.h"
 #include "synth/synth_control.h"
 #include "synth/transport.h"
+#include "update/updates.h"
 
 namespace zov::player {
 namespace {
@@ -32,14 +37,21 @@ void logic(App& app, double now) {
   audio_stutter_advice(app);
   poll_jobs(app);
   apply_remote(app);
+  mp3_tick(app);
+  poll_intermission(app);
+  run_intermission(app);
+  video_tick(app, false);
   poll_recording(app);
   sync_engine_settings(app);
   app.edition.logic(app);
   watch_microphone(app);
+  apply_midi_binds(app);
   save_session(app);
   watch_output(app);
   poll_preload(app);
   keep_awake_during_show(app);
+  update::poll_update(app);
+  report::send_reports(app);
 }
 
 }  // namespace zov::player

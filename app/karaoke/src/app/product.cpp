@@ -6,6 +6,10 @@ std::string_view site_address() {
   return ZOV_SITE;
 }
 
+std::string_view release_key() {
+  return ZOV_RELEASE_KEY;
+}
+
 std::string_view contact_address() {
   return ZOV_CONTACT_PAGE;
 }

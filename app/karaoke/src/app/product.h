@@ -11,6 +11,9 @@ inline constexpr std::string_view program_version = "7.0.0";
 
 // The build option ZOV_SITE; empty when the build has none.
 std::string_view site_address();
+// The build option ZOV_RELEASE_KEY: the public half of the key that signs releases and patches, 64 hex
+// digits. Empty when the build has none, and then no update is taken.
+std::string_view release_key();
 // The build options ZOV_CONTACT_PAGE and ZOV_SHOP_PAGE, web addresses; empty when the build has none.
 std::string_view contact_address();
 std::string_view shop_address();

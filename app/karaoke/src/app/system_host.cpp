@@ -2,6 +2,9 @@
 
 #include <chrono>
 
+#include "report/reports.h"
+#include "update/download.h"
+
 #include "zov_base/file.h"
 #include "zov_base/folder.h"
 #include "zov_base/path.h"
@@ -24,6 +27,7 @@ Folders system_folders() {
       .program = platform::program_folder(),
       .working = resolved_path("."),
       .music = platform::music_folder(),
+      .update = update::update_folder(),
       .system_sound_fonts = {"/usr/share/sounds/sf2", "/usr/share/soundfonts", "/usr/local/share/soundfonts"},
   };
   for (const auto& base :
@@ -49,6 +53,7 @@ Host system_host() {
       .unix_time = unix_seconds,
       .unix_ticks = unix_ticks,
       .keep_awake = platform::keep_awake,
+      .write_report = report::write,
       .processors = processor_count(),
       .remote_port = 8080,
   };

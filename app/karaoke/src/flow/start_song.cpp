@@ -19,7 +19,10 @@
 #include "score/score.h"
 #include "search/overlay.h"
 #include "stems/stem_start.h"
+#include "synth/rack.h"
+#include "synth/stem_mixer.h"
 #include "synth/transport.h"
+#include "update/updates.h"
 #include "zov_base/file.h"
 #include "zov_base/path.h"
 #include "zov_i18n/tr.h"
@@ -34,6 +37,7 @@ void report_failed_start(App& app, const songdb::Song& song, const std::string& 
                                  "\"ดาวน์โหลดเลย\" ในหน้าเกี่ยวกับ หรือโหลดที่ {}",
                                  song.id, *needed, program_version, site_address()));
     app.overlay.open = {.page = OverlayPage::about};
+    update::start_check(app, true);
     return;
   }
   // Named as the host booked it: by its code and title. A file that has gone, as with a drive pulled out,
@@ -112,6 +116,9 @@ bool start_song(App& app, songdb::Song song) {
   CurrentSong& next = prepared->song;
   load_engine(app, *prepared);
   start_stems(app, next.doc, std::move(prepared->stems));
+  // A song that the instruments play waits for the sound files still being read, rather than go by unheard,
+  // as it would on a slow computer that is given a song at its start.
+  if (!app.synth.stems.mode && awaits_sounds(app.synth)) hold(app.synth, Hold::sounds);
   // Each of the next four may set key and speed, and the later one wins.
   set_up_rhythm_key_and_speed(app);
   choose_song_mix(app, song.uid, next.doc.mix);

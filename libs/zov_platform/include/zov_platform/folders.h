@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "zov_base/result.h"
+
 namespace zov::platform {
 
 std::optional<std::string> environment_variable(std::string_view name);
@@ -18,6 +20,13 @@ std::optional<std::string> home_folder();
 std::optional<std::string> music_folder();
 // The system's and the user's font folders; some may not exist.
 std::vector<std::string> font_folders();
+
+// Where this user's passing files go: %TEMP% on Windows, the user's cache folder on Linux (where the
+// system's temporary folder is shared by every user).
+std::optional<std::string> user_temporary_folder();
+// Makes a folder, or takes one that is there, that only this user may enter. Refuses a link, or a folder
+// of another user.
+Result<> make_private_folder(std::string_view path);
 
 // The running program's file, and its folder.
 std::string program_path();

@@ -1,6 +1,7 @@
 // Other programs, started from an absolute path and a list of arguments: no shell, no console window.
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@ namespace zov::platform {
 struct Command {
   std::string program;
   std::vector<std::string> arguments;
+  // Joined by spaces as they stand, for a program that reads its own command line, as Windows' command
+  // shell does; each argument is then the caller's to quote. Elsewhere each argument is passed whole.
+  bool arguments_as_written = false;
 };
 
 // A program whose output and error output we read. Dropping it ends the program.
@@ -39,8 +43,17 @@ struct Finished {
   int exit_code = 0;
   std::string output;
   std::string errors;
+  bool output_cut = false;  // it grew past the limit, and the program was ended
 };
-Result<Finished> run_to_end(const Command& command);
+Result<Finished> run_to_end(const Command& command,
+                            std::size_t output_limit = std::numeric_limits<std::size_t>::max());
+
+// Hands `input` to the program's standard input, closes it and returns the exit code. What the program
+// writes is dropped. A program that stops reading early is no failure here: its exit code tells.
+Result<int> run_with_input(const Command& command, ByteSpan input);
+
+// Lets the user run the file: on Windows every file may be started already.
+Result<> make_executable(std::string_view path);
 
 // Starts a program that goes on by itself, also after this one has ended.
 Result<> start_detached(const Command& command);

@@ -18,6 +18,16 @@ struct Memory {
 };
 Memory physical_memory();
 
+// This process's number, as the system's tools show it.
+std::uint64_t process_id();
+
+// Whole seconds since the computer started.
+std::uint64_t seconds_since_system_start();
+
+// The system's own name for this installation (/etc/machine-id, MachineGuid); empty when there is none.
+// It is private: hash it before it leaves the computer.
+std::string installation_id();
+
 // The graphics adapter that Direct3D draws with. Empty where there is no Direct3D.
 std::string direct3d_adapter_name();
 

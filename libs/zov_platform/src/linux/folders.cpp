@@ -1,9 +1,15 @@
 #include "zov_platform/folders.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 
 #include "system.h"
 #include "zov_base/file.h"
+#include "zov_base/folder.h"
 #include "zov_base/path.h"
 #include "zov_base/text.h"
 
@@ -49,6 +55,26 @@ std::optional<std::string> music_folder() {
     }
   }
   return path::join(*home, "Music");
+}
+
+std::optional<std::string> user_temporary_folder() {
+  return base_folder("XDG_CACHE_HOME", ".cache");
+}
+
+Result<> make_private_folder(std::string_view path) {
+  const std::string folder(path);
+  ZOV_TRY(create_folders(path::parent(folder)));
+  if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+    return fail(std::error_code(errno, std::generic_category()));
+  // Opened without following a link, so that what is checked is what is changed.
+  const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (handle < 0) return fail(std::error_code(errno, std::generic_category()));
+  struct stat facts {};
+  const bool ours = fstat(handle, &facts) == 0 && S_ISDIR(facts.st_mode) && facts.st_uid == geteuid() &&
+                    fchmod(handle, 0700) == 0;
+  close(handle);
+  if (!ours) return fail(std::make_error_code(std::errc::permission_denied));
+  return {};
 }
 
 std::vector<std::string> font_folders() {

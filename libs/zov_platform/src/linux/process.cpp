@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,16 +51,24 @@ struct Pipe {
   int writing = -1;
 };
 
-Result<pid_t> spawn(const Command& command, int output, int errors) {
+// -1 for a stream that goes to or comes from nowhere.
+Result<pid_t> spawn(const Command& command, int input, int output, int errors) {
   std::vector<char*> argv{const_cast<char*>(command.program.c_str())};
   for (const auto& argument : command.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
 
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&files, output, STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&files, errors, STDERR_FILENO);
+  const auto connect = [&](int end, int stream, int mode) {
+    if (end < 0) {
+      posix_spawn_file_actions_addopen(&files, stream, "/dev/null", mode, 0);
+    } else {
+      posix_spawn_file_actions_adddup2(&files, end, stream);
+    }
+  };
+  connect(input, STDIN_FILENO, O_RDONLY);
+  connect(output, STDOUT_FILENO, O_WRONLY);
+  connect(errors, STDERR_FILENO, O_WRONLY);
   posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
 
   // With SIGPIPE back to its default, a tool that writes to us ends even when we are killed outright.
@@ -81,6 +90,33 @@ Result<pid_t> spawn(const Command& command, int output, int errors) {
   return id;
 }
 
+// Waits for the program to end; with WNOWAIT among the options it is left to be reaped later.
+int exit_code_of(pid_t id, int options = 0) {
+  constexpr int signal_exit_base = 128;
+  siginfo_t ending{};
+  uninterrupted([&] { return waitid(P_PID, id, &ending, WEXITED | options); });
+  return ending.si_code == CLD_EXITED ? ending.si_status : signal_exit_base + ending.si_status;
+}
+
+// A reader that has gone raises SIGPIPE, which would end us: it is held back on this thread, and the one
+// that was raised is taken before it is let through again.
+void write_all(int end, ByteSpan bytes) {
+  sigset_t pipe_signal;
+  sigset_t before;
+  sigemptyset(&pipe_signal);
+  sigaddset(&pipe_signal, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipe_signal, &before);
+  while (!bytes.empty()) {
+    const auto written = uninterrupted([&] { return ::write(end, bytes.data(), bytes.size()); });
+    if (written <= 0) break;
+    bytes = bytes.subspan(static_cast<std::size_t>(written));
+  }
+  const timespec no_wait{};
+  while (sigtimedwait(&pipe_signal, nullptr, &no_wait) == SIGPIPE) {
+  }
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+}
+
 // The process is only reaped by the destructor, so that `kill` can never hit a stranger with its number.
 class PosixChild final : public Child {
  public:
@@ -93,7 +129,7 @@ class PosixChild final : public Child {
   Result<> launch(const Command& command) {
     ZOV_TRY(output_.open());
     ZOV_TRY(errors_.open());
-    id_ = ZOV_TRY(spawn(command, output_.writing, errors_.writing));
+    id_ = ZOV_TRY(spawn(command, -1, output_.writing, errors_.writing));
     Pipe::close_end(output_.writing);
     Pipe::close_end(errors_.writing);
     return {};
@@ -106,12 +142,7 @@ class PosixChild final : public Child {
 
   void kill() override { ::kill(id_, SIGKILL); }
 
-  int wait() override {
-    constexpr int signal_exit_base = 128;
-    siginfo_t ending{};
-    uninterrupted([&] { return waitid(P_PID, id_, &ending, WEXITED | WNOWAIT); });
-    return ending.si_code == CLD_EXITED ? ending.si_status : signal_exit_base + ending.si_status;
-  }
+  int wait() override { return exit_code_of(id_, WNOWAIT); }
 
  private:
   pid_t id_ = 0;
@@ -127,13 +158,31 @@ Result<std::unique_ptr<Child>> Child::start(const Command& command) {
   return child;
 }
 
+Result<int> run_with_input(const Command& command, ByteSpan input) {
+  Pipe pipe;
+  ZOV_TRY(pipe.open());
+  const pid_t id = ZOV_TRY(spawn(command, pipe.reading, -1, -1));
+  Pipe::close_end(pipe.reading);
+  write_all(pipe.writing, input);
+  Pipe::close_end(pipe.writing);
+  return exit_code_of(id);
+}
+
+Result<> make_executable(std::string_view path) {
+  struct stat facts {};
+  const std::string file(path);
+  if (stat(file.c_str(), &facts) != 0 || chmod(file.c_str(), (facts.st_mode & 07777) | S_IXUSR) != 0)
+    return fail_with_errno();
+  return {};
+}
+
 Result<> start_detached(const Command& command) {
   // Those started earlier are reaped here, so that a long night leaves no trail of zombies.
   static std::mutex mutex;
   static std::vector<pid_t> started;
   const std::lock_guard lock(mutex);
   std::erase_if(started, [](pid_t id) { return waitpid(id, nullptr, WNOHANG) != 0; });
-  started.push_back(ZOV_TRY(spawn(command, STDOUT_FILENO, STDERR_FILENO)));
+  started.push_back(ZOV_TRY(spawn(command, -1, STDOUT_FILENO, STDERR_FILENO)));
   return {};
 }
 

@@ -3,6 +3,7 @@
 #include <shlobj.h>
 
 #include "system.h"
+#include "zov_base/folder.h"
 #include "zov_base/path.h"
 #include "zov_platform/win32.h"
 
@@ -42,6 +43,18 @@ std::optional<std::string> home_folder() {
 
 std::optional<std::string> music_folder() {
   return known_folder(FOLDERID_Music);
+}
+
+// %TEMP% is the user's own.
+std::optional<std::string> user_temporary_folder() {
+  wchar_t folder[MAX_PATH + 1] = {};
+  const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
+  if (length == 0 || length > MAX_PATH) return std::nullopt;
+  return win32::narrow(folder);
+}
+
+Result<> make_private_folder(std::string_view path) {
+  return create_folders(path);
 }
 
 std::vector<std::string> font_folders() {

@@ -4,6 +4,7 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 
@@ -35,7 +36,8 @@ std::string quoted(std::string_view argument) {
 
 Result<Handle> create_process(const Command& command, STARTUPINFOW startup) {
   auto line = quoted(command.program);
-  for (const auto& argument : command.arguments) line += " " + quoted(argument);
+  for (const auto& argument : command.arguments)
+    line += " " + (command.arguments_as_written ? argument : quoted(argument));
   startup.cb = sizeof startup;
   const bool inherits = startup.dwFlags & STARTF_USESTDHANDLES;
   PROCESS_INFORMATION process{};
@@ -57,6 +59,26 @@ Result<Handle> open_pipe(Handle& reading) {
   return Handle(ends[1]);
 }
 
+// Keeps the writing end and returns the reading end, which a child can inherit.
+Result<Handle> open_input_pipe(Handle& writing) {
+  HANDLE ends[2];
+  if (!CreatePipe(&ends[0], &ends[1], nullptr, 0)) return fail(last_error());
+  writing.reset(ends[1]);
+  SetHandleInformation(ends[0], HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+  return Handle(ends[0]);
+}
+
+Result<Handle> open_nowhere() {
+  SECURITY_ATTRIBUTES inherited{.nLength = sizeof inherited, .bInheritHandle = TRUE};
+  const HANDLE nowhere = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
+                                     OPEN_EXISTING, 0, nullptr);
+  if (nowhere == INVALID_HANDLE_VALUE) return fail(last_error());
+  return Handle(nowhere);
+}
+
+// A child inherits every inheritable handle, so two must not be started at once.
+std::mutex starting;
+
 // The system ends a job's processes when its last handle closes, and so also when we crash.
 Handle job_that_ends_with_us() {
   Handle job(CreateJobObjectW(nullptr, nullptr));
@@ -73,8 +95,6 @@ class WindowsChild final : public Child {
   }
 
   Result<> launch(const Command& command) {
-    // A child inherits every inheritable handle, so two must not be started at once.
-    static std::mutex starting;
     const std::lock_guard lock(starting);
     const auto output = ZOV_TRY(open_pipe(output_));
     const auto errors = ZOV_TRY(open_pipe(errors_));
@@ -121,6 +141,35 @@ Result<std::unique_ptr<Child>> Child::start(const Command& command) {
   auto child = std::make_unique<WindowsChild>();
   ZOV_TRY(child->launch(command));
   return child;
+}
+
+Result<int> run_with_input(const Command& command, ByteSpan input) {
+  Handle writing;
+  Handle process;
+  {
+    const std::lock_guard lock(starting);
+    const auto reading = ZOV_TRY(open_input_pipe(writing));
+    const auto nowhere = ZOV_TRY(open_nowhere());
+    process = ZOV_TRY(create_process(command, {.dwFlags = STARTF_USESTDHANDLES,
+                                               .hStdInput = reading.get(),
+                                               .hStdOutput = nowhere.get(),
+                                               .hStdError = nowhere.get()}));
+  }
+  while (!input.empty()) {
+    DWORD written = 0;
+    const auto chunk = static_cast<DWORD>(std::min<std::size_t>(input.size(), 1 << 20));
+    if (!WriteFile(writing.get(), input.data(), chunk, &written, nullptr) || written == 0) break;
+    input = input.subspan(written);
+  }
+  writing.reset();
+  DWORD exit_code = 1;
+  WaitForSingleObject(process.get(), INFINITE);
+  GetExitCodeProcess(process.get(), &exit_code);
+  return static_cast<int>(exit_code);
+}
+
+Result<> make_executable(std::string_view) {
+  return {};
 }
 
 Result<> start_detached(const Command& command) {

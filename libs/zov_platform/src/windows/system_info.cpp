@@ -38,6 +38,24 @@ Memory physical_memory() {
   return {.total = status.ullTotalPhys, .available = status.ullAvailPhys};
 }
 
+std::uint64_t process_id() {
+  return GetCurrentProcessId();
+}
+
+std::uint64_t seconds_since_system_start() {
+  return GetTickCount64() / 1000;
+}
+
+std::string installation_id() {
+  wchar_t value[128] = {};
+  DWORD size = sizeof value;
+  if (RegGetValueW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Cryptography", L"MachineGuid",
+                   RRF_RT_REG_SZ | RRF_SUBKEY_WOW6464KEY, nullptr, value, &size) != ERROR_SUCCESS) {
+    return {};
+  }
+  return win32::narrow(value);
+}
+
 std::string direct3d_adapter_name() {
   IDXGIFactory6* factory = nullptr;
   if (FAILED(CreateDXGIFactory1(IID_PPV_ARGS(&factory)))) return {};

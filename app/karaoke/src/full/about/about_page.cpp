@@ -1,5 +1,7 @@
 #include "full/about/about_page.h"
 
+#include "full/about/update_section.h"
+
 #include "app/app.h"
 #include "app/host.h"
 #include "app/product.h"
@@ -172,6 +174,25 @@ void about_credits(gui::Ui& ui) {
              {.font = 12, .color = palette().dim, .overflow = gui::Overflow::wrap});
 }
 
+// The user's part in what is played, in Thai as it is translated, then in English as it stands.
+void about_notice(gui::Ui& ui) {
+  const auto paragraph = [&](std::string_view text, float size) {
+    gui::label(ui, text,
+               {.font = size,
+                .color = palette().dim,
+                .overflow = gui::Overflow::wrap,
+                .width = ui.available_width()});
+  };
+  paragraph(tr("ผู้ใช้ต้องรับผิดชอบสิทธิ์ในเพลง เนื้อร้อง วิดีโอ และเสียงที่นำมาใช้กับโปรแกรมนี้เอง "
+               "โปรแกรมไม่รองรับไฟล์คาราโอเกะของโปรแกรมอื่นที่เข้ารหัสหรือป้องกันการคัดลอกไว้"),
+            12);
+  paragraph(
+      verbatim("Users are responsible for the rights to the songs, lyrics, videos and sounds they use with "
+               "this program. Karaoke files of other programs that are encrypted or copy-protected are "
+               "not supported."),
+      11);
+}
+
 void open_page(App& app, std::string_view address) {
   if (auto opened = platform::open_address(address); !opened)
     notify_error(app.toasts, opened.error().message);
@@ -216,11 +237,18 @@ void header(gui::Ui& ui, App& app) {
     row.column([&](gui::Ui& column) {
       gui::label(column, product_name, {.font = 22, .color = palette().text});
       column.row([&](gui::Ui& line) {
-        gui::label(line, trf("ZOV_KARAOKE · เวอร์ชัน {}", program_version), {.color = palette().dim});
+        version_line(line, app);
         contact_button(line, app);
       });
     });
   });
+}
+
+gui::Frame about_panel() {
+  return {.padding = {14, 14, 10, 10},
+          .fill = palette().raised,
+          .stroke = {1, palette().light ? gui::Color::rgba(0, 0, 0, 40) : gui::Color::rgba(60, 60, 60, 60)},
+          .fill_width = true};
 }
 
 void grid_of(gui::Ui& ui, std::string_view id, auto rows) {
@@ -242,6 +270,8 @@ void about_page(gui::Ui& ui, App& app) {
     page.set_spacing({8, 6});
     header(page, app);
     page.space(10);
+    page.frame(about_panel(), [&](gui::Ui& panel) { about_update_section(panel, app); });
+    page.space(10);
     section_row(page, icon_screen, tr("เครื่องนี้"));
     grid_of(page, "about-system", [&](gui::Ui& grid) { about_system_rows(grid, app); });
     page.space(12);
@@ -256,6 +286,8 @@ void about_page(gui::Ui& ui, App& app) {
     help_section(page, icon_warning, "ถ้าโปรแกรมมีปัญหา", problem_lines, 12);
     gui::collapsing(page, fmt::format("{}  {}", icon_parts, tr("สร้างด้วย")), {},
                     [&](gui::Ui& body) { about_credits(body); });
+    page.space(12);
+    about_notice(page);
   });
 }
 

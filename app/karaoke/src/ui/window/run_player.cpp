@@ -9,6 +9,9 @@
 #include "app/system_host.h"
 #include "config/settings_file.h"
 #include "report/crash_log.h"
+#include "report/crash_marker.h"
+#include "report/reports.h"
+#include "report/upload.h"
 #include "ui/window/frame.h"
 #include "window_icon.h"
 #include "zov_base/path.h"
@@ -55,8 +58,10 @@ class PlayerWindow : public gui::Program {
 void prepare_process(const Host& host) {
   if (const auto& data = host.folders.data) {
     if (const auto older = older_data_folder()) adopt_older_data(*older, *data);
+    report::reports_dir(*data);
     report::install_crash_log(*data, host.write_report);
   }
+  report::check_previous();
   platform::process_power();
   platform::return_large_blocks();
   song::set_program_version(*song::parse_version(program_version));
@@ -67,6 +72,7 @@ Result<> run_window(const Args& args, Host& host, Edition& edition) {
   begin_start_up(app);
   const EditionInfo info = edition.info();
   const bool direct3d = edition.choose_renderer() == Renderer::direct3d12;
+  report::start_upload();
   const gui::RunOptions options = {
       .title = std::string(product_name),
       .size = {info.window.width, info.window.height},
@@ -79,6 +85,7 @@ Result<> run_window(const Args& args, Host& host, Edition& edition) {
     host.repaint = [repainter = startup.ctx.repainter()](double delay) { repainter.request(delay); };
     host.renderer =
         fmt::format("{} · {}", direct3d ? "SDL · DirectX 12" : "OpenGL (SDL)", startup.adapter_name);
+    host.adapter = startup.adapter_name;
     host.native_window = reinterpret_cast<std::uintptr_t>(startup.native_window);
     return std::make_unique<PlayerWindow>(app, args, startup);
   });
@@ -87,6 +94,7 @@ Result<> run_window(const Args& args, Host& host, Edition& edition) {
 Result<> play(const Args& args, const std::vector<std::string>& arguments, Host& host, Edition& edition) {
   prepare_process(host);
   const auto ran = run_window(args, host, edition);
+  report::mark_closed();
   if (ran) return {};
 
   const std::string& error = ran.error().message;

@@ -48,8 +48,7 @@ TEST(About, CountsTheSongsFoldersAndBanksInTheLanguageChosen) {
   }
 }
 
-// The sound system that plays and what this build draws with; nothing of a system, a part or a sending that
-// it has not.
+// The sound system that plays and what this build draws with; nothing of a system or a part that it has not.
 TEST(About, TellsWhatThisBuildDoes) {
   TestScreen player({}, {1280, 2400});  // tall enough for the whole page
   auto& screen = player.screen();
@@ -59,7 +58,7 @@ TEST(About, TellsWhatThisBuildDoes) {
   const bool windows = platform::this_system() == platform::System::windows;
   EXPECT_TRUE(screen.shows(windows ? "(WASAPI)" : "JACK, PulseAudio หรือ ALSA"));
   EXPECT_TRUE(screen.shows("OpenGL 2.0"));
-  for (const auto* absent : {"macOS", "YouTube", "Vulkan", "ส่งรายงานปัญหา", "สภาพอากาศ"})
+  for (const auto* absent : {"macOS", "YouTube", "Vulkan", "สภาพอากาศ"})
     EXPECT_FALSE(screen.shows(absent)) << absent;
 }
 
@@ -89,6 +88,18 @@ TEST(About, CreditsTheLibrariesThePlayerUses) {
     screen.hover(used);
     EXPECT_TRUE(screen.shows(used)) << used;
   }
+}
+
+// The Thai notice is translated; the English one below it stays for every language.
+TEST(About, EndsWithTheNoticeOnRights) {
+  TestScreen player;
+  auto& screen = player.screen();
+  open_overlay(player, OverlayPage::about);
+  player->settings.language = config::Lang::lao;
+  screen.settle();
+  screen.wheel(screen.rect_of("ເຄື່ອງນີ້").center(), -80);
+  EXPECT_TRUE(screen.shows("ຜູ້ໃຊ້ຕ້ອງຮັບຜິດຊອບສິດໃນເພງ"));
+  EXPECT_TRUE(screen.shows("Users are responsible for the rights"));
 }
 
 }  // namespace
