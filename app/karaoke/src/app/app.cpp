@@ -9,6 +9,7 @@
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
 #include "library/library.h"
+#include "lights/lights_state.h"
 #include "midi/midi_io.h"
 #include "mix/mix_memory.h"
 #include "record/recording.h"
@@ -61,7 +62,8 @@ App::App(const Host& host, Edition& edition)
       score(own<Score>()),
       recording(own<Recording>()),
       session(own<Session>()),
-      remote(own<RemoteServer>()) {}
+      remote(own<RemoteServer>()),
+      lights(own<lights::LightsState>()) {}
 
 App::~App() {
   while (!records_.empty()) records_.pop_back();

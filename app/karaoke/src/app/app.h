@@ -10,6 +10,10 @@ struct Settings;
 class ConfigFile;
 }  // namespace zov::config
 
+namespace zov::lights {
+struct LightsState;
+}
+
 namespace zov::player {
 
 class Edition;
@@ -75,6 +79,7 @@ class App {
   Recording& recording;               // record/recording.h
   Session& session;                   // session/session.h
   RemoteServer& remote;               // remote/remote_server.h
+  lights::LightsState& lights;        // lights/lights_state.h
 };
 
 }  // namespace zov::player

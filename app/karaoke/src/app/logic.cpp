@@ -7,6 +7,8 @@
 #include "flow/play_queue.h"
 #include "flow/preload.h"
 #include "i18n/language.h"
+#include "lights/art_net.h"
+#include "lights/lights_state.h"
 #include "record/recording.h"
 #include "remote/remote_steps.h"
 #include "session/session.h"
@@ -22,6 +24,10 @@ void keep_awake_during_show(App& app) {
   const bool wanted =
       app.synth.transport.play_state == PlayState::playing || app.shell.show_lock || !app.queue.songs.empty();
   if (std::exchange(app.shell.kept_awake, wanted) != wanted) app.host.keep_awake(wanted);
+}
+
+void drive_lights(App& app) {
+  if (lights::send_frame(app.lights, app.now)) app.host.repaint(lights::repaint_delay);
 }
 
 }  // namespace
@@ -40,6 +46,7 @@ void logic(App& app, double now) {
   watch_output(app);
   poll_preload(app);
   keep_awake_during_show(app);
+  drive_lights(app);
 }
 
 }  // namespace zov::player
