@@ -4,6 +4,7 @@
 #include "app/life_cycle.h"
 #include "app/shell.h"
 #include "app/stored_settings.h"
+#include "crowd/cheer.h"
 #include "flow/start_song.h"
 #include "library/library.h"
 #include "library/library_steps.h"
@@ -22,6 +23,7 @@ void begin_start_up(App& app) {
 void start_up(App& app, const Args& args, const std::optional<std::string>& stored_settings) {
   const bool first_run = !load_settings(app, args, stored_settings);
   start_rhythm_threads(app);
+  warm_up_crowd(app);
   start_session_writer(app);
 
   start_sound_output(app);
