@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/shell.h"
+#include "command/command.h"
 #include "support/test_screen.h"
 
 namespace zov::player {
@@ -40,6 +41,30 @@ TEST(MiniMode, ShrinksBelowTheSmallestSizeAndComesBackAsItWas) {
                           is<command::MinSize>(gui::Vec2{900, 560}), is<command::Size>(gui::Vec2{1280, 780}),
                           is<command::Position>(gui::Vec2{30, 40}), is<command::Maximize>(true),
                           is<command::Fullscreen>(true, _)));
+}
+
+// F11 and Escape ask from the keys, a command from anywhere else; either way the window hears it in a frame.
+TEST(FullScreen, IsARequestThatTheNextFrameSendsToTheMainWindow) {
+  TestScreen player;
+  auto& screen = player.screen();
+  auto& window = screen.next_input().window;
+  screen.take_commands();
+
+  screen.press(gui::Key::f11);
+  EXPECT_THAT(screen.take_commands(), ElementsAre(is<command::Fullscreen>(true, _)));
+  window.fullscreen = true;
+  screen.step();
+  screen.press(gui::Key::escape);
+  EXPECT_THAT(screen.take_commands(), ElementsAre(is<command::Fullscreen>(false, _)));
+  window.fullscreen = false;
+  screen.step();
+
+  run_command(player, Command::full_screen);
+  EXPECT_TRUE(player->shell.fullscreen);
+  screen.step();
+  EXPECT_THAT(screen.take_commands(), ElementsAre(is<command::Fullscreen>(true, _)));
+  screen.step();
+  EXPECT_THAT(screen.take_commands(), testing::IsEmpty()) << "a request is sent once";
 }
 
 TEST(ShowMode, KeepsTheWindowFromClosing) {
