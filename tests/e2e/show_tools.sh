@@ -1,7 +1,40 @@
 # What the end-to-end scripts share: checks that wait for a condition, and eyes and ears on the screen and the
 # sound device. Sourced, never run.
 
-fail() { echo "FAILED: $1" >&2 && exit 1; }
+# A failure keeps what the script's programs showed and knew at that moment (`keep_evidence`), so that one seen
+# once on a loaded machine can be read afterwards.
+fail() {
+  echo "FAILED: $1" >&2
+  keep_evidence
+  exit 1
+}
+
+# Into a folder of its own below $ZOV_EVIDENCE (or ./failed): the screen, the player's files and catalogue,
+# the sound server's connections, the load of the machine and, for each program of the script's still running,
+# its threads and where each of them is.
+keep_evidence() {
+  local kept
+  kept=${ZOV_EVIDENCE:-$PWD/failed}/$(basename "$0" .sh)-$(date +%Y%m%d-%H%M%S)-$$
+  mkdir -p "$kept" || return 0
+  (
+    set +e
+    read -r width height < <(xdotool getdisplaygeometry)
+    timeout 20 ffmpeg -loglevel error -f x11grab -video_size "${width}x$height" -i "$DISPLAY" -frames:v 1 \
+      "$kept/screen.png"
+    for file in "${data:-}"/*.json "${data:-}"/*.log "${data:-}"/songs.dat; do
+      [ -z "${data:-}" ] || [ ! -e "$file" ] || cp -a "$file" "$kept/"
+    done
+    [ ! -e "$HOME/heard.wav" ] || cp "$HOME/heard.wav" "$kept/"
+    timeout 10 jack_lsp -c >"$kept/connections.txt"
+    { uptime && ps -eo pid,ni,pcpu,stat,comm --sort=-pcpu | head -20; } >"$kept/load.txt"
+    for pid in "${owned[@]}"; do
+      is_ours "$pid" || continue
+      ps -L -o tid,ni,pcpu,stat,wchan:32,comm -p "$pid" >"$kept/threads-$pid.txt"
+      timeout 60 gdb -p "$pid" -batch -ex 'thread apply all bt' >>"$kept/threads-$pid.txt" 2>&1
+    done
+  ) 2>>"$kept/errors.txt"
+  echo "What was seen and known then is kept in $kept" >&2
+}
 
 # What a script starts in the background ends with it, however the script ends: `own PID...` hands them over.
 # Each is asked to end (and woken, if it was stopped, to hear it), and one that is still there five seconds later

@@ -5,13 +5,16 @@
 #include "app/shell.h"
 #include "app/toasts.h"
 #include "config/settings_file.h"
+#include "flow/feel_windows.h"
 #include "flow/medley.h"
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
 #include "library/library.h"
 #include "lights/lights_state.h"
+#include "media/media.h"
 #include "midi/midi_io.h"
 #include "mix/mix_memory.h"
+#include "mix/mixer_window.h"
 #include "record/recording.h"
 #include "remote/remote_server.h"
 #include "rhythm/rhythm.h"
@@ -47,6 +50,7 @@ App::App(const Host& host, Edition& edition)
       toasts(own<Toasts>()),
       dialogs(own<Dialogs>()),
       overlay(own<OverlayWindow>()),
+      feel(own<FeelWindows>()),
       library(own<Library>()),
       search(own<SearchBox>()),
       previews(own<PreviewLoader>()),
@@ -55,6 +59,7 @@ App::App(const Host& host, Edition& edition)
       midi(own<MidiIo>()),
       rhythm(own<Rhythm>()),
       mix(own<MixMemory>()),
+      mixer_window(own<MixerWindow>()),
       queue(own<PlayQueue>()),
       playing(own<NowPlaying>()),
       medley(own<Medley>()),
@@ -63,6 +68,7 @@ App::App(const Host& host, Edition& edition)
       recording(own<Recording>()),
       session(own<Session>()),
       remote(own<RemoteServer>()),
+      media(own<Media>()),
       lights(own<lights::LightsState>()) {}
 
 App::~App() {

@@ -20,10 +20,13 @@ class Edition;
 class Library;
 struct AudioIo;
 struct Dialogs;
+struct FeelWindows;
 struct Host;
 struct Medley;
+struct Media;
 struct MidiIo;
 struct MixMemory;
+struct MixerWindow;
 struct NowPlaying;
 struct OverlayWindow;
 struct PlayQueue;
@@ -63,6 +66,7 @@ class App {
   Toasts& toasts;                     // app/toasts.h
   Dialogs& dialogs;                   // app/dialogs.h
   OverlayWindow& overlay;             // search/overlay.h
+  FeelWindows& feel;                  // flow/feel_windows.h
   Library& library;                   // library/library.h
   SearchBox& search;                  // search/search_box.h
   PreviewLoader& previews;            // search/preview_loader.h
@@ -71,6 +75,7 @@ class App {
   MidiIo& midi;                       // midi/midi_io.h
   Rhythm& rhythm;                     // rhythm/rhythm.h
   MixMemory& mix;                     // mix/mix_memory.h
+  MixerWindow& mixer_window;          // mix/mixer_window.h
   PlayQueue& queue;                   // flow/play_queue.h
   NowPlaying& playing;                // flow/now_playing.h
   Medley& medley;                     // flow/medley.h
@@ -79,6 +84,7 @@ class App {
   Recording& recording;               // record/recording.h
   Session& session;                   // session/session.h
   RemoteServer& remote;               // remote/remote_server.h
+  Media& media;                       // media/media.h
   lights::LightsState& lights;        // lights/lights_state.h
 };
 

@@ -7,6 +7,8 @@
 #include "app/shell.h"
 #include "config/settings.h"
 #include "library/library_steps.h"
+#include "media/media_steps.h"
+#include "mix/genre.h"
 #include "sound/sound_actions.h"
 #include "zov_base/file.h"
 #include "zov_base/path.h"
@@ -37,6 +39,12 @@ constexpr DialogForm form_of(DialogKind kind) {
     case DialogKind::background_video:
       return {Pick::file, "เลือกวิดีโอพื้นหลัง", "Video", "mp4 mkv webm avi mov m4v wmv flv mpg mpeg ts"};
     case DialogKind::drum_sound: return {Pick::file, "เลือกไฟล์เสียงกลอง (WAV)", "WAV", "wav"};
+    case DialogKind::music_folder: return {Pick::folder, "เลือกโฟลเดอร์เพลง (MP3)"};
+    case DialogKind::intermission_files:
+      return {Pick::files, "เลือกไฟล์เสียงสำหรับโหมดคั่นเวลา", "Music", "mp3 flac ogg wav m4a aac"};
+    case DialogKind::intermission_folder: return {Pick::folder, "เลือกโฟลเดอร์เพลงสำหรับโหมดคั่นเวลา"};
+    case DialogKind::genre_font:
+      return {Pick::file, "เลือกซาวด์ฟอนต์ของแนวเพลง", "SoundFont / SFZ / ZOVSF", "sf2 sf3 sfz zovsf"};
   }
   return {};
 }
@@ -65,6 +73,10 @@ void use_picked(App& app, const DialogRequest& request, const std::string& path)
     case DialogKind::background_folder: background = {Kind::folder, path}; return;
     case DialogKind::background_video: background = {Kind::video, path}; return;
     case DialogKind::drum_sound: return set_rack_font(app, request.slot, path);
+    case DialogKind::music_folder: return add_music_folder(app, path);
+    case DialogKind::intermission_files:
+    case DialogKind::intermission_folder: return add_intermission_path(app, path);
+    case DialogKind::genre_font: return use_genre_font(app, request.slot, path);
   }
 }
 

@@ -20,6 +20,10 @@ enum class DialogKind {
   background_folder,
   background_video,
   drum_sound,  // the slot is the drum piece
+  music_folder,
+  intermission_files,
+  intermission_folder,
+  genre_font,  // the slot is the music style
 };
 
 struct DialogRequest {

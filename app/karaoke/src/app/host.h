@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "media/web_view.h"
 #include "zov_platform/dialogs.h"
 
 namespace zov::synth::audio {
@@ -48,6 +49,7 @@ struct Host {
   std::string renderer = "—";        // its kind and the graphics adapter's name
   std::uintptr_t native_window = 0;  // the owner of dialogs
   std::uint16_t remote_port = 0;     // the first of the ports that the phone remote tries; 0: no remote
+  WebViewMaker web_views;            // empty where the system has none
 };
 
 }  // namespace zov::player

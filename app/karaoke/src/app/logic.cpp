@@ -9,6 +9,9 @@
 #include "i18n/language.h"
 #include "lights/art_net.h"
 #include "lights/lights_state.h"
+#include "media/media_steps.h"
+#include "media/video_player.h"
+#include "midi/midi_apply.h"
 #include "record/recording.h"
 #include "remote/remote_steps.h"
 #include "session/session.h"
@@ -38,10 +41,15 @@ void logic(App& app, double now) {
   audio_stutter_advice(app);
   poll_jobs(app);
   apply_remote(app);
+  mp3_tick(app);
+  poll_intermission(app);
+  run_intermission(app);
+  video_tick(app, false);
   poll_recording(app);
   sync_engine_settings(app);
   app.edition.logic(app);
   watch_microphone(app);
+  apply_midi_binds(app);
   save_session(app);
   watch_output(app);
   poll_preload(app);

@@ -18,6 +18,7 @@
 #include "library/library_steps.h"
 #include "midi/midi_io.h"
 #include "mix/auto_eq.h"
+#include "mix/stage_layout.h"
 #include "rhythm/follow_song.h"
 #include "score/score.h"
 #include "stems/stem_poll.h"
@@ -65,6 +66,7 @@ void poll_jobs(App& app) {
   follow_song_with_clocks(app);
   follow_song_with_guitar_amps(app);
   follow_song_with_eq(app);
+  auto_stage_layout(app);
   poll_chorus_fills(app);
   expire_toasts(app.toasts, app.now);
   ask_for_next_frame(app);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/frame_timer.h"
+#include "app/frame_watch.h"
 #include "zov_platform/system_info.h"
 
 namespace zov::player {
@@ -37,6 +38,7 @@ struct Shell {
   double background_next_at = 0;       // when a slideshow changes its picture; 0 is at once
   std::optional<double> seek_preview;  // seconds, while the position knob is dragged
   FrameTimer frame_timer;
+  FrameWatch frame_watch;
 };
 
 // At start-up, from the name of the host's renderer.

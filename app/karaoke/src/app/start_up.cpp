@@ -4,11 +4,14 @@
 #include "app/life_cycle.h"
 #include "app/shell.h"
 #include "app/stored_settings.h"
+#include "config/settings.h"
 #include "crowd/cheer.h"
 #include "flow/start_song.h"
 #include "library/library.h"
 #include "library/library_steps.h"
+#include "media/media_steps.h"
 #include "midi/midi_io.h"
+#include "mix/mixer_window.h"
 #include "remote/remote_steps.h"
 #include "rhythm/rhythm.h"
 #include "session/session.h"
@@ -22,6 +25,8 @@ void begin_start_up(App& app) {
 
 void start_up(App& app, const Args& args, const std::optional<std::string>& stored_settings) {
   const bool first_run = !load_settings(app, args, stored_settings);
+  make_media_players(app);
+  app.mixer_window.open = app.settings.mixer_keep;
   start_rhythm_threads(app);
   warm_up_crowd(app);
   start_session_writer(app);

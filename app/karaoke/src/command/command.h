@@ -46,6 +46,7 @@ enum class Command : std::uint8_t {
   reload_instruments,
   auto_level,
   medley,
+  intermission,  // background music while the queue is empty
   // The screen
   cycle_lyric_mode,
   chords,

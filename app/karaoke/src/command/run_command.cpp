@@ -8,6 +8,7 @@
 #include "flow/play_queue.h"
 #include "flow/playback.h"
 #include "library/library_steps.h"
+#include "media/media_steps.h"
 #include "search/overlay.h"
 #include "sound/sound_actions.h"
 #include "synth/levels.h"
@@ -109,6 +110,7 @@ void run_command(App& app, Command command) {
     case Command::reload_instruments: return sound_reset(app, SoundReset::instruments);
     case Command::auto_level: return flip(settings.auto_level);
     case Command::medley: return flip(settings.medley);
+    case Command::intermission: return toggle_intermission(app);
     case Command::cycle_lyric_mode: return cycle_lyric_mode(app);
     case Command::chords: return toggle_chords(app);
     case Command::score: return flip(settings.score_enabled);

@@ -9,8 +9,9 @@
 namespace zov::player {
 namespace {
 
-// Seconds.
+// Seconds. An end pinned at exactly a second after the start counts, whatever the rounding.
 constexpr double shortest_cut = 1;
+constexpr double cut_leeway = 0.001;
 constexpr double shortest_trim = 0.3;
 constexpr double shortest_skipped_intro = 0.6;
 constexpr double before_entry = 0.03;
@@ -32,7 +33,8 @@ double cut_start(const config::Settings& settings, std::string_view uid) {
 
 std::optional<double> cut_end(const config::Settings& settings, std::string_view uid) {
   const auto* const cut = find_cut(settings, uid);
-  return cut && cut->end > cut->start + shortest_cut ? std::optional(cut->end) : std::nullopt;
+  return cut && cut->end > 0 && cut->end >= cut->start + shortest_cut - cut_leeway ? std::optional(cut->end)
+                                                                                   : std::nullopt;
 }
 
 double start_point(const config::Settings& settings, const CurrentSong& song) {

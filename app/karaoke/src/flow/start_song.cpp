@@ -19,6 +19,8 @@
 #include "score/score.h"
 #include "search/overlay.h"
 #include "stems/stem_start.h"
+#include "synth/rack.h"
+#include "synth/stem_mixer.h"
 #include "synth/transport.h"
 #include "zov_base/file.h"
 #include "zov_base/path.h"
@@ -112,6 +114,9 @@ bool start_song(App& app, songdb::Song song) {
   CurrentSong& next = prepared->song;
   load_engine(app, *prepared);
   start_stems(app, next.doc, std::move(prepared->stems));
+  // A song that the instruments play waits for the sound files still being read, rather than go by unheard,
+  // as it would on a slow computer that is given a song at its start.
+  if (!app.synth.stems.mode && awaits_sounds(app.synth)) hold(app.synth, Hold::sounds);
   // Each of the next four may set key and speed, and the later one wins.
   set_up_rhythm_key_and_speed(app);
   choose_song_mix(app, song.uid, next.doc.mix);

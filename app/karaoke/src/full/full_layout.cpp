@@ -4,8 +4,11 @@
 #include "full/about/about_page.h"
 #include "full/bar/bar_panel.h"
 #include "full/full_edition.h"
+#include "full/partswin/parts_window.h"
 #include "full/remote/remote_window.h"
 #include "full/screen2/second_screen.h"
+#include "full/songfeel/human_window.h"
+#include "full/songfeel/sections_window.h"
 #include "full/tour/tour.h"
 #include "ui/background/backdrop.h"
 #include "ui/overlay/overlay.h"
@@ -36,6 +39,9 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::remote_badge(ctx, app);
   ui::remote_window(ctx, app);
 
+  ui::human_window(ctx, app);
+  ui::sections_window(ctx, app);
+  ui::parts_window(ctx, app);
   ui::overlay_window(ctx, app, [&](gui::Ui& page) { ui::about_page(page, app); });
   ui::toast_stack(ctx, app);
   ui::second_screen(ctx, app);

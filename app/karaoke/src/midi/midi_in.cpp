@@ -59,11 +59,11 @@ bool MidiIn::take_as_control(MidiMessage message) {
 
   if (learning) {
     const bool is_release = is_note && value == 0;
-    if (!is_release && learning.exchange(false)) events_.try_push({MidiInEvent::Kind::learned, trigger});
+    if (!is_release && learning.exchange(false)) queue({MidiInEvent::Kind::learned, trigger});
     return true;
   }
   if (!bound_[*index_of(trigger)]) return false;
-  events_.try_push({MidiInEvent::Kind::fired, trigger, value});
+  queue({MidiInEvent::Kind::fired, trigger, value});
   return true;
 }
 
@@ -75,9 +75,18 @@ void MidiIn::set_triggers(std::span<const config::Bind> binds) {
   for (std::size_t index = 0; index < trigger_count; ++index) bound_[index] = wanted[index];
 }
 
+void MidiIn::queue(MidiInEvent event) {
+  if (events_.try_push(std::move(event))) queued_.fetch_add(1, std::memory_order_relaxed);
+}
+
+void MidiIn::drain_events(std::vector<MidiInEvent>& events) {
+  events.clear();
+  while (const auto event = events_.try_pop()) events.push_back(*event);
+}
+
 std::vector<MidiInEvent> MidiIn::drain_events() {
   std::vector<MidiInEvent> events;
-  while (const auto event = events_.try_pop()) events.push_back(*event);
+  drain_events(events);
   return events;
 }
 

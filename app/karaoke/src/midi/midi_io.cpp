@@ -63,11 +63,14 @@ void send_live_midi(synth::CommandQueue& engine, MidiMessage message) {
   }
 }
 
-// Live playing goes where the song goes.
+// Live playing goes where the song goes. A control that was bound or learned wakes the UI, which carries it
+// out in its next frame.
 MidiCallback input_callback(App& app) {
-  return [&input = *app.midi.midi_in, output = app.midi.midi_out.get(), engine = command_queue(app.synth),
-          channel = app.settings.midi_in_channel](ByteSpan bytes) {
+  return [&input = *app.midi.midi_in, &host = app.host, output = app.midi.midi_out.get(),
+          engine = command_queue(app.synth), channel = app.settings.midi_in_channel](ByteSpan bytes) {
+    const std::uint64_t queued = input.queued();
     const auto message = input.on_message(bytes, channel);
+    if (input.queued() != queued && host.repaint) host.repaint(0);
     if (!message) return;
     if (!output) return send_live_midi(*engine, *message);
     if (message->status != synth::midi::system) output->send_live(*message);
@@ -101,7 +104,9 @@ std::vector<std::string> drop_own_ports(std::vector<std::string> names) {
 }  // namespace
 
 MidiIo::MidiIo(const Host& host)
-    : backend(host.midi ? *host.midi : system_midi_backend()), midi_in(std::make_unique<MidiIn>()) {}
+    : backend(host.midi ? *host.midi : system_midi_backend()), midi_in(std::make_unique<MidiIn>()) {
+  arrived.reserve(MidiIn::event_capacity);
+}
 
 MidiIo::~MidiIo() = default;
 

@@ -15,6 +15,7 @@ class MidiBackend;
 class MidiIn;
 class MidiOut;
 struct Host;
+struct MidiInEvent;
 struct MidiInPort;
 
 struct MidiIo {
@@ -24,6 +25,7 @@ struct MidiIo {
   MidiBackend& backend;
   const std::unique_ptr<MidiIn> midi_in;   // midi_in.h
   std::optional<config::Action> learning;  // waits for a control to be moved
+  std::vector<MidiInEvent> arrived;        // this frame's events, in memory kept from frame to frame
   std::unique_ptr<MidiOut> midi_out;       // none while the engine plays
   std::vector<MidiInPort> midi_inputs;     // last, so that they close before what they feed
 };

@@ -109,6 +109,7 @@ void choose_song_mix(App& app, std::string_view uid, const song::Mix& from_file)
 MixerState hand_made_mix(const App& app) {
   MixerState mix = live_mix(app.synth);
   // In the reverse of the order in which a song gets them.
+  undo_stage_layout(mix, app.mix.stage);
   undo_strip_changes(mix.channels, app.mix.auto_eq_strips);
   undo_strip_changes(mix.channels, app.mix.pending_strips);
   for (const auto [kind, index] : app.mix.part_muted) {

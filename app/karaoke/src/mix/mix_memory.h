@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "config/song_memory.h"
+#include "mix/stage_layout.h"
 #include "mix/strip_changes.h"
 #include "synth/mixer.h"
 #include "synth/synth_control.h"
@@ -34,6 +35,13 @@ struct StripRef {
   std::size_t index = 0;
 };
 
+// The mix style last given to a studio song's stems: 0 plain, 1 master, 2 live, 3 by the music style.
+struct StemStyle {
+  std::optional<std::string> uid;  // of the song
+  std::size_t genre = 0;
+  std::size_t style = 0;
+};
+
 struct MixMemory {
   struct SongMixUndo {
     MixerState applied;  // by the song's file
@@ -46,6 +54,8 @@ struct MixMemory {
   std::vector<StripRef> part_muted;  // by `apply_strip_changes`, not by the user
   StripChanges pending_strips;       // guitar rigs
   StripChanges auto_eq_strips;
+  StageLog stage;
+  std::optional<StemStyle> stem_style;  // the mix style given to a studio song's stems
 };
 
 // At a song's start: puts the general mix back, then the mix locked to the song or else its file's on top.

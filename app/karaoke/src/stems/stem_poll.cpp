@@ -36,7 +36,7 @@ void poll_stem_job(App& app) {
     // The music is missing, or a part of it, and the host has to know why.
     report_error(app.toasts, trf("เปิดไฟล์เสียงของเพลงนี้ไม่ได้: {}", *app.stems.error));
   }
-  release_hold(app.synth);
+  release_hold(app.synth, Hold::audio);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ void start_painted(App& app, song::Stem source, songdb::AudioSongTag tag) {
   }
   stems.gains.assign(stems.names.size(), 0);
   set_stem_mode(app.synth, true);
-  app.synth.transport.hold_play = true;
+  hold(app.synth, Hold::audio);
   stems.job = start_job("stem-load", [source = std::move(source), tag] { return load_painted(source, tag); });
 }
 
@@ -103,7 +103,7 @@ void start_tracks(App& app, std::vector<song::Stem> sources, bool studio, Preloa
     stems.job = finished_job(std::move(*preloaded));
     return;
   }
-  if (studio) app.synth.transport.hold_play = true;
+  if (studio) hold(app.synth, Hold::audio);
   stems.job = start_job("stem-load",
                         [sources = std::move(sources), studio] { return load_tracks(sources, !studio); });
 }

@@ -62,6 +62,8 @@ void remove_soundfont(SynthControl& synth, std::size_t index);
 
 std::optional<std::size_t> find_in_rack(const SynthControl& synth, std::string_view path);
 bool is_rack_loading(const SynthControl& synth);
+// Some entry is being read for the first time, so that what it is to play has nothing to play with yet.
+bool awaits_sounds(const SynthControl& synth);
 // A folder, but not a link to one.
 bool is_kit_folder(std::string_view path);
 
@@ -70,7 +72,8 @@ void load_drum_kit(SynthControl& synth);
 void set_drum_kit(SynthControl& synth, const KitFiles& files, bool on);
 void set_kit_mix(SynthControl& synth, bool on);
 
-// Once a frame: takes the finished loads, and tells the user of each.
+// Once a frame: takes the finished loads, and tells the user of each. A song's start that waits for them goes
+// on once none is awaited.
 void poll_rack(App& app);
 
 // Brings the engine's slots in line with the rack, routing, pins, locks and piece choices. Call it after

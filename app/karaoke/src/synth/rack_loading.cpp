@@ -3,6 +3,7 @@
 #include "app/jobs.h"
 #include "app/toasts.h"
 #include "synth/rack.h"
+#include "synth/transport.h"
 #include "zov_base/file.h"
 #include "zov_base/folder.h"
 #include "zov_base/path.h"
@@ -63,6 +64,11 @@ bool is_rack_loading(const SynthControl& synth) {
   return std::ranges::any_of(synth.rack.entries, [](const RackEntry& entry) { return entry.job != nullptr; });
 }
 
+bool awaits_sounds(const SynthControl& synth) {
+  return std::ranges::any_of(synth.rack.entries,
+                             [](const RackEntry& entry) { return entry.job != nullptr && !entry.font; });
+}
+
 Result<std::size_t> load_soundfonts(SynthControl& synth, const std::string& path) {
   if (const auto known = find_in_rack(synth, path)) return *known;
   if (synth.rack.entries.size() >= max_rack_entries)
@@ -116,8 +122,13 @@ void poll_rack(App& app) {
   }
   if (sound_file_added && synth.rack.kit_mix) load_drum_kit(synth);
   // A reloaded kit leaves the layout as it was, but its slots still play the old instrument.
-  if (replaced) return rebuild_slots(synth);
-  if (added) apply_rack(synth);
+  if (replaced) {
+    rebuild_slots(synth);
+  } else if (added) {
+    apply_rack(synth);
+  }
+  // After the slots, so that the song's first notes find their instruments in the engine.
+  if (!awaits_sounds(synth)) release_hold(synth, Hold::sounds);
 }
 
 }  // namespace zov::player

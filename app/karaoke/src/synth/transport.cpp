@@ -47,7 +47,7 @@ void set_song(SynthControl& synth, SharedSong song, SharedSong human) {
   synth.transport.song = std::move(song);
   synth.transport.song_human = std::move(human);
   synth.transport.play_state = PlayState::stopped;
-  synth.transport.hold_play = false;
+  synth.transport.holds.reset();
   send_song(synth);
 }
 
@@ -60,14 +60,25 @@ void resend_song(SynthControl& synth, double seconds) {
 
 void play(SynthControl& synth) {
   if (!synth.transport.song) return;
-  if (!synth.transport.hold_play) send(synth, cmd::Play{});
+  if (!is_held(synth)) send(synth, cmd::Play{});
   synth.transport.play_state = PlayState::playing;
   synth.transport.end_seen = false;
 }
 
-void release_hold(SynthControl& synth) {
-  if (std::exchange(synth.transport.hold_play, false) && synth.transport.play_state == PlayState::playing)
-    play(synth);
+void hold(SynthControl& synth, Hold what) {
+  synth.transport.holds.set(static_cast<std::size_t>(what));
+}
+
+void release_hold(SynthControl& synth, Hold what) {
+  auto& holds = synth.transport.holds;
+  const auto bit = static_cast<std::size_t>(what);
+  if (!holds.test(bit)) return;
+  holds.reset(bit);
+  if (!is_held(synth) && synth.transport.play_state == PlayState::playing) play(synth);
+}
+
+bool is_held(const SynthControl& synth) {
+  return synth.transport.holds.any();
 }
 
 void toggle_pause(SynthControl& synth) {
@@ -126,7 +137,7 @@ double song_length(const SynthControl& synth) {
 }
 
 bool take_song_end(SynthControl& synth) {
-  if (synth.transport.play_state != PlayState::playing || synth.transport.hold_play) return false;
+  if (synth.transport.play_state != PlayState::playing || is_held(synth)) return false;
   const auto transport = engine_transport(synth);
   if (transport == synth::Transport::playing) synth.transport.end_seen = true;
   if (transport != synth::Transport::stopped || !synth.transport.end_seen) return false;

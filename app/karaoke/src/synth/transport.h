@@ -20,15 +20,19 @@ using HumanAmounts = std::array<float, 8>;  // 0 to 1, in the order of `synth::h
 
 enum class PlayState { fresh, stopped, playing, paused };
 
+// What the start of a song may wait for: its own audio, being decoded, and the sound files of the rack, being
+// read for the first time. Neither wait lets any of the song go by unheard.
+enum class Hold : std::uint8_t { audio, sounds };
+
 struct Transport {
   SharedSong song;
   SharedSong song_human;  // what the engine plays, when there is one
   HumanAmounts human{};
   std::bitset<128> drum_notes;  // those that the song uses
   PlayState play_state = PlayState::fresh;
-  bool hold_play = false;  // the start waits for the song's audio
-  bool end_seen = false;   // the engine was seen playing this song, so its stop is the song's end
-  int key = 0;             // semitones
+  std::bitset<2> holds;   // of `Hold`: what the start waits for
+  bool end_seen = false;  // the engine was seen playing this song, so its stop is the song's end
+  int key = 0;            // semitones
   double speed = 1;
 };
 
@@ -46,9 +50,11 @@ void set_song(SynthControl& synth, SharedSong song, SharedSong human);
 // Sends the song again, to go on from `seconds` in the present play state.
 void resend_song(SynthControl& synth, double seconds);
 
-// While `hold_play` is set the state changes, but the engine waits for `release_hold`.
+// While a hold is set the state changes, but the engine waits until `release_hold` has let the last one go.
 void play(SynthControl& synth);
-void release_hold(SynthControl& synth);
+void hold(SynthControl& synth, Hold what);
+void release_hold(SynthControl& synth, Hold what);
+bool is_held(const SynthControl& synth);
 void toggle_pause(SynthControl& synth);
 // Back to the song's start.
 void stop(SynthControl& synth);

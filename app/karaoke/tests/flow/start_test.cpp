@@ -25,6 +25,24 @@ TEST(SongStart, CountsThePlayOnTheDisk) {
   EXPECT_EQ(player->library.db().stats().at("A1").plays, 2u);
 }
 
+// As on a slow computer that is given a song at its start: the song waits, and none of it goes by unheard.
+TEST(SongStart, WaitsForTheSoundFilesThatAreStillBeingRead) {
+  FlowPlayer player;
+  player.write_tune("A1");
+  player.start({.song = player.folder / "songs/A1.zov"});
+  ASSERT_EQ(player.current(), "A1");
+
+  // Only a frame's logic takes what the loader has read; till then the engine plays on by itself.
+  for (int block = 0; block < 200; ++block) player.sound_card.play_block();
+  EXPECT_EQ(player.position(), 0);
+  EXPECT_EQ(player->synth.transport.play_state, PlayState::playing);
+
+  player.finish_starting();
+  player.advance(1);
+  EXPECT_GT(player.sound_card.peak, 0.01);
+  EXPECT_NEAR(player.position(), 1, 0.05);
+}
+
 TEST(SongStart, ASongThatWillNotOpenLeavesTheCurrentOnePlaying) {
   FlowPlayer player;
   start_song(player, player.write_song("A1"));

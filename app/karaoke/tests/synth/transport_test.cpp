@@ -62,13 +62,14 @@ TEST_F(Transport, PausesSeeksAndEndsOnce) {
   EXPECT_EQ(synth.transport.play_state, PlayState::stopped);
 }
 
-TEST_F(Transport, ASongThatWaitsForItsAudioIsNotEndedByWhatTheSongBeforeDid) {
+TEST_F(Transport, ASongThatWaitsIsNotEndedByWhatTheSongBeforeDidAndStartsWhenNothingHoldsIt) {
   set_song(synth, song_lasting(5), nullptr);
   play(synth);
   play_for(1);
 
   set_song(synth, song_lasting(5), nullptr);
-  synth.transport.hold_play = true;
+  hold(synth, Hold::audio);
+  hold(synth, Hold::sounds);
   play(synth);
   EXPECT_FALSE(take_song_end(synth));
   EXPECT_EQ(song_position(synth), 0) << "the engine still tells of the first song";
@@ -76,7 +77,12 @@ TEST_F(Transport, ASongThatWaitsForItsAudioIsNotEndedByWhatTheSongBeforeDid) {
   EXPECT_FALSE(take_song_end(synth));
   EXPECT_EQ(song_position(synth), 0);
 
-  release_hold(synth);
+  release_hold(synth, Hold::audio);
+  release_hold(synth, Hold::audio);
+  play_for(0.1);
+  EXPECT_EQ(song_position(synth), 0) << "the sound files are still awaited";
+
+  release_hold(synth, Hold::sounds);
   EXPECT_FALSE(take_song_end(synth));
   play_for(0.5);
   EXPECT_NEAR(song_position(synth), 0.5, 0.02);

@@ -172,6 +172,25 @@ void about_credits(gui::Ui& ui) {
              {.font = 12, .color = palette().dim, .overflow = gui::Overflow::wrap});
 }
 
+// The user's part in what is played, in Thai as it is translated, then in English as it stands.
+void about_notice(gui::Ui& ui) {
+  const auto paragraph = [&](std::string_view text, float size) {
+    gui::label(ui, text,
+               {.font = size,
+                .color = palette().dim,
+                .overflow = gui::Overflow::wrap,
+                .width = ui.available_width()});
+  };
+  paragraph(tr("ผู้ใช้ต้องรับผิดชอบสิทธิ์ในเพลง เนื้อร้อง วิดีโอ และเสียงที่นำมาใช้กับโปรแกรมนี้เอง "
+               "โปรแกรมไม่รองรับไฟล์คาราโอเกะของโปรแกรมอื่นที่เข้ารหัสหรือป้องกันการคัดลอกไว้"),
+            12);
+  paragraph(
+      verbatim("Users are responsible for the rights to the songs, lyrics, videos and sounds they use with "
+               "this program. Karaoke files of other programs that are encrypted or copy-protected are "
+               "not supported."),
+      11);
+}
+
 void open_page(App& app, std::string_view address) {
   if (auto opened = platform::open_address(address); !opened)
     notify_error(app.toasts, opened.error().message);
@@ -256,6 +275,8 @@ void about_page(gui::Ui& ui, App& app) {
     help_section(page, icon_warning, "ถ้าโปรแกรมมีปัญหา", problem_lines, 12);
     gui::collapsing(page, fmt::format("{}  {}", icon_parts, tr("สร้างด้วย")), {},
                     [&](gui::Ui& body) { about_credits(body); });
+    page.space(12);
+    about_notice(page);
   });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/kit.h"
+#include "ui/widgets/instrument_icons.h"
 
 namespace zov::player::ui::bar {
 namespace {
@@ -54,14 +55,15 @@ gui::Response button(gui::Ui& ui, std::string_view key, Vec2 center, std::string
   return response;
 }
 
-gui::Response struck_button(gui::Ui& ui, std::string_view key, Vec2 center, std::string_view face, bool off,
-                            bool highlight) {
+gui::Response picture_button(gui::Ui& ui, std::string_view key, Vec2 center, std::string_view picture,
+                             bool off, bool highlight) {
   const gui::Rect rect = button_rect(center);
   const gui::Response response = ui.interact(rect, ui.id(key), gui::Sense::click);
   const gui::Painter& painter = ui.painter();
-  const gui::Color ink = paint_bar_button(painter, rect, response.hovered(), highlight, true);
+  paint_bar_button(painter, rect, response.hovered(), highlight, true);
   const float opacity = off ? 0.35f : response.hovered() ? 1.0f : 0.9f;
-  painter.text(center, gui::Anchor::center, face, 18, ink.faded(opacity));
+  painter.image(load_instrument_icons(ui.ctx())[picture], gui::Rect::centered(center, {20, 20}),
+                gui::white.faded(opacity));
   if (off) painter.line(center + Vec2{-11, 11}, center + Vec2{11, -11}, {2.4f, palette().danger});
   return response;
 }

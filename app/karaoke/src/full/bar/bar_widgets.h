@@ -30,6 +30,7 @@ inline constexpr std::string_view singer = "\uE349";
 inline constexpr std::string_view guitar = "\uE55F";
 inline constexpr std::string_view medley = "\uE55A";
 inline constexpr std::string_view remote = "\uE0B9";
+inline constexpr std::string_view intermission = "\uE087";
 }  // namespace glyph
 
 inline constexpr gui::Vec2 button_size{32, 36};
@@ -41,9 +42,9 @@ gui::Color paint_bar_button(const gui::Painter& painter, gui::Rect rect, bool ho
 
 gui::Response button(gui::Ui& ui, std::string_view key, gui::Vec2 center, std::string_view face, bool active,
                      bool enabled = true);
-// A face from the icon font, drawn faint and struck through while its item is off.
-gui::Response struck_button(gui::Ui& ui, std::string_view key, gui::Vec2 center, std::string_view face,
-                            bool off, bool highlight);
+// An instrument picture, drawn faint and struck through while its item is off.
+gui::Response picture_button(gui::Ui& ui, std::string_view key, gui::Vec2 center, std::string_view picture,
+                             bool off, bool highlight);
 void caption(gui::Ui& ui, gui::Vec2 center, std::string_view text);
 gui::Response record_button(gui::Ui& ui, std::string_view key, gui::Vec2 center, bool active);
 // "99+" from 100 on.

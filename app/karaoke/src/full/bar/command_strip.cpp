@@ -126,6 +126,14 @@ std::vector<BarItem> command_items(const App& app) {
                         "คลิกขวา: เลือกระดับ)"
                       : "ปรับเสียงเพลงให้ดังเท่ากัน: ปิดอยู่ — คลิกเพื่อให้โปรแกรมปรับความดังให้เองทุกเพลง (คลิกขวา: "
                         "เลือกระดับ)"},
+      {.key = "inter",
+       .face = bar::glyph::intermission,
+       .state = settings.inter_on,
+       .tooltip = settings.inter_on
+                      ? "โหมดคั่นเวลา: เปิดอยู่ — เปิดเพลงพื้นหลังเองเมื่อไม่มีเพลงในคิว หยุดเองเมื่อมีเพลงเล่น (คลิกเพื่อปิด · "
+                        "คลิกขวา: เลือกเพลงและความดัง)"
+                      : "โหมดคั่นเวลา: ปิดอยู่ — คลิกเพื่อเปิด เปิดเพลงพื้นหลังจากไฟล์ MP3 ที่เลือกเมื่อไม่มีเพลงในคิว (คลิกขวา: "
+                        "เลือกเพลงและความดัง)"},
       {.key = "medley",
        .face = bar::glyph::medley,
        .state = !settings.medley,
@@ -181,9 +189,9 @@ void act(gui::Ui& ui, App& app, const BarItem& item) {
     return;
   }
   constexpr std::pair<std::string_view, Command> commands[] = {
-      {"full", Command::full_screen},  {"melody", Command::melody},    {"chords", Command::chords},
-      {"score", Command::score},       {"level", Command::auto_level}, {"medley", Command::medley},
-      {"perform", Command::show_lock},
+      {"full", Command::full_screen},   {"melody", Command::melody},     {"chords", Command::chords},
+      {"score", Command::score},        {"level", Command::auto_level},  {"medley", Command::medley},
+      {"inter", Command::intermission}, {"perform", Command::show_lock},
   };
   const auto* found = std::ranges::find(commands, key, &std::pair<std::string_view, Command>::first);
   if (found != std::end(commands)) run_command(app, found->second);
@@ -193,10 +201,19 @@ Vec2 group_anchor(gui::Context& ctx) {
   return kept::bar_group_at.get(ctx);
 }
 
-// The face that the key stands for, a glyph of the icon font. The recordings draw their own.
+std::string_view picture_of(std::string_view key) {
+  if (key == "melody") return "p_mic";
+  if (key == "chords") return "p_guitar_acoustic";
+  if (key == "medley") return "p_medley";
+  return "p_snare";  // the drum pads
+}
+
+// The face that the key stands for: an instrument picture or a glyph of the icon font. The recordings draw
+// their own.
 gui::Response command_face(gui::Ui& ui, const App& app, Vec2 center, const BarItem& item) {
   if (item.pictured)
-    return bar::struck_button(ui, item.key, center, item.face, item.state, picture_highlight(app, item));
+    return bar::picture_button(ui, item.key, center, picture_of(item.key), item.state,
+                               picture_highlight(app, item));
   return bar::button(ui, item.key, center, item.face, item.state);
 }
 

@@ -8,6 +8,7 @@
 #include "config/settings.h"
 #include "remote/remote_server.h"
 #include "ui/kit.h"
+#include "ui/widgets/lent_rows.h"
 #include "zov_platform/system_info.h"
 
 namespace zov::player::ui {
@@ -42,14 +43,6 @@ void server_switch(gui::Ui& ui, App& app) {
     start_remote(server);
     app.settings.remote_on = server.running;
   }
-}
-
-void address_row(gui::Ui& ui, const std::string& url) {
-  ui.row([&](gui::Ui& row) {
-    gui::label(row, url, {.font = gui::Font(15), .color = palette().accent});
-    if (gui::button(row, icon::copy, {.tooltip = tr("คัดลอก"), .small = true}).clicked())
-      row.ctx().copy_text(url);
-  });
 }
 
 void qr_code(gui::Ui& ui, const std::string& url) {
@@ -101,7 +94,7 @@ void remote_window_contents(gui::Ui& ui, App& app) {
              {.color = colors.dim});
   ui.space(4);
   const std::string url = remote_url(server);
-  address_row(ui, url);
+  remote_address_row(ui, url);
   ui.space(8);
   qr_code(ui, url);
   gui::label(ui, tr("หรือเอากล้องมือถือสแกน QR นี้"), {.color = colors.dim});
@@ -138,9 +131,7 @@ void remote_badge(gui::Context& ctx, App& app) {
                 .stroke = {1, colors.line}},
       .click_through = true,
   };
-  gui::area(ctx, "remote-badge", area, [&](gui::Ui& ui) {
-    gui::label(ui, tr("กำลังใช้งานผ่านมือถือ/แท็บเล็ต"), {.font = gui::Font(11), .color = colors.dim});
-  });
+  gui::area(ctx, "remote-badge", area, [&](gui::Ui& ui) { remote_badge_hover(ui); });
 }
 
 }  // namespace zov::player::ui

@@ -3,6 +3,7 @@
 #include "app/shell.h"
 #include "command/command.h"
 #include "config/settings.h"
+#include "flow/feel_windows.h"
 #include "ui/kit.h"
 #include "ui/menus/menu_item.h"
 #include "ui/menus/submenus.h"
@@ -49,6 +50,9 @@ void screen_entries(gui::Ui& menu, App& app) {
 
 void lyrics_menu(gui::Ui& menu, App& app) {
   layout_entries(menu, app);
+  if (menu_item(menu, icon::type, "นักร้องและสีเนื้อร้อง…", {.checked = app.feel.parts})) {
+    app.feel.parts = !app.feel.parts;
+  }
   gui::separator(menu);
   stage_entries(menu, app);
   gui::separator(menu);

@@ -4,6 +4,7 @@
 
 #include "command/command.h"
 #include "config/settings.h"
+#include "flow/feel_windows.h"
 #include "library/library_steps.h"
 #include "search/overlay.h"
 #include "ui/kit.h"
@@ -25,6 +26,8 @@ constexpr EntryLook lyrics{icon::type, "เนื้อร้องและห�
 constexpr EntryLook commands{icon::command, "คำสั่งทั้งหมด"};
 constexpr EntryLook tour{icon::info, "แนะนำการใช้งาน"};
 constexpr EntryLook about{icon::info, "เกี่ยวกับ"};
+constexpr EntryLook songs{icon::list_music, "เพลงและคิว"};
+constexpr EntryLook sections{icon::list_music, "ท่อนเพลง…"};
 }  // namespace entry
 
 bool item(gui::Ui& menu, EntryLook look, const MenuItem& options = {}) {
@@ -33,6 +36,11 @@ bool item(gui::Ui& menu, EntryLook look, const MenuItem& options = {}) {
 
 gui::Response submenu(gui::Ui& menu, EntryLook look, gui::Body entries) {
   return menu_submenu(menu, look.icon, look.label, std::move(entries));
+}
+
+// Its other entries come with their windows.
+void songs_menu(gui::Ui& menu, App& app) {
+  if (item(menu, entry::sections, {.checked = app.feel.sections})) app.feel.sections = !app.feel.sections;
 }
 
 void show_entries(gui::Ui& menu, App& app) {
@@ -67,6 +75,7 @@ void program_entries(gui::Ui& menu, App& app) {
 void main_menu(gui::Ui& menu, App& app) {
   menu_transport(menu, app);
   gui::separator(menu);
+  submenu(menu, entry::songs, [&](gui::Ui& sub) { songs_menu(sub, app); });
   show_entries(menu, app);
   submenus(menu, app);
   gui::separator(menu);

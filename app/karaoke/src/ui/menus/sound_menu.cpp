@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "command/command.h"
 #include "config/settings.h"
+#include "flow/feel_windows.h"
 #include "flow/now_playing.h"
 #include "mix/mix_memory.h"
 #include "sound/audio_io.h"
@@ -49,6 +50,9 @@ void sound_menu(gui::Ui& menu, App& app) {
   if (menu_item(menu, icon::guitar, "ฟังก์ชันไมค์และเครื่องดนตรีที่ต่อเพิ่มเข้ามา",
                 {.checked = app.settings.mic.feature, .keep_open = true})) {
     toggle_mic_feature(app);
+  }
+  if (menu_item(menu, icon::guitar, "เล่นเหมือนคนจริง…", {.checked = app.feel.human})) {
+    app.feel.human = !app.feel.human;
   }
   if (app.settings.advanced) advanced_entries(menu, app);
 }

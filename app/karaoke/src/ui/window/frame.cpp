@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/edition.h"
+#include "app/frame_watch.h"
 #include "app/life_cycle.h"
 #include "app/shell.h"
 #include "config/settings.h"
@@ -73,13 +74,17 @@ void frame_logic(App& app, gui::Context& ctx) {
 }
 
 void draw_frame(App& app, gui::Ui& root) {
-  if (app.shell.mini) return mini_bar(app, root);
+  if (app.shell.mini) {
+    mini_bar(app, root);
+    return watch_frame_times(app);
+  }
   follow_zoom_setting(app.settings, root.ctx());
   begin_layout(app);
   app.edition.layout(app, root);
   offer_session_restore(root.ctx(), app);
   end_layout(root.ctx());
   serve_full_screen_request(app, root.ctx());
+  watch_frame_times(app);
 }
 
 }  // namespace zov::player::ui

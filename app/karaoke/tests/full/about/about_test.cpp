@@ -91,5 +91,17 @@ TEST(About, CreditsTheLibrariesThePlayerUses) {
   }
 }
 
+// The Thai notice is translated; the English one below it stays for every language.
+TEST(About, EndsWithTheNoticeOnRights) {
+  TestScreen player;
+  auto& screen = player.screen();
+  open_overlay(player, OverlayPage::about);
+  player->settings.language = config::Lang::lao;
+  screen.settle();
+  screen.wheel(screen.rect_of("ເຄື່ອງນີ້").center(), -80);
+  EXPECT_TRUE(screen.shows("ຜູ້ໃຊ້ຕ້ອງຮັບຜິດຊອບສິດໃນເພງ"));
+  EXPECT_TRUE(screen.shows("Users are responsible for the rights"));
+}
+
 }  // namespace
 }  // namespace zov::player

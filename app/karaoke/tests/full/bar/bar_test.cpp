@@ -122,7 +122,7 @@ TEST(Bar, CommandsSwitchWhatTheirTooltipsSay) {
 
   player->settings.chords_hidden = true;
   screen.step();
-  screen.click(ui::bar::glyph::guitar);
+  screen.click("คอร์ด: ปิดอยู่ — คลิกเพื่อเปิดคอร์ดกลับมา");
   EXPECT_FALSE(player->settings.chords_hidden);
 
   screen.click("คิวเพลง (↑)");

@@ -1,0 +1,50 @@
+#include "media/song_cuts.h"
+
+#include <cmath>
+
+#include "app/toasts.h"
+#include "config/settings.h"
+
+namespace zov::player {
+namespace {
+
+constexpr double shortest_cut = 1;  // seconds
+
+bool differs(double a, double b) {
+  return std::isnan(a) || std::isnan(b) || a != b;
+}
+
+}  // namespace
+
+CutPoints song_cut(const config::Settings& settings, std::string_view uid) {
+  for (const auto& cut : settings.song_cuts) {
+    if (cut.uid == uid) return {cut.start, cut.end};
+  }
+  return {};
+}
+
+void store_cut(config::Settings& settings, std::string_view uid, CutPoints before, CutPoints after) {
+  if (!differs(before.start, after.start) && !differs(before.end, after.end)) return;
+  std::erase_if(settings.song_cuts, [&](const config::SongCut& cut) { return cut.uid == uid; });
+  if (after.start > 0 || after.end > 0)
+    settings.song_cuts.push_back({std::string(uid), after.start, after.end});
+}
+
+void start_here(CutPoints& cut, double position) {
+  cut.start = position;
+  if (cut.end > 0 && cut.end <= cut.start + shortest_cut) cut.end = 0;
+}
+
+void end_here(CutPoints& cut, double position, Toasts& toasts) {
+  if (position > cut.start + shortest_cut) {
+    cut.end = position;
+  } else {
+    notify_error(toasts, "จุดจบต้องอยู่หลังจุดเริ่มอย่างน้อย 1 วินาที");
+  }
+}
+
+void follow_start(CutPoints& cut) {
+  if (cut.end > 0 && cut.end <= cut.start + shortest_cut) cut.end = cut.start + shortest_cut;
+}
+
+}  // namespace zov::player

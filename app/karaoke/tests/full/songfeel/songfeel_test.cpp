@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+
+#include "config/settings.h"
+#include "flow/feel_windows.h"
+#include "flow/now_playing.h"
+#include "flow/start_song.h"
+#include "full/partswin/parts_window.h"
+#include "full/songfeel/human_window.h"
+#include "full/songfeel/sections_window.h"
+#include "support/test_screen.h"
+#include "synth/synth_control.h"
+#include "synth/transport.h"
+#include "zov_fixtures/songs.h"
+
+namespace zov::player {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(HumanWindow, APresetLightsAndRetimesAtOnce) {
+  TestScreen player;
+  auto& screen = player.screen();
+  player->feel.human = true;
+  screen.settle();
+  screen.click("พอดี");
+  EXPECT_EQ(ui::human_percents(player->settings), (ui::HumanPercents{60, 50, 50, 50, 40, 40, 30}));
+  EXPECT_THAT(player->synth.transport.human, ElementsAre(0.6f, 0.5f, 0.5f, 0.5f, 0.4f, 0.4f, 0.3f, 0.5f));
+
+  screen.click("ปิด: ทุกเครื่องเล่นตรงตามไฟล์เพลงทุกอย่าง · ใช้เมื่ออยากฟังเสียงดิบของไฟล์");
+  EXPECT_EQ(ui::human_percents(player->settings), ui::HumanPercents{});
+  EXPECT_THAT(player->synth.transport.human, testing::Each(0.0f));
+}
+
+TEST(HumanWindow, ADragRetimesOnceWhenReleased) {
+  TestScreen player;
+  auto& screen = player.screen();
+  player->feel.human = true;
+  screen.settle();
+  const auto before = player->synth.transport.human;
+  const gui::Rect rail = screen.rect_of("ความเป็นคนของกีตาร์");
+  screen.pointer_down(rail.at({0.2f, 0.5f}));
+  screen.hover(rail.at({0.8f, 0.5f}));
+  EXPECT_NE(player->settings.human_guitar, 60);
+  EXPECT_EQ(player->synth.transport.human, before);
+  screen.pointer_up();
+  EXPECT_FLOAT_EQ(player->synth.transport.human[0], player->settings.human_guitar / 100.0f);
+}
+
+TEST(HumanWindow, KeepsAHandEditedAmountUntilItsSliderMoves) {
+  TestScreen player({.settings = [](config::Settings& settings) { settings.human_winds = 150; }});
+  player->feel.human = true;
+  player.screen().settle();
+  EXPECT_EQ(player->settings.human_winds, 150);
+  EXPECT_FLOAT_EQ(human_amounts(player->settings)[5], 1.0f);
+}
+
+TEST(SectionLabel, TranslatesTheKnownKinds) {
+  EXPECT_EQ(ui::section_label("verse", 2), "ท่อนร้อง 2");
+  EXPECT_EQ(ui::section_label("outro", 0), "จบเพลง");
+  EXPECT_EQ(ui::section_label("กลองโซโล่", 1), "กลองโซโล่ 1");
+}
+
+struct SectionsWindow : testing::Test {
+  void start(const song::Sections& sections) {
+    auto doc = fixtures::song_doc({.id = "S1", .lines = {"a", "b", "c"}});
+    doc.sections = sections;
+    const auto song = player.write_song("S1");
+    player.folder.write("songs/S1.zov", fixtures::zov_file(doc));
+    times = doc.section_times();
+    ASSERT_TRUE(start_song(player, song));
+    player.wait_for([&] { return player->playing.current.has_value(); });
+    player->feel.sections = true;
+    player.screen().settle();
+  }
+
+  TestScreen player;
+  std::vector<song::TimedSection> times;
+};
+
+TEST_F(SectionsWindow, ListsTheSectionsAndJumpsAlittleBeforeOne) {
+  start({.list = {{0, "intro", 0}, {3840, "verse", 1}, {5760, "solo", 0}}, .by = "auto"});
+  ASSERT_EQ(times.size(), 3);
+  auto& screen = player.screen();
+  EXPECT_TRUE(screen.shows("ที่มาของท่อน: คำนวณอัตโนมัติตอนแปลงไฟล์"));
+  EXPECT_TRUE(screen.shows("มิกซ์: ไฟล์ไม่มีข้อมูลมิกซ์"));
+  const auto verse = fmt::format("0:{:02}   ท่อนร้อง 1", static_cast<int>(std::round(times[1].start)));
+  const PlayState state = player->synth.transport.play_state;
+  screen.click(verse);
+  EXPECT_NEAR(song_position(player->synth), times[1].start - 0.3, 0.02);
+  EXPECT_EQ(player->synth.transport.play_state, state);
+}
+
+TEST_F(SectionsWindow, TellsOfASongWithoutSections) {
+  start({});
+  EXPECT_TRUE(player.screen().shows("เพลงนี้ไม่มีข้อมูลท่อน"));
+  EXPECT_FALSE(player.screen().shows("ที่มาของท่อน:"));
+}
+
+struct PartsWindow : testing::Test {
+  PartsWindow() {
+    const auto song = player.write_song(fixtures::SongSketch{.id = "D1", .lines = {"a", "b", "c", "d", "e"}});
+    EXPECT_TRUE(start_song(player, song));
+    player.wait_for([&] { return player->playing.current.has_value(); });
+    uid = player->playing.current->song.uid;
+    player->feel.parts = true;
+    player.screen().settle();
+  }
+  const std::vector<std::uint8_t>* stored() {
+    const auto found = player->settings.lyric_parts.find(uid);
+    return found == player->settings.lyric_parts.end() ? nullptr : &found->second;
+  }
+
+  TestScreen player;
+  std::string uid;
+};
+
+TEST_F(PartsWindow, SharesTheLinesAndClearsTheEntryWhenAllFollowTheSong) {
+  auto& screen = player.screen();
+  EXPECT_EQ(stored(), nullptr);  // opening writes nothing
+  EXPECT_TRUE(screen.shows("3. c"));
+  screen.click("สลับ 2 คน");
+  ASSERT_NE(stored(), nullptr);
+  EXPECT_THAT(*stored(), ElementsAre(1, 2, 1, 2, 1));
+  screen.click("สลับ 3 คน");
+  EXPECT_THAT(*stored(), ElementsAre(1, 2, 3, 1, 2));
+  screen.settle();
+  EXPECT_EQ(player->playing.current->timeline.lines[2].part, song::SingerPart::singer3);
+
+  screen.click("ตามเนื้อเพลง (ล้างที่ตั้งไว้)");
+  EXPECT_EQ(stored(), nullptr);
+}
+
+TEST_F(PartsWindow, KeepsAnUnknownChoiceUntilItsLineChanges) {
+  player->settings.lyric_parts[uid] = {7, 0, 0, 0, 0, 0, 0, 0};
+  auto& screen = player.screen();
+  screen.settle();
+  EXPECT_THAT(*stored(), ElementsAre(7, 0, 0, 0, 0, 0, 0, 0));
+  screen.click(gui::Target("ประสาน", 1));  // the second line's
+  EXPECT_THAT(*stored(), ElementsAre(7, 4, 0, 0, 0));
+}
+
+}  // namespace
+}  // namespace zov::player

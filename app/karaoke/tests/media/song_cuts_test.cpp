@@ -1,0 +1,57 @@
+#include "media/song_cuts.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "app/toasts.h"
+#include "config/settings.h"
+#include "flow/start_point.h"
+#include "support/test_app.h"
+
+namespace zov::player {
+namespace {
+
+TEST(SongCuts, AnEditReplacesEveryEntryOfTheSongWithOneAtTheEnd) {
+  config::Settings settings;
+  settings.song_cuts = {{"A", 1, 0}, {"B", 2, 0}, {"A", 3, 9}};
+  EXPECT_EQ(song_cut(settings, "A"), (CutPoints{1, 0}));
+
+  store_cut(settings, "A", {1, 0}, {1, 0});
+  EXPECT_EQ(settings.song_cuts.size(), 3u);  // nothing changed, nothing written
+  store_cut(settings, "A", {1, 0}, {30, 60});
+  EXPECT_EQ(settings.song_cuts, (std::vector<config::SongCut>{{"B", 2, 0}, {"A", 30, 60}}));
+  store_cut(settings, "A", {30, 60}, {0, 0});
+  EXPECT_EQ(settings.song_cuts, (std::vector<config::SongCut>{{"B", 2, 0}}));
+  store_cut(settings, "B", {NAN, 0}, {2, 0});  // a stored value that is not a number counts as changed
+  EXPECT_EQ(settings.song_cuts, (std::vector<config::SongCut>{{"B", 2, 0}}));
+}
+
+TEST(SongCuts, TheEndKeepsASecondAfterTheStart) {
+  TestApp player;
+  CutPoints cut{0, 30.5};
+  start_here(cut, 30);
+  EXPECT_EQ(cut, (CutPoints{30, 0}));  // the start passed the end
+
+  cut = {40, 35};
+  follow_start(cut);
+  EXPECT_EQ(cut, (CutPoints{40, 41}));
+
+  end_here(cut, 41, player->toasts);
+  EXPECT_EQ(cut.end, 41);
+  EXPECT_THAT(player.take_toasts(), testing::ElementsAre("! จุดจบต้องอยู่หลังจุดเริ่มอย่างน้อย 1 วินาที"));
+  end_here(cut, 45, player->toasts);
+  EXPECT_EQ(cut.end, 45);
+}
+
+TEST(SongCuts, AnEndPinnedASecondAfterTheStartEndsTheSong) {
+  config::Settings settings;
+  settings.song_cuts = {{"A", 40, 41}, {"B", 40, 40.5}, {"C", 0, 0}, {"D", -1, 0}};
+  EXPECT_EQ(cut_end(settings, "A"), 41);
+  EXPECT_FALSE(cut_end(settings, "B"));
+  EXPECT_FALSE(cut_end(settings, "C"));
+  EXPECT_FALSE(cut_end(settings, "D"));
+}
+
+}  // namespace
+}  // namespace zov::player

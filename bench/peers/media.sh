@@ -1,0 +1,21 @@
+# The music player's decoding, rate conversion and ten bands against ffmpeg's, on a three-minute MP3 at
+# 44.1 kHz played at 48 kHz; its device callback, its search and its folder walk.
+ffmpeg -loglevel error -f lavfi -i "sine=frequency=440:sample_rate=44100:duration=180" -ac 2 -b:a 192k tone.mp3
+ours=$(cpu_seconds "$bin/zov_bench" mp3-play tone.mp3)
+bands=""
+for hz in 60 170 310 600 1000 3000 6000 12000 14000 16000; do bands="${bands}equalizer=f=$hz:t=q:w=1.4:g=3,"; done
+peer=$(cpu_seconds ffmpeg -loglevel error -i tone.mp3 -af "${bands}aresample=48000" -f null -)
+ratio "mp3-play: processor time, ten bands, 44.1 to 48 kHz" "$ours" "$peer" 1.0
+
+"$bin/zov_bench" mp3-callback >/dev/null
+bound "mp3-callback: median of a 512-frame buffer" "$(figure median_ms)" 0.05 ms
+bound "mp3-callback: allocations in the callback" "$(figure allocations)" 0 calls
+
+"$bin/zov_bench" media-filter >/dev/null
+bound "media-filter: \"love song\" over 50,000 tracks" "$(figure median_ms)" 5 ms
+
+mkdir -p walk
+for i in $(seq 1 200); do mkdir -p "walk/album $i"; for j in $(seq 1 100); do : >"walk/album $i/track $j.mp3"; done; done
+ours=$(wall_seconds "$bin/zov_bench" media-walk walk)
+peer=$(wall_seconds find -L walk -type f)
+ratio "media-walk: 20,000 files against find -L" "$ours" "$peer" 1.5
