@@ -10,6 +10,7 @@
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
 #include "library/library.h"
+#include "lights/lights_state.h"
 #include "media/media.h"
 #include "midi/midi_io.h"
 #include "mix/mix_memory.h"
@@ -69,7 +70,8 @@ App::App(const Host& host, Edition& edition)
       session(own<Session>()),
       remote(own<RemoteServer>()),
       updates(own<update::Updates>()),
-      media(own<Media>()) {}
+      media(own<Media>()),
+      lights(own<lights::LightsState>()) {}
 
 App::~App() {
   while (!records_.empty()) records_.pop_back();

@@ -13,6 +13,9 @@ class ConfigFile;
 namespace zov::update {
 struct Updates;
 }  // namespace zov::update
+namespace zov::lights {
+struct LightsState;
+}
 
 namespace zov::player {
 
@@ -86,6 +89,7 @@ class App {
   RemoteServer& remote;               // remote/remote_server.h
   update::Updates& updates;           // update/updates.h
   Media& media;                       // media/media.h
+  lights::LightsState& lights;        // lights/lights_state.h
 };
 
 }  // namespace zov::player

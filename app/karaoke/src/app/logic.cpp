@@ -7,6 +7,8 @@
 #include "flow/play_queue.h"
 #include "flow/preload.h"
 #include "i18n/language.h"
+#include "lights/art_net.h"
+#include "lights/lights_state.h"
 #include "media/media_steps.h"
 #include "media/video_player.h"
 #include "midi/midi_apply.h"
@@ -27,6 +29,10 @@ void keep_awake_during_show(App& app) {
   const bool wanted =
       app.synth.transport.play_state == PlayState::playing || app.shell.show_lock || !app.queue.songs.empty();
   if (std::exchange(app.shell.kept_awake, wanted) != wanted) app.host.keep_awake(wanted);
+}
+
+void drive_lights(App& app) {
+  if (lights::send_frame(app.lights, app.now)) app.host.repaint(lights::repaint_delay);
 }
 
 }  // namespace
@@ -52,6 +58,7 @@ void logic(App& app, double now) {
   keep_awake_during_show(app);
   update::poll_update(app);
   report::send_reports(app);
+  drive_lights(app);
 }
 
 }  // namespace zov::player

@@ -5,6 +5,7 @@
 #include "app/shell.h"
 #include "app/stored_settings.h"
 #include "config/settings.h"
+#include "crowd/cheer.h"
 #include "flow/start_song.h"
 #include "library/library.h"
 #include "library/library_steps.h"
@@ -27,6 +28,7 @@ void start_up(App& app, const Args& args, const std::optional<std::string>& stor
   make_media_players(app);
   app.mixer_window.open = app.settings.mixer_keep;
   start_rhythm_threads(app);
+  warm_up_crowd(app);
   start_session_writer(app);
 
   start_sound_output(app);

@@ -46,6 +46,10 @@ struct Config {
   bool operator==(const Config&) const = default;
 };
 
+// The text of lights.json, as it is saved and read back.
+std::string config_to_json(const Config& lights);
+Result<Config> config_from_json(std::string_view text);
+
 config::DataFile config_file(const std::optional<std::string>& data_folder);
 // Only the first call for a file reads it. A missing or damaged file leaves `lights` as it is.
 void load_config(config::DataFile& file, Config& lights);

@@ -7,6 +7,7 @@
 #include "app/host.h"
 #include "app/toasts.h"
 #include "config/settings.h"
+#include "crowd/cheer.h"
 #include "flow/medley.h"
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
@@ -73,6 +74,9 @@ void on_song_end(App& app) {
   }
   if (app.settings.medley) start_rhythm_after_medley(app);
   show_score(app);
+  if (app.settings.crowd_fx && app.playing.current) {
+    crowd_cheer(app, app.score.banner ? app.score.banner->stars : 4);
+  }
   if (more_songs) go_on_after_gap(app);
 }
 

@@ -185,7 +185,9 @@ TEST(RemoteServer, APhoneCountsAsConnectedForEightSeconds) {
 
 TEST(RemoteServer, FindsTheAddressOfThisComputer) {
   const auto ip = remote::local_ip();
-  if (ip) EXPECT_NE(*ip, "0.0.0.0");
+  if (ip) {
+    EXPECT_NE(*ip, "0.0.0.0");
+  }
   EXPECT_NE(remote::make_token(), remote::make_token());
   EXPECT_THAT(remote::make_token(), testing::MatchesRegex("[0-9a-f]{10}"));
 }

@@ -37,6 +37,14 @@ json::Form<Config> json_form(json::Of<Config>) {
   return json::record<"Config", config_fields>();
 }
 
+std::string config_to_json(const Config& lights) {
+  return json::write(lights, json::Layout::pretty);
+}
+
+Result<Config> config_from_json(std::string_view text) {
+  return json::read<Config>(text);
+}
+
 config::DataFile config_file(const std::optional<std::string>& data_folder) {
   return config::DataFile::in_folder(data_folder, "lights.json");
 }
@@ -46,7 +54,7 @@ void load_config(config::DataFile& file, Config& lights) {
 }
 
 Result<> save_config(config::DataFile& file, const Config& lights) {
-  return file.save(json::write(lights, json::Layout::pretty));
+  return file.save(config_to_json(lights));
 }
 
 }  // namespace zov::lights
