@@ -2,10 +2,10 @@
 // a patch unpacked into a stage folder, entry by entry.
 #include "bench.h"
 #include "patch/patch_file.h"
-#include "process_memory.h"
 #include "update/sha256.h"
 #include "zov_base/numeric.h"
 #include "zov_base/time.h"
+#include "zov_platform/memory.h"
 
 namespace zov::bench {
 namespace {
@@ -18,11 +18,11 @@ Result<Figures> digest(Arguments arguments) {
 Result<Figures> unpack(Arguments arguments) {
   const auto number = arguments.size() > 2 ? parse_number<std::uint32_t>(arguments[2]) : std::optional(1u);
   if (!number) return fail("NUMBER: a patch number");
-  const auto before = process_memory();
+  const auto before = platform::process_memory();
   const double start = steady_seconds();
   const auto unpacked = ZOV_TRY(patch::apply(arguments[0], arguments[1], *number));
   const double seconds = steady_seconds() - start;
-  const auto after = process_memory();
+  const auto after = platform::process_memory();
   return Figures{{"files", unpacked.written.size()},
                  {"wall_s", seconds},
                  {"resident_growth_mb", after.resident_mb - before.resident_mb}};
