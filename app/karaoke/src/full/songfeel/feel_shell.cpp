@@ -1,9 +1,14 @@
 #include "full/songfeel/feel_shell.h"
 
 #include "ui/kit.h"
+#include "ui/stage/stage.h"
 #include "ui/widgets/lent_rows.h"
 
 namespace zov::player::ui {
+
+float below_live_box() {
+  return live_box_bottom() + 12;
+}
 
 void feel_window(gui::Context& ctx, gui::Id id, bool& open, const FeelWindow& window, gui::Body body) {
   if (!open) return;

@@ -15,6 +15,9 @@ struct FeelWindow {
   float min_width = 0;  // of the content
 };
 
+// The top of a window that opens at the screen's right, clear of the key, tempo and volume box.
+float below_live_box();
+
 // Draws nothing while `open` is false; the header's close button clears it.
 void feel_window(gui::Context& ctx, gui::Id id, bool& open, const FeelWindow& window, gui::Body body);
 

@@ -179,7 +179,10 @@ void set_human_percents(config::Settings& settings, const HumanPercents& percent
 void human_window(gui::Context& ctx, App& app) {
   const float most_height = std::max(ctx.screen().height() - 144, 200.0f);
   feel_window(ctx, "human-window", app.feel.human,
-              {.title = tr("เล่นเหมือนคนจริง"), .offset = {-420, 120}, .size = {380, 420}, .min_width = 350},
+              {.title = tr("เล่นเหมือนคนจริง"),
+               .offset = {-420, below_live_box()},
+               .size = {380, 420},
+               .min_width = 350},
               [&](gui::Ui& ui) {
                 gui::scroll_area(ui, "human-scroll", {.max_height = most_height},
                                  [&](gui::Ui& scroll) { human_content(scroll, app); });

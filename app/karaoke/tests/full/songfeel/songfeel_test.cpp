@@ -96,6 +96,20 @@ TEST_F(SectionsWindow, TellsOfASongWithoutSections) {
   EXPECT_FALSE(player.screen().shows("ที่มาของท่อน:"));
 }
 
+TEST_F(SectionsWindow, OpensBesideTheKeyTempoAndVolumeBoxNotOverIt) {
+  player->settings.advanced = true;  // the box's three rows
+  player->feel.human = true;
+  start({});
+  auto& ctx = player.screen().ctx();
+  const auto box = ctx.area_rect(gui::Id("livebox"));
+  ASSERT_TRUE(box);
+  for (const gui::Id window : {gui::Id("sections-window"), gui::Id("human-window")}) {
+    const auto shown = ctx.area_rect(window);
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(shown->intersects(*box));
+  }
+}
+
 struct PartsWindow : testing::Test {
   PartsWindow() {
     const auto song = player.write_song(fixtures::SongSketch{.id = "D1", .lines = {"a", "b", "c", "d", "e"}});
