@@ -28,8 +28,10 @@ void feel_window(gui::Context& ctx, gui::Id id, bool& open, const FeelWindow& wi
               });
 }
 
-bool choice_button(gui::Ui& ui, bool lit, std::string_view label, std::string_view tooltip, float font) {
-  return chip(ui, tr(label), lit, {.font = font, .min_size = {0, 28}, .tooltip = tr(tooltip)}).clicked();
+bool choice_button(gui::Ui& ui, bool lit, std::string_view label, std::string_view tooltip, float font,
+                   std::string_view meaning) {
+  return chip(ui, tr(label, meaning), lit, {.font = font, .min_size = {0, 28}, .tooltip = tr(tooltip)})
+      .clicked();
 }
 
 void hint_text(gui::Ui& ui, std::string_view text) {

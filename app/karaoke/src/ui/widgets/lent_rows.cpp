@@ -28,7 +28,7 @@ void remote_address_row(gui::Ui& ui, std::string_view address) {
 }
 
 std::string strobe_text(float rate) {
-  if (!(rate >= 0.1f)) return std::string(tr("ปิด"));
+  if (!(rate >= 0.1f)) return std::string(tr("ปิด", "off"));
   return fmt::format("{} /s", std::lround(rate));
 }
 

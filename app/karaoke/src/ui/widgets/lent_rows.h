@@ -22,7 +22,7 @@ void remote_badge_hover(gui::Ui& ui);
 // The address to type into the phone, and a button that copies it.
 void remote_address_row(gui::Ui& ui, std::string_view address);
 
-// "ปิด" below 0.1 flashes a second, else the whole rate and " /s".
+// "ปิด" (off) below 0.1 flashes a second, else the whole rate and " /s".
 std::string strobe_text(float rate);
 // The entries of the light-kind drop-down. Choosing one sets `changed`.
 void light_kind_menu(gui::Ui& ui, lights::FixtureKind& kind, bool& changed);

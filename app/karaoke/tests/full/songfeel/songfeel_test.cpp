@@ -31,6 +31,16 @@ TEST(HumanWindow, APresetLightsAndRetimesAtOnce) {
   EXPECT_THAT(player->synth.transport.human, testing::Each(0.0f));
 }
 
+TEST(HumanWindow, ItsOffPresetReadsOffInEnglish) {
+  TestScreen player(
+      {.settings = [](config::Settings& settings) { settings.language = config::Lang::english; }});
+  player->feel.human = true;
+  player.screen().settle();
+  EXPECT_FALSE(player.screen().shows("Close"));
+  player.screen().click("Off");
+  EXPECT_EQ(ui::human_percents(player->settings), ui::HumanPercents{});
+}
+
 TEST(HumanWindow, ADragRetimesOnceWhenReleased) {
   TestScreen player;
   auto& screen = player.screen();

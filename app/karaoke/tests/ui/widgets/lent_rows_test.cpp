@@ -6,6 +6,7 @@
 #include "i18n/language.h"
 #include "ui/widgets/thin_slider.h"
 #include "zov_gui/harness.h"
+#include "zov_i18n/tr.h"
 
 namespace zov::player::ui {
 namespace {
@@ -74,6 +75,11 @@ TEST(LentRows, TheStrobeReadsOffOrItsRate) {
                                    {12.5f, "13 /s"}}) {
     EXPECT_EQ(strobe_text(rate), text) << rate;
   }
+  // "ปิด" also closes windows; the strobe's is the other meaning.
+  use_language(config::Lang::english);
+  EXPECT_EQ(strobe_text(0.05f), "Off");
+  EXPECT_EQ(zov::tr("ปิด"), "Close");
+  use_language(config::Lang::thai);
 }
 
 TEST(LentRows, CloseCopyAndChooseALightKind) {
