@@ -109,7 +109,7 @@ bool jewel(gui::Ui& ui, const gear::GearPictures& pictures, gui::Id id, const Pl
 }  // namespace
 
 float plate_position(float value, float min, float max) {
-  if (std::isnan(value)) return 0;
+  if (std::isnan(value) || !(max > min)) return 0;
   return std::clamp((value - min) / std::max(max - min, 0.000001f), 0.0f, 1.0f);
 }
 

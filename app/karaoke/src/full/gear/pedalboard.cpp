@@ -403,7 +403,7 @@ std::string_view knob_help(std::string_view name) {
 }
 
 float knob_position(std::string_view unit, float min, float max, float value) {
-  if (std::isnan(value)) return 0;
+  if (std::isnan(value) || !(max > min)) return 0;
   float r = 0;
   if (is_logarithmic(unit, min, max)) {
     r = std::log(std::max(value, min) / min) / std::log(max / min);
