@@ -43,8 +43,10 @@ GearPictures decode_gear_pictures(std::span<const std::pair<std::string_view, By
 
 std::shared_ptr<const GearPictures> gear_pictures(gui::Context& ctx) {
   if (const auto* kept = kept::gear_pictures.find(ctx)) return *kept;
-  return kept::gear_pictures.set(
-      ctx, std::make_shared<const GearPictures>(decode_gear_pictures(built_in_gear_files())));
+  // Decoded once for the run, whichever window asks first.
+  static const auto decoded =
+      std::make_shared<const GearPictures>(decode_gear_pictures(built_in_gear_files()));
+  return kept::gear_pictures.set(ctx, decoded);
 }
 
 void draw_picture(const gui::Painter& painter, const GearPictures& pictures, std::string_view name,

@@ -312,7 +312,6 @@ bool draw_panel(gui::Ui& ui, gui::Id id, synth::InsertParams& slot, bool amp, gu
   float y0 = 0;
   if (amp) {
     painter.fill(gui::Rect::sized({rect.left() + 8, rect.top() + 8}, {Wr - 16, 94}), 3, look.face);
-    brand_mark(painter, {rect.left() + 18, rect.top() + 19}, look.text);
     const gui::Rect grille =
         gui::Rect::between({rect.left() + 8, rect.top() + 110}, {rect.right() - 8, rect.bottom() - 8});
     painter.fill(grille, 2, gui::Color::rgb(14, 14, 15));
@@ -320,6 +319,8 @@ bool draw_panel(gui::Ui& ui, gui::Id id, synth::InsertParams& slot, bool amp, gu
       painter.vline(x, grille.top(), grille.bottom(), {1, gui::Color::rgb(34, 34, 37)});
     }
     painter.text(grille.center(), gui::Anchor::center, name, 18, gui::Color::rgb(236, 236, 236));
+    // On the grille: on the face it would lie under the first knob's caption.
+    brand_mark(painter, {rect.left() + 18, grille.center().y}, gui::Color::rgb(150, 150, 154));
     painter.disc({rect.right() - 20, rect.top() + 18}, 3.5f, lamp);
     y0 = rect.top() + 16;
   } else {

@@ -25,7 +25,8 @@ struct Section {
   InsertFamily family;
   int changes = 0;
   gui::Harness screen{[this](gui::Ui& ui) {
-                        ui.scope("page", [&](gui::Ui& page) { changes += amp_section(page, "rig", rig, family); });
+                        ui.scope("page",
+                                 [&](gui::Ui& page) { changes += amp_section(page, "rig", rig, family); });
                       },
                       {400, 2400}};
 };
@@ -133,7 +134,8 @@ TEST(AmpSection, TheMicrophoneChipsSetBrightAndThump) {
   section.screen.click("ห่างตู้");
   EXPECT_EQ(section.rig[slot::cabinet]->values[1], 4.0f);
   EXPECT_EQ(section.rig[slot::cabinet]->values[2], 3.0f);
-  const MicMatch near = mic_position(InsertParams{.kind = InsertKind::cabinet, .values = {2, 6.52f, 6.01f, 0}});
+  const MicMatch near =
+      mic_position(InsertParams{.kind = InsertKind::cabinet, .values = {2, 6.52f, 6.01f, 0}});
   EXPECT_EQ(near.index, 1u);
   EXPECT_TRUE(near.exact);
   EXPECT_FALSE(mic_position(InsertParams{.kind = InsertKind::cabinet, .values = {2, 7, 6, 0}}).exact);
@@ -195,8 +197,10 @@ TEST(AmpSection, TwoSectionsUnderTwoIdsKeepTheirDragsApart) {
   gui::Harness screen(
       [&](gui::Ui& ui) {
         ui.row([&](gui::Ui& row) {
-          row.column({.width = 360}, [&](gui::Ui& column) { amp_section(column, "strip-rig", left, InsertFamily::guitar); });
-          row.column({.width = 360}, [&](gui::Ui& column) { amp_section(column, "stem-rig", right, InsertFamily::guitar); });
+          row.column({.width = 360},
+                     [&](gui::Ui& column) { amp_section(column, "strip-rig", left, InsertFamily::guitar); });
+          row.column({.width = 360},
+                     [&](gui::Ui& column) { amp_section(column, "stem-rig", right, InsertFamily::guitar); });
         });
       },
       {800, 1600});

@@ -88,9 +88,9 @@ TEST(Plate, ValueTextsShowOneDecimalUpToARangeOf20) {
 }
 
 TEST(Plate, KnobFramesTurnFromLowerLeftOverTheTopToLowerRight) {
-  EXPECT_EQ(knobs::knob_frame(0), 24);   // 135 degrees
+  EXPECT_EQ(knobs::knob_frame(0), 24);     // 135 degrees
   EXPECT_EQ(knobs::knob_frame(0.5f), 48);  // straight up
-  EXPECT_EQ(knobs::knob_frame(1), 8);    // 45 degrees, past a whole turn
+  EXPECT_EQ(knobs::knob_frame(1), 8);      // 45 degrees, past a whole turn
   EXPECT_EQ(knobs::knob_frame(2.0f / 3), 56);
   EXPECT_EQ(knobs::knob_frame(5.0f / 6), 0);  // straight right
 }

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "full/gear/gear_pictures.h"
@@ -36,6 +38,31 @@ TEST(GearPictures, APictureThatDoesNotDecodeIsLeftOut) {
   const gear::GearPictures pictures = gear::decode_gear_pictures(damaged);
   EXPECT_EQ(pictures.size(), files.size() - 1);
   EXPECT_FALSE(pictures.contains(damaged[0].first));
+}
+
+// Frame n of a knob sheet points n x 5.625 degrees clockwise from the right: the pointer is the brightest
+// thing on a ring around the centre of its cell.
+TEST(GearPictures, KnobSheetsPointWhereTheirFrameSays) {
+  const gear::GearPictures pictures = gear::decode_gear_pictures(gear::built_in_gear_files());
+  for (const std::string_view sheet : {"knobs", "amp_knobs"}) {
+    ASSERT_TRUE(pictures.contains(sheet)) << sheet;
+    const gui::Image& image = pictures.at(sheet).texture.image();
+    const float cell = float(image.width) / 8;
+    for (const int frame : {0, 16, 24, 40, 56}) {
+      const gui::Vec2 center{(float(frame % 8) + 0.5f) * cell, (float(frame / 8) + 0.5f) * cell};
+      int brightest = -1;
+      int best = -1;
+      for (int step = 0; step < 64; ++step) {
+        const float angle = float(step) * 5.625f * 3.14159265f / 180;
+        const int x = int(center.x + std::cos(angle) * 0.22f * cell);
+        const int y = int(center.y + std::sin(angle) * 0.22f * cell);
+        const gui::Color pixel = image.at(x, y);
+        const int light = pixel.r + pixel.g + pixel.b;
+        if (light > best) best = light, brightest = step;
+      }
+      EXPECT_NEAR(brightest, frame, 1) << sheet << " frame " << frame;
+    }
+  }
 }
 
 }  // namespace
