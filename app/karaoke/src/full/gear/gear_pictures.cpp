@@ -1,9 +1,12 @@
 #include "full/gear/gear_pictures.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "full/gear/gear_ids.h"
 #include "gear_picture_files.h"
+#include "zov_base/thread.h"
 #include "zov_gui/context.h"
 #include "zov_media/picture.h"
 
@@ -28,15 +31,19 @@ std::span<const std::pair<std::string_view, ByteSpan>> built_in_gear_files() {
 }
 
 GearPictures decode_gear_pictures(std::span<const std::pair<std::string_view, ByteSpan>> files) {
+  // Decoded side by side: the first frame that shows gear waits for all of them.
+  constexpr std::size_t most_threads = 8;
+  std::vector<std::optional<GearPicture>> decoded(files.size());
+  parallel_for(files.size(), std::min(processor_count(), most_threads), [&](std::size_t i) {
+    auto picture = media::decode_picture(files[i].second);
+    if (!picture) return;
+    auto image = gui::Image::from_rgba(picture->width, picture->height, picture->rgba);
+    if (image.pixels.empty()) return;
+    decoded[i] = GearPicture{gui::Texture(std::move(image)), picture->width, picture->height};
+  });
   GearPictures pictures;
-  for (const auto& [name, bytes] : files) {
-    auto picture = media::decode_picture(bytes);
-    if (!picture) continue;
-    const int width = picture->width;
-    const int height = picture->height;
-    auto image = gui::Image::from_rgba(width, height, picture->rgba);
-    if (image.pixels.empty()) continue;
-    pictures.emplace(name, GearPicture{gui::Texture(std::move(image)), width, height});
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (decoded[i]) pictures.emplace(files[i].first, std::move(*decoded[i]));
   }
   return pictures;
 }
