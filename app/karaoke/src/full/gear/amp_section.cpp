@@ -309,7 +309,9 @@ bool mic_row(gui::Ui& ui, const GearPictures& pictures, Rig& rig, float w) {
   picture.tooltip(tr(MIC_POSITIONS[match.index].hover));
   bool changed = false;
   ui.scope("mic-chips", [&](gui::Ui& scoped) {
-    scoped.row({.spacing = 4}, [&](gui::Ui& row) {
+    // One row at full width; at the narrowest, the last chips go on a second.
+    scoped.set_spacing({4, 4});
+    scoped.row({.wrap = true, .width = w, .spacing = 4}, [&](gui::Ui& row) {
       for (std::size_t i = 0; i < MIC_POSITIONS.size(); ++i) {
         const MicPosition& position = MIC_POSITIONS[i];
         gui::Button look = on_style(match.exact && match.index == i, 11);

@@ -116,7 +116,7 @@ std::vector<Page> pages() {
            row.column({.width = 360}, [&](gui::Ui& c) { amp_section(c, "d", bass, InsertFamily::bass); });
          });
        }});
-  list.push_back({"models", {1500, 700}, [](gui::Ui& ui) {
+  list.push_back({"models", {1560, 1900}, [](gui::Ui& ui) {
                     static std::vector<Rig> rigs = [] {
                       std::vector<Rig> all;
                       for (const auto& model : AMP_MODELS) all.push_back(rig_from_model(model, false));
