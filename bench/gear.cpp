@@ -4,11 +4,11 @@
 #include <chrono>
 
 #include "bench.h"
+#include "frames.h"
 #include "full/gear/amp_section.h"
 #include "full/gear/drum_tune.h"
 #include "full/gear/gear_pictures.h"
 #include "full/gear/pedalboard.h"
-#include "zov_gui/draw_list.h"
 #include "zov_gui/fonts.h"
 #include "zov_gui/gui.h"
 #include "zov_gui/harness.h"
@@ -56,19 +56,8 @@ void rack_page(Ui& ui, Rack& rack) {
 
 Result<Figures> measure_gear(Arguments) {
   Rack rack;
-  Context ctx;
-  FrameOutput output;
-  DrawData triangles;
-  double time = 0;
-  std::vector<Event> events;
-  const auto frame = [&] {
-    time += 1.0 / 60;
-    ctx.begin_frame(
-        {.time = time, .main = {.window = {.size = screen_size}, .events = std::exchange(events, {})}});
-    ctx.draw([&](Ui& root) { rack_page(root, rack); });
-    output = ctx.end_frame();
-    tessellate(output.main.layers, ctx.fonts(), screen_size, 1, triangles);
-  };
+  PageFrames frames(screen_size, [&](Ui& root) { rack_page(root, rack); });
+  const auto frame = [&] { frames.frame(); };
   const auto started = std::chrono::steady_clock::now();
   frame();
   const double first_ms =
@@ -76,7 +65,7 @@ Result<Figures> measure_gear(Arguments) {
   for (int i = 0; i < 4; ++i) frame();
 
   std::size_t pixels = 0;
-  for (const auto& [name, picture] : *gear::gear_pictures(ctx)) {
+  for (const auto& [name, picture] : *gear::gear_pictures(frames.ctx())) {
     pixels += std::size_t(picture.width) * std::size_t(picture.height) * 4;
   }
 
@@ -88,12 +77,12 @@ Result<Figures> measure_gear(Arguments) {
     screen.settle();
     at = screen.rect_of("GAIN: 6.5").center();
   }
-  events = {PointerMoved{at}, PointerButtonEvent{at}};
+  frames.send({PointerMoved{at}, PointerButtonEvent{at}});
   for (int i = 0; i < 4; ++i) frame();
   const float gain_before = rack.guitar[0]->values[0];
   for (int i = 0; i < 3; ++i) {
     at.y -= 6;
-    events = {PointerMoved{at}};
+    frames.send({PointerMoved{at}});
     frame();
   }
   const bool moved = rack.guitar[0]->values[0] > gain_before;
@@ -101,15 +90,15 @@ Result<Figures> measure_gear(Arguments) {
   const auto drag_frame = [&] {
     step = -step;
     at.y += step;
-    events = {PointerMoved{at}};
+    frames.send({PointerMoved{at}});
     frame();
   };
   const double dragged_ms = median_ms(runs, drag_frame);
-  events = {PointerButtonEvent{at, PointerButton::primary, false}};
+  frames.send({PointerButtonEvent{at, PointerButton::primary, false}});
   for (int i = 0; i < 4; ++i) frame();
-  const std::size_t shaped = ctx.fonts().shaped_count();
+  const std::size_t shaped = frames.ctx().fonts().shaped_count();
   for (int i = 0; i < 30; ++i) frame();
-  const std::size_t shaped_when_steady = ctx.fonts().shaped_count() - shaped;
+  const std::size_t shaped_when_steady = frames.ctx().fonts().shaped_count() - shaped;
   return Figures{
       {"frame_ms", dragged_ms},
       {"first_frame_ms", first_ms},
