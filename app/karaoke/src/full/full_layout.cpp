@@ -4,6 +4,7 @@
 #include "full/about/about_page.h"
 #include "full/bar/bar_panel.h"
 #include "full/full_edition.h"
+#include "full/mixer/mixer.h"
 #include "full/partswin/parts_window.h"
 #include "full/remote/remote_window.h"
 #include "full/screen2/second_screen.h"
@@ -33,8 +34,13 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::bar_panel(root, app);
   timer.lap(FrameBucket::bar);
 
+  const ui::mixer::MixerPlace place = ui::mixer::mixer_place(app);
+  if (place == ui::mixer::MixerPlace::docked) ui::mixer::docked_mixer(root, app);
+  timer.lap(FrameBucket::mixer);
+
   root.central_panel([&](gui::Ui& stage) { ui::karaoke_screen(stage, app); });
   timer.lap(FrameBucket::stage);
+  ui::mixer::floating_mixer(ctx, app, place == ui::mixer::MixerPlace::floating);
   ui::live_box(ctx, app);
   ui::remote_badge(ctx, app);
   ui::remote_window(ctx, app);

@@ -1,12 +1,24 @@
 // Whether the mixer is on screen. The full edition draws it; the lite player never opens it.
 #pragma once
 
+#include <optional>
+
 namespace zov::player {
 
 class App;
 
 struct MixerWindow {
+  struct Place {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+  };
+
   bool open = false;  // starts as the setting `mixer_keep` says
+  // Where the floating mixer was last drawn, in points; none while it is docked or not shown. The stage reads
+  // the frame before's, and moves the lyrics below it.
+  std::optional<Place> floating;
 };
 
 // Closes the overlay, so that the mixer is in front.
