@@ -37,6 +37,7 @@ enum class Command : std::uint8_t {
   rescan,
   // The sound
   melody,
+  mixer,  // opens or closes it
   reset_mixer,
   add_sound_file,
   volume_up,

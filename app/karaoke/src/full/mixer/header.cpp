@@ -20,6 +20,7 @@
 #include "synth/mixer.h"
 #include "synth/rack.h"
 #include "ui/menus/menu_item.h"
+#include "ui/root/window_ids.h"
 #include "zov_base/numeric.h"
 #include "zov_base/path.h"
 
