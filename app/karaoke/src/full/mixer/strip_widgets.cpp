@@ -129,7 +129,10 @@ void paint_meter_bar(const gui::Painter& painter, gui::Rect bar, float fraction,
   segment(0, std::min(f, minus_12_place), meter_green);
   segment(minus_12_place, std::min(f, zero_db_place), meter_yellow);
   segment(zero_db_place, f, meter_red);
-  for (float y = bar.max.y - 2; y > bar.min.y; y -= 3) painter.hline(bar.min.x, bar.max.x, y, {1, empty});
+  // The separators cut the lit segments; over the empty part they would not show, so they stop at its top.
+  const float lit_top = bar.max.y - std::max(f, 0.0f) * height - 1;
+  for (float y = bar.max.y - 2; y > bar.min.y && y >= lit_top; y -= 3)
+    painter.hline(bar.min.x, bar.max.x, y, {1, empty});
 }
 
 void paint_fader(const gui::Painter& painter, gui::Rect rect, const FaderLook& look) {
@@ -171,12 +174,10 @@ void paint_fader(const gui::Painter& painter, gui::Rect rect, const FaderLook& l
   const gui::Color c2 = look.hot ? gui::Color::hex(0xE8A82C) : gui::Color::hex(0x2F9AEE);
   painter.fill(cap.translate({1.5f, 2}).expand(0.5f), 3, gui::Color::premultiplied(0, 0, 0, 0x5A));
   painter.fill(cap, 3, c2);
-  constexpr float band = 33.0f / 14;
-  for (int n = 0; n < 14; ++n) {
-    const float top = cap.min.y + 1.5f + n * band;
-    painter.fill(box(cap.min.x + 1, top, cap.max.x - 1, top + band),
-                 blend(c1, c2, std::min((2.0f * n + 1) / 28, 1.0f)));
-  }
+  // The face's light runs from c1 down to c2 over 33 points, as fourteen bands sampled at their middles
+  // would, in one smooth ramp.
+  painter.vertical_gradient(box(cap.min.x + 1, cap.min.y + 1.5f, cap.max.x - 1, cap.min.y + 34.5f),
+                            blend(c1, c2, 1.0f / 28), blend(c1, c2, 27.0f / 28));
   painter.vline(cap.min.x + 2, cap.min.y + 4, cap.max.y - 4,
                 {1, gui::Color::premultiplied(0x6E, 0x6E, 0x6E, 0x6E)});
   for (const float offset : {-6.1f, 6.1f, -9.7f, 9.7f, -13.3f, 13.3f}) {
