@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "full/mixer/painters.h"
+#include "full/mixer/strip_column.h"
 #include "full/mixer/strip_widgets.h"
 #include "sound/audio_io.h"
 #include "synth/levels.h"
@@ -128,7 +129,9 @@ void input_column(App& app, gui::Ui& ui, std::size_t column, gui::Rect rect, con
 
   const gui::Rect name = box(x0 + 1, y1 - 21, x1 - 1, y1 - 1);
   painter.box(name, 0, vivid, {1, dark_ink()});
-  painter.clipped(name).text(name.center(), gui::Anchor::center, vocal ? tr("ไมค์ร้อง") : tr("เครื่องดนตรี"), 11,
+  // A slim column takes the name smaller rather than cut.
+  const FittedName fitted = fit_name(painter, vocal ? tr("ไมค์ร้อง") : tr("เครื่องดนตรี"), w - 8);
+  painter.clipped(name).text(name.center(), gui::Anchor::center, fitted.text, std::min(fitted.size, 11.0f),
                              text_on(vivid));
   ui.interact(box(x0, plate_top - 2, x1, y1), id.with("name"), gui::Sense::hover)
       .tooltip(vocal ? tr("ไมค์ร้อง · เสียงจากไมค์ที่เสียบกับการ์ดเสียง ใส่เอฟเฟกต์ได้ (รีเวอร์บ คอรัส เอคโค่ อีคิว ออโต้จูน)")

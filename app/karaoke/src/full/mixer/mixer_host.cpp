@@ -42,13 +42,15 @@ void floating_mixer(gui::Context& ctx, App& app, bool shown) {
   const gui::Rect screen = ctx.screen();
   const float width = bounded(screen.width() - 32, 320, 2000);
   const float height = bounded(0.6f * screen.height(), 300, tallest(app));
-  const gui::Response window =
-      gui::window(ctx, "mixer",
-                  {.frame = gui::Frame{},
-                   .default_pos = gui::Vec2{screen.center().x - width / 2, screen.min.y + 8},
-                   .default_size = {width, height},
-                   .min_size = {320, 140}},
-                  [&](gui::Ui& body) { floating_window_body(app, body); });
+  const gui::Response window = gui::window(
+      ctx, "mixer",
+      // The card is painted over the window as it came out, which the strips may have made taller.
+      {.frame = gui::Frame{.background = [](const gui::Painter& painter,
+                                            gui::Rect rect) { paint_card(painter, rect, 14); }},
+       .default_pos = gui::Vec2{screen.center().x - width / 2, screen.min.y + 8},
+       .default_size = {width, height},
+       .min_size = {320, 140}},
+      [&](gui::Ui& body) { floating_window_body(app, body); });
   const gui::Rect rect = window.rect;
   app.mixer_window.floating = MixerWindow::Place{rect.min.x, rect.min.y, rect.max.x, rect.max.y};
 }

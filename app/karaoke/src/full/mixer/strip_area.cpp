@@ -230,11 +230,14 @@ void mixer_body(App& app, gui::Ui& ui, const Geometry& geometry) {
   const StripWidths widths =
       strip_widths(geometry.header_width, gaps, list.units, app.settings.mixer_slim, geometry.studio);
   const bool locked = is_mix_locked(app);
-  gui::scroll_area(
-      ui, "mixer-strips", {.horizontal = widths.content > geometry.header_width + 0.5f, .vertical = false},
-      [&](gui::Ui& inner) {
-        inner.enabled_if(!locked, [&](gui::Ui& strips) { strip_body(app, strips, geometry, widths); });
-      });
+  gui::scroll_area(ui, "mixer-strips",
+                   {.horizontal = widths.content > geometry.header_width + 0.5f,
+                    .vertical = false,
+                    .solid_bars = gui::SolidBars{}},
+                   [&](gui::Ui& inner) {
+                     inner.enabled_if(!locked,
+                                      [&](gui::Ui& strips) { strip_body(app, strips, geometry, widths); });
+                   });
 }
 
 }  // namespace
@@ -293,8 +296,6 @@ void strip_area(App& app, gui::Ui& ui, float width, float height) {
 }
 
 void floating_window_body(App& app, gui::Ui& ui) {
-  const gui::Rect rect = ui.max_rect();
-  paint_card(ui.painter(), rect, 14);
   strip_area(app, ui, ui.available_width(), ui.available_height());
 }
 

@@ -312,7 +312,9 @@ void strip_column(App& app, gui::Ui& ui, const MixerStrip& strip, gui::Rect rect
   // Name band.
   const gui::Rect band = {{left + 1, bottom - 21}, {right - 1, bottom - 1}};
   painter.box(band, 0, strip.used ? tint : tint.faded(0.45f), {1, dark_ink()});
-  const FittedName name = fit_name(painter, strip.name, width - 8);
+  // The buses are named in Thai; instruments and drum pieces by their own names.
+  const FittedName name =
+      fit_name(painter, is_group ? tr(strip.name) : std::string_view(strip.name), width - 8);
   const gui::Painter clip = painter.clipped(band.shrink({2, 0, 2, 0}));
   const gui::Color ink = text_on(tint) == gui::white ? gui::white : gui::Color::hex(0x101215);
   clip.text(band.center() + gui::Vec2{0.4f, 0}, gui::Anchor::center, name.text, name.size, ink);
