@@ -6,6 +6,7 @@
 #include "full/mixer/mixer.h"
 #include "full/mixer/strip_widgets.h"
 #include "mix/mixer_window.h"
+#include "search/overlay.h"
 #include "search/search_box.h"
 #include "stems/stems.h"
 #include "zov_base/numeric.h"
@@ -22,7 +23,8 @@ float tallest(const App& app) {
 
 MixerPlace mixer_place(const App& app) {
   if (!app.mixer_window.open) return MixerPlace::hidden;
-  if (!app.settings.mixer_keep && app.search.is_active()) return MixerPlace::hidden;
+  // Unless it is kept, it steps aside for the song search and for the overlay.
+  if (!app.settings.mixer_keep && (app.search.is_active() || app.overlay.open)) return MixerPlace::hidden;
   return app.settings.mixer_docked ? MixerPlace::docked : MixerPlace::floating;
 }
 

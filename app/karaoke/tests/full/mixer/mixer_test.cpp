@@ -14,6 +14,7 @@
 #include "mix/mix_memory.h"
 #include "mix/mixer_window.h"
 #include "mix/strip_list.h"
+#include "search/overlay.h"
 #include "sound/sound_actions.h"
 #include "support/test_screen.h"
 #include "synth/mixer.h"
@@ -33,19 +34,11 @@ constexpr std::string_view lock_tip = "ล็อคมิกซ์ชุดน�
 constexpr std::string_view reset_label = "รีเซ็ตค่าเริ่มต้น";
 
 TEST(FaderLaw, PlacesGainsOnTheFaderAndReadsThemBack) {
-  struct Case {
-    float db;
-    float position;
-    std::string_view text;
-  };
-  const Case cases[] = {
-      {12, 1, "+12.0"},    {0, 25.0f / 36, "+0.0"}, {-12, 4.0f / 9, "-12.0"}, {-60, 0, "-\u221E"},
-      {-90, 0, "-\u221E"}, {-6.54f, 0.0f, "-6.5"},  {-0.04f, 0.0f, "+0.0"},
-  };
-  for (const auto& [db, position, text] : cases) {
-    if (position != 0 || db <= -60) EXPECT_NEAR(mixer::fader_position(db), position, 1e-6f) << db;
-    EXPECT_EQ(mixer::gain_text(db), text) << db;
-  }
+  const std::pair<float, float> places[] = {{12, 1}, {0, 25.0f / 36}, {-12, 4.0f / 9}, {-60, 0}, {-90, 0}};
+  for (const auto& [db, position] : places) EXPECT_NEAR(mixer::fader_position(db), position, 1e-6f) << db;
+  const std::pair<float, std::string_view> texts[] = {{12, "+12.0"},    {0, "+0.0"},      {-0.04f, "+0.0"},
+                                                      {-6.54f, "-6.5"}, {-60, "-\u221E"}, {-90, "-\u221E"}};
+  for (const auto& [db, text] : texts) EXPECT_EQ(mixer::gain_text(db), text) << db;
   EXPECT_EQ(mixer::fader_position(std::nanf("")), 0);
   // A drag's gain: to the nearest tenth, and -60 from -59.5 down.
   EXPECT_EQ(mixer::rounded_fader_db(0.25f), -24);
@@ -208,6 +201,14 @@ TEST_F(Mixer_, OpensFromTheCommandListOnlyInAdvancedMode) {
   EXPECT_TRUE(player->mixer_window.open);
   screen().press(gui::Key::escape);
   EXPECT_FALSE(player->mixer_window.open);
+
+  // It steps aside for the overlay unless it is kept.
+  open_mixer(player);
+  open_overlay(player, OverlayPage::about);
+  player->mixer_window.open = true;
+  EXPECT_EQ(mixer::mixer_place(player), mixer::MixerPlace::hidden);
+  player->settings.mixer_keep = true;
+  EXPECT_EQ(mixer::mixer_place(player), mixer::MixerPlace::docked);
 }
 
 TEST(MixerStrips, TheFullBandTestSongStandsInFamilyOrderWithAPictureOnEveryStrip) {
@@ -223,8 +224,9 @@ TEST(MixerStrips, TheFullBandTestSongStandsInFamilyOrderWithAPictureOnEveryStrip
   const auto list = strip_sections(player);
   for (const auto& section : list.sections) {
     for (const auto& strip : section.strips) {
-      if (strip.kind == MixerStripKind::channel || strip.kind == MixerStripKind::drum_piece)
+      if (strip.kind == MixerStripKind::channel || strip.kind == MixerStripKind::drum_piece) {
         EXPECT_TRUE(strip.icon.has_value()) << strip.name;
+      }
     }
   }
 }
