@@ -3,6 +3,7 @@
 #include "app/toasts.h"
 #include "config/settings.h"
 #include "sound/audio_io.h"
+#include "sound/sound_windows.h"
 #include "synth/output.h"
 #include "zov_i18n/tr.h"
 #include "zov_synth/engine/engine_live.h"
@@ -33,7 +34,9 @@ void close_mic(App& app) {
 void toggle_mic_feature(App& app) {
   bool& on = app.settings.mic.feature;
   on = !on;
-  if (!on && app.audio.mic_open) close_mic(app);
+  if (on) return;
+  app.sound_windows.mic = false;
+  if (app.audio.mic_open) close_mic(app);
 }
 
 void store_mic_strips(App& app) {

@@ -36,6 +36,7 @@ constexpr Shortcut before_search[] = {
     {{}, Key::f9, Command::bar_forward},
     {{}, Key::f8, Command::bar_back},
     {ctrl, Key::g, Command::melody},
+    {ctrl, Key::f, Command::sound_panel},
     {ctrl, Key::l, Command::cycle_lyric_mode},
     {ctrl, Key::d, Command::second_screen},
     {ctrl, Key::b, Command::next_picture},
