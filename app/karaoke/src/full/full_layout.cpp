@@ -9,6 +9,7 @@
 #include "full/screen2/second_screen.h"
 #include "full/songfeel/human_window.h"
 #include "full/songfeel/sections_window.h"
+#include "full/sound/sound_window.h"
 #include "full/tour/tour.h"
 #include "ui/background/backdrop.h"
 #include "ui/overlay/overlay.h"
@@ -42,6 +43,7 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::human_window(ctx, app);
   ui::sections_window(ctx, app);
   ui::parts_window(ctx, app);
+  ui::sound_window(ctx, app);
   ui::overlay_window(ctx, app, [&](gui::Ui& page) { ui::about_page(page, app); });
   ui::toast_stack(ctx, app);
   ui::second_screen(ctx, app);
