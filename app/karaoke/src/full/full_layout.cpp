@@ -4,6 +4,7 @@
 #include "full/about/about_page.h"
 #include "full/bar/bar_panel.h"
 #include "full/full_edition.h"
+#include "full/micwin/mic_window.h"
 #include "full/partswin/parts_window.h"
 #include "full/remote/remote_window.h"
 #include "full/screen2/second_screen.h"
@@ -43,6 +44,7 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::human_window(ctx, app);
   ui::sections_window(ctx, app);
   ui::parts_window(ctx, app);
+  ui::mic_window(ctx, app);
   ui::sound_window(ctx, app);
   ui::overlay_window(ctx, app, [&](gui::Ui& page) { ui::about_page(page, app); });
   ui::toast_stack(ctx, app);
