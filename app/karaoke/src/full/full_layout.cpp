@@ -11,6 +11,7 @@
 #include "full/songfeel/human_window.h"
 #include "full/songfeel/sections_window.h"
 #include "full/sound/sound_window.h"
+#include "full/splitwin/split_window.h"
 #include "full/tour/tour.h"
 #include "ui/background/backdrop.h"
 #include "ui/overlay/overlay.h"
@@ -45,6 +46,7 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::sections_window(ctx, app);
   ui::parts_window(ctx, app);
   ui::mic_window(ctx, app);
+  ui::split_window(ctx, app);
   ui::sound_window(ctx, app);
   ui::overlay_window(ctx, app, [&](gui::Ui& page) { ui::about_page(page, app); });
   ui::toast_stack(ctx, app);

@@ -39,6 +39,10 @@ void advanced_entries(gui::Ui& menu, App& app) {
                 {.enabled = app.playing.current.has_value(), .checked = locked, .keep_open = true})) {
     locked ? unlock_song_mix(app) : lock_song_mix(app);
   }
+  gui::separator(menu);
+  if (menu_item(menu, icon::sliders, "แยกเสียงมิดี้ (ส่งออกหลายช่อง)", {.checked = app.sound_windows.split})) {
+    app.sound_windows.split = !app.sound_windows.split;
+  }
 }
 
 }  // namespace
