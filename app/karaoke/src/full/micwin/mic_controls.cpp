@@ -77,6 +77,11 @@ bool slider_row(gui::Ui& ui, std::string_view label, std::string_view tooltip, f
                 float max, SliderText text, std::optional<gui::Color> accent) {
   bool changed = false;
   ui.row([&](gui::Ui& row) {
+    if (accent) {
+      row.painter().fill(row.allocate({4, 16}).rect, 1, *accent);
+    } else {
+      row.space(8);
+    }
     (void)gui::label(row, tr(label), {.font = 12.5f, .color = palette().text, .width = 96})
         .tooltip(tr(tooltip));
     double wide = value;

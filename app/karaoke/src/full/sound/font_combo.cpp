@@ -71,9 +71,10 @@ FontChoice font_combo(gui::Ui& ui, const App& app, gui::Id id, std::optional<std
           const bool usable = entry.font != nullptr;
           const std::string text = usable ? slot_text(entry, slot) : state_text(entry, slot);
           const gui::Button look{.color = usable ? slot_color(slot) : palette().dim, .enabled = usable};
-          if (gui::selectable(list, text, current == slot, look).clicked() && current != slot) {
-            choice = {true, slot};
-          }
+          list.scope(slot, [&](gui::Ui& row) {
+            if (gui::selectable(row, text, current == slot, look).clicked() && current != slot)
+              choice = {true, slot};
+          });
         }
       });
   if (current && *current < entries.size()) combo.tooltip(display_name(entries[*current]));
