@@ -9,22 +9,13 @@
 #include <fmt/format.h>
 
 #include "zov_base/numeric.h"
+#include "zov_base/unicode.h"
 
 namespace zov::player {
 namespace {
 
 bool ends_a_number(char c) {
   return (c >= '0' && c <= '9') || c == '-' || c == '.';
-}
-
-bool is_space(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
-  return text;
 }
 
 constexpr std::string_view unicode_minus = "\u2212";
@@ -71,7 +62,7 @@ std::string slider_format_pan64(float pan) {
 }
 
 std::optional<double> slider_parse_number(std::string_view text) {
-  text = trimmed(text);
+  text = trim(text);
   double sign = 1;
   if (!text.empty() && (text.front() == 'L' || text.front() == 'l')) {
     sign = -1;
@@ -79,7 +70,7 @@ std::optional<double> slider_parse_number(std::string_view text) {
   } else if (!text.empty() && (text.front() == 'R' || text.front() == 'r')) {
     text.remove_prefix(1);
   }
-  std::string number(trimmed(text));
+  std::string number(trim(text));
   // A minus sign as the value texts write it.
   for (auto at = number.find(unicode_minus); at != std::string::npos; at = number.find(unicode_minus)) {
     number.replace(at, unicode_minus.size(), "-");
