@@ -52,6 +52,7 @@ constexpr CommandInfo commands[] = {
     {Command::melody, sound, "melody guide vocal channel 9 mute", "Ctrl G"},
     {Command::mixer, sound, mixer_words, "Ctrl ↑"},
     {Command::reset_mixer, sound, mixer_words},
+    {Command::sound_panel, sound, "soundfont sf2 sfz sounds instrument routing", "Ctrl F"},
     {Command::add_sound_file, sound, "soundfont sf2 sfz sounds instrument routing"},
     {Command::cycle_lyric_mode, screen, "lyrics mode scroll classic wipe", "Ctrl L"},
     {Command::full_screen, screen, "fullscreen stage", "F11"},

@@ -1,6 +1,7 @@
 // Whether the mixer is on screen. The full edition draws it; the lite player never opens it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 namespace zov::player {
@@ -19,9 +20,12 @@ struct MixerWindow {
   // Where the floating mixer was last drawn, in points; none while it is docked or not shown. The stage reads
   // the frame before's, and moves the lyrics below it.
   std::optional<Place> floating;
+  // The editor of the master's effect chain, and the slot that it shows (0 to 9).
+  bool fx_editor = false;
+  std::uint8_t fx_slot = 0;
 };
 
-// Closes the overlay, so that the mixer is in front.
+// Closes the overlay and the sound window, so that the mixer is in front.
 void open_mixer(App& app);
 void close_mixer(App& app);
 // Whether it is open afterwards.
