@@ -10,9 +10,6 @@
 
 namespace zov::player::ui::kept {
 
-// The stem strip whose EQ or effects window is open, by its strip id.
-inline constexpr MemoryId<std::optional<std::size_t>> stem_eq_open{"stem-eq-open"};
-inline constexpr MemoryId<std::optional<std::size_t>> stem_fx_open{"stem-fx-open"};
 inline constexpr MemoryId<bool> kit_tune_open{"kit-tune-open"};
 inline constexpr MemoryId<bool> drum_preset_open{"drum-preset-open"};
 // The drum tunings while a row of the tuning window is dragged or typed in; otherwise the engine's count.

@@ -5,7 +5,6 @@
 
 #include "app/app.h"
 #include "config/settings.h"
-#include "full/mixer/mixer_ids.h"
 #include "full/mixer/painters.h"
 #include "full/mixer/strip_widgets.h"
 #include "mix/mix_memory.h"
@@ -176,24 +175,6 @@ void stem_strip(App& app, gui::Ui& ui, std::size_t id, const MixerStrip& row, gu
     if (to < from) std::swap(from, to);
     painter.fill(box(from, track.min.y + 1, to, track.max.y - 1), value_blue);
     painter.vline(cx, track.min.y - 2, track.max.y + 2, {1, colors.dim});
-  }
-
-  // EQ and effects windows, one stem at a time.
-  const float h = (w - 11) / 2;
-  const std::optional<std::size_t> eq_open = kept::stem_eq_open.get(ui.ctx());
-  const std::optional<std::size_t> fx_open = kept::stem_fx_open.get(ui.ctx());
-  const bool eq_lit =
-      eq_open == id || std::ranges::any_of(strip.eq.gains, [](float g) { return std::abs(g) >= 0.05f; });
-  if (pill_button(ui, box(x0, t + 80, x0 + h, t + 96), base.with("eq"), "EQ", eq_lit,
-                  gui::Color::rgba(46, 213, 115, 92),
-                  tr("ปรับเสียงทุ้ม กลาง แหลม ของแทรกนี้ด้วยกราฟ (ไฟเขียว = มีการปรับอยู่)"))) {
-    kept::stem_eq_open.set(ui.ctx(), eq_open == id ? std::nullopt : std::optional(id));
-  }
-  if (pill_button(ui, box(x0 + h + 3, t + 80, x0 + 2 * h + 3, t + 96), base.with("fx"), "FX", strip.fx.on,
-                  gui::Color::rgba(46, 213, 115, 92),
-                  tr("เอฟเฟกต์ของแทรกนี้ (คอมเพรสเซอร์ ช่องเอฟเฟกต์ 4 ช่อง เช่น เกต แอมป์ ดีเอสเซอร์ ดีเลย์ และรีเวิร์บ) "
-                     "กดเพื่อเปิดหน้าต่างปรับ · ไฟเขียว = เปิดใช้อยู่"))) {
-    kept::stem_fx_open.set(ui.ctx(), fx_open == id ? std::nullopt : std::optional(id));
   }
 
   // Fader and tile.
