@@ -3,7 +3,6 @@
 #include "app/app.h"
 #include "search/overlay.h"
 #include "sound/sound_windows.h"
-#include "sound/sound_windows.h"
 
 namespace zov::player {
 

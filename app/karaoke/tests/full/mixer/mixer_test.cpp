@@ -217,8 +217,10 @@ TEST(MixerStrips, TheFullBandTestSongStandsInFamilyOrderWithAPictureOnEveryStrip
   player.finish_starting();
   save(player);
   player.start({.song = "ZOVTEST3"});
-  player.advance(1);
-  // The melody first, then keys, guitar, bass, strings, brass and the sax, as their families stand.
+  // The melody first, then keys, guitar, bass, strings, brass and the sax, as their families stand, once the
+  // song has given every channel its program.
+  const std::vector<std::size_t> family_order = {8, 0, 2, 1, 3, 4, 5};
+  player.advance_until([&] { return ordered_channels(player) == family_order; }, 10);
   EXPECT_THAT(ordered_channels(player), ElementsAre(8, 0, 2, 1, 3, 4, 5));
   EXPECT_THAT(used_drum_pieces(player), ElementsAre(0, 1, 2, 7, 8, 4, 9, 5));
   const auto list = strip_sections(player);
