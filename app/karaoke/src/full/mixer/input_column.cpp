@@ -7,6 +7,7 @@
 #include "full/mixer/strip_column.h"
 #include "full/mixer/strip_widgets.h"
 #include "sound/audio_io.h"
+#include "sound/sound_windows.h"
 #include "synth/levels.h"
 #include "synth/output.h"
 #include "zov_base/numeric.h"
@@ -70,9 +71,17 @@ void input_column(App& app, gui::Ui& ui, std::size_t column, gui::Rect rect, con
     }
   }
 
+  const float iw = w - 12;
+  const float bw = iw < 90 ? (iw - 3) / 2 : 24;
+  const float settings_right = vocal ? x1 - 6 - bw - 3 : x1 - 6;
+  bool& mic_window = app.sound_windows.mic;
+  if (toggle_pill(ui, box(x0 + 6, y0 + 28, settings_right, y0 + 44), id.with("settings"),
+                  settings_caption(settings_right - (x0 + 6)), mic_window,
+                  tr("ปรับละเอียด: เลือกการ์ดเสียง/ช่องอินพุต อีควอไลเซอร์ รีเวอร์บ คอรัส เอคโค่ ออโต้จูน"))
+          .clicked()) {
+    mic_window = !mic_window;
+  }
   if (vocal) {
-    const float iw = w - 12;
-    const float bw = iw < 90 ? (iw - 3) / 2 : 24;
     const bool tune = mic.param(strip, MicParam::tune_on) > 0.5f;
     if (toggle_pill(ui, box(x1 - 6 - bw, y0 + 28, x1 - 6, y0 + 44), id.with("at"), "AT", tune,
                     tune ? tr("AT = ออโต้จูน · เปิดอยู่ (ไฟเขียว) ดึงเสียงร้องที่เพี้ยนเข้าโน้ตที่ถูก — กดเพื่อปิด · "

@@ -8,6 +8,7 @@
 #include "mix/mix_memory.h"
 #include "mix/mixer_window.h"
 #include "sound/sound_actions.h"
+#include "sound/sound_windows.h"
 #include "synth/mixer.h"
 #include "synth/presets.h"
 #include "ui/menus/menu_item.h"
@@ -62,6 +63,17 @@ void strip_block(App& app, gui::Ui& menu, StripKind kind, std::size_t index) {
   }
   if (menu_item(menu, icon::rotate_ccw, "รีเซ็ตช่องนี้ทั้งหมด", {.enabled = !(strip == synth::StripParams{})}))
     set_strip(synth, kind, index, synth::StripParams{});
+  gui::separator(menu);
+  // Channel 10 plays the drums, so it leads to the kit as a drum piece does.
+  const bool drums = kind == StripKind::piece || index == 9;
+  if (menu_item(menu, drums ? icon::drum : icon::file_music,
+                drums ? "ชุดกลองและ SoundFont กลอง…" : "เสียงและ SoundFont ของแชนแนล…")) {
+    open_sound_panel(app);
+    if (app.sound_windows.panel) {
+      app.sound_windows.panel->search.clear();
+      app.sound_windows.panel->page = drums ? SoundPage::drums : SoundPage::channels;
+    }
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "mix/strip_list.h"
 #include "search/overlay.h"
 #include "sound/sound_actions.h"
+#include "sound/sound_windows.h"
 #include "support/test_screen.h"
 #include "synth/mixer.h"
 #include "synth/synth_control.h"
@@ -187,6 +188,22 @@ TEST_F(Mixer_, TheDrumSourceChipsShowWithSoundFontDrums) {
   ASSERT_FALSE(uses_wav_drums(player));
   EXPECT_TRUE(screen().shows("ไฟล์ WAV"));
   EXPECT_TRUE(screen().shows("SoundFont"));
+}
+
+TEST_F(Mixer_, AStripsMenuLeadsToItsSoundOnTheRightPage) {
+  screen().right_click(fader(1).center());
+  screen().click("เสียงและ SoundFont ของแชนแนล…");
+  ASSERT_TRUE(player->sound_windows.panel);
+  EXPECT_EQ(player->sound_windows.panel->page, SoundPage::channels);
+  EXPECT_FALSE(player->mixer_window.open);
+
+  close_sound_panel(player);
+  open_mixer(player);
+  screen().settle();
+  screen().right_click(fader(4).center());
+  screen().click("ชุดกลองและ SoundFont กลอง…");
+  ASSERT_TRUE(player->sound_windows.panel);
+  EXPECT_EQ(player->sound_windows.panel->page, SoundPage::drums);
 }
 
 TEST_F(Mixer_, OpensFromTheCommandListOnlyInAdvancedMode) {
