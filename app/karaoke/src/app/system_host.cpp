@@ -28,6 +28,7 @@ Folders system_folders() {
       .program = platform::program_folder(),
       .working = resolved_path("."),
       .music = platform::music_folder(),
+      .videos = platform::videos_folder(),
       .update = update::update_folder(),
       .system_sound_fonts = {"/usr/share/sounds/sf2", "/usr/share/soundfonts", "/usr/local/share/soundfonts"},
   };

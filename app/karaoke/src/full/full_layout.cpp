@@ -1,9 +1,12 @@
 // The full player's main window. What comes later lies on top.
 #include "app/app.h"
+#include "app/host.h"
 #include "app/shell.h"
+#include "media/mini_browser.h"
 #include "full/about/about_page.h"
 #include "full/bar/bar_panel.h"
 #include "full/full_edition.h"
+#include "full/media/media_windows.h"
 #include "full/partswin/parts_window.h"
 #include "full/remote/remote_window.h"
 #include "full/screen2/second_screen.h"
@@ -42,10 +45,16 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::human_window(ctx, app);
   ui::sections_window(ctx, app);
   ui::parts_window(ctx, app);
+  ui::cuts_window(ctx, app);
+  ui::mp3_window(ctx, app);
+  ui::video_window(ctx, app);
+  ui::browser_window(ctx, app);
   ui::overlay_window(ctx, app, [&](gui::Ui& page) { ui::about_page(page, app); });
   ui::toast_stack(ctx, app);
   ui::second_screen(ctx, app);
   ui::tour::window(ctx, app);
+  browser_tick(app, app.host.native_window);
+  ui::place_web_views(ctx, app);
 }
 
 }  // namespace zov::player

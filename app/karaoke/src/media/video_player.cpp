@@ -84,6 +84,10 @@ void change_host(App& app, VideoPlayer& player) {
 
 void poll_page(App& app, VideoPlayer& player) {
   if (!player.view) return;
+  if (const auto failure = player.view->failure()) {
+    web_view_missing(player, *failure);
+    return report_error(app.toasts, *player.error);
+  }
   for (auto& message : player.view->take_messages()) player.events.push_back(std::move(message));
   for (const auto& result : player.view->take_results()) {
     for (auto& event : take_page_events(result)) player.events.push_back(std::move(event));
@@ -179,6 +183,14 @@ void take_video_walk(VideoPlayer& player, std::vector<MediaEntry> files) {
 
 void refilter(VideoPlayer& player) {
   player.visible = search_entries(player.files, player.search);
+}
+
+void clear_videos(VideoPlayer& player) {
+  stop(player);
+  player.files.clear();
+  player.current.reset();
+  player.scan = {};
+  refilter(player);
 }
 
 void start_file(VideoPlayer& player, std::size_t index) {

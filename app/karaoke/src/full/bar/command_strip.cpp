@@ -8,6 +8,7 @@
 #include "command/command.h"
 #include "config/settings.h"
 #include "flow/play_queue.h"
+#include "media/media.h"
 #include "full/bar/bar_commands.h"
 #include "full/bar/bar_ids.h"
 #include "full/bar/bar_widgets.h"
@@ -147,6 +148,15 @@ std::vector<BarItem> command_items(const App& app) {
            locked ? "โหมดแสดง: เปิดอยู่ — ปุ่มอันตรายถูกล็อก คลิกเพื่อปิดโหมด"
                   : "โหมดแสดง: ปิดอยู่ — คลิกเพื่อเปิด ล็อกตั้งค่า ล้างคิว ปิดโปรแกรม กันกดพลาดระหว่างโชว์ (Ctrl Shift P)"},
       {.key = "queue", .face = bar::glyph::queue, .command = 1, .tooltip = "คิวเพลง (↑)"},
+      {.key = "mp3",
+       .face = icon::headphones,
+       .state = app.media.mp3_window.open,
+       .tooltip = "เครื่องเล่น MP3 (มินิวินแอมป์) — เปิดเพลงจากในเครื่อง"},
+      {.key = "vplayer",
+       .face = icon::play,
+       .state = app.media.video.open,
+       .tooltip = "เครื่องเล่นวิดีโอ — เปิดไฟล์วิดีโอจากในเครื่อง ส่งเต็มจอไปจอที่ 2 ได้"},
+      {.key = "video", .face = icon::monitor, .state = app.media.browser.open, .tooltip = "มินิบราวเซอร์ YouTube"},
       {.key = "remote",
        .face = bar::glyph::remote,
        .state = phone_connected(app.remote) || app.remote.window_open,
@@ -161,6 +171,13 @@ std::vector<BarItem> group_items(const App& app, std::span<const BarItem> member
                                [&](const BarItem& item) { return bar::group_of(item.key) == group; });
   };
   std::vector<BarItem> groups;
+  if (present("media")) {
+    const Media& media = app.media;
+    groups.push_back({.key = "media",
+                      .face = icon::headphones,
+                      .state = media.mp3_window.open || media.video.open || media.browser.open,
+                      .tooltip = "เครื่องเล่นอื่น — คลิกเพื่อเลือก มินิวินแอมป์ (MP3) เครื่องเล่นวิดีโอ หรือ YouTube"});
+  }
   if (present("audio")) {
     groups.push_back({.key = "audio",
                       .face = bar::glyph::sound_aids,
@@ -184,6 +201,9 @@ void act(gui::Ui& ui, App& app, const BarItem& item) {
   if (item.command == 2) return run_command(app, Command::list_commands);
   const std::string_view key = item.key;
   if (key == "mini") return toggle_mini_mode(app, ctx);
+  if (key == "mp3") return void(app.media.mp3_window.open = !app.media.mp3_window.open);
+  if (key == "vplayer") return void(app.media.video.open = !app.media.video.open);
+  if (key == "video") return void(app.media.browser.open = !app.media.browser.open);
   if (key == "remote") {
     app.remote.window_open = !app.remote.window_open;
     return;
