@@ -60,9 +60,10 @@ Host system_host() {
       .write_report = report::write,
       .processors = processor_count(),
       .remote_port = 8080,
-      .web_views = [program_folder](const WebViewRequest& request) {
-        return platform::open_web_view(program_folder, request);
-      },
+      .web_views =
+          [program_folder](const WebViewRequest& request) {
+            return platform::open_web_view(program_folder, request);
+          },
   };
 }
 

@@ -20,7 +20,7 @@ struct Mp3Window {
   bool open = false;
   bool eq_shown = true;
   bool list_shown = true;
-  std::string preset;                // the last one picked, until a band moves
+  std::string preset;                 // the last one picked, until a band moves
   std::optional<double> seek_target;  // seconds, while the position bar is held
 };
 
@@ -28,7 +28,7 @@ struct Mp3Window {
 struct MiniBrowser {
   bool open = false;
   std::unique_ptr<WebView> view;
-  std::optional<ViewBounds> area;  // logical pixels of the main window, while the window is drawn
+  std::optional<ViewBounds> area;      // logical pixels of the main window, while the window is drawn
   std::optional<std::uint8_t> action;  // 0 back, 1 forward, 2 reload, 3 home
 };
 

@@ -34,12 +34,13 @@ void browser_tick(App& app, std::uintptr_t parent) {
   }
   if (!browser.area) return;
   if (!browser.view) {
-    auto made = app.host.web_views
-                    ? app.host.web_views({.parent = parent,
-                                          .address = std::string(browser_home_page),
-                                          .bounds = *browser.area,
-                                          .allow = [](const std::string& address) { return allow_address(address); }})
-                    : Result<std::unique_ptr<WebView>>(fail(std::string(tr("ระบบนี้ไม่มีเว็บวิว"))));
+    auto made =
+        app.host.web_views
+            ? app.host.web_views({.parent = parent,
+                                  .address = std::string(browser_home_page),
+                                  .bounds = *browser.area,
+                                  .allow = [](const std::string& address) { return allow_address(address); }})
+            : Result<std::unique_ptr<WebView>>(fail(std::string(tr("ระบบนี้ไม่มีเว็บวิว"))));
     if (!made) return cannot_browse(app, made.error().message);
     browser.view = std::move(*made);
     return;
@@ -48,7 +49,8 @@ void browser_tick(App& app, std::uintptr_t parent) {
   browser.view->set_bounds(*browser.area);
   (void)browser.view->take_results();
   (void)browser.view->take_messages();
-  if (const auto action = std::exchange(browser.action, std::nullopt); action && *action < action_scripts.size()) {
+  if (const auto action = std::exchange(browser.action, std::nullopt);
+      action && *action < action_scripts.size()) {
     if (*action == 3) {
       browser.view->navigate(std::string(browser_home_page));
     } else {

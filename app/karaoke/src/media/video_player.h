@@ -53,7 +53,8 @@ struct VideoPlayer {
   bool screen2_fs_request = false;
   bool esc_down = false;
   VideoHost host = VideoHost::nowhere;
-  std::optional<ViewBounds> area;  // the window's video area in the main window's pixels, while it is shown there
+  std::optional<ViewBounds>
+      area;  // the window's video area in the main window's pixels, while it is shown there
   std::uintptr_t second_window = 0;  // the second screen's own window, once it is open
 };
 

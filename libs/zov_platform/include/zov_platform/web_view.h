@@ -47,6 +47,7 @@ struct WebViewRequest {
 };
 
 // The system's own web view, through the programs in `program_folder`. The error is the text to show.
-Result<std::unique_ptr<WebView>> open_web_view(const std::string& program_folder, const WebViewRequest& request);
+Result<std::unique_ptr<WebView>> open_web_view(const std::string& program_folder,
+                                               const WebViewRequest& request);
 
 }  // namespace zov::platform

@@ -21,10 +21,11 @@
 namespace zov::platform {
 namespace {
 
-constexpr std::size_t longest_line = std::size_t{16} << 20;   // bytes of one line from the page
-constexpr std::size_t most_unsent = std::size_t{16} << 20;    // bytes waiting for a program that reads none
-constexpr std::size_t most_read_at_once = std::size_t{4} << 20;  // per look, so that a flood costs a frame little
-constexpr auto grace = std::chrono::seconds(2);                  // to end by itself before it is killed
+constexpr std::size_t longest_line = std::size_t{16} << 20;  // bytes of one line from the page
+constexpr std::size_t most_unsent = std::size_t{16} << 20;   // bytes waiting for a program that reads none
+constexpr std::size_t most_read_at_once = std::size_t{4}
+                                          << 20;  // per look, so that a flood costs a frame little
+constexpr auto grace = std::chrono::seconds(2);   // to end by itself before it is killed
 
 // Ends the program on a worker, which waits for it so that it leaves no zombie.
 void end_program(pid_t id) {
@@ -162,7 +163,8 @@ class ChildView final : public WebView {
 
 }  // namespace
 
-Result<std::unique_ptr<WebView>> open_web_view(const std::string& program_folder, const WebViewRequest& request) {
+Result<std::unique_ptr<WebView>> open_web_view(const std::string& program_folder,
+                                               const WebViewRequest& request) {
   if (request.parent == 0) return fail("no window to show it in");
   const std::string program = path::join(program_folder, "zov_webview");
   if (access(program.c_str(), X_OK) != 0) return fail(fmt::format("{} is missing", program));

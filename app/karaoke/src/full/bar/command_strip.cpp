@@ -8,12 +8,12 @@
 #include "command/command.h"
 #include "config/settings.h"
 #include "flow/play_queue.h"
-#include "media/media.h"
 #include "full/bar/bar_commands.h"
 #include "full/bar/bar_ids.h"
 #include "full/bar/bar_widgets.h"
 #include "full/bar/bottom_bar.h"
 #include "full/bar/record_buttons.h"
+#include "media/media.h"
 #include "remote/remote_server.h"
 #include "search/overlay.h"
 #include "search/search_box.h"
@@ -156,7 +156,10 @@ std::vector<BarItem> command_items(const App& app) {
        .face = icon::play,
        .state = app.media.video.open,
        .tooltip = "เครื่องเล่นวิดีโอ — เปิดไฟล์วิดีโอจากในเครื่อง ส่งเต็มจอไปจอที่ 2 ได้"},
-      {.key = "video", .face = icon::monitor, .state = app.media.browser.open, .tooltip = "มินิบราวเซอร์ YouTube"},
+      {.key = "video",
+       .face = icon::monitor,
+       .state = app.media.browser.open,
+       .tooltip = "มินิบราวเซอร์ YouTube"},
       {.key = "remote",
        .face = bar::glyph::remote,
        .state = phone_connected(app.remote) || app.remote.window_open,

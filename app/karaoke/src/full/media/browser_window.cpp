@@ -28,7 +28,8 @@ void toolbar(gui::Ui& ui, MiniBrowser& browser, bool& open) {
     gui::label(row, "YouTube", gui::Font(14), media::colour::gold);
     row.space(8);
     for (std::uint8_t i = 0; i < actions.size(); ++i) {
-      if (chip(row, tr(actions[i].caption), false, {.tooltip = tr(actions[i].hover)}).clicked()) browser.action = i;
+      if (chip(row, tr(actions[i].caption), false, {.tooltip = tr(actions[i].hover)}).clicked())
+        browser.action = i;
     }
     row.row_from_right([&](gui::Ui& right) {
       if (close_button(right, tr("ปิด (หยุดเสียงด้วย)")).clicked()) open = false;

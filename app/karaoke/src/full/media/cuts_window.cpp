@@ -21,20 +21,25 @@ namespace {
 constexpr float body_width = 410;
 
 std::string minutes_text(double seconds) {
-  const auto whole = static_cast<std::int64_t>(std::isfinite(seconds) && seconds > 0 ? std::llround(seconds) : 0);
+  const auto whole =
+      static_cast<std::int64_t>(std::isfinite(seconds) && seconds > 0 ? std::llround(seconds) : 0);
   return fmt::format("{}:{:02}", whole / 60, whole % 60);
 }
 
 bool cuts_button(gui::Ui& ui, std::string_view label, bool enabled, std::string_view hover) {
   const Palette& colours = palette();
   return gui::button(ui, tr(label),
-                     {.color = colours.text, .fill = colours.raised, .stroke = gui::Stroke{1, colours.line},
-                      .tooltip = tr(hover), .enabled = enabled})
+                     {.color = colours.text,
+                      .fill = colours.raised,
+                      .stroke = gui::Stroke{1, colours.line},
+                      .tooltip = tr(hover),
+                      .enabled = enabled})
       .clicked();
 }
 
 void cuts_note(gui::Ui& ui, std::string_view text) {
-  gui::label(ui, tr(text), {.font = gui::Font(11.5f), .color = palette().dim, .overflow = gui::Overflow::wrap});
+  gui::label(ui, tr(text),
+             {.font = gui::Font(11.5f), .color = palette().dim, .overflow = gui::Overflow::wrap});
 }
 
 // Shows one decimal and the unit; a stored value beyond the range is shown as it is and kept until edited.
@@ -53,7 +58,9 @@ void body(gui::Ui& ui, App& app) {
     row.row_from_right([&](gui::Ui& right) { window_close_button(right, app.media.cuts_open); });
   });
   ui.space(4);
-  cuts_note(ui, "จุดตัดเพลง คือการกำหนดว่าเพลงนี้จะเริ่มเล่นตรงไหนและจบตรงไหน เช่น ข้ามอินโทรยาว หรือตัดท้ายเพลงที่ลากยาวทิ้ง ค่าจะจำไว้กับเพลงนี้ ทุกครั้งที่เล่นจะใช้จุดเดิมเอง");
+  cuts_note(ui,
+            "จุดตัดเพลง คือการกำหนดว่าเพลงนี้จะเริ่มเล่นตรงไหนและจบตรงไหน เช่น ข้ามอินโทรยาว หรือตัดท้ายเพลงที่ลากยาวทิ้ง "
+            "ค่าจะจำไว้กับเพลงนี้ ทุกครั้งที่เล่นจะใช้จุดเดิมเอง");
   ui.space(6);
   if (!app.playing.current) {
     cuts_note(ui, "ยังไม่มีเพลงที่เปิดอยู่ — เปิดเพลงก่อน แล้วเลื่อนไปจุดที่ต้องการ จึงกดตั้งจุดได้");

@@ -63,7 +63,9 @@ float level_fraction(float level) {
 
 gui::Color segment_colour(std::size_t index, std::size_t count, bool lit) {
   const float place = (static_cast<float>(index) + 0.5f) / static_cast<float>(count);
-  const gui::Color colour = place < 0.65f ? colour::meter_green : place < 0.85f ? colour::meter_amber : colour::meter_red;
+  const gui::Color colour = place < 0.65f   ? colour::meter_green
+                            : place < 0.85f ? colour::meter_amber
+                                            : colour::meter_red;
   return lit ? colour : unlit_segment(colour);
 }
 
@@ -74,7 +76,9 @@ void level_meter(const gui::Painter& painter, gui::Rect box, float level) {
   const float fraction = level_fraction(level);
   for (std::size_t i = 0; i < segments; ++i) {
     const bool lit = fraction >= (static_cast<float>(i) + 0.5f) / segments;
-    const gui::Color colour = i <= 12 ? colour::meter_green : i <= 16 ? colour::meter_amber : colour::meter_red;
+    const gui::Color colour = i <= 12   ? colour::meter_green
+                              : i <= 16 ? colour::meter_amber
+                                        : colour::meter_red;
     const float left = box.left() + pitch * static_cast<float>(i);
     painter.fill(gui::Rect{{left, box.top()}, {left + pitch - gap, box.bottom()}},
                  lit ? colour : unlit_segment(colour));
@@ -87,7 +91,8 @@ bool is_running(const Mp3Player& player) {
 
 std::string rate_text(std::uint32_t rate) {
   const double khz = std::round(rate / 100.0) / 10;
-  return std::fmod(khz, 1.0) == 0 ? fmt::format("{} kHz", static_cast<int>(khz)) : fmt::format("{:.1f} kHz", khz);
+  return std::fmod(khz, 1.0) == 0 ? fmt::format("{} kHz", static_cast<int>(khz))
+                                  : fmt::format("{:.1f} kHz", khz);
 }
 
 double shown_position(const Mp3Player& player, const Mp3Window& window) {
@@ -104,9 +109,9 @@ void display_panel(gui::Ui& ui, const Mp3Player& player, const Mp3Window& window
                gui::Font(34, gui::Family::monospace), colour::green);
   level_meter(painter, {o + gui::Vec2{130, 12}, o + gui::Vec2{240, 19}}, player.meter_left);
   level_meter(painter, {o + gui::Vec2{130, 24}, o + gui::Vec2{240, 31}}, player.meter_right);
-  const std::string_view state = !player.playing                    ? "■ STOP"
+  const std::string_view state = !player.playing                       ? "■ STOP"
                                  : !player.output || is_paused(player) ? "❚❚ PAUSE"
-                                                                     : "▶ PLAY";
+                                                                       : "▶ PLAY";
   painter.text({box.right() - 12, o.y + 8}, gui::Anchor::right_top, state, gui::Font(13), colour::green);
   if (player.duration) {
     painter.text({box.right() - 12, o.y + 26}, gui::Anchor::right_top,
@@ -118,11 +123,13 @@ void display_panel(gui::Ui& ui, const Mp3Player& player, const Mp3Window& window
   }
   const bool mono = player.playing && player.track_channels == 1;
   const bool stereo = player.playing && player.track_channels >= 2;
-  painter.text(o + gui::Vec2{196, 36}, gui::Anchor::left_top, "MONO", gui::Font(11), mono ? colour::green : colour::unlit);
+  painter.text(o + gui::Vec2{196, 36}, gui::Anchor::left_top, "MONO", gui::Font(11),
+               mono ? colour::green : colour::unlit);
   painter.text(o + gui::Vec2{236, 36}, gui::Anchor::left_top, "STEREO", gui::Font(11),
                stereo ? colour::green : colour::unlit);
 
-  const float level = is_running(player) ? level_fraction(std::max(player.meter_left, player.meter_right)) : 0;
+  const float level =
+      is_running(player) ? level_fraction(std::max(player.meter_left, player.meter_right)) : 0;
   constexpr int bars = 36;
   const float pitch = 406.0f / bars;
   for (int k = 0; k < bars; ++k) {
@@ -172,7 +179,8 @@ void volume_bar(gui::Ui& ui, App& app, Mp3Player& player) {
     painter.fill(gui::Rect{{left, box.top() + 2}, {left + pitch - 1.5f, box.bottom() - 2}},
                  segment_colour(i, segments, player.volume >= place));
   }
-  const float knob = std::clamp(box.left() + 2 + player.volume * (width - 4), box.left() + 4, box.right() - 4);
+  const float knob =
+      std::clamp(box.left() + 2 + player.volume * (width - 4), box.left() + 4, box.right() - 4);
   const bool active = response.hovered() || response.held();
   painter.box(gui::Rect::centered({knob, box.center().y}, {8, 18}), 2, active ? lit_colour() : colours.text,
               {1, colour::border});
@@ -189,7 +197,8 @@ void volume_row(gui::Ui& ui, App& app, Mp3Player& player, Mp3Window& window) {
   ui.row({.spacing = 6}, [&](gui::Ui& row) {
     gui::label(row, icon::volume, gui::Font(15), colour::gold);
     volume_bar(row, app, player);
-    if (player_button(row, "EQ", window.eq_shown, "แสดง/ซ่อนอีคิวเซอร์ 10 แบนด์", 44)) window.eq_shown = !window.eq_shown;
+    if (player_button(row, "EQ", window.eq_shown, "แสดง/ซ่อนอีคิวเซอร์ 10 แบนด์", 44))
+      window.eq_shown = !window.eq_shown;
     if (player_button(row, "PL", window.list_shown, "แสดง/ซ่อนรายการเพลง", 44))
       window.list_shown = !window.list_shown;
   });
@@ -223,13 +232,15 @@ void transport_row(gui::Ui& ui, App& app, Mp3Player& player) {
       app.settings.mp3_shuffle = player.shuffle;
     }
     using config::Repeat;
-    const std::string_view hover = player.repeat == Repeat::off    ? "เล่นซ้ำ: ปิด"
+    const std::string_view hover = player.repeat == Repeat::off ? "เล่นซ้ำ: ปิด"
                                    : player.repeat == Repeat::list ? "เล่นซ้ำ: ทั้งรายการ"
                                                                    : "เล่นซ้ำ: เพลงเดียว";
     const std::string caption =
         player.repeat == Repeat::one ? fmt::format("{}1", icon::rotate_ccw) : std::string(icon::rotate_ccw);
     if (player_button(row, caption, player.repeat != Repeat::off, hover, 44)) {
-      player.repeat = player.repeat == Repeat::off ? Repeat::list : player.repeat == Repeat::list ? Repeat::one : Repeat::off;
+      player.repeat = player.repeat == Repeat::off    ? Repeat::list
+                      : player.repeat == Repeat::list ? Repeat::one
+                                                      : Repeat::off;
       app.settings.mp3_repeat = player.repeat;
     }
   });
@@ -277,7 +288,8 @@ void equaliser_curve(gui::Ui& ui, const Mp3EqSettings& eq) {
   const gui::Rect box = ui.take({content_width, 26});
   const gui::Painter& painter = ui.painter();
   painter.box(box, 2, colour::display, {1, gui::Color::rgba(0x4D, 0x4D, 0x6C, 0xB3)});
-  painter.hline(box.left() + 1, box.right() - 1, box.center().y, {1, gui::Color::rgba(0x0B, 0x33, 0x15, 0x33)});
+  painter.hline(box.left() + 1, box.right() - 1, box.center().y,
+                {1, gui::Color::rgba(0x0B, 0x33, 0x15, 0x33)});
   std::array<gui::Vec2, mp3_bands> points{};
   for (std::size_t i = 0; i < mp3_bands; ++i) {
     points[i] = {box.left() + 103 + 34 * static_cast<float>(i),
@@ -289,12 +301,14 @@ void equaliser_curve(gui::Ui& ui, const Mp3EqSettings& eq) {
 bool fader_column(gui::Ui& ui, std::string_view label, float value, bool lit, float& out) {
   bool moved = false;
   ui.column({.width = column_width, .spacing = 2}, [&](gui::Ui& column) {
-    if (const auto v = thin_slider(column, value, {.width = column_width, .height = fader_height, .range = 12, .active = lit})) {
+    if (const auto v = thin_slider(
+            column, value, {.width = column_width, .height = fader_height, .range = 12, .active = lit})) {
       out = *v;
       moved = true;
     }
-    gui::label(column, label, {.font = gui::Font(10), .color = colour::gold, .width = column_width,
-                               .align = gui::Align::center});
+    gui::label(
+        column, label,
+        {.font = gui::Font(10), .color = colour::gold, .width = column_width, .align = gui::Align::center});
   });
   return moved;
 }
@@ -305,8 +319,10 @@ bool fader_row(gui::Ui& ui, Mp3EqSettings& eq, Mp3Window& window) {
     const gui::Rect scale = row.take({38, fader_height});
     const gui::Color dim = palette().dim;
     row.painter().text({scale.left() + 2, scale.top()}, gui::Anchor::left_top, "+12 db", gui::Font(9), dim);
-    row.painter().text({scale.left() + 2, scale.center().y}, gui::Anchor::left_center, "  0 db", gui::Font(9), dim);
-    row.painter().text({scale.left() + 2, scale.bottom()}, gui::Anchor::left_bottom, "-12 db", gui::Font(9), dim);
+    row.painter().text({scale.left() + 2, scale.center().y}, gui::Anchor::left_center, "  0 db", gui::Font(9),
+                       dim);
+    row.painter().text({scale.left() + 2, scale.bottom()}, gui::Anchor::left_bottom, "-12 db", gui::Font(9),
+                       dim);
     float value = 0;
     if (fader_column(row, "PRE", eq.preamp(), eq.on(), value)) {
       eq.set_preamp(value);
@@ -328,8 +344,9 @@ bool fader_row(gui::Ui& ui, Mp3EqSettings& eq, Mp3Window& window) {
 
 void playlist_toolbar(gui::Ui& ui, App& app, Mp3Player& player) {
   ui.row({.spacing = 5}, [&](gui::Ui& row) {
-    if (player_button(row, fmt::format("{}  {}", icon::folder_plus, tr("เพิ่มโฟลเดอร์เพลง")), app.dialogs.is_open(),
-                      "เลือกโฟลเดอร์ในเครื่องที่มีไฟล์เพลง (รวมโฟลเดอร์ย่อย) — หน้าต่างเลือกจะค้างอยู่จนกว่าจะเลือกหรือกดปิด", 150)) {
+    if (player_button(
+            row, fmt::format("{}  {}", icon::folder_plus, tr("เพิ่มโฟลเดอร์เพลง")), app.dialogs.is_open(),
+            "เลือกโฟลเดอร์ในเครื่องที่มีไฟล์เพลง (รวมโฟลเดอร์ย่อย) — หน้าต่างเลือกจะค้างอยู่จนกว่าจะเลือกหรือกดปิด", 150)) {
       open_dialog(app, {.kind = DialogKind::music_folder, .start = default_music_folder(app)});
     }
     if (player_button(row, icon::refresh, static_cast<bool>(player.scan), "สแกนโฟลเดอร์ใหม่", 36))
@@ -351,7 +368,9 @@ void playlist_section(gui::Ui& ui, App& app, Mp3Player& player) {
                                  ? trf("{} เพลง (แสดง {})", player.tracks.size(), player.visible.size())
                                  : std::string(tr("ยังไม่ได้เลือกโฟลเดอร์ — กด \"เพิ่มโฟลเดอร์เพลง\""));
   gui::label(ui, status, gui::Font(12), colour::gold);
-  if (player.error) gui::label(ui, *player.error, {.font = gui::Font(12), .color = palette().danger, .overflow = gui::Overflow::wrap});
+  if (player.error)
+    gui::label(ui, *player.error,
+               {.font = gui::Font(12), .color = palette().danger, .overflow = gui::Overflow::wrap});
   if (const auto picked = playlist(ui, "mp3-list", player.tracks, player.visible, player.current, 198)) {
     play_track(player, *picked, 0, false);
     music_wins(app);
@@ -401,7 +420,8 @@ void mp3_window(gui::Context& ctx, App& app) {
   Mp3Window& window = app.media.mp3_window;
   if (!window.open) return;
   Mp3Player& player = app.media.mp3;
-  if (!player.scan_started && !app.settings.mp3_folders.empty()) spawn_music_scan(player, app.settings.mp3_folders);
+  if (!player.scan_started && !app.settings.mp3_folders.empty())
+    spawn_music_scan(player, app.settings.mp3_folders);
   const gui::Rect screen = ctx.screen();
   gui::window(ctx, "mp3-window",
               {.frame = player_frame(colour::mp3_window),

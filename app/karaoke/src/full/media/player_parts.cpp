@@ -40,8 +40,8 @@ bool player_button(gui::Ui& ui, std::string_view caption, bool lit, std::string_
                    bool enabled) {
   const gui::Font font(15);
   const float text_width = ui.painter().measure(caption, font).x;
-  gui::Response response =
-      ui.allocate({std::max(width, text_width + 16), button_height}, enabled ? gui::Sense::click : gui::Sense::hover);
+  gui::Response response = ui.allocate({std::max(width, text_width + 16), button_height},
+                                       enabled ? gui::Sense::click : gui::Sense::hover);
   const gui::Rect box = response.rect;
   const Palette& colours = palette();
   const gui::Painter& painter = ui.painter();
@@ -49,7 +49,8 @@ bool player_button(gui::Ui& ui, std::string_view caption, bool lit, std::string_
   if (lit) {
     painter.box(box, 3, gui::Color::rgba(0x11, 0x4D, 0x29, 0x5C), {1.5f, on_green.faded(fade)});
   } else {
-    const gui::Color fill = response.hovered() && enabled ? gui::mix(colours.raised, colours.line, 0.25f) : colours.raised;
+    const gui::Color fill =
+        response.hovered() && enabled ? gui::mix(colours.raised, colours.line, 0.25f) : colours.raised;
     painter.box(box, 3, fill.faded(fade), {1.5f, colours.line.faded(fade)});
   }
   const gui::Rect inner = box.shrink(1.5f);
@@ -60,7 +61,8 @@ bool player_button(gui::Ui& ui, std::string_view caption, bool lit, std::string_
   painter.vline(inner.left() + 0.5f, inner.top(), inner.bottom(), {1, pressed ? dark : light});
   painter.hline(inner.left(), inner.right(), inner.bottom() - 0.5f, {1, pressed ? light : dark});
   painter.vline(inner.right() - 0.5f, inner.top(), inner.bottom(), {1, pressed ? light : dark});
-  painter.text(box.center(), gui::Anchor::center, caption, font, (lit ? lit_colour() : colours.text).faded(fade));
+  painter.text(box.center(), gui::Anchor::center, caption, font,
+               (lit ? lit_colour() : colours.text).faded(fade));
   if (!hover.empty()) response.tooltip(tr(hover));
   return enabled && response.clicked();
 }
@@ -87,7 +89,8 @@ bool section_header(gui::Ui& ui, std::string_view title, gui::Color strip, std::
 }
 
 BarMove bar_slider(gui::Ui& ui, float width, float value, bool enabled) {
-  const gui::Response response = ui.allocate({width, bar_height}, enabled ? gui::Sense::drag : gui::Sense::hover);
+  const gui::Response response =
+      ui.allocate({width, bar_height}, enabled ? gui::Sense::drag : gui::Sense::hover);
   const gui::Rect box = response.rect;
   const Palette& colours = palette();
   const gui::Painter& painter = ui.painter();
@@ -132,35 +135,35 @@ std::string clock_text(double seconds) {
 }
 
 std::optional<std::size_t> playlist(gui::Ui& ui, gui::Id name, const std::vector<MediaEntry>& entries,
-                                    const std::vector<std::size_t>& visible, std::optional<std::size_t> current,
-                                    float max_height) {
+                                    const std::vector<std::size_t>& visible,
+                                    std::optional<std::size_t> current, float max_height) {
   std::optional<std::size_t> picked;
-  ui.frame({.padding = 3, .fill = gui::black, .stroke = {1.5f, colour::border}, .radius = 3}, [&](gui::Ui& frame) {
+  ui.frame({.padding = 3, .fill = gui::black, .stroke = {1.5f, colour::border}, .radius = 3}, [&](gui::Ui&
+                                                                                                      frame) {
     frame.set_width(content_width - 6);
-    gui::scroll_rows(frame, name,
-                     {.count = visible.size(), .height = row_height, .scroll = {.max_height = max_height}},
-                     [&](gui::Ui& row, std::size_t r) {
-                       const std::size_t index = visible[r];
-                       const MediaEntry& entry = entries[index];
-                       const gui::Response response =
-                           row.allocate({row.available_width(), row_height}, gui::Sense::click);
-                       const gui::Rect box = response.rect;
-                       const bool is_current = current == index;
-                       if (is_current) {
-                         row.painter().fill(box, colour::row_current);
-                       } else if (response.hovered()) {
-                         row.painter().fill(box, colour::row_hover);
-                       }
-                       const gui::Color ink = is_current ? gui::white : colour::row_text;
-                       row.painter().text({box.left() + 6, box.center().y}, gui::Anchor::left_center,
-                                          fmt::format("{}.", r + 1), gui::Font(12), ink);
-                       const gui::Painter clipped =
-                           row.painter().clipped(box.with_left(box.left() + 40).with_right(box.right() - 40));
-                       clipped.text({box.left() + 40, box.center().y}, gui::Anchor::left_center, entry.name,
-                                    gui::Font(13), ink);
-                       response.tooltip(entry.path);
-                       if (response.double_clicked()) picked = index;
-                     });
+    gui::scroll_rows(
+        frame, name, {.count = visible.size(), .height = row_height, .scroll = {.max_height = max_height}},
+        [&](gui::Ui& row, std::size_t r) {
+          const std::size_t index = visible[r];
+          const MediaEntry& entry = entries[index];
+          const gui::Response response = row.allocate({row.available_width(), row_height}, gui::Sense::click);
+          const gui::Rect box = response.rect;
+          const bool is_current = current == index;
+          if (is_current) {
+            row.painter().fill(box, colour::row_current);
+          } else if (response.hovered()) {
+            row.painter().fill(box, colour::row_hover);
+          }
+          const gui::Color ink = is_current ? gui::white : colour::row_text;
+          row.painter().text({box.left() + 6, box.center().y}, gui::Anchor::left_center,
+                             fmt::format("{}.", r + 1), gui::Font(12), ink);
+          const gui::Painter clipped =
+              row.painter().clipped(box.with_left(box.left() + 40).with_right(box.right() - 40));
+          clipped.text({box.left() + 40, box.center().y}, gui::Anchor::left_center, entry.name, gui::Font(13),
+                       ink);
+          response.tooltip(entry.path);
+          if (response.double_clicked()) picked = index;
+        });
   });
   return picked;
 }

@@ -64,7 +64,7 @@ std::string clock_text(double seconds);
 
 // The list of `visible` entries, the current one marked. The entry that was double-clicked, if one was.
 std::optional<std::size_t> playlist(gui::Ui& ui, gui::Id name, const std::vector<MediaEntry>& entries,
-                                    const std::vector<std::size_t>& visible, std::optional<std::size_t> current,
-                                    float max_height);
+                                    const std::vector<std::size_t>& visible,
+                                    std::optional<std::size_t> current, float max_height);
 
 }  // namespace zov::player::ui::media

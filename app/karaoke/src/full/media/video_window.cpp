@@ -41,7 +41,8 @@ void video_area(gui::Ui& ui, VideoPlayer& player) {
   } else if (player.host == VideoHost::second_screen) {
     text = "กำลังแสดงเต็มจอที่จอที่ 2 — หน้านี้ใช้ควบคุม";
   }
-  if (!text.empty()) ui.painter().text(box.center(), gui::Anchor::center, tr(text), gui::Font(14), palette().dim);
+  if (!text.empty())
+    ui.painter().text(box.center(), gui::Anchor::center, tr(text), gui::Font(14), palette().dim);
   if (player.host == VideoHost::window && player.playing) {
     player.area = pixels(box, ui.ctx().zoom());
   } else {
@@ -56,7 +57,8 @@ void display_line(gui::Ui& ui, const VideoPlayer& player) {
                clock_text(player.seek_drag.value_or(player.time)), gui::Font(30, gui::Family::monospace),
                colour::green);
   const std::string_view state = !player.playing ? "■ STOP" : player.paused ? "❚❚ PAUSE" : "▶ PLAY";
-  painter.text({box.right() - 12, box.top() + 6}, gui::Anchor::right_top, state, gui::Font(13), colour::green);
+  painter.text({box.right() - 12, box.top() + 6}, gui::Anchor::right_top, state, gui::Font(13),
+               colour::green);
   if (player.duration > 0) {
     painter.text({box.right() - 12, box.top() + 24}, gui::Anchor::right_top,
                  fmt::format("/ {}", clock_text(player.duration)), gui::Font(13), colour::green_dim);
@@ -70,7 +72,8 @@ void display_line(gui::Ui& ui, const VideoPlayer& player) {
 
 void seek_bar(gui::Ui& ui, VideoPlayer& player) {
   const bool known = player.duration > 0 && player.playing;
-  const BarMove move = bar_slider(ui, content_width, known ? static_cast<float>(player.time / player.duration) : 0, known);
+  const BarMove move =
+      bar_slider(ui, content_width, known ? static_cast<float>(player.time / player.duration) : 0, known);
   if (known && move.value) player.seek_drag = *move.value * player.duration;
   if (player.seek_drag && !ui.input().pointer.any_down()) {
     player.time = std::max(*std::exchange(player.seek_drag, std::nullopt), 0.0);
@@ -87,15 +90,18 @@ void volume_row(gui::Ui& ui, App& app, VideoPlayer& player) {
       app.settings.video_volume = *v;
     }
     const bool second = app.settings.second_screen.open;
-    if (player_button(row, fmt::format("{} 2", icon::tv), second,
-                      "จอที่ 2 — เปิดแล้ววิดีโอจะเต็มจอที่จอที่ 2 เอง และหน้านี้ใช้ควบคุม · กดอีกครั้งเพื่อปิดจอที่ 2 (วิดีโอกลับมาแสดงในหน้านี้)",
-                      56)) {
+    if (player_button(
+            row, fmt::format("{} 2", icon::tv), second,
+            "จอที่ 2 — เปิดแล้ววิดีโอจะเต็มจอที่จอที่ 2 เอง และหน้านี้ใช้ควบคุม · กดอีกครั้งเพื่อปิดจอที่ 2 (วิดีโอกลับมาแสดงในหน้านี้)",
+            56)) {
       toggle_second_screen(app);
     }
     const std::string caption = fmt::format("{} {}", icon::maximize, tr("เต็มจอ"));
-    const std::string_view hover = second ? "ตอนนี้เปิดจอที่ 2 อยู่ วิดีโอจึงเต็มจอที่จอที่ 2 อยู่แล้ว · ปิดจอที่ 2 ก่อนถ้าจะให้เต็มจอหลัก"
-                                          : "ขยายวิดีโอเต็มหน้าจอหลัก · กด Esc หรือดับเบิลคลิกที่ภาพเพื่อกลับมาหน้านี้";
-    if (player_button(row, caption, player.host == VideoHost::full_screen, hover, 100, !second && player.playing))
+    const std::string_view hover = second
+                                       ? "ตอนนี้เปิดจอที่ 2 อยู่ วิดีโอจึงเต็มจอที่จอที่ 2 อยู่แล้ว · ปิดจอที่ 2 ก่อนถ้าจะให้เต็มจอหลัก"
+                                       : "ขยายวิดีโอเต็มหน้าจอหลัก · กด Esc หรือดับเบิลคลิกที่ภาพเพื่อกลับมาหน้านี้";
+    if (player_button(row, caption, player.host == VideoHost::full_screen, hover, 100,
+                      !second && player.playing))
       player.full = !player.full;
   });
 }
@@ -115,13 +121,15 @@ void transport_row(gui::Ui& ui, App& app, VideoPlayer& player) {
       app.settings.video_shuffle = player.shuffle;
     }
     using config::Repeat;
-    const std::string_view hover = player.repeat == Repeat::off    ? "เล่นซ้ำ: ปิด"
+    const std::string_view hover = player.repeat == Repeat::off ? "เล่นซ้ำ: ปิด"
                                    : player.repeat == Repeat::list ? "เล่นซ้ำ: ทั้งรายการ"
                                                                    : "เล่นซ้ำ: วิดีโอเดียว";
     const std::string caption =
         player.repeat == Repeat::one ? fmt::format("{}1", icon::rotate_ccw) : std::string(icon::rotate_ccw);
     if (player_button(row, caption, player.repeat != Repeat::off, hover, 44)) {
-      player.repeat = player.repeat == Repeat::off ? Repeat::list : player.repeat == Repeat::list ? Repeat::one : Repeat::off;
+      player.repeat = player.repeat == Repeat::off    ? Repeat::list
+                      : player.repeat == Repeat::list ? Repeat::one
+                                                      : Repeat::off;
       app.settings.video_repeat = player.repeat;
     }
   });
@@ -129,8 +137,9 @@ void transport_row(gui::Ui& ui, App& app, VideoPlayer& player) {
 
 void folder_row(gui::Ui& ui, App& app, VideoPlayer& player) {
   ui.row({.spacing = 5}, [&](gui::Ui& row) {
-    if (player_button(row, fmt::format("{}  {}", icon::folder_plus, tr("เพิ่มโฟลเดอร์วิดีโอ")), app.dialogs.is_open(),
-                      "เลือกโฟลเดอร์ในเครื่องที่มีไฟล์วิดีโอ (รวมโฟลเดอร์ย่อย) — หน้าต่างเลือกจะค้างอยู่จนกว่าจะเลือกหรือกดปิด", 160)) {
+    if (player_button(
+            row, fmt::format("{}  {}", icon::folder_plus, tr("เพิ่มโฟลเดอร์วิดีโอ")), app.dialogs.is_open(),
+            "เลือกโฟลเดอร์ในเครื่องที่มีไฟล์วิดีโอ (รวมโฟลเดอร์ย่อย) — หน้าต่างเลือกจะค้างอยู่จนกว่าจะเลือกหรือกดปิด", 160)) {
       open_dialog(app, {.kind = DialogKind::video_folder, .start = default_video_folder(app)});
     }
     if (player_button(row, icon::refresh, static_cast<bool>(player.scan), "สแกนโฟลเดอร์ใหม่", 36))
@@ -170,11 +179,13 @@ void window_body(gui::Ui& ui, App& app, bool& open) {
                                  : std::string(tr("ยังไม่ได้เลือกโฟลเดอร์ — กด \"เพิ่มโฟลเดอร์วิดีโอ\""));
   gui::label(ui, status, gui::Font(12), colour::gold);
   if (player.error)
-    gui::label(ui, *player.error, {.font = gui::Font(12), .color = palette().danger, .overflow = gui::Overflow::wrap});
+    gui::label(ui, *player.error,
+               {.font = gui::Font(12), .color = palette().danger, .overflow = gui::Overflow::wrap});
   if (const auto picked = playlist(ui, "video-list", player.files, player.visible, player.current, 154))
     start_file(player, *picked);
   ui.space(2);
-  gui::label(ui, tr("ดับเบิลคลิกที่ชื่อเพื่อเล่น · รองรับ MP4 (H.264), M4V, MOV, WebM, MKV"), gui::Font(11), palette().dim);
+  gui::label(ui, tr("ดับเบิลคลิกที่ชื่อเพื่อเล่น · รองรับ MP4 (H.264), M4V, MOV, WebM, MKV"), gui::Font(11),
+             palette().dim);
 }
 
 }  // namespace
