@@ -227,20 +227,9 @@ void transport_row(gui::Ui& ui, App& app, Mp3Player& player) {
       asked = true;
     }
     row.space(10);
-    if (player_button(row, fmt::format("{} SHUFFLE", icon::shuffle), player.shuffle, "สุ่มเพลง", 90)) {
-      player.shuffle = !player.shuffle;
+    if (order_buttons(row, player.shuffle, player.repeat, "สุ่มเพลง",
+                      {"เล่นซ้ำ: ปิด", "เล่นซ้ำ: ทั้งรายการ", "เล่นซ้ำ: เพลงเดียว"})) {
       app.settings.mp3_shuffle = player.shuffle;
-    }
-    using config::Repeat;
-    const std::string_view hover = player.repeat == Repeat::off ? "เล่นซ้ำ: ปิด"
-                                   : player.repeat == Repeat::list ? "เล่นซ้ำ: ทั้งรายการ"
-                                                                   : "เล่นซ้ำ: เพลงเดียว";
-    const std::string caption =
-        player.repeat == Repeat::one ? fmt::format("{}1", icon::rotate_ccw) : std::string(icon::rotate_ccw);
-    if (player_button(row, caption, player.repeat != Repeat::off, hover, 44)) {
-      player.repeat = player.repeat == Repeat::off    ? Repeat::list
-                      : player.repeat == Repeat::list ? Repeat::one
-                                                      : Repeat::off;
       app.settings.mp3_repeat = player.repeat;
     }
   });
@@ -343,21 +332,20 @@ bool fader_row(gui::Ui& ui, Mp3EqSettings& eq, Mp3Window& window) {
 }
 
 void playlist_toolbar(gui::Ui& ui, App& app, Mp3Player& player) {
-  ui.row({.spacing = 5}, [&](gui::Ui& row) {
-    if (player_button(
-            row, fmt::format("{}  {}", icon::folder_plus, tr("เพิ่มโฟลเดอร์เพลง")), app.dialogs.is_open(),
-            "เลือกโฟลเดอร์ในเครื่องที่มีไฟล์เพลง (รวมโฟลเดอร์ย่อย) — หน้าต่างเลือกจะค้างอยู่จนกว่าจะเลือกหรือกดปิด", 150)) {
-      open_dialog(app, {.kind = DialogKind::music_folder, .start = default_music_folder(app)});
-    }
-    if (player_button(row, icon::refresh, static_cast<bool>(player.scan), "สแกนโฟลเดอร์ใหม่", 36))
-      spawn_music_scan(player, app.settings.mp3_folders);
-    if (player_button(row, icon::trash, false, "ล้างรายการเพลงและโฟลเดอร์ทั้งหมด (ไม่ลบไฟล์ในเครื่อง)", 36)) {
-      app.settings.mp3_folders.clear();
-      clear_music(player);
-    }
-    if (gui::text_field(row, player.search, {.hint = tr("ค้นหาเพลง…"), .width = gui::infinity}).changed())
-      refilter(player);
-  });
+  const FolderRow texts{
+      .add = "เพิ่มโฟลเดอร์เพลง",
+      .add_hover = "เลือกโฟลเดอร์ในเครื่องที่มีไฟล์เพลง (รวมโฟลเดอร์ย่อย) — หน้าต่างเลือกจะค้างอยู่จนกว่าจะเลือกหรือกดปิด",
+      .add_width = 150,
+      .clear_hover = "ล้างรายการเพลงและโฟลเดอร์ทั้งหมด (ไม่ลบไฟล์ในเครื่อง)",
+      .search_hint = "ค้นหาเพลง…"};
+  switch (folder_row(ui, texts, app.dialogs.is_open(), static_cast<bool>(player.scan), player.search)) {
+    case FolderAction::add:
+      return open_dialog(app, {.kind = DialogKind::music_folder, .start = default_music_folder(app)});
+    case FolderAction::rescan: return spawn_music_scan(player, app.settings.mp3_folders);
+    case FolderAction::clear: app.settings.mp3_folders.clear(); return clear_music(player);
+    case FolderAction::search: return refilter(player);
+    case FolderAction::none: return;
+  }
 }
 
 void playlist_section(gui::Ui& ui, App& app, Mp3Player& player) {

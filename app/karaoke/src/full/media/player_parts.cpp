@@ -5,6 +5,7 @@
 
 #include "ui/kit.h"
 #include "ui/skin/palette.h"
+#include "zov_gui/text_field.h"
 
 namespace zov::player::ui::media {
 namespace {
@@ -65,6 +66,39 @@ bool player_button(gui::Ui& ui, std::string_view caption, bool lit, std::string_
                (lit ? lit_colour() : colours.text).faded(fade));
   if (!hover.empty()) response.tooltip(tr(hover));
   return enabled && response.clicked();
+}
+
+bool order_buttons(gui::Ui& ui, bool& shuffle, config::Repeat& repeat, std::string_view shuffle_hover,
+                   const std::array<std::string_view, 3>& repeat_hovers) {
+  using config::Repeat;
+  bool changed = false;
+  if (player_button(ui, fmt::format("{} SHUFFLE", icon::shuffle), shuffle, shuffle_hover, 90)) {
+    shuffle = !shuffle;
+    changed = true;
+  }
+  const std::size_t mode = repeat == Repeat::list ? 1 : repeat == Repeat::one ? 2 : 0;
+  const std::string caption =
+      repeat == Repeat::one ? fmt::format("{}1", icon::rotate_ccw) : std::string(icon::rotate_ccw);
+  if (player_button(ui, caption, repeat != Repeat::off, repeat_hovers[mode], 44)) {
+    repeat = repeat == Repeat::off ? Repeat::list : repeat == Repeat::list ? Repeat::one : Repeat::off;
+    changed = true;
+  }
+  return changed;
+}
+
+FolderAction folder_row(gui::Ui& ui, const FolderRow& texts, bool dialog_open, bool scanning,
+                        std::string& search) {
+  FolderAction action = FolderAction::none;
+  ui.row({.spacing = 5}, [&](gui::Ui& row) {
+    if (player_button(row, fmt::format("{}  {}", icon::folder_plus, tr(texts.add)), dialog_open,
+                      texts.add_hover, texts.add_width))
+      action = FolderAction::add;
+    if (player_button(row, icon::refresh, scanning, "สแกนโฟลเดอร์ใหม่", 36)) action = FolderAction::rescan;
+    if (player_button(row, icon::trash, false, texts.clear_hover, 36)) action = FolderAction::clear;
+    if (gui::text_field(row, search, {.hint = tr(texts.search_hint), .width = gui::infinity}).changed())
+      action = FolderAction::search;
+  });
+  return action;
 }
 
 bool section_header(gui::Ui& ui, std::string_view title, gui::Color strip, std::string_view close_hover) {

@@ -2,10 +2,13 @@
 // section strips, bars, the running title and the playlist.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "config/codes.h"
 #include "media/media_files.h"
 #include "zov_gui/ui.h"
 
@@ -45,6 +48,23 @@ gui::Frame player_frame(gui::Color fill);
 // translated here.
 bool player_button(gui::Ui& ui, std::string_view caption, bool lit, std::string_view hover, float width,
                    bool enabled = true);
+// The play order's two switches: shuffle, then repeat with its three hover texts, off first. True when
+// one of them changed.
+bool order_buttons(gui::Ui& ui, bool& shuffle, config::Repeat& repeat, std::string_view shuffle_hover,
+                   const std::array<std::string_view, 3>& repeat_hovers);
+
+struct FolderRow {
+  std::string_view add;  // the add button's caption, translated here
+  std::string_view add_hover;
+  float add_width;
+  std::string_view clear_hover;
+  std::string_view search_hint;
+};
+enum class FolderAction { none, add, rescan, clear, search };
+// Add folder, rescan, clear and the search field over `search`.
+FolderAction folder_row(gui::Ui& ui, const FolderRow& row, bool dialog_open, bool scanning,
+                        std::string& search);
+
 // A strip with its title; with a close hover text, a close box whose click it reports.
 bool section_header(gui::Ui& ui, std::string_view title, gui::Color strip, std::string_view close_hover = {});
 

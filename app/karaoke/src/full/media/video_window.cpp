@@ -116,41 +116,29 @@ void transport_row(gui::Ui& ui, App& app, VideoPlayer& player) {
     if (player_button(row, icon::stop, false, "หยุดวิดีโอ", 44)) stop(player);
     if (player_button(row, icon::skip_forward, false, "วิดีโอถัดไป", 44)) next(player, false);
     row.space(10);
-    if (player_button(row, fmt::format("{} SHUFFLE", icon::shuffle), player.shuffle, "สุ่มวิดีโอ", 90)) {
-      player.shuffle = !player.shuffle;
+    if (order_buttons(row, player.shuffle, player.repeat, "สุ่มวิดีโอ",
+                      {"เล่นซ้ำ: ปิด", "เล่นซ้ำ: ทั้งรายการ", "เล่นซ้ำ: วิดีโอเดียว"})) {
       app.settings.video_shuffle = player.shuffle;
-    }
-    using config::Repeat;
-    const std::string_view hover = player.repeat == Repeat::off ? "เล่นซ้ำ: ปิด"
-                                   : player.repeat == Repeat::list ? "เล่นซ้ำ: ทั้งรายการ"
-                                                                   : "เล่นซ้ำ: วิดีโอเดียว";
-    const std::string caption =
-        player.repeat == Repeat::one ? fmt::format("{}1", icon::rotate_ccw) : std::string(icon::rotate_ccw);
-    if (player_button(row, caption, player.repeat != Repeat::off, hover, 44)) {
-      player.repeat = player.repeat == Repeat::off    ? Repeat::list
-                      : player.repeat == Repeat::list ? Repeat::one
-                                                      : Repeat::off;
       app.settings.video_repeat = player.repeat;
     }
   });
 }
 
-void folder_row(gui::Ui& ui, App& app, VideoPlayer& player) {
-  ui.row({.spacing = 5}, [&](gui::Ui& row) {
-    if (player_button(
-            row, fmt::format("{}  {}", icon::folder_plus, tr("เพิ่มโฟลเดอร์วิดีโอ")), app.dialogs.is_open(),
-            "เลือกโฟลเดอร์ในเครื่องที่มีไฟล์วิดีโอ (รวมโฟลเดอร์ย่อย) — หน้าต่างเลือกจะค้างอยู่จนกว่าจะเลือกหรือกดปิด", 160)) {
-      open_dialog(app, {.kind = DialogKind::video_folder, .start = default_video_folder(app)});
-    }
-    if (player_button(row, icon::refresh, static_cast<bool>(player.scan), "สแกนโฟลเดอร์ใหม่", 36))
-      spawn_video_scan(player, app.settings.video_folders);
-    if (player_button(row, icon::trash, false, "ล้างรายการวิดีโอและโฟลเดอร์ทั้งหมด (ไม่ลบไฟล์ในเครื่อง)", 36)) {
-      app.settings.video_folders.clear();
-      clear_videos(player);
-    }
-    if (gui::text_field(row, player.search, {.hint = tr("ค้นหาวิดีโอ…"), .width = gui::infinity}).changed())
-      refilter(player);
-  });
+void video_folders(gui::Ui& ui, App& app, VideoPlayer& player) {
+  const FolderRow texts{
+      .add = "เพิ่มโฟลเดอร์วิดีโอ",
+      .add_hover = "เลือกโฟลเดอร์ในเครื่องที่มีไฟล์วิดีโอ (รวมโฟลเดอร์ย่อย) — หน้าต่างเลือกจะค้างอยู่จนกว่าจะเลือกหรือกดปิด",
+      .add_width = 160,
+      .clear_hover = "ล้างรายการวิดีโอและโฟลเดอร์ทั้งหมด (ไม่ลบไฟล์ในเครื่อง)",
+      .search_hint = "ค้นหาวิดีโอ…"};
+  switch (folder_row(ui, texts, app.dialogs.is_open(), static_cast<bool>(player.scan), player.search)) {
+    case FolderAction::add:
+      return open_dialog(app, {.kind = DialogKind::video_folder, .start = default_video_folder(app)});
+    case FolderAction::rescan: return spawn_video_scan(player, app.settings.video_folders);
+    case FolderAction::clear: app.settings.video_folders.clear(); return clear_videos(player);
+    case FolderAction::search: return refilter(player);
+    case FolderAction::none: return;
+  }
 }
 
 void window_body(gui::Ui& ui, App& app, bool& open) {
@@ -171,7 +159,7 @@ void window_body(gui::Ui& ui, App& app, bool& open) {
   ui.space(8);
   section_header(ui, "PLAYLIST", colour::video_strip);
   ui.space(5);
-  folder_row(ui, app, player);
+  video_folders(ui, app, player);
   ui.space(4);
   const std::string status = player.scan ? std::string(tr("กำลังค้นหาไฟล์วิดีโอ…"))
                              : !app.settings.video_folders.empty()
