@@ -414,7 +414,10 @@ void mp3_window(gui::Context& ctx, App& app) {
   gui::window(ctx, "mp3-window",
               {.frame = player_frame(colour::mp3_window),
                .default_pos = gui::Vec2{screen.right() - 470, screen.top() + 70},
-               .resizable = false},
+               .default_size = {content_width + 16, gui::infinity},
+               .max_size = {gui::infinity, std::max(screen.height() - 24, 240.0f)},
+               .resizable = false,
+               .scroll = true},  // on a low screen the window scrolls rather than run off it
               [&](gui::Ui& ui) { window_body(ui, app); });
 }
 
