@@ -179,7 +179,10 @@ std::optional<std::size_t> playlist(gui::Ui& ui, gui::Id name, const std::vector
     const float rows_height = static_cast<float>(visible.size()) * (row_height + frame.spacing().y);
     frame.set_min_height(std::min(rows_height, max_height));
     gui::scroll_rows(
-        frame, name, {.count = visible.size(), .height = row_height, .scroll = {.max_height = max_height, .fill_height = true}},
+        frame, name,
+        {.count = visible.size(),
+         .height = row_height,
+         .scroll = {.max_height = max_height, .fill_height = true}},
         [&](gui::Ui& row, std::size_t r) {
           const std::size_t index = visible[r];
           const MediaEntry& entry = entries[index];
