@@ -7,6 +7,7 @@
 #include "media/media.h"
 #include "zov_i18n/tr.h"
 #include "zov_platform/desktop.h"
+#include "zov_platform/system_info.h"
 
 namespace zov::player {
 namespace {
@@ -19,7 +20,10 @@ void cannot_browse(App& app, std::string_view reason) {
   browser.view.reset();
   browser.open = false;
   browser.area.reset();
-  report_error(app.toasts, fmt::format("{} {}", tr("เปิดเบราว์เซอร์ในโปรแกรมไม่ได้ (ต้องมี WebView2) —"), reason));
+  const std::string_view missing = platform::this_system() == platform::System::windows
+                                       ? tr("เปิดเบราว์เซอร์ในโปรแกรมไม่ได้ (ต้องมี WebView2) —")
+                                       : tr("เปิดเบราว์เซอร์ในโปรแกรมไม่ได้ (ต้องมี zov_webview กับ WebKitGTK) —");
+  report_error(app.toasts, fmt::format("{} {}", missing, reason));
   (void)platform::open_address(browser_home_page);
 }
 

@@ -23,6 +23,7 @@
 #include "zov_base/utf8.h"
 #include "zov_i18n/tr.h"
 #include "zov_json/value.h"
+#include "zov_platform/system_info.h"
 
 namespace zov::player {
 namespace {
@@ -340,7 +341,10 @@ std::vector<std::string> handle_page_events(VideoPlayer& player) {
 }
 
 void web_view_missing(VideoPlayer& player, std::string_view reason) {
-  player.error = fmt::format("{} {}", tr("เปิดวิดีโอไม่ได้ (ต้องมี WebView2 ของ Windows) —"), reason);
+  const std::string_view missing = platform::this_system() == platform::System::windows
+                                       ? tr("เปิดวิดีโอไม่ได้ (ต้องมี WebView2 ของ Windows) —")
+                                       : tr("เปิดวิดีโอไม่ได้ (ต้องมี zov_webview กับ WebKitGTK) —");
+  player.error = fmt::format("{} {}", missing, reason);
   stop(player);
 }
 

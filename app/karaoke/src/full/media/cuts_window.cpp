@@ -45,8 +45,8 @@ void cuts_note(gui::Ui& ui, std::string_view text) {
 // Shows one decimal and the unit; a stored value beyond the range is shown as it is and kept until edited.
 bool seconds_field(gui::Ui& ui, double& value, double length, std::string_view hover) {
   const std::string suffix = fmt::format(" {}", tr("วิ"));
-  const gui::Response response =
-      gui::drag_value(ui, value, 0, std::max(length, 1.0), {.speed = 0.1, .decimals = 1, .suffix = suffix});
+  const gui::Response response = gui::drag_value(
+      ui, value, 0, std::max(length, 1.0), {.speed = 0.1, .decimals = 1, .suffix = suffix, .width = 96});
   response.tooltip(tr(hover));
   return response.changed();
 }
