@@ -21,8 +21,9 @@
 
 namespace zov::player {
 
-// The tour, while it shows, takes every key.
+// The tour, while it shows, takes every key. A video over the whole window takes Escape, which leaves it.
 bool FullEdition::take_keys(App& app, gui::Context& ctx) {
+  ui::take_video_keys(ctx, app);
   return ui::tour::handle_keys(app, ctx);
 }
 

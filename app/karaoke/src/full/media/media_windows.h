@@ -17,6 +17,8 @@ void mp3_window(gui::Context& ctx, App& app);
 void video_window(gui::Context& ctx, App& app);
 void browser_window(gui::Context& ctx, App& app);
 void cuts_window(gui::Context& ctx, App& app);
+// Before the player's own keys: Escape leaves a video that fills the main window.
+void take_video_keys(gui::Context& ctx, App& app);
 // After the windows: puts the pages where their windows drew them, or over the whole main window.
 void place_web_views(gui::Context& ctx, App& app);
 // The second screen's content while the video is shown there.

@@ -203,12 +203,16 @@ void video_window(gui::Context& ctx, App& app) {
   }
 }
 
-void place_web_views(gui::Context& ctx, App& app) {
+void take_video_keys(gui::Context& ctx, App& app) {
   VideoPlayer& player = app.media.video;
   if (player.host == VideoHost::full_screen && ctx.input().consume(gui::Key::escape)) {
     player.full = false;
     ctx.request_repaint();
   }
+}
+
+void place_web_views(gui::Context& ctx, App& app) {
+  VideoPlayer& player = app.media.video;
   const std::uintptr_t parent = app.host.native_window;
   if (player.host == VideoHost::window && player.area) {
     place_video(app, *player.area, parent);
