@@ -4,6 +4,7 @@
 #include "app/shell.h"
 #include "full/about/about_page.h"
 #include "full/bar/bar_panel.h"
+#include "full/effects/fx_editor.h"
 #include "full/full_edition.h"
 #include "full/media/media_windows.h"
 #include "full/partswin/parts_window.h"
@@ -23,8 +24,10 @@ namespace zov::player {
 
 // The tour, while it shows, takes every key. A video over the whole window takes Escape, which leaves it.
 bool FullEdition::take_keys(App& app, gui::Context& ctx) {
+  if (ui::tour::handle_keys(app, ctx)) return true;
   ui::take_video_keys(ctx, app);
-  return ui::tour::handle_keys(app, ctx);
+  ui::effects::take_escape(ctx, app);
+  return false;
 }
 
 void FullEdition::layout(App& app, gui::Ui& root) {
@@ -46,6 +49,7 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::human_window(ctx, app);
   ui::sections_window(ctx, app);
   ui::parts_window(ctx, app);
+  ui::effects::fx_editor_window(ctx, app);
   ui::cuts_window(ctx, app);
   ui::mp3_window(ctx, app);
   ui::video_window(ctx, app);
