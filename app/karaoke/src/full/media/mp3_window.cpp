@@ -411,14 +411,15 @@ void mp3_window(gui::Context& ctx, App& app) {
   if (!player.scan_started && !app.settings.mp3_folders.empty())
     spawn_music_scan(player, app.settings.mp3_folders);
   const gui::Rect screen = ctx.screen();
-  gui::window(ctx, "mp3-window",
-              {.frame = player_frame(colour::mp3_window),
-               .default_pos = gui::Vec2{screen.right() - 470, screen.top() + 70},
-               .default_size = {content_width + 16, gui::infinity},
-               .max_size = {gui::infinity, std::max(screen.height() - 24, 240.0f)},
-               .resizable = false,
-               .scroll = true},  // on a low screen the window scrolls rather than run off it
-              [&](gui::Ui& ui) { window_body(ui, app); });
+  gui::window(
+      ctx, "mp3-window",
+      {.frame = player_frame(colour::mp3_window),
+       .default_pos = gui::Vec2{screen.right() - 470, screen.top() + 70},
+       .default_size = {content_width + 16, gui::infinity},
+       .max_size = {gui::infinity, std::max(screen.height() - 170, 240.0f)},  // the bar stays in reach
+       .resizable = false,
+       .scroll = true},  // on a low screen the window scrolls rather than run off it
+      [&](gui::Ui& ui) { window_body(ui, app); });
 }
 
 }  // namespace zov::player::ui

@@ -188,14 +188,15 @@ void video_window(gui::Context& ctx, App& app) {
   if (player.host == VideoHost::full_screen) return;
   const gui::Rect screen = ctx.screen();
   bool open = true;
-  gui::window(ctx, "vplayer-window",
-              {.frame = player_frame(colour::video_window),
-               .default_pos = gui::Vec2{screen.right() - 490, screen.top() + 40},
-               .default_size = {content_width + 16, gui::infinity},
-               .max_size = {gui::infinity, std::max(screen.height() - 24, 240.0f)},
-               .resizable = false,
-               .scroll = true},  // on a low screen the window scrolls rather than run off it
-              [&](gui::Ui& ui) { window_body(ui, app, open); });
+  gui::window(
+      ctx, "vplayer-window",
+      {.frame = player_frame(colour::video_window),
+       .default_pos = gui::Vec2{screen.right() - 490, screen.top() + 40},
+       .default_size = {content_width + 16, gui::infinity},
+       .max_size = {gui::infinity, std::max(screen.height() - 170, 240.0f)},  // the bar stays in reach
+       .resizable = false,
+       .scroll = true},  // on a low screen the window scrolls rather than run off it
+      [&](gui::Ui& ui) { window_body(ui, app, open); });
   if (!open) {
     player.open = false;
     stop(player);
