@@ -1,10 +1,12 @@
 // The full player's main window. What comes later lies on top.
 #include "app/app.h"
+#include "app/host.h"
 #include "app/shell.h"
 #include "full/about/about_page.h"
 #include "full/bar/bar_panel.h"
 #include "full/effects/fx_editor.h"
 #include "full/full_edition.h"
+#include "full/media/media_windows.h"
 #include "full/micwin/mic_window.h"
 #include "full/mixer/mixer.h"
 #include "full/partswin/parts_window.h"
@@ -15,6 +17,7 @@
 #include "full/sound/sound_window.h"
 #include "full/splitwin/split_window.h"
 #include "full/tour/tour.h"
+#include "media/mini_browser.h"
 #include "ui/background/backdrop.h"
 #include "ui/overlay/overlay.h"
 #include "ui/root/toast_stack.h"
@@ -23,9 +26,10 @@
 
 namespace zov::player {
 
-// The tour, while it shows, takes every key.
+// The tour, while it shows, takes every key. A video over the whole window takes Escape, which leaves it.
 bool FullEdition::take_keys(App& app, gui::Context& ctx) {
   if (ui::tour::handle_keys(app, ctx)) return true;
+  ui::take_video_keys(ctx, app);
   ui::effects::take_escape(ctx, app);
   return false;
 }
@@ -58,10 +62,16 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::split_window(ctx, app);
   ui::sound_window(ctx, app);
   ui::effects::fx_editor_window(ctx, app);
+  ui::cuts_window(ctx, app);
+  ui::mp3_window(ctx, app);
+  ui::video_window(ctx, app);
+  ui::browser_window(ctx, app);
   ui::overlay_window(ctx, app, [&](gui::Ui& page) { ui::about_page(page, app); });
   ui::toast_stack(ctx, app);
   ui::second_screen(ctx, app);
   ui::tour::window(ctx, app);
+  browser_tick(app, app.host.native_window);
+  ui::place_web_views(ctx, app);
 }
 
 }  // namespace zov::player

@@ -13,6 +13,7 @@
 #include "full/bar/bar_widgets.h"
 #include "full/bar/bottom_bar.h"
 #include "full/bar/record_buttons.h"
+#include "media/media.h"
 #include "mix/mixer_window.h"
 #include "remote/remote_server.h"
 #include "search/overlay.h"
@@ -154,6 +155,18 @@ std::vector<BarItem> command_items(const App& app) {
                 std::ranges::any_of(app.synth.mixer.inserts,
                                     [](const auto& slot) { return slot.has_value() && !slot->bypass; }),
        .tooltip = "มิกเซอร์และเอฟเฟกต์ (Ctrl ↑)"},
+      {.key = "mp3",
+       .face = icon::headphones,
+       .state = app.media.mp3_window.open,
+       .tooltip = "เครื่องเล่น MP3 (มินิวินแอมป์) — เปิดเพลงจากในเครื่อง"},
+      {.key = "vplayer",
+       .face = icon::play,
+       .state = app.media.video.open,
+       .tooltip = "เครื่องเล่นวิดีโอ — เปิดไฟล์วิดีโอจากในเครื่อง ส่งเต็มจอไปจอที่ 2 ได้"},
+      {.key = "video",
+       .face = icon::monitor,
+       .state = app.media.browser.open,
+       .tooltip = "มินิบราวเซอร์ YouTube"},
       {.key = "remote",
        .face = bar::glyph::remote,
        .state = phone_connected(app.remote) || app.remote.window_open,
@@ -168,6 +181,13 @@ std::vector<BarItem> group_items(const App& app, std::span<const BarItem> member
                                [&](const BarItem& item) { return bar::group_of(item.key) == group; });
   };
   std::vector<BarItem> groups;
+  if (present("media")) {
+    const Media& media = app.media;
+    groups.push_back({.key = "media",
+                      .face = icon::headphones,
+                      .state = media.mp3_window.open || media.video.open || media.browser.open,
+                      .tooltip = "เครื่องเล่นอื่น — คลิกเพื่อเลือก มินิวินแอมป์ (MP3) เครื่องเล่นวิดีโอ หรือ YouTube"});
+  }
   if (present("audio")) {
     groups.push_back({.key = "audio",
                       .face = bar::glyph::sound_aids,
@@ -195,6 +215,9 @@ void act(gui::Ui& ui, App& app, const BarItem& item) {
     toggle_mixer(app);
     return;
   }
+  if (key == "mp3") return void(app.media.mp3_window.open = !app.media.mp3_window.open);
+  if (key == "vplayer") return void(app.media.video.open = !app.media.video.open);
+  if (key == "video") return void(app.media.browser.open = !app.media.browser.open);
   if (key == "remote") {
     app.remote.window_open = !app.remote.window_open;
     return;
