@@ -6,6 +6,7 @@
 #include "config/settings.h"
 #include "search/overlay.h"
 #include "ui/overlay/overlay.h"
+#include "ui/stage/rhythm_keys.h"
 #include "ui/stage/stage.h"
 #include "zov_gui/context.h"
 
@@ -79,6 +80,7 @@ void handle_keys(App& app, gui::Context& ctx) {
   ctx.clear_focus();
   const auto run = [&](const Shortcut& shortcut) { return run_if_pressed(shortcut, app, ctx.input()); };
   if (std::ranges::any_of(before_search, run)) return;
+  if (app.settings.advanced && rhythm_keys(app, ctx)) return;
   if (search_keys(app, ctx)) return;
   for (const Shortcut& shortcut : after_search) {
     if (!shortcut.advanced || app.settings.advanced) run(shortcut);
