@@ -6,10 +6,12 @@
 #include "full/full_edition.h"
 #include "full/partswin/parts_window.h"
 #include "full/remote/remote_window.h"
+#include "full/rhythm/rhythm_window.h"
 #include "full/screen2/second_screen.h"
 #include "full/songfeel/human_window.h"
 #include "full/songfeel/sections_window.h"
 #include "full/tour/tour.h"
+#include "rhythm/practice_windows.h"
 #include "ui/background/backdrop.h"
 #include "ui/overlay/overlay.h"
 #include "ui/root/toast_stack.h"
@@ -21,6 +23,12 @@ namespace zov::player {
 // The tour, while it shows, takes every key.
 bool FullEdition::take_keys(App& app, gui::Context& ctx) {
   return ui::tour::handle_keys(app, ctx);
+}
+
+bool FullEdition::window_keys(App& app, gui::Context& ctx) {
+  if (!ctx.input().consume(gui::Key::f4)) return false;
+  app.practice.rhythm = !app.practice.rhythm;
+  return true;
 }
 
 void FullEdition::layout(App& app, gui::Ui& root) {
@@ -42,6 +50,7 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::human_window(ctx, app);
   ui::sections_window(ctx, app);
   ui::parts_window(ctx, app);
+  ui::rhythm_window(ctx, app);
   ui::overlay_window(ctx, app, [&](gui::Ui& page) { ui::about_page(page, app); });
   ui::toast_stack(ctx, app);
   ui::second_screen(ctx, app);

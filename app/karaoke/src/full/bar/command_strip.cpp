@@ -14,6 +14,8 @@
 #include "full/bar/bottom_bar.h"
 #include "full/bar/record_buttons.h"
 #include "remote/remote_server.h"
+#include "rhythm/practice_windows.h"
+#include "rhythm/rhythm.h"
 #include "search/overlay.h"
 #include "search/search_box.h"
 #include "sound/sound_actions.h"
@@ -102,6 +104,10 @@ std::vector<BarItem> command_items(const App& app) {
        .face = bar::glyph::mini,
        .tooltip = "ย่อโปรแกรมเหลือปุ่มเล็กๆ ไว้บนสุดของจอ เพลงเล่นต่อ เอาไว้เปิดโปรแกรมอื่นแล้วกลับมาได้เร็ว (Ctrl Shift M)"},
       {.key = "commands", .face = bar::glyph::commands, .command = 2, .tooltip = "คำสั่งทั้งหมด (Ctrl+K)"},
+      {.key = "drums",
+       .face = bar::glyph::drum,
+       .state = app.practice.rhythm || app.rhythm.state.style != 0 || app.rhythm.state.metronome_on,
+       .tooltip = "จังหวะกลองและเมโทรนอม (F4)"},
       {.key = "melody",
        .face = bar::glyph::singer,
        .state = melody_off,
@@ -186,6 +192,10 @@ void act(gui::Ui& ui, App& app, const BarItem& item) {
   if (key == "mini") return toggle_mini_mode(app, ctx);
   if (key == "remote") {
     app.remote.window_open = !app.remote.window_open;
+    return;
+  }
+  if (key == "drums") {
+    app.practice.rhythm = !app.practice.rhythm;
     return;
   }
   constexpr std::pair<std::string_view, Command> commands[] = {

@@ -4,6 +4,7 @@
 #include "flow/feel_windows.h"
 #include "flow/now_playing.h"
 #include "mix/mix_memory.h"
+#include "rhythm/practice_windows.h"
 #include "sound/audio_io.h"
 #include "sound/sound_actions.h"
 #include "synth/mixer.h"
@@ -37,6 +38,11 @@ void advanced_entries(gui::Ui& menu, App& app) {
   if (menu_item(menu, icon::lock, "ล็อคมิกซ์ชุดนี้ไว้กับเพลงนี้เท่านั้น",
                 {.enabled = app.playing.current.has_value(), .checked = locked, .keep_open = true})) {
     locked ? unlock_song_mix(app) : lock_song_mix(app);
+  }
+  gui::separator(menu);
+  if (menu_item(menu, icon::drum, "จังหวะกลองและเมโทรนอม",
+                {.shortcut = "F4", .checked = app.practice.rhythm})) {
+    app.practice.rhythm = !app.practice.rhythm;
   }
 }
 

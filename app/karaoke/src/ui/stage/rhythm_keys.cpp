@@ -34,11 +34,20 @@ std::optional<DigitPress> first_digit(gui::Input& input, Wanted wanted) {
   return std::nullopt;
 }
 
+// Held now, or pressed in this frame before it was let go: a quick press of both keys can come whole within
+// one frame.
+bool is_f12_held(const gui::Input& input) {
+  return input.is_down(Key::f12) || std::ranges::any_of(input.events, [](const gui::Event& event) {
+           const auto* key = std::get_if<KeyEvent>(&event);
+           return key && key->key == Key::f12 && key->pressed;
+         });
+}
+
 }  // namespace
 
 bool handle_f12(App& app, gui::Context& ctx) {
   auto& input = ctx.input();
-  if (!input.is_down(Key::f12)) return false;
+  if (!is_f12_held(input)) return false;
   if (const auto press = first_digit(input, [](const DigitPress& press) { return press.digit > 0; })) {
     input.events.erase(press->event);
     select_style(app, style_with_f12(press->digit, press->modifiers.ctrl, press->modifiers.shift));

@@ -1,6 +1,7 @@
 // The host's shortcuts. A row matches whatever Shift and Alt do unless it names them, so the longer one comes
 // first.
 #include "app/app.h"
+#include "app/edition.h"
 #include "app/shell.h"
 #include "command/command.h"
 #include "config/settings.h"
@@ -80,7 +81,7 @@ void handle_keys(App& app, gui::Context& ctx) {
   ctx.clear_focus();
   const auto run = [&](const Shortcut& shortcut) { return run_if_pressed(shortcut, app, ctx.input()); };
   if (std::ranges::any_of(before_search, run)) return;
-  if (app.settings.advanced && rhythm_keys(app, ctx)) return;
+  if (app.settings.advanced && (rhythm_keys(app, ctx) || app.edition.window_keys(app, ctx))) return;
   if (search_keys(app, ctx)) return;
   for (const Shortcut& shortcut : after_search) {
     if (!shortcut.advanced || app.settings.advanced) run(shortcut);
