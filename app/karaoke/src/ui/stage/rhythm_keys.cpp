@@ -34,12 +34,11 @@ std::optional<DigitPress> first_digit(gui::Input& input, Wanted wanted) {
   return std::nullopt;
 }
 
-// Held now, or pressed in this frame before it was let go: a quick press of both keys can come whole within
-// one frame.
+// Held now, or pressed or let go within this frame: a quick press of both keys can come whole within one.
 bool is_f12_held(const gui::Input& input) {
   return input.is_down(Key::f12) || std::ranges::any_of(input.events, [](const gui::Event& event) {
            const auto* key = std::get_if<KeyEvent>(&event);
-           return key && key->key == Key::f12 && key->pressed;
+           return key && key->key == Key::f12;
          });
 }
 
