@@ -6,6 +6,7 @@
 #include "full/full_edition.h"
 #include "full/partswin/parts_window.h"
 #include "full/remote/remote_window.h"
+#include "full/rhythm/pads_window.h"
 #include "full/rhythm/rhythm_window.h"
 #include "full/screen2/second_screen.h"
 #include "full/songfeel/human_window.h"
@@ -26,9 +27,16 @@ bool FullEdition::take_keys(App& app, gui::Context& ctx) {
 }
 
 bool FullEdition::window_keys(App& app, gui::Context& ctx) {
-  if (!ctx.input().consume(gui::Key::f4)) return false;
-  app.practice.rhythm = !app.practice.rhythm;
-  return true;
+  auto& input = ctx.input();
+  if (input.consume(gui::Key::f4)) {
+    app.practice.rhythm = !app.practice.rhythm;
+    return true;
+  }
+  if (input.consume(gui::Key::f10)) {
+    app.practice.pads = !app.practice.pads;
+    return true;
+  }
+  return ui::pad_keys(app, ctx);
 }
 
 void FullEdition::layout(App& app, gui::Ui& root) {
@@ -51,6 +59,7 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::sections_window(ctx, app);
   ui::parts_window(ctx, app);
   ui::rhythm_window(ctx, app);
+  ui::drum_pads_window(ctx, app);
   ui::overlay_window(ctx, app, [&](gui::Ui& page) { ui::about_page(page, app); });
   ui::toast_stack(ctx, app);
   ui::second_screen(ctx, app);

@@ -48,7 +48,7 @@ void differences_sse2(const float* x, std::size_t width, std::size_t max_lag, fl
   const std::size_t blocks = width / lanes * lanes;
   for (std::size_t lag = 1; lag <= max_lag; ++lag) {
     const float* shifted = x + lag;
-    std::array<__m128, 4> sums{_mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps()};
+    __m128 sums[4] = {_mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps()};
     for (std::size_t j = 0; j < blocks; j += lanes) {
       for (std::size_t part = 0; part < 4; ++part) {
         const __m128 step = _mm_sub_ps(_mm_loadu_ps(x + j + 4 * part), _mm_loadu_ps(shifted + j + 4 * part));

@@ -128,7 +128,10 @@ std::vector<std::optional<std::uint8_t>> smoothed(const std::vector<Pitch>& pitc
       if (pitches[m]) around[voiced++] = *pitches[m];
     }
     if (voiced < median_quorum) continue;
-    std::sort(around.begin(), around.begin() + voiced);
+    // Five at most: sorted in place by insertion.
+    for (std::size_t i = 1; i < voiced; ++i) {
+      for (std::size_t j = i; j > 0 && around[j] < around[j - 1]; --j) std::swap(around[j], around[j - 1]);
+    }
     const float note = std::round(around[voiced / 2]);
     if (note >= 0 && note <= 127) notes[k] = static_cast<std::uint8_t>(note);
   }

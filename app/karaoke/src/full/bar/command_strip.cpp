@@ -104,6 +104,7 @@ std::vector<BarItem> command_items(const App& app) {
        .face = bar::glyph::mini,
        .tooltip = "ย่อโปรแกรมเหลือปุ่มเล็กๆ ไว้บนสุดของจอ เพลงเล่นต่อ เอาไว้เปิดโปรแกรมอื่นแล้วกลับมาได้เร็ว (Ctrl Shift M)"},
       {.key = "commands", .face = bar::glyph::commands, .command = 2, .tooltip = "คำสั่งทั้งหมด (Ctrl+K)"},
+      {.key = "pads", .face = bar::glyph::drum, .pictured = true, .tooltip = "แพดกลองชุด (F10)"},
       {.key = "drums",
        .face = bar::glyph::drum,
        .state = app.practice.rhythm || app.rhythm.state.style != 0 || app.rhythm.state.metronome_on,
@@ -180,6 +181,7 @@ std::vector<BarItem> group_items(const App& app, std::span<const BarItem> member
 bool picture_highlight(const App& app, const BarItem& item) {
   if (item.key == "medley") return app.settings.medley;
   if (item.key == "chords") return !item.state;
+  if (item.key == "pads") return app.practice.pads;
   return false;
 }
 
@@ -196,6 +198,10 @@ void act(gui::Ui& ui, App& app, const BarItem& item) {
   }
   if (key == "drums") {
     app.practice.rhythm = !app.practice.rhythm;
+    return;
+  }
+  if (key == "pads") {
+    app.practice.pads = !app.practice.pads;
     return;
   }
   constexpr std::pair<std::string_view, Command> commands[] = {

@@ -44,6 +44,9 @@ void advanced_entries(gui::Ui& menu, App& app) {
                 {.shortcut = "F4", .checked = app.practice.rhythm})) {
     app.practice.rhythm = !app.practice.rhythm;
   }
+  if (menu_item(menu, icon::drum, "แพดกลองชุด", {.shortcut = "F10", .checked = app.practice.pads})) {
+    app.practice.pads = !app.practice.pads;
+  }
 }
 
 }  // namespace
