@@ -97,6 +97,8 @@ TEST_F(RhythmKeys, F12HeldKeepsTheLaterKeysFromTheSearchAndNothingActsOutOfAdvan
   frame({KeyEvent{.key = Key::f12}, KeyEvent{.key = Key::a}, gui::TextEvent{"a"}});
   EXPECT_TRUE(player->search.query.empty());
   frame({KeyEvent{.key = Key::f12, .pressed = false}, KeyEvent{.key = Key::a}, gui::TextEvent{"a"}});
+  EXPECT_TRUE(player->search.query.empty()) << "F12 was held in this frame";
+  frame({KeyEvent{.key = Key::a}, gui::TextEvent{"a"}});
   EXPECT_EQ(player->search.query, "a");
 
   player->settings.advanced = false;
