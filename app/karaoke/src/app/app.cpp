@@ -25,6 +25,7 @@
 #include "search/search_box.h"
 #include "session/session.h"
 #include "sound/audio_io.h"
+#include "sound/sound_windows.h"
 #include "stems/stems.h"
 #include "synth/synth_control.h"
 #include "update/updates.h"
@@ -63,6 +64,7 @@ App::App(const Host& host, Edition& edition)
       practice(own<PracticeWindows>()),
       mix(own<MixMemory>()),
       mixer_window(own<MixerWindow>()),
+      sound_windows(own<SoundWindows>()),
       queue(own<PlayQueue>()),
       playing(own<NowPlaying>()),
       medley(own<Medley>()),

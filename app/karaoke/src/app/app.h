@@ -42,6 +42,7 @@ struct Score;
 struct SearchBox;
 struct Session;
 struct Shell;
+struct SoundWindows;
 struct Stems;
 struct SynthControl;
 struct Toasts;
@@ -81,6 +82,7 @@ class App {
   PracticeWindows& practice;          // rhythm/practice_windows.h
   MixMemory& mix;                     // mix/mix_memory.h
   MixerWindow& mixer_window;          // mix/mixer_window.h
+  SoundWindows& sound_windows;        // sound/sound_windows.h
   PlayQueue& queue;                   // flow/play_queue.h
   NowPlaying& playing;                // flow/now_playing.h
   Medley& medley;                     // flow/medley.h

@@ -7,6 +7,7 @@
 #include "rhythm/practice_windows.h"
 #include "sound/audio_io.h"
 #include "sound/sound_actions.h"
+#include "sound/sound_windows.h"
 #include "synth/mixer.h"
 #include "ui/kit.h"
 #include "ui/menus/menu_item.h"
@@ -47,6 +48,9 @@ void advanced_entries(gui::Ui& menu, App& app) {
   if (menu_item(menu, icon::drum, "แพดกลองชุด", {.shortcut = "F10", .checked = app.practice.pads})) {
     app.practice.pads = !app.practice.pads;
   }
+  if (menu_item(menu, icon::sliders, "แยกเสียงมิดี้ (ส่งออกหลายช่อง)", {.checked = app.sound_windows.split})) {
+    app.sound_windows.split = !app.sound_windows.split;
+  }
 }
 
 }  // namespace
@@ -59,6 +63,10 @@ void sound_menu(gui::Ui& menu, App& app) {
   if (menu_item(menu, icon::guitar, "ฟังก์ชันไมค์และเครื่องดนตรีที่ต่อเพิ่มเข้ามา",
                 {.checked = app.settings.mic.feature, .keep_open = true})) {
     toggle_mic_feature(app);
+  }
+  if (app.settings.mic.feature &&
+      menu_item(menu, icon::sliders, "ตั้งค่าไมค์…", {.checked = app.sound_windows.mic})) {
+    app.sound_windows.mic = !app.sound_windows.mic;
   }
   if (menu_item(menu, icon::guitar, "เล่นเหมือนคนจริง…", {.checked = app.feel.human})) {
     app.feel.human = !app.feel.human;
