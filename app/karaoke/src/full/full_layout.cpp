@@ -11,6 +11,8 @@
 #include "full/mixer/mixer.h"
 #include "full/partswin/parts_window.h"
 #include "full/remote/remote_window.h"
+#include "full/rhythm/pads_window.h"
+#include "full/rhythm/rhythm_window.h"
 #include "full/screen2/second_screen.h"
 #include "full/songfeel/human_window.h"
 #include "full/songfeel/sections_window.h"
@@ -18,6 +20,7 @@
 #include "full/splitwin/split_window.h"
 #include "full/tour/tour.h"
 #include "media/mini_browser.h"
+#include "rhythm/practice_windows.h"
 #include "ui/background/backdrop.h"
 #include "ui/overlay/overlay.h"
 #include "ui/root/toast_stack.h"
@@ -32,6 +35,19 @@ bool FullEdition::take_keys(App& app, gui::Context& ctx) {
   ui::take_video_keys(ctx, app);
   ui::effects::take_escape(ctx, app);
   return false;
+}
+
+bool FullEdition::window_keys(App& app, gui::Context& ctx) {
+  auto& input = ctx.input();
+  if (input.consume(gui::Key::f4)) {
+    app.practice.rhythm = !app.practice.rhythm;
+    return true;
+  }
+  if (input.consume(gui::Key::f10)) {
+    app.practice.pads = !app.practice.pads;
+    return true;
+  }
+  return ui::pad_keys(app, ctx);
 }
 
 void FullEdition::layout(App& app, gui::Ui& root) {
@@ -58,6 +74,8 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::human_window(ctx, app);
   ui::sections_window(ctx, app);
   ui::parts_window(ctx, app);
+  ui::rhythm_window(ctx, app);
+  ui::drum_pads_window(ctx, app);
   ui::mic_window(ctx, app);
   ui::split_window(ctx, app);
   ui::sound_window(ctx, app);

@@ -16,6 +16,8 @@
 #include "media/media.h"
 #include "mix/mixer_window.h"
 #include "remote/remote_server.h"
+#include "rhythm/practice_windows.h"
+#include "rhythm/rhythm.h"
 #include "search/overlay.h"
 #include "search/search_box.h"
 #include "sound/sound_actions.h"
@@ -104,6 +106,11 @@ std::vector<BarItem> command_items(const App& app) {
        .face = bar::glyph::mini,
        .tooltip = "ย่อโปรแกรมเหลือปุ่มเล็กๆ ไว้บนสุดของจอ เพลงเล่นต่อ เอาไว้เปิดโปรแกรมอื่นแล้วกลับมาได้เร็ว (Ctrl Shift M)"},
       {.key = "commands", .face = bar::glyph::commands, .command = 2, .tooltip = "คำสั่งทั้งหมด (Ctrl+K)"},
+      {.key = "pads", .face = bar::glyph::drum, .pictured = true, .tooltip = "แพดกลองชุด (F10)"},
+      {.key = "drums",
+       .face = bar::glyph::drum,
+       .state = app.practice.rhythm || app.rhythm.state.style != 0 || app.rhythm.state.metronome_on,
+       .tooltip = "จังหวะกลองและเมโทรนอม (F4)"},
       {.key = "melody",
        .face = bar::glyph::singer,
        .state = melody_off,
@@ -201,6 +208,7 @@ std::vector<BarItem> group_items(const App& app, std::span<const BarItem> member
 bool picture_highlight(const App& app, const BarItem& item) {
   if (item.key == "medley") return app.settings.medley;
   if (item.key == "chords") return !item.state;
+  if (item.key == "pads") return app.practice.pads;
   return false;
 }
 
@@ -220,6 +228,14 @@ void act(gui::Ui& ui, App& app, const BarItem& item) {
   if (key == "video") return void(app.media.browser.open = !app.media.browser.open);
   if (key == "remote") {
     app.remote.window_open = !app.remote.window_open;
+    return;
+  }
+  if (key == "drums") {
+    app.practice.rhythm = !app.practice.rhythm;
+    return;
+  }
+  if (key == "pads") {
+    app.practice.pads = !app.practice.pads;
     return;
   }
   constexpr std::pair<std::string_view, Command> commands[] = {

@@ -5,6 +5,7 @@
 #include "flow/now_playing.h"
 #include "mix/mix_memory.h"
 #include "mix/mixer_window.h"
+#include "rhythm/practice_windows.h"
 #include "sound/audio_io.h"
 #include "sound/sound_actions.h"
 #include "sound/sound_windows.h"
@@ -48,6 +49,13 @@ void advanced_entries(gui::Ui& menu, App& app) {
     locked ? unlock_song_mix(app) : lock_song_mix(app);
   }
   gui::separator(menu);
+  if (menu_item(menu, icon::drum, "จังหวะกลองและเมโทรนอม",
+                {.shortcut = "F4", .checked = app.practice.rhythm})) {
+    app.practice.rhythm = !app.practice.rhythm;
+  }
+  if (menu_item(menu, icon::drum, "แพดกลองชุด", {.shortcut = "F10", .checked = app.practice.pads})) {
+    app.practice.pads = !app.practice.pads;
+  }
   if (menu_item(menu, icon::sliders, "แยกเสียงมิดี้ (ส่งออกหลายช่อง)", {.checked = app.sound_windows.split})) {
     app.sound_windows.split = !app.sound_windows.split;
   }

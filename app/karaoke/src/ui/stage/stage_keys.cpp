@@ -1,6 +1,7 @@
 // The host's shortcuts. A row matches whatever Shift and Alt do unless it names them, so the longer one comes
 // first.
 #include "app/app.h"
+#include "app/edition.h"
 #include "app/shell.h"
 #include "command/command.h"
 #include "config/settings.h"
@@ -8,6 +9,7 @@
 #include "search/overlay.h"
 #include "sound/sound_windows.h"
 #include "ui/overlay/overlay.h"
+#include "ui/stage/rhythm_keys.h"
 #include "ui/stage/stage.h"
 #include "zov_gui/context.h"
 
@@ -99,6 +101,7 @@ void handle_keys(App& app, gui::Context& ctx) {
   const auto run = [&](const Shortcut& shortcut) { return run_if_pressed(shortcut, app, ctx.input()); };
   if (mixer_keys(app, ctx.input())) return;
   if (std::ranges::any_of(before_search, run)) return;
+  if (app.settings.advanced && (rhythm_keys(app, ctx) || app.edition.window_keys(app, ctx))) return;
   if (search_keys(app, ctx)) return;
   for (const Shortcut& shortcut : after_search) {
     if (!shortcut.advanced || app.settings.advanced) run(shortcut);
