@@ -63,10 +63,13 @@ Result<Figures> measure_state(Arguments) {
   std::string again;
   const double peer_ms = median_ms(200, [&] { again = json::write(*json::read<json::Value>(state)); });
   return Figures{
-      {"results", remote.results.size()},     {"queued", player->queue.songs.size()},
+      {"results", remote.results.size()},
+      {"queued", player->queue.songs.size()},
       {"strips", player::list_strips(player).size()},
-      {"state_bytes", state.size()},          {"build_median_ms", build_ms},
-      {"tree_round_trip_median_ms", peer_ms}, {"build_to_round_trip", build_ms / peer_ms},
+      {"state_bytes", state.size()},
+      {"build_median_ms", build_ms},
+      {"tree_round_trip_median_ms", peer_ms},
+      {"build_to_round_trip", build_ms / peer_ms},
   };
 }
 
