@@ -56,13 +56,13 @@ start_player() {
   await window_of 'ZOVELTA KARAOKE'
 }
 
-# The main menu's last but two entry opens the About page; its card's only green is "ติดตั้งเลย".
+# The main menu's last entry above the languages opens the About page; its card's only green is "ติดตั้งเลย".
 install_from_about_page() {
   local window
   window=$(window_of 'ZOVELTA KARAOKE')
   xdotool mousemove --sync 640 300 click 3
   sleep 1
-  click_at 700 672
+  click_at 700 702
   sleep 1
   click_colour "$window" 330 200 610 260 "46 213 115" 20
 }
