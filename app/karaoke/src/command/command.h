@@ -38,6 +38,7 @@ enum class Command : std::uint8_t {
   // The sound
   melody,
   reset_mixer,
+  sound_panel,  // the sound window: rack, channels, instruments and drums
   add_sound_file,
   volume_up,
   volume_down,

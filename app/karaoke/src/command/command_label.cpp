@@ -42,6 +42,7 @@ std::string_view plain_label(const App& app, Command command) {
     case Command::melody:
       return app.synth.mixer.melody_off ? "เปิดเมโลดี้ร้องนำ (ช่อง 9)" : "ปิดเมโลดี้ร้องนำ (ช่อง 9)";
     case Command::reset_mixer: return "รีเซ็ตมิกเซอร์แชนแนลของเพลงนี้";
+    case Command::sound_panel: return "เสียงและ SoundFont (แชนแนล, เครื่องดนตรี, ชุดกลอง)";
     case Command::add_sound_file: return "เพิ่มไฟล์เสียง (SF2 · SF3 · SFZ · ZOVSF)…";
     case Command::full_screen: return app.shell.fullscreen ? "ออกจากเต็มจอ" : "เต็มจอ";
     case Command::second_screen:

@@ -50,6 +50,7 @@ constexpr CommandInfo commands[] = {
     {Command::clear_queue, songs, "queue"},
     {Command::melody, sound, "melody guide vocal channel 9 mute", "Ctrl G"},
     {Command::reset_mixer, sound, "mixer tracks channels mute solo volume"},
+    {Command::sound_panel, sound, "soundfont sf2 sfz sounds instrument routing", "Ctrl F"},
     {Command::add_sound_file, sound, "soundfont sf2 sfz sounds instrument routing"},
     {Command::cycle_lyric_mode, screen, "lyrics mode scroll classic wipe", "Ctrl L"},
     {Command::full_screen, screen, "fullscreen stage", "F11"},

@@ -11,6 +11,7 @@
 #include "media/media_steps.h"
 #include "search/overlay.h"
 #include "sound/sound_actions.h"
+#include "sound/sound_windows.h"
 #include "synth/levels.h"
 #include "synth/mixer.h"
 #include "synth/rack.h"
@@ -102,6 +103,7 @@ void run_command(App& app, Command command) {
     case Command::rescan: return scan_library(app);
     case Command::melody: return toggle_melody(app);
     case Command::reset_mixer: return reset_strips(synth);
+    case Command::sound_panel: return open_sound_panel(app);
     case Command::add_sound_file: return ask_for_sound_files(app);
     case Command::volume_up: return set_master_volume(app.synth, synth.mixer.volume + volume_step);
     case Command::volume_down: return set_master_volume(app.synth, synth.mixer.volume - volume_step);

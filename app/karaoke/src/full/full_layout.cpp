@@ -3,12 +3,16 @@
 #include "app/shell.h"
 #include "full/about/about_page.h"
 #include "full/bar/bar_panel.h"
+#include "full/effects/fx_editor.h"
 #include "full/full_edition.h"
+#include "full/micwin/mic_window.h"
 #include "full/partswin/parts_window.h"
 #include "full/remote/remote_window.h"
 #include "full/screen2/second_screen.h"
 #include "full/songfeel/human_window.h"
 #include "full/songfeel/sections_window.h"
+#include "full/sound/sound_window.h"
+#include "full/splitwin/split_window.h"
 #include "full/tour/tour.h"
 #include "ui/background/backdrop.h"
 #include "ui/overlay/overlay.h"
@@ -20,7 +24,9 @@ namespace zov::player {
 
 // The tour, while it shows, takes every key.
 bool FullEdition::take_keys(App& app, gui::Context& ctx) {
-  return ui::tour::handle_keys(app, ctx);
+  if (ui::tour::handle_keys(app, ctx)) return true;
+  ui::effects::take_escape(ctx, app);
+  return false;
 }
 
 void FullEdition::layout(App& app, gui::Ui& root) {
@@ -42,6 +48,10 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::human_window(ctx, app);
   ui::sections_window(ctx, app);
   ui::parts_window(ctx, app);
+  ui::mic_window(ctx, app);
+  ui::split_window(ctx, app);
+  ui::sound_window(ctx, app);
+  ui::effects::fx_editor_window(ctx, app);
   ui::overlay_window(ctx, app, [&](gui::Ui& page) { ui::about_page(page, app); });
   ui::toast_stack(ctx, app);
   ui::second_screen(ctx, app);

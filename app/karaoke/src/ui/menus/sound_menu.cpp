@@ -6,6 +6,7 @@
 #include "mix/mix_memory.h"
 #include "sound/audio_io.h"
 #include "sound/sound_actions.h"
+#include "sound/sound_windows.h"
 #include "synth/mixer.h"
 #include "ui/kit.h"
 #include "ui/menus/menu_item.h"
@@ -38,6 +39,10 @@ void advanced_entries(gui::Ui& menu, App& app) {
                 {.enabled = app.playing.current.has_value(), .checked = locked, .keep_open = true})) {
     locked ? unlock_song_mix(app) : lock_song_mix(app);
   }
+  gui::separator(menu);
+  if (menu_item(menu, icon::sliders, "แยกเสียงมิดี้ (ส่งออกหลายช่อง)", {.checked = app.sound_windows.split})) {
+    app.sound_windows.split = !app.sound_windows.split;
+  }
 }
 
 }  // namespace
@@ -50,6 +55,10 @@ void sound_menu(gui::Ui& menu, App& app) {
   if (menu_item(menu, icon::guitar, "ฟังก์ชันไมค์และเครื่องดนตรีที่ต่อเพิ่มเข้ามา",
                 {.checked = app.settings.mic.feature, .keep_open = true})) {
     toggle_mic_feature(app);
+  }
+  if (app.settings.mic.feature &&
+      menu_item(menu, icon::sliders, "ตั้งค่าไมค์…", {.checked = app.sound_windows.mic})) {
+    app.sound_windows.mic = !app.sound_windows.mic;
   }
   if (menu_item(menu, icon::guitar, "เล่นเหมือนคนจริง…", {.checked = app.feel.human})) {
     app.feel.human = !app.feel.human;

@@ -5,6 +5,7 @@
 #include "command/command.h"
 #include "config/settings.h"
 #include "search/overlay.h"
+#include "sound/sound_windows.h"
 #include "ui/overlay/overlay.h"
 #include "ui/stage/stage.h"
 #include "zov_gui/context.h"
@@ -36,6 +37,7 @@ constexpr Shortcut before_search[] = {
     {{}, Key::f9, Command::bar_forward},
     {{}, Key::f8, Command::bar_back},
     {ctrl, Key::g, Command::melody},
+    {ctrl, Key::f, Command::sound_panel},
     {ctrl, Key::l, Command::cycle_lyric_mode},
     {ctrl, Key::d, Command::second_screen},
     {ctrl, Key::b, Command::next_picture},
@@ -75,7 +77,7 @@ void take_window_keys(App& app, gui::Context& ctx) {
 }  // namespace
 
 void handle_keys(App& app, gui::Context& ctx) {
-  if (app.overlay.open || ctx.is_typing()) return;
+  if (app.overlay.open || app.sound_windows.panel || ctx.is_typing()) return;
   ctx.clear_focus();
   const auto run = [&](const Shortcut& shortcut) { return run_if_pressed(shortcut, app, ctx.input()); };
   if (std::ranges::any_of(before_search, run)) return;
