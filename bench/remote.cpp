@@ -10,13 +10,16 @@
 #include "app/host.h"
 #include "bench.h"
 #include "flow/play_queue.h"
+#include "flow/start_song.h"
 #include "library/library.h"
+#include "mix/strip_list.h"
 #include "remote/remote_server.h"
 #include "remote/remote_steps.h"
 #include "support/test_app.h"
 #include "synth/mixer.h"
 #include "zov_base/text.h"
 #include "zov_base/time.h"
+#include "zov_fixtures/midi.h"
 #include "zov_json/json.h"
 #include "zov_json/value.h"
 #include "zov_platform/socket.h"
@@ -29,8 +32,21 @@ using platform::SocketClock;
 using platform::TcpListener;
 using platform::TcpStream;
 
+// Every channel plays, and the drums strike every piece of the kit: the mixer shows every strip it has.
+Bytes full_band() {
+  fixtures::MidiTrack band;
+  for (int channel = 0; channel < 16; ++channel) {
+    if (channel == 9) continue;
+    band.program(0, channel, channel * 8).note(0, 96000, channel, 60);
+  }
+  for (const int key : {36, 38, 42, 50, 49, 63, 56, 48, 43, 51, 55, 52, 57, 53}) band.note(0, 480, 9, key);
+  return fixtures::midi_file({band});
+}
+
 Result<Figures> measure_state(Arguments) {
   player::TestApp player;
+  player::start_song(player, player.write_song("band", full_band()));
+  player.advance(0.5);
   for (int i = 0; i < 60; ++i) player.write_song(fmt::format("R{:02}", i));
   player.scan_songs();
   auto& remote = player->remote;
@@ -47,9 +63,13 @@ Result<Figures> measure_state(Arguments) {
   std::string again;
   const double peer_ms = median_ms(200, [&] { again = json::write(*json::read<json::Value>(state)); });
   return Figures{
-      {"results", remote.results.size()},     {"queued", player->queue.songs.size()},
-      {"state_bytes", state.size()},          {"build_median_ms", build_ms},
-      {"tree_round_trip_median_ms", peer_ms}, {"build_to_round_trip", build_ms / peer_ms},
+      {"results", remote.results.size()},
+      {"queued", player->queue.songs.size()},
+      {"strips", player::list_strips(player).size()},
+      {"state_bytes", state.size()},
+      {"build_median_ms", build_ms},
+      {"tree_round_trip_median_ms", peer_ms},
+      {"build_to_round_trip", build_ms / peer_ms},
   };
 }
 

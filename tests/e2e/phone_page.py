@@ -132,21 +132,33 @@ try:
     browser.shot("phone_landscape_mixer.png")
     passed("landscape draws {} strips".format(browser.script("return document.querySelectorAll('#mrow canvas').length")))
 
-    before = next(s for s in state(browser)["strips"] if s["s"] == 0)["gain_db"]
+    # The first channel's strip of the song that plays, whichever channel that is.
+    channel = next(s for s in state(browser)["strips"] if s["group"] == 0)["s"]
+    strip_of = lambda: next(s for s in state(browser)["strips"] if s["s"] == channel)
+    before = strip_of()["gain_db"]
     browser.script("""
-        const canvas = document.querySelector('#mrow canvas');
+        const canvas = columns[arguments[0]].canvas;
         const r = canvas.getBoundingClientRect();
         const at = f => ({clientX: r.left + r.width * 0.25, clientY: r.top + r.height * f, pointerId: 1, bubbles: true});
         canvas.dispatchEvent(new PointerEvent('pointerdown', at(0.4)));
         canvas.dispatchEvent(new PointerEvent('pointermove', at(0.3)));
-        canvas.dispatchEvent(new PointerEvent('pointerup', at(0.3)));""")
-    wait_for("dragging channel 1's fader changes its strip",
-             lambda: next(s for s in state(browser)["strips"] if s["s"] == 0)["gain_db"] != before)
-    passed("dragging channel 1's fader changed the player's strip")
+        canvas.dispatchEvent(new PointerEvent('pointerup', at(0.3)));""", channel)
+    wait_for("dragging a channel's fader changes its strip", lambda: strip_of()["gain_db"] != before)
+    passed(f"dragging channel {channel + 1}'s fader changed the player's strip to {strip_of()['gain_db']} dB")
 
-    browser.script("openDetail(3)")
-    points = wait_for("the detail strip carries its curve", lambda: len(
-        next(s for s in state(browser)["strips"] if s["s"] == 3).get("curve", [])))
+    wait_for("the strips' pictures load", lambda: browser.script(
+        "return Object.values(pictures).some(p => p.complete && p.naturalWidth)"))
+    pictures = browser.script("return Object.values(pictures).filter(p => p.complete && p.naturalWidth).length")
+    passed(f"the strips' pictures came from /img/ ({pictures} loaded)")
+
+    browser.script("$('gcells').children[6].children[0].click()")
+    wait_for("a style's button chooses the player's style", lambda: state(browser)["genre"]["cur"] == 6)
+    wait_for("the status line names the style", lambda: "หมอลำ" in browser.script("return $('gstat').textContent"))
+    browser.shot("phone_genre.png")
+    passed("the style's button chose style 6 on the player")
+
+    browser.script("openDetail(arguments[0])", channel)
+    points = wait_for("the detail strip carries its curve", lambda: len(strip_of().get("curve", [])))
     wait_for("the curve has 161 points", lambda: points == 161)
     time.sleep(0.4)
     browser.shot("phone_detail.png")

@@ -128,18 +128,20 @@ std::vector<float> remembered_genre_levels(const App& app, std::size_t genre) {
   return genre_levels(genre);
 }
 
+std::optional<std::size_t> own_font_entry(const App& app, std::size_t genre) {
+  const auto* path = own_font(app, genre);
+  if (!path) return std::nullopt;
+  const auto& entries = app.synth.rack.entries;
+  const auto match = std::find_if(entries.begin(), entries.end(),
+                                  [&](const RackEntry& entry) { return same_path(entry.path, **path); });
+  if (match == entries.end()) return std::nullopt;
+  return static_cast<std::size_t>(match - entries.begin());
+}
+
 void apply_genre_font(App& app) {
   const auto genre = current_genre(app);
-  const auto* path = own_font(app, genre);
-  if (!path) path = own_font(app, 0);
-  std::size_t font = 0;
-  if (path) {
-    const auto& entries = app.synth.rack.entries;
-    const auto match = std::find_if(entries.begin(), entries.end(),
-                                    [&](const RackEntry& entry) { return same_path(entry.path, **path); });
-    if (match != entries.end()) font = static_cast<std::size_t>(match - entries.begin());
-  }
-  route_all_channels(app.synth, font);
+  const auto entry = own_font_entry(app, own_font(app, genre) ? genre : 0);
+  route_all_channels(app.synth, entry.value_or(0));
 }
 
 void apply_genre_preset(App& app, std::size_t genre) {

@@ -29,6 +29,10 @@ std::vector<float> genre_levels(std::size_t genre);
 // The levels kept for the style under "g{}", else its defaults.
 std::vector<float> remembered_genre_levels(const App& app, std::size_t genre);
 
+// The first entry of the rack that holds the style's own sound file; none when it has none, or it is not
+// loaded.
+std::optional<std::size_t> own_font_entry(const App& app, std::size_t genre);
+
 // The style's own sound file, else General's, else the first of the rack, plays all 16 channels.
 void apply_genre_font(App& app);
 // The style's master chain fitted to the room and its drum sound, or a clean master when the style has a

@@ -44,6 +44,14 @@ std::optional<RemoteCmd> command_of(const std::string& name, const json::Value& 
     if (!position) return std::nullopt;
     return cmd::Play{*position, name == "enqueue"};
   }
+  if (name == "genre" || name == "genrefont") {
+    const auto genre = whole(i);
+    if (!genre) return std::nullopt;
+    if (name == "genre") return cmd::Genre{*genre};
+    auto entry = whole(v);
+    if (entry && *entry > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) entry.reset();
+    return cmd::GenreFont{*genre, entry};
+  }
   if (name == "qplay" || name == "qremove") {
     const auto position = whole(i);
     if (!position) return std::nullopt;

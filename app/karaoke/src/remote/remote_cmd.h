@@ -51,14 +51,21 @@ struct Seek {
 struct Detail {
   std::optional<std::uint64_t> strip;
 };
+struct Genre {
+  std::uint64_t genre = 0;
+};
+struct GenreFont {
+  std::uint64_t genre = 0;
+  std::optional<std::uint64_t> rack_entry;  // none: the style's default sound
+};
 struct View {
   bool on_computer = false;
 };
 }  // namespace cmd
 
-using RemoteCmd =
-    std::variant<cmd::Search, cmd::Play, cmd::Toggle, cmd::Stop, cmd::Next, cmd::Key, cmd::Speed, cmd::Volume,
-                 cmd::Strip, cmd::QPlay, cmd::QRemove, cmd::Seek, cmd::Detail, cmd::View>;
+using RemoteCmd = std::variant<cmd::Search, cmd::Play, cmd::Toggle, cmd::Stop, cmd::Next, cmd::Key,
+                               cmd::Speed, cmd::Volume, cmd::Strip, cmd::QPlay, cmd::QRemove, cmd::Seek,
+                               cmd::Detail, cmd::Genre, cmd::GenreFont, cmd::View>;
 
 // None for anything that is not a whole, well-typed command: it is then dropped without a word.
 std::optional<RemoteCmd> parse_cmd(std::string_view body);

@@ -10,13 +10,17 @@
 #include "flow/play_queue.h"
 #include "flow/start_song.h"
 #include "library/library.h"
+#include "mix/genre.h"
 #include "mix/mix_memory.h"
+#include "mix/strip_list.h"
 #include "remote/remote_server.h"
 #include "synth/levels.h"
 #include "synth/mixer.h"
+#include "synth/rack.h"
 #include "synth/readings.h"
 #include "synth/transport.h"
 #include "zov_base/numeric.h"
+#include "zov_base/path.h"
 #include "zov_json/json.h"
 #include "zov_json/writer.h"
 #include "zov_synth/engine/engine_live.h"
@@ -32,12 +36,6 @@ constexpr double connected_frames = 0.1;  // the next frame, while a phone is he
 constexpr float curve_rate = 48000;
 constexpr std::size_t curve_points = 161;
 constexpr float curve_limit_db = 18;
-
-// Thai in this file is data: the drum pieces' names as the page shows them, in the order of `DrumPiece`.
-constexpr std::array<std::string_view, synth::drum_piece_count> piece_names{
-    "กระเดื่อง", "สแนร์",  "ไฮแฮท", "ทอมสูง", "แครช 1", "อื่นๆ",    "คาวเบล",
-    "ทอมกลาง", "ทอมต่ำ", "ไรด์",   "สแปลช", "ไชน่า",   "แครช 2", "ไรด์เบล",
-};
 
 bool is_blank(std::string_view text) {
   return text.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos;
@@ -159,6 +157,18 @@ struct Applier {
     seek(app.synth, std::clamp(seek_to.seconds, 0.0, song_length(app.synth)));
   }
   void operator()(const remote::cmd::Detail& detail) const { app.remote.detail = detail.strip; }
+  void operator()(const remote::cmd::Genre& genre) const {
+    if (genre.genre >= genre_count || genre.genre == app.settings.genre) return;
+    app.settings.genre = genre.genre;
+    apply_genre_font(app);
+  }
+  void operator()(const remote::cmd::GenreFont& font) const {
+    if (font.genre >= genre_count) return;
+    const auto& entries = app.synth.rack.entries;
+    std::optional<std::string> path;
+    if (font.rack_entry && *font.rack_entry < entries.size()) path = entries[*font.rack_entry].path;
+    set_genre_font(app, font.genre, std::move(path));
+  }
   void operator()(remote::cmd::View) const {}
 };
 
@@ -186,22 +196,22 @@ void write_curve(json::Writer& out, const synth::StripParams& strip) {
   out.end_array();
 }
 
-bool piece_used(const SynthControl& synth, std::size_t piece) {
-  const auto& notes = synth.transport.drum_notes;
-  for (std::size_t key = 0; key < notes.size(); ++key) {
-    if (notes[key] && synth::index_of(synth::general_midi_drum_pieces[key]) == piece) return true;
-  }
-  return false;
+std::string tint_text(Rgba tint) {
+  return fmt::format("#{:06x}", tint >> 8);
 }
 
-void write_strip(json::Writer& out, const App& app, std::size_t number, const StripRef& ref) {
+// The keys of a channel or drum-piece row, in byte order as every object's.
+void write_strip(json::Writer& out, const App& app, const StripRow& row) {
   const SynthControl& synth = app.synth;
-  const synth::StripParams& strip = *find_strip(synth, ref.kind, ref.index);
+  const StripRef ref = row.kind == 0 ? StripRef{StripKind::channel, row.index, row.index}
+                                     : StripRef{StripKind::piece, row.index, drum_channel};
+  const std::size_t number = row.kind == 0 ? row.index : remote::first_drum_strip + row.index;
+  const synth::StripParams* found = find_strip(synth, ref.kind, ref.index);
+  if (!found) return;
+  const synth::StripParams& strip = *found;
   const bool melody_silenced =
       ref.kind == StripKind::channel && ref.index == melody_channel && synth.mixer.melody_off;
   const bool silenced = strip.mute || melody_silenced;
-  const bool used = ref.kind == StripKind::channel ? channel_live_program(synth, ref.index).has_value()
-                                                   : piece_used(synth, ref.index);
   out.begin_object();
   if (app.remote.detail == number) {
     out.key("curve");
@@ -219,35 +229,61 @@ void write_strip(json::Writer& out, const App& app, std::size_t number, const St
   out.member("eq_mid_q", strip.eq_mid_q);
   out.member("eq_on", !strip.eq_off);
   out.member("gain_db", strip.gain_db);
-  out.member("group", ref.kind == StripKind::channel ? 0 : 1);
+  out.member("group", row.group);
   out.member("hpf_hz", strip.hpf_hz);
+  out.member("icon", std::string(row.icon));
   out.member("lpf_hz", strip.lpf_hz);
   out.member("mute", strip.mute);
-  out.member("name", std::string(ref.kind == StripKind::piece ? piece_names[ref.index] : ""));
-  out.member("number", ref.kind == StripKind::channel ? std::to_string(ref.index + 1) : std::string{});
+  out.member("name", row.name);
+  out.member("number", row.number);
   out.member("pan", std::clamp(channel_pan(synth, ref.channel) + strip.pan, -1.0f, 1.0f));
   out.key("peaks");
   write_peaks(out, silenced ? synth::Frame{} : strip_peaks(synth, ref.kind, ref.index));
   out.member("s", number);
   out.member("silenced", silenced);
   out.member("solo", strip.solo);
-  out.member("used", used);
+  out.member("tint", tint_text(row.tint));
+  out.member("used", row.used);
   out.end_object();
 }
 
-void write_master(json::Writer& out, const App& app) {
+void write_master(json::Writer& out, const App& app, const StripRow& row) {
   const float volume = app.synth.mixer.volume;
   out.begin_object();
   out.member("db", volume_db(volume));
-  out.member("group", 2);
+  out.member("group", row.group);
+  out.member("icon", std::string(row.icon));
   out.member("master", true);
-  out.member("name", std::string("รวม"));
-  out.member("number", std::string());
+  out.member("name", row.name);
+  out.member("number", row.number);
   out.key("peaks");
   write_peaks(out, app.synth.live.main_peak.load());
   out.member("s", remote::master_strip);
-  out.member("used", true);
+  out.member("tint", tint_text(row.tint));
+  out.member("used", row.used);
   out.member("vol", volume);
+  out.end_object();
+}
+
+// The styles, the rack's sound files, and which of them each style plays.
+void write_genre(json::Writer& out, const App& app) {
+  out.begin_object();
+  out.member("cur", current_genre(app));
+  out.key("fonts");
+  out.begin_array();
+  for (const auto& entry : app.synth.rack.entries) out.string(path::file_name(entry.path));
+  out.end_array();
+  out.key("names");
+  out.begin_array();
+  for (const auto name : genre_names) out.string(name);
+  out.end_array();
+  out.key("pick");
+  out.begin_array();
+  for (std::size_t genre = 0; genre < genre_count; ++genre) {
+    const auto entry = own_font_entry(app, genre);
+    out.integer(entry ? static_cast<std::int64_t>(*entry) : -1);
+  }
+  out.end_array();
   out.end_object();
 }
 
@@ -347,6 +383,8 @@ std::string remote_state_json(const App& app) {
   out.begin_object();
   out.member("artist", current ? current->artist : std::string{});
   out.member("duration", has_song ? song_length(synth) : 0.0);
+  out.key("genre");
+  write_genre(out, app);
   out.member("id", current ? current->id : std::string{});
   out.member("key", synth.transport.key);
   out.member("loaded", current != nullptr);
@@ -372,10 +410,13 @@ std::string remote_state_json(const App& app) {
   out.member("speed", synth.transport.speed);
   out.key("strips");
   out.begin_array();
-  for (std::size_t number = 0; number < remote::first_drum_strip + synth::drum_piece_count; ++number) {
-    if (const auto ref = strip_of(number)) write_strip(out, app, number, *ref);
+  for (const auto& row : list_strips(app)) {
+    if (row.kind == 2) {
+      write_master(out, app, row);
+    } else {
+      write_strip(out, app, row);
+    }
   }
-  write_master(out, app);
   out.end_array();
   out.key("theme");
   write_theme(out, server.theme);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "assets/instrument_pictures.h"
 #include "remote_page.h"
 #include "zov_base/text.h"
 #include "zov_base/utf8.h"
@@ -75,6 +76,22 @@ Reply page(std::string_view token) {
       std::move(body)};
 }
 
+constexpr std::string_view picture_folder = "/img/";
+
+// "/img/s_kick" and "/img/s_kick.png" both name s_kick.
+std::string_view picture_name(std::string_view path) {
+  while (path.starts_with(picture_folder)) path.remove_prefix(picture_folder.size());
+  while (path.ends_with(".png")) path.remove_suffix(4);
+  return path;
+}
+
+Reply picture_reply(ByteSpan png) {
+  return {fmt::format("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: {}\r\nCache-Control: "
+                      "max-age=86400\r\nConnection: close\r\n\r\n",
+                      png.size()),
+          std::string(text_of(png))};
+}
+
 }  // namespace
 
 RequestReader::Status RequestReader::take(std::string_view bytes) {
@@ -143,7 +160,8 @@ Reply answer(const Request& request, RemoteShared& shared, std::uint64_t run,
     token = shared.token;
   }
   const bool authorised = is_authorised(request, token);
-  if (!authorised && request.path != "/favicon.ico") {
+  const bool picture = std::string_view(request.path).starts_with(picture_folder);
+  if (!authorised && !picture && request.path != "/favicon.ico") {
     return reply("403 Forbidden", "text/html; charset=utf-8", std::string(forbidden_page));
   }
   if (authorised) {
@@ -151,6 +169,11 @@ Reply answer(const Request& request, RemoteShared& shared, std::uint64_t run,
     shared.last_request = platform::SocketClock::now();
   }
 
+  if (picture && request.method == "GET") {
+    // A look-up in the table of pictures built into the program: no request ever opens a file.
+    if (const auto png = instrument_picture(picture_name(request.path))) return picture_reply(*png);
+    return reply("404 Not Found", "text/plain", "not found");
+  }
   if (authorised && request.method == "GET") {
     if (request.path == "/" || request.path == "/index.html") return page(token);
     if (request.path == "/api/state") {

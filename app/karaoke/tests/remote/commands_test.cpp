@@ -4,10 +4,12 @@
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
 #include "library/library.h"
+#include "mix/genre.h"
 #include "remote/remote_server.h"
 #include "remote/remote_steps.h"
 #include "support/test_app.h"
 #include "synth/mixer.h"
+#include "synth/rack.h"
 #include "synth/transport.h"
 
 namespace zov::player {
@@ -38,16 +40,47 @@ TEST(RemoteCommand, IsReadOnlyWhenWholeAndWellTyped) {
   EXPECT_EQ(parsed_as<cmd::Detail>(R"({"cmd":"detail"})")->strip, std::nullopt);
   EXPECT_EQ(parsed_as<cmd::Detail>(R"({"cmd":"detail","s":-1})")->strip, std::nullopt);
   EXPECT_EQ(parsed_as<cmd::View>(R"({"cmd":"view","v":1})")->on_computer, true);
+  EXPECT_EQ(parsed_as<cmd::Genre>(R"({"cmd":"genre","i":10})")->genre, 10u);
+  const struct {
+    std::string_view body;
+    std::optional<std::uint64_t> entry;
+  } fonts[] = {{R"({"cmd":"genrefont","i":3,"v":2})", 2},
+               {R"({"cmd":"genrefont","i":3})", std::nullopt},
+               {R"({"cmd":"genrefont","i":3,"v":-1})", std::nullopt},
+               {R"({"cmd":"genrefont","i":3,"v":2.5})", std::nullopt},
+               {R"({"cmd":"genrefont","i":3,"v":"2"})", std::nullopt},
+               {R"({"cmd":"genrefont","i":3,"v":9223372036854775807})", 9223372036854775807u},
+               {R"({"cmd":"genrefont","i":3,"v":9223372036854775808})", std::nullopt}};
+  for (const auto& each : fonts) {
+    const auto font = parsed_as<cmd::GenreFont>(each.body);
+    ASSERT_TRUE(font) << each.body;
+    EXPECT_EQ(font->genre, 3u);
+    EXPECT_EQ(font->rack_entry, each.entry) << each.body;
+  }
   const auto strip = parsed_as<cmd::Strip>(R"({"cmd":"strip","s":20,"f":"mute","v":1})");
   EXPECT_EQ(strip->strip, 20u);
   EXPECT_EQ(strip->field, "mute");
 
-  for (const std::string_view dropped :
-       {R"({"cmd":"play","i":2.0})", R"({"cmd":"play","i":-1})", R"({"cmd":"play","i":"2"})",
-        R"({"cmd":"play"})", R"({"cmd":"Play","i":1})", R"({"cmd":"strip","s":1,"f":"mute"})",
-        R"({"cmd":"strip","s":1.5,"f":"mute","v":1})", R"({"cmd":"key"})", R"({"cmd":"search","q":1})",
-        R"({"cmd":"genre","i":1})", R"({"cmd":"jump"})", R"({"cmd":1})", R"({"v":1})", R"(["cmd"])", "", "{",
-        R"({"cmd":"next"} x)", "{\"cmd\":\"search\",\"q\":\"\xff\"}"}) {
+  for (const std::string_view dropped : {R"({"cmd":"play","i":2.0})",
+                                         R"({"cmd":"play","i":-1})",
+                                         R"({"cmd":"play","i":"2"})",
+                                         R"({"cmd":"play"})",
+                                         R"({"cmd":"Play","i":1})",
+                                         R"({"cmd":"strip","s":1,"f":"mute"})",
+                                         R"({"cmd":"strip","s":1.5,"f":"mute","v":1})",
+                                         R"({"cmd":"key"})",
+                                         R"({"cmd":"search","q":1})",
+                                         R"({"cmd":"genre"})",
+                                         R"({"cmd":"genre","i":2.0})",
+                                         R"({"cmd":"genrefont","v":1})",
+                                         R"({"cmd":"jump"})",
+                                         R"({"cmd":1})",
+                                         R"({"v":1})",
+                                         R"(["cmd"])",
+                                         "",
+                                         "{",
+                                         R"({"cmd":"next"} x)",
+                                         "{\"cmd\":\"search\",\"q\":\"\xff\"}"}) {
     EXPECT_EQ(parse_cmd(dropped), std::nullopt) << dropped;
   }
 }
@@ -159,6 +192,39 @@ TEST_F(Phone, SetsAStripByItsFieldsWithinTheirLimits) {
 
   send(R"({"cmd":"strip","s":3,"f":"reset","v":0})");
   EXPECT_EQ(strip(StripKind::channel, 3), synth::StripParams{});
+}
+
+TEST_F(Phone, ChoosesTheStyleAndItsSoundFile) {
+  const auto bank = player.write_bank("styles/mor lam.sf2");
+  ASSERT_TRUE(load_soundfonts(player->synth, bank));
+  player.wait_for([&] { return !is_rack_loading(player->synth); });
+  const auto entry = find_in_rack(player->synth, bank);
+  ASSERT_TRUE(entry);
+
+  player->settings.genre_fonts = {std::nullopt, std::nullopt};
+  send(R"({"cmd":"genrefont","i":3,"v":-1})");
+  ASSERT_EQ(player->settings.genre_fonts.size(), genre_count);
+  EXPECT_EQ(player->settings.genre_fonts[3], std::nullopt);
+
+  send(fmt::format(R"({{"cmd":"genrefont","i":6,"v":{}}})", *entry));
+  EXPECT_EQ(player->settings.genre_fonts[6], bank);
+  EXPECT_EQ(player->synth.rack.routing[0], 0u);  // another style plays
+  send(R"({"cmd":"genre","i":6})");
+  EXPECT_EQ(player->settings.genre, 6u);
+  for (const auto font : player->synth.rack.routing) EXPECT_EQ(font, *entry);
+  EXPECT_THAT(state(), testing::HasSubstr(fmt::format(R"("pick":[-1,-1,-1,-1,-1,-1,{},-1,-1,-1])", *entry)));
+
+  // Choosing the style in force picks its sound file and gives it the clean master that goes with it.
+  player.take_toasts();
+  send(fmt::format(R"({{"cmd":"genrefont","i":6,"v":{}}})", *entry));
+  EXPECT_THAT(player.take_toasts(), testing::Contains(testing::HasSubstr("ล้างเอฟเฟกต์สำเร็จรูปแล้ว")));
+
+  for (const char* ignored : {R"({"cmd":"genre","i":10})", R"({"cmd":"genrefont","i":10,"v":-1})"})
+    send(ignored);
+  EXPECT_EQ(player->settings.genre, 6u);
+  EXPECT_EQ(player->settings.genre_fonts.size(), genre_count);
+  send(fmt::format(R"({{"cmd":"genrefont","i":6,"v":{}}})", player->synth.rack.entries.size()));
+  EXPECT_EQ(player->settings.genre_fonts[6], std::nullopt);  // past the rack: the style's default sound
 }
 
 TEST_F(Phone, WaitsWhileTheServerIsOff) {

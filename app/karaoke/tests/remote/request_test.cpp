@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "assets/instrument_pictures.h"
+
 namespace zov::player::remote {
 namespace {
 
@@ -56,7 +58,13 @@ TEST(RemoteRequest, RoutesByMethodPathAndToken) {
       {"GET /api/state?k=0123456789 HTTP/1.1\r\nCookie: zov=0123456789\r\nCookie: zov=x\r\n\r\n", "200 OK"},
       {"GET /api/state HTTP/1.1\r\nCookie: zov=0123456789\r\nCookie: zov=x\r\n\r\n", "403 Forbidden"},
       {"GET /favicon.ico HTTP/1.1\r\n\r\n", "404 Not Found"},
-      {"GET /img/s_kick.png HTTP/1.1\r\n\r\n", "403 Forbidden"},
+      {"GET /img/s_kick.png HTTP/1.1\r\n\r\n", "200 OK"},  // pictures need no token
+      {"GET /img/d_speaker.png.png HTTP/1.1\r\n\r\n", "200 OK"},
+      {"GET /img/nothing.png HTTP/1.1\r\n\r\n", "404 Not Found"},
+      {"GET /img/../config.json HTTP/1.1\r\n\r\n", "404 Not Found"},
+      {"GET /img/%2e%2e%2fx HTTP/1.1\r\n\r\n", "404 Not Found"},
+      {"GET /img/ HTTP/1.1\r\n\r\n", "404 Not Found"},
+      {"POST /img/s_kick HTTP/1.1\r\n\r\n", "404 Not Found"},
       {"HEAD /?k=0123456789 HTTP/1.1\r\n\r\n", "404 Not Found"},
       {"get /?k=0123456789 HTTP/1.1\r\n\r\n", "404 Not Found"},
       {"GET /api/%73tate?k=0123456789 HTTP/1.1\r\n\r\n", "404 Not Found"},
@@ -87,6 +95,16 @@ TEST(RemoteRequest, ThePageSetsTheCookieAndTheNoticeTellsNothing) {
             "HTTP/1.1 200 OK\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: 2\r\n"
             "Cache-Control: no-store\r\nConnection: close\r\n\r\n{}");
   EXPECT_TRUE(state->heard);
+}
+
+TEST(RemoteRequest, SendsAPictureFromTheTableAsItIs) {
+  const auto snare = serve("GET /img/s_snare HTTP/1.1\r\n\r\n");
+  const auto png = instrument_picture("s_snare");
+  ASSERT_TRUE(png);
+  EXPECT_EQ(snare->reply, fmt::format("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: {}\r\n"
+                                      "Cache-Control: max-age=86400\r\nConnection: close\r\n\r\n{}",
+                                      png->size(), text_of(*png)));
+  EXPECT_FALSE(snare->heard);  // a picture tells nothing of a phone
 }
 
 TEST(RemoteRequest, QueuesAWholeCommandOnlyForTheTokenAndWhileRunning) {

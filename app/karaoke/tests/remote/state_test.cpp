@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "assets/instrument_pictures.h"
 #include "config/settings.h"
 #include "flow/play_queue.h"
+#include "flow/start_song.h"
 #include "remote/remote_server.h"
 #include "remote/remote_steps.h"
 #include "support/test_app.h"
 #include "synth/mixer.h"
+#include "synth/rack.h"
+#include "zov_fixtures/midi.h"
 #include "zov_json/value.h"
 
 namespace zov::player {
@@ -56,13 +60,62 @@ TEST(RemoteState, TellsOfAnIdlePlayer) {
   EXPECT_EQ(state["time"].number(), 0);
   EXPECT_EQ(state["duration"].number(), 0);
   EXPECT_EQ(*state["mx"].get<bool>(), false);
-  EXPECT_EQ(state["strips"].get<json::Value::Array>()->size(), 31u);
+  ASSERT_EQ(state["strips"].get<json::Value::Array>()->size(), 1u);  // no song: the master alone
   EXPECT_EQ(*state["theme"]["ink"].get<std::string>(), "#030409");
   EXPECT_EQ(*state["theme"]["on"].get<std::string>(), "#2ed573");
   const auto& master = strip_numbered(state, 100);
   EXPECT_EQ(master["db"].number(), 0);  // unity, 0.8
   EXPECT_EQ(*master["master"].get<bool>(), true);
   EXPECT_EQ(master["curve"].get<json::Value::Array>(), nullptr);
+  EXPECT_EQ(master["group"].number(), 2);
+  EXPECT_EQ(*master["icon"].get<std::string>(), "d_speaker");
+  EXPECT_EQ(*master["tint"].get<std::string>(), "#4a74ff");
+
+  const auto& genre = state["genre"];
+  EXPECT_EQ(genre["names"].get<json::Value::Array>()->size(), 10u);
+  EXPECT_EQ(*genre["names"].get<json::Value::Array>()->at(6).get<std::string>(), "หมอลำ");
+  EXPECT_EQ(genre["cur"].number(), 0);
+  EXPECT_EQ(genre["fonts"].get<json::Value::Array>()->size(), player->synth.rack.entries.size());
+  for (const auto& pick : *genre["pick"].get<json::Value::Array>()) EXPECT_EQ(pick.number(), -1);
+}
+
+// Channels 4, 6 and 9 (counted from 1) and the drums' kick.
+Bytes trio_music() {
+  fixtures::MidiTrack trio;
+  for (const auto& [channel, program] : {std::pair{3, 25}, {5, 33}, {8, 73}})
+    trio.program(0, channel, program).note(0, 9600, channel, 60);
+  trio.note(0, 480, 9, 36);
+  return fixtures::midi_file({trio});
+}
+
+TEST(RemoteState, HasARowForEveryStripThatTheMixerShows) {
+  TestApp player;
+  start_song(player, player.write_song("trio", trio_music()));
+  player.advance(0.5);
+  player->settings.genre = 12;
+  player->settings.genre_fonts = {std::nullopt, std::nullopt, player->synth.rack.entries.at(0).path};
+
+  const auto text = remote_state_json(player);
+  EXPECT_TRUE(keys_in_order(text)) << text;
+  const auto state = read(text);
+  std::vector<double> numbers;
+  for (const auto& strip : *state["strips"].get<json::Value::Array>())
+    numbers.push_back(*strip["s"].number());
+  EXPECT_THAT(numbers, testing::ElementsAre(8, 3, 5, 16, 100));
+  const auto& melody = strip_numbered(state, 8);
+  EXPECT_EQ(*melody["number"].get<std::string>(), "9");
+  EXPECT_EQ(*melody["icon"].get<std::string>(), "p_mic");
+  EXPECT_EQ(*melody["used"].get<bool>(), true);
+  const auto& kick = strip_numbered(state, 16);
+  EXPECT_EQ(kick["group"].number(), 1);
+  EXPECT_EQ(*kick["icon"].get<std::string>(), "d_kick");
+  EXPECT_THAT(*kick["tint"].get<std::string>(), testing::MatchesRegex("#[0-9a-f]{6}"));
+  // Every picture that a row names is in the table that the server sends them from.
+  for (const auto& strip : *state["strips"].get<json::Value::Array>())
+    EXPECT_TRUE(instrument_picture(*strip["icon"].get<std::string>())) << *strip["icon"].get<std::string>();
+
+  EXPECT_EQ(state["genre"]["cur"].number(), 9);
+  EXPECT_EQ(state["genre"]["pick"].get<json::Value::Array>()->at(2).number(), 0);
 }
 
 TEST(RemoteState, CarriesTheQueueTheResultsAndOneCurve) {
@@ -70,7 +123,8 @@ TEST(RemoteState, CarriesTheQueueTheResultsAndOneCurve) {
   for (int i = 0; i < 100; ++i)
     player->queue.songs.push_back({.id = fmt::format("Q{}", i), .title = "<b>&\"x</b>"});
   auto& remote = player->remote;
-  player.write_song("K1");
+  start_song(player, player.write_song("trio", trio_music()));
+  player.advance(0.5);
   player.scan_songs();
   remote.results = {0, 99999};  // the second was removed from the catalogue since
   remote.detail = 3;
@@ -90,7 +144,7 @@ TEST(RemoteState, CarriesTheQueueTheResultsAndOneCurve) {
   EXPECT_TRUE(results[0]["key"].get<std::nullptr_t>() || results[0]["key"].get<std::string>());
 
   EXPECT_EQ(strip_numbered(state, 3)["curve"].get<json::Value::Array>()->size(), 161u);
-  EXPECT_EQ(strip_numbered(state, 4)["curve"].get<json::Value::Array>(), nullptr);
+  EXPECT_EQ(strip_numbered(state, 8)["curve"].get<json::Value::Array>(), nullptr);
   const auto& muted = strip_numbered(state, 5);
   EXPECT_EQ(*muted["silenced"].get<bool>(), true);
   EXPECT_EQ(muted["peaks"].get<json::Value::Array>()->at(0).number(), 0);
@@ -99,11 +153,13 @@ TEST(RemoteState, CarriesTheQueueTheResultsAndOneCurve) {
 
 TEST(RemoteState, SilencesTheMelodyStripWhileTheMelodyIsOff) {
   TestApp player;
+  start_song(player, player.write_song("trio", trio_music()));
+  player.advance(0.5);
   set_melody_off(player->synth, true);
   const auto state = read(remote_state_json(player));
   EXPECT_EQ(*strip_numbered(state, 8)["silenced"].get<bool>(), true);
   EXPECT_EQ(*strip_numbered(state, 8)["mute"].get<bool>(), false);
-  EXPECT_EQ(*strip_numbered(state, 7)["silenced"].get<bool>(), false);
+  EXPECT_EQ(*strip_numbered(state, 3)["silenced"].get<bool>(), false);
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ void version_line_menu_content(gui::Ui& menu, App& app) {
   if (gui::button(menu, tr("ตรวจหาเวอร์ชันใหม่ตอนนี้"), {.tooltip = tr("ถามเซิร์ฟเวอร์อัปเดตทันทีว่ามีเวอร์ชันใหม่ไหม")})
           .clicked()) {
     update::start_check(app, true);
+    menu.close_menu();
   }
 }
 
