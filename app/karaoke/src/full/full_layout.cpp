@@ -7,6 +7,7 @@
 #include "full/partswin/parts_window.h"
 #include "full/remote/remote_window.h"
 #include "full/screen2/second_screen.h"
+#include "full/settings/settings_page.h"
 #include "full/songfeel/human_window.h"
 #include "full/songfeel/sections_window.h"
 #include "full/tour/tour.h"
@@ -42,7 +43,11 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::human_window(ctx, app);
   ui::sections_window(ctx, app);
   ui::parts_window(ctx, app);
-  ui::overlay_window(ctx, app, [&](gui::Ui& page) { ui::about_page(page, app); });
+  ui::overlay_window(ctx, app,
+                     {.about = [&](gui::Ui& page) { ui::about_page(page, app); },
+                      .settings = [&](gui::Ui& page, std::uint8_t& section, float height) {
+                        ui::settings_page(page, app, section, height);
+                      }});
   ui::toast_stack(ctx, app);
   ui::second_screen(ctx, app);
   ui::tour::window(ctx, app);
