@@ -177,15 +177,10 @@ void size_card(gui::Ui& ui, config::Settings& settings) {
     c.space(4);
     config::LyricBorders borders = borders_in_effect(settings);
     bool changed = false;
-    c.columns(2, [&](gui::Ui& column, int index) {
-      if (index == 0) {
-        changed |= border_box(column, "เนื้อร้องที่ยังไม่ได้ร้อง", "สีของตัวหนังสือและขอบ ก่อนที่แถบสีปาดมาถึง",
-                              settings.lyric_colors.unsung, borders.normal);
-      } else {
-        changed |= border_box(column, "เนื้อร้องที่ร้องแล้ว (ปาดสี)", "สีของตัวหนังสือและขอบ หลังที่แถบสีปาดผ่านไปแล้ว",
-                              settings.lyric_colors.sung, borders.sung);
-      }
-    });
+    changed |= border_box(c, "เนื้อร้องที่ยังไม่ได้ร้อง", "สีของตัวหนังสือและขอบ ก่อนที่แถบสีปาดมาถึง",
+                          settings.lyric_colors.unsung, borders.normal);
+    changed |= border_box(c, "เนื้อร้องที่ร้องแล้ว (ปาดสี)", "สีของตัวหนังสือและขอบ หลังที่แถบสีปาดผ่านไปแล้ว",
+                          settings.lyric_colors.sung, borders.sung);
     c.row([&](gui::Ui& row) {
       gui::label(row, tr("สีตัวที่กำลังปาด"), {.color = palette().text, .width = 150})
           .tooltip(tr("สีของพยางค์ที่กำลังร้องอยู่ตรงขอบของแถบปาดสี"));
@@ -218,7 +213,7 @@ constexpr ColourSet colour_sets[] = {
 
 void colour_set_chip(gui::Ui& row, const ColourSet& set, config::LyricColors& colours) {
   const gui::TextLayout name = row.painter().layout(tr(set.name), 12);
-  const gui::Response response = row.allocate({name.size().x + 64, 30}, gui::Sense::click);
+  const gui::Response response = row.allocate({name.size().x + 70, 30}, gui::Sense::click);
   const bool current = set.colours == colours;
   const gui::Painter& painter = row.painter();
   const gui::Rect rect = response.rect;
@@ -230,7 +225,7 @@ void colour_set_chip(gui::Ui& row, const ColourSet& set, config::LyricColors& co
     painter.fill(gui::Rect::centered(centre, {12, 12}), 0, to_color(set.colours.outline));
     painter.fill(gui::Rect::centered(centre, {10, 10}), 0, to_color(fills[at]));
   }
-  painter.text({rect.left() + 52, rect.center().y - name.size().y / 2}, name, current ? on_green : palette().text);
+  painter.text({rect.left() + 58, rect.center().y - name.size().y / 2}, name, current ? on_green : palette().text);
   if (response.clicked()) colours = set.colours;
 }
 

@@ -53,7 +53,7 @@ void setting_row(gui::Ui& ui, std::string_view label, std::string_view descripti
                  bool enabled) {
   ui.enabled_if(enabled, [&](gui::Ui& part) {
     part.row([&](gui::Ui& row) {
-      const float width = std::max(row.available_width() - 260, 200.0f);
+      const float width = std::max(row.available_width() - 340, 200.0f);
       row.column({.width = width}, [&](gui::Ui& left) {
         gui::label(left, tr(label), {.color = palette().text, .overflow = gui::Overflow::wrap});
         if (!description.empty()) {
