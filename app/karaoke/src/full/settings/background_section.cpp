@@ -95,9 +95,8 @@ bool source_tile(gui::Ui& ui, float width, const gui::Texture* texture, std::str
                  selected ? gui::Stroke{2, palette().accent}
                           : gui::Stroke{1, response.hovered() ? palette().dim : palette().line});
   if (selected) selected_badge(painter, picture.right_top() + gui::Vec2{-14, 14}, 9, 11);
-  painter.clipped(response.rect)
-      .text({response.rect.left() + 2, picture.bottom() + 11}, gui::Anchor::left_center, tr(caption), 12.5f,
-            selected ? on_green : palette().text);
+  fitted_text(painter, {response.rect.left() + 2, picture.bottom() + 11}, tr(caption), 12.5f, width - 4,
+              selected ? on_green : palette().text);
   if (!hover.empty()) response.tooltip(tr(hover));
   return response.clicked();
 }
@@ -197,7 +196,7 @@ void gallery_part(gui::Ui& ui, App& app, float card_width) {
   if (gui::button(ui, text, shown).clicked()) open = !open;
   ui.space(6);
   if (!open) return;
-  const float width = std::floor((card_width - 50) / 6);
+  const float width = std::floor((card_width - 58) / 6);
   const std::string folder(path::parent(gallery.pictures.front().path));
   ui.wrapping_row([&](gui::Ui& row) {
     if (gallery_tile(row, width, nullptr, source.kind == Kind::folder && source.path == folder,
@@ -243,7 +242,7 @@ void background_card(gui::Ui& ui, App& app) {
   card(ui, [&](gui::Ui& c) {
     c.set_spacing({10, 10});
     const float card_width = c.available_width();
-    const float chooser = std::floor((card_width - 40) / 5);
+    const float chooser = std::floor((card_width - 48) / 5);  // five a row, with the gaps between them
     card_header(c, picture_glyph, "พื้นหลัง",
                 "รูปของคุณเอง โฟลเดอร์รูปที่เปลี่ยนไปเรื่อย ๆ หรือวิดีโอ (mp4, mkv, webm, avi, mov)");
     c.space(4);

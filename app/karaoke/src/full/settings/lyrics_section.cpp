@@ -33,8 +33,8 @@ struct SampleLine {
   float opacity = 1;
 };
 
-void paint_sample(const gui::Painter& painter, gui::Vec2 center, const SampleLine& line) {
-  const gui::TextLayout layout = painter.layout(line.text, lyrics_font(line.size));
+void paint_sample(const gui::Painter& painter, gui::Vec2 center, const SampleLine& line, float scale) {
+  const gui::TextLayout layout = painter.layout(line.text, lyrics_font(line.size * scale));
   const gui::Rect rect = gui::Rect::centered(center, layout.size());
   painter.text(rect.left_top(), layout, sample_text.with_alpha(static_cast<std::uint8_t>(255 * line.opacity)));
   if (line.sung > 0) {
@@ -81,14 +81,15 @@ void lyric_layout_picker(gui::Ui& ui, config::LyricMode& current) {
                                                        {rect.right() - 14, rect.top() + 100});
       painter.fill(screen, 4, mock_screen);
       const gui::Painter inside = painter.clipped(screen);
+      // The samples are drawn for a card of 260 points, and shrink with a narrower one.
+      const float scale = std::min(1.0f, screen.width() / 232);
       for (const SampleLine& line : card.lines) {
-        paint_sample(inside, screen.center() + gui::Vec2{line.dx * screen.width(), line.dy}, line);
+        paint_sample(inside, screen.center() + gui::Vec2{line.dx * screen.width(), line.dy}, line, scale);
       }
       const std::string name = chosen ? fmt::format("{}{}", check_glyph, tr(card.name)) : std::string(tr(card.name));
-      painter.text({rect.left() + 16, rect.bottom() - 34}, gui::Anchor::left_center, name, 14,
-                   chosen ? on_green : palette().text);
-      painter.text({rect.left() + 16, rect.bottom() - 15}, gui::Anchor::left_center, tr(card.description), 11.5f,
-                   palette().dim);
+      const float room = rect.width() - 22;
+      fitted_text(painter, {rect.left() + 16, rect.bottom() - 34}, name, 14, room, chosen ? on_green : palette().text);
+      fitted_text(painter, {rect.left() + 16, rect.bottom() - 15}, tr(card.description), 11.5f, room, palette().dim);
       if (response.clicked()) current = card.mode;
     }
   });

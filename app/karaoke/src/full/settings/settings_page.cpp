@@ -48,14 +48,18 @@ void nav_row(gui::Ui& ui, const App& app, Section section, std::uint8_t& selecte
 void nav_column(gui::Ui& ui, const App& app, std::string& search, std::uint8_t& section, float height) {
   ui.column({.width = nav_width}, [&](gui::Ui& column) {
     column.set_min_height(height);
-    column.frame({.padding = {12, 12, 10, 10}}, [&](gui::Ui& box) {
+    const gui::Response search_box = column.frame({.padding = {12, 12, 10, 10}}, [&](gui::Ui& box) {
       gui::text_field(box, search,
                       {.id = "settings-search-field", .hint = with_icon(search_glyph, tr("ค้นหาการตั้งค่า")),
                        .width = 162});
     });
     column.space(12);
-    column.set_spacing({0, 0});
-    for (const Section listed : settings::listed_sections(app.settings.advanced)) nav_row(column, app, listed, section);
+    // On a low window the rows scroll, so that the page keeps its height.
+    const float rows_height = std::max(height - search_box.rect.height() - 12 - 2 * column.spacing().y, 84.0f);
+    gui::scroll_area(column, "settings-nav", {.max_height = rows_height}, [&](gui::Ui& rows) {
+      rows.set_spacing({0, 0});
+      for (const Section listed : settings::listed_sections(app.settings.advanced)) nav_row(rows, app, listed, section);
+    });
   });
 }
 
