@@ -24,7 +24,7 @@ double frame_ms(TestScreen& player) {
   });
 }
 
-constexpr const char* section_names[] = {"general", "library", "audio", "lyrics", "background",
+constexpr const char* section_names[] = {"general", "library",   "audio",      "lyrics", "background",
                                          "display", "shortcuts", "data_files", "reset"};
 
 Result<Figures> measure_settings(Arguments) {

@@ -45,9 +45,8 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::parts_window(ctx, app);
   ui::overlay_window(ctx, app,
                      {.about = [&](gui::Ui& page) { ui::about_page(page, app); },
-                      .settings = [&](gui::Ui& page, std::uint8_t& section, float height) {
-                        ui::settings_page(page, app, section, height);
-                      }});
+                      .settings = [&](gui::Ui& page, std::uint8_t& section,
+                                      float height) { ui::settings_page(page, app, section, height); }});
   ui::toast_stack(ctx, app);
   ui::second_screen(ctx, app);
   ui::tour::window(ctx, app);

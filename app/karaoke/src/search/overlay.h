@@ -15,7 +15,7 @@ struct OverlayState {
   OverlayPage page = OverlayPage::songs;
   std::string query = {};  // what is sought, or the filter
   std::size_t selection = 0;
-  bool follow_selection = true;  // the next frame scrolls to it
+  bool follow_selection = true;       // the next frame scrolls to it
   std::uint8_t settings_section = 0;  // the section that the settings page shows
 
   void select(std::size_t row) {

@@ -74,8 +74,10 @@ void audio_device_card(gui::Ui& ui, App& app) {
     card_header(c, device_glyph, "อุปกรณ์เสียง");
     c.row([&](gui::Ui& row) {
       const float width = std::clamp(row.available_width() - 50, 200.0f, 460.0f);
-      if (device_combo(row, "device", width, app.settings.device, devices(ctx, app, true))) restart_audio(app);
-      if (icon_button(row, refresh_glyph, "ค้นหาอุปกรณ์ใหม่")) kept::output_devices.set(ctx, {list_devices(app, true), true});
+      if (device_combo(row, "device", width, app.settings.device, devices(ctx, app, true)))
+        restart_audio(app);
+      if (icon_button(row, refresh_glyph, "ค้นหาอุปกรณ์ใหม่"))
+        kept::output_devices.set(ctx, {list_devices(app, true), true});
     });
     const Outputs& outputs = app.synth.outputs;
     if (outputs.output_error) {
@@ -91,7 +93,8 @@ void input_level(gui::Ui& ui, App& app) {
   gui::Context& ctx = ui.ctx();
   const synth::MicShared& mic = *app.synth.live.mic;
   std::array<float, synth::MicShared::metered_inputs> peaks{};
-  for (std::size_t at = 0; at < peaks.size(); ++at) peaks[at] = mic.input_meters[at].load(std::memory_order_relaxed);
+  for (std::size_t at = 0; at < peaks.size(); ++at)
+    peaks[at] = mic.input_meters[at].load(std::memory_order_relaxed);
   const float level = settings::input_level(peaks);
   const double now = ui.time();
   if (level > signal_level) kept::last_signal.set(ctx, now);
@@ -150,12 +153,13 @@ void digital_mixer_card(gui::Ui& ui, App& app) {
       }
     });
     c.space(4);
-    if (gui::button(c, tr("ใช้อุปกรณ์เดียวกันทั้งเข้าและออก"),
-                    {.color = palette().text,
-                     .fill = palette().raised,
-                     .stroke = gui::Stroke{1.5f, palette().accent},
-                     .tooltip = tr("เลือกขาเข้าที่เป็นการ์ดเสียงตัวเดียวกับขาออกที่เลือกไว้ให้เอง (หาจากชื่อในวงเล็บ เช่น Yamaha "
-                                   "AG06MK2) ใช้เมื่อมิกเซอร์ต่อ USB ตัวเดียว")})
+    if (gui::button(
+            c, tr("ใช้อุปกรณ์เดียวกันทั้งเข้าและออก"),
+            {.color = palette().text,
+             .fill = palette().raised,
+             .stroke = gui::Stroke{1.5f, palette().accent},
+             .tooltip = tr("เลือกขาเข้าที่เป็นการ์ดเสียงตัวเดียวกับขาออกที่เลือกไว้ให้เอง (หาจากชื่อในวงเล็บ เช่น Yamaha "
+                           "AG06MK2) ใช้เมื่อมิกเซอร์ต่อ USB ตัวเดียว")})
             .clicked()) {
       same_card_input(app, ctx);
     }
@@ -220,8 +224,7 @@ void part_lock_card(gui::Ui& ui, App& app) {
 
 void recording_card(gui::Ui& ui, config::Settings& settings) {
   card(ui, [&](gui::Ui& c) {
-    card_header(c, sound_glyph, "บันทึกเสียง",
-                "ปุ่มวงกลมแดงที่แถบล่าง บันทึกเพลง เสียงร้อง และไมค์รวมกันเป็นไฟล์");
+    card_header(c, sound_glyph, "บันทึกเสียง", "ปุ่มวงกลมแดงที่แถบล่าง บันทึกเพลง เสียงร้อง และไมค์รวมกันเป็นไฟล์");
     c.space(4);
     c.wrapping_row([&](gui::Ui& row) {
       gui::label(row, tr("ชนิดไฟล์"), {.color = palette().dim});
@@ -278,25 +281,28 @@ void midi_ports_card(gui::Ui& ui, App& app) {
   card(ui, [&](gui::Ui& c) {
     c.row([&](gui::Ui& row) {
       gui::label(row, fmt::format("{}  MIDI", midi_glyph), 14, palette().text);
-      if (icon_button(row, refresh_glyph, "ค้นหาอุปกรณ์ MIDI ใหม่")) kept::midi_ports.set(ctx, midi_port_refresh(app.midi));
+      if (icon_button(row, refresh_glyph, "ค้นหาอุปกรณ์ MIDI ใหม่"))
+        kept::midi_ports.set(ctx, midi_port_refresh(app.midi));
     });
-    note(c, "คีย์ ความดัง (VOL) ปิดเสียง / โซโล และเมโลดี้ร้องนำใช้ได้กับทุกทาง ส่วน SoundFont เฟดเดอร์ "
-            "และเอฟเฟกต์ใช้กับ ZOV Engine เท่านั้น");
+    note(c,
+         "คีย์ ความดัง (VOL) ปิดเสียง / โซโล และเมโลดี้ร้องนำใช้ได้กับทุกทาง ส่วน SoundFont เฟดเดอร์ "
+         "และเอฟเฟกต์ใช้กับ ZOV Engine เท่านั้น");
     c.space(2);
-    setting_row(c, "MIDI Output",
-                "เพลงเล่นออกทาง: เสียงในโปรแกรม หรือคีย์บอร์ด / ซาวด์โมดูลที่ต่อไว้", [&](gui::Ui& row) {
+    setting_row(c, "MIDI Output", "เพลงเล่นออกทาง: เสียงในโปรแกรม หรือคีย์บอร์ด / ซาวด์โมดูลที่ต่อไว้",
+                [&](gui::Ui& row) {
                   const std::optional<std::string> current =
                       app.midi.midi_out ? settings.midi_out : std::optional<std::string>{};
                   std::optional<std::string> picked = current;
-                  gui::combo_box(row, "midi-out", current ? *current : std::string("ZOV Engine"), {.width = 260},
-                                 [&](gui::Ui& list) {
-                                   if (gui::selectable(list, with_icon(engine_glyph, "ZOV Engine"), !picked).clicked())
-                                     picked.reset();
-                                   for (const std::string& name : ports.outputs) {
-                                     if (gui::selectable(list, with_icon(midi_glyph, name), picked == name).clicked())
-                                       picked = name;
-                                   }
-                                 });
+                  gui::combo_box(
+                      row, "midi-out", current ? *current : std::string("ZOV Engine"), {.width = 260},
+                      [&](gui::Ui& list) {
+                        if (gui::selectable(list, with_icon(engine_glyph, "ZOV Engine"), !picked).clicked())
+                          picked.reset();
+                        for (const std::string& name : ports.outputs) {
+                          if (gui::selectable(list, with_icon(midi_glyph, name), picked == name).clicked())
+                            picked = name;
+                        }
+                      });
                   if (picked != current) open_midi_out(app, picked);
                 });
     gui::separator(c);
@@ -305,13 +311,17 @@ void midi_ports_card(gui::Ui& ui, App& app) {
                 [&](gui::Ui& row) {
                   std::optional<std::uint8_t> channel = settings.midi_in_channel;
                   const std::string shown = channel ? trf("ช่อง {}", *channel + 1) : std::string(tr("ช่องเดิม"));
-                  gui::combo_box(row, "midi-in-ch", shown, {.width = 96}, [&](gui::Ui& list) {
-                    if (gui::selectable(list, tr("ช่องเดิม"), !channel).clicked()) channel.reset();
-                    for (std::uint8_t at = 0; at < 16; ++at) {
-                      if (gui::selectable(list, trf("ช่อง {}", at + 1), channel == at).clicked()) channel = at;
-                    }
-                  }).tooltip(tr("ย้ายทุกโน้ตจากอุปกรณ์ที่ฟังอยู่ไปช่องเดียว เช่น ช่อง 16 ที่เพลงมักไม่ใช้ "
-                                "(กลองไฟฟ้าส่วนใหญ่ใช้ช่อง 10 อยู่แล้ว เลือก ช่องเดิม)"));
+                  gui::combo_box(
+                      row, "midi-in-ch", shown, {.width = 96},
+                      [&](gui::Ui& list) {
+                        if (gui::selectable(list, tr("ช่องเดิม"), !channel).clicked()) channel.reset();
+                        for (std::uint8_t at = 0; at < 16; ++at) {
+                          if (gui::selectable(list, trf("ช่อง {}", at + 1), channel == at).clicked())
+                            channel = at;
+                        }
+                      })
+                      .tooltip(tr("ย้ายทุกโน้ตจากอุปกรณ์ที่ฟังอยู่ไปช่องเดียว เช่น ช่อง 16 ที่เพลงมักไม่ใช้ "
+                                  "(กลองไฟฟ้าส่วนใหญ่ใช้ช่อง 10 อยู่แล้ว เลือก ช่องเดิม)"));
                   if (channel != settings.midi_in_channel) open_midi_in(app, settings.midi_ins, channel);
                 });
     for (std::size_t at = 0; at < ports.inputs.size(); ++at) {
@@ -339,8 +349,9 @@ void midi_ports_card(gui::Ui& ui, App& app) {
       }
     }
     if (ports.inputs.empty()) {
-      note(c, "ยังไม่พบอุปกรณ์รับสัญญาณ MIDI เสียบกลองหรือคีย์บอร์ดแล้วกด ค้นหาใหม่ (ลูกศรวนมุมขวาบน)  ·  "
-              "จะรับจากโปรแกรมอื่น: ติดตั้ง loopMIDI สร้างพอร์ต แล้วกดค้นหาใหม่");
+      note(c,
+           "ยังไม่พบอุปกรณ์รับสัญญาณ MIDI เสียบกลองหรือคีย์บอร์ดแล้วกด ค้นหาใหม่ (ลูกศรวนมุมขวาบน)  ·  "
+           "จะรับจากโปรแกรมอื่น: ติดตั้ง loopMIDI สร้างพอร์ต แล้วกดค้นหาใหม่");
     }
     if (ports.inputs.empty() && ports.outputs.empty()) {
       note_line(c, tr("ไม่พบอุปกรณ์ MIDI — เสียบแล้วกดค้นหาใหม่"), palette().dim);
@@ -349,9 +360,9 @@ void midi_ports_card(gui::Ui& ui, App& app) {
 }
 
 std::string trigger_text(const config::Trigger& trigger) {
-  return trigger.kind == config::Trigger::Kind::note ? trf("MIDI ช่อง {} · โน้ต/แพด {}", trigger.ch + 1, trigger.num)
-                                                     : trf("MIDI ช่อง {} · ปุ่มหมุน/สไลเดอร์ CC {}", trigger.ch + 1,
-                                                           trigger.num);
+  return trigger.kind == config::Trigger::Kind::note
+             ? trf("MIDI ช่อง {} · โน้ต/แพด {}", trigger.ch + 1, trigger.num)
+             : trf("MIDI ช่อง {} · ปุ่มหมุน/สไลเดอร์ CC {}", trigger.ch + 1, trigger.num);
 }
 
 void learn_control(gui::Ui& row, App& app, bool any_input) {
@@ -402,8 +413,7 @@ void midi_learn_card(gui::Ui& ui, App& app) {
       c.ctx().request_repaint(0.1);
     }
     c.space(2);
-    setting_row(c, "เพิ่มปุ่มสั่งงาน",
-                "เลือกว่าจะให้ทำอะไร กด สอน แล้วหมุนปุ่มหรือกดแพดบนอุปกรณ์ 1 ครั้ง (สอนซ้ำเพื่อเปลี่ยนปุ่ม)",
+    setting_row(c, "เพิ่มปุ่มสั่งงาน", "เลือกว่าจะให้ทำอะไร กด สอน แล้วหมุนปุ่มหรือกดแพดบนอุปกรณ์ 1 ครั้ง (สอนซ้ำเพื่อเปลี่ยนปุ่ม)",
                 [&](gui::Ui& row) { learn_control(row, app, any_input); });
     c.space(2);
     const std::vector<config::Bind> binds = app.settings.midi_binds;
@@ -414,12 +424,14 @@ void midi_learn_card(gui::Ui& ui, App& app) {
         scoped.row([&](gui::Ui& row) {
           gui::label(row, midi_action_label(binds[at].action), {.color = palette().text});
           gui::label(row, fmt::format("←  {}", trigger_text(binds[at].trigger)), 12, palette().dim);
-          if (icon_button(row, close_glyph, "เลิกใช้ปุ่มนี้ (ปุ่มจะกลับไปส่งเสียงโน้ตตามปกติ)")) forget = binds[at].trigger;
+          if (icon_button(row, close_glyph, "เลิกใช้ปุ่มนี้ (ปุ่มจะกลับไปส่งเสียงโน้ตตามปกติ)"))
+            forget = binds[at].trigger;
         });
       });
     }
     if (forget) {
-      std::erase_if(app.settings.midi_binds, [&](const config::Bind& bind) { return bind.trigger == *forget; });
+      std::erase_if(app.settings.midi_binds,
+                    [&](const config::Bind& bind) { return bind.trigger == *forget; });
       app.midi.midi_in->set_triggers(app.settings.midi_binds);
     }
   });

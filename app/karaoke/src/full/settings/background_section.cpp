@@ -6,8 +6,8 @@
 
 #include "app/app.h"
 #include "app/dialogs.h"
-#include "assets/discovery.h"
 #include "app/host.h"
+#include "assets/discovery.h"
 #include "config/settings.h"
 #include "full/settings/sections.h"
 #include "full/settings/settings_controls.h"
@@ -77,7 +77,8 @@ void selected_badge(const gui::Painter& painter, gui::Vec2 center, float radius,
 // A picture area over its caption. True when clicked.
 bool source_tile(gui::Ui& ui, float width, const gui::Texture* texture, std::string_view icon,
                  std::string_view caption, bool selected, std::optional<gui::Color> fill,
-                 const std::function<void(const gui::Painter&, gui::Rect)>& paint = {}, std::string_view hover = {}) {
+                 const std::function<void(const gui::Painter&, gui::Rect)>& paint = {},
+                 std::string_view hover = {}) {
   const float height = tile_height(width);
   const gui::Response response = ui.allocate({width, height + 22}, gui::Sense::click);
   const gui::Painter& painter = ui.painter();
@@ -89,11 +90,12 @@ bool source_tile(gui::Ui& ui, float width, const gui::Texture* texture, std::str
   } else {
     painter.fill(picture, 0, fill.value_or(palette().ink));
     if (!icon.empty())
-      painter.text(picture.center(), gui::Anchor::center, icon, 22, response.hovered() ? palette().text : palette().dim);
+      painter.text(picture.center(), gui::Anchor::center, icon, 22,
+                   response.hovered() ? palette().text : palette().dim);
   }
   painter.outline(picture, 0,
-                 selected ? gui::Stroke{2, palette().accent}
-                          : gui::Stroke{1, response.hovered() ? palette().dim : palette().line});
+                  selected ? gui::Stroke{2, palette().accent}
+                           : gui::Stroke{1, response.hovered() ? palette().dim : palette().line});
   if (selected) selected_badge(painter, picture.right_top() + gui::Vec2{-14, 14}, 9, 11);
   fitted_text(painter, {response.rect.left() + 2, picture.bottom() + 11}, tr(caption), 12.5f, width - 4,
               selected ? on_green : palette().text);
@@ -110,7 +112,8 @@ void source_tiles(gui::Ui& ui, App& app, float width) {
   config::Background& background = app.settings.background;
   const config::BgSource& source = background.source;
   ui.wrapping_row([&](gui::Ui& row) {
-    if (source_tile(row, width, nullptr, {}, "สีล้วน", source.kind == Kind::solid, to_color(background.color))) {
+    if (source_tile(row, width, nullptr, {}, "สีล้วน", source.kind == Kind::solid,
+                    to_color(background.color))) {
       background.source = {.kind = Kind::solid};
     }
     if (source_tile(row, width, nullptr, picture_glyph, "รูปของฉัน…", source.kind == Kind::image, {}))
@@ -132,7 +135,8 @@ std::shared_ptr<const Gallery> load_gallery(const std::optional<std::string>& fo
   // Links and folders are left out, among the pictures and the thumbnails alike.
   std::vector<std::string> found;
   for (const FolderEntry& entry : list_folder(pictures).value_or(std::vector<FolderEntry>{})) {
-    if (entry.is_file && !entry.is_link && is_gallery_picture(path::file_name(entry.path))) found.push_back(entry.path);
+    if (entry.is_file && !entry.is_link && is_gallery_picture(path::file_name(entry.path)))
+      found.push_back(entry.path);
   }
   std::ranges::sort(found);
   std::set<std::string, std::less<>> thumbnails;
@@ -154,7 +158,8 @@ std::shared_ptr<const Gallery> load_gallery(const std::optional<std::string>& fo
 
 namespace {
 
-bool gallery_tile(gui::Ui& ui, float width, const gui::Texture* texture, bool selected, std::string_view hover) {
+bool gallery_tile(gui::Ui& ui, float width, const gui::Texture* texture, bool selected,
+                  std::string_view hover) {
   const gui::Response response = ui.allocate({width, tile_height(width)}, gui::Sense::click);
   const gui::Painter& painter = ui.painter();
   const gui::Rect rect = response.rect;
@@ -164,13 +169,13 @@ bool gallery_tile(gui::Ui& ui, float width, const gui::Texture* texture, bool se
     painter.fill(rect, 0, palette().ink);
     painter.text(rect.center() - gui::Vec2{0, 7}, gui::Anchor::center, folder_glyph, 18,
                  response.hovered() ? palette().text : palette().dim);
-    painter.clipped(rect).text(rect.center() + gui::Vec2{0, 13}, gui::Anchor::center, tr("สไลด์โชว์ทุกภาพ"), 11.5f,
-                               palette().text);
+    painter.clipped(rect).text(rect.center() + gui::Vec2{0, 13}, gui::Anchor::center, tr("สไลด์โชว์ทุกภาพ"),
+                               11.5f, palette().text);
   }
   painter.outline(rect, 0,
-                 selected ? gui::Stroke{2.5f, palette().accent}
-                          : gui::Stroke{response.hovered() ? 1.5f : 1.0f,
-                                        response.hovered() ? palette().text : palette().line});
+                  selected ? gui::Stroke{2.5f, palette().accent}
+                           : gui::Stroke{response.hovered() ? 1.5f : 1.0f,
+                                         response.hovered() ? palette().text : palette().line});
   if (selected) selected_badge(painter, rect.right_top() + gui::Vec2{-12, 12}, 8, 10);
   response.tooltip(hover);
   return response.clicked();
@@ -183,14 +188,16 @@ void gallery_part(gui::Ui& ui, App& app, float card_width) {
   const Gallery& gallery = *kept;
   if (gallery.pictures.empty()) return;
   config::BgSource& source = app.settings.background.source;
-  sub_heading(ui, "ภาพที่มากับโปรแกรม",
-              "คลิกภาพเพื่อใช้เป็นพื้นหลัง หรือเลือก \"สไลด์โชว์ทุกภาพ\" ให้เปลี่ยนภาพไปเรื่อย ๆ");
+  sub_heading(ui, "ภาพที่มากับโปรแกรม", "คลิกภาพเพื่อใช้เป็นพื้นหลัง หรือเลือก \"สไลด์โชว์ทุกภาพ\" ให้เปลี่ยนภาพไปเรื่อย ๆ");
   bool& open = kept::gallery_open.at(ctx);
-  const std::string text = open ? with_icon(open_glyph, tr("ย่อภาพ"))
-                                : with_icon(closed_glyph, trf("แสดงภาพทั้งหมด ({} ภาพ)", gallery.pictures.size()));
+  const std::string text =
+      open ? with_icon(open_glyph, tr("ย่อภาพ"))
+           : with_icon(closed_glyph, trf("แสดงภาพทั้งหมด ({} ภาพ)", gallery.pictures.size()));
   const gui::Button look =
       open ? gui::Button{.color = chosen_text(), .fill = on_tint, .stroke = gui::Stroke{1.5f, on_green}}
-           : gui::Button{.color = palette().text, .fill = palette().raised, .stroke = gui::Stroke{1.5f, palette().line}};
+           : gui::Button{.color = palette().text,
+                         .fill = palette().raised,
+                         .stroke = gui::Stroke{1.5f, palette().line}};
   gui::Button shown = look;
   shown.tooltip = tr("แสดงหรือซ่อนภาพพื้นหลังที่มากับโปรแกรม (ภาพเยอะ จึงย่อไว้ก่อน)");
   if (gui::button(ui, text, shown).clicked()) open = !open;
@@ -206,8 +213,8 @@ void gallery_part(gui::Ui& ui, App& app, float card_width) {
     for (std::size_t at = 0; at < gallery.pictures.size(); ++at) {
       const Gallery::Picture& picture = gallery.pictures[at];
       row.scope(at, [&](gui::Ui& scoped) {
-        if (gallery_tile(scoped, width, &picture.texture, source.kind == Kind::image && source.path == picture.path,
-                         trf("ภาพที่ {}", at + 1))) {
+        if (gallery_tile(scoped, width, &picture.texture,
+                         source.kind == Kind::image && source.path == picture.path, trf("ภาพที่ {}", at + 1))) {
           source = {.kind = Kind::image, .path = picture.path};
         }
       });
@@ -227,7 +234,9 @@ void theme_tiles(gui::Ui& ui, config::Background& background, float width) {
       row.scope(static_cast<std::size_t>(number), [&](gui::Ui& scoped) {
         if (source_tile(
                 scoped, width, nullptr, {}, background::theme_name(number), selected, {},
-                [&](const gui::Painter& painter, gui::Rect rect) { background::paint_theme(painter, rect, frame); },
+                [&](const gui::Painter& painter, gui::Rect rect) {
+                  background::paint_theme(painter, rect, frame);
+                },
                 theme_hints[number])) {
           background.source = {.kind = Kind::theme, .theme = static_cast<std::uint8_t>(number)};
         }
@@ -248,8 +257,7 @@ void background_card(gui::Ui& ui, App& app) {
     c.space(4);
     source_tiles(c, app, chooser);
     gallery_part(c, app, card_width);
-    sub_heading(c, "ธีมที่โปรแกรมวาดเอง",
-                "ไม่ต้องใช้ไฟล์ภาพหรือวิดีโอ คมชัดบนจอ LED ใหญ่ ภาพขยับตามจังหวะเพลง");
+    sub_heading(c, "ธีมที่โปรแกรมวาดเอง", "ไม่ต้องใช้ไฟล์ภาพหรือวิดีโอ คมชัดบนจอ LED ใหญ่ ภาพขยับตามจังหวะเพลง");
     theme_tiles(c, background, chooser);
     const Kind kind = background.source.kind;
     if (kind == Kind::theme) {
@@ -259,11 +267,12 @@ void background_card(gui::Ui& ui, App& app) {
         row.painter().fill(row.take({24, 24}), 5, background::hsv_to_rgb(background.hue, 0.7f, 1));
       });
       gui::separator(c);
-      setting_row(c, "ความเร็ว",
-                  "ความเร็วของภาพที่เคลื่อนไหว (100% = ปกติ) ปรับลดให้ภาพนิ่งขึ้นถ้าอยู่ใกล้จอ", [&](gui::Ui& row) {
-                    slider_row(row, background.speed, 0.2, 2.5,
-                               {.format = [](double v) { return percent_text(v); }, .parse = typed_percent, .width = 200});
-                  });
+      setting_row(
+          c, "ความเร็ว", "ความเร็วของภาพที่เคลื่อนไหว (100% = ปกติ) ปรับลดให้ภาพนิ่งขึ้นถ้าอยู่ใกล้จอ", [&](gui::Ui& row) {
+            slider_row(
+                row, background.speed, 0.2, 2.5,
+                {.format = [](double v) { return percent_text(v); }, .parse = typed_percent, .width = 200});
+          });
     }
     if (kind == Kind::solid) {
       c.space(4);
@@ -274,13 +283,17 @@ void background_card(gui::Ui& ui, App& app) {
     }
     if (kind == Kind::video) {
       c.space(2);
-      note(c, "วิดีโอเล่นผ่านโปรแกรม ffmpeg (ไม่มีเสียง) · ถ้าไม่ขึ้น: เปิด PowerShell พิมพ์ winget install Gyan.FFmpeg "
-              "แล้วเปิดโปรแกรมใหม่");
+      note(c,
+           "วิดีโอเล่นผ่านโปรแกรม ffmpeg (ไม่มีเสียง) · ถ้าไม่ขึ้น: เปิด PowerShell พิมพ์ winget install Gyan.FFmpeg "
+           "แล้วเปิดโปรแกรมใหม่");
     }
     if (kind == Kind::image || kind == Kind::folder || kind == Kind::video) {
       c.space(2);
       gui::label(c, with_icon(path_glyph, background.source.path),
-                 {.font = 12, .color = palette().dim, .overflow = gui::Overflow::elide, .width = c.available_width()});
+                 {.font = 12,
+                  .color = palette().dim,
+                  .overflow = gui::Overflow::elide,
+                  .width = c.available_width()});
     }
   });
 }
@@ -292,8 +305,9 @@ void picture_card(gui::Ui& ui, config::Background& background) {
     setting_row(
         c, "ความมืดของรูป", "ทำให้รูปหรือธีมมืดลงให้อ่านเนื้อร้องง่าย",
         [&](gui::Ui& row) {
-          slider_row(row, background.dim, 0, 0.9,
-                     {.format = [](double v) { return percent_text(v); }, .parse = typed_percent, .width = 200});
+          slider_row(
+              row, background.dim, 0, 0.9,
+              {.format = [](double v) { return percent_text(v); }, .parse = typed_percent, .width = 200});
         },
         picture || kind == Kind::theme);
     gui::separator(c);
@@ -305,10 +319,12 @@ void picture_card(gui::Ui& ui, config::Background& background) {
               {config::BgFit::contain, "เห็นทั้งรูป"},
               {config::BgFit::stretch, "ยืดเต็มจอ"},
           };
-          const auto shown = std::ranges::find(fits, background.fit, &std::pair<config::BgFit, std::string_view>::first);
-          gui::combo_box(row, "bg-fit", tr(shown == std::end(fits) ? fits[0].second : shown->second), {.width = 200},
-                         [&](gui::Ui& list) {
-                           for (const auto& [fit, name] : fits) gui::choice(list, tr(name), background.fit, fit);
+          const auto shown =
+              std::ranges::find(fits, background.fit, &std::pair<config::BgFit, std::string_view>::first);
+          gui::combo_box(row, "bg-fit", tr(shown == std::end(fits) ? fits[0].second : shown->second),
+                         {.width = 200}, [&](gui::Ui& list) {
+                           for (const auto& [fit, name] : fits)
+                             gui::choice(list, tr(name), background.fit, fit);
                          });
         },
         picture);

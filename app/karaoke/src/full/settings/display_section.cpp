@@ -54,8 +54,8 @@ Skin selected_skin(const config::Settings& settings) {
 }
 
 // A small picture of the skin's colours. True when clicked.
-bool theme_card(gui::Ui& ui, std::string_view name, std::string_view line, const Palette& preview, bool selected,
-                std::string_view hover) {
+bool theme_card(gui::Ui& ui, std::string_view name, std::string_view line, const Palette& preview,
+                bool selected, std::string_view hover) {
   const gui::Response response = ui.allocate({150, 96}, gui::Sense::click);
   const gui::Painter& painter = ui.painter();
   const gui::Rect rect = response.rect;
@@ -76,7 +76,8 @@ bool theme_card(gui::Ui& ui, std::string_view name, std::string_view line, const
     painter.text(badge, gui::Anchor::center, check_glyph, 11, gui::Color::rgb(0, 0, 0));
   }
   const gui::Painter inside = painter.clipped(rect);
-  inside.text(corner + gui::Vec2{8, 70}, gui::Anchor::left_center, tr(name), 13.5f, selected ? on_green : palette().text);
+  inside.text(corner + gui::Vec2{8, 70}, gui::Anchor::left_center, tr(name), 13.5f,
+              selected ? on_green : palette().text);
   inside.text(corner + gui::Vec2{8, 86}, gui::Anchor::left_center, tr(line), 11, palette().dim);
   const gui::Color marks[] = {preview.raised, preview.accent, preview.sung};
   for (int at = 0; at < 3; ++at) {
@@ -86,14 +87,16 @@ bool theme_card(gui::Ui& ui, std::string_view name, std::string_view line, const
   return response.clicked();
 }
 
-void skin_cards_row(gui::Ui& ui, config::Settings& settings, std::initializer_list<Skin> skins, Skin selected) {
+void skin_cards_row(gui::Ui& ui, config::Settings& settings, std::initializer_list<Skin> skins,
+                    Skin selected) {
   ui.wrapping_row([&](gui::Ui& row) {
     row.set_spacing({8, 8});
     for (const Skin skin : skins) {
       const auto number = static_cast<std::uint8_t>(skin);
       row.scope(number, [&](gui::Ui& scoped) {
-        if (theme_card(scoped, skin_name(number), skin_cards[number].line, skin_palette(skin, settings.theme_custom),
-                       skin == selected, skin_cards[number].hover)) {
+        if (theme_card(scoped, skin_name(number), skin_cards[number].line,
+                       skin_palette(skin, settings.theme_custom), skin == selected,
+                       skin_cards[number].hover)) {
           settings.skin = skin;
         }
       });
@@ -143,11 +146,11 @@ void look_and_skin_card(gui::Ui& ui, config::Settings& settings) {
     }
     c.space(6);
     gui::separator(c);
-    switch_row(c, "เปลี่ยนสกินตามเทศกาลอัตโนมัติ",
-               "ถึงวันเทศกาล โปรแกรมสลับเป็นสกินนั้นเอง พ้นวันแล้วกลับเป็นสกินที่คุณเลือกไว้", settings.skin_auto);
+    switch_row(c, "เปลี่ยนสกินตามเทศกาลอัตโนมัติ", "ถึงวันเทศกาล โปรแกรมสลับเป็นสกินนั้นเอง พ้นวันแล้วกลับเป็นสกินที่คุณเลือกไว้",
+               settings.skin_auto);
     gui::separator(c);
-    switch_row(c, "ใช้พื้นหลังของสกิน",
-               "สกินเทศกาลมีภาพพื้นหลังของตัวเอง ปิดถ้าอยากใช้พื้นหลังที่ตั้งไว้ในหน้า พื้นหลัง", settings.skin_bg);
+    switch_row(c, "ใช้พื้นหลังของสกิน", "สกินเทศกาลมีภาพพื้นหลังของตัวเอง ปิดถ้าอยากใช้พื้นหลังที่ตั้งไว้ในหน้า พื้นหลัง",
+               settings.skin_bg);
     gui::separator(c);
     switch_row(c, "ของตกแต่งบนจอ",
                "หิมะ ละอองน้ำ หัวใจ โคมลอย ฯลฯ ลอยอยู่หลังเนื้อร้อง พร้อมเมาส์และประกายที่เปลี่ยนตามเทศกาล "
@@ -171,7 +174,8 @@ void look_and_skin_card(gui::Ui& ui, config::Settings& settings) {
       });
     });
     c.space(4);
-    if (gui::button(c, trf("{}  กลับเป็นสีเริ่มต้น", reset_glyph), {.enabled = custom != default_custom()}).clicked()) {
+    if (gui::button(c, trf("{}  กลับเป็นสีเริ่มต้น", reset_glyph), {.enabled = custom != default_custom()})
+            .clicked()) {
       custom = default_custom();
     }
   });
@@ -222,7 +226,8 @@ void second_screen_card(gui::Ui& ui, config::SecondScreen& screen) {
     gui::separator(c);
     setting_row(c, "ตำแหน่งที่จำไว้", verbatim(position_line(screen)), [&](gui::Ui& row) {
       const bool stored = screen.pos || screen.size != std::array<float, 2>{1280, 720};
-      if (gui::button(row, trf("{}  ลืมตำแหน่ง (ใช้ตอนเปิดครั้งถัดไป)", reset_glyph), {.enabled = stored}).clicked()) {
+      if (gui::button(row, trf("{}  ลืมตำแหน่ง (ใช้ตอนเปิดครั้งถัดไป)", reset_glyph), {.enabled = stored})
+              .clicked()) {
         screen.pos.reset();
         screen.size = {1280, 720};
       }

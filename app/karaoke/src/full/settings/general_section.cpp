@@ -30,7 +30,8 @@ constexpr std::string_view search_glyph = "\uE151";
 constexpr std::string_view reset_glyph = "\uE2A1";
 
 template <class T>
-void choices(gui::Ui& row, T& current, std::initializer_list<std::tuple<std::string_view, T, std::string_view>> all) {
+void choices(gui::Ui& row, T& current,
+             std::initializer_list<std::tuple<std::string_view, T, std::string_view>> all) {
   for (const auto& [text, value, hover] : all) {
     if (choice_button(row, text, current == value, hover)) current = value;
   }
@@ -85,17 +86,16 @@ void sound_basics_card(gui::Ui& ui, App& app) {
       }
     });
     gui::separator(c);
-    setting_row(c, "เมโลดี้ร้องนำ",
-                "เสียงนำร้องในแชนแนล 9 ของเพลง NCN ปิดได้เมื่อร้องได้แล้ว  ·  Ctrl G", [&](gui::Ui& row) {
+    setting_row(c, "เมโลดี้ร้องนำ", "เสียงนำร้องในแชนแนล 9 ของเพลง NCN ปิดได้เมื่อร้องได้แล้ว  ·  Ctrl G",
+                [&](gui::Ui& row) {
                   bool on = !synth.mixer.melody_off;
                   if (toggle_switch(row, on).changed()) toggle_melody(app);
                 });
     gui::separator(c);
-    setting_row(c, "เต็มจอ (หน้าต่างหลัก)", "แถบควบคุม มิกเซอร์ และหน้าต่างอื่นยังใช้ได้  ·  F11",
-                [&](gui::Ui& row) {
-                  bool on = app.shell.fullscreen;
-                  if (toggle_switch(row, on).changed()) set_full_screen(app, on);
-                });
+    setting_row(c, "เต็มจอ (หน้าต่างหลัก)", "แถบควบคุม มิกเซอร์ และหน้าต่างอื่นยังใช้ได้  ·  F11", [&](gui::Ui& row) {
+      bool on = app.shell.fullscreen;
+      if (toggle_switch(row, on).changed()) set_full_screen(app, on);
+    });
   });
 }
 
@@ -107,8 +107,7 @@ void language_clock_card(gui::Ui& ui, App& app) {
     switch_row(c, "นาฬิกา", "แสดงเวลาตอนนี้ที่มุมขวาบนของจอเนื้อร้อง", settings.show_clock);
     if (settings.advanced) {
       gui::separator(c);
-      switch_row(c, "จังหวะ 4 จุด",
-                 "นับ 1 2 3 4 ตามจังหวะเพลงข้างนาฬิกา เหมือนเมโทรนอม (จุดแรกคือต้นห้อง)  ·  โหมดขั้นสูง",
+      switch_row(c, "จังหวะ 4 จุด", "นับ 1 2 3 4 ตามจังหวะเพลงข้างนาฬิกา เหมือนเมโทรนอม (จุดแรกคือต้นห้อง)  ·  โหมดขั้นสูง",
                  settings.show_beats);
     }
   });
@@ -189,17 +188,17 @@ void low_spec_card(gui::Ui& ui, App& app) {
 void auto_level_card(gui::Ui& ui, App& app) {
   config::Settings& settings = app.settings;
   card(ui, [&](gui::Ui& c) {
-    switch_row(c, "ปรับเสียงเพลงให้ดังเท่ากัน",
-               "เปิด = โปรแกรมปรับความดังของแต่ละเพลงให้พอ ๆ กันเอง ไม่ต้องคอยดันเฟดเดอร์ทุกเพลง (ไมค์และเสียงเอฟเฟกต์ไม่ถูกปรับ)"
-               "  ·  ปิด = ปรับเองทั้งหมด",
-               settings.auto_level);
+    switch_row(
+        c, "ปรับเสียงเพลงให้ดังเท่ากัน",
+        "เปิด = โปรแกรมปรับความดังของแต่ละเพลงให้พอ ๆ กันเอง ไม่ต้องคอยดันเฟดเดอร์ทุกเพลง (ไมค์และเสียงเอฟเฟกต์ไม่ถูกปรับ)"
+        "  ·  ปิด = ปรับเองทั้งหมด",
+        settings.auto_level);
     if (!settings.auto_level) return;
     gui::separator(c);
-    setting_row(c, "ระดับความดังที่ต้องการ", "เลื่อนไปทางขวา = เพลงดังขึ้นทุกเพลง ถ้าเสียงแตกให้ลดลง",
-                [&](gui::Ui& row) {
-                  slider_row(row, settings.auto_level_db, -26, -10,
-                             {.decimals = 1, .suffix = " dB", .parse = typed_number, .width = 200});
-                });
+    setting_row(c, "ระดับความดังที่ต้องการ", "เลื่อนไปทางขวา = เพลงดังขึ้นทุกเพลง ถ้าเสียงแตกให้ลดลง", [&](gui::Ui& row) {
+      slider_row(row, settings.auto_level_db, -26, -10,
+                 {.decimals = 1, .suffix = " dB", .parse = typed_number, .width = 200});
+    });
     const double gain = app.synth.live.leveler_gain.load();
     note(c, trf("ตอนนี้โปรแกรมปรับเสียงเพลง {} dB", gain_db_text(gain)));
   });
@@ -245,9 +244,11 @@ void continuity_card(gui::Ui& ui, config::Settings& settings) {
                 "(ถ้าเปิดให้คะแนนจะรอให้คะแนนแสดงก่อน อย่างน้อย 9 วินาที)",
                 [&](gui::Ui& row) {
                   slider_row(row, settings.song_gap_secs, 0, 30,
-                             {.format = [](double value) {
-                                return gap_text(static_cast<std::uint32_t>(value)) + std::string(verbatim(" วินาที"));
-                              },
+                             {.format =
+                                  [](double value) {
+                                    return gap_text(static_cast<std::uint32_t>(value)) +
+                                           std::string(verbatim(" วินาที"));
+                                  },
                               .parse = typed_number,
                               .width = 200});
                 });
@@ -263,8 +264,7 @@ void continuity_card(gui::Ui& ui, config::Settings& settings) {
                settings.start_trim);
     if (!settings.start_trim) return;
     gui::separator(c);
-    setting_row(c, "ห้องนำก่อนร้อง",
-                "จำนวนห้องที่เหลือไว้ก่อนโน้ตแรก (1 ห้อง = นับ 1-2-3-4 หนึ่งรอบ)  ·  ตั้ง 1 = เริ่มเร็วที่สุด",
+    setting_row(c, "ห้องนำก่อนร้อง", "จำนวนห้องที่เหลือไว้ก่อนโน้ตแรก (1 ห้อง = นับ 1-2-3-4 หนึ่งรอบ)  ·  ตั้ง 1 = เริ่มเร็วที่สุด",
                 [&](gui::Ui& row) {
                   slider_row(row, settings.lead_bars, 1, 8,
                              {.suffix = verbatim(" ห้อง"), .parse = typed_number, .width = 200});
@@ -301,9 +301,10 @@ void timeout_row(gui::Ui& ui, std::string_view label, std::string_view descripti
   setting_row(ui, label, description, [&](gui::Ui& row) {
     if (icon_button(row, reset_glyph, reset_hover, seconds != reset_to)) seconds = reset_to;
     slider_row(row, seconds, 0, 120,
-               {.format = [](double value) {
-                  return timeout_text(static_cast<std::uint32_t>(value)) + std::string(verbatim(" วินาที"));
-                },
+               {.format =
+                    [](double value) {
+                      return timeout_text(static_cast<std::uint32_t>(value)) + std::string(verbatim(" วินาที"));
+                    },
                 .parse = typed_number,
                 .width = 200});
   });
@@ -312,11 +313,12 @@ void timeout_row(gui::Ui& ui, std::string_view label, std::string_view descripti
 void song_search_card(gui::Ui& ui, config::Settings& settings) {
   card(ui, [&](gui::Ui& c) {
     card_header(c, search_glyph, "การค้นหาเพลง");
-    switch_row(c, "แสดงเนื้อเพลงท่อนแรกตอนค้นหา",
-               "พิมพ์ชื่อเพลงหรือรหัสแล้ว เนื้อร้องท่อนแรกของเพลงที่เลือกอยู่จะวิ่งข้างตัวหนังสือที่พิมพ์ "
-               "ให้เห็นว่าเป็นเพลงที่ต้องการจริง",
-               settings.lyric_preview,
-               "เปิด: ตอนค้นหาเพลง แสดงเนื้อร้องท่อนแรกของเพลงที่เลือกอยู่ · ปิด: แสดงปุ่มก่อนหน้า / ถัดไป / จองคิว แทน แบบเดิม");
+    switch_row(
+        c, "แสดงเนื้อเพลงท่อนแรกตอนค้นหา",
+        "พิมพ์ชื่อเพลงหรือรหัสแล้ว เนื้อร้องท่อนแรกของเพลงที่เลือกอยู่จะวิ่งข้างตัวหนังสือที่พิมพ์ "
+        "ให้เห็นว่าเป็นเพลงที่ต้องการจริง",
+        settings.lyric_preview,
+        "เปิด: ตอนค้นหาเพลง แสดงเนื้อร้องท่อนแรกของเพลงที่เลือกอยู่ · ปิด: แสดงปุ่มก่อนหน้า / ถัดไป / จองคิว แทน แบบเดิม");
     gui::separator(c);
     timeout_row(c, "เวลาปิดหน้าต่างค้นหาเพลง", "ปิดเองเมื่อไม่ได้พิมพ์หรือกดอะไรตามเวลาที่ตั้ง  ·  0 = ไม่ปิดเอง",
                 settings.search_timeout_secs, 5, "กลับเป็น 5 วินาที");

@@ -88,8 +88,7 @@ void reset_steps(gui::Ui& ui, App& app, std::uint8_t& step) {
     row.set_spacing({10, 8});
     switch (step) {
       case 0:
-        if (big_button(row, tr("รีเซ็ตโปรแกรม…"), Tone::danger, true,
-                       "เริ่มขั้นตอนคืนค่าเริ่มต้น (ต้องกดยืนยัน 2 ครั้ง)")) {
+        if (big_button(row, tr("รีเซ็ตโปรแกรม…"), Tone::danger, true, "เริ่มขั้นตอนคืนค่าเริ่มต้น (ต้องกดยืนยัน 2 ครั้ง)")) {
           step = 1;
         }
         return;
@@ -119,8 +118,8 @@ void shortcuts_section(gui::Ui& ui, App& app) {
 
 void data_files_section(gui::Ui& ui, App& app) {
   const DataFile files[] = {
-      {settings_glyph, "การตั้งค่า (config.json)",
-       "JSON อ่านง่าย แก้เองได้ขณะปิดโปรแกรม ค่าที่หายไปจะใช้ค่าเริ่มต้น", app.settings_file.path()},
+      {settings_glyph, "การตั้งค่า (config.json)", "JSON อ่านง่าย แก้เองได้ขณะปิดโปรแกรม ค่าที่หายไปจะใช้ค่าเริ่มต้น",
+       app.settings_file.path()},
       {songs_glyph, "ฐานข้อมูลเพลง (songs.dat)", "SQLite: โฟลเดอร์เพลง รายชื่อเพลง และประวัติการร้อง",
        app.library.has_file() ? app.host.folders.data_file("songs.dat") : std::nullopt},
   };

@@ -48,10 +48,14 @@ void folder_card(gui::Ui& ui, const songdb::Source& source, std::size_t songs, s
       row.painter().outline(badge, 6, {1, colour});
       row.painter().text(badge.center(), gui::Anchor::center, ncn ? "NCN" : "zov", 12, colour);
       row.column({.width = std::max(row.available_width() - 60, 120.0f)}, [&](gui::Ui& text) {
-        gui::label(text, folder_name(source.path), {.color = palette().text, .overflow = gui::Overflow::elide,
-                                                     .width = text.available_width()});
-        gui::label(text, fmt::format("{}  ·  {}", trn("{} เพลง", static_cast<std::int64_t>(songs)), source.path),
-                   {.font = 12, .color = palette().dim, .overflow = gui::Overflow::elide,
+        gui::label(
+            text, folder_name(source.path),
+            {.color = palette().text, .overflow = gui::Overflow::elide, .width = text.available_width()});
+        gui::label(text,
+                   fmt::format("{}  ·  {}", trn("{} เพลง", static_cast<std::int64_t>(songs)), source.path),
+                   {.font = 12,
+                    .color = palette().dim,
+                    .overflow = gui::Overflow::elide,
                     .width = text.available_width()})
             .tooltip(source.path);
       });
@@ -74,10 +78,12 @@ void job_state(gui::Ui& ui, const Library& library) {
     }
     const std::uint64_t done = progress.done;
     const std::uint64_t total = progress.total;
-    const std::uint64_t percent =
-        phase == songdb::ScanPhase::reading && total > 0 ? std::min<std::uint64_t>(done * 100 / total, 100) : 100;
+    const std::uint64_t percent = phase == songdb::ScanPhase::reading && total > 0
+                                      ? std::min<std::uint64_t>(done * 100 / total, 100)
+                                      : 100;
     const std::string shown = fmt::format("{}%", percent);
-    gui::progress_bar(ui, static_cast<float>(percent) / 100, {.height = 22, .text = shown, .fill = palette().accent});
+    gui::progress_bar(ui, static_cast<float>(percent) / 100,
+                      {.height = 22, .text = shown, .fill = palette().accent});
     note(ui, phase == songdb::ScanPhase::reading ? trf("กำลังอ่านเพลง {} / {}  ·  {}%", done, total, percent)
                                                  : std::string(tr("กำลังคัดเพลงซ้ำออก…")));
     return;
@@ -110,8 +116,10 @@ void check_result(gui::Ui& ui, Library& library, Requests& requests) {
       std::string line = song.name;
       if (!song.title.empty()) line += "  " + song.title;
       line += "  ·  ";
-      for (std::size_t at = 0; at < song.reasons.size(); ++at) line += (at ? ", " : "") + std::string(tr(song.reasons[at]));
-      gui::label(list, line, {.font = 12, .color = palette().text, .overflow = gui::Overflow::wrap}).tooltip(song.path);
+      for (std::size_t at = 0; at < song.reasons.size(); ++at)
+        line += (at ? ", " : "") + std::string(tr(song.reasons[at]));
+      gui::label(list, line, {.font = 12, .color = palette().text, .overflow = gui::Overflow::wrap})
+          .tooltip(song.path);
     }
   });
   ui.space(6);
@@ -122,12 +130,14 @@ void check_result(gui::Ui& ui, Library& library, Requests& requests) {
       requests.apply = false;
     }
     if (!library.confirm_delete) {
-      if (big_button(row, tr("ลบไฟล์ต้นฉบับด้วย…"), Tone::danger, true, "ลบไฟล์ของเพลงเหล่านี้ออกจากเครื่องถาวร กู้คืนไม่ได้")) {
+      if (big_button(row, tr("ลบไฟล์ต้นฉบับด้วย…"), Tone::danger, true,
+                     "ลบไฟล์ของเพลงเหล่านี้ออกจากเครื่องถาวร กู้คืนไม่ได้")) {
         library.confirm_delete = true;
       }
       return;
     }
-    if (big_button(row, trf("ยืนยัน ลบ {} เพลงถาวร", broken.size()), Tone::danger_fill, true)) requests.apply = true;
+    if (big_button(row, trf("ยืนยัน ลบ {} เพลงถาวร", broken.size()), Tone::danger_fill, true))
+      requests.apply = true;
     if (big_button(row, tr("ยกเลิก"), Tone::plain, true)) library.confirm_delete = false;
   });
 }
@@ -145,9 +155,9 @@ void scan_card(gui::Ui& ui, App& app, Requests& requests) {
       row.set_spacing({10, 8});
       requests.add = big_button(row, trf("{}   เพิ่มโฟลเดอร์และสแกนไฟล์เพลง…", add_glyph), Tone::accent,
                                 !picker_busy && !busy, "เลือกโฟลเดอร์ แล้วเพิ่มเพลงทุกไฟล์ที่พบเข้าโปรแกรม");
-      requests.check = big_button(row, trf("{}   ตรวจหาไฟล์เพลงที่เสียหาย", check_glyph), Tone::plain,
-                                  has_sources && !busy,
-                                  "หาเพลงที่ไม่มีเสียงดนตรี ไม่มีเนื้อร้อง หรือมีไฟล์ไม่ครบ (ยังไม่เปลี่ยนแปลงอะไร)");
+      requests.check =
+          big_button(row, trf("{}   ตรวจหาไฟล์เพลงที่เสียหาย", check_glyph), Tone::plain, has_sources && !busy,
+                     "หาเพลงที่ไม่มีเสียงดนตรี ไม่มีเนื้อร้อง หรือมีไฟล์ไม่ครบ (ยังไม่เปลี่ยนแปลงอะไร)");
     });
     c.space(6);
     c.wrapping_row([&](gui::Ui& row) {
@@ -198,7 +208,8 @@ void carry_out(App& app, const Requests& requests) {
   }
   if (requests.check) {
     library.confirm_delete = false;
-    if (const auto started = library.start_check(); !started) report_error(app.toasts, started.error().message);
+    if (const auto started = library.start_check(); !started)
+      report_error(app.toasts, started.error().message);
   }
   if (requests.apply) apply_check(app, *requests.apply);
 }
@@ -220,7 +231,9 @@ void library_section(gui::Ui& ui, App& app) {
     if (song.source < counts.size()) ++counts[song.source];
   }
   for (std::size_t index = 0; index < db.sources().size(); ++index) {
-    ui.scope(index, [&](gui::Ui& scoped) { folder_card(scoped, db.sources()[index], counts[index], index, requests); });
+    ui.scope(index, [&](gui::Ui& scoped) {
+      folder_card(scoped, db.sources()[index], counts[index], index, requests);
+    });
   }
   ui.space(4);
   scan_card(ui, app, requests);

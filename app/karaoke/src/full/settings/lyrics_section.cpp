@@ -36,9 +36,11 @@ struct SampleLine {
 void paint_sample(const gui::Painter& painter, gui::Vec2 center, const SampleLine& line, float scale) {
   const gui::TextLayout layout = painter.layout(line.text, lyrics_font(line.size * scale));
   const gui::Rect rect = gui::Rect::centered(center, layout.size());
-  painter.text(rect.left_top(), layout, sample_text.with_alpha(static_cast<std::uint8_t>(255 * line.opacity)));
+  painter.text(rect.left_top(), layout,
+               sample_text.with_alpha(static_cast<std::uint8_t>(255 * line.opacity)));
   if (line.sung > 0) {
-    painter.clipped(rect.with_right(rect.left() + line.sung * rect.width())).text(rect.left_top(), layout, sample_sung);
+    painter.clipped(rect.with_right(rect.left() + line.sung * rect.width()))
+        .text(rect.left_top(), layout, sample_sung);
   }
 }
 
@@ -52,15 +54,21 @@ struct ModeCard {
 void lyric_layout_picker(gui::Ui& ui, config::LyricMode& current) {
   using config::LyricMode;
   const ModeCard cards[] = {
-      {LyricMode::scroll, "เลื่อนขึ้นแล้วปาด", "ร้องบรรทัดกลาง จบแล้วเลื่อนขึ้น",
+      {LyricMode::scroll,
+       "เลื่อนขึ้นแล้วปาด",
+       "ร้องบรรทัดกลาง จบแล้วเลื่อนขึ้น",
        {{"ZOVELTA", 0, -31, 10, 0, 0.35f},
         {"SING ALONG", 0, -16, 12, 1, 0.6f},
         {"ZOV_KARAOKE", 0, 0, 19, 0.55f, 1},
         {"ZOVELTA KARAOKE", 0, 17, 12, 0, 0.7f},
         {"LIVE STAGE", 0, 31, 10, 0, 0.35f}}},
-      {LyricMode::classic, "ปาดตรงกลาง 2 บรรทัด", "ค้าง 2 บรรทัด ร้องสลับบน / ล่าง",
+      {LyricMode::classic,
+       "ปาดตรงกลาง 2 บรรทัด",
+       "ค้าง 2 บรรทัด ร้องสลับบน / ล่าง",
        {{"ZOV_KARAOKE", 0, -14, 19, 0.55f, 1}, {"ZOVELTA KARAOKE", 0, 14, 16, 0, 0.8f}}},
-      {LyricMode::wide, "ปาด 2 บรรทัดยาว", "บรรทัดยาวเต็มจอ บนล่างบรรทัดละ 2 วรรค",
+      {LyricMode::wide,
+       "ปาด 2 บรรทัดยาว",
+       "บรรทัดยาวเต็มจอ บนล่างบรรทัดละ 2 วรรค",
        {{"ZOVELTA", -0.23f, -14, 13, 1, 1},
         {"KARAOKE", 0.23f, -14, 13, 0.3f, 1},
         {"SING WITH", -0.23f, 14, 13, 0, 0.8f},
@@ -75,10 +83,10 @@ void lyric_layout_picker(gui::Ui& ui, config::LyricMode& current) {
       const gui::Rect rect = response.rect;
       painter.fill(rect, 8, chosen ? on_green.with_alpha(46) : palette().raised);
       painter.outline(rect, 8,
-                     chosen ? gui::Stroke{1.5f, on_green}
-                            : gui::Stroke{1, response.hovered() ? palette().dim : palette().line});
-      const gui::Rect screen = gui::Rect::between(rect.left_top() + gui::Vec2{14, 14},
-                                                       {rect.right() - 14, rect.top() + 100});
+                      chosen ? gui::Stroke{1.5f, on_green}
+                             : gui::Stroke{1, response.hovered() ? palette().dim : palette().line});
+      const gui::Rect screen =
+          gui::Rect::between(rect.left_top() + gui::Vec2{14, 14}, {rect.right() - 14, rect.top() + 100});
       painter.fill(screen, 4, mock_screen);
       const gui::Painter inside = painter.clipped(screen);
       // The samples are drawn for a card of 260 points, and shrink with a narrower one.
@@ -86,10 +94,13 @@ void lyric_layout_picker(gui::Ui& ui, config::LyricMode& current) {
       for (const SampleLine& line : card.lines) {
         paint_sample(inside, screen.center() + gui::Vec2{line.dx * screen.width(), line.dy}, line, scale);
       }
-      const std::string name = chosen ? fmt::format("{}{}", check_glyph, tr(card.name)) : std::string(tr(card.name));
+      const std::string name =
+          chosen ? fmt::format("{}{}", check_glyph, tr(card.name)) : std::string(tr(card.name));
       const float room = rect.width() - 22;
-      fitted_text(painter, {rect.left() + 16, rect.bottom() - 34}, name, 14, room, chosen ? on_green : palette().text);
-      fitted_text(painter, {rect.left() + 16, rect.bottom() - 15}, tr(card.description), 11.5f, room, palette().dim);
+      fitted_text(painter, {rect.left() + 16, rect.bottom() - 34}, name, 14, room,
+                  chosen ? on_green : palette().text);
+      fitted_text(painter, {rect.left() + 16, rect.bottom() - 15}, tr(card.description), 11.5f, room,
+                  palette().dim);
       if (response.clicked()) current = card.mode;
     }
   });
@@ -100,9 +111,8 @@ std::optional<double> typed_percent(std::string_view text) {
   return typed ? std::optional(*typed / 100) : std::nullopt;
 }
 
-const gui::Number percent_slider{.format = [](double value) { return percent_text(value); },
-                                 .parse = typed_percent,
-                                 .width = 200};
+const gui::Number percent_slider{
+    .format = [](double value) { return percent_text(value); }, .parse = typed_percent, .width = 200};
 
 // The word as the stage will show it: the outline, then the unsung letters, sung to 40 % and wiping to 50 %.
 void size_preview(gui::Ui& ui, const config::Settings& settings) {
@@ -113,8 +123,9 @@ void size_preview(gui::Ui& ui, const config::Settings& settings) {
   LyricText text = LyricText::fitted(painter, "ZOV_KARAOKE", size, std::max(rect.width() - 64, 1.0f));
   text.corner = rect.center() - text.layout.size() / 2;
   const gui::Rect letters = text.rect();
-  paint_lyric_text(painter, text, LyricPalette::from(settings),
-                   {.word = letters.left() + 0.4f * letters.width(), .tip = letters.left() + 0.5f * letters.width()});
+  paint_lyric_text(
+      painter, text, LyricPalette::from(settings),
+      {.word = letters.left() + 0.4f * letters.width(), .tip = letters.left() + 0.5f * letters.width()});
   ui.space(6);
 }
 
@@ -134,7 +145,8 @@ void name_cell(gui::Ui& row, std::string_view name) {
 }
 
 // The text colour and the three borders of one state of the letters. True when a border changed.
-bool border_box(gui::Ui& ui, std::string_view title, std::string_view hover, Rgb& text, config::LyricBorder& border) {
+bool border_box(gui::Ui& ui, std::string_view title, std::string_view hover, Rgb& text,
+                config::LyricBorder& border) {
   bool changed = false;
   ui.frame({.padding = 10, .stroke = {1, palette().line}, .fill_width = true}, [&](gui::Ui& box) {
     gui::label(box, tr(title), {.color = palette().text, .overflow = gui::Overflow::wrap}).tooltip(tr(hover));
@@ -168,7 +180,8 @@ void size_card(gui::Ui& ui, config::Settings& settings) {
   card(ui, [&](gui::Ui& c) {
     size_preview(c, settings);
     setting_row(c, "ขนาดตัวอักษร", "เทียบกับความสูงของจอ", [&](gui::Ui& row) {
-      if (icon_button(row, reset_glyph, "กลับเป็นค่าเริ่มต้น (100%)", settings.lyric_scale != 1)) settings.lyric_scale = 1;
+      if (icon_button(row, reset_glyph, "กลับเป็นค่าเริ่มต้น (100%)", settings.lyric_scale != 1))
+        settings.lyric_scale = 1;
       slider_row(row, settings.lyric_scale, 0.6, 1.6, percent_slider);
     });
     gui::separator(c);
@@ -226,7 +239,8 @@ void colour_set_chip(gui::Ui& row, const ColourSet& set, config::LyricColors& co
     painter.fill(gui::Rect::centered(centre, {12, 12}), 0, to_color(set.colours.outline));
     painter.fill(gui::Rect::centered(centre, {10, 10}), 0, to_color(fills[at]));
   }
-  painter.text({rect.left() + 58, rect.center().y - name.size().y / 2}, name, current ? on_green : palette().text);
+  painter.text({rect.left() + 58, rect.center().y - name.size().y / 2}, name,
+               current ? on_green : palette().text);
   if (response.clicked()) colours = set.colours;
 }
 
@@ -261,24 +275,28 @@ void colours_card(gui::Ui& ui, App& app) {
     c.space(2);
     note(c, "ปรับสีเอง — กดที่ช่องสีเพื่อเลือก");
     c.space(4);
-    c.scope(gui::Id("lyric-colors"), [&](gui::Ui& scoped) { scoped.grid({.spacing = gui::Vec2{14, 8}}, [&](gui::Ui& grid) {
-      grid.row([&](gui::Ui& row) {
-        colour_button_cell(row, settings.lyric_colors.unsung, "ยังไม่ร้อง");
-        colour_button_cell(row, settings.lyric_colors.sung, "ร้องแล้ว");
+    c.scope(gui::Id("lyric-colors"), [&](gui::Ui& scoped) {
+      scoped.grid({.spacing = gui::Vec2{14, 8}}, [&](gui::Ui& grid) {
+        grid.row([&](gui::Ui& row) {
+          colour_button_cell(row, settings.lyric_colors.unsung, "ยังไม่ร้อง");
+          colour_button_cell(row, settings.lyric_colors.sung, "ร้องแล้ว");
+        });
+        grid.row([&](gui::Ui& row) { colour_button_cell(row, settings.lyric_colors.wipe, "กำลังปาด"); });
       });
-      grid.row([&](gui::Ui& row) { colour_button_cell(row, settings.lyric_colors.wipe, "กำลังปาด"); });
-    }); });
+    });
     c.space(6);
     note(c, "สีนักร้อง (สีหลักของคนที่ 1 คือสี \"ร้องแล้ว\" ด้านบน)");
     c.space(4);
     config::PartColors& parts = settings.part_colors;
-    c.scope(gui::Id("part-colors"), [&](gui::Ui& scoped) { scoped.grid({.spacing = gui::Vec2{14, 8}}, [&](gui::Ui& grid) {
-      grid.row([&](gui::Ui& row) {
-        colour_button_cell(row, parts.singer2, "คนที่ 2", "สีของนักร้องคนที่ 2 (เช่น เสียงหญิงในเพลงคู่)");
-        colour_button_cell(row, parts.singer3, "คนที่ 3", "สีของนักร้องคนที่ 3");
-        colour_button_cell(row, parts.harmony, "ท่อนประสาน", "สีของท่อนประสาน (ร้องพร้อมกันหรือเสียงประสาน)");
+    c.scope(gui::Id("part-colors"), [&](gui::Ui& scoped) {
+      scoped.grid({.spacing = gui::Vec2{14, 8}}, [&](gui::Ui& grid) {
+        grid.row([&](gui::Ui& row) {
+          colour_button_cell(row, parts.singer2, "คนที่ 2", "สีของนักร้องคนที่ 2 (เช่น เสียงหญิงในเพลงคู่)");
+          colour_button_cell(row, parts.singer3, "คนที่ 3", "สีของนักร้องคนที่ 3");
+          colour_button_cell(row, parts.harmony, "ท่อนประสาน", "สีของท่อนประสาน (ร้องพร้อมกันหรือเสียงประสาน)");
+        });
       });
-    }); });
+    });
     if (gui::button(c, trf("{}  สีนักร้องเริ่มต้น", reset_glyph),
                     {.tooltip = tr("คืนสีของคนที่ 2 / 3 และท่อนประสานเป็นค่าเริ่มต้น"),
                      .enabled = parts != config::PartColors{}})
@@ -293,20 +311,21 @@ void advanced_card(gui::Ui& ui, App& app) {
   card(ui, [&](gui::Ui& c) {
     setting_row(c, "เลื่อนเวลาเนื้อร้อง", "ค่าบวก = เนื้อร้องช้าลง (แก้เสียงดีเลย์จากลำโพง / Bluetooth)",
                 [&](gui::Ui& row) {
-                  if (icon_button(row, reset_glyph, "กลับเป็น 0", settings.lyric_offset_ms != 0)) settings.lyric_offset_ms = 0;
+                  if (icon_button(row, reset_glyph, "กลับเป็น 0", settings.lyric_offset_ms != 0))
+                    settings.lyric_offset_ms = 0;
                   slider_row(row, settings.lyric_offset_ms, -800, 800,
                              {.suffix = " ms", .parse = typed_number, .width = 200});
                 });
     gui::separator(c);
-    setting_row(c, "ฟอนต์เนื้อร้อง", "ไฟล์ .ttf / .otf / .ttc · ตัวอักษรที่ไม่มีในฟอนต์จะใช้ Noto Sans Thai",
-                [&](gui::Ui& row) {
-                  if (icon_button(row, reset_glyph, "กลับไปใช้ฟอนต์เดิม", settings.lyric_font.has_value()))
-                    settings.lyric_font.reset();
-                  if (gui::button(row, trf("{}  เลือกไฟล์ฟอนต์…", file_glyph), {.enabled = !app.dialogs.is_open()})
-                          .clicked()) {
-                    open_dialog(app, {.kind = DialogKind::lyric_font, .start = settings.lyric_font});
-                  }
-                });
+    setting_row(
+        c, "ฟอนต์เนื้อร้อง", "ไฟล์ .ttf / .otf / .ttc · ตัวอักษรที่ไม่มีในฟอนต์จะใช้ Noto Sans Thai", [&](gui::Ui& row) {
+          if (icon_button(row, reset_glyph, "กลับไปใช้ฟอนต์เดิม", settings.lyric_font.has_value()))
+            settings.lyric_font.reset();
+          if (gui::button(row, trf("{}  เลือกไฟล์ฟอนต์…", file_glyph), {.enabled = !app.dialogs.is_open()})
+                  .clicked()) {
+            open_dialog(app, {.kind = DialogKind::lyric_font, .start = settings.lyric_font});
+          }
+        });
     c.space(4);
     const std::string name = settings.lyric_font ? std::string(path::file_name(*settings.lyric_font))
                                                  : std::string(tr("Trirong Bold ตัวเรียว (ค่าเริ่มต้น)"));

@@ -8,8 +8,9 @@ namespace zov::player::ui::settings {
 
 void card(gui::Ui& ui, gui::Body body) {
   const gui::Color outline = palette().light ? gui::Color::black_alpha(40) : gui::Color::rgba(60, 60, 60, 60);
-  ui.frame({.padding = {16, 16, 14, 14}, .fill = palette().raised, .stroke = {1, outline}, .fill_width = true},
-           body);
+  ui.frame(
+      {.padding = {16, 16, 14, 14}, .fill = palette().raised, .stroke = {1, outline}, .fill_width = true},
+      body);
   ui.space(8);
 }
 
@@ -57,7 +58,8 @@ void setting_row(gui::Ui& ui, std::string_view label, std::string_view descripti
       row.column({.width = width}, [&](gui::Ui& left) {
         gui::label(left, tr(label), {.color = palette().text, .overflow = gui::Overflow::wrap});
         if (!description.empty()) {
-          gui::label(left, tr(description), {.font = 12, .color = palette().dim, .overflow = gui::Overflow::wrap});
+          gui::label(left, tr(description),
+                     {.font = 12, .color = palette().dim, .overflow = gui::Overflow::wrap});
         }
       });
       row.wrapping_row(control);
@@ -76,8 +78,8 @@ bool switch_row(gui::Ui& ui, std::string_view label, std::string_view descriptio
   return flipped;
 }
 
-void fitted_text(const gui::Painter& painter, gui::Vec2 left_center, std::string_view text, float size, float room,
-                 gui::Color color) {
+void fitted_text(const gui::Painter& painter, gui::Vec2 left_center, std::string_view text, float size,
+                 float room, gui::Color color) {
   const float width = painter.layout(text, size).size().x;
   const float fitted = width > room ? std::max(size * room / width, 8.0f) : size;
   painter.clipped(gui::Rect::between(left_center - gui::Vec2{0, 20}, left_center + gui::Vec2{room, 20}))
@@ -118,8 +120,8 @@ gui::Color on_accent() {
 }  // namespace
 
 bool big_button(gui::Ui& ui, std::string_view text, Tone tone, bool enabled, std::string_view hover) {
-  gui::Button look{.font = 14, .min_size = {250, 40}, .tooltip = hover.empty() ? hover : tr(hover),
-                   .enabled = enabled};
+  gui::Button look{
+      .font = 14, .min_size = {250, 40}, .tooltip = hover.empty() ? hover : tr(hover), .enabled = enabled};
   switch (tone) {
     case Tone::accent:
       look.color = on_accent();
@@ -180,14 +182,16 @@ void note_line(gui::Ui& ui, std::string_view text, gui::Color dot) {
     const gui::Rect place = row.take({8, 8});
     row.painter().disc(place.center(), 4, dot);
     gui::label(row, text,
-               {.font = 12, .color = dot == palette().danger ? palette().danger : palette().dim,
+               {.font = 12,
+                .color = dot == palette().danger ? palette().danger : palette().dim,
                 .overflow = gui::Overflow::wrap});
   });
 }
 
 void clipped_text(gui::Ui& ui, std::string_view text) {
-  gui::label(ui, text,
-             {.font = 12, .color = palette().text, .overflow = gui::Overflow::elide, .width = ui.available_width()})
+  gui::label(
+      ui, text,
+      {.font = 12, .color = palette().text, .overflow = gui::Overflow::elide, .width = ui.available_width()})
       .tooltip(text);
 }
 

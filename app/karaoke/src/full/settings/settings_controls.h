@@ -51,8 +51,8 @@ void clipped_text(gui::Ui& ui, std::string_view text);
 void song_count_card(gui::Ui& ui, std::size_t count);
 
 // A line painted smaller when it would not fit in `room`, so that a narrow tile shows the whole of it.
-void fitted_text(const gui::Painter& painter, gui::Vec2 left_center, std::string_view text, float size, float room,
-                 gui::Color color);
+void fitted_text(const gui::Painter& painter, gui::Vec2 left_center, std::string_view text, float size,
+                 float room, gui::Color color);
 
 // The green of a chosen choice, readable on the palette.
 gui::Color chosen_text();

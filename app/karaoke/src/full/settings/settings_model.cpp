@@ -14,8 +14,7 @@ namespace {
 
 constexpr SectionInfo sections[section_count] = {
     {"\uE154", "ตั้งค่าทั่วไป", "สิ่งที่ใช้บ่อยในการร้องทุกวัน"},
-    {"\uE0AD", "คลังเพลง",
-     "โฟลเดอร์ NCN (Song / Lyrics / Cursor) หรือโฟลเดอร์ที่มีไฟล์ .zov รวมกันเป็นรายการเพลงเดียว"},
+    {"\uE0AD", "คลังเพลง", "โฟลเดอร์ NCN (Song / Lyrics / Cursor) หรือโฟลเดอร์ที่มีไฟล์ .zov รวมกันเป็นรายการเพลงเดียว"},
     {"\uE0F1", "เสียงออก", "อุปกรณ์ที่ใช้เล่นเสียง MIDI ความดังรวม และเมโลดี้นำร้อง"},
     {"\uE198", "เนื้อร้อง", "เลือกรูปแบบ ขนาด และสีของเนื้อร้องบนจอ"},
     {"\uE0F6", "พื้นหลัง", "รูปหลังเนื้อร้อง ใช้ทั้งจอหลักและจอที่สอง  ·  Ctrl B ข้ามไปรูปถัดไป"},
@@ -41,7 +40,7 @@ constexpr SearchEntry entries[] = {
     {"ให้คะแนนหลังจบเพลง", general, verbatim("score stars points")},
     {"ต่อเนื่องระหว่างเพลง", general,
      verbatim("gap rest between songs keep key tempo speed lead bars intro skip silence พักระหว่างเพลง ห้องนำ "
-     "ตัดช่วงเงียบ คงคีย์")},
+              "ตัดช่วงเงียบ คงคีย์")},
     {"เสียงดนตรีของโปรแกรม", general, verbatim("built-in sound soundfont")},
     {"ภาษา", general, verbatim("language thai english flag")},
     {"เวลาปิดหน้าต่างค้นหาเพลง", general, verbatim("search timeout close")},
@@ -100,11 +99,8 @@ constexpr ShortcutRow sound[] = {
     {"Ctrl G", "เปิด / ปิดเมโลดี้ร้องนำ"},
 };
 constexpr ShortcutRow lyrics_and_score[] = {
-    {"Ctrl L", "สลับรูปแบบเนื้อร้อง"},
-    {"Ctrl R", "เปิด / ปิดคะแนนการร้อง"},
-    {"Ctrl C", "เปิด / ปิดกล่องคอร์ด"},
-    {"Ctrl B", "รูปพื้นหลังถัดไป (โฟลเดอร์รูป)"},
-    {"ดับเบิลคลิก", "เนื้อร้อง: เต็มจอ"},
+    {"Ctrl L", "สลับรูปแบบเนื้อร้อง"},          {"Ctrl R", "เปิด / ปิดคะแนนการร้อง"}, {"Ctrl C", "เปิด / ปิดกล่องคอร์ด"},
+    {"Ctrl B", "รูปพื้นหลังถัดไป (โฟลเดอร์รูป)"}, {"ดับเบิลคลิก", "เนื้อร้อง: เต็มจอ"},
 };
 constexpr ShortcutRow drums[] = {
     {"F4  F10", "จังหวะกลอง / แพดกลอง", true},
@@ -123,36 +119,33 @@ constexpr ShortcutRow windows[] = {
 };
 
 constexpr ShortcutGroup groups[] = {
-    {"ระหว่างร้อง (ใช้บ่อยที่สุด)", singing},
-    {"ค้นหาเพลง", searching},
-    {"เลื่อนและข้ามในเพลง", moving},
-    {"เสียงและมิกเซอร์", sound},
-    {"เนื้อร้องและคะแนน", lyrics_and_score},
-    {"กลองและจังหวะ", drums},
+    {"ระหว่างร้อง (ใช้บ่อยที่สุด)", singing},    {"ค้นหาเพลง", searching},
+    {"เลื่อนและข้ามในเพลง", moving},         {"เสียงและมิกเซอร์", sound},
+    {"เนื้อร้องและคะแนน", lyrics_and_score}, {"กลองและจังหวะ", drums},
     {"หน้าต่างและโปรแกรม", windows},
 };
 
 constexpr NamedColour colours[] = {
-    {"ขาว", {0xff, 0xff, 0xff}},       {"เทาอ่อน", {0xc0, 0xc0, 0xc0}},    {"เทา", {0x80, 0x80, 0x80}},
-    {"เทาเข้ม", {0x40, 0x40, 0x40}},    {"ดำ", {0x00, 0x00, 0x00}},         {"แดง", {0xff, 0x00, 0x00}},
-    {"แดงเข้ม", {0x80, 0x00, 0x00}},    {"ชมพู", {0xff, 0x7e, 0xb6}},       {"ชมพูเข้ม", {0xff, 0x00, 0xaa}},
-    {"ส้ม", {0xff, 0x80, 0x00}},        {"ส้มทอง", {0xff, 0xb0, 0x3b}},     {"เหลือง", {0xff, 0xff, 0x00}},
-    {"เหลืองทอง", {0xff, 0xd2, 0x3f}},  {"เหลืองอ่อน", {0xff, 0xf2, 0x9a}}, {"เขียวมะนาว", {0x80, 0xff, 0x00}},
-    {"เขียว", {0x00, 0xc8, 0x53}},      {"เขียวอ่อน", {0x69, 0xf0, 0xae}},  {"เขียวเข้ม", {0x00, 0x80, 0x00}},
-    {"ฟ้าอมเขียว", {0x00, 0xff, 0xff}}, {"ฟ้า", {0x4f, 0xc3, 0xf7}},        {"ฟ้าเข้ม", {0x00, 0x80, 0xff}},
-    {"น้ำเงิน", {0x29, 0x79, 0xff}},     {"น้ำเงินเข้ม", {0x00, 0x00, 0x80}}, {"ม่วง", {0x80, 0x00, 0xff}},
+    {"ขาว", {0xff, 0xff, 0xff}},      {"เทาอ่อน", {0xc0, 0xc0, 0xc0}},   {"เทา", {0x80, 0x80, 0x80}},
+    {"เทาเข้ม", {0x40, 0x40, 0x40}},   {"ดำ", {0x00, 0x00, 0x00}},       {"แดง", {0xff, 0x00, 0x00}},
+    {"แดงเข้ม", {0x80, 0x00, 0x00}},   {"ชมพู", {0xff, 0x7e, 0xb6}},      {"ชมพูเข้ม", {0xff, 0x00, 0xaa}},
+    {"ส้ม", {0xff, 0x80, 0x00}},       {"ส้มทอง", {0xff, 0xb0, 0x3b}},    {"เหลือง", {0xff, 0xff, 0x00}},
+    {"เหลืองทอง", {0xff, 0xd2, 0x3f}}, {"เหลืองอ่อน", {0xff, 0xf2, 0x9a}}, {"เขียวมะนาว", {0x80, 0xff, 0x00}},
+    {"เขียว", {0x00, 0xc8, 0x53}},     {"เขียวอ่อน", {0x69, 0xf0, 0xae}},  {"เขียวเข้ม", {0x00, 0x80, 0x00}},
+    {"ฟ้าอมเขียว", {0x00, 0xff, 0xff}}, {"ฟ้า", {0x4f, 0xc3, 0xf7}},       {"ฟ้าเข้ม", {0x00, 0x80, 0xff}},
+    {"น้ำเงิน", {0x29, 0x79, 0xff}},    {"น้ำเงินเข้ม", {0x00, 0x00, 0x80}}, {"ม่วง", {0x80, 0x00, 0xff}},
     {"ม่วงอ่อน", {0xb3, 0x88, 0xff}},   {"ม่วงอมชมพู", {0xe0, 0x40, 0xfb}}, {"น้ำตาล", {0x80, 0x40, 0x00}},
     {"ครีม", {0xff, 0xf5, 0xd6}},
 };
 
 constexpr std::string_view skin_names[] = {
-    "ค่าเริ่มต้น", "โหมดมืด",   "โหมดสว่าง", "ปรับแต่งเอง", "ปีใหม่",  "สงกรานต์",
-    "คริสต์มาส", "วาเลนไทน์", "ลอยกระทง",  "ตรุษจีน",     "ฮาโลวีน",
+    "ค่าเริ่มต้น", "โหมดมืด",   "โหมดสว่าง", "ปรับแต่งเอง", "ปีใหม่",   "สงกรานต์",
+    "คริสต์มาส", "วาเลนไทน์", "ลอยกระทง", "ตรุษจีน",     "ฮาโลวีน",
 };
 
-
 bool has_all(std::string_view haystack, std::span<const std::string_view> words) {
-  return std::ranges::all_of(words, [&](std::string_view word) { return haystack.find(word) != haystack.npos; });
+  return std::ranges::all_of(words,
+                             [&](std::string_view word) { return haystack.find(word) != haystack.npos; });
 }
 
 }  // namespace
@@ -231,7 +224,8 @@ std::optional<double> typed_number(std::string_view text) {
   if (!number.empty() && number.front() == '+') number.remove_prefix(1);
   double value = 0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (error != std::errc{} || end != number.data() + number.size() || !std::isfinite(value)) return std::nullopt;
+  if (error != std::errc{} || end != number.data() + number.size() || !std::isfinite(value))
+    return std::nullopt;
   return value;
 }
 

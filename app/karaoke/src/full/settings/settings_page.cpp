@@ -32,8 +32,9 @@ void nav_row(gui::Ui& ui, const App& app, Section section, std::uint8_t& selecte
   const gui::Rect rect = response.rect.shrink({10, 3});
   const gui::Painter& painter = ui.painter();
   if (chosen || response.hovered()) painter.fill(rect, 0, palette().raised);
-  if (chosen) painter.fill(gui::Rect::between({rect.left(), rect.top() + 9}, {rect.left() + 3, rect.bottom() - 9}), 0,
-                           palette().accent);
+  if (chosen)
+    painter.fill(gui::Rect::between({rect.left(), rect.top() + 9}, {rect.left() + 3, rect.bottom() - 9}), 0,
+                 palette().accent);
   const settings::SectionInfo& info = settings::section_info(section);
   painter.text({rect.left() + 16, rect.center().y}, gui::Anchor::left_center, info.icon, 15,
                chosen ? on_green : palette().dim);
@@ -49,16 +50,18 @@ void nav_column(gui::Ui& ui, const App& app, std::string& search, std::uint8_t& 
   ui.column({.width = nav_width}, [&](gui::Ui& column) {
     column.set_min_height(height);
     const gui::Response search_box = column.frame({.padding = {12, 12, 10, 10}}, [&](gui::Ui& box) {
-      gui::text_field(box, search,
-                      {.id = "settings-search-field", .hint = with_icon(search_glyph, tr("ค้นหาการตั้งค่า")),
-                       .width = 162});
+      gui::text_field(
+          box, search,
+          {.id = "settings-search-field", .hint = with_icon(search_glyph, tr("ค้นหาการตั้งค่า")), .width = 162});
     });
     column.space(12);
     // On a low window the rows scroll, so that the page keeps its height.
-    const float rows_height = std::max(height - search_box.rect.height() - 12 - 2 * column.spacing().y, 84.0f);
+    const float rows_height =
+        std::max(height - search_box.rect.height() - 12 - 2 * column.spacing().y, 84.0f);
     gui::scroll_area(column, "settings-nav", {.max_height = rows_height}, [&](gui::Ui& rows) {
       rows.set_spacing({0, 0});
-      for (const Section listed : settings::listed_sections(app.settings.advanced)) nav_row(rows, app, listed, section);
+      for (const Section listed : settings::listed_sections(app.settings.advanced))
+        nav_row(rows, app, listed, section);
     });
   });
 }

@@ -92,8 +92,8 @@ void main_menu(gui::Ui& menu, App& app) {
 }
 
 std::vector<EntryLook> main_menu_entries() {
-  return {entry::show_lock, entry::add_library, entry::hide_bar, entry::chords,
-          entry::sound,     entry::lyrics,      entry::settings, entry::tour, entry::about};
+  return {entry::show_lock, entry::add_library, entry::hide_bar, entry::chords, entry::sound,
+          entry::lyrics,    entry::settings,    entry::tour,     entry::about};
 }
 
 void second_screen_menu(gui::Ui& menu, App& app) {

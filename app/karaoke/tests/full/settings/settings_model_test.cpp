@@ -75,7 +75,8 @@ TEST(SettingsTexts, NameOnlyTheExactColour) {
 }
 
 TEST(SettingsTexts, WriteValuesAsTheSlidersShowThem) {
-  const std::pair<double, std::string_view> percents[] = {{0.5, "50%"}, {0.125, "12%"}, {0.135, "14%"}, {1.6, "160%"}};
+  const std::pair<double, std::string_view> percents[] = {
+      {0.5, "50%"}, {0.125, "12%"}, {0.135, "14%"}, {1.6, "160%"}};
   for (const auto& [value, text] : percents) EXPECT_EQ(percent_text(value), text) << value;
   EXPECT_EQ(gap_text(0), "ทันที");
   EXPECT_EQ(gap_text(7), "7");
@@ -86,8 +87,10 @@ TEST(SettingsTexts, WriteValuesAsTheSlidersShowThem) {
 
 TEST(SettingsTexts, ReadTypedNumbersInTheUnitShown) {
   const std::pair<std::string_view, std::optional<double>> typed[] = {
-      {"85 %", 85}, {"85%", 85}, {"1e9", 1e9}, {" -12.5 dB", -12.5}, {"+3", 3},
-      {"−", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt}, {"1e999", std::nullopt}, {"..", std::nullopt},
+      {"85 %", 85},          {"85%", 85},        {"1e9", 1e9},
+      {" -12.5 dB", -12.5},  {"+3", 3},          {"−", std::nullopt},
+      {"abc", std::nullopt}, {"", std::nullopt}, {"1e999", std::nullopt},
+      {"..", std::nullopt},
   };
   for (const auto& [text, number] : typed) EXPECT_EQ(typed_number(text), number) << text;
 }
@@ -95,7 +98,8 @@ TEST(SettingsTexts, ReadTypedNumbersInTheUnitShown) {
 TEST(SettingsDevices, FindTheInputOfTheSameCard) {
   const std::vector<std::string> inputs = {"Microphone (Onboard Audio)", "Line (STUDIO MIXER 6)"};
   EXPECT_EQ(same_card_input("Speakers (Studio Mixer 6)", inputs), "Line (STUDIO MIXER 6)");
-  EXPECT_EQ(same_card_input("Onboard", inputs), "Microphone (Onboard Audio)");  // no parentheses: the whole name
+  EXPECT_EQ(same_card_input("Onboard", inputs),
+            "Microphone (Onboard Audio)");  // no parentheses: the whole name
   EXPECT_EQ(same_card_input("Speakers (Elsewhere)", inputs), std::nullopt);
   EXPECT_EQ(same_card_input("Speakers (Studio", {}), std::nullopt);
   EXPECT_EQ(output_name_for_match(std::nullopt, "Speakers (AG06) · 48000 Hz"), "Speakers (AG06)");
@@ -117,15 +121,16 @@ TEST(SettingsDevices, MeterTheLoudestInputFromMinus48To6Dbfs) {
 
 TEST(SettingsGallery, TakesOnlyPicturesNamedJpg) {
   for (const auto* name : {"a.jpg", "b.JPG", "c.Jpg"}) EXPECT_TRUE(is_gallery_picture(name)) << name;
-  for (const auto* name : {"a.jpeg", "a.png", ".jpg", "jpg", "a.jpgx"}) EXPECT_FALSE(is_gallery_picture(name)) << name;
+  for (const auto* name : {"a.jpeg", "a.png", ".jpg", "jpg", "a.jpgx"})
+    EXPECT_FALSE(is_gallery_picture(name)) << name;
   EXPECT_EQ(thumbnail_size(4000, 1000), (Size{320, 80}));
   EXPECT_EQ(thumbnail_size(10, 10), (Size{180, 180}));
   EXPECT_EQ(thumbnail_size(0, 10), (Size{}));
 }
 
 Bytes jpeg(int width, int height) {
-  media::Picture picture{.width = width, .height = height,
-                         .rgba = Bytes(static_cast<std::size_t>(width * height * 4), 200)};
+  media::Picture picture{
+      .width = width, .height = height, .rgba = Bytes(static_cast<std::size_t>(width * height * 4), 200)};
   return media::encode_jpeg(picture, 80).value();
 }
 

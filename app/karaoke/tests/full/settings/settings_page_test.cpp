@@ -89,7 +89,8 @@ TEST_F(SettingsPage, ForgetsEveryBindingOfAControl) {
   const config::Trigger knob{.kind = config::Trigger::Kind::cc, .ch = 0, .num = 7};
   const config::Trigger pad{.kind = config::Trigger::Kind::note, .ch = 9, .num = 36};
   using Kind = config::Action::Kind;
-  player->settings.midi_binds = {{knob, {Kind::master_volume}}, {pad, {Kind::play_pause}}, {knob, {Kind::next}}};
+  player->settings.midi_binds = {
+      {knob, {Kind::master_volume}}, {pad, {Kind::play_pause}}, {knob, {Kind::next}}};
   auto& screen = open();
   screen.click("เสียงออก");
   screen.hover("MIDI ช่อง 10 · โน้ต/แพด 36");
@@ -110,7 +111,7 @@ TEST_F(SettingsPage, ResetsTheSearchTimeOutToFiveSeconds) {
   auto& screen = open();
   screen.click("กลับเป็น 5 วินาที");
   EXPECT_EQ(player->settings.search_timeout_secs, 5U);
-  screen.click("กลับเป็น 5 วินาที");  // now disabled
+  screen.click("กลับเป็น 5 วินาที");   // now disabled
   screen.click("กลับเป็น 15 วินาที");  // the queue's is already 15: disabled too
   EXPECT_EQ(player->settings.queue_timeout_secs, 15U);
 }

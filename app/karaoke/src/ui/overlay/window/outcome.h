@@ -6,6 +6,14 @@
 namespace zov::player::ui {
 
 // `add_folder` opens the settings on the library and asks for a folder there.
-enum class CommandOutcome : std::uint8_t { stay, close, search_page, queue_page, about_page, settings_page, add_folder };
+enum class CommandOutcome : std::uint8_t {
+  stay,
+  close,
+  search_page,
+  queue_page,
+  about_page,
+  settings_page,
+  add_folder
+};
 
 }  // namespace zov::player::ui

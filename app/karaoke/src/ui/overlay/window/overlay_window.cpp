@@ -127,9 +127,7 @@ void follow(App& app, CommandOutcome outcome) {
     case CommandOutcome::queue_page: return turn_overlay_page(app, OverlayPage::queue);
     case CommandOutcome::about_page: return turn_overlay_page(app, OverlayPage::about);
     case CommandOutcome::settings_page: return turn_overlay_page(app, OverlayPage::settings);
-    case CommandOutcome::add_folder:
-      open_settings(app, 1);
-      return ask_for_song_folder(app);
+    case CommandOutcome::add_folder: open_settings(app, 1); return ask_for_song_folder(app);
   }
 }
 
@@ -147,9 +145,8 @@ void run_step(App& app, FunctionRef<CommandOutcome(OverlayState&, ListPage*)> st
 // The list is made anew after the keys, which may have changed it.
 void overlay_window(gui::Context& ctx, App& app, const OverlayPages& pages) {
   run_step(app, [&](OverlayState& state, ListPage* list) { return take_keys(ctx, state, list); });
-  run_step(app, [&](OverlayState& state, ListPage* list) {
-    return show_window(ctx, app, state, list, pages);
-  });
+  run_step(app,
+           [&](OverlayState& state, ListPage* list) { return show_window(ctx, app, state, list, pages); });
 }
 
 }  // namespace zov::player::ui
