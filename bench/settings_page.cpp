@@ -2,10 +2,10 @@
 // "sound" finds, built and turned into triangles, beside the same frame with the page shut. The player keeps
 // each section within 2 ms, and the background's moving themes within 5 ms.
 #include "bench.h"
+#include "screen_frame.h"
 #include "full/settings/settings_ids.h"
 #include "search/overlay.h"
 #include "support/test_screen.h"
-#include "zov_gui/draw_list.h"
 
 namespace zov::bench {
 namespace {
@@ -16,12 +16,7 @@ constexpr int runs = 51;
 constexpr gui::Vec2 window_size{1920, 1080};
 
 double frame_ms(TestScreen& player) {
-  auto& screen = player.screen();
-  return median_ms(runs, [&] {
-    screen.ctx().request_repaint();
-    screen.step();
-    gui::tessellate(screen.output().main.layers, screen.ctx().fonts(), window_size, 1);
-  });
+  return screen_frame_ms(player, window_size, runs);
 }
 
 constexpr const char* section_names[] = {"general", "library",   "audio",      "lyrics", "background",

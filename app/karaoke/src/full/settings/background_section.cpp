@@ -60,11 +60,6 @@ constexpr std::string_view theme_hints[background::theme_count] = {
     "จุดไฟ LED เต้นเป็นคลื่นตามจังหวะ",
 };
 
-std::optional<double> typed_percent(std::string_view text) {
-  const auto typed = typed_number(text);
-  return typed ? std::optional(*typed / 100) : std::nullopt;
-}
-
 float tile_height(float width) {
   return std::round(width * 9 / 16);
 }

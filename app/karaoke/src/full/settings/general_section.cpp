@@ -77,10 +77,7 @@ void sound_basics_card(gui::Ui& ui, App& app) {
     setting_row(c, "ความดังเพลง", "ระดับเสียงดนตรีทั้งหมด (เหมือนแถบ VOL ด้านล่าง)", [&](gui::Ui& row) {
       double volume = synth.mixer.volume;
       const gui::Number number{.format = [](double value) { return fmt::format("{:.0f}", value * 100); },
-                               .parse = [](std::string_view text) -> std::optional<double> {
-                                 const auto typed = typed_number(text);
-                                 return typed ? std::optional(*typed / 100) : std::nullopt;
-                               }};
+                               .parse = typed_percent};
       if (slider_row(row, volume, 0, 1, number).changed()) {
         set_master_volume(synth, static_cast<float>(std::clamp(volume, 0.0, 1.0)));
       }
@@ -223,10 +220,7 @@ void score_crowd_card(gui::Ui& ui, App& app) {
     setting_row(c, "ความดังเสียงคนดู", "เลื่อนไปทางขวา = คนดูเชียร์ดังขึ้น", [&](gui::Ui& row) {
       slider_row(row, settings.crowd_level, 0, 1,
                  {.format = [](double value) { return percent_text(value); },
-                  .parse = [](std::string_view text) -> std::optional<double> {
-                    const auto typed = typed_number(text);
-                    return typed ? std::optional(*typed / 100) : std::nullopt;
-                  },
+                  .parse = typed_percent,
                   .width = 200});
       if (gui::button(row, tr("ลองฟัง 5 ดาว"), {.tooltip = tr("ฟังเสียงคนดูตอนได้ 5 ดาว (เชียร์ดังที่สุด)")}).clicked())
         crowd_cheer(app, 5);

@@ -106,11 +106,6 @@ void lyric_layout_picker(gui::Ui& ui, config::LyricMode& current) {
   });
 }
 
-std::optional<double> typed_percent(std::string_view text) {
-  const auto typed = typed_number(text);
-  return typed ? std::optional(*typed / 100) : std::nullopt;
-}
-
 const gui::Number percent_slider{
     .format = [](double value) { return percent_text(value); }, .parse = typed_percent, .width = 200};
 

@@ -229,6 +229,11 @@ std::optional<double> typed_number(std::string_view text) {
   return value;
 }
 
+std::optional<double> typed_percent(std::string_view text) {
+  const auto typed = typed_number(text);
+  return typed ? std::optional(*typed / 100) : std::nullopt;
+}
+
 std::optional<std::string> same_card_input(std::string_view output, std::span<const std::string> inputs) {
   std::string_view card = output;
   if (const auto open = output.find('('); open != output.npos) {

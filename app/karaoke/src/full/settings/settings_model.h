@@ -84,6 +84,8 @@ std::string gap_text(std::uint32_t seconds);
 std::string timeout_text(std::uint32_t seconds);
 // A number typed into a slider's box, in the unit shown: "85 %" is 85. Nothing that is not one number.
 std::optional<double> typed_number(std::string_view text);
+// The same for a fraction shown as a percentage: "85 %" is 0.85.
+std::optional<double> typed_percent(std::string_view text);
 
 // The input device on the same card as the output: the text in the output's parentheses, or the whole
 // name, found in an input's name regardless of case.
