@@ -3,9 +3,9 @@
 // The player keeps each window within 1 ms.
 #include "flow/feel_windows.h"
 #include "bench.h"
-#include "screen_frame.h"
 #include "flow/now_playing.h"
 #include "flow/start_song.h"
+#include "screen_frame.h"
 #include "support/test_screen.h"
 #include "zov_fixtures/songs.h"
 

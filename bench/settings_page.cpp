@@ -2,8 +2,9 @@
 // "sound" finds, built and turned into triangles, beside the same frame with the page shut. The player keeps
 // each section within 2 ms, and the background's moving themes within 5 ms.
 #include "bench.h"
-#include "screen_frame.h"
+#include "config/settings.h"
 #include "full/settings/settings_ids.h"
+#include "screen_frame.h"
 #include "search/overlay.h"
 #include "support/test_screen.h"
 
@@ -23,7 +24,8 @@ constexpr const char* section_names[] = {"general", "library",   "audio",      "
                                          "display", "shortcuts", "data_files", "reset"};
 
 Result<Figures> measure_settings(Arguments) {
-  TestScreen player({}, window_size);
+  // On a plain backdrop, so that what is timed is the page.
+  TestScreen player({.settings = [](config::Settings& settings) { settings.background = {}; }}, window_size);
   for (int song = 0; song < 40; ++song) player.write_song(fmt::format("S{}", song));
   player.scan_songs();
   player.screen().settle();

@@ -218,10 +218,9 @@ void score_crowd_card(gui::Ui& ui, App& app) {
     if (!settings.crowd_fx) return;
     gui::separator(c);
     setting_row(c, "ความดังเสียงคนดู", "เลื่อนไปทางขวา = คนดูเชียร์ดังขึ้น", [&](gui::Ui& row) {
-      slider_row(row, settings.crowd_level, 0, 1,
-                 {.format = [](double value) { return percent_text(value); },
-                  .parse = typed_percent,
-                  .width = 200});
+      slider_row(
+          row, settings.crowd_level, 0, 1,
+          {.format = [](double value) { return percent_text(value); }, .parse = typed_percent, .width = 200});
       if (gui::button(row, tr("ลองฟัง 5 ดาว"), {.tooltip = tr("ฟังเสียงคนดูตอนได้ 5 ดาว (เชียร์ดังที่สุด)")}).clicked())
         crowd_cheer(app, 5);
       if (gui::button(row, tr("ลองฟัง 3 ดาว"), {.tooltip = tr("ฟังเสียงคนดูตอนได้ 3 ดาว (ปรบมืออบอุ่น)")}).clicked())
