@@ -1,8 +1,10 @@
 // `feel-windows`: a frame of the singer-parts window over a song of 2,000 lines, and of the sections window
 // over a song of 500 sections, built and turned into triangles, beside the same frame with the window shut.
-// The player keeps each window within 1 ms.
+// The player keeps each window within 1 ms. The backdrop is still: the built-in moving one paints a new
+// picture every other frame, which would sway the median of either figure by more than a window costs.
 #include "flow/feel_windows.h"
 #include "bench.h"
+#include "config/settings.h"
 #include "flow/now_playing.h"
 #include "flow/start_song.h"
 #include "screen_frame.h"
@@ -14,7 +16,7 @@ namespace {
 
 using namespace player;
 
-constexpr int runs = 101;
+constexpr int runs = 1501;
 constexpr gui::Vec2 window_size{1280, 780};
 
 double frame_ms(TestScreen& player) {
@@ -28,7 +30,7 @@ struct Timed {
 
 Result<Timed> time_window(const fixtures::SongSketch& sketch, const song::Sections& sections,
                           bool FeelWindows::*open) {
-  TestScreen player({}, window_size);
+  TestScreen player({.settings = [](config::Settings& settings) { settings.background = {}; }}, window_size);
   auto doc = fixtures::song_doc(sketch);
   doc.sections = sections;
   const auto song = player.write_song(sketch.id);

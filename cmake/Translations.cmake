@@ -2,7 +2,8 @@
 #
 # A library of the translations in <folder>/*.tsv, whose "texts.h" declares `i18n::program_texts()`, and the
 # test <name>_check, which fails when a text in the sources has no row or a row is faulty.
-# A row is Thai, English and Lao between tabs; "\n" is a line break, and "# " opens a comment line.
+# A row is Thai, English and Lao between tabs, and for a text's second meaning the name of that meaning;
+# "\n" is a line break, and "# " opens a comment line.
 
 if(CMAKE_SCRIPT_MODE_FILE)
   file(GLOB tables ${TABLES}/*.tsv)

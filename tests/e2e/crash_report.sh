@@ -40,7 +40,7 @@ case $report in *"$HOME"*) fail "the report names the home folder: $report" ;; e
 user=$(id -un)
 case $report in *"$user"*) [ ${#user} -lt 3 ] || fail "the report names the user: $report" ;; esac
 close_window 'ZOVELTA KARAOKE'
-wait $! || fail "the player ended with code $?"
+ended $! "the player"
 [ ! -e "$data/running.txt" ] || fail "a closed player left its marker"
 
 # A clean end is told nothing.
@@ -50,4 +50,4 @@ await window_of 'ZOVELTA KARAOKE'
 sleep 2
 expect "reports after a clean end" "$(reports)" 1
 close_window 'ZOVELTA KARAOKE'
-wait $! || fail "the player ended with code $?"
+ended $! "the player"

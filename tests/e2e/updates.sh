@@ -56,13 +56,13 @@ start_player() {
   await window_of 'ZOVELTA KARAOKE'
 }
 
-# The main menu's last but two entry opens the About page; its card's only green is "ติดตั้งเลย".
+# The main menu's entry above the languages opens the About page; its card's only green is "ติดตั้งเลย".
 install_from_about_page() {
   local window
   window=$(window_of 'ZOVELTA KARAOKE')
   xdotool mousemove --sync 640 300 click 3
   sleep 1
-  click_at 700 672
+  click_at 700 701
   sleep 1
   click_colour "$window" 330 200 610 260 "46 213 115" 20
 }
@@ -74,7 +74,7 @@ start_player
 sleep 12
 [ -z "$(ls -A "$downloads" 2>/dev/null)" ] || fail "a release whose manifest was changed was fetched"
 close_window 'ZOVELTA KARAOKE'
-wait "$player_pid" || fail "the player ended with code $?"
+ended "$player_pid" "the player"
 
 # A signed release: fetched by itself, checked, and started once the player has closed.
 publish latest.json 7.1.0 Setup.exe
@@ -82,7 +82,7 @@ start_player
 await cmp -s site/Setup.exe "$downloads/Setup.exe"
 [ "$(stat -c %a "$downloads")" = 700 ] || fail "the update folder is open to others"
 install_from_about_page
-wait "$player_pid" || fail "the player ended with code $?"
+ended "$player_pid" "the player"
 await test -e installed
 
 # A player that came back by itself is not ours to wait for, but its window is.
@@ -117,7 +117,7 @@ start_player
 await test -d "$downloads/stage_2"
 first=$player_pid
 install_from_about_page
-wait "$first" || fail "the player ended with code $?"
+ended "$first" "the player"
 close_restarted
 expect "the file in the way" "$(cat program/soundfonts/new)" "in the way"
 expect "the kept file" "$(cat program/notes.txt)" "old notes"
@@ -131,7 +131,7 @@ start_player
 await test -d "$downloads/stage_2"
 first=$player_pid
 install_from_about_page
-wait "$first" || fail "the player ended with code $?"
+ended "$first" "the player"
 await test -e program/patch.level
 expect "the patch level" "$(cat program/patch.level)" 7.0.0-p2
 expect "the new file" "$(sha256sum <program/soundfonts/new/bank.txt)" "$(sha256sum <bank.txt)"
@@ -165,9 +165,9 @@ case $report in
 esac
 case $report in *"$HOME"*) fail "the report names the home folder: $report" ;; esac
 close_window 'ZOVELTA KARAOKE'
-wait "$player_pid" || fail "the player ended with code $?"
+ended "$player_pid" "the player"
 start_player
 sleep 3
 close_window 'ZOVELTA KARAOKE'
-wait "$player_pid" || fail "the player ended with code $?"
+ended "$player_pid" "the player"
 expect "closed reports after a clean end" "$(closed_reports | wc -l)" 1

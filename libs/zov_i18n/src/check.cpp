@@ -44,7 +44,8 @@ class LiteralScanner {
         const bool counted = callee == "trn";
         const bool wanted =
             callee == "tr" || callee == "trf" || counted || (has_thai(text) && callee != "verbatim");
-        if (wanted) texts.push_back({std::move(text), line, counted});
+        std::string meaning = callee == "tr" ? meaning_after() : std::string();
+        if (wanted) texts.push_back({std::move(text), line, counted, std::move(meaning)});
       } else {
         skip_token();
       }
@@ -112,6 +113,14 @@ class LiteralScanner {
     return text;
   }
 
+  // `tr("ปิด", "off")`: the literal that follows a comma.
+  std::string meaning_after() {
+    if (!rest_.starts_with(',')) return {};
+    rest_.remove_prefix(1);
+    skip_blanks();
+    return rest_.starts_with('"') ? joined_literals() : std::string();
+  }
+
   std::string joined_literals() {
     std::string text;
     for (; rest_.starts_with('"'); skip_blanks()) text += take_quoted();
@@ -143,7 +152,8 @@ std::vector<std::string> table_faults(const Table& table) {
     require(!has_forms(row) || (split(row.english, form_separator).size() <= 2 &&
                                 split(row.lao, form_separator).size() <= 2),
             "a translation has more than two forms");
-    require(table.find(row.thai)->english == row.english, "another row translates this differently");
+    require(table.find(row.thai, row.meaning)->english == row.english,
+            "another row translates this differently");
   }
   return faults;
 }

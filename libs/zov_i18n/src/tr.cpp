@@ -16,10 +16,21 @@ std::atomic<Language> language_in_use = Language::thai;
 
 Table::Table(std::span<const Row> rows) : rows_(rows) {
   by_text_.reserve(rows.size());
-  for (const Row& row : rows) by_text_[row.thai] = &row;
+  for (const Row& row : rows) {
+    if (row.meaning.empty()) {
+      by_text_[row.thai] = &row;
+    } else {
+      with_meaning_.push_back(&row);
+    }
+  }
 }
 
-const Row* Table::find(std::string_view thai) const {
+const Row* Table::find(std::string_view thai, std::string_view meaning) const {
+  if (!meaning.empty()) {
+    const auto found = std::ranges::find_if(
+        with_meaning_, [&](const Row* row) { return row->thai == thai && row->meaning == meaning; });
+    return found == with_meaning_.end() ? nullptr : *found;
+  }
   const auto found = by_text_.find(thai);
   return found == by_text_.end() ? nullptr : found->second;
 }
@@ -52,10 +63,14 @@ std::string fill(std::string_view pattern, std::initializer_list<std::string> ar
 }  // namespace zov::i18n
 
 std::string_view zov::tr(std::string_view thai) {
+  return tr(thai, {});
+}
+
+std::string_view zov::tr(std::string_view thai, std::string_view meaning) {
   using i18n::Language;
   const Language language = i18n::language_in_use;
   if (language != Language::english && language != Language::lao) return thai;
-  const i18n::Row* const row = i18n::table_in_use.load()->find(thai);
+  const i18n::Row* const row = i18n::table_in_use.load()->find(thai, meaning);
   if (!row) return thai;
   return language == Language::english ? row->english : row->lao;
 }

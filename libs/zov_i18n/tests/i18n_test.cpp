@@ -26,6 +26,21 @@ TEST(Tr, FollowsTheLanguageAndLeavesUnknownTextsAlone) {
   EXPECT_EQ(tr("ภาษา"), "ภาษา");
 }
 
+TEST(Tr, GivesEachMeaningOfATextItsOwnRow) {
+  static constexpr Row rows[] = {{"ปิด", "Close", "ປິດ"}, {"ปิด", "Off", "ປິດຢູ່", "off"}};
+  static const Table table(rows);
+  EXPECT_THAT(table_faults(table), testing::IsEmpty());
+
+  use(table, Language::english);
+  EXPECT_EQ(tr("ปิด"), "Close");
+  EXPECT_EQ(tr("ปิด", "off"), "Off");
+  EXPECT_EQ(tr("ปิด", "shut"), "ปิด");  // a meaning without a row is not taken for another
+  use(table, Language::lao);
+  EXPECT_EQ(tr("ปิด", "off"), "ປິດຢູ່");
+  use(table, Language::thai);
+  EXPECT_EQ(tr("ปิด", "off"), "ปิด");
+}
+
 TEST(Tr, CountsInTheFormOfTheLanguage) {
   static constexpr Row rows[] = {{"{} ไฟล์", "{} file|{} files", "{} ໄຟລ໌"}, {"{} เพลง", "{} songs", "{} ເພງ"}};
   static const Table table(rows);
@@ -85,11 +100,14 @@ int n = 1'000; char c = '"'; /* "ก" */
 open("file"); attr("name"); auto tag = verbatim("ญ"); notify(app, "หนึ่ง\n"  // why
   "\"สอง\"");
 trf("SoundFont: {}", name);
-Row rows[] = {{1, "สาม"}}; trn("{} files", n);)source";
-  for (const auto& [text, line, counted] : texts_to_translate(source)) {
-    found.push_back(fmt::format("{} {}{}", line, text, counted ? " (counted)" : ""));
+Row rows[] = {{1, "สาม"}}; trn("{} files", n);
+tr("ปิด", "off"); f(tr("สี่"), "ห้า");)source";
+  for (const auto& [text, line, counted, meaning] : texts_to_translate(source)) {
+    found.push_back(fmt::format("{} {}{}{}", line, text, counted ? " (counted)" : "",
+                                meaning.empty() ? "" : " as " + meaning));
   }
-  EXPECT_THAT(found, ElementsAre("3 หนึ่ง\n\"สอง\"", "5 SoundFont: {}", "6 สาม", "6 {} files (counted)"));
+  EXPECT_THAT(found, ElementsAre("3 หนึ่ง\n\"สอง\"", "5 SoundFont: {}", "6 สาม", "6 {} files (counted)",
+                                 "7 ปิด as off", "7 สี่", "7 ห้า"));
 }
 
 }  // namespace

@@ -16,11 +16,13 @@ int main(int argc, char** argv) {
     if (!is_folder(folder)) faults.push_back(fmt::format("{} is not a folder", folder));
     for (const auto& file : walk_files(folder)) {
       if (!path::has_extension(file, "cpp") && !path::has_extension(file, "h")) continue;
-      for (const auto& [text, line, counted] : i18n::texts_to_translate(read_text_file(file).value())) {
-        const i18n::Row* const row = table.find(text);
+      for (const auto& [text, line, counted, meaning] :
+           i18n::texts_to_translate(read_text_file(file).value())) {
+        const i18n::Row* const row = table.find(text, meaning);
         const auto shown = replace_all(text, "\n", "\\n");
         if (!row) {
-          faults.push_back(fmt::format("{}:{}: no row for \"{}\"", file, line, shown));
+          const auto as = meaning.empty() ? std::string() : fmt::format(" meaning \"{}\"", meaning);
+          faults.push_back(fmt::format("{}:{}: no row for \"{}\"{}", file, line, shown, as));
         } else if (!counted && i18n::has_forms(*row)) {
           faults.push_back(fmt::format("{}:{}: \"{}\" has two forms and needs trn", file, line, shown));
         }

@@ -8,6 +8,7 @@
 #include "app/shell.h"
 #include "config/settings.h"
 #include "library/library.h"
+#include "mix/mixer_window.h"
 #include "synth/synth_control.h"
 #include "synth/transport.h"
 #include "zov_synth/engine/engine_live.h"
@@ -73,14 +74,14 @@ std::string slow_report(const App& app, const Window& window) {
       "แยกส่วน (ms ต่อภาพ): {}\n"
       "เสียง: โหลดสูงสุด {:.0f}% · ส่งไม่ทัน {} ครั้ง · โน้ตพร้อมกัน {}\n"
       "ตั้งค่า: การใช้ CPU {} · สเปคต่ำ {} · {} · ขนาดเนื้อร้อง {:.2f} · คอร์ดเหนือเนื้อร้อง {} · กล่องคอร์ด {} · "
-      "ตัวอักษรเมนูใหญ่ {} · เพลงในคลัง {}",
+      "มิกเซอร์เปิด {} · ตัวอักษรเมนูใหญ่ {} · เพลงในคลัง {}",
       kind, window.fps, window.rates.target, window.average_ms, watch.longest_ms, slow_frame_ms,
       watch.slow_frames, window.seconds, buckets, watch.highest_load * 100, window.underruns,
       app.synth.live.voices.load(), static_cast<int>(settings.cpu_mode), yes_no(settings.lowspec),
       border_text(settings), settings.lyric_scale,
       yes_no(settings.chords_over_lyrics && !settings.chords_hidden),
-      yes_no(settings.show_chords && !settings.chords_hidden), yes_no(settings.ui_large),
-      app.library.db().songs().size());
+      yes_no(settings.show_chords && !settings.chords_hidden), yes_no(app.mixer_window.open),
+      yes_no(settings.ui_large), app.library.db().songs().size());
 }
 
 Window close_window(App& app, double now) {

@@ -3,6 +3,7 @@
 #include "app/shell.h"
 #include "full/about/about_page.h"
 #include "full/bar/bar_panel.h"
+#include "full/effects/fx_editor.h"
 #include "full/full_edition.h"
 #include "full/partswin/parts_window.h"
 #include "full/remote/remote_window.h"
@@ -21,7 +22,9 @@ namespace zov::player {
 
 // The tour, while it shows, takes every key.
 bool FullEdition::take_keys(App& app, gui::Context& ctx) {
-  return ui::tour::handle_keys(app, ctx);
+  if (ui::tour::handle_keys(app, ctx)) return true;
+  ui::effects::take_escape(ctx, app);
+  return false;
 }
 
 void FullEdition::layout(App& app, gui::Ui& root) {
@@ -43,6 +46,7 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::human_window(ctx, app);
   ui::sections_window(ctx, app);
   ui::parts_window(ctx, app);
+  ui::effects::fx_editor_window(ctx, app);
   ui::overlay_window(ctx, app,
                      {.about = [&](gui::Ui& page) { ui::about_page(page, app); },
                       .settings = [&](gui::Ui& page, std::uint8_t& section,

@@ -56,6 +56,7 @@ TEST_F(FrameWatchTest, TenSlowFramesMakeTheScreenSlowAndTheReportComesOnce) {
       HasSubstr("\nแยกส่วน (ms ต่อภาพ): logic 0.0, backdrop 0.0, bar 0.0, mixer 0.0, stage 0.0, other "));
   EXPECT_THAT(reports[0],
               HasSubstr("\nตั้งค่า: การใช้ CPU 0 · สเปคต่ำ false · ขอบเนื้อร้องแบบเดิม 1.0 · ขนาดเนื้อร้อง 1.00"));
+  EXPECT_THAT(reports[0], HasSubstr(" · มิกเซอร์เปิด false · ตัวอักษรเมนูใหญ่ false · เพลงในคลัง "));
   EXPECT_EQ(std::ranges::count(reports[0], '\n'), 4);
 
   play(60, 10, 90);

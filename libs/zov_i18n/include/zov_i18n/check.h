@@ -19,6 +19,7 @@ struct SourceText {
   std::string text;
   int line = 0;
   bool counted = false;  // passed to `trn`, which alone picks one of a translation's forms
+  std::string meaning;   // the second literal of a call of `tr`, when it has one
 };
 
 // The string literals of a C++ source that need a row: those passed to `tr`, `trf` or `trn`, and all others

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace zov::i18n {
 
@@ -17,6 +18,9 @@ struct Row {
   std::string_view thai;
   std::string_view english;
   std::string_view lao;
+  // A text that means two things, as "ปิด" (close, and off), has a row for each meaning, named here in a
+  // word or two of English; the row without a name gives the text's usual meaning.
+  std::string_view meaning = {};
 };
 
 class Table {
@@ -25,11 +29,12 @@ class Table {
   explicit Table(std::span<const Row> rows);
 
   std::span<const Row> rows() const { return rows_; }
-  const Row* find(std::string_view thai) const;
+  const Row* find(std::string_view thai, std::string_view meaning = {}) const;
 
  private:
   std::span<const Row> rows_;
   std::unordered_map<std::string_view, const Row*> by_text_;
+  std::vector<const Row*> with_meaning_;  // few
 };
 
 // Decides what `tr` answers from now on. The table must last as long as it is in use.

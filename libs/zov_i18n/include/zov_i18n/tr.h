@@ -13,6 +13,8 @@ namespace zov {
 
 // The text in the language in use, or the argument itself when it has no row. Never allocates.
 std::string_view tr(std::string_view thai);
+// The text in one of its meanings (see `i18n::Row`), or the text itself when that meaning has no row.
+std::string_view tr(std::string_view thai, std::string_view meaning);
 
 // Marks Thai text that is data, or is shown as it stands in every language, and so needs no row.
 constexpr std::string_view verbatim(std::string_view text) {

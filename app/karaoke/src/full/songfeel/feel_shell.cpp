@@ -1,9 +1,14 @@
 #include "full/songfeel/feel_shell.h"
 
 #include "ui/kit.h"
+#include "ui/stage/stage.h"
 #include "ui/widgets/lent_rows.h"
 
 namespace zov::player::ui {
+
+float below_live_box() {
+  return live_box_bottom() + 12;
+}
 
 void feel_window(gui::Context& ctx, gui::Id id, bool& open, const FeelWindow& window, gui::Body body) {
   if (!open) return;
@@ -23,8 +28,10 @@ void feel_window(gui::Context& ctx, gui::Id id, bool& open, const FeelWindow& wi
               });
 }
 
-bool choice_button(gui::Ui& ui, bool lit, std::string_view label, std::string_view tooltip, float font) {
-  return chip(ui, tr(label), lit, {.font = font, .min_size = {0, 28}, .tooltip = tr(tooltip)}).clicked();
+bool choice_button(gui::Ui& ui, bool lit, std::string_view label, std::string_view tooltip, float font,
+                   std::string_view meaning) {
+  return chip(ui, tr(label, meaning), lit, {.font = font, .min_size = {0, 28}, .tooltip = tr(tooltip)})
+      .clicked();
 }
 
 void hint_text(gui::Ui& ui, std::string_view text) {

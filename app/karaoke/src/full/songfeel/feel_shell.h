@@ -15,11 +15,16 @@ struct FeelWindow {
   float min_width = 0;  // of the content
 };
 
+// The top of a window that opens at the screen's right, clear of the key, tempo and volume box.
+float below_live_box();
+
 // Draws nothing while `open` is false; the header's close button clears it.
 void feel_window(gui::Context& ctx, gui::Id id, bool& open, const FeelWindow& window, gui::Body body);
 
-// Lit green while `lit`, as every switched-on control is. The texts are translated here.
-bool choice_button(gui::Ui& ui, bool lit, std::string_view label, std::string_view tooltip, float font = 13);
+// Lit green while `lit`, as every switched-on control is. The texts are translated here, the label in its
+// `meaning` when it has two.
+bool choice_button(gui::Ui& ui, bool lit, std::string_view label, std::string_view tooltip, float font = 13,
+                   std::string_view meaning = {});
 // Translated, wrapped and dim.
 void hint_text(gui::Ui& ui, std::string_view text);
 

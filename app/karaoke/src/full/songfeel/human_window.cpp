@@ -17,10 +17,11 @@ struct Preset {
   std::string_view label;
   HumanPercents values;
   std::string_view tooltip;
+  std::string_view meaning = {};  // of a label that means two things
 };
 
 constexpr Preset quick_settings[] = {
-    {"ปิด", {0, 0, 0, 0, 0, 0, 0}, "ปิด: ทุกเครื่องเล่นตรงตามไฟล์เพลงทุกอย่าง · ใช้เมื่ออยากฟังเสียงดิบของไฟล์"},
+    {"ปิด", {0, 0, 0, 0, 0, 0, 0}, "ปิด: ทุกเครื่องเล่นตรงตามไฟล์เพลงทุกอย่าง · ใช้เมื่ออยากฟังเสียงดิบของไฟล์", "off"},
     {"พอดี",
      {60, 50, 50, 50, 40, 40, 30},
      "ค่าแนะนำ: เหลื่อมและรูดพอฟังออกว่าเป็นคนเล่น แต่ยังเข้ากับกลอง เปิดทุกกลุ่มเครื่อง · ใช้กับเพลงทั่วไป"},
@@ -118,7 +119,7 @@ void preset_row(gui::Ui& ui, std::span<const Preset> presets, App& app) {
   const HumanPercents now = human_percents(app.settings);
   ui.wrapping_row([&](gui::Ui& row) {
     for (const Preset& preset : presets) {
-      if (choice_button(row, now == preset.values, preset.label, preset.tooltip)) {
+      if (choice_button(row, now == preset.values, preset.label, preset.tooltip, 13, preset.meaning)) {
         set_human_percents(app.settings, preset.values);
         set_human_feel(app.synth, human_amounts(app.settings));
       }
@@ -179,7 +180,10 @@ void set_human_percents(config::Settings& settings, const HumanPercents& percent
 void human_window(gui::Context& ctx, App& app) {
   const float most_height = std::max(ctx.screen().height() - 144, 200.0f);
   feel_window(ctx, "human-window", app.feel.human,
-              {.title = tr("เล่นเหมือนคนจริง"), .offset = {-420, 120}, .size = {380, 420}, .min_width = 350},
+              {.title = tr("เล่นเหมือนคนจริง"),
+               .offset = {-420, below_live_box()},
+               .size = {380, 420},
+               .min_width = 350},
               [&](gui::Ui& ui) {
                 gui::scroll_area(ui, "human-scroll", {.max_height = most_height},
                                  [&](gui::Ui& scroll) { human_content(scroll, app); });

@@ -114,6 +114,11 @@ bool is_room_needed(const App& app) {
 
 }  // namespace
 
+float live_box_bottom() {
+  constexpr int most_rows = 3;  // key, tempo and volume, in advanced mode
+  return from_window_corner.y + padding.top + padding.bottom + most_rows * row_height;
+}
+
 void live_box(gui::Context& ctx, App& app) {
   if (!app.playing.current || is_room_needed(app)) return;
   const gui::Area place{

@@ -21,6 +21,8 @@ void karaoke_screen(gui::Ui& ui, App& app, bool second_screen = false);
 gui::Rect title_line_room(gui::Rect stage);
 // Floats at the main window's right top while a song is current and no panel needs the room.
 void live_box(gui::Context& ctx, App& app);
+// How far below the window's top that box reaches with all its rows, for windows that open beside it.
+float live_box_bottom();
 // Once a frame, before anything is drawn. It leaves the keys to an open overlay or a text field.
 void handle_keys(App& app, gui::Context& ctx);
 

@@ -27,8 +27,29 @@ void remote_address_row(gui::Ui& ui, std::string_view address) {
   });
 }
 
+bool perform_banner_row(gui::Ui& ui) {
+  bool unlock = false;
+  ui.row({.width = ui.available_width()}, [&](gui::Ui& row) {
+    gui::label(row, with_icon(icon::lock, tr("โหมดแสดง — ปุ่มอันตรายถูกล็อก")), {.color = on_green});
+    unlock = gui::button(row, tr("ปลดล็อก"),
+                         {.color = palette().text,
+                          .fill = palette().raised,
+                          .stroke = gui::Stroke{1, palette().line},
+                          .tooltip = tr("ปิดโหมดแสดง ปุ่มทั้งหมดใช้ได้ตามปกติ (ปิดได้จากปุ่มกุญแจที่แถบล่างด้วย)")})
+                 .clicked();
+  });
+  return unlock;
+}
+
+gui::Scrolled setlist_scroll(gui::Ui& ui, gui::Body body) {
+  constexpr float room_below = 90;
+  constexpr float least_height = 300;
+  const float height = std::max(ui.available_height() - room_below, least_height);
+  return gui::scroll_area(ui, "setlist-scroll", {.max_height = height}, body);
+}
+
 std::string strobe_text(float rate) {
-  if (!(rate >= 0.1f)) return std::string(tr("ปิด"));
+  if (!(rate >= 0.1f)) return std::string(tr("ปิด", "off"));
   return fmt::format("{} /s", std::lround(rate));
 }
 

@@ -8,6 +8,7 @@
 
 #include "config/lights.h"
 #include "config/planner.h"
+#include "zov_gui/containers.h"
 #include "zov_gui/ui.h"
 
 namespace zov::player::ui {
@@ -22,7 +23,13 @@ void remote_badge_hover(gui::Ui& ui);
 // The address to type into the phone, and a button that copies it.
 void remote_address_row(gui::Ui& ui, std::string_view address);
 
-// "ปิด" below 0.1 flashes a second, else the whole rate and " /s".
+// The perform banner's row, across all the width there is: show mode is on, and a button that ends it. True
+// when that button was clicked; the banner ends show mode.
+bool perform_banner_row(gui::Ui& ui);
+// The set list's body, in a scroll area that leaves 90 points below it, but is never held under 300.
+gui::Scrolled setlist_scroll(gui::Ui& ui, gui::Body body);
+
+// "ปิด" (off) below 0.1 flashes a second, else the whole rate and " /s".
 std::string strobe_text(float rate);
 // The entries of the light-kind drop-down. Choosing one sets `changed`.
 void light_kind_menu(gui::Ui& ui, lights::FixtureKind& kind, bool& changed);

@@ -31,6 +31,16 @@ TEST(HumanWindow, APresetLightsAndRetimesAtOnce) {
   EXPECT_THAT(player->synth.transport.human, testing::Each(0.0f));
 }
 
+TEST(HumanWindow, ItsOffPresetReadsOffInEnglish) {
+  TestScreen player(
+      {.settings = [](config::Settings& settings) { settings.language = config::Lang::english; }});
+  player->feel.human = true;
+  player.screen().settle();
+  EXPECT_FALSE(player.screen().shows("Close"));
+  player.screen().click("Off");
+  EXPECT_EQ(ui::human_percents(player->settings), ui::HumanPercents{});
+}
+
 TEST(HumanWindow, ADragRetimesOnceWhenReleased) {
   TestScreen player;
   auto& screen = player.screen();
@@ -94,6 +104,20 @@ TEST_F(SectionsWindow, TellsOfASongWithoutSections) {
   start({});
   EXPECT_TRUE(player.screen().shows("เพลงนี้ไม่มีข้อมูลท่อน"));
   EXPECT_FALSE(player.screen().shows("ที่มาของท่อน:"));
+}
+
+TEST_F(SectionsWindow, OpensBesideTheKeyTempoAndVolumeBoxNotOverIt) {
+  player->settings.advanced = true;  // the box's three rows
+  player->feel.human = true;
+  start({});
+  auto& ctx = player.screen().ctx();
+  const auto box = ctx.area_rect(gui::Id("livebox"));
+  ASSERT_TRUE(box);
+  for (const gui::Id window : {gui::Id("sections-window"), gui::Id("human-window")}) {
+    const auto shown = ctx.area_rect(window);
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(shown->intersects(*box));
+  }
 }
 
 struct PartsWindow : testing::Test {

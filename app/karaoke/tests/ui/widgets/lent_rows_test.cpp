@@ -5,7 +5,9 @@
 #include "config/language.h"
 #include "i18n/language.h"
 #include "ui/widgets/thin_slider.h"
+#include "zov_gui/gui.h"
 #include "zov_gui/harness.h"
+#include "zov_i18n/tr.h"
 
 namespace zov::player::ui {
 namespace {
@@ -74,6 +76,11 @@ TEST(LentRows, TheStrobeReadsOffOrItsRate) {
                                    {12.5f, "13 /s"}}) {
     EXPECT_EQ(strobe_text(rate), text) << rate;
   }
+  // "ปิด" also closes windows; the strobe's is the other meaning.
+  use_language(config::Lang::english);
+  EXPECT_EQ(strobe_text(0.05f), "Off");
+  EXPECT_EQ(zov::tr("ปิด"), "Close");
+  use_language(config::Lang::thai);
 }
 
 TEST(LentRows, CloseCopyAndChooseALightKind) {
@@ -93,6 +100,32 @@ TEST(LentRows, CloseCopyAndChooseALightKind) {
   screen.click("ไฟธรรมดา 1 ช่อง (สว่าง/มืด)");
   EXPECT_EQ(kind, lights::FixtureKind::dimmer1);
   EXPECT_TRUE(changed);
+}
+
+TEST(LentRows, ThePerformBannerRowUnlocksOnOneClick) {
+  int unlocks = 0;
+  gui::Harness screen([&](gui::Ui& ui) { unlocks += perform_banner_row(ui); });
+  EXPECT_TRUE(screen.shows("โหมดแสดง — ปุ่มอันตรายถูกล็อก"));
+  EXPECT_EQ(unlocks, 0);
+  screen.click("ปลดล็อก");
+  EXPECT_EQ(unlocks, 1);
+}
+
+TEST(LentRows, TheSetListScrollLeavesRoomBelowButNeverShrinksPast300) {
+  for (const auto& [window_height, list_height] :
+       {std::pair(800.0f, 710.0f), {600.0f, 510.0f}, {350.0f, 300.0f}}) {
+    gui::Scrolled scrolled;
+    gui::Harness screen(
+        [&](gui::Ui& ui) {
+          scrolled = setlist_scroll(ui, [](gui::Ui& body) {
+            for (int row = 0; row < 100; ++row) gui::label(body, fmt::format("song {}", row));
+          });
+        },
+        {400, window_height});
+    screen.settle();
+    EXPECT_NEAR(scrolled.viewport.height(), list_height, 1) << window_height;
+    EXPECT_GT(scrolled.content_size.y, list_height);
+  }
 }
 
 }  // namespace
