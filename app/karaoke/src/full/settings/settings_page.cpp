@@ -9,6 +9,7 @@
 #include "full/settings/settings_model.h"
 #include "library/library.h"
 #include "ui/kit.h"
+#include "ui/widgets/lent_rows.h"
 #include "zov_gui/text_field.h"
 
 namespace zov::player::ui {
@@ -18,7 +19,6 @@ using settings::Section;
 
 constexpr float nav_width = 190;
 constexpr std::string_view search_glyph = "\uE151";
-constexpr std::string_view lock_glyph = "\uE10B";
 
 std::string badge_of(const App& app, Section section) {
   if (section == Section::library) return std::to_string(app.library.db().songs().size());
@@ -91,17 +91,7 @@ void search_results(gui::Ui& ui, const App& app, std::string& search, std::uint8
 
 void show_lock_note(gui::Ui& ui, App& app) {
   if (!app.shell.show_lock) return;
-  bool leave = false;
-  ui.row([&](gui::Ui& row) {
-    gui::label(row, with_icon(lock_glyph, tr("โหมดแสดง — ปุ่มอันตรายถูกล็อก")), {.color = on_green});
-    leave = gui::button(row, tr("ปลดล็อก"),
-                        {.color = palette().text,
-                         .fill = palette().raised,
-                         .stroke = gui::Stroke{1, palette().line},
-                         .tooltip = tr("ปิดโหมดแสดง ปุ่มทั้งหมดใช้ได้ตามปกติ (ปิดได้จากปุ่มกุญแจที่แถบล่างด้วย)")})
-                .clicked();
-  });
-  if (leave) app.shell.show_lock = false;
+  if (perform_banner_row(ui)) app.shell.show_lock = false;
   ui.space(6);
 }
 
