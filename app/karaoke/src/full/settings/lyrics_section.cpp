@@ -135,8 +135,18 @@ config::LyricBorders borders_in_effect(const config::Settings& settings) {
   return {.normal = simple, .sung = simple};
 }
 
-void name_cell(gui::Ui& row, std::string_view name) {
-  gui::label(row, tr(name), {.color = palette().text, .overflow = gui::Overflow::elide, .width = 74});
+constexpr std::string_view border_rows[] = {"ตัวหนังสือ", "ขอบใน", "ขอบนอก", "ขอบเงา"};
+
+// 74 points, or as wide as the longest name in the language shown.
+float name_width(const gui::Ui& ui) {
+  float widest = 74;
+  for (const std::string_view name : border_rows)
+    widest = std::max(widest, ui.painter().measure(tr(name), ui.style().font).x + 6);
+  return widest;
+}
+
+void name_cell(gui::Ui& row, std::string_view name, float width) {
+  gui::label(row, tr(name), {.color = palette().text, .overflow = gui::Overflow::elide, .width = width});
 }
 
 // The text colour and the three borders of one state of the letters. True when a border changed.
@@ -147,19 +157,20 @@ bool border_box(gui::Ui& ui, std::string_view title, std::string_view hover, Rgb
     gui::label(box, tr(title), {.color = palette().text, .overflow = gui::Overflow::wrap}).tooltip(tr(hover));
     note(box, hover);
     gui::separator(box);
+    const float names = name_width(box);
     box.row([&](gui::Ui& row) {
-      name_cell(row, "ตัวหนังสือ");
+      name_cell(row, border_rows[0], names);
       colour_choice(row, "text", text);
     });
     const float width = std::clamp(box.available_width() - 360, 60.0f, 200.0f);
     const std::tuple<std::string_view, Rgb*, float*> rows[] = {
-        {"ขอบใน", &border.inner_color, &border.inner_width},
-        {"ขอบนอก", &border.outer_color, &border.outer_width},
-        {"ขอบเงา", &border.shadow_color, &border.shadow_width},
+        {border_rows[1], &border.inner_color, &border.inner_width},
+        {border_rows[2], &border.outer_color, &border.outer_width},
+        {border_rows[3], &border.shadow_color, &border.shadow_width},
     };
     for (const auto& [name, colour, thickness] : rows) {
       box.row([&](gui::Ui& row) {
-        name_cell(row, name);
+        name_cell(row, name, names);
         changed |= colour_choice(row, name, *colour);
         gui::Number number = percent_slider;
         number.width = width;
@@ -191,7 +202,9 @@ void size_card(gui::Ui& ui, config::Settings& settings) {
     changed |= border_box(c, "เนื้อร้องที่ร้องแล้ว (ปาดสี)", "สีของตัวหนังสือและขอบ หลังที่แถบสีปาดผ่านไปแล้ว",
                           settings.lyric_colors.sung, borders.sung);
     c.row([&](gui::Ui& row) {
-      gui::label(row, tr("สีตัวที่กำลังปาด"), {.color = palette().text, .width = 150})
+      const std::string_view wipe_label = tr("สีตัวที่กำลังปาด");
+      const float width = std::max(150.0f, row.painter().measure(wipe_label, row.style().font).x + 6);
+      gui::label(row, wipe_label, {.color = palette().text, .width = width})
           .tooltip(tr("สีของพยางค์ที่กำลังร้องอยู่ตรงขอบของแถบปาดสี"));
       colour_choice(row, "wipe", settings.lyric_colors.wipe);
     });

@@ -81,7 +81,8 @@ bool switch_row(gui::Ui& ui, std::string_view label, std::string_view descriptio
 void fitted_text(const gui::Painter& painter, gui::Vec2 left_center, std::string_view text, float size,
                  float room, gui::Color color) {
   const float width = painter.layout(text, size).size().x;
-  const float fitted = width > room ? std::max(size * room / width, 8.0f) : size;
+  // A little under the measured fit, for the rounding of glyph places.
+  const float fitted = width > room ? std::max(0.96f * size * room / width, 7.0f) : size;
   painter.clipped(gui::Rect::between(left_center - gui::Vec2{0, 20}, left_center + gui::Vec2{room, 20}))
       .text(left_center, gui::Anchor::left_center, text, fitted, color);
 }
