@@ -3,7 +3,7 @@
 #include <array>
 
 #include "bench.h"
-#include "zov_gui/draw_list.h"
+#include "frames.h"
 #include "zov_gui/gui.h"
 #include "zov_synth/engine/strip_eq.h"
 
@@ -104,19 +104,8 @@ void mixer_page(Ui& ui, Mixer& mixer) {
 
 Result<Figures> measure_faders(Arguments) {
   Mixer mixer;
-  Context ctx;
-  FrameOutput output;
-  DrawData triangles;
-  double time = 0;
-  std::vector<Event> events;
-  const auto frame = [&] {
-    time += 1.0 / 60;
-    ctx.begin_frame(
-        {.time = time, .main = {.window = {.size = screen_size}, .events = std::exchange(events, {})}});
-    ctx.draw([&](Ui& root) { mixer_page(root, mixer); });
-    output = ctx.end_frame();
-    tessellate(output.main.layers, ctx.fonts(), screen_size, 1, triangles);  // as the runner does
-  };
+  PageFrames frames(screen_size, [&](Ui& root) { mixer_page(root, mixer); });
+  const auto frame = [&] { frames.frame(); };
   const auto settle = [&] {
     for (int i = 0; i < 4; ++i) frame();
   };
@@ -124,28 +113,28 @@ Result<Figures> measure_faders(Arguments) {
   // The first fader, held, goes up and down by a few points in every frame.
   settle();
   const Vec2 fader_middle = mixer.first_fader.center();
-  events = {PointerMoved{fader_middle}, PointerButtonEvent{fader_middle}};
+  frames.send({PointerMoved{fader_middle}, PointerButtonEvent{fader_middle}});
   settle();
   float step = 6;
   const auto drag_frame = [&] {
     step = -step;
-    events = {PointerMoved{fader_middle + Vec2{0, step}}};
+    frames.send({PointerMoved{fader_middle + Vec2{0, step}}});
     frame();
   };
   const double gain_before = mixer.gains[0];
   drag_frame();
   const bool drag_moved = mixer.gains[0] != gain_before;
   const double dragged_ms = median_ms(runs, drag_frame);
-  events = {PointerButtonEvent{fader_middle, PointerButton::primary, false}};
+  frames.send({PointerButtonEvent{fader_middle, PointerButton::primary, false}});
   settle();
 
   // The wheel turns a knob to and fro.
-  events = {PointerMoved{mixer.a_knob.center()}};
+  frames.send({PointerMoved{mixer.a_knob.center()}});
   settle();
   float notches = 1;
   const auto wheel_frame = [&] {
     notches = -notches;
-    events = {WheelEvent{{0, notches}}};
+    frames.send({WheelEvent{{0, notches}}});
     frame();
   };
   const auto pans_before = mixer.pans;

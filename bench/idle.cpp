@@ -2,7 +2,8 @@
 // the processor time of its UI thread and of the whole process, and the frames it draws, over a stretch in
 // which nothing happens. It needs a display and a sound server (scripts/headless gives both). The tour is
 // taken as done; everything else is as a first start leaves it, the phone remote's server on. With
-// --phone, a phone polls that server's state every 800 ms meanwhile, as the page does.
+// --phone, a phone polls that server's state every 800 ms meanwhile, as the page does. With sound, mic or
+// split, that window is left open the while, the microphone window with its input open.
 #include <pthread.h>
 
 #include <charconv>
@@ -17,6 +18,8 @@
 #include "full/full_edition.h"
 #include "library/library.h"
 #include "remote/remote_server.h"
+#include "sound/audio_io.h"
+#include "sound/sound_windows.h"
 #include "synth/rack.h"
 #include "ui/window/run_player.h"
 #include "zov_base/file.h"
@@ -50,7 +53,16 @@ struct Watch {
   clockid_t ui_clock{};
   std::uint16_t remote_port = 0;  // of the phone remote, with its token; 0 while it is off
   std::string remote_token;
+  std::string window;  // left open: "sound", "mic", "split", or none
 };
+
+void open_window(player::App& app, std::string_view window) {
+  if (window == "sound") player::open_sound_panel(app);
+  if (window == "split") app.sound_windows.split = true;
+  if (window != "mic") return;
+  app.sound_windows.mic = true;
+  if (!player::open_mic(app)) return;
+}
 
 // The full player, counting the frames that it lays out.
 class WatchedEdition : public player::FullEdition {
@@ -71,6 +83,7 @@ class WatchedEdition : public player::FullEdition {
         const std::scoped_lock hold(app.remote.shared->lock);
         watch_.remote_token = app.remote.shared->token;
       }
+      open_window(app, watch_.window);
       watch_.ready = true;
     }
     watch_.settled =
@@ -152,6 +165,10 @@ void ask_to_close(Watch& watch) {
 Result<Figures> measure_idle(Arguments given) {
   std::vector<std::string> arguments(given.begin(), given.end());
   const bool phone = std::erase(arguments, "--phone") > 0;
+  std::string window;
+  for (const std::string_view name : {"sound", "mic", "split"}) {
+    if (std::erase(arguments, std::string(name)) > 0) window = name;
+  }
   if (arguments.empty()) return fail("the data folder is missing");
   double seconds = default_seconds;
   if (arguments.size() > 1) {
@@ -168,6 +185,7 @@ Result<Figures> measure_idle(Arguments given) {
   player::Host host = player::system_host();
   host.folders.data = data;
   Watch watch;
+  watch.window = window;
   WatchedEdition edition(host, watch);
   Result<Stretch> stretch = fail("not measured");
   std::thread watcher([&] {
@@ -189,7 +207,7 @@ Result<Figures> measure_idle(Arguments given) {
   };
 }
 
-const Verb verb("idle", "DATA_FOLDER [SECONDS] [--phone]", measure_idle);
+const Verb verb("idle", "DATA_FOLDER [SECONDS] [sound|mic|split] [--phone]", measure_idle);
 
 }  // namespace
 }  // namespace zov::bench

@@ -24,6 +24,7 @@
 #include "search/search_box.h"
 #include "session/session.h"
 #include "sound/audio_io.h"
+#include "sound/sound_windows.h"
 #include "stems/stems.h"
 #include "synth/synth_control.h"
 #include "update/updates.h"
@@ -61,6 +62,7 @@ App::App(const Host& host, Edition& edition)
       rhythm(own<Rhythm>()),
       mix(own<MixMemory>()),
       mixer_window(own<MixerWindow>()),
+      sound_windows(own<SoundWindows>()),
       queue(own<PlayQueue>()),
       playing(own<NowPlaying>()),
       medley(own<Medley>()),

@@ -41,6 +41,7 @@ struct Score;
 struct SearchBox;
 struct Session;
 struct Shell;
+struct SoundWindows;
 struct Stems;
 struct SynthControl;
 struct Toasts;
@@ -79,6 +80,7 @@ class App {
   Rhythm& rhythm;                     // rhythm/rhythm.h
   MixMemory& mix;                     // mix/mix_memory.h
   MixerWindow& mixer_window;          // mix/mixer_window.h
+  SoundWindows& sound_windows;        // sound/sound_windows.h
   PlayQueue& queue;                   // flow/play_queue.h
   NowPlaying& playing;                // flow/now_playing.h
   Medley& medley;                     // flow/medley.h

@@ -6,6 +6,7 @@
 #include "app/jobs.h"
 #include "app/shell.h"
 #include "config/settings.h"
+#include "djfx/fx_pads.h"
 #include "library/library_steps.h"
 #include "media/media_steps.h"
 #include "mix/genre.h"
@@ -45,6 +46,8 @@ constexpr DialogForm form_of(DialogKind kind) {
     case DialogKind::intermission_folder: return {Pick::folder, "เลือกโฟลเดอร์เพลงสำหรับโหมดคั่นเวลา"};
     case DialogKind::genre_font:
       return {Pick::file, "เลือกซาวด์ฟอนต์ของแนวเพลง", "SoundFont / SFZ / ZOVSF", "sf2 sf3 sfz zovsf"};
+    case DialogKind::pad_sound:
+      return {Pick::file, "เลือกไฟล์เสียงสำหรับปุ่มเอฟเฟกต์ (WAV / MP3)", "Audio", "mp3 flac ogg wav m4a aac"};
   }
   return {};
 }
@@ -77,6 +80,7 @@ void use_picked(App& app, const DialogRequest& request, const std::string& path)
     case DialogKind::intermission_files:
     case DialogKind::intermission_folder: return add_intermission_path(app, path);
     case DialogKind::genre_font: return use_genre_font(app, request.slot, path);
+    case DialogKind::pad_sound: return set_fx_pad_sound(app, request.slot, path);
   }
 }
 

@@ -24,6 +24,7 @@ enum class DialogKind {
   intermission_files,
   intermission_folder,
   genre_font,  // the slot is the music style
+  pad_sound,   // the slot is the DJ pad
 };
 
 struct DialogRequest {

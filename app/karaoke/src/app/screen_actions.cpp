@@ -5,6 +5,7 @@
 #include "app/toasts.h"
 #include "config/settings.h"
 #include "search/overlay.h"
+#include "sound/sound_windows.h"
 #include "zov_i18n/tr.h"
 
 namespace zov::player {
@@ -14,6 +15,7 @@ using config::LyricMode;
 void set_show_lock(App& app, bool on) {
   app.shell.show_lock = on;
   if (!on) return notify(app.toasts, "โหมดแสดงปิดแล้ว");
+  close_sound_panel(app);
   if (auto& overlay = app.overlay.open; overlay && overlay->page == OverlayPage::commands) overlay.reset();
   notify(app.toasts, "โหมดแสดงเปิดแล้ว: ปุ่มอันตรายถูกล็อก ปลดล็อกโดยกดปุ่มบนจอค้างไว้");
 }

@@ -6,6 +6,7 @@
 #include "app/stored_settings.h"
 #include "config/settings.h"
 #include "crowd/cheer.h"
+#include "djfx/fx_pads.h"
 #include "flow/start_song.h"
 #include "library/library.h"
 #include "library/library_steps.h"
@@ -29,6 +30,7 @@ void start_up(App& app, const Args& args, const std::optional<std::string>& stor
   app.mixer_window.open = app.settings.mixer_keep;
   start_rhythm_threads(app);
   warm_up_crowd(app);
+  init_fx_pads(app);
   start_session_writer(app);
 
   start_sound_output(app);

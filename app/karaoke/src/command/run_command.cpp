@@ -9,8 +9,10 @@
 #include "flow/playback.h"
 #include "library/library_steps.h"
 #include "media/media_steps.h"
+#include "mix/mixer_window.h"
 #include "search/overlay.h"
 #include "sound/sound_actions.h"
+#include "sound/sound_windows.h"
 #include "synth/levels.h"
 #include "synth/mixer.h"
 #include "synth/rack.h"
@@ -101,7 +103,9 @@ void run_command(App& app, Command command) {
     case Command::add_song_folder: return ask_for_song_folder(app);
     case Command::rescan: return scan_library(app);
     case Command::melody: return toggle_melody(app);
+    case Command::mixer: toggle_mixer(app); return;
     case Command::reset_mixer: return reset_strips(synth);
+    case Command::sound_panel: return open_sound_panel(app);
     case Command::add_sound_file: return ask_for_sound_files(app);
     case Command::volume_up: return set_master_volume(app.synth, synth.mixer.volume + volume_step);
     case Command::volume_down: return set_master_volume(app.synth, synth.mixer.volume - volume_step);

@@ -5,12 +5,16 @@
 #include "full/bar/bar_panel.h"
 #include "full/effects/fx_editor.h"
 #include "full/full_edition.h"
+#include "full/micwin/mic_window.h"
+#include "full/mixer/mixer.h"
 #include "full/partswin/parts_window.h"
 #include "full/remote/remote_window.h"
 #include "full/screen2/second_screen.h"
 #include "full/settings/settings_page.h"
 #include "full/songfeel/human_window.h"
 #include "full/songfeel/sections_window.h"
+#include "full/sound/sound_window.h"
+#include "full/splitwin/split_window.h"
 #include "full/tour/tour.h"
 #include "ui/background/backdrop.h"
 #include "ui/overlay/overlay.h"
@@ -37,8 +41,13 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::bar_panel(root, app);
   timer.lap(FrameBucket::bar);
 
+  const ui::mixer::MixerPlace place = ui::mixer::mixer_place(app);
+  if (place == ui::mixer::MixerPlace::docked) ui::mixer::docked_mixer(root, app);
+  timer.lap(FrameBucket::mixer);
+
   root.central_panel([&](gui::Ui& stage) { ui::karaoke_screen(stage, app); });
   timer.lap(FrameBucket::stage);
+  ui::mixer::floating_mixer(ctx, app, place == ui::mixer::MixerPlace::floating);
   ui::live_box(ctx, app);
   ui::remote_badge(ctx, app);
   ui::remote_window(ctx, app);
@@ -46,6 +55,9 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::human_window(ctx, app);
   ui::sections_window(ctx, app);
   ui::parts_window(ctx, app);
+  ui::mic_window(ctx, app);
+  ui::split_window(ctx, app);
+  ui::sound_window(ctx, app);
   ui::effects::fx_editor_window(ctx, app);
   ui::overlay_window(ctx, app,
                      {.about = [&](gui::Ui& page) { ui::about_page(page, app); },

@@ -2,11 +2,14 @@
 
 #include "app/app.h"
 #include "search/overlay.h"
+#include "sound/sound_windows.h"
 
 namespace zov::player {
 
 void open_mixer(App& app) {
   close_overlay(app);
+  close_sound_panel(app);
+  close_sound_panel(app);
   app.mixer_window.open = true;
 }
 

@@ -1,5 +1,9 @@
 #include "music/general_midi.h"
 
+#include <string>
+
+#include "zov_base/unicode.h"
+
 namespace zov::player {
 
 const std::array<std::string_view, 128> general_midi_names = {
@@ -132,5 +136,23 @@ const std::array<std::string_view, 128> general_midi_names = {
     "Applause",
     "Gunshot",
 };
+
+const std::array<std::string_view, 16> general_midi_families = {
+    "Piano",         "Chromatic Percussion",
+    "Organ",         "Guitar",
+    "Bass",          "Strings",
+    "Ensemble",      "Brass",
+    "Reed",          "Pipe",
+    "Synth Lead",    "Synth Pad",
+    "Synth Effects", "Ethnic",
+    "Percussive",    "Sound Effects",
+};
+
+bool gm_program_matches(std::string_view query, std::uint8_t program) {
+  if (query.empty()) return false;
+  const auto number = program & 0x7F;
+  if (query == std::to_string(number + 1)) return true;
+  return to_lower(general_midi_names[number]).find(query) != std::string::npos;
+}
 
 }  // namespace zov::player

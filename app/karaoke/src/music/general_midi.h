@@ -14,4 +14,15 @@ inline std::string_view general_midi_name(std::uint8_t program) {
   return general_midi_names[program & 0x7F];
 }
 
+// The sixteen families of eight programs each, as the standard names them.
+extern const std::array<std::string_view, 16> general_midi_families;
+
+inline std::string_view general_midi_family(std::uint8_t program) {
+  return general_midi_families[(program & 0x7F) / 8];
+}
+
+// Whether a search finds the program: its name holds the query, or the query is its number as shown, from 1.
+// The query is trimmed and lower-cased by the caller.
+bool gm_program_matches(std::string_view query, std::uint8_t program);
+
 }  // namespace zov::player

@@ -8,6 +8,7 @@
 #include "config/settings.h"
 #include "library/library.h"
 #include "search/search_box.h"
+#include "sound/sound_windows.h"
 
 namespace zov::player {
 namespace {
@@ -30,6 +31,7 @@ void end_lyric_search(Library& library) {
 void open_overlay(App& app, OverlayPage page) {
   if (page == OverlayPage::commands && !may_list_commands(app)) return;
   close_search(app);
+  close_sound_panel(app);
   if (page == OverlayPage::queue) {
     close_overlay(app);
     app.search.queue_open = true;

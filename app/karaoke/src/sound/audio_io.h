@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace zov::player {
 
@@ -35,6 +37,11 @@ struct AudioIo {
   double mic_retry_at = 0;
   double voice_time = 0;  // seconds of voice heard lately
   double voice_tick_at = 0;
+
+  // The capture devices as last listed. Read when first shown and on a rescan; an empty list is read again
+  // at most once a second.
+  std::vector<std::string> input_names;
+  double inputs_listed_at = -1;
 };
 
 // Opens the output anew, as the settings now ask. The current song then counts as finished.
@@ -48,6 +55,10 @@ bool open_mic(App& app);
 void close_mic(App& app);
 // The switch for the live input as a whole. Off closes it.
 void toggle_mic_feature(App& app);
+// The capture devices, listed when the list is empty and no list was read within the last second.
+const std::vector<std::string>& input_devices(App& app);
+void rescan_input_devices(App& app);
+
 // Copies the live microphone strips into the settings.
 void store_mic_strips(App& app);
 

@@ -1,10 +1,13 @@
 // Opening and closing the live input, which the settings remember.
 #include "app/app.h"
+#include "app/host.h"
 #include "app/toasts.h"
 #include "config/settings.h"
 #include "sound/audio_io.h"
+#include "sound/sound_windows.h"
 #include "synth/output.h"
 #include "zov_i18n/tr.h"
+#include "zov_synth/device/devices.h"
 #include "zov_synth/engine/engine_live.h"
 #include "zov_synth/mic/mic_shared.h"
 
@@ -33,7 +36,23 @@ void close_mic(App& app) {
 void toggle_mic_feature(App& app) {
   bool& on = app.settings.mic.feature;
   on = !on;
-  if (!on && app.audio.mic_open) close_mic(app);
+  if (on) return;
+  app.sound_windows.mic = false;
+  if (app.audio.mic_open) close_mic(app);
+}
+
+const std::vector<std::string>& input_devices(App& app) {
+  AudioIo& audio = app.audio;
+  if (audio.input_names.empty() && (audio.inputs_listed_at < 0 || app.now - audio.inputs_listed_at >= 1)) {
+    rescan_input_devices(app);
+  }
+  return audio.input_names;
+}
+
+void rescan_input_devices(App& app) {
+  app.audio.inputs_listed_at = app.now;
+  app.audio.input_names =
+      app.host.audio ? synth::audio::input_device_names(*app.host.audio) : std::vector<std::string>{};
 }
 
 void store_mic_strips(App& app) {

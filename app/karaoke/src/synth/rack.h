@@ -55,6 +55,10 @@ class App;
 
 inline constexpr std::size_t max_rack_entries = 8;
 
+// As every list of the rack names the entry: a pro bank by its brand, a loaded file by the name that it gives
+// itself, any other by its file name without the extension.
+std::string display_name(const RackEntry& entry);
+
 // The path's position in the rack, where it is added unless it is there already. The error is translated.
 Result<std::size_t> load_soundfonts(SynthControl& synth, const std::string& path);
 // Routing, locks and piece choices follow the entries that move.

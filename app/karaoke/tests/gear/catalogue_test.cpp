@@ -41,5 +41,48 @@ TEST(InsertCatalogue, TheFlatListOffersEachInstrumentItsOwnPedals) {
   EXPECT_EQ(flat_insert_picks(InsertFamily::guitar).size(), 22u);
 }
 
+TEST(InsertCatalogue, DescribesAndColoursEveryKind) {
+  for (std::size_t kind = 0; kind < synth::insert_kind_count; ++kind) {
+    EXPECT_FALSE(insert_hint(static_cast<synth::InsertKind>(kind)).empty()) << kind;
+  }
+  EXPECT_EQ(insert_tint(eq), (config::Rgb{90, 170, 230}));
+  EXPECT_EQ(insert_tint(punch), (config::Rgb{90, 150, 240}));
+  EXPECT_EQ(insert_tint(synth::InsertKind{200}), (config::Rgb{}));
+  EXPECT_EQ(insert_hint(synth::InsertKind{200}), "");
+}
+
+TEST(InsertCatalogue, OnlyTheDrivePedalsAndThePunchBelongToAnInstrumentsOwnGroup) {
+  EXPECT_TRUE(insert_kind_in_category(InsertFamily::guitar, wah));
+  EXPECT_TRUE(insert_kind_in_category(InsertFamily::bass, fuzz));
+  EXPECT_FALSE(insert_kind_in_category(InsertFamily::bass, wah));
+  EXPECT_TRUE(insert_kind_in_category(InsertFamily::drums, punch));
+  EXPECT_FALSE(insert_kind_in_category(InsertFamily::bass, amp_bass));
+  EXPECT_FALSE(insert_kind_in_category(InsertFamily::guitar, cabinet));
+  for (const auto family :
+       {InsertFamily::guitar, InsertFamily::bass, InsertFamily::drums, InsertFamily::none}) {
+    EXPECT_FALSE(insert_kind_in_category(family, tape));
+  }
+}
+
+TEST(InsertCatalogue, TheGroupedListEndsWithTheInstrumentsOwnKinds) {
+  const std::vector<InsertGroup> common{
+      {{}, {std::nullopt}},
+      {"พื้นฐาน", {compressor, gate, reverb, delay, chorus}},
+      {"ขั้นสูง / โปร",
+       {tape, de_esser, limiter, drive, exciter, flanger, phaser, tremolo, pitch, filter, width}},
+  };
+  const auto with = [&](InsertGroup own) {
+    auto groups = common;
+    groups.push_back(std::move(own));
+    return groups;
+  };
+  EXPECT_EQ(grouped_insert_picks(InsertFamily::guitar),
+            with({"สำหรับกีตาร์", {overdrive, distortion, fuzz, wah}}));
+  EXPECT_EQ(grouped_insert_picks(InsertFamily::bass), with({"สำหรับเบส", {overdrive, distortion, fuzz}}));
+  EXPECT_EQ(grouped_insert_picks(InsertFamily::drums), with({"สำหรับกลอง", {punch}}));
+  EXPECT_EQ(grouped_insert_picks(InsertFamily::none), common);
+  EXPECT_EQ(grouped_insert_picks(InsertFamily{9}), common);
+}
+
 }  // namespace
 }  // namespace zov::player::gear

@@ -265,10 +265,23 @@ void text_lines(gui::Ui& ui, std::span<const std::string_view> lines) {
   }
 }
 
+// What the player does, in a word each.
+constexpr std::string_view feature_lines[] = {
+    "เล่นเพลง NCN, .zov, .zovG, .zovS, .zovm และ MIDI เนื้อร้องไล่สีทีละพยางค์ พร้อมเสียงอัดสดและกีต้าร์สด",
+    "เสียงจาก SoundFont และกลอง WAV จริง พร้อมมิกเซอร์ อีคิว และเอฟเฟกต์ทุกเครื่องดนตรี",
+    "เปลี่ยนคีย์และความเร็ว ดูคอร์ดและโน้ตเครื่องดนตรี ค้นหาเพลงจากชื่อหรือเนื้อร้อง",
+    "เซ็ตลิสต์ เมดเลย์ โหมดแสดง จอที่สองและจอ LED สำหรับงานสด",
+    "บันทึกเสียง (MP3 / WAV / FLAC) และวิดีโอหน้าจอ ควบคุมจากมือถือได้",
+    "ใช้ได้ 3 ภาษา: ไทย อังกฤษ ลาว",
+};
+
 void about_page(gui::Ui& ui, App& app) {
   ui.frame({.padding = {22, 22, 18, 18}}, [&](gui::Ui& page) {
     page.set_spacing({8, 6});
     header(page, app);
+    page.space(4);
+    page.space(6);
+    page.frame(about_panel(), [&](gui::Ui& panel) { text_lines(panel, feature_lines); });
     page.space(10);
     page.frame(about_panel(), [&](gui::Ui& panel) { about_update_section(panel, app); });
     page.space(10);

@@ -13,6 +13,7 @@
 #include "full/bar/bar_widgets.h"
 #include "full/bar/bottom_bar.h"
 #include "full/bar/record_buttons.h"
+#include "mix/mixer_window.h"
 #include "remote/remote_server.h"
 #include "search/overlay.h"
 #include "search/search_box.h"
@@ -147,6 +148,12 @@ std::vector<BarItem> command_items(const App& app) {
            locked ? "โหมดแสดง: เปิดอยู่ — ปุ่มอันตรายถูกล็อก คลิกเพื่อปิดโหมด"
                   : "โหมดแสดง: ปิดอยู่ — คลิกเพื่อเปิด ล็อกตั้งค่า ล้างคิว ปิดโปรแกรม กันกดพลาดระหว่างโชว์ (Ctrl Shift P)"},
       {.key = "queue", .face = bar::glyph::queue, .command = 1, .tooltip = "คิวเพลง (↑)"},
+      {.key = "mixer",
+       .face = icon::sliders,
+       .state = app.mixer_window.open || any_strip_muted_or_soloed(app.synth) ||
+                std::ranges::any_of(app.synth.mixer.inserts,
+                                    [](const auto& slot) { return slot.has_value() && !slot->bypass; }),
+       .tooltip = "มิกเซอร์และเอฟเฟกต์ (Ctrl ↑)"},
       {.key = "remote",
        .face = bar::glyph::remote,
        .state = phone_connected(app.remote) || app.remote.window_open,
@@ -184,6 +191,10 @@ void act(gui::Ui& ui, App& app, const BarItem& item) {
   if (item.command == 2) return run_command(app, Command::list_commands);
   const std::string_view key = item.key;
   if (key == "mini") return toggle_mini_mode(app, ctx);
+  if (key == "mixer") {
+    toggle_mixer(app);
+    return;
+  }
   if (key == "remote") {
     app.remote.window_open = !app.remote.window_open;
     return;

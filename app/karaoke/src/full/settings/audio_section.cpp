@@ -15,9 +15,11 @@
 #include "midi/midi_io.h"
 #include "mix/mix_memory.h"
 #include "sound/audio_io.h"
+#include "sound/sound_windows.h"
 #include "synth/output.h"
 #include "synth/synth_control.h"
 #include "ui/kit.h"
+#include "ui/widgets/device_list.h"
 #include "zov_synth/device/devices.h"
 #include "zov_synth/engine/engine_live.h"
 #include "zov_synth/mic/mic_shared.h"
@@ -147,10 +149,13 @@ void digital_mixer_card(gui::Ui& ui, App& app) {
       if (icon_button(row, refresh_glyph, "ค้นหาอุปกรณ์รับเสียงใหม่ (เสียบมิกเซอร์แล้วกดตรงนี้)")) {
         kept::input_devices.set(ctx, {list_devices(app, false), true});
       }
-      if (device_combo(row, "digital-in", 260, settings.mic.device, devices(ctx, app, false)) &&
-          app.synth.outputs.mic_on) {
-        open_mic(app);
-      }
+      bool picked = false;
+      const std::string shown =
+          settings.mic.device ? *settings.mic.device : std::string(tr("ค่าเริ่มต้นของระบบ"));
+      gui::combo_box(row, "digital-in", shown, {.width = 260}, [&](gui::Ui& list) {
+        picked = input_device_list(list, devices(ctx, app, false), settings.mic.device, 520);
+      });
+      if (picked && app.synth.outputs.mic_on) open_mic(app);
     });
     c.space(4);
     if (gui::button(
@@ -437,6 +442,17 @@ void midi_learn_card(gui::Ui& ui, App& app) {
   });
 }
 
+void sound_window_card(gui::Ui& ui, App& app) {
+  card(ui, [&](gui::Ui& c) {
+    setting_row(c, "SoundFont และเสียงเครื่องดนตรี", "เลือกไฟล์เสียง เสียงของแต่ละแชนแนล เครื่องดนตรี และชุดกลอง",
+                [&](gui::Ui& row) {
+                  if (gui::button(row, trf("{}  เปิดหน้าต่างเสียง  ·  Ctrl F", sound_glyph)).clicked()) {
+                    open_sound_panel(app);
+                  }
+                });
+  });
+}
+
 }  // namespace
 
 void audio_section(gui::Ui& ui, App& app) {
@@ -447,6 +463,7 @@ void audio_section(gui::Ui& ui, App& app) {
   if (!app.settings.advanced) return;
   midi_ports_card(ui, app);
   midi_learn_card(ui, app);
+  sound_window_card(ui, app);
 }
 
 // An empty list is listed again the next time the section opens.

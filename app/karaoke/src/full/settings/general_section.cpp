@@ -13,6 +13,7 @@
 #include "full/settings/settings_model.h"
 #include "sound/audio_io.h"
 #include "sound/sound_actions.h"
+#include "sound/sound_windows.h"
 #include "synth/mixer.h"
 #include "synth/output.h"
 #include "synth/rack.h"
@@ -74,6 +75,15 @@ void menu_size_look_card(gui::Ui& ui, config::Settings& settings) {
 void sound_basics_card(gui::Ui& ui, App& app) {
   SynthControl& synth = app.synth;
   card(ui, [&](gui::Ui& c) {
+    setting_row(c, "เสียงและ SoundFont", "เลือกไฟล์เสียง (SoundFont) และเสียงเครื่องดนตรีของเพลง  ·  Ctrl F",
+                [&](gui::Ui& row) {
+                  if (gui::button(row, trf("{}  เปิดหน้าต่างเสียง", sound_glyph),
+                                  {.tooltip = tr("เปิดหน้าต่างเลือก SoundFont และเสียงเครื่องดนตรี")})
+                          .clicked()) {
+                    open_sound_panel(app);
+                  }
+                });
+    gui::separator(c);
     setting_row(c, "ความดังเพลง", "ระดับเสียงดนตรีทั้งหมด (เหมือนแถบ VOL ด้านล่าง)", [&](gui::Ui& row) {
       double volume = synth.mixer.volume;
       const gui::Number number{.format = [](double value) { return fmt::format("{:.0f}", value * 100); },

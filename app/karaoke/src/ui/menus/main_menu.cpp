@@ -18,6 +18,7 @@ namespace {
 
 namespace entry {
 constexpr EntryLook show_lock{icon::lock, "เปิดโหมดแสดง (ล็อกปุ่มอันตราย)"};
+constexpr EntryLook sound_panel{icon::file_music, "เสียงและ SoundFont…"};
 constexpr EntryLook add_library{icon::folder_plus, "เพิ่มคลังเพลง…"};
 constexpr EntryLook hide_bar{icon::minus, "ซ่อนแถบด้านล่าง"};
 constexpr EntryLook chords{icon::file_music, "คอร์ดและโน้ตเครื่องดนตรี"};
@@ -49,6 +50,7 @@ void show_entries(gui::Ui& menu, App& app) {
   if (item(menu, entry::show_lock, {.shortcut = "Ctrl Shift P", .enabled = !locked, .checked = locked})) {
     run_command(app, Command::show_lock);
   }
+  if (item(menu, entry::sound_panel, {.shortcut = "Ctrl F"})) run_command(app, Command::sound_panel);
   if (item(menu, entry::add_library)) ask_for_song_folder(app);
   menu_toggle(menu, entry::hide_bar.icon, entry::hide_bar.label, app.settings.hide_bar);
 }

@@ -4,8 +4,10 @@
 #include "flow/feel_windows.h"
 #include "flow/now_playing.h"
 #include "mix/mix_memory.h"
+#include "mix/mixer_window.h"
 #include "sound/audio_io.h"
 #include "sound/sound_actions.h"
+#include "sound/sound_windows.h"
 #include "synth/mixer.h"
 #include "ui/kit.h"
 #include "ui/menus/menu_item.h"
@@ -33,10 +35,21 @@ void advanced_entries(gui::Ui& menu, App& app) {
     toggle_wav_drums(app, !wav_drums);
   }
   gui::separator(menu);
+  if (menu_item(menu, icon::sliders, "มิกเซอร์", {.shortcut = "Ctrl ↑", .checked = app.mixer_window.open})) {
+    toggle_mixer(app);
+  }
+  if (menu_item(menu, icon::arrow_down, "ปักมิกเซอร์ไว้ด้านล่าง (ไม่บังเนื้อร้อง)",
+                {.checked = app.settings.mixer_docked})) {
+    app.settings.mixer_docked = !app.settings.mixer_docked;
+  }
   const bool locked = is_mix_locked(app);
   if (menu_item(menu, icon::lock, "ล็อคมิกซ์ชุดนี้ไว้กับเพลงนี้เท่านั้น",
                 {.enabled = app.playing.current.has_value(), .checked = locked, .keep_open = true})) {
     locked ? unlock_song_mix(app) : lock_song_mix(app);
+  }
+  gui::separator(menu);
+  if (menu_item(menu, icon::sliders, "แยกเสียงมิดี้ (ส่งออกหลายช่อง)", {.checked = app.sound_windows.split})) {
+    app.sound_windows.split = !app.sound_windows.split;
   }
 }
 
@@ -50,6 +63,10 @@ void sound_menu(gui::Ui& menu, App& app) {
   if (menu_item(menu, icon::guitar, "ฟังก์ชันไมค์และเครื่องดนตรีที่ต่อเพิ่มเข้ามา",
                 {.checked = app.settings.mic.feature, .keep_open = true})) {
     toggle_mic_feature(app);
+  }
+  if (app.settings.mic.feature &&
+      menu_item(menu, icon::sliders, "ตั้งค่าไมค์…", {.checked = app.sound_windows.mic})) {
+    app.sound_windows.mic = !app.sound_windows.mic;
   }
   if (menu_item(menu, icon::guitar, "เล่นเหมือนคนจริง…", {.checked = app.feel.human})) {
     app.feel.human = !app.feel.human;

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/toasts.h"
 #include "search/overlay.h"
+#include "sound/sound_windows.h"
 #include "ui/kit.h"
 #include "ui/root/window_ids.h"
 
@@ -37,7 +38,7 @@ void toast_stack(gui::Context& ctx, const App& app) {
   const std::vector<Toast>& toasts = app.toasts.shown;
   // Above the bottom bar, and above a popup of it while one is open.
   const float popup_reach = std::exchange(kept::bar_popup_reach.at(ctx), 0.0f);
-  if (toasts.empty() || app.overlay.open) return;
+  if (toasts.empty() || app.overlay.open || app.sound_windows.panel) return;
 
   // As wide as the widest can be, so that none shifts when another comes or goes.
   const gui::Vec2 from_corner{-16, -86 - popup_reach};

@@ -13,8 +13,11 @@ namespace {
 
 using testing::Contains;
 
+// Tall enough that the machine rows show under the two panels.
+constexpr gui::Vec2 tall_screen{1280, 1400};
+
 TEST(About, TellsOfThisComputerInTheLanguageChosen) {
-  TestScreen player;
+  TestScreen player({}, tall_screen);
   auto& screen = player.screen();
   open_overlay(player, OverlayPage::about);
   screen.settle();
@@ -31,7 +34,7 @@ TEST(About, TellsOfThisComputerInTheLanguageChosen) {
 
 // Thai and Lao say "1 ไฟล์" as they say "2 ไฟล์"; English has a singular.
 TEST(About, CountsTheSongsFoldersAndBanksInTheLanguageChosen) {
-  TestScreen player;
+  TestScreen player({}, tall_screen);
   player.write_song("A1");
   player.scan_songs();
   auto& screen = player.screen();

@@ -1,0 +1,92 @@
+#include "full/micwin/mic_window.h"
+
+#include <gmock/gmock.h>
+
+#include "config/settings.h"
+#include "full/micwin/mic_controls.h"
+#include "full/micwin/mic_strip.h"
+#include "sound/sound_windows.h"
+#include "support/test_screen.h"
+#include "synth/synth_control.h"
+#include "zov_synth/engine/engine_live.h"
+#include "zov_synth/mic/mic_shared.h"
+
+namespace zov::player {
+namespace {
+
+using synth::MicParam;
+
+TEST(MicMeter, MapsMinus48To6DecibelsOntoTheBar) {
+  EXPECT_EQ(ui::micwin::meter_fraction(0.00001f), 0);
+  EXPECT_EQ(ui::micwin::meter_fraction(0), 0);
+  EXPECT_NEAR(ui::micwin::meter_fraction(1), 48.0f / 54, 1e-6f);
+  EXPECT_GT(ui::micwin::meter_fraction(2), 1);  // about +6 dBFS: all red
+  EXPECT_EQ(ui::micwin::meter_fraction(0.001f), 0);
+}
+
+TEST(MicStrip, ResetKeepsOnChannelAndLatencyAndAPresetKeepsLevelAndPan) {
+  TestApp player;
+  synth::MicShared& mic = *player->synth.live.mic;
+  for (const auto& [which, value] : {std::pair{MicParam::on, 1.0f},
+                                     {MicParam::channel, 5.0f},
+                                     {MicParam::latency, 2.0f},
+                                     {MicParam::gain_db, -6.0f},
+                                     {MicParam::reverb, 0.9f},
+                                     {MicParam::pan, -0.5f}}) {
+    mic.set_param(0, which, value);
+  }
+  ui::micwin::apply_quick_preset(mic, 2);
+  EXPECT_FLOAT_EQ(mic.param(0, MicParam::room), 0.9f);
+  EXPECT_FLOAT_EQ(mic.param(0, MicParam::gain_db), -6);
+  EXPECT_FLOAT_EQ(mic.param(0, MicParam::pan), -0.5f);
+  EXPECT_FLOAT_EQ(mic.param(0, MicParam::low_db), 0);
+
+  ui::micwin::reset_strip(mic, 0);
+  EXPECT_FLOAT_EQ(mic.param(0, MicParam::on), 1);
+  EXPECT_FLOAT_EQ(mic.param(0, MicParam::channel), 5);
+  EXPECT_FLOAT_EQ(mic.param(0, MicParam::latency), 2);
+  EXPECT_FLOAT_EQ(mic.param(0, MicParam::gain_db), 0);
+  EXPECT_FLOAT_EQ(mic.param(0, MicParam::reverb), 0.25f);
+}
+
+TEST(MicWindow, ATypedPercentIsStoredAsAFractionAndKept) {
+  TestScreen player({}, {1600, 1000});
+  auto& screen = player.screen();
+  player->settings.mic.feature = true;
+  player->sound_windows.mic = true;
+  screen.settle();
+  EXPECT_TRUE(screen.shows("ยังไม่ได้เปิดรับเสียง"));
+  // The singer's reverb shows 25%; a typed 35 means 35 %.
+  screen.click("25%");
+  screen.type("35");
+  screen.press(gui::Key::enter);
+  screen.settle();
+  EXPECT_FLOAT_EQ(player->synth.live.mic->param(0, MicParam::reverb), 0.35f);
+  EXPECT_FLOAT_EQ(player->settings.mic.strips[0][static_cast<std::size_t>(MicParam::reverb)], 0.35f);
+}
+
+TEST(MicWindow, TheInputSwitchOpensAndClosesTheCapture) {
+  TestScreen player({}, {1600, 1000});
+  auto& screen = player.screen();
+  player->settings.mic.feature = true;
+  player->sound_windows.mic = true;
+  screen.settle();
+  screen.click("รับเสียงเข้า: ปิด");
+  screen.settle();
+  EXPECT_FALSE(player->settings.mic.enabled);
+  EXPECT_TRUE(screen.shows("เปิดไม่ได้ — no default input device"));
+
+  player.sound_card.inputs = {"Desk Mic"};
+  screen.click("รับเสียงเข้า: ปิด");
+  screen.settle();
+  EXPECT_TRUE(player->settings.mic.enabled);
+  EXPECT_TRUE(screen.shows("อินพุต 1"));  // a meter per input
+  EXPECT_FALSE(screen.shows("ยังไม่ได้เปิดรับเสียง"));
+  screen.click("รับเสียงเข้า: เปิด");
+  screen.settle();
+  EXPECT_FALSE(player->settings.mic.enabled);
+  EXPECT_TRUE(screen.shows("ยังไม่ได้เปิดรับเสียง"));
+}
+
+}  // namespace
+}  // namespace zov::player

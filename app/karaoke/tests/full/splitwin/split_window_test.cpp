@@ -1,0 +1,101 @@
+#include "full/splitwin/split_window.h"
+
+#include <gmock/gmock.h>
+
+#include "config/settings.h"
+#include "full/splitwin/route_table.h"
+#include "sound/sound_windows.h"
+#include "support/test_screen.h"
+#include "synth/output.h"
+#include "synth/synth_control.h"
+#include "zov_synth/engine/engine_live.h"
+
+namespace zov::player {
+namespace {
+
+using ui::splitwin::click_tooltip;
+using ui::splitwin::pair_summary;
+using ui::splitwin::preset_map;
+using ui::splitwin::sends_past;
+
+TEST(SplitPresets, FillEveryMaskAsTheirTableSays) {
+  const synth::SplitMap none = preset_map(0);
+  EXPECT_FALSE(none.on);
+  EXPECT_EQ(none, synth::SplitMap{});
+
+  const synth::SplitMap drums = preset_map(1);
+  EXPECT_TRUE(drums.on);
+  EXPECT_THAT(drums.kit_mask, testing::Each(0x000C));
+  EXPECT_THAT(drums.family_mask, testing::Each(0x0003));
+
+  // The full split leaves pair 1/2 empty, whatever its description says.
+  const synth::SplitMap full = preset_map(4);
+  EXPECT_EQ(full.family_mask[0], 0x0300);   // keys
+  EXPECT_EQ(full.family_mask[4], 0x00C0);   // guitars
+  EXPECT_EQ(full.family_mask[6], 0x0030);   // bass
+  EXPECT_EQ(full.family_mask[11], 0x0C00);  // pipes with the orchestra
+  EXPECT_EQ(full.family_mask[17], 0x3000);  // sound effects with the synths
+  EXPECT_EQ(full.melody_mask, 0xC000);
+  EXPECT_EQ(pair_summary(full, 0), "");
+}
+
+TEST(SplitPresets, WarnOnlyOfPairsTheCardLacks) {
+  EXPECT_TRUE(sends_past(preset_map(4), 4));
+  EXPECT_FALSE(sends_past(preset_map(4), 8));
+  EXPECT_FALSE(sends_past(preset_map(3), 4));
+  EXPECT_TRUE(sends_past(preset_map(1), 1));
+}
+
+TEST(SplitSummary, NamesTheWholeKitOrItsPiecesWithTheirSide) {
+  synth::SplitMap map;
+  map.on = true;
+  map.kit_mask.fill(0x0004);  // channel 3 alone
+  EXPECT_EQ(pair_summary(map, 1), "กลองทั้งชุด (L)");
+  map.kit_mask[1] = 0x000C;  // the snare in stereo; the rest stay on the left
+  EXPECT_EQ(
+      pair_summary(map, 1),
+      "Kick (L), Snare, Hi-Hat (L), Tom 1 (L), Tom 2 (L), Tom 3 (L), Crash 1 (L), Crash 2 (L), China (L), "
+      "Ride (L), Ride Bell (L), Splash (L), Percussion (L), Cowbell (L)");
+  map.family_mask[6] = 0x0008;
+  EXPECT_THAT(pair_summary(map, 1), testing::StartsWith("Bass (R), "));
+}
+
+TEST(SplitTable, TellsWhatAClickOnAChannelWouldDo) {
+  struct Case {
+    std::uint16_t mask;
+    std::size_t channel;
+    std::size_t pairs;
+    std::string_view tooltip;
+  };
+  const Case cases[] = {
+      {0x0003, 4, 2, "การ์ดเสียงตอนนี้ไม่มีคู่นี้ (ตั้งจำนวนช่องด้านบน)"},
+      {0x0001, 0, 8, "ต้องติ๊กอย่างน้อยหนึ่งช่อง ถ้าจะย้ายแถวนี้ไปที่อื่น ให้ติ๊กช่องที่ต้องการก่อนแล้วค่อยเอาอันเดิมออก"},
+      {0x0003, 0, 8, "ส่งออกช่อง 2 ช่องเดียว (โมโน)"},
+      {0x0003, 2, 8, "ส่งออกช่อง 3 ช่องเดียว (โมโน)"},
+      {0x0007, 2, 8, "เลิกส่งออกคู่ 3/4 (ยังส่งออกช่องอื่นที่ติ๊กไว้)"},
+      {0x0007, 3, 8, "ส่งออกคู่ 3/4 (สเตอริโอ ซ้าย+ขวา)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(click_tooltip(c.mask, c.channel, c.pairs), c.tooltip) << c.mask;
+}
+
+TEST(SplitWindow, APresetIsAppliedAndResetPutsEverythingBack) {
+  TestScreen player({}, {1600, 1000});
+  auto& screen = player.screen();
+  player->sound_windows.split = true;
+  screen.settle();
+  screen.click("แยกกลอง");
+  screen.settle();
+  EXPECT_EQ(player->settings.out_split, preset_map(1));
+  EXPECT_EQ(player->synth.outputs.out_split, preset_map(1));
+
+  player->settings.out_mono = 2;
+  player->synth.live.mono_mask.store(2);
+  screen.click("รีเซ็ต");
+  screen.settle();
+  EXPECT_EQ(player->settings.out_split, synth::SplitMap{});
+  EXPECT_EQ(player->settings.out_mono, 0u);
+  EXPECT_TRUE(screen.shows("การแยกเสียง: ปิด"));
+}
+
+}  // namespace
+}  // namespace zov::player
