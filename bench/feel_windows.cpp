@@ -7,9 +7,9 @@
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "flow/start_song.h"
+#include "screen_frame.h"
 #include "support/test_screen.h"
 #include "zov_fixtures/songs.h"
-#include "zov_gui/draw_list.h"
 
 namespace zov::bench {
 namespace {
@@ -20,12 +20,7 @@ constexpr int runs = 1501;
 constexpr gui::Vec2 window_size{1280, 780};
 
 double frame_ms(TestScreen& player) {
-  auto& screen = player.screen();
-  return median_ms(runs, [&] {
-    screen.ctx().request_repaint();
-    screen.step();
-    gui::tessellate(screen.output().main.layers, screen.ctx().fonts(), window_size, 1);
-  });
+  return screen_frame_ms(player, window_size, runs);
 }
 
 struct Timed {

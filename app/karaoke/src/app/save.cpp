@@ -39,12 +39,15 @@ void write_settings(App& app) {
 
 }  // namespace
 
+// After a reset the settings file holds the defaults and is left alone; the catalogue is still written, so
+// that a folder removed or a play counted before the reset is kept.
 void save(App& app) {
-  if (app.settings_file.was_reset()) return;
-  if (app.settings.mic.enabled) store_mic_strips(app);
-  store_mixer(app);
-  store_rack(app.synth, app.settings);
-  write_settings(app);
+  if (!app.settings_file.was_reset()) {
+    if (app.settings.mic.enabled) store_mic_strips(app);
+    store_mixer(app);
+    store_rack(app.synth, app.settings);
+    write_settings(app);
+  }
   flush_library(app);
 }
 

@@ -60,6 +60,7 @@ enum class Command : std::uint8_t {
   // The program
   show_lock,
   list_commands,
+  show_settings,
   show_about,
 };
 

@@ -53,6 +53,7 @@ std::string_view plain_label(const App& app, Command command) {
     case Command::clock: return settings.show_clock ? "ซ่อนนาฬิกา" : "แสดงนาฬิกา";
     case Command::add_song_folder: return "เพิ่มโฟลเดอร์เพลง (NCN / .zov)…";
     case Command::rescan: return "สแกนคลังเพลงใหม่";
+    case Command::show_settings: return "ตั้งค่า";
     case Command::show_about: return "เกี่ยวกับ ZOV KARAOKE";
     default: return {};
   }

@@ -61,6 +61,7 @@ constexpr CommandInfo commands[] = {
     {Command::clock, screen, "clock time"},
     {Command::add_song_folder, program, library_words},
     {Command::rescan, program, library_words},
+    {Command::show_settings, program, "settings options preferences config", "Ctrl ,"},
     {Command::show_about, program, "about version license credits"},
 };
 

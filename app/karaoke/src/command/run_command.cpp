@@ -124,6 +124,7 @@ void run_command(App& app, Command command) {
     case Command::clock: return flip(settings.show_clock);
     case Command::show_lock: return set_show_lock(app, !app.shell.show_lock);
     case Command::list_commands: return open_overlay(app, OverlayPage::commands);
+    case Command::show_settings: return open_overlay(app, OverlayPage::settings);
     case Command::show_about: return open_overlay(app, OverlayPage::about);
   }
 }

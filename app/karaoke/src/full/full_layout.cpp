@@ -14,6 +14,7 @@
 #include "full/rhythm/pads_window.h"
 #include "full/rhythm/rhythm_window.h"
 #include "full/screen2/second_screen.h"
+#include "full/settings/settings_page.h"
 #include "full/songfeel/human_window.h"
 #include "full/songfeel/sections_window.h"
 #include "full/sound/sound_window.h"
@@ -84,7 +85,10 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::mp3_window(ctx, app);
   ui::video_window(ctx, app);
   ui::browser_window(ctx, app);
-  ui::overlay_window(ctx, app, [&](gui::Ui& page) { ui::about_page(page, app); });
+  ui::overlay_window(ctx, app,
+                     {.about = [&](gui::Ui& page) { ui::about_page(page, app); },
+                      .settings = [&](gui::Ui& page, std::uint8_t& section,
+                                      float height) { ui::settings_page(page, app, section, height); }});
   ui::toast_stack(ctx, app);
   ui::second_screen(ctx, app);
   ui::tour::window(ctx, app);

@@ -129,6 +129,13 @@ std::optional<WriteOutcome> Library::poll_write() {
   return WriteOutcome{.what = what, .result = std::move(*written)};
 }
 
+void Library::remove_source(std::size_t index) {
+  if (index >= db_.sources().size()) return;
+  db_.remove_source(index);
+  dirty_ = true;
+  search();
+}
+
 void Library::search() {
   hits = in_lyrics ? lyric_search_.search(db_, query) : db_.search(query);
 }

@@ -76,6 +76,8 @@ class Library {
   std::optional<Result<std::size_t>> poll_check();  // the number of damaged songs
   // Takes the songs of `pending_check` out of the catalogue, and deletes their files or ignores them.
   CheckApplied apply_check(bool delete_files);
+  // Takes the folder and its songs out of the catalogue, which is then owed to the file; no file is deleted.
+  void remove_source(std::size_t index);
 
   std::string query;
   bool in_lyrics = false;  // the query is a piece of the lyrics

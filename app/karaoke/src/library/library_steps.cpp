@@ -42,7 +42,7 @@ void tell_of_scan(App& app, const ScanReport& report) {
 }
 
 void tell_of_no_library(App& app) {
-  notify_error(app.toasts, "ยังไม่มีคลังเพลง — คลิกขวาบนจอแล้วเลือก เพิ่มคลังเพลง… เพื่อเพิ่มโฟลเดอร์ NCN หรือ .zov");
+  notify_error(app.toasts, "ยังไม่มีคลังเพลง — เพิ่มโฟลเดอร์ NCN หรือ .zov ได้ที่ ตั้งค่า (Ctrl+,)");
 }
 
 }  // namespace

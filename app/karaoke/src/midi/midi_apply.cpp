@@ -1,5 +1,6 @@
 #include "midi/midi_apply.h"
 
+#include <array>
 #include <cmath>
 
 #include "app/app.h"
@@ -152,6 +153,27 @@ std::string midi_message_text(synth::MidiMessage message) {
     case midi::pitch_bend: return trf("ช่อง {} · พิตช์เบนด์", channel);
     default: return trf("ช่อง {} · แรงกดหลังกดโน้ต", channel);
   }
+}
+
+namespace {
+
+constexpr auto make_learn_actions() {
+  using Kind = config::Action::Kind;
+  std::array<config::Action, 40> actions{};
+  for (std::uint8_t kind = 0; kind < 8; ++kind) actions[kind] = {static_cast<Kind>(kind), 0};
+  for (std::uint8_t channel = 0; channel < 16; ++channel) {
+    actions[8 + channel] = {Kind::channel_volume, channel};
+    actions[24 + channel] = {Kind::channel_mute, channel};
+  }
+  return actions;
+}
+
+constexpr auto taught_actions = make_learn_actions();
+
+}  // namespace
+
+std::span<const config::Action> learn_actions() {
+  return taught_actions;
 }
 
 }  // namespace zov::player

@@ -45,6 +45,11 @@ void turn_overlay_page(App& app, OverlayPage page) {
   app.overlay.open = OverlayState{.page = page};
 }
 
+void open_settings(App& app, std::uint8_t section) {
+  open_overlay(app, OverlayPage::settings);
+  if (app.overlay.open) app.overlay.open->settings_section = section;
+}
+
 void close_overlay(App& app) {
   end_lyric_search(app.library);
   app.overlay.open.reset();

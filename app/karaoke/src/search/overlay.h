@@ -9,13 +9,14 @@ namespace zov::player {
 
 class App;
 
-enum class OverlayPage : std::uint8_t { songs, queue, commands, about };
+enum class OverlayPage : std::uint8_t { songs, queue, commands, about, settings };
 
 struct OverlayState {
   OverlayPage page = OverlayPage::songs;
   std::string query = {};  // what is sought, or the filter
   std::size_t selection = 0;
-  bool follow_selection = true;  // the next frame scrolls to it
+  bool follow_selection = true;       // the next frame scrolls to it
+  std::uint8_t settings_section = 0;  // the section that the settings page shows
 
   void select(std::size_t row) {
     selection = row;
@@ -34,6 +35,8 @@ void open_overlay(App& app, OverlayPage page);
 
 // Both switch the lyric search off, so that the next search begins with titles.
 void turn_overlay_page(App& app, OverlayPage page);
+// The settings page, on one of its sections.
+void open_settings(App& app, std::uint8_t section = 0);
 void close_overlay(App& app);
 
 }  // namespace zov::player

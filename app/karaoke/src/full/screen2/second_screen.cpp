@@ -67,6 +67,12 @@ void window_contents(gui::Ui& root, App& app, bool just_opened) {
   } else if (screen.fullscreen && !screen.monitor) {
     ctx.send(gui::command::Fullscreen{});
   }
+  if (const bool* wanted = kept::second_fullscreen_request.find(ctx)) {
+    gui::command::Fullscreen command{.on = *wanted};
+    if (*wanted && screen.monitor) command.monitor = saturate<int>(*screen.monitor);
+    ctx.send(command);
+    kept::second_fullscreen_request.remove(ctx);
+  }
   take_window_keys(ctx, app);
   if (app.media.video.host == VideoHost::second_screen) {
     root.central_panel([&](gui::Ui& stage) { second_screen_video(stage, app); });

@@ -27,6 +27,7 @@ constexpr EntryLook chords{icon::file_music, "คอร์ดและโน้�
 constexpr EntryLook sound{icon::sliders, "เสียงและมิกเซอร์"};
 constexpr EntryLook lyrics{icon::type, "เนื้อร้องและหน้าจอ"};
 constexpr EntryLook commands{icon::command, "คำสั่งทั้งหมด"};
+constexpr EntryLook settings{icon::settings, "ตั้งค่า"};
 constexpr EntryLook tour{icon::info, "แนะนำการใช้งาน"};
 constexpr EntryLook about{icon::info, "เกี่ยวกับ"};
 constexpr EntryLook songs{icon::list_music, "เพลงและคิว"};
@@ -72,6 +73,7 @@ void program_entries(gui::Ui& menu, App& app) {
   if (app.settings.advanced && item(menu, entry::commands, {.shortcut = "Ctrl K"})) {
     run_command(app, Command::list_commands);
   }
+  if (item(menu, entry::settings, {.shortcut = "Ctrl ,"})) run_command(app, Command::show_settings);
   if (item(menu, entry::tour)) app.settings.tour_done = false;
   if (item(menu, entry::about)) run_command(app, Command::show_about);
 }
@@ -96,8 +98,8 @@ void main_menu(gui::Ui& menu, App& app) {
 }
 
 std::vector<EntryLook> main_menu_entries() {
-  return {entry::show_lock, entry::add_library, entry::hide_bar, entry::chords,
-          entry::sound,     entry::lyrics,      entry::tour,     entry::about};
+  return {entry::show_lock, entry::add_library, entry::hide_bar, entry::chords, entry::sound,
+          entry::lyrics,    entry::settings,    entry::tour,     entry::about};
 }
 
 void second_screen_menu(gui::Ui& menu, App& app) {

@@ -32,6 +32,7 @@ struct Shortcut {
 constexpr Shortcut before_search[] = {
     {ctrl | shift, Key::p, Command::show_lock},
     {ctrl, Key::k, Command::list_commands, true},
+    {ctrl, Key::comma, Command::show_settings},
     {ctrl, Key::r, Command::score},
     {ctrl, Key::c, Command::chords},
     {ctrl, Key::e, Command::second_screen},

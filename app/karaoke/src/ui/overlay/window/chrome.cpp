@@ -38,11 +38,12 @@ bool tabs(gui::Ui& ui, gui::Rect header, OverlayPage shown, std::size_t queued) 
 }
 
 void paint_title(const gui::Painter& painter, gui::Rect header, OverlayPage page) {
-  const bool is_about = page == OverlayPage::about;
-  painter.text(header.left_center() + gui::Vec2{20, 0}, gui::Anchor::left_center,
-               is_about ? icon::info : icon::command, 17, palette().sung);
-  painter.text(header.left_center() + gui::Vec2{46, 0}, gui::Anchor::left_center,
-               tr(is_about ? "เกี่ยวกับ" : "คำสั่งทั้งหมด"), 16, palette().text);
+  const auto [glyph, title] = page == OverlayPage::about ? std::pair{icon::info, "เกี่ยวกับ"}
+                              : page == OverlayPage::settings ? std::pair{icon::settings, "ตั้งค่า"}
+                                                              : std::pair{icon::command, "คำสั่งทั้งหมด"};
+  painter.text(header.left_center() + gui::Vec2{20, 0}, gui::Anchor::left_center, glyph, 17, palette().sung);
+  painter.text(header.left_center() + gui::Vec2{46, 0}, gui::Anchor::left_center, tr(title), 16,
+               palette().text);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The overlay's list of commands.
 #include "app/app.h"
+#include "app/shell.h"
 #include "command/command_list.h"
 #include "config/settings.h"
 #include "synth/mixer.h"
@@ -42,6 +43,7 @@ std::string_view command_icon(const App& app, Command command) {
     case clock: return icon::clock;
     case add_song_folder:
     case rescan: return icon::folder_open;
+    case show_settings: return icon::settings;
     case show_about: return icon::info;
     default: return icon::command;
   }
@@ -53,6 +55,10 @@ CommandOutcome run_listed(App& app, Command command) {
     case search_songs: return CommandOutcome::search_page;
     case show_queue: return CommandOutcome::queue_page;
     case show_about: return CommandOutcome::about_page;
+    case show_settings: return CommandOutcome::settings_page;
+    case add_song_folder:
+      if (!app.shell.show_lock) return CommandOutcome::add_folder;
+      break;
     default: break;
   }
   run_command(app, command);

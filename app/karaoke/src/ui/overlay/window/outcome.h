@@ -5,6 +5,15 @@
 
 namespace zov::player::ui {
 
-enum class CommandOutcome : std::uint8_t { stay, close, search_page, queue_page, about_page };
+// `add_folder` opens the settings on the library and asks for a folder there.
+enum class CommandOutcome : std::uint8_t {
+  stay,
+  close,
+  search_page,
+  queue_page,
+  about_page,
+  settings_page,
+  add_folder
+};
 
 }  // namespace zov::player::ui

@@ -1,5 +1,6 @@
 // One frame of the overlay: its keys, the backdrop, the window, and what follows from them.
 #include "app/app.h"
+#include "library/library_steps.h"
 #include "search/overlay.h"
 #include "ui/kit.h"
 #include "ui/overlay/overlay.h"
@@ -23,7 +24,11 @@ struct Placing {
 
 Placing placing_of(OverlayPage page) {
   if (is_tab(page)) return {"songs", 760};
-  return page == OverlayPage::commands ? Placing{"Commands", 640} : Placing{"About", 660};
+  switch (page) {
+    case OverlayPage::commands: return {"Commands", 640};
+    case OverlayPage::settings: return {"Settings", 940};
+    default: return {"About", 660};
+  }
 }
 
 // Null for the page that is no list.
@@ -32,7 +37,8 @@ std::unique_ptr<ListPage> make_list_page(App& app, OverlayState& state) {
     case OverlayPage::songs: return make_songs_page(app, state);
     case OverlayPage::queue: return make_queue_page(app, state);
     case OverlayPage::commands: return make_commands_page(app, state);
-    case OverlayPage::about: break;
+    case OverlayPage::about:
+    case OverlayPage::settings: break;
   }
   return nullptr;
 }
@@ -73,7 +79,7 @@ gui::Frame glass_frame() {
 }
 
 CommandOutcome overlay_container(gui::Ui& ui, const App& app, OverlayState& state, ListPage* list,
-                                 gui::Body about_page) {
+                                 const OverlayPages& pages) {
   const float max_list_height = std::max(0.58f * ui.ctx().screen().height(), 160.0f);
   const gui::Vec2 usual_spacing = ui.spacing();
   ui.set_spacing({});
@@ -82,10 +88,14 @@ CommandOutcome overlay_container(gui::Ui& ui, const App& app, OverlayState& stat
   CommandOutcome of_list = CommandOutcome::stay;
   if (list) {
     of_list = list_body(ui, *list, state, max_list_height);
+  } else if (state.page == OverlayPage::settings) {
+    ui.set_spacing(usual_spacing);
+    pages.settings(ui, state.settings_section, max_list_height + 60);
+    ui.set_spacing({});
   } else {
     gui::scroll_area(ui, "overlay-about", {.max_height = max_list_height + 60}, [&](gui::Ui& page) {
       page.set_spacing(usual_spacing);
-      about_page(page);
+      pages.about(page);
     });
   }
   overlay_footer(ui, list ? list->look().hints : about_hints);
@@ -93,7 +103,7 @@ CommandOutcome overlay_container(gui::Ui& ui, const App& app, OverlayState& stat
 }
 
 CommandOutcome show_window(gui::Context& ctx, const App& app, OverlayState& state, ListPage* list,
-                           gui::Body about_page) {
+                           const OverlayPages& pages) {
   const bool dismissed = backdrop(ctx);
   const Placing placing = placing_of(state.page);
   const float width = std::min(ctx.screen().width() - 48, placing.max_width);
@@ -105,7 +115,7 @@ CommandOutcome show_window(gui::Context& ctx, const App& app, OverlayState& stat
                        .keep_on_screen = false};
   CommandOutcome outcome = CommandOutcome::stay;
   gui::area(ctx, "overlay", area,
-            [&](gui::Ui& ui) { outcome = overlay_container(ui, app, state, list, about_page); });
+            [&](gui::Ui& ui) { outcome = overlay_container(ui, app, state, list, pages); });
   return dismissed ? CommandOutcome::close : outcome;
 }
 
@@ -116,6 +126,8 @@ void follow(App& app, CommandOutcome outcome) {
     case CommandOutcome::search_page: return turn_overlay_page(app, OverlayPage::songs);
     case CommandOutcome::queue_page: return turn_overlay_page(app, OverlayPage::queue);
     case CommandOutcome::about_page: return turn_overlay_page(app, OverlayPage::about);
+    case CommandOutcome::settings_page: return turn_overlay_page(app, OverlayPage::settings);
+    case CommandOutcome::add_folder: open_settings(app, 1); return ask_for_song_folder(app);
   }
 }
 
@@ -131,11 +143,10 @@ void run_step(App& app, FunctionRef<CommandOutcome(OverlayState&, ListPage*)> st
 }  // namespace
 
 // The list is made anew after the keys, which may have changed it.
-void overlay_window(gui::Context& ctx, App& app, gui::Body about_page) {
+void overlay_window(gui::Context& ctx, App& app, const OverlayPages& pages) {
   run_step(app, [&](OverlayState& state, ListPage* list) { return take_keys(ctx, state, list); });
-  run_step(app, [&](OverlayState& state, ListPage* list) {
-    return show_window(ctx, app, state, list, about_page);
-  });
+  run_step(app,
+           [&](OverlayState& state, ListPage* list) { return show_window(ctx, app, state, list, pages); });
 }
 
 }  // namespace zov::player::ui

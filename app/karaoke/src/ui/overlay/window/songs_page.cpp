@@ -58,8 +58,7 @@ class SongsPage final : public ListPage {
     const auto say = [](std::string_view thai) { return std::string(tr(thai)); };
     if (library.is_indexing_lyrics()) return say("กำลังอ่านเนื้อร้องของทุกเพลง…");
     if (library.is_scanning() || library.is_checking()) return say("กำลังสแกนคลังเพลง…");
-    if (library.db().songs().empty())
-      return say("ยังไม่มีเพลง — คลิกขวาบนจอแล้วเลือก เพิ่มคลังเพลง… เพื่อเพิ่มโฟลเดอร์เพลง");
+    if (library.db().songs().empty()) return say("ยังไม่มีเพลง — เพิ่มโฟลเดอร์เพลงได้ที่ ตั้งค่า (Ctrl+,)");
     if (has_query()) return not_found_text(library.query);
     return say(library.in_lyrics ? "พิมพ์คำในเนื้อเพลงเพื่อค้นหา" : "พิมพ์ชื่อเพลง ศิลปิน หรือรหัสเพื่อค้นหา");
   }

@@ -1,0 +1,50 @@
+// What the settings window keeps between frames. None of it is saved.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/midi_binds.h"
+#include "midi/midi_io.h"
+#include "ui/memory_id.h"
+#include "zov_gui/texture.h"
+
+namespace zov::player::ui::settings {
+
+// The pictures that come with the program, read once a run.
+struct Gallery {
+  struct Picture {
+    std::string path;
+    gui::Texture texture;  // the thumbnail, at most 320 × 180
+  };
+  std::vector<Picture> pictures;
+};
+
+// From the folders "gallery" and "gallery_thumbs" of the asset folder; what cannot be read is left out.
+std::shared_ptr<const Gallery> load_gallery(const std::optional<std::string>& asset_folder);
+
+// The devices as last listed; listed again when found empty as a section opens, or by a refresh button.
+struct DeviceNames {
+  std::vector<std::string> names;
+  bool listed = false;
+};
+
+namespace kept {
+
+inline constexpr MemoryId<std::string> search{"settings-search"};
+inline constexpr MemoryId<std::uint8_t> reset_step{"settings-reset-step"};
+inline constexpr MemoryId<DeviceNames> output_devices{"settings-output-devices"};
+inline constexpr MemoryId<DeviceNames> input_devices{"settings-input-devices"};
+inline constexpr MemoryId<std::optional<MidiPortNames>> midi_ports{"settings-midi-ports"};
+inline constexpr MemoryId<double> last_signal{"digital-last-signal"};
+inline constexpr MemoryId<double> last_clip{"digital-last-clip"};
+inline constexpr MemoryId<config::Action> midi_action{"midi-action"};
+inline constexpr MemoryId<std::shared_ptr<const Gallery>> gallery{"background-gallery"};
+inline constexpr MemoryId<bool> gallery_open{"background-gallery-open"};
+inline constexpr MemoryId<std::uint8_t> shown_section{"settings-shown-section"};
+
+}  // namespace kept
+}  // namespace zov::player::ui::settings

@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "full/settings/settings_ids.h"
+#include "full/settings/settings_model.h"
+#include "i18n/language.h"
+#include "zov_media/picture.h"
+#include "zov_test/temp_folder.h"
+
+namespace zov::player::ui::settings {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::string_view> labels(std::string_view query, bool advanced = true) {
+  std::vector<std::string_view> found;
+  for (const SearchEntry* entry : find_settings(query, advanced)) found.push_back(entry->label);
+  return found;
+}
+
+TEST(SettingsSearch, NeedsEveryWordInTheLabelItsTranslationTheKeywordsOrTheSection) {
+  EXPECT_THAT(labels("SOUND"), ElementsAre("เสียงดนตรีของโปรแกรม", "อุปกรณ์เสียง", "SoundFont และเสียงเครื่องดนตรี"));
+  EXPECT_THAT(labels("ncn zov"), ElementsAre("คลังเพลง"));
+  // The section's name is in every row of it.
+  EXPECT_THAT(labels("พื้นหลัง"), ElementsAre("รูปพื้นหลัง", "ความมืดของรูป", "การวางรูป", "เปลี่ยนรูปทุก"));
+  EXPECT_THAT(labels("  \t "), IsEmpty());
+  EXPECT_FALSE(is_search("  \t "));
+  EXPECT_TRUE(is_search(" a "));
+}
+
+TEST(SettingsSearch, HidesTheDataFilesOutsideAdvancedMode) {
+  EXPECT_THAT(labels("config", false), IsEmpty());
+  EXPECT_THAT(labels("config", true), ElementsAre("ไฟล์ข้อมูล"));
+  EXPECT_EQ(listed_sections(false).size(), 8U);
+  EXPECT_EQ(listed_sections(true).size(), 9U);
+}
+
+TEST(SettingsSearch, FindsTheTranslatedLabelInTheLanguageShown) {
+  use_language(config::Lang::english);
+  EXPECT_THAT(labels("lead melody"), ElementsAre("เมโลดี้ร้องนำ"));
+  use_language(config::Lang::thai);
+}
+
+TEST(SettingsSearch, TakesAnyScriptAndLength) {
+  std::string long_query;
+  for (int at = 0; at < 2000; ++at) long_query += "ẞß ΣΑΣ ລາວ 𝔘 \xff ";
+  EXPECT_THAT(labels(long_query), IsEmpty());
+  EXPECT_THAT(labels("İ"), IsEmpty());
+}
+
+TEST(SettingsShortcuts, ListThirtyEightKeysSevenOfThemAdvanced) {
+  std::size_t rows = 0;
+  std::size_t advanced = 0;
+  for (const ShortcutGroup& group : shortcut_groups()) {
+    for (const ShortcutRow& row : group.rows) {
+      ++rows;
+      advanced += row.advanced;
+      EXPECT_NE(row.keys, "/") << "no key opens the song list by itself";
+    }
+  }
+  EXPECT_EQ(shortcut_groups().size(), 7U);
+  EXPECT_EQ(rows, 38U);
+  EXPECT_EQ(advanced, 7U);
+  EXPECT_THAT(key_caps("Insert  Delete"), ElementsAre("Insert", "Delete"));
+  EXPECT_THAT(key_caps("Shift ↑ ↓"), ElementsAre("Shift", "↑", "↓"));
+}
+
+TEST(SettingsTexts, NameOnlyTheExactColour) {
+  ASSERT_NE(colour_named({0xff, 0xb0, 0x3b}), nullptr);
+  EXPECT_EQ(colour_named({0xff, 0xb0, 0x3b})->name, "ส้มทอง");
+  EXPECT_EQ(colour_named({0xff, 0xb0, 0x3c}), nullptr);
+  EXPECT_EQ(named_colours().size(), 28U);
+}
+
+TEST(SettingsTexts, WriteValuesAsTheSlidersShowThem) {
+  const std::pair<double, std::string_view> percents[] = {
+      {0.5, "50%"}, {0.125, "12%"}, {0.135, "14%"}, {1.6, "160%"}};
+  for (const auto& [value, text] : percents) EXPECT_EQ(percent_text(value), text) << value;
+  EXPECT_EQ(gap_text(0), "ทันที");
+  EXPECT_EQ(gap_text(7), "7");
+  EXPECT_EQ(timeout_text(0), "ไม่ปิดเอง");
+  EXPECT_EQ(gain_db_text(0), "-60.0");
+  EXPECT_EQ(gain_db_text(std::pow(10, 2.5 / 20)), "+2.5");
+}
+
+TEST(SettingsTexts, ReadTypedNumbersInTheUnitShown) {
+  const std::pair<std::string_view, std::optional<double>> typed[] = {
+      {"85 %", 85},          {"85%", 85},        {"1e9", 1e9},
+      {" -12.5 dB", -12.5},  {"+3", 3},          {"−", std::nullopt},
+      {"abc", std::nullopt}, {"", std::nullopt}, {"1e999", std::nullopt},
+      {"..", std::nullopt},
+  };
+  for (const auto& [text, number] : typed) EXPECT_EQ(typed_number(text), number) << text;
+}
+
+TEST(SettingsDevices, FindTheInputOfTheSameCard) {
+  const std::vector<std::string> inputs = {"Microphone (Onboard Audio)", "Line (STUDIO MIXER 6)"};
+  EXPECT_EQ(same_card_input("Speakers (Studio Mixer 6)", inputs), "Line (STUDIO MIXER 6)");
+  EXPECT_EQ(same_card_input("Onboard", inputs),
+            "Microphone (Onboard Audio)");  // no parentheses: the whole name
+  EXPECT_EQ(same_card_input("Speakers (Elsewhere)", inputs), std::nullopt);
+  EXPECT_EQ(same_card_input("Speakers (Studio", {}), std::nullopt);
+  EXPECT_EQ(output_name_for_match(std::nullopt, "Speakers (AG06) · 48000 Hz"), "Speakers (AG06)");
+  EXPECT_EQ(output_name_for_match(std::string("Chosen"), "Speakers (AG06) · 48000 Hz"), "Chosen");
+}
+
+TEST(SettingsDevices, MeterTheLoudestInputFromMinus48To6Dbfs) {
+  const std::vector<float> peaks = {0.001f, std::nanf(""), 1.0f};
+  EXPECT_NEAR(input_level(peaks), 48.0f / 54, 1e-5);
+  EXPECT_EQ(input_level(std::vector<float>{0.000001f}), 0);
+  EXPECT_EQ(input_level(std::vector<float>{4.0f}), 1);
+  EXPECT_EQ(level_band(0.889f), LevelBand::loud);
+  EXPECT_EQ(level_band(0.8891f), LevelBand::too_loud);
+  EXPECT_EQ(level_band(0.667f), LevelBand::right);
+  EXPECT_EQ(rate_in_use(-5), 0U);
+  EXPECT_EQ(rate_in_use(1e12), 4294967295U);
+  EXPECT_EQ(rate_in_use(44100.7), 44100U);
+}
+
+TEST(SettingsGallery, TakesOnlyPicturesNamedJpg) {
+  for (const auto* name : {"a.jpg", "b.JPG", "c.Jpg"}) EXPECT_TRUE(is_gallery_picture(name)) << name;
+  for (const auto* name : {"a.jpeg", "a.png", ".jpg", "jpg", "a.jpgx"})
+    EXPECT_FALSE(is_gallery_picture(name)) << name;
+  EXPECT_EQ(thumbnail_size(4000, 1000), (Size{320, 80}));
+  EXPECT_EQ(thumbnail_size(10, 10), (Size{180, 180}));
+  EXPECT_EQ(thumbnail_size(0, 10), (Size{}));
+}
+
+Bytes jpeg(int width, int height) {
+  media::Picture picture{
+      .width = width, .height = height, .rgba = Bytes(static_cast<std::size_t>(width * height * 4), 200)};
+  return media::encode_jpeg(picture, 80).value();
+}
+
+TEST(SettingsGallery, ReadsThumbnailsOfTheSameNameAndSkipsWhatItCannotRead) {
+  test::TempFolder assets;
+  assets.write("gallery/b.jpg", jpeg(640, 360));
+  assets.write("gallery/a.JPG", jpeg(64, 64));
+  assets.write("gallery/broken.jpg", "not a picture");
+  assets.write("gallery/c.png", jpeg(8, 8));
+  assets.write("gallery_thumbs/b.jpg", jpeg(32, 18));  // read in place of the picture
+  assets.write("gallery_thumbs/a.JPG/inside", "a folder is no thumbnail");
+
+  const auto gallery = load_gallery(assets.path());
+  ASSERT_EQ(gallery->pictures.size(), 2U);
+  EXPECT_EQ(gallery->pictures[0].path, assets / "gallery/a.JPG");
+  EXPECT_EQ(gallery->pictures[0].texture.size(), (gui::Vec2{180, 180}));
+  EXPECT_EQ(gallery->pictures[1].texture.size(), (gui::Vec2{320, 180}));
+
+  EXPECT_TRUE(load_gallery(assets / "missing")->pictures.empty());
+  EXPECT_TRUE(load_gallery(std::nullopt)->pictures.empty());
+}
+
+}  // namespace
+}  // namespace zov::player::ui::settings

@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include "app/app.h"
+#include "app/life_cycle.h"
+#include "config/settings.h"
+#include "config/settings_file.h"
+#include "library/library.h"
+#include "midi/midi_in.h"
+#include "midi/midi_io.h"
+#include "search/overlay.h"
+#include "support/test_screen.h"
+#include "zov_base/file.h"
+
+namespace zov::player {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class SettingsPage : public testing::Test {
+ protected:
+  explicit SettingsPage(const TestAppOptions& options = {}) : player(options) {}
+
+  // Ctrl , opens the page on its first section.
+  gui::Harness& open() {
+    auto& screen = player.screen();
+    screen.press(gui::Key::comma, gui::ctrl);
+    return screen;
+  }
+
+  TestScreen player;
+};
+
+TEST_F(SettingsPage, OpensByItsKeyAndFindsASettingFromAnyWord) {
+  auto& screen = open();
+  ASSERT_TRUE(player->overlay.open);
+  EXPECT_TRUE(screen.shows("สิ่งที่ใช้บ่อยในการร้องทุกวัน"));
+
+  screen.click("ค้นหาการตั้งค่า");
+  screen.type("NCN zov");
+  EXPECT_TRUE(screen.shows("ผลการค้นหาการตั้งค่า"));
+  EXPECT_FALSE(screen.shows("อุปกรณ์เสียง"));
+  screen.click({"คลังเพลง", 1});  // the row; the first is the section's own in the column
+  EXPECT_EQ(player->overlay.open->settings_section, 1);
+  EXPECT_TRUE(screen.shows("เพิ่มและสแกนเพลง"));
+  EXPECT_FALSE(screen.shows("ncn"));
+  EXPECT_FALSE(screen.shows("ผลการค้นหาการตั้งค่า"));
+}
+
+TEST_F(SettingsPage, KeepsTheDataFilesForAdvancedMode) {
+  player->settings.advanced = false;
+  auto& screen = open();
+  EXPECT_FALSE(screen.shows("ไฟล์ข้อมูล"));
+  screen.click("ค้นหาการตั้งค่า");
+  screen.type("config");
+  EXPECT_TRUE(screen.shows("ไม่พบการตั้งค่าที่ตรงกัน"));
+}
+
+TEST_F(SettingsPage, RemovesAFolderButNotItsFiles) {
+  const auto song = player.write_song("A1");
+  player.scan_songs();
+  ASSERT_EQ(player->library.db().sources().size(), 1U);
+  auto& screen = open();
+  screen.click("คลังเพลง");
+  screen.click("เอาออกจากคลัง (ไม่ลบไฟล์)");
+  EXPECT_TRUE(player->library.db().sources().empty());
+  EXPECT_TRUE(player->library.db().songs().empty());
+  EXPECT_TRUE(is_file(songdb::main_path(song.location)));
+  EXPECT_TRUE(screen.shows("ยังไม่มีโฟลเดอร์เพลง"));
+}
+
+TEST_F(SettingsPage, ChoosesOneRecordingTypeAndGreysTheMp3QualityForTheOthers) {
+  auto& screen = open();
+  screen.click("เสียงออก");
+  screen.click("WAV");
+  screen.click("FLAC");
+  EXPECT_FALSE(player->settings.rec_wav);
+  EXPECT_TRUE(player->settings.rec_flac);
+  screen.click("256 kbps");  // greyed: nothing happens
+  EXPECT_EQ(player->settings.rec_kbps, 192U);
+  screen.click("MP3");
+  screen.click("256 kbps");
+  EXPECT_FALSE(player->settings.rec_wav || player->settings.rec_flac);
+  EXPECT_EQ(player->settings.rec_kbps, 256U);
+}
+
+// A forgotten control plays its notes again: every binding of its trigger goes, whatever it did.
+TEST_F(SettingsPage, ForgetsEveryBindingOfAControl) {
+  const config::Trigger knob{.kind = config::Trigger::Kind::cc, .ch = 0, .num = 7};
+  const config::Trigger pad{.kind = config::Trigger::Kind::note, .ch = 9, .num = 36};
+  using Kind = config::Action::Kind;
+  player->settings.midi_binds = {
+      {knob, {Kind::master_volume}}, {pad, {Kind::play_pause}}, {knob, {Kind::next}}};
+  auto& screen = open();
+  screen.click("เสียงออก");
+  screen.hover("MIDI ช่อง 10 · โน้ต/แพด 36");
+  screen.click({"เลิกใช้ปุ่มนี้ (ปุ่มจะกลับไปส่งเสียงโน้ตตามปกติ)", 0});
+  ASSERT_EQ(player->settings.midi_binds.size(), 1U);
+  EXPECT_EQ(player->settings.midi_binds[0].trigger, pad);
+}
+
+TEST_F(SettingsPage, TeachesOnlyWithAnInputOpen) {
+  auto& screen = open();
+  screen.click("เสียงออก");
+  screen.click("สอน");
+  EXPECT_FALSE(player->midi.learning);
+  EXPECT_THAT(player.take_toasts(), Contains("! ยังไม่ได้เปิดอุปกรณ์ MIDI Input — เปิดสวิตช์ของอุปกรณ์ด้านบนก่อน"));
+}
+
+TEST_F(SettingsPage, ResetsTheSearchTimeOutToFiveSeconds) {
+  auto& screen = open();
+  screen.click("กลับเป็น 5 วินาที");
+  EXPECT_EQ(player->settings.search_timeout_secs, 5U);
+  screen.click("กลับเป็น 5 วินาที");   // now disabled
+  screen.click("กลับเป็น 15 วินาที");  // the queue's is already 15: disabled too
+  EXPECT_EQ(player->settings.queue_timeout_secs, 15U);
+}
+
+TEST_F(SettingsPage, CopiesTheSettingsFilesPath) {
+  auto& screen = open();
+  screen.click("ไฟล์ข้อมูล");
+  screen.click({"คัดลอก", 0});
+  EXPECT_EQ(screen.ctx().paste_text(), player.folder / "data/config.json");
+}
+
+// The reset keeps the settings file aside, writes the defaults and closes; the catalogue is still written
+// on the way out, so that a folder removed before it stays removed.
+TEST_F(SettingsPage, ResetsAfterTwoConfirmationsAndKeepsTheCatalogue) {
+  player.write_song("A1");
+  player.scan_songs();
+  player->settings.lyric_scale = 1.4f;
+  save(player);
+  const std::string before = player.folder.read("data/config.json");
+
+  auto& screen = open();
+  screen.click("คลังเพลง");
+  screen.click("เอาออกจากคลัง (ไม่ลบไฟล์)");
+  screen.click("รีเซ็ตโปรแกรม");
+  screen.click("รีเซ็ตโปรแกรม…");
+  screen.click("ใช่ ไปต่อ (1/2)");
+  EXPECT_FALSE(std::ranges::any_of(screen.take_commands(), [](const gui::WindowCommand& command) {
+    return std::holds_alternative<gui::command::Close>(command);
+  }));
+  screen.click("ยืนยัน รีเซ็ตเดี๋ยวนี้ (2/2)");
+  EXPECT_TRUE(std::ranges::any_of(screen.take_commands(), [](const gui::WindowCommand& command) {
+    return std::holds_alternative<gui::command::Close>(command);
+  }));
+  save(player);  // as the window closes
+  player.wait_for([&] { return !player->library.is_writing(); });
+
+  EXPECT_EQ(player.folder.read("data/config.json.before-reset"), before);
+  Library written;
+  ASSERT_TRUE(written.open(player.folder / "data"));
+  EXPECT_TRUE(written.db().sources().empty());
+  const auto defaults = config::settings_from_json(player.folder.read("data/config.json"), {});
+  ASSERT_TRUE(defaults);
+  EXPECT_FLOAT_EQ(defaults->lyric_scale, 1);
+}
+
+TEST_F(SettingsPage, CancelsTheResetAtEitherStep) {
+  auto& screen = open();
+  screen.click("รีเซ็ตโปรแกรม");
+  screen.click("รีเซ็ตโปรแกรม…");
+  screen.click("ยกเลิก");
+  screen.click("รีเซ็ตโปรแกรม…");
+  screen.click("ใช่ ไปต่อ (1/2)");
+  screen.click("ยกเลิก");
+  EXPECT_TRUE(screen.shows("รีเซ็ตโปรแกรม…"));
+  EXPECT_FALSE(player->settings_file.was_reset());
+}
+
+}  // namespace
+}  // namespace zov::player
