@@ -81,7 +81,7 @@ take_up_the_show() {
   own $shown
   await window_of 'ZOVELTA KARAOKE'
   press Escape # the first run's tour, which no night has got to save as seen
-  click_colour "$(window_of 'ZOVELTA KARAOKE')" 0 0 0 0 "$restore" 30
+  click_colour "$(window_of 'ZOVELTA KARAOKE')" 0 0 0 -90 "$restore" 30 # above the bar, whose lit buttons share it
   press Home # from the top, so that the song lasts out the night however slowly it goes
   hear_a_while
 }

@@ -19,6 +19,11 @@ foreach(folder IN LISTS folders)
   zov_tests(player_${name}_tests FOLDER tests/${folder} EXCLUDE "^tests/${folder}/.*/" LIBS ${fixture})
 endforeach()
 
+# The mixer opens on each settings file that the settings fuzz target starts from.
+if(TARGET player_full_mixer_tests)
+  target_compile_definitions(player_full_mixer_tests PRIVATE ZOV_SETTINGS_SEEDS="${CMAKE_SOURCE_DIR}/fuzz/seeds/settings")
+endif()
+
 if(TARGET player_linux_tests)
   target_link_libraries(player_linux_tests PRIVATE dep::rtmidi)  # it stands in for a sound module
 endif()

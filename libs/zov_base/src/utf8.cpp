@@ -25,6 +25,10 @@ Decoded decode_first(std::string_view text) {
 std::size_t valid_length(std::string_view text) {
   std::size_t at = 0;
   while (at < text.size()) {
+    if (static_cast<unsigned char>(text[at]) < 0x80) {  // most of a path or a name, checked byte by byte
+      ++at;
+      continue;
+    }
     const auto next = decode_first(text.substr(at));
     if (!next.valid) break;
     at += next.length;

@@ -17,6 +17,7 @@
 #include "mix/mixer_window.h"
 #include "record/recording.h"
 #include "remote/remote_server.h"
+#include "rhythm/practice_windows.h"
 #include "rhythm/rhythm.h"
 #include "score/score.h"
 #include "search/overlay.h"
@@ -60,6 +61,7 @@ App::App(const Host& host, Edition& edition)
       audio(own<AudioIo>()),
       midi(own<MidiIo>()),
       rhythm(own<Rhythm>()),
+      practice(own<PracticeWindows>()),
       mix(own<MixMemory>()),
       mixer_window(own<MixerWindow>()),
       sound_windows(own<SoundWindows>()),

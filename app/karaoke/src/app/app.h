@@ -33,6 +33,7 @@ struct MixerWindow;
 struct NowPlaying;
 struct OverlayWindow;
 struct PlayQueue;
+struct PracticeWindows;
 class PreviewLoader;
 struct Recording;
 struct RemoteServer;
@@ -78,6 +79,7 @@ class App {
   AudioIo& audio;                     // sound/audio_io.h
   MidiIo& midi;                       // midi/midi_io.h
   Rhythm& rhythm;                     // rhythm/rhythm.h
+  PracticeWindows& practice;          // rhythm/practice_windows.h
   MixMemory& mix;                     // mix/mix_memory.h
   MixerWindow& mixer_window;          // mix/mixer_window.h
   SoundWindows& sound_windows;        // sound/sound_windows.h

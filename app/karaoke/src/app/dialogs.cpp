@@ -41,6 +41,7 @@ constexpr DialogForm form_of(DialogKind kind) {
       return {Pick::file, "เลือกวิดีโอพื้นหลัง", "Video", "mp4 mkv webm avi mov m4v wmv flv mpg mpeg ts"};
     case DialogKind::drum_sound: return {Pick::file, "เลือกไฟล์เสียงกลอง (WAV)", "WAV", "wav"};
     case DialogKind::music_folder: return {Pick::folder, "เลือกโฟลเดอร์เพลง (MP3)"};
+    case DialogKind::video_folder: return {Pick::folder, "เลือกโฟลเดอร์วิดีโอ"};
     case DialogKind::intermission_files:
       return {Pick::files, "เลือกไฟล์เสียงสำหรับโหมดคั่นเวลา", "Music", "mp3 flac ogg wav m4a aac"};
     case DialogKind::intermission_folder: return {Pick::folder, "เลือกโฟลเดอร์เพลงสำหรับโหมดคั่นเวลา"};
@@ -77,6 +78,7 @@ void use_picked(App& app, const DialogRequest& request, const std::string& path)
     case DialogKind::background_video: background = {Kind::video, path}; return;
     case DialogKind::drum_sound: return set_rack_font(app, request.slot, path);
     case DialogKind::music_folder: return add_music_folder(app, path);
+    case DialogKind::video_folder: return add_video_folder(app, path);
     case DialogKind::intermission_files:
     case DialogKind::intermission_folder: return add_intermission_path(app, path);
     case DialogKind::genre_font: return use_genre_font(app, request.slot, path);

@@ -21,6 +21,7 @@ enum class DialogKind {
   background_video,
   drum_sound,  // the slot is the drum piece
   music_folder,
+  video_folder,
   intermission_files,
   intermission_folder,
   genre_font,  // the slot is the music style

@@ -44,6 +44,9 @@ class Edition {
 
   // Comes before the karaoke screen's keys; true keeps this frame's keys from it.
   virtual bool take_keys(App&, gui::Context&) { return false; }
+  // The keys of the edition's own windows, in advanced mode, after the drum machine's and before the search
+  // box's; true keeps this frame's keys from those after.
+  virtual bool window_keys(App&, gui::Context&) { return false; }
   // Draws the main window.
   virtual void layout(App& app, gui::Ui& root) = 0;
 };

@@ -24,6 +24,7 @@ struct Folders {
   std::string program;              // assets are sought from here upwards
   std::string working;              // and then from here
   std::optional<std::string> music;
+  std::optional<std::string> videos;
   std::optional<std::string> recordings;        // where recordings go; unset: the user's own Music folder
   std::vector<std::string> per_user;            // writable, for when the program's own folder is not
   std::optional<std::string> update;            // downloaded updates: this user's own, made when needed

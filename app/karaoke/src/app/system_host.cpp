@@ -13,6 +13,7 @@
 #include "zov_platform/folders.h"
 #include "zov_platform/scheduling.h"
 #include "zov_platform/system_info.h"
+#include "zov_platform/web_view.h"
 #include "zov_synth/device/audio_backend.h"
 
 namespace zov::player {
@@ -27,6 +28,7 @@ Folders system_folders() {
       .program = platform::program_folder(),
       .working = resolved_path("."),
       .music = platform::music_folder(),
+      .videos = platform::videos_folder(),
       .update = update::update_folder(),
       .system_sound_fonts = {"/usr/share/sounds/sf2", "/usr/share/soundfonts", "/usr/local/share/soundfonts"},
   };
@@ -46,8 +48,10 @@ std::int64_t unix_ticks() {
 }  // namespace
 
 Host system_host() {
+  Folders folders = system_folders();
+  const std::string program_folder = folders.program;
   return {
-      .folders = system_folders(),
+      .folders = std::move(folders),
       .audio = &synth::audio::system_backend(),
       .dialogs = platform::native_dialog,
       .unix_time = unix_seconds,
@@ -56,6 +60,10 @@ Host system_host() {
       .write_report = report::write,
       .processors = processor_count(),
       .remote_port = 8080,
+      .web_views =
+          [program_folder](const WebViewRequest& request) {
+            return platform::open_web_view(program_folder, request);
+          },
   };
 }
 

@@ -37,6 +37,7 @@ enum class Command : std::uint8_t {
   rescan,
   // The sound
   melody,
+  mixer,  // opens or closes it
   reset_mixer,
   sound_panel,  // the sound window: rack, channels, instruments and drums
   add_sound_file,

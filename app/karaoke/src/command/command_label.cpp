@@ -6,6 +6,7 @@
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
+#include "mix/mixer_window.h"
 #include "music/note_names.h"
 #include "rhythm/song_beat.h"
 #include "synth/mixer.h"
@@ -41,6 +42,7 @@ std::string_view plain_label(const App& app, Command command) {
     case Command::clear_queue: return "ล้างคิว";
     case Command::melody:
       return app.synth.mixer.melody_off ? "เปิดเมโลดี้ร้องนำ (ช่อง 9)" : "ปิดเมโลดี้ร้องนำ (ช่อง 9)";
+    case Command::mixer: return app.mixer_window.open ? "ปิดมิกเซอร์" : "เปิดมิกเซอร์";
     case Command::reset_mixer: return "รีเซ็ตมิกเซอร์แชนแนลของเพลงนี้";
     case Command::sound_panel: return "เสียงและ SoundFont (แชนแนล, เครื่องดนตรี, ชุดกลอง)";
     case Command::add_sound_file: return "เพิ่มไฟล์เสียง (SF2 · SF3 · SFZ · ZOVSF)…";

@@ -25,6 +25,7 @@ constexpr std::string_view program = "โปรแกรม";
 
 constexpr std::string_view key_words = "key transpose pitch";
 constexpr std::string_view speed_words = "tempo speed bpm";
+constexpr std::string_view mixer_words = "mixer tracks channels mute solo volume";
 constexpr std::string_view library_words = "library ncn zov folder scan database";
 
 struct CommandInfo {
@@ -49,7 +50,8 @@ constexpr CommandInfo commands[] = {
     {Command::show_queue, songs, "queue", "↑"},
     {Command::clear_queue, songs, "queue"},
     {Command::melody, sound, "melody guide vocal channel 9 mute", "Ctrl G"},
-    {Command::reset_mixer, sound, "mixer tracks channels mute solo volume"},
+    {Command::mixer, sound, mixer_words, "Ctrl ↑"},
+    {Command::reset_mixer, sound, mixer_words},
     {Command::sound_panel, sound, "soundfont sf2 sfz sounds instrument routing", "Ctrl F"},
     {Command::add_sound_file, sound, "soundfont sf2 sfz sounds instrument routing"},
     {Command::cycle_lyric_mode, screen, "lyrics mode scroll classic wipe", "Ctrl L"},
@@ -82,6 +84,7 @@ bool is_offered(const App& app, Command command) {
     case Command::reset_mixer: return advanced && has_song;
     case Command::key_reset: return advanced && has_song && app.synth.transport.key != 0;
     case Command::speed_reset: return advanced && has_song && std::abs(app.synth.transport.speed - 1) > 0.001;
+    case Command::mixer:
     case Command::add_sound_file: return advanced;
     case Command::rescan: return !app.library.db().sources().empty();
     default: return true;

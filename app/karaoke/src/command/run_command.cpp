@@ -9,6 +9,7 @@
 #include "flow/playback.h"
 #include "library/library_steps.h"
 #include "media/media_steps.h"
+#include "mix/mixer_window.h"
 #include "search/overlay.h"
 #include "sound/sound_actions.h"
 #include "sound/sound_windows.h"
@@ -102,6 +103,7 @@ void run_command(App& app, Command command) {
     case Command::add_song_folder: return ask_for_song_folder(app);
     case Command::rescan: return scan_library(app);
     case Command::melody: return toggle_melody(app);
+    case Command::mixer: toggle_mixer(app); return;
     case Command::reset_mixer: return reset_strips(synth);
     case Command::sound_panel: return open_sound_panel(app);
     case Command::add_sound_file: return ask_for_sound_files(app);

@@ -16,6 +16,7 @@ class FullEdition : public Edition {
   void logic(App& app) override;
   void use_sound_file(App& app, const std::string& path) override;
   bool take_keys(App& app, gui::Context& ctx) override;
+  bool window_keys(App& app, gui::Context& ctx) override;
   void layout(App& app, gui::Ui& root) override;
 
  private:

@@ -1,19 +1,26 @@
 // The full player's main window. What comes later lies on top.
 #include "app/app.h"
+#include "app/host.h"
 #include "app/shell.h"
 #include "full/about/about_page.h"
 #include "full/bar/bar_panel.h"
 #include "full/effects/fx_editor.h"
 #include "full/full_edition.h"
+#include "full/media/media_windows.h"
 #include "full/micwin/mic_window.h"
+#include "full/mixer/mixer.h"
 #include "full/partswin/parts_window.h"
 #include "full/remote/remote_window.h"
+#include "full/rhythm/pads_window.h"
+#include "full/rhythm/rhythm_window.h"
 #include "full/screen2/second_screen.h"
 #include "full/songfeel/human_window.h"
 #include "full/songfeel/sections_window.h"
 #include "full/sound/sound_window.h"
 #include "full/splitwin/split_window.h"
 #include "full/tour/tour.h"
+#include "media/mini_browser.h"
+#include "rhythm/practice_windows.h"
 #include "ui/background/backdrop.h"
 #include "ui/overlay/overlay.h"
 #include "ui/root/toast_stack.h"
@@ -22,11 +29,25 @@
 
 namespace zov::player {
 
-// The tour, while it shows, takes every key.
+// The tour, while it shows, takes every key. A video over the whole window takes Escape, which leaves it.
 bool FullEdition::take_keys(App& app, gui::Context& ctx) {
   if (ui::tour::handle_keys(app, ctx)) return true;
+  ui::take_video_keys(ctx, app);
   ui::effects::take_escape(ctx, app);
   return false;
+}
+
+bool FullEdition::window_keys(App& app, gui::Context& ctx) {
+  auto& input = ctx.input();
+  if (input.consume(gui::Key::f4)) {
+    app.practice.rhythm = !app.practice.rhythm;
+    return true;
+  }
+  if (input.consume(gui::Key::f10)) {
+    app.practice.pads = !app.practice.pads;
+    return true;
+  }
+  return ui::pad_keys(app, ctx);
 }
 
 void FullEdition::layout(App& app, gui::Ui& root) {
@@ -39,8 +60,13 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::bar_panel(root, app);
   timer.lap(FrameBucket::bar);
 
+  const ui::mixer::MixerPlace place = ui::mixer::mixer_place(app);
+  if (place == ui::mixer::MixerPlace::docked) ui::mixer::docked_mixer(root, app);
+  timer.lap(FrameBucket::mixer);
+
   root.central_panel([&](gui::Ui& stage) { ui::karaoke_screen(stage, app); });
   timer.lap(FrameBucket::stage);
+  ui::mixer::floating_mixer(ctx, app, place == ui::mixer::MixerPlace::floating);
   ui::live_box(ctx, app);
   ui::remote_badge(ctx, app);
   ui::remote_window(ctx, app);
@@ -48,14 +74,22 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::human_window(ctx, app);
   ui::sections_window(ctx, app);
   ui::parts_window(ctx, app);
+  ui::rhythm_window(ctx, app);
+  ui::drum_pads_window(ctx, app);
   ui::mic_window(ctx, app);
   ui::split_window(ctx, app);
   ui::sound_window(ctx, app);
   ui::effects::fx_editor_window(ctx, app);
+  ui::cuts_window(ctx, app);
+  ui::mp3_window(ctx, app);
+  ui::video_window(ctx, app);
+  ui::browser_window(ctx, app);
   ui::overlay_window(ctx, app, [&](gui::Ui& page) { ui::about_page(page, app); });
   ui::toast_stack(ctx, app);
   ui::second_screen(ctx, app);
   ui::tour::window(ctx, app);
+  browser_tick(app, app.host.native_window);
+  ui::place_web_views(ctx, app);
 }
 
 }  // namespace zov::player

@@ -14,6 +14,7 @@
 #include "media/media.h"
 #include "synth/synth_control.h"
 #include "synth/transport.h"
+#include "zov_base/file.h"
 #include "zov_base/path.h"
 #include "zov_base/thread.h"
 
@@ -122,6 +123,21 @@ void run_intermission(App& app) {
 void add_music_folder(App& app, std::string folder) {
   append_once(app.settings.mp3_folders, std::move(folder));
   spawn_music_scan(app.media.mp3, app.settings.mp3_folders);
+}
+
+void add_video_folder(App& app, std::string folder) {
+  append_once(app.settings.video_folders, std::move(folder));
+  spawn_video_scan(app.media.video, app.settings.video_folders);
+}
+
+std::optional<std::string> default_music_folder(const App& app) {
+  const auto& folder = app.host.folders.music;
+  return folder && is_folder(*folder) ? folder : std::nullopt;
+}
+
+std::optional<std::string> default_video_folder(const App& app) {
+  const auto& folder = app.host.folders.videos;
+  return folder && is_folder(*folder) ? folder : std::nullopt;
 }
 
 void start_music_scan(App& app) {

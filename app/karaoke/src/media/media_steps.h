@@ -1,6 +1,7 @@
 // What the player does with its media players at start-up, every frame and at the user's word.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace zov::player {
@@ -17,6 +18,10 @@ void run_intermission(App& app);
 
 // Adds the folder once, and walks them all again.
 void add_music_folder(App& app, std::string folder);
+void add_video_folder(App& app, std::string folder);
+// Where the folder pickers open: the user's Music or Videos folder, when it is there.
+std::optional<std::string> default_music_folder(const App& app);
+std::optional<std::string> default_video_folder(const App& app);
 // Walks the intermission files and folders again.
 void start_music_scan(App& app);
 // Adds a picked file or folder to the intermission music, unless it is there, and walks again.

@@ -195,6 +195,14 @@ void take_walk(Mp3Player& player, std::vector<MediaEntry> tracks) {
   refilter(player);
 }
 
+void clear_music(Mp3Player& player) {
+  stop(player);
+  player.tracks.clear();
+  player.current.reset();
+  player.scan = {};
+  refilter(player);
+}
+
 void spawn_music_scan(Mp3Player& player, std::vector<std::string> folders) {
   player.scan =
       start_job("music-walk", [folders = std::move(folders)] { return walk_music_folders(folders); });

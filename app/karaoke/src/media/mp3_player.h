@@ -76,6 +76,8 @@ void refilter(Mp3Player& player);
 void set_playlist(Mp3Player& player, std::vector<std::string> paths);
 // A folder walk's result: the search stays, and a track no longer listed plays on, unlisted.
 void take_walk(Mp3Player& player, std::vector<MediaEntry> tracks);
+// Stops, and forgets the list and a walk under way, whose result would fill it again.
+void clear_music(Mp3Player& player);
 // Walks the folders on a worker; a walk under way is forgotten.
 void spawn_music_scan(Mp3Player& player, std::vector<std::string> folders);
 

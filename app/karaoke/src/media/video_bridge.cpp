@@ -43,14 +43,36 @@ std::string_view bridge_script() {
     b.addEventListener("dblclick", function (e) { e.stopPropagation(); });
     (document.body || document.documentElement).appendChild(b);
   }
-  function setUp(v) {
+  // The page that a bare video file opens as keeps rules of its own for its video, some of them stronger
+  // than a page's, which hold it to a strip: that video gives way to one of ours, from the same file.
+  function ownVideo(v) {
+    if (!document.body || document.body.children.length !== 1 || document.body.firstElementChild !== v) return v;
+    var mine = document.createElement("video");
+    mine.preload = "auto";
+    mine.src = v.currentSrc || v.src;
+    v.pause();
+    v.removeAttribute("src");
+    v.load();
+    v.remove();
+    document.body.appendChild(mine);
+    return mine;
+  }
+  function setUp(found) {
+    var v = ownVideo(found);
     video = v;
     v.controls = false;
     v.disablePictureInPicture = true;
-    v.style.cssText = "position:fixed;left:0;top:0;right:0;bottom:0;width:100vw;height:100vh;" +
-      "object-fit:contain;background:#000";
+    var look = { position: "fixed", left: "0", top: "0", right: "0", bottom: "0", width: "100vw",
+      height: "100vh", "max-width": "none", "max-height": "none", margin: "0", "object-fit": "contain",
+      background: "#000" };
+    for (var key in look) v.style.setProperty(key, look[key], "important");
     document.documentElement.style.margin = "0";
-    if (document.body) { document.body.style.margin = "0"; document.body.style.overflow = "hidden"; }
+    document.documentElement.style.background = "#000";
+    if (document.body) {
+      document.body.style.margin = "0";
+      document.body.style.overflow = "hidden";
+      document.body.style.background = "#000";
+    }
     document.documentElement.style.overflow = "hidden";
     closeButton();
     v.volume = clamp01(cfg.vol);

@@ -23,6 +23,7 @@
 #include "zov_base/utf8.h"
 #include "zov_i18n/tr.h"
 #include "zov_json/value.h"
+#include "zov_platform/system_info.h"
 
 namespace zov::player {
 namespace {
@@ -84,6 +85,10 @@ void change_host(App& app, VideoPlayer& player) {
 
 void poll_page(App& app, VideoPlayer& player) {
   if (!player.view) return;
+  if (const auto failure = player.view->failure()) {
+    web_view_missing(player, *failure);
+    return report_error(app.toasts, *player.error);
+  }
   for (auto& message : player.view->take_messages()) player.events.push_back(std::move(message));
   for (const auto& result : player.view->take_results()) {
     for (auto& event : take_page_events(result)) player.events.push_back(std::move(event));
@@ -179,6 +184,14 @@ void take_video_walk(VideoPlayer& player, std::vector<MediaEntry> files) {
 
 void refilter(VideoPlayer& player) {
   player.visible = search_entries(player.files, player.search);
+}
+
+void clear_videos(VideoPlayer& player) {
+  stop(player);
+  player.files.clear();
+  player.current.reset();
+  player.scan = {};
+  refilter(player);
 }
 
 void start_file(VideoPlayer& player, std::size_t index) {
@@ -328,7 +341,10 @@ std::vector<std::string> handle_page_events(VideoPlayer& player) {
 }
 
 void web_view_missing(VideoPlayer& player, std::string_view reason) {
-  player.error = fmt::format("{} {}", tr("เปิดวิดีโอไม่ได้ (ต้องมี WebView2 ของ Windows) —"), reason);
+  const std::string_view missing = platform::this_system() == platform::System::windows
+                                       ? tr("เปิดวิดีโอไม่ได้ (ต้องมี WebView2 ของ Windows) —")
+                                       : tr("เปิดวิดีโอไม่ได้ (ต้องมี zov_webview กับ WebKitGTK) —");
+  player.error = fmt::format("{} {}", missing, reason);
   stop(player);
 }
 

@@ -53,6 +53,9 @@ struct VideoPlayer {
   bool screen2_fs_request = false;
   bool esc_down = false;
   VideoHost host = VideoHost::nowhere;
+  std::optional<ViewBounds>
+      area;  // the window's video area in the main window's pixels, while it is shown there
+  std::uintptr_t second_window = 0;  // the second screen's own window, once it is open
 };
 
 bool is_video_file(std::string_view path);
@@ -63,6 +66,8 @@ void spawn_video_scan(VideoPlayer& player, std::vector<std::string> folders);
 void take_video_walk(VideoPlayer& player, std::vector<MediaEntry> files);
 
 void refilter(VideoPlayer& player);
+// Stops, and forgets the list and a walk under way, whose result would fill it again.
+void clear_videos(VideoPlayer& player);
 void start_file(VideoPlayer& player, std::size_t index);
 void next(VideoPlayer& player, bool ended);
 void previous(VideoPlayer& player);

@@ -1,47 +1,15 @@
-// A web page shown over a part of one of the player's windows, by whatever the system offers for it. All
-// that it reports is taken on the UI thread, when the owner asks.
+// The web view that the video player and the mini browser show their pages in, as the system offers it.
 #pragma once
 
-#include <cstdint>
 #include <functional>
-#include <memory>
-#include <string>
-#include <vector>
 
-#include "zov_base/result.h"
+#include "zov_platform/web_view.h"
 
 namespace zov::player {
 
-// Logical pixels of the window that holds the view.
-struct ViewBounds {
-  std::int32_t x = 0, y = 0, width = 0, height = 0;
-  bool operator==(const ViewBounds&) const = default;
-};
-
-class WebView {
- public:
-  virtual ~WebView() = default;
-  virtual void set_bounds(ViewBounds bounds) = 0;
-  virtual void navigate(const std::string& address) = 0;
-  // Runs a script in the page's top frame; its value comes back through `take_results`, as JSON.
-  virtual void evaluate(const std::string& script) = 0;
-  virtual std::vector<std::string> take_results() = 0;
-  // What the page's scripts posted to the program, each a whole text.
-  virtual std::vector<std::string> take_messages() = 0;
-  // Whether Escape is held down now, seen from the view, which keeps the keyboard while it has the focus.
-  virtual bool escape_down() const = 0;
-};
-
-struct WebViewRequest {
-  std::uintptr_t parent = 0;  // the system's window
-  std::string address;
-  std::string start_script;  // runs in the top frame of every page, before the page's own
-  bool autoplay = false;     // media may start without a click
-  ViewBounds bounds;
-  // Asked of every address that a page would open, also for a new window, which opens in the same view.
-  // Null lets all pass. Nothing is ever downloaded.
-  std::function<bool(const std::string& address)> allow;
-};
+using platform::ViewBounds;
+using platform::WebView;
+using platform::WebViewRequest;
 
 // The error is the text to show.
 using WebViewMaker = std::function<Result<std::unique_ptr<WebView>>(const WebViewRequest&)>;

@@ -9,6 +9,7 @@ namespace zov::player {
 void open_mixer(App& app) {
   close_overlay(app);
   close_sound_panel(app);
+  close_sound_panel(app);
   app.mixer_window.open = true;
 }
 

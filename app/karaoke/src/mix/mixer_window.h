@@ -2,19 +2,30 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace zov::player {
 
 class App;
 
 struct MixerWindow {
+  struct Place {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+  };
+
   bool open = false;  // starts as the setting `mixer_keep` says
+  // Where the floating mixer was last drawn, in points; none while it is docked or not shown. The stage reads
+  // the frame before's, and moves the lyrics below it.
+  std::optional<Place> floating;
   // The editor of the master's effect chain, and the slot that it shows (0 to 9).
   bool fx_editor = false;
   std::uint8_t fx_slot = 0;
 };
 
-// Closes the overlay, so that the mixer is in front.
+// Closes the overlay and the sound window, so that the mixer is in front.
 void open_mixer(App& app);
 void close_mixer(App& app);
 // Whether it is open afterwards.

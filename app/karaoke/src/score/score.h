@@ -2,6 +2,10 @@
 #pragma once
 
 #include <optional>
+#include <vector>
+
+#include "flow/now_playing.h"
+#include "zov_base/channel.h"
 
 namespace zov::player {
 
@@ -11,10 +15,13 @@ struct ScoreBanner {
   int stars = 1;        // 1 to 5
 };
 
+// All of it starts again with each song.
 struct Score {
-  double voiced = 0;  // seconds; both start again with each song
+  double voiced = 0;  // seconds in which a note was due and the voice was on
   double on_pitch = 0;
-  double counted_to = 0;  // the position in the song
+  std::optional<double> last_step_at;  // on the UI clock
+  // The notes that the tracker hears in the song's lead voice, once, in place of its melody.
+  Receiver<std::vector<MelodyNote>> reference_job;
   std::optional<ScoreBanner> banner;
 };
 

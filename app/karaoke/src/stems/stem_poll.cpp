@@ -6,6 +6,7 @@
 #include "app/host.h"
 #include "app/jobs.h"
 #include "app/toasts.h"
+#include "pitch/pitch_job.h"
 #include "stems/stem_mix.h"
 #include "stems/stem_stretch.h"
 #include "stems/stems.h"
@@ -21,6 +22,7 @@ constexpr double waiting_frame_interval = 0.03;
 void hand_to_engine(App& app, LoadedStems loaded) {
   auto& stems = app.stems;
   if (stems.has_tracks()) stems.kept = loaded.audio;
+  track_lead_voice(app, loaded.audio);
   std::ranges::transform(loaded.levels, stems.gains.begin(), &StemLevel::gain_db);
   load_song(app.synth, std::move(loaded.audio), std::move(loaded.levels));
   restore_stem_mix(app);

@@ -106,15 +106,20 @@ std::optional<std::size_t> base_slot(const SynthControl& synth, std::size_t chan
   return std::nullopt;
 }
 
-std::vector<EngineStrip> strips_fed(const SynthControl& synth, StripKind kind, std::size_t index) {
+void visit_strips_fed(const SynthControl& synth, StripKind kind, std::size_t index,
+                      FunctionRef<void(EngineStrip)> visit) {
   const bool is_piece = kind == StripKind::piece;
-  if (index >= (is_piece ? synth::drum_piece_count : channel_count)) return {};
-  std::vector<EngineStrip> strips;
+  if (index >= (is_piece ? synth::drum_piece_count : channel_count)) return;
   for (std::size_t slot = 0; slot < synth.rack.layers.size(); ++slot) {
     const Layer& layer = synth.rack.layers[slot];
-    if (is_piece && layer.drums) strips.push_back({slot, synth::first_piece_strip + index});
-    if (!is_piece && layer.channels[index]) strips.push_back({slot, index});
+    if (is_piece && layer.drums) visit({slot, synth::first_piece_strip + index});
+    if (!is_piece && layer.channels[index]) visit({slot, index});
   }
+}
+
+std::vector<EngineStrip> strips_fed(const SynthControl& synth, StripKind kind, std::size_t index) {
+  std::vector<EngineStrip> strips;
+  visit_strips_fed(synth, kind, index, [&](EngineStrip strip) { strips.push_back(strip); });
   return strips;
 }
 

@@ -102,14 +102,16 @@ bool any_strip_muted_or_soloed(const SynthControl& synth) {
 void push_strip(SynthControl& synth, StripKind kind, std::size_t index) {
   if (!find_strip(synth, kind, index)) return;
   const auto params = as_heard(synth, kind, index);
-  const auto inserts = insert_positions(params.fx, params.rig);
-  for (const EngineStrip at : strips_fed(synth, kind, index)) {
+  // Held here rather than in a list: a fader sends this with every move.
+  synth::InsertSlots<synth::fx_slot_count + synth::rig_slot_count> inserts{};
+  std::ranges::copy(params.rig, std::ranges::copy(params.fx, inserts.begin()).out);
+  visit_strips_fed(synth, kind, index, [&](EngineStrip at) {
     replace_changed_kinds(inserts, synth.engine->strip_kinds[at], synth.outputs.rate,
                           [&](auto position, auto insert) {
                             send(synth, cmd::SetStripInsert{at.slot, at.strip, position, std::move(insert)});
                           });
     send(synth, cmd::SetStrip{at.slot, at.strip, params});
-  }
+  });
 }
 
 void push_all_strips(SynthControl& synth) {

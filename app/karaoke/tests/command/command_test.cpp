@@ -48,7 +48,7 @@ TEST_F(Commands, AreOfferedOnlyWhenTheyCanAct) {
 
 TEST_F(Commands, AreFoundByEveryWordInLabelSearchWordsOrCategory) {
   sing("A1");
-  EXPECT_THAT(find(" MIXER\u00A0vol "), ElementsAre(Command::reset_mixer));
+  EXPECT_THAT(find(" MIXER\u00A0vol "), ElementsAre(Command::mixer, Command::reset_mixer));
   EXPECT_THAT(find("หน้าจอ นาฬิกา"), ElementsAre(Command::clock));
   EXPECT_THAT(find("clock mixer"), IsEmpty());
 }

@@ -182,5 +182,17 @@ TEST(Mp3Player, SaysWhenThereIsNoDeviceAndTriesAgainLater) {
   EXPECT_FALSE(bench.player.error);
 }
 
+// A walk under way when the list is cleared would fill it again.
+TEST(Mp3Player, ClearingStopsAndForgetsAWalkUnderWay) {
+  Bench bench;
+  bench.list({"a.wav", "b.wav"});
+  play_track(bench.player, 0, 0, false);
+  spawn_music_scan(bench.player, {bench.folder.path()});
+  clear_music(bench.player);
+  EXPECT_FALSE(bench.player.scan);
+  EXPECT_FALSE(bench.player.playing);
+  EXPECT_TRUE(bench.player.tracks.empty() && bench.player.visible.empty() && !bench.player.current);
+}
+
 }  // namespace
 }  // namespace zov::player

@@ -21,6 +21,7 @@ struct FakeView : WebView {
     std::vector<std::string> results;
     bool escape = false;
     ViewBounds bounds;
+    std::optional<std::string> failure;
   };
   explicit FakeView(std::shared_ptr<Log> log) : log(std::move(log)) {}
   void set_bounds(ViewBounds bounds) override { log->bounds = bounds; }
@@ -29,6 +30,7 @@ struct FakeView : WebView {
   std::vector<std::string> take_results() override { return std::exchange(log->results, {}); }
   std::vector<std::string> take_messages() override { return {}; }
   bool escape_down() const override { return log->escape; }
+  std::optional<std::string> failure() const override { return log->failure; }
   std::shared_ptr<Log> log;
 };
 
@@ -187,6 +189,35 @@ TEST(VideoPlayer, SaysWhenNoViewCanBeMadeAndStops) {
   ASSERT_EQ(toasts.size(), 1u);
   EXPECT_THAT(toasts[0], testing::StartsWith("! เปิดวิดีโอไม่ได้"));
   EXPECT_EQ(video.error, toasts[0].substr(2));
+}
+
+// A view that was made and then stopped, as when its program ended, ends the video as if it had never been
+// made.
+TEST(VideoPlayer, AViewThatStopsLaterStopsTheVideoWithItsText) {
+  VideoApp player;
+  start_file(player.video(), 0);
+  player.frame();
+  place_video(player, {0, 0, 10, 10}, 0);
+  player.log->failure = "zov_webview has ended";
+  player.frame();
+  EXPECT_FALSE(player.video().playing);
+  EXPECT_FALSE(player.video().view);
+  ASSERT_TRUE(player.video().error);
+  EXPECT_THAT(*player.video().error, testing::EndsWith(" zov_webview has ended"));
+  EXPECT_EQ(player.take_toasts().size(), 1u);
+}
+
+// A walk under way when the list is cleared would fill it again.
+TEST(VideoPlayer, ClearingForgetsAWalkUnderWay) {
+  test::TempFolder folder;
+  folder.write("v/a.mp4", "x");
+  VideoPlayer video = listed({"/v/a.mp4"});
+  start_file(video, 0);
+  spawn_video_scan(video, {folder.path()});
+  clear_videos(video);
+  EXPECT_FALSE(video.scan);
+  EXPECT_FALSE(video.playing);
+  EXPECT_TRUE(video.files.empty() && video.visible.empty() && !video.current);
 }
 
 }  // namespace

@@ -41,6 +41,14 @@ struct Window {
 // opens where it was left. Sizes include the frame.
 Response window(Context& ctx, Id id, const Window& window, Body body);
 
+// Bars that always stand beside the content at one thickness, a lane with a handle inside it, both in the
+// text colour: fainter at rest, stronger under the pointer and while dragged.
+struct SolidBars {
+  float thickness = 13;
+  float shortest_handle = 140;
+  float margin = 4;  // between the lane's edges and the handle
+};
+
 struct Scroll {
   bool horizontal = false;
   bool vertical = true;
@@ -48,7 +56,8 @@ struct Scroll {
   float max_height = infinity;
   bool fill_height = false;  // takes all the height there is, even with little content
   bool stick_to_bottom = false;
-  bool floating_bars = false;       // over the content instead of beside it
+  bool floating_bars = false;  // over the content instead of beside it
+  std::optional<SolidBars> solid_bars = {};
   std::optional<Vec2> offset = {};  // jumps there
 };
 

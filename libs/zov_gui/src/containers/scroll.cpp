@@ -35,9 +35,14 @@ Vec2 room_for(Ui& ui, const Scroll& scroll) {
   return min({ui.available_width(), height}, {scroll.max_width, scroll.max_height});
 }
 
+float lane_of(const Scroll& scroll) {
+  return scroll.solid_bars ? scroll.solid_bars->thickness : bar_lane;
+}
+
 Vec2 lanes_of(const ScrollState& state, const Scroll& scroll) {
   if (scroll.floating_bars) return {};
-  return {state.limit.y > 0 ? bar_lane : 0, state.limit.x > 0 ? bar_lane : 0};
+  const float lane = lane_of(scroll);
+  return {state.limit.y > 0 ? lane : 0, state.limit.x > 0 ? lane : 0};
 }
 
 // Only along the axes that scroll, so that outlines and glows at the sides are not cut.
@@ -78,15 +83,20 @@ void glide(ScrollState& state, float dt) {
   if (distance(state.offset, state.target) < unnoticed) state.offset = state.target;
 }
 
-void scroll_bar(Ui& ui, Id id, int axis, Rect outer, Rect view, ScrollState& state) {
+void scroll_bar(Ui& ui, Id id, int axis, Rect outer, Rect view, ScrollState& state, const Scroll& scroll) {
   const int across = 1 - axis;
+  const std::optional<SolidBars>& solid = scroll.solid_bars;
   Rect lane = view;
   lane.max[across] = outer.max[across];
-  lane.min[across] = outer.max[across] - bar_lane;
-  const float length = lane.size()[axis];
-  const float thumb_length = std::max(length * length / (length + state.limit[axis]), shortest_thumb);
+  lane.min[across] = outer.max[across] - lane_of(scroll);
+  const float margin = solid ? solid->margin : 0;
+  const float length = lane.size()[axis] - 2 * margin;
+  const float shortest = std::min(solid ? solid->shortest_handle : shortest_thumb, length);
+  const float thumb_length = std::max(length * length / (length + state.limit[axis]), shortest);
   const float travel = std::max(length - thumb_length, 1.0f);
-  const auto thumb_start = [&] { return lane.min[axis] + travel * state.offset[axis] / state.limit[axis]; };
+  const auto thumb_start = [&] {
+    return lane.min[axis] + margin + travel * state.offset[axis] / state.limit[axis];
+  };
 
   const Response response = ui.interact(lane, id.with(axis), Sense::drag);
   if (const auto pointer = response.pointer(); response.held() || response.pressed() || response.dragged()) {
@@ -95,10 +105,21 @@ void scroll_bar(Ui& ui, Id id, int axis, Rect outer, Rect view, ScrollState& sta
       state.grab = within >= 0 && within <= thumb_length ? within : thumb_length / 2;
     }
     if (pointer)
-      state.jump(axis, ((*pointer)[axis] - state.grab - lane.min[axis]) / travel * state.limit[axis]);
+      state.jump(axis,
+                 ((*pointer)[axis] - state.grab - lane.min[axis] - margin) / travel * state.limit[axis]);
   }
 
   const bool hot = response.hovered() || response.held();
+  if (solid) {
+    const bool dragged = response.held() || response.dragged();
+    const Color ink = ui.style().text;
+    ui.painter().fill(lane, ink.faded(dragged ? 0.7f : hot ? 0.4f : 0.35f));
+    Rect handle = lane.shrink(margin);
+    handle.min[axis] = thumb_start();
+    handle.max[axis] = handle.min[axis] + thumb_length;
+    ui.painter().fill(handle, ink.faded(dragged ? 1.0f : hot ? 0.95f : 0.8f));
+    return;
+  }
   Rect thumb = lane;
   thumb.min[axis] = thumb_start();
   thumb.max[axis] = thumb.min[axis] + thumb_length;
@@ -146,7 +167,7 @@ Vec2 run_scroll_area(Ui& ui, Id id, const Scroll& scroll, std::optional<float> c
   if (ui.contains_pointer(outer)) take_wheel(ui.input(), scroll, state);
   glide(state, ui.ctx().dt());
   for (const int axis : {0, 1}) {
-    if (state.limit[axis] > 0) scroll_bar(ui, id.with("bar"), axis, outer, view, state);
+    if (state.limit[axis] > 0) scroll_bar(ui, id.with("bar"), axis, outer, view, state, scroll);
   }
 
   const bool moving = distance(state.offset, drawn_at) > 0.01f || state.offset != state.target;

@@ -18,6 +18,7 @@ std::optional<std::string> application_data_folder();
 std::optional<std::string> data_folder(std::string_view app_id);
 std::optional<std::string> home_folder();
 std::optional<std::string> music_folder();
+std::optional<std::string> videos_folder();
 // The system's and the user's font folders; some may not exist.
 std::vector<std::string> font_folders();
 

@@ -43,8 +43,9 @@ std::optional<std::string> home_folder() {
 }
 
 // A Thai desktop calls this folder "ดนตรี"; user-dirs.dirs has the name.
-std::optional<std::string> music_folder() {
-  constexpr std::string_view key = "XDG_MUSIC_DIR=\"";
+// The desktop's own folder of a kind, as its user-dirs file names it, else the usual one in the home.
+std::optional<std::string> user_folder(std::string_view kind, std::string_view usual) {
+  const std::string key = fmt::format("XDG_{}_DIR=\"", kind);
   const auto home = home_folder();
   if (!home) return std::nullopt;
   const auto names =
@@ -54,7 +55,15 @@ std::optional<std::string> music_folder() {
       return replace_all(line.substr(key.size(), line.size() - key.size() - 1), "$HOME", *home);
     }
   }
-  return path::join(*home, "Music");
+  return path::join(*home, usual);
+}
+
+std::optional<std::string> music_folder() {
+  return user_folder("MUSIC", "Music");
+}
+
+std::optional<std::string> videos_folder() {
+  return user_folder("VIDEOS", "Videos");
 }
 
 std::optional<std::string> user_temporary_folder() {

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 
+#include "linux/spawn.h"
 #include "system.h"
 #include "zov_platform/program.h"
 
@@ -151,6 +152,10 @@ class PosixChild final : public Child {
 };
 
 }  // namespace
+
+Result<pid_t> spawn_program(const Command& command, int input, int output, int errors) {
+  return spawn(command, input, output, errors);
+}
 
 Result<std::unique_ptr<Child>> Child::start(const Command& command) {
   auto child = std::make_unique<PosixChild>();

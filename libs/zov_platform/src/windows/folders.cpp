@@ -45,6 +45,10 @@ std::optional<std::string> music_folder() {
   return known_folder(FOLDERID_Music);
 }
 
+std::optional<std::string> videos_folder() {
+  return known_folder(FOLDERID_Videos);
+}
+
 // %TEMP% is the user's own.
 std::optional<std::string> user_temporary_folder() {
   wchar_t folder[MAX_PATH + 1] = {};

@@ -31,6 +31,7 @@ inline constexpr std::string_view guitar = "\uE55F";
 inline constexpr std::string_view medley = "\uE55A";
 inline constexpr std::string_view remote = "\uE0B9";
 inline constexpr std::string_view intermission = "\uE087";
+inline constexpr std::string_view drum = "\uE55D";
 }  // namespace glyph
 
 inline constexpr gui::Vec2 button_size{32, 36};

@@ -13,7 +13,11 @@
 #include "full/bar/bar_widgets.h"
 #include "full/bar/bottom_bar.h"
 #include "full/bar/record_buttons.h"
+#include "media/media.h"
+#include "mix/mixer_window.h"
 #include "remote/remote_server.h"
+#include "rhythm/practice_windows.h"
+#include "rhythm/rhythm.h"
 #include "search/overlay.h"
 #include "search/search_box.h"
 #include "sound/sound_actions.h"
@@ -102,6 +106,11 @@ std::vector<BarItem> command_items(const App& app) {
        .face = bar::glyph::mini,
        .tooltip = "ย่อโปรแกรมเหลือปุ่มเล็กๆ ไว้บนสุดของจอ เพลงเล่นต่อ เอาไว้เปิดโปรแกรมอื่นแล้วกลับมาได้เร็ว (Ctrl Shift M)"},
       {.key = "commands", .face = bar::glyph::commands, .command = 2, .tooltip = "คำสั่งทั้งหมด (Ctrl+K)"},
+      {.key = "pads", .face = bar::glyph::drum, .pictured = true, .tooltip = "แพดกลองชุด (F10)"},
+      {.key = "drums",
+       .face = bar::glyph::drum,
+       .state = app.practice.rhythm || app.rhythm.state.style != 0 || app.rhythm.state.metronome_on,
+       .tooltip = "จังหวะกลองและเมโทรนอม (F4)"},
       {.key = "melody",
        .face = bar::glyph::singer,
        .state = melody_off,
@@ -147,6 +156,24 @@ std::vector<BarItem> command_items(const App& app) {
            locked ? "โหมดแสดง: เปิดอยู่ — ปุ่มอันตรายถูกล็อก คลิกเพื่อปิดโหมด"
                   : "โหมดแสดง: ปิดอยู่ — คลิกเพื่อเปิด ล็อกตั้งค่า ล้างคิว ปิดโปรแกรม กันกดพลาดระหว่างโชว์ (Ctrl Shift P)"},
       {.key = "queue", .face = bar::glyph::queue, .command = 1, .tooltip = "คิวเพลง (↑)"},
+      {.key = "mixer",
+       .face = icon::sliders,
+       .state = app.mixer_window.open || any_strip_muted_or_soloed(app.synth) ||
+                std::ranges::any_of(app.synth.mixer.inserts,
+                                    [](const auto& slot) { return slot.has_value() && !slot->bypass; }),
+       .tooltip = "มิกเซอร์และเอฟเฟกต์ (Ctrl ↑)"},
+      {.key = "mp3",
+       .face = icon::headphones,
+       .state = app.media.mp3_window.open,
+       .tooltip = "เครื่องเล่น MP3 (มินิวินแอมป์) — เปิดเพลงจากในเครื่อง"},
+      {.key = "vplayer",
+       .face = icon::play,
+       .state = app.media.video.open,
+       .tooltip = "เครื่องเล่นวิดีโอ — เปิดไฟล์วิดีโอจากในเครื่อง ส่งเต็มจอไปจอที่ 2 ได้"},
+      {.key = "video",
+       .face = icon::monitor,
+       .state = app.media.browser.open,
+       .tooltip = "มินิบราวเซอร์ YouTube"},
       {.key = "remote",
        .face = bar::glyph::remote,
        .state = phone_connected(app.remote) || app.remote.window_open,
@@ -161,6 +188,13 @@ std::vector<BarItem> group_items(const App& app, std::span<const BarItem> member
                                [&](const BarItem& item) { return bar::group_of(item.key) == group; });
   };
   std::vector<BarItem> groups;
+  if (present("media")) {
+    const Media& media = app.media;
+    groups.push_back({.key = "media",
+                      .face = icon::headphones,
+                      .state = media.mp3_window.open || media.video.open || media.browser.open,
+                      .tooltip = "เครื่องเล่นอื่น — คลิกเพื่อเลือก มินิวินแอมป์ (MP3) เครื่องเล่นวิดีโอ หรือ YouTube"});
+  }
   if (present("audio")) {
     groups.push_back({.key = "audio",
                       .face = bar::glyph::sound_aids,
@@ -174,6 +208,7 @@ std::vector<BarItem> group_items(const App& app, std::span<const BarItem> member
 bool picture_highlight(const App& app, const BarItem& item) {
   if (item.key == "medley") return app.settings.medley;
   if (item.key == "chords") return !item.state;
+  if (item.key == "pads") return app.practice.pads;
   return false;
 }
 
@@ -184,8 +219,23 @@ void act(gui::Ui& ui, App& app, const BarItem& item) {
   if (item.command == 2) return run_command(app, Command::list_commands);
   const std::string_view key = item.key;
   if (key == "mini") return toggle_mini_mode(app, ctx);
+  if (key == "mixer") {
+    toggle_mixer(app);
+    return;
+  }
+  if (key == "mp3") return void(app.media.mp3_window.open = !app.media.mp3_window.open);
+  if (key == "vplayer") return void(app.media.video.open = !app.media.video.open);
+  if (key == "video") return void(app.media.browser.open = !app.media.browser.open);
   if (key == "remote") {
     app.remote.window_open = !app.remote.window_open;
+    return;
+  }
+  if (key == "drums") {
+    app.practice.rhythm = !app.practice.rhythm;
+    return;
+  }
+  if (key == "pads") {
+    app.practice.pads = !app.practice.pads;
     return;
   }
   constexpr std::pair<std::string_view, Command> commands[] = {

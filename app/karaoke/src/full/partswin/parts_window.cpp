@@ -114,7 +114,11 @@ void store_parts(config::Settings& settings, const std::string& uid, const LineP
 
 void parts_window(gui::Context& ctx, App& app) {
   feel_window(ctx, "parts-window", app.feel.parts,
-              {.title = tr("นักร้องในเนื้อร้อง"), .offset = {60, 70}, .size = {340, 420}, .min_width = 520},
+              {.title = tr("นักร้องในเนื้อร้อง"),
+               .offset = {60, 70},
+               .size = {340, 420},
+               .min_width = 520,
+               .close_tooltip = tr("ปิดหน้าต่างนี้")},
               [&](gui::Ui& ui) { parts_content(ui, app); });
 }
 

@@ -4,7 +4,9 @@
 #include "app/screen_actions.h"
 #include "app/toasts.h"
 #include "config/settings.h"
+#include "full/media/media_windows.h"
 #include "full/screen2/screen2_ids.h"
+#include "media/media.h"
 #include "ui/kit.h"
 #include "ui/stage/stage.h"
 #include "ui/window/full_screen.h"
@@ -66,6 +68,10 @@ void window_contents(gui::Ui& root, App& app, bool just_opened) {
     ctx.send(gui::command::Fullscreen{});
   }
   take_window_keys(ctx, app);
+  if (app.media.video.host == VideoHost::second_screen) {
+    root.central_panel([&](gui::Ui& stage) { second_screen_video(stage, app); });
+    return;
+  }
   root.central_panel([&](gui::Ui& stage) { karaoke_screen(stage, app, true); });
   if (screen.fullscreen) hide_idle_cursor(ctx);
 }
@@ -87,7 +93,10 @@ void embedded_window(gui::Context& ctx, App& app, const gui::OsWindowOptions& wi
 }  // namespace
 
 void second_screen(gui::Context& ctx, App& app) {
-  if (!app.settings.second_screen.open) return kept::second_window.remove(ctx);
+  if (!app.settings.second_screen.open) {
+    app.media.video.second_window = 0;
+    return kept::second_window.remove(ctx);
+  }
 
   // Described once, so that a window which the user is moving is not put back.
   const bool just_opened = !kept::second_window.find(ctx);
@@ -95,6 +104,7 @@ void second_screen(gui::Context& ctx, App& app) {
   const gui::OsWindowOptions& window = kept::second_window.at(ctx);
   const gui::ShownWindow shown = gui::os_window(
       ctx, "second-screen", window, [&](gui::Ui& root) { window_contents(root, app, just_opened); });
+  app.media.video.second_window = shown.native_handle;
   if (!shown.failure) return failure_ended(app.toasts, second_screen_failure);
   withdraw(app.toasts, second_screen_opened);  // it did not open as that said
   report_failure(app.toasts, second_screen_failure,

@@ -12,7 +12,8 @@ struct FeelWindow {
   std::string_view title;  // translated
   gui::Vec2 offset;        // of the left top corner, from the screen's left (or right, if negative) and top
   gui::Vec2 size;
-  float min_width = 0;  // of the content
+  float min_width = 0;                  // of the content
+  std::string_view close_tooltip = {};  // translated; the plain "close" when empty
 };
 
 // The top of a window that opens at the screen's right, clear of the key, tempo and volume box.

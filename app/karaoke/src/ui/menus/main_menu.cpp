@@ -5,7 +5,9 @@
 #include "command/command.h"
 #include "config/settings.h"
 #include "flow/feel_windows.h"
+#include "flow/now_playing.h"
 #include "library/library_steps.h"
+#include "media/media.h"
 #include "search/overlay.h"
 #include "ui/kit.h"
 #include "ui/menus/menu_item.h"
@@ -29,6 +31,7 @@ constexpr EntryLook tour{icon::info, "แนะนำการใช้งาน
 constexpr EntryLook about{icon::info, "เกี่ยวกับ"};
 constexpr EntryLook songs{icon::list_music, "เพลงและคิว"};
 constexpr EntryLook sections{icon::list_music, "ท่อนเพลง…"};
+constexpr EntryLook cuts{icon::sliders, "จุดตัดเพลง (จุดเริ่ม / จุดจบ)…"};
 }  // namespace entry
 
 bool item(gui::Ui& menu, EntryLook look, const MenuItem& options = {}) {
@@ -41,6 +44,7 @@ gui::Response submenu(gui::Ui& menu, EntryLook look, gui::Body entries) {
 
 // Its other entries come with their windows.
 void songs_menu(gui::Ui& menu, App& app) {
+  if (item(menu, entry::cuts, {.enabled = app.playing.current.has_value()})) app.media.cuts_open = true;
   if (item(menu, entry::sections, {.checked = app.feel.sections})) app.feel.sections = !app.feel.sections;
 }
 

@@ -4,6 +4,8 @@
 #include "flow/feel_windows.h"
 #include "flow/now_playing.h"
 #include "mix/mix_memory.h"
+#include "mix/mixer_window.h"
+#include "rhythm/practice_windows.h"
 #include "sound/audio_io.h"
 #include "sound/sound_actions.h"
 #include "sound/sound_windows.h"
@@ -34,12 +36,26 @@ void advanced_entries(gui::Ui& menu, App& app) {
     toggle_wav_drums(app, !wav_drums);
   }
   gui::separator(menu);
+  if (menu_item(menu, icon::sliders, "มิกเซอร์", {.shortcut = "Ctrl ↑", .checked = app.mixer_window.open})) {
+    toggle_mixer(app);
+  }
+  if (menu_item(menu, icon::arrow_down, "ปักมิกเซอร์ไว้ด้านล่าง (ไม่บังเนื้อร้อง)",
+                {.checked = app.settings.mixer_docked})) {
+    app.settings.mixer_docked = !app.settings.mixer_docked;
+  }
   const bool locked = is_mix_locked(app);
   if (menu_item(menu, icon::lock, "ล็อคมิกซ์ชุดนี้ไว้กับเพลงนี้เท่านั้น",
                 {.enabled = app.playing.current.has_value(), .checked = locked, .keep_open = true})) {
     locked ? unlock_song_mix(app) : lock_song_mix(app);
   }
   gui::separator(menu);
+  if (menu_item(menu, icon::drum, "จังหวะกลองและเมโทรนอม",
+                {.shortcut = "F4", .checked = app.practice.rhythm})) {
+    app.practice.rhythm = !app.practice.rhythm;
+  }
+  if (menu_item(menu, icon::drum, "แพดกลองชุด", {.shortcut = "F10", .checked = app.practice.pads})) {
+    app.practice.pads = !app.practice.pads;
+  }
   if (menu_item(menu, icon::sliders, "แยกเสียงมิดี้ (ส่งออกหลายช่อง)", {.checked = app.sound_windows.split})) {
     app.sound_windows.split = !app.sound_windows.split;
   }

@@ -1,6 +1,7 @@
 // What the main window as a whole keeps between frames.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,8 @@ inline constexpr MemoryId<bool> popup_open_last_frame{"popup-open-last-frame"};
 inline constexpr MemoryId<gui::Vec2> popup_offset{"popup-offset"};  // with the popup's name
 // How far a popup of the bottom bar reaches above it in this frame, which the toasts stand above.
 inline constexpr MemoryId<float> bar_popup_reach{"bar-popup-reach"};
+// The tab of the mixer's header, which the window's store keeps between runs; values past 3 read as 3.
+inline constexpr MemoryId<std::uint8_t> mixer_tab{"mixer-tab"};
 
 }  // namespace kept
 }  // namespace zov::player::ui

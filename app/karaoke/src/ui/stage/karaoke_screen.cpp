@@ -3,6 +3,7 @@
 #include "app/product.h"
 #include "config/settings.h"
 #include "flow/now_playing.h"
+#include "mix/mixer_window.h"
 #include "synth/transport.h"
 #include "ui/background/backdrop.h"
 #include "ui/menus/menus.h"
@@ -15,6 +16,7 @@
 #include "ui/stage/stage_clock.h"
 #include "ui/stage/stage_ids.h"
 #include "ui/window/full_screen.h"
+#include "zov_base/numeric.h"
 
 namespace zov::player::ui {
 namespace {
@@ -53,6 +55,18 @@ void chord_chart(gui::Ui& ui, gui::Rect stage, const App& app) {
                      .width_percent = settings.chord_box_pct});
 }
 
+// How far the lyrics move down to clear the floating mixer, as it stood in the frame before; they glide
+// there.
+float mixer_drop(gui::Ui& ui, gui::Rect stage, const App& app) {
+  float target = 0;
+  if (const auto& mixer = app.mixer_window.floating) {
+    const float size = bounded(0.085f * stage.height(), 26, 110) * app.settings.lyric_scale;
+    target = std::min(0.28f * stage.height(),
+                      std::max(0.0f, mixer->bottom + 44 + 1.15f * size - stage.center().y));
+  }
+  return ui.ctx().animate(ui.id("mixer-drop"), target, 0.25f);
+}
+
 void paint_stage(gui::Ui& ui, gui::Rect stage, App& app, bool second_screen) {
   auto& ctx = ui.ctx();
   const auto& colors = kept::lyric_palette.set(ctx, LyricPalette::from(app.settings));
@@ -64,7 +78,7 @@ void paint_stage(gui::Ui& ui, gui::Rect stage, App& app, bool second_screen) {
     ctx.request_repaint();
   } else if (app.playing.current) {
     if (!second_screen) chord_chart(ui, stage, app);
-    song_stage(ui, stage, app, colors);
+    song_stage(ui, stage, app, colors, second_screen ? 0 : mixer_drop(ui, stage, app));
   }
 }
 

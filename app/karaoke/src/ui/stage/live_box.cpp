@@ -4,6 +4,7 @@
 #include "flow/now_playing.h"
 #include "flow/playback.h"
 #include "music/note_names.h"
+#include "rhythm/practice_windows.h"
 #include "rhythm/song_beat.h"
 #include "search/overlay.h"
 #include "search/search_box.h"
@@ -109,7 +110,7 @@ void rows(gui::Ui& ui, App& app) {
 }
 
 bool is_room_needed(const App& app) {
-  return app.overlay.open || app.search.is_active();
+  return app.overlay.open || app.search.is_active() || app.practice.rhythm || app.practice.pads;
 }
 
 }  // namespace

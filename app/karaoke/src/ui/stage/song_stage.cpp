@@ -46,11 +46,12 @@ std::optional<SongChords> chords_over_lyrics(const App& app) {
 
 }  // namespace
 
-void song_stage(gui::Ui& ui, gui::Rect stage, App& app, const LyricPalette& colors) {
+void song_stage(gui::Ui& ui, gui::Rect titled, App& app, const LyricPalette& colors, float drop) {
   const auto& painter = ui.painter();
-  const float size = lyric_size(stage, app.settings);
+  const float size = lyric_size(titled, app.settings);
   follow_chosen_parts(*app.playing.current, app.settings);
-  title_line(painter, stage, app);
+  title_line(painter, titled, app);
+  const gui::Rect stage = titled.translate({0, drop});
   if (app.playing.song_done && app.synth.transport.play_state != PlayState::playing)
     return end_card(painter, stage, size, app, colors);
 

@@ -11,6 +11,7 @@ class App;
 namespace zov::player::ui {
 
 // Needs a current song.
-void song_stage(gui::Ui& ui, gui::Rect stage, App& app, const LyricPalette& colors);
+// `drop` moves the cards and lyrics down, below a floating mixer; the title stays.
+void song_stage(gui::Ui& ui, gui::Rect stage, App& app, const LyricPalette& colors, float drop = 0);
 
 }  // namespace zov::player::ui

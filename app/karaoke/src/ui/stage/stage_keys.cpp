@@ -1,12 +1,15 @@
 // The host's shortcuts. A row matches whatever Shift and Alt do unless it names them, so the longer one comes
 // first.
 #include "app/app.h"
+#include "app/edition.h"
 #include "app/shell.h"
 #include "command/command.h"
 #include "config/settings.h"
+#include "mix/mixer_window.h"
 #include "search/overlay.h"
 #include "sound/sound_windows.h"
 #include "ui/overlay/overlay.h"
+#include "ui/stage/rhythm_keys.h"
 #include "ui/stage/stage.h"
 #include "zov_gui/context.h"
 
@@ -71,7 +74,23 @@ bool run_if_pressed(const Shortcut& shortcut, App& app, gui::Input& input) {
 void take_window_keys(App& app, gui::Context& ctx) {
   auto& input = ctx.input();
   if (input.consume(Key::m, ctrl)) ctx.send(gui::command::Maximize{!input.window.maximized});
-  if (app.shell.fullscreen && input.consume(Key::escape)) set_full_screen(app, false);
+  if (app.shell.fullscreen && input.consume(Key::escape)) {
+    set_full_screen(app, false);
+  } else if (app.mixer_window.open && input.consume(Key::escape)) {
+    close_mixer(app);
+  }
+}
+
+bool mixer_keys(App& app, gui::Input& input) {
+  if (input.consume(Key::up, ctrl)) {
+    open_mixer(app);
+    return true;
+  }
+  if (input.consume(Key::down, ctrl)) {
+    close_mixer(app);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -80,7 +99,9 @@ void handle_keys(App& app, gui::Context& ctx) {
   if (app.overlay.open || app.sound_windows.panel || ctx.is_typing()) return;
   ctx.clear_focus();
   const auto run = [&](const Shortcut& shortcut) { return run_if_pressed(shortcut, app, ctx.input()); };
+  if (mixer_keys(app, ctx.input())) return;
   if (std::ranges::any_of(before_search, run)) return;
+  if (app.settings.advanced && (rhythm_keys(app, ctx) || app.edition.window_keys(app, ctx))) return;
   if (search_keys(app, ctx)) return;
   for (const Shortcut& shortcut : after_search) {
     if (!shortcut.advanced || app.settings.advanced) run(shortcut);

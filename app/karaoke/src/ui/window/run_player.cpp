@@ -12,6 +12,7 @@
 #include "report/crash_marker.h"
 #include "report/reports.h"
 #include "report/upload.h"
+#include "ui/root/window_ids.h"
 #include "ui/window/frame.h"
 #include "window_icon.h"
 #include "zov_base/path.h"
@@ -40,19 +41,34 @@ constexpr std::string_view no_window_text =
     "ເປີດໜ້າຈໍໂປຣແກຣມບໍ່ໄດ້ ເພາະກາດຈໍບໍ່ຮອງຮັບ OpenGL 2 ຂຶ້ນໄປ ຫຼື ຍັງບໍ່ໄດ້ລົງໄດເວີກາດຈໍ\n"
     "ວິທີແກ້: ລົງໄດເວີກາດຈໍ ແລ້ວເປີດໂປຣແກຣມໃໝ່\n\n";
 
+// The tab of the mixer's header, kept as its number; anything else is left out.
+constexpr std::string_view mixer_tab_key = "mixer-tab";
+
+void restore_mixer_tab(gui::Context& ctx, const gui::Store& store) {
+  const auto text = store.get(std::string(mixer_tab_key));
+  if (!text || text->size() != 1 || (*text)[0] < '0' || (*text)[0] > '9') return;
+  kept::mixer_tab.set(ctx, static_cast<std::uint8_t>((*text)[0] - '0'));
+}
+
 class PlayerWindow : public gui::Program {
  public:
-  PlayerWindow(App& app, const Args& args, const gui::Startup& startup) : app_(app) {
+  PlayerWindow(App& app, const Args& args, const gui::Startup& startup) : app_(app), ctx_(startup.ctx) {
     start_up(app_, args, startup.store.get(std::string(config::storage_key)));
     prepare_window(app_, startup.ctx);
+    restore_mixer_tab(ctx_, startup.store);
   }
 
   void logic(gui::Context& ctx) override { frame_logic(app_, ctx); }
   void ui(gui::Ui& root) override { draw_frame(app_, root); }
-  void save(gui::Store&) override { player::save(app_); }
+  void save(gui::Store& store) override {
+    player::save(app_);
+    if (const auto* tab = kept::mixer_tab.find(ctx_))
+      store.set(std::string(mixer_tab_key), std::to_string(*tab));
+  }
 
  private:
   App& app_;
+  gui::Context& ctx_;
 };
 
 void prepare_process(const Host& host) {

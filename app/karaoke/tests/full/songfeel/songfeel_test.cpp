@@ -154,6 +154,11 @@ TEST_F(PartsWindow, SharesTheLinesAndClearsTheEntryWhenAllFollowTheSong) {
   EXPECT_EQ(stored(), nullptr);
 }
 
+TEST_F(PartsWindow, ClosesByItsOwnCloseButton) {
+  player.screen().click("ปิดหน้าต่างนี้");
+  EXPECT_FALSE(player->feel.parts);
+}
+
 TEST_F(PartsWindow, KeepsAnUnknownChoiceUntilItsLineChanges) {
   player->settings.lyric_parts[uid] = {7, 0, 0, 0, 0, 0, 0, 0};
   auto& screen = player.screen();

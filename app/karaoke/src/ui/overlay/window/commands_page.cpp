@@ -30,6 +30,7 @@ std::string_view command_icon(const App& app, Command command) {
     case show_queue: return icon::list_music;
     case clear_queue: return icon::trash;
     case melody: return app.synth.mixer.melody_off ? icon::mic_off : icon::guitar;
+    case mixer:
     case reset_mixer: return icon::sliders;
     case sound_panel:
     case add_sound_file: return icon::file_music;

@@ -1,0 +1,18 @@
+// What the mixer keeps between frames.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "synth/synth_control.h"
+#include "ui/memory_id.h"
+
+namespace zov::player::ui::kept {
+
+inline constexpr MemoryId<bool> kit_tune_open{"kit-tune-open"};
+inline constexpr MemoryId<bool> drum_preset_open{"drum-preset-open"};
+// The drum tunings while a row of the tuning window is dragged or typed in; otherwise the engine's count.
+inline constexpr MemoryId<std::optional<PerPiece<std::int32_t>>> kit_tune_work{"kit-tune-work"};
+
+}  // namespace zov::player::ui::kept

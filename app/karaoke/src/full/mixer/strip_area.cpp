@@ -1,0 +1,302 @@
+// The mixer's body: the title row with its controls, the header, and the strips in their sections.
+#include <algorithm>
+
+#include "app/app.h"
+#include "config/settings.h"
+#include "flow/now_playing.h"
+#include "full/mixer/mixer.h"
+#include "full/mixer/painters.h"
+#include "full/mixer/strip_column.h"
+#include "full/mixer/strip_widgets.h"
+#include "mix/mix_memory.h"
+#include "mix/mixer_reset.h"
+#include "mix/mixer_window.h"
+#include "sound/sound_actions.h"
+#include "stems/stems.h"
+#include "synth/rack.h"
+#include "synth/stem_mixer.h"
+#include "synth/transport.h"
+#include "ui/menus/menu_item.h"
+#include "zov_base/numeric.h"
+#include "zov_synth/engine/clips.h"
+
+namespace zov::player::ui::mixer {
+namespace {
+
+constexpr gui::Color recorded_outline = gui::Color::hex(0xFDBA74);
+constexpr gui::Color studio_outline = gui::Color::hex(0xE8A32B);
+
+struct Geometry {
+  float header_width = 260;
+  float strip_height = 250;
+  float band = 26;
+  const StripList* list = nullptr;
+  const InstrumentIcons* icons = nullptr;
+  bool studio = false;
+};
+
+// A note in the section's band: at most 11 points, smaller where the section is narrow.
+float note_size(const gui::Painter& painter, std::string_view note, float width) {
+  const float natural = painter.measure(note, 11).x;
+  return bounded((width - 10) * 11 / std::max(natural, 1.0f), 7.5f, 11);
+}
+
+float section_note(App& app, gui::Ui& ui, const StripSection& section, float x, float top, float width,
+                   float band) {
+  const gui::Painter& painter = ui.painter();
+  const gui::Color sung = palette().sung;
+  const auto left_note = [&](std::string_view note) {
+    const float size = note_size(painter, note, width);
+    return painter.text({x + 6, top + 13}, gui::Anchor::left_center, note, size, sung).width();
+  };
+  const std::string_view title = section.title;
+  if (title == section::instruments) {
+    left_note(tr("ใช้เสียงจาก SoundFont"));
+  } else if (title == section::drums) {
+    // The source chips show whenever the advanced controls do, whatever plays the drums now.
+    if (app.settings.advanced) {
+      const float drawn = left_note(tr("ใช้เสียงจาก"));
+      drum_source_row(app, ui, x + 7 + drawn + 14, top + 3);
+    } else if (!uses_wav_drums(app)) {
+      left_note(tr("ใช้เสียงจาก SoundFont"));
+    } else {
+      left_note(app.synth.rack.kit_free ? tr("ใช้เสียงจากไฟล์ WAV ที่เลือกเอง") : tr("ใช้เสียงจากไฟล์ WAV โปรแกรม"));
+    }
+  } else if (title == section::recorded_stems) {
+    left_note(stem_rate_matches(app.synth) ? tr("กีต้าร์สด · เสียงอัดจริง")
+              : app.synth.transport.key != 0 ? tr("เปลี่ยนคีย์ · MIDI เล่นแทน")
+                                             : tr("กำลังปรับความเร็ว…"));
+  } else if (title == section::groups) {
+    left_note(tr("บัสกรุ๊ป: รวมเสียงเป็นกลุ่ม"));
+  } else if (title == section::mic) {
+    left_note(tr("ไมค์และเครื่องดนตรีที่ต่อเพิ่มเข้ามา"));
+  } else if (title == section::painted) {
+    left_note(tr("เพลง MP3 · เสียงตรงไม่ผ่านเอฟเฟกต์ ปรับได้เฉพาะความดังกับอีคิว"));
+  } else if (title == section::master) {
+    const std::string_view note = tr("ระดับเสียงรวม");
+    const float natural = painter.measure(note, 11).x;
+    const float size = bounded((width - 8) * 11 * 0.88f / std::max(natural, 1.0f), 11, 17);
+    painter.text({x + width / 2, top + band / 2}, gui::Anchor::center, note, size, sung);
+  } else if (title == section::studio_stems) {
+    constexpr std::string_view name = "ZOV Session MultiTrack";
+    const std::string_view note = tr("เพลงแยก 16 แทรก มิกซ์เองเหมือนซาวด์หน้างาน");
+    const float tw = painter.measure(name, 14).x;
+    const float nw = painter.measure(note, 11).x;
+    const float k = bounded((width - 22) / std::max(tw + 10 + nw, 1.0f), 0.6f, 1);
+    const gui::Rect drawn =
+        painter.text({x + 6, top + 13}, gui::Anchor::left_center, name, 14 * k, studio_outline);
+    painter.text({drawn.max.x + 10 * k, top + 13}, gui::Anchor::left_center, note, 11 * k, sung);
+    ui.interact(drawn, ui.id("stem-mixer-name"), gui::Sense::hover)
+        .tooltip(tr("ZOV Session MultiTrack: เพลงที่แยกเครื่องดนตรีมาเป็น 16 แทรก (กลองแยกชิ้น เบส กีตาร์ คีย์บอร์ด "
+                    "เครื่องเป่า เสียงร้อง …) ปรับความดัง แพน EQ และเอฟเฟกต์ของแต่ละแทรกได้เอง "
+                    "เหมือนเป็นซาวด์เอนจิเนียร์หน้างาน"));
+  }
+  return 0;
+}
+
+// Whether a recorded stem plays this channel's part now.
+bool replaced_by_stem(const App& app, std::size_t channel) {
+  const SynthControl& synth = app.synth;
+  if (!app.stems.song_stems_on || !synth.stems.audio || !stem_rate_matches(synth)) return false;
+  const auto& stems = *synth.stems.audio;
+  for (std::size_t n = 0; n < stems.size(); ++n) {
+    if (stems[n].replaces_channel != channel) continue;
+    if (n < synth.stems.levels.size() && !synth.stems.levels[n].muted) return true;
+  }
+  return false;
+}
+
+void strip_body(App& app, gui::Ui& ui, const Geometry& geometry, const StripWidths& widths) {
+  const StripList& list = *geometry.list;
+  const float S = widths.strip;
+  const gui::Rect whole =
+      ui.take({std::max(widths.content, ui.available_width()), geometry.strip_height + geometry.band});
+  const float top = whole.min.y;
+  const float band = geometry.band;
+  const bool folder_kit = uses_wav_drums(app);
+  const gui::Painter& painter = ui.painter();
+  float x = whole.min.x;
+  for (std::size_t s = 0; s < list.sections.size(); ++s) {
+    const StripSection& section = list.sections[s];
+    const auto width_of = [&](std::size_t i) {
+      if (section.title == section::master && !geometry.studio) return 1.5f * S + 1.5f;
+      if (section.title == section::painted && i == 1) return 3 * S + 6;
+      return S;
+    };
+    float w = 0;
+    for (std::size_t i = 0; i < section.strips.size(); ++i) w += width_of(i) + (i ? 3 : 0);
+    const float start = x;
+    section_note(app, ui, section, x, top, w, band);
+    for (std::size_t i = 0; i < section.strips.size(); ++i) {
+      const MixerStrip& strip = section.strips[i];
+      const float sw = width_of(i);
+      const gui::Rect rect = {{x, top + band}, {x + sw, top + band + geometry.strip_height}};
+      ui.scope(gui::Id(section.title).with(i), [&](gui::Ui& cell) {
+        if (strip.kind == MixerStripKind::drum_piece && app.settings.advanced && folder_kit)
+          drum_piece_file_box(app, cell, strip.index, {{x, top + 29}, {x + sw, top + 46}});
+        if (section.title == section::painted) {
+          if (i == 0) {
+            mp3_strip(app, cell, rect);
+          } else if (i == 1) {
+            painted_song_eq(app, cell, rect);
+          } else {
+            painted_song_controls(app, cell, rect);
+          }
+        } else if (strip.kind == MixerStripKind::master && geometry.studio) {
+          master_strip(app, cell, strip, rect, *geometry.icons);
+        } else if (section.title == section::mic) {
+          input_column(app, cell, i, rect, *geometry.icons);
+        } else if (section.title == section::studio_stems) {
+          stem_strip(app, cell, i, strip, rect, *geometry.icons);
+        } else if (section.title == section::recorded_stems) {
+          if (i < list.recorded_stem_ids.size())
+            stem_strip(app, cell, list.recorded_stem_ids[i], strip, rect, *geometry.icons);
+        } else {
+          strip_column(app, cell, strip, rect, *geometry.icons);
+          if (strip.kind == MixerStripKind::channel && replaced_by_stem(app, strip.index))
+            replaced_badge(cell.painter(), rect);
+        }
+      });
+      x += sw + 3;
+    }
+    const float end = x - 3;
+    const gui::Color outline = section.title == section::recorded_stems ? recorded_outline
+                               : section.title == section::studio_stems ? studio_outline
+                                                                        : palette().text.faded(0.45f);
+    painter.outline({{start - 4, whole.min.y}, {end + 4, whole.max.y}}, 2, {1.5f, outline});
+    x += 7;
+  }
+}
+
+void title_controls(App& app, gui::Ui& row) {
+  const bool locked = is_mix_locked(app);
+  const bool has_song = app.playing.current.has_value();
+  if (gui::button(row, icon::close, {.tooltip = tr("ปิดมิกเซอร์ (Ctrl+↓)")}).clicked()) close_mixer(app);
+  gui::button(row, fmt::format("{}  {}", icon::settings, tr("เพิ่มเติม")),
+              {.tooltip = tr("ปุ่มที่ใช้นาน ๆ ครั้ง: ย่อขนาดมิกเซอร์ ค้างไว้ ปักไว้ด้านล่าง และรีเซ็ตเสียงค้าง")})
+      .menu([&](gui::Ui& menu) {
+        config::Settings& settings = app.settings;
+        if (menu_item(menu, icon::sliders, settings.mixer_compact ? "ย่อขนาดมิกเซอร์: เปิด" : "ย่อขนาดมิกเซอร์"))
+          settings.mixer_compact = !settings.mixer_compact;
+        if (menu_item(menu, icon::check, settings.mixer_keep ? "ค้างไว้: เปิด" : "ค้างไว้: ปิด"))
+          settings.mixer_keep = !settings.mixer_keep;
+        if (menu_item(menu, settings.mixer_docked ? icon::arrow_up : icon::arrow_down,
+                      settings.mixer_docked ? "ลอยเป็นหน้าต่าง" : "ปักไว้ด้านล่าง")) {
+          settings.mixer_docked = !settings.mixer_docked;
+        }
+        const gui::Response stuck =
+            gui::button(menu, with_icon(icon::rotate_ccw, tr("รีเซ็ตเสียงค้าง")),
+                        {.tooltip = tr("คลิก: หยุดเสียงที่ค้าง · คลิกขวา: โหลดเครื่องดนตรีใหม่")});
+        if (stuck.clicked()) sound_reset(app, SoundReset::hanging_notes);
+        if (stuck.secondary_clicked()) {
+          sound_reset(app, SoundReset::instruments);
+          menu.close_menu();
+        }
+      });
+  if (gui::button(row, trf("{}  รีเซ็ตค่าเริ่มต้น", icon::rotate_ccw),
+                  {.tooltip = tr("คืนทุกอย่างในมิกเซอร์เป็นค่าเริ่มต้น: ทุกช่อง (ความดัง แพน EQ เอฟเฟกต์ของช่อง) "
+                                 "เอฟเฟกต์รวม พรีเซ็ตแนวเพลง โหมดห้อง พรีเซ็ตกลอง ตำแหน่งยืน ล็อกต่างๆ "
+                                 "การจูนหนังกลอง และระดับเสียงรวม"),
+                   .enabled = !locked})
+          .clicked()) {
+    reset_mixer(app);
+  }
+  const gui::Response lock = lock_button(row, locked, has_song);
+  lock.tooltip(!has_song ? tr("เปิดเพลงก่อน")
+               : locked ? tr("ล็อคอยู่ — กดเพื่อปลดล็อคก่อนแก้ไข")
+                        : tr("ล็อคมิกซ์ชุดนี้ไว้กับเพลงนี้เท่านั้น"));
+  if (has_song && lock.clicked()) {
+    if (locked) {
+      unlock_song_mix(app);
+    } else {
+      lock_song_mix(app);
+    }
+  }
+  row.space(14);
+  if (studio_song(app)) multitrack_mix_box(app, row);
+}
+
+void mixer_body(App& app, gui::Ui& ui, const Geometry& geometry) {
+  ui.set_spacing({ui.spacing().x, 3});
+  ui.row([&](gui::Ui& row) {
+    gui::label(row, fmt::format("{}  {}", icon::sliders, tr("มิกเซอร์")), 15, palette().text);
+    gui::label(row, tr("คลิกขวาที่แถบเพื่อดูเมนู · ดับเบิลคลิกเฟดเดอร์เพื่อค่าเริ่มต้น"), 11, palette().dim);
+    row.row_from_right([&](gui::Ui& right) { title_controls(app, right); });
+  });
+  if (!geometry.studio) header(app, ui, geometry.header_width);
+
+  const StripList& list = *geometry.list;
+  const std::size_t gaps = list.sections.empty() ? 0 : list.sections.size() - 1;
+  const StripWidths widths =
+      strip_widths(geometry.header_width, gaps, list.units, app.settings.mixer_slim, geometry.studio);
+  const bool locked = is_mix_locked(app);
+  gui::scroll_area(ui, "mixer-strips",
+                   {.horizontal = widths.content > geometry.header_width + 0.5f,
+                    .vertical = false,
+                    .solid_bars = gui::SolidBars{}},
+                   [&](gui::Ui& inner) {
+                     inner.enabled_if(!locked,
+                                      [&](gui::Ui& strips) { strip_body(app, strips, geometry, widths); });
+                   });
+}
+
+}  // namespace
+
+StripWidths strip_widths(float width, std::size_t gaps, std::size_t units, bool slim, bool studio) {
+  const float lo = slim ? 44 : 64;
+  const float hi = slim ? 56 : studio ? 150 : 84;
+  const float g = static_cast<float>(gaps);
+  const float n = static_cast<float>(units);
+  const float strip = bounded((width - 10 * g) / (n + 0.5f) - 3, lo, hi);
+  return {.strip = strip, .content = 10 * g + (n + 0.5f) * (strip + 3)};
+}
+
+float strip_height(float height, float band, bool studio, bool compact) {
+  const float bottom = studio ? 8 : 22;
+  const float header_room = studio ? 0 : compact ? 28 : 58;
+  const float extra = studio ? 18 : 0;
+  return bounded(height - 56 - band - bottom - header_room + extra, 250 - (band - 26), 900);
+}
+
+gui::Response lock_button(gui::Ui& ui, bool locked, bool enabled) {
+  const gui::Response response = ui.allocate({32, 24}, enabled ? gui::Sense::click : gui::Sense::hover);
+  const gui::Painter& painter = ui.painter();
+  const Palette& colors = palette();
+  const gui::Rect rect = response.rect;
+  if (locked) {
+    painter.fill(rect, colors.sung.faded(0.2f));
+  } else if (enabled && response.hovered()) {
+    painter.fill(rect, colors.light ? gui::Color::black_alpha(12) : gui::Color::white_alpha(18));
+  }
+  painter.outline(rect, 0, {1, locked ? colors.sung : colors.line});
+  const gui::Color ink = !enabled             ? colors.dim.faded(0.4f)
+                         : locked             ? colors.sung
+                         : response.hovered() ? colors.text
+                                              : colors.dim;
+  const gui::Vec2 c = rect.center();
+  painter.fill({{c.x - 6, c.y - 1}, {c.x + 6, c.y + 8}}, ink);
+  const gui::Stroke shackle{1.8f, ink};
+  painter.vline(c.x - 3.5f, c.y - 6.5f, c.y - 1, shackle);
+  painter.hline(c.x - 3.5f, c.x + 3.5f, c.y - 6.5f, shackle);
+  painter.vline(c.x + 3.5f, c.y - 6.5f, locked ? c.y - 1 : c.y - 4, shackle);
+  if (locked)
+    painter.ring({rect.max.x - 4.5f, rect.min.y + 4.5f}, 0.01f, {2.2f, gui::Color::rgb(255, 176, 59)});
+  return enabled ? response.cursor(gui::Cursor::pointing_hand) : response;
+}
+
+void strip_area(App& app, gui::Ui& ui, float width, float height) {
+  const InstrumentIcons& icons = load_instrument_icons(ui.ctx());
+  const StripList list = strip_sections(app);
+  Geometry geometry{.list = &list, .icons = &icons, .studio = studio_song(app)};
+  geometry.band = app.settings.advanced && uses_wav_drums(app) ? 48 : 26;
+  geometry.header_width = std::max(width - 32, 260.0f);
+  geometry.strip_height = strip_height(height, geometry.band, geometry.studio, app.settings.mixer_compact);
+  ui.frame({.padding = {16, 4, 16, 10}}, [&](gui::Ui& body) { mixer_body(app, body, geometry); });
+  ui.ctx().request_repaint();
+}
+
+void floating_window_body(App& app, gui::Ui& ui) {
+  strip_area(app, ui, ui.available_width(), ui.available_height());
+}
+
+}  // namespace zov::player::ui::mixer

@@ -1,0 +1,289 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "app/life_cycle.h"
+#include "command/command.h"
+#include "command/command_list.h"
+#include "config/settings.h"
+#include "flow/start_song.h"
+#include "full/mixer/mixer.h"
+#include "full/mixer/strip_widgets.h"
+#include "library/library.h"
+#include "mix/genre.h"
+#include "mix/mix_memory.h"
+#include "mix/mixer_window.h"
+#include "mix/strip_list.h"
+#include "search/overlay.h"
+#include "sound/sound_actions.h"
+#include "sound/sound_windows.h"
+#include "support/test_screen.h"
+#include "synth/mixer.h"
+#include "synth/synth_control.h"
+#include "ui/root/window_ids.h"
+#include "zov_base/file.h"
+#include "zov_fixtures/midi.h"
+
+namespace zov::player {
+namespace {
+
+using testing::ElementsAre;
+namespace mixer = ui::mixer;
+
+constexpr std::string_view fader_tip = "ลากเพื่อปรับ หรือเลื่อนล้อเมาส์ · ดับเบิลคลิกเพื่อค่าเริ่มต้น · คลิกขวาดูเมนู";
+constexpr std::string_view lock_tip = "ล็อคมิกซ์ชุดนี้ไว้กับเพลงนี้เท่านั้น";
+constexpr std::string_view reset_label = "รีเซ็ตค่าเริ่มต้น";
+
+TEST(FaderLaw, PlacesGainsOnTheFaderAndReadsThemBack) {
+  const std::pair<float, float> places[] = {{12, 1}, {0, 25.0f / 36}, {-12, 4.0f / 9}, {-60, 0}, {-90, 0}};
+  for (const auto& [db, position] : places) EXPECT_NEAR(mixer::fader_position(db), position, 1e-6f) << db;
+  const std::pair<float, std::string_view> texts[] = {{12, "+12.0"},    {0, "+0.0"},      {-0.04f, "+0.0"},
+                                                      {-6.54f, "-6.5"}, {-60, "-\u221E"}, {-90, "-\u221E"}};
+  for (const auto& [db, text] : texts) EXPECT_EQ(mixer::gain_text(db), text) << db;
+  EXPECT_EQ(mixer::fader_position(std::nanf("")), 0);
+  // A drag's gain: to the nearest tenth, and -60 from -59.5 down.
+  EXPECT_EQ(mixer::rounded_fader_db(0.25f), -24);
+  EXPECT_EQ(mixer::rounded_fader_db(mixer::fader_position(-59.6f)), -60);
+  EXPECT_FLOAT_EQ(mixer::rounded_fader_db(mixer::fader_position(-3.04f)), -3.0f);
+  EXPECT_EQ(mixer::settings_caption(39.9f), "ปรับ");
+  EXPECT_EQ(mixer::settings_caption(40), "ตั้งค่า");
+}
+
+// Channel 1 piano, 3 bass, 4 guitar, 9 the melody (counted from 1), and drums playing a kick and a snare.
+Bytes band_music() {
+  fixtures::MidiTrack band;
+  for (const auto& [channel, program] : {std::pair{0, 0}, {2, 33}, {3, 27}, {8, 73}})
+    band.program(0, channel, program).note(0, 96000, channel, 60);
+  band.note(0, 480, 9, 36).note(480, 480, 9, 38);
+  return fixtures::midi_file({band});
+}
+
+struct Mixer_ : testing::Test {
+  void SetUp() override {
+    player->settings.mixer_docked = true;
+    player->settings.advanced = true;
+    player->settings.genre_preset = true;
+    start_song(player, song);
+    player.advance(0.5);
+    open_mixer(player);
+    screen().settle();
+  }
+
+  gui::Harness& screen() { return player.screen(); }
+  // The faders stand in strip order: the melody, piano, guitar and bass, the two pieces, six buses, the
+  // master.
+  gui::Rect fader(int nth) { return screen().rect_of({fader_tip, nth}); }
+  gui::Vec2 at(gui::Rect fader, float position) {
+    return {fader.center().x, fader.bottom() - position * fader.height()};
+  }
+  // The M and S buttons stand above the fader, in the strip's top row.
+  gui::Vec2 letter(gui::Rect fader, bool solo) {
+    const float left = fader.left() - 4;
+    const float right = fader.right() + 4;
+    const float b = std::min((right - left - 18) / 2, 30.0f);
+    return {solo ? right - 6 - b / 2 : left + 6 + b / 2, fader.top() - 50 + 15};
+  }
+  const synth::StripParams& channel(std::size_t index) { return player->synth.mixer.channels[index]; }
+
+  TestScreen player{{}, {1920, 1080}};
+  songdb::Song song = player.write_song("band", band_music());
+};
+
+TEST_F(Mixer_, AFaderStoresTheGainOfWhereItIsLeftAndComesBackToZeroOnADoubleClick) {
+  const gui::Rect melody = fader(0);
+  screen().drag(at(melody, 25.0f / 36), at(melody, 0.25f));
+  EXPECT_FLOAT_EQ(channel(8).gain_db, -24);
+  EXPECT_TRUE(screen().shows("-24.0"));
+  screen().double_click(at(melody, 0.5f));
+  EXPECT_FLOAT_EQ(channel(8).gain_db, 0);
+
+  // The wheel moves by a decibel for 40 points from the rounded gain, a fifth of that with Ctrl.
+  auto strip = channel(0);
+  strip.gain_db = -3.04f;
+  set_strip(player->synth, StripKind::channel, 0, strip);
+  screen().wheel(fader(1).center(), 40 / gui::points_per_notch);
+  EXPECT_FLOAT_EQ(channel(0).gain_db, -2);
+  screen().next_input().modifiers.ctrl = true;
+  screen().wheel(fader(1).center(), -40 / gui::points_per_notch);
+  EXPECT_FLOAT_EQ(channel(0).gain_db, -2.2f);
+
+  strip.gain_db = -59.6f;
+  set_strip(player->synth, StripKind::channel, 0, strip);
+  screen().wheel(fader(1).center(), -40 / gui::points_per_notch);
+  EXPECT_EQ(channel(0).gain_db, -60);
+}
+
+TEST_F(Mixer_, MAndSSwitchTheirChannelAndTheBussMSwitchesTheBus) {
+  const gui::Rect bass = fader(3);
+  screen().click(letter(bass, false));
+  EXPECT_TRUE(channel(2).mute);
+  screen().click(letter(bass, true));
+  EXPECT_TRUE(channel(2).solo);
+  screen().click(letter(bass, false));
+  EXPECT_FALSE(channel(2).mute);
+
+  const gui::Rect drums_bus = fader(6);
+  screen().click({drums_bus.center().x, drums_bus.top() - 50 + 15});
+  EXPECT_TRUE(player->synth.mixer.groups[0].mute);
+}
+
+TEST_F(Mixer_, ALockedMixTakesNoEditsAndCannotBeReset) {
+  auto strip = channel(0);
+  strip.gain_db = -6;
+  set_strip(player->synth, StripKind::channel, 0, strip);
+  screen().click(lock_tip);
+  ASSERT_TRUE(is_mix_locked(player));
+  const gui::Rect piano = fader(1);
+  screen().drag(at(piano, mixer::fader_position(-6)), at(piano, 0.2f));
+  screen().click(letter(piano, false));
+  screen().click(reset_label);
+  EXPECT_EQ(channel(0).gain_db, -6);
+  EXPECT_FALSE(channel(0).mute);
+
+  // Quit and start again: the song's mix comes back, locked.
+  run_command(player, Command::stop);
+  save(player);
+  player.start();
+  start_song(player, song);
+  player.advance(0.5);
+  open_mixer(player);
+  EXPECT_TRUE(is_mix_locked(player));
+  EXPECT_EQ(channel(0).gain_db, -6);
+
+  screen().click("ล็อคอยู่ — กดเพื่อปลดล็อคก่อนแก้ไข");
+  EXPECT_FALSE(is_mix_locked(player));
+  screen().click(reset_label);
+  EXPECT_EQ(channel(0).gain_db, 0);
+}
+
+// From style 0 to 5 a guitar rises 1.5 dB, from 5 to 9 it falls 2.5 dB; the melody and the drums stay.
+TEST_F(Mixer_, TheGenrePillsMoveEachFamilyByTheStylesSteps) {
+  screen().click("5. ร็อค");
+  EXPECT_EQ(current_genre(player), 5u);
+  EXPECT_NEAR(channel(3).gain_db, 1.5f, 1e-4f);
+  screen().click("9. ลูกกรุง");
+  EXPECT_EQ(current_genre(player), 9u);
+  EXPECT_NEAR(channel(3).gain_db, -1, 1e-4f);
+  EXPECT_EQ(channel(8).gain_db, 0);
+  EXPECT_EQ(channel(9).gain_db, 0);
+}
+
+// The tuning window shows the engine's tunings unless a row is in the hand, so a reset is never sent back.
+TEST_F(Mixer_, TheDrumTuningWindowFollowsAResetMadeElsewhere) {
+  screen().click("กลอง");
+  screen().click("จูนหนังกลอง");
+  PerPiece<std::int32_t> tuned{};
+  tuned[0] = 300;
+  set_kit_tune(player->synth, tuned);
+  screen().settle();
+  EXPECT_TRUE(screen().shows("300 ct"));
+  screen().click(reset_label);
+  screen().settle();
+  EXPECT_FALSE(screen().shows("300 ct"));
+  EXPECT_EQ(player->synth.mixer.kit_tune[0], 0);
+}
+
+// The drum source chips show in advanced mode whatever plays the drums, also a SoundFont.
+TEST_F(Mixer_, TheDrumSourceChipsShowWithSoundFontDrums) {
+  ASSERT_FALSE(uses_wav_drums(player));
+  EXPECT_TRUE(screen().shows("ไฟล์ WAV"));
+  EXPECT_TRUE(screen().shows("SoundFont"));
+}
+
+TEST_F(Mixer_, AStripsMenuLeadsToItsSoundOnTheRightPage) {
+  screen().right_click(fader(1).center());
+  screen().click("เสียงและ SoundFont ของแชนแนล…");
+  ASSERT_TRUE(player->sound_windows.panel);
+  EXPECT_EQ(player->sound_windows.panel->page, SoundPage::channels);
+  EXPECT_FALSE(player->mixer_window.open);
+
+  close_sound_panel(player);
+  open_mixer(player);
+  screen().settle();
+  screen().right_click(fader(4).center());
+  screen().click("ชุดกลองและ SoundFont กลอง…");
+  ASSERT_TRUE(player->sound_windows.panel);
+  EXPECT_EQ(player->sound_windows.panel->page, SoundPage::drums);
+}
+
+TEST_F(Mixer_, OpensFromTheCommandListOnlyInAdvancedMode) {
+  EXPECT_EQ(command_label(player, Command::mixer), "ปิดมิกเซอร์");
+  run_command(player, Command::mixer);
+  EXPECT_FALSE(player->mixer_window.open);
+  EXPECT_EQ(command_label(player, Command::mixer), "เปิดมิกเซอร์");
+  EXPECT_THAT(matching_commands(player, "mixer"), testing::Contains(Command::mixer));
+  player->settings.advanced = false;
+  EXPECT_THAT(matching_commands(player, "mixer"), testing::Not(testing::Contains(Command::mixer)));
+  screen().press(gui::Key::up, {.ctrl = true});
+  EXPECT_TRUE(player->mixer_window.open);
+  screen().press(gui::Key::escape);
+  EXPECT_FALSE(player->mixer_window.open);
+
+  // It steps aside for the overlay unless it is kept.
+  open_mixer(player);
+  open_overlay(player, OverlayPage::about);
+  player->mixer_window.open = true;
+  EXPECT_EQ(mixer::mixer_place(player), mixer::MixerPlace::hidden);
+  player->settings.mixer_keep = true;
+  EXPECT_EQ(mixer::mixer_place(player), mixer::MixerPlace::docked);
+}
+
+TEST(MixerStrips, TheFullBandTestSongStandsInFamilyOrderWithAPictureOnEveryStrip) {
+  TestApp player({.settings = [](auto& settings) { settings.test_songs_added = false; }, .started = false});
+  player.start();
+  player.finish_starting();
+  save(player);
+  player.start({.song = "ZOVTEST3"});
+  // The melody first, then keys, guitar, bass, strings, brass and the sax, as their families stand, once the
+  // song has given every channel its program.
+  const std::vector<std::size_t> family_order = {8, 0, 2, 1, 3, 4, 5};
+  player.advance_until([&] { return ordered_channels(player) == family_order; }, 10);
+  EXPECT_THAT(ordered_channels(player), ElementsAre(8, 0, 2, 1, 3, 4, 5));
+  EXPECT_THAT(used_drum_pieces(player), ElementsAre(0, 1, 2, 7, 8, 4, 9, 5));
+  const auto list = strip_sections(player);
+  for (const auto& section : list.sections) {
+    for (const auto& strip : section.strips) {
+      if (strip.kind == MixerStripKind::channel || strip.kind == MixerStripKind::drum_piece) {
+        EXPECT_TRUE(strip.icon.has_value()) << strip.name;
+      }
+    }
+  }
+}
+
+std::vector<std::filesystem::path> settings_seeds() {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(ZOV_SETTINGS_SEEDS))
+    files.push_back(entry.path());
+  std::ranges::sort(files);
+  return files;
+}
+
+// Whatever the settings file holds, the mixer opens on it, reads it within range and shows every tab; a
+// stored tab past the last reads as the last.
+TEST(MixerSettings, OpensOnOutOfRangeAndOddValues) {
+  const auto files = settings_seeds();
+  ASSERT_FALSE(files.empty());
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.filename().string());
+    TestScreen player({.started = false}, {900, 560});
+    player.folder.write("data/config.json", std::string(text_of(read_file(file.string()).value())));
+    player.start();
+    player.finish_starting();
+    player.wait_for([&] { return !player->library.is_busy(); });
+    const songdb::Song* song = player->library.db().song_by_uid("ZOVTEST3");
+    ASSERT_TRUE(song);
+    start_song(player, *song);
+    player->settings.advanced = true;
+    open_mixer(player);
+    EXPECT_LT(current_genre(player), genre_count);
+    for (const std::uint8_t tab : {0, 1, 2, 3, 7}) {
+      ui::kept::mixer_tab.set(player.screen().ctx(), tab);
+      player.advance(0.1);
+      EXPECT_TRUE(player.screen().shows("สมจริง"));
+    }
+    EXPECT_EQ(ui::mixer::mixer_tab(player.screen().ctx()), 3u);
+  }
+}
+
+}  // namespace
+}  // namespace zov::player
