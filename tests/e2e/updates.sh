@@ -49,22 +49,25 @@ publish() {
 
 start_player() {
   mkdir -p "$data"
-  echo '{"tour_done": true, "auto_update": true}' >"$data/config.json"
+  echo '{"tour_done": true, "advanced": true, "auto_update": true}' >"$data/config.json"
   "$player" &
   own $!
   player_pid=$!
   await window_of 'ZOVELTA KARAOKE'
 }
 
-# The main menu's entry above the languages opens the About page; its card's only green is "ติดตั้งเลย".
+# The command list finds the About page by its name; on it, the update card's only green is "ติดตั้งเลย", below
+# the two green switches of the page's head.
 install_from_about_page() {
   local window
   window=$(window_of 'ZOVELTA KARAOKE')
-  xdotool mousemove --sync 640 300 click 3
+  xdotool key ctrl+k
   sleep 1
-  click_at 700 701
+  xdotool type --delay 50 about
   sleep 1
-  click_colour "$window" 330 200 610 260 "46 213 115" 20
+  xdotool key Return
+  sleep 1
+  click_colour "$window" 330 300 610 340 "46 213 115" 20
 }
 
 # A changed size: the signature does not hold, and nothing is fetched.
