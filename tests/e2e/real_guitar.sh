@@ -31,7 +31,7 @@ measure_top_end() {
   await has_outputs
   timeout 40 jack_rec -f "$HOME/guitars.wav" -d 27 "$(connected_to 7)" "$(connected_to 8)" >/dev/null
   close_window 'ZOVELTA KARAOKE'
-  wait $pid || fail "the player ended with code $?"
+  ended $pid "the player"
   top_end=$(paste <(per_second_db "") <(per_second_db highpass=f=9000,highpass=f=9000,highpass=f=9000,) |
     awk '$1 > -60 && $2 != "-inf" { print $2 - $1 }' | sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)] }')
 }

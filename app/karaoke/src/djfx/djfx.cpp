@@ -81,9 +81,29 @@ struct Noise {
   }
 };
 
+// sin(h × phase) for h = 1, 2, … by the angle-sum recurrence: one sine and one cosine for all of them, where
+// the sounds' tens of harmonics would each need a sine of their own.
+class Harmonics {
+ public:
+  explicit Harmonics(double phase) : twice_cos_(2 * std::cos(phase)), now_(std::sin(phase)) {}
+
+  double next() {
+    const double value = now_;
+    now_ = twice_cos_ * now_ - before_;
+    before_ = value;
+    return value;
+  }
+
+ private:
+  double twice_cos_;
+  double now_;
+  double before_ = 0;
+};
+
 double sawtooth(double phase, int harmonics) {
+  Harmonics sines(phase);
   double sum = 0;
-  for (int h = 1; h <= harmonics; ++h) sum += std::sin(h * phase) / h;
+  for (int h = 1; h <= harmonics; ++h) sum += sines.next() / h;
   return sum;
 }
 
@@ -172,8 +192,7 @@ class Voice {
   double riser(double t) {
     const double x = t / 3;
     const double p = step(phases_[0], 200 * std::pow(9.0, x));
-    const double tone = std::sin(p) + 0.5 * std::sin(2 * p) + std::sin(3 * p) / 3 + 0.25 * std::sin(4 * p) +
-                        std::sin(5 * p) / 5 + std::sin(6 * p) / 6;
+    const double tone = sawtooth(p, 6);
     smooth_ += (0.55 * x * x + 0.01) * (noise_.next() - smooth_);
     return (0.92 * x * x + 0.08) * (2.2 * smooth_ + 0.3 * tone);
   }

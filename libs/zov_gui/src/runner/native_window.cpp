@@ -1,5 +1,9 @@
 #include "runner/native_window.h"
 
+#include <algorithm>
+#include <span>
+
+#include "paint/texture_data.h"
 #include "runner/sdl_input.h"
 #include "zov_base/numeric.h"
 #include "zov_base/overloaded.h"
@@ -12,6 +16,17 @@ constexpr float largest_side = 16384;  // pixels
 
 Vec2 to_vec(int x, int y) {
   return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+bool same_vertices(const Mesh& a, const Mesh& b) {
+  const auto bytes = [](const auto& list) { return std::as_bytes(std::span(list)); };
+  return a.texture == b.texture && std::ranges::equal(bytes(a.vertices), bytes(b.vertices)) &&
+         a.indices == b.indices;
+}
+
+std::pair<std::uint64_t, std::size_t> texture_state(const Texture& texture) {
+  const auto& data = texture.data();
+  return data ? std::pair(data->version, data->patches.size()) : std::pair<std::uint64_t, std::size_t>{};
 }
 
 SDL_Point to_size(Vec2 size) {
@@ -137,6 +152,8 @@ void NativeWindow::restore(const Placement& placement) {
 }
 
 void NativeWindow::add_event(const SDL_Event& event) {
+  // Shown, uncovered, resized or moved to another monitor: what it showed may be gone.
+  if (event.type == SDL_WINDOWEVENT) forget_picture();
   gui::add_event(input_, event, pixels_per_point_);
 }
 
@@ -233,10 +250,37 @@ void NativeWindow::draw(const WindowOutput& output, Fonts& fonts, Color backgrou
   if (is(SDL_WINDOW_MINIMIZED) && !wants_screenshot_) return;
   if (output.text_caret && is(SDL_WINDOW_INPUT_FOCUS)) place_input_method(*output.text_caret);
   tessellate(output.layers, fonts, frame_size_, pixels_per_point_, triangles_);
+  // A frame that asks for a repaint while nothing moves would draw the same picture again, which costs a
+  // software renderer a whole screen of pixels: the screen keeps the one it has.
+  if (!wants_screenshot_ && shows(triangles_, background)) return;
   renderer_->draw(triangles_, background);
   if (std::exchange(wants_screenshot_, false))
     input_.screenshot = std::make_shared<Screenshot>(renderer_->read_pixels());
   renderer_->present();
+  if (!shown_picture_) shown_picture_.emplace();
+  std::swap(shown_picture_->triangles, triangles_);
+  shown_picture_->background = background;
+  shown_picture_->textures.clear();
+  for (const Batch& batch : shown_picture_->triangles.batches)
+    shown_picture_->textures.push_back(texture_state(batch.mesh.texture));
+}
+
+bool NativeWindow::shows(const DrawData& frame, Color background) const {
+  if (!shown_picture_) return false;
+  const ShownPicture& shown = *shown_picture_;
+  if (shown.background != background || shown.triangles.width != frame.width ||
+      shown.triangles.height != frame.height || shown.triangles.batches.size() != frame.batches.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < frame.batches.size(); ++i) {
+    const Batch& now = frame.batches[i];
+    const Batch& then = shown.triangles.batches[i];
+    if (now.clip != then.clip || !same_vertices(now.mesh, then.mesh) ||
+        texture_state(now.mesh.texture) != shown.textures[i]) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace zov::gui

@@ -23,6 +23,8 @@ class NativeWindow {
   // The connection to the X server that shows it; none under another window system.
   void* x_display() const;
   Renderer& renderer() { return *renderer_; }
+  // After the graphics device lost what it showed: the next frame is drawn even if it changed nothing.
+  void forget_picture() { shown_picture_.reset(); }
   bool has_pointer() const { return SDL_GetMouseFocus() == window_.get(); }
   float display_scale() const;
   int refresh_rate() const;
@@ -62,11 +64,21 @@ class NativeWindow {
   void fit_on_desktop();
 
   void set_fullscreen(const command::Fullscreen& wanted);
+  // The screen already shows these triangles on this background.
+  bool shows(const DrawData& frame, Color background) const;
   void place_input_method(Rect caret);
 
   Sdl<SDL_Window> window_;
   std::unique_ptr<Renderer> renderer_;
   DrawData triangles_;  // of the last frame, kept for their memory
+  // What the screen shows, so that a frame that would draw the same again is not drawn: the triangles, the
+  // background, and each batch's texture as it was then (its version and how many patches it had).
+  struct ShownPicture {
+    DrawData triangles;
+    Color background;
+    std::vector<std::pair<std::uint64_t, std::size_t>> textures;
+  };
+  std::optional<ShownPicture> shown_picture_;
   float pixels_per_point_ = 1;
   // Positions are in points of the first monitor, so that each means one place on a desktop of mixed scales.
   float desktop_scale_ = 1;

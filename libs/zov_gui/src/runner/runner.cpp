@@ -145,6 +145,8 @@ class Runner {
     if (event.type == SDL_QUIT) end_asked = true;
     const auto deliver = [&](NativeWindow& window) {
       if (event.type == SDL_RENDER_DEVICE_RESET) window.renderer().forget_textures();
+      if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET)
+        window.forget_picture();
       if (window.id() == window_id_of(event)) window.add_event(event);
     };
     deliver(main_);

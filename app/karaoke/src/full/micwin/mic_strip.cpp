@@ -83,7 +83,7 @@ bool header(gui::Ui& ui, App& app, std::size_t strip) {
       const std::string_view tip = strip == voice_strip
                                        ? "เปิด/ปิดเสียงไมค์ร้อง (ไฟเขียว = ได้ยินทางลำโพง และอัดลงไฟล์ด้วย)"
                                        : "เปิด/ปิดเสียงเครื่องดนตรีที่เสียบสาย (ไฟเขียว = ได้ยินทางลำโพง และอัดลงไฟล์ด้วย)";
-      if (switch_button(right, on, on ? "เปิด" : "ปิด", tip)) {
+      if (switch_button(right, on, on ? tr("เปิด") : tr("ปิด", "off"), tip)) {
         changed = true;
         if (on) {
           mic.set_param(strip, MicParam::on, 0);

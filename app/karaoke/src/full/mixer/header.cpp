@@ -50,7 +50,7 @@ struct Realism {
 
 Realism realism(const config::Settings& s) {
   if (s.enhance_mode == config::EnhanceMode::off && !s.guitar_real) {
-    return any_human_feel(s) ? Realism{tr("เปิด"), true} : Realism{tr("ปิด"), false};
+    return any_human_feel(s) ? Realism{tr("เปิด"), true} : Realism{tr("ปิด", "off"), false};
   }
   if (s.enhance_mode == config::EnhanceMode::live_show) return {tr("แสดงสด"), true};
   if (s.enhance_mode == config::EnhanceMode::studio) return {tr("สตูดิโอ"), true};

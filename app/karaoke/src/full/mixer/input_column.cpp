@@ -56,12 +56,12 @@ void input_column(App& app, gui::Ui& ui, std::size_t column, gui::Rect rect, con
   const float glow = ui.ctx().animate(id.with("meter"), target, 0.1f);
   bool changed = false;
 
-  const gui::Response power =
-      toggle_pill(ui, box(x0 + 6, y0 + 6, x1 - 6, y0 + 24), id.with("on"), on ? tr("เปิด") : tr("ปิด"), on,
-                  vocal ? tr("เปิด/ปิดเสียงไมค์ (ไฟเขียว = เปิด ได้ยินทางลำโพงและอัดลงไฟล์) · "
-                             "ระวังเสียงหอนถ้าร้องใกล้ลำโพง ใช้หูฟังหรือลดความดัง")
-                        : tr("เปิด/ปิดเสียงเครื่องดนตรีที่เสียบสาย (ไฟเขียว = เปิด) · "
-                             "เลือกช่องอินพุตของเครื่องดนตรีได้ที่ปุ่ม ตั้งค่า"));
+  const gui::Response power = toggle_pill(ui, box(x0 + 6, y0 + 6, x1 - 6, y0 + 24), id.with("on"),
+                                          on ? tr("เปิด") : tr("ปิด", "off"), on,
+                                          vocal ? tr("เปิด/ปิดเสียงไมค์ (ไฟเขียว = เปิด ได้ยินทางลำโพงและอัดลงไฟล์) · "
+                                                     "ระวังเสียงหอนถ้าร้องใกล้ลำโพง ใช้หูฟังหรือลดความดัง")
+                                                : tr("เปิด/ปิดเสียงเครื่องดนตรีที่เสียบสาย (ไฟเขียว = เปิด) · "
+                                                     "เลือกช่องอินพุตของเครื่องดนตรีได้ที่ปุ่ม ตั้งค่า"));
   if (power.clicked()) {
     const bool may = on || app.synth.outputs.mic_on || open_mic(app);
     if (may) {

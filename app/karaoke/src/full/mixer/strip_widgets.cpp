@@ -374,8 +374,11 @@ bool genre_pill(gui::Ui& ui, gui::Rect rect, gui::Id id, std::string_view label,
                                                : gui::Color::white_alpha(18);
     painter.box(rect, 2, fill, {1.5f, light ? gui::Color::black_alpha(60) : gui::Color::white_alpha(90)});
   }
+  // A long name in a narrow mixer shrinks to fit rather than lose its end.
+  const float natural = painter.measure(label, 12).x;
+  const float size = bounded((rect.width() - 6) * 12 / std::max(natural, 1.0f), 8, 12);
   painter.clipped(rect.shrink({2, 0, 2, 0}))
-      .text(rect.center(), gui::Anchor::center, label, 12, on ? on_text() : palette().text);
+      .text(rect.center(), gui::Anchor::center, label, size, on ? on_text() : palette().text);
   response.tooltip(tooltip).cursor(gui::Cursor::pointing_hand);
   if (out) *out = response;
   return response.clicked();
