@@ -3,7 +3,8 @@
 // which nothing happens. It needs a display and a sound server (scripts/headless gives both). The tour is
 // taken as done; everything else is as a first start leaves it, the phone remote's server on. With
 // --phone, a phone polls that server's state every 800 ms meanwhile, as the page does. With sound, mic or
-// split, that window is left open the while, the microphone window with its input open.
+// split, that window is left open the while, the microphone window with its input open; with mixer, the
+// mixer is docked under the stage.
 #include <pthread.h>
 
 #include <charconv>
@@ -15,8 +16,10 @@
 #include "app/system_host.h"
 #include "app/toasts.h"
 #include "bench.h"
+#include "config/settings.h"
 #include "full/full_edition.h"
 #include "library/library.h"
+#include "mix/mixer_window.h"
 #include "remote/remote_server.h"
 #include "sound/audio_io.h"
 #include "sound/sound_windows.h"
@@ -53,12 +56,16 @@ struct Watch {
   clockid_t ui_clock{};
   std::uint16_t remote_port = 0;  // of the phone remote, with its token; 0 while it is off
   std::string remote_token;
-  std::string window;  // left open: "sound", "mic", "split", or none
+  std::string window;  // left open: "sound", "mic", "split", "mixer", or none
 };
 
 void open_window(player::App& app, std::string_view window) {
   if (window == "sound") player::open_sound_panel(app);
   if (window == "split") app.sound_windows.split = true;
+  if (window == "mixer") {
+    app.settings.mixer_docked = true;
+    player::open_mixer(app);
+  }
   if (window != "mic") return;
   app.sound_windows.mic = true;
   if (!player::open_mic(app)) return;
@@ -166,7 +173,7 @@ Result<Figures> measure_idle(Arguments given) {
   std::vector<std::string> arguments(given.begin(), given.end());
   const bool phone = std::erase(arguments, "--phone") > 0;
   std::string window;
-  for (const std::string_view name : {"sound", "mic", "split"}) {
+  for (const std::string_view name : {"sound", "mic", "split", "mixer"}) {
     if (std::erase(arguments, std::string(name)) > 0) window = name;
   }
   if (arguments.empty()) return fail("the data folder is missing");
@@ -207,7 +214,7 @@ Result<Figures> measure_idle(Arguments given) {
   };
 }
 
-const Verb verb("idle", "DATA_FOLDER [SECONDS] [sound|mic|split] [--phone]", measure_idle);
+const Verb verb("idle", "DATA_FOLDER [SECONDS] [sound|mic|split|mixer] [--phone]", measure_idle);
 
 }  // namespace
 }  // namespace zov::bench

@@ -22,7 +22,10 @@
 #include "synth/synth_control.h"
 #include "ui/root/window_ids.h"
 #include "zov_base/file.h"
+#include "zov_base/numeric.h"
 #include "zov_fixtures/midi.h"
+#include "zov_synth/engine/engine_live.h"
+#include "zov_synth/mic/mic_shared.h"
 
 namespace zov::player {
 namespace {
@@ -32,6 +35,8 @@ namespace mixer = ui::mixer;
 
 constexpr std::string_view fader_tip = "ลากเพื่อปรับ หรือเลื่อนล้อเมาส์ · ดับเบิลคลิกเพื่อค่าเริ่มต้น · คลิกขวาดูเมนู";
 constexpr std::string_view lock_tip = "ล็อคมิกซ์ชุดนี้ไว้กับเพลงนี้เท่านั้น";
+constexpr std::string_view input_fader_tip =
+    "ความดังของแถบนี้ · ลากเพื่อปรับ หรือเลื่อนล้อเมาส์ · ดับเบิลคลิกเพื่อค่าเริ่มต้น (0 dB)";
 constexpr std::string_view reset_label = "รีเซ็ตค่าเริ่มต้น";
 
 TEST(FaderLaw, PlacesGainsOnTheFaderAndReadsThemBack) {
@@ -111,6 +116,29 @@ TEST_F(Mixer_, AFaderStoresTheGainOfWhereItIsLeftAndComesBackToZeroOnADoubleClic
   set_strip(player->synth, StripKind::channel, 0, strip);
   screen().wheel(fader(1).center(), -40 / gui::points_per_notch);
   EXPECT_EQ(channel(0).gain_db, -60);
+}
+
+// The microphone's meter bars stand beside its fader and take its scale: a level lights them up to where
+// that level in dB sits on the fader.
+TEST_F(Mixer_, TheMicrophonesMeterLightsToItsLevelOnTheFadersScale) {
+  synth::MicShared& mic = *player->synth.live.mic;
+  mic.set_param(synth::voice_strip, synth::MicParam::on, 1);
+  const gui::Rect fader = screen().rect_of(input_fader_tip);
+  // The top of the lit part of the left bar, as a place on the fader.
+  const auto lit_to = [&](float dbfs) {
+    mic.strip_meters[synth::voice_strip] = db_to_gain(dbfs);
+    screen().step();
+    const gui::Image image = screen().render();
+    const int x = static_cast<int>(fader.right() - 12);
+    for (int y = static_cast<int>(fader.top()); y < static_cast<int>(fader.bottom()); ++y) {
+      const auto [r, g, b, a] = image.at(x, y).straight();
+      if (g > 150 && g > r + 40) return (fader.bottom() - static_cast<float>(y)) / fader.height();
+    }
+    return 0.0f;
+  };
+  const float tolerance = 4 / fader.height();
+  for (const float dbfs : {-40.0f, -30.0f, -12.0f})
+    EXPECT_NEAR(lit_to(dbfs), mixer::fader_position(dbfs), tolerance) << dbfs;
 }
 
 TEST_F(Mixer_, MAndSSwitchTheirChannelAndTheBussMSwitchesTheBus) {
