@@ -36,6 +36,14 @@ DISPLAY=:$number "$player" &
 pid=$!
 own $pid
 await env DISPLAY=:$number xdotool search --onlyvisible --name 'ZOVELTA KARAOKE'
+# Its window shows before it can draw; a screen stopped in between takes away its drawing before it has begun.
+has_drawn() {
+  local lit
+  lit=$(ffmpeg -loglevel error -f x11grab -i ":$number" -frames:v 1 -f rawvideo -pix_fmt gray - | od -An -tu1 -v |
+    tr -s ' ' '\n' | awk '$1 > 40 { n++ } END { print n + 0 }')
+  ((lit > 1000)) || { echo "$lit lit pixels" && return 1; }
+}
+await has_drawn
 kill -STOP $screen
 kill -TERM $pid
 await has_ended $pid
