@@ -20,4 +20,8 @@ std::string format_local_time(const char* format, std::int64_t when) {
   return {text, std::strftime(text, sizeof text, format, &local)};
 }
 
+std::int32_t utc_offset_seconds(std::int64_t when) {
+  return primitives::utc_offset_seconds(when);
+}
+
 }  // namespace zov

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #include "zov_base/file.h"
 #include "zov_base/path.h"
 #include "zov_platform/desktop.h"
 #include "zov_platform/folders.h"
+#include "zov_platform/primitives.h"
 #include "zov_platform/process.h"
 #include "zov_platform/system_info.h"
 #include "zov_test/results.h"
@@ -44,6 +48,31 @@ TEST(Process, AMissingProgramIsAnError) {
   const Command missing{path::join(program_folder(), "missing")};
   EXPECT_FALSE(Child::start(missing));
   EXPECT_FALSE(start_detached(missing));
+}
+
+void set_time_zone(const char* zone) {
+#ifdef _WIN32
+  _putenv_s("TZ", zone);
+  _tzset();
+#else
+  setenv("TZ", zone, 1);
+  tzset();
+#endif
+}
+
+TEST(Clock, TellsTheLocalOffsetFromUtc) {
+  constexpr std::int64_t moment = 1'798'372'800;  // midday UTC on 27 December 2026
+  const struct {
+    const char* zone;
+    std::int32_t offset;
+    int hour;
+  } cases[] = {{"ICT-7", 7 * 3600, 19}, {"EST5", -5 * 3600, 7}, {"UTC0", 0, 12}};
+  for (const auto& zone : cases) {
+    set_time_zone(zone.zone);
+    EXPECT_EQ(primitives::utc_offset_seconds(moment), zone.offset) << zone.zone;
+    EXPECT_EQ(primitives::local_time(moment).tm_hour, zone.hour) << zone.zone;
+  }
+  set_time_zone("UTC0");
 }
 
 TEST(Desktop, OpensNoFileAsAnAddress) {

@@ -45,6 +45,7 @@ struct Host {
   Repaint repaint;
   std::function<std::int64_t()> unix_time;   // the calendar; durations go by `App::now`
   std::function<std::int64_t()> unix_ticks;  // the same in 100-nanosecond units
+  std::function<std::int32_t()> utc_offset;  // seconds the local clock is ahead of UTC now; empty: 0
   std::function<void(bool)> keep_awake;
   std::function<void(std::string_view kind, std::string_view text)> write_report;  // may be empty
   std::size_t processors = 1;

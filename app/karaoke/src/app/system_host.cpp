@@ -56,6 +56,7 @@ Host system_host() {
       .dialogs = platform::native_dialog,
       .unix_time = unix_seconds,
       .unix_ticks = unix_ticks,
+      .utc_offset = [] { return utc_offset_seconds(); },
       .keep_awake = platform::keep_awake,
       .write_report = report::write,
       .processors = processor_count(),

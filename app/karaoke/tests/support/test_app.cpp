@@ -51,6 +51,7 @@ TestApp::TestApp(const TestAppOptions& options, std::unique_ptr<Edition> (*make_
       .unix_time = [this] { return calendar_start + static_cast<std::int64_t>(app_ ? app_->now : 0); },
       .unix_ticks =
           [this] { return (calendar_start + static_cast<std::int64_t>(app_ ? app_->now : 0)) * 10'000'000; },
+      .utc_offset = [] { return 7 * 3600; },  // Bangkok; a test may hand in another
       .keep_awake = [](bool) {},
       .processors = 8,
   };

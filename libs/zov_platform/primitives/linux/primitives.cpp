@@ -116,4 +116,8 @@ std::tm local_time(std::int64_t unix_seconds) {
   return local;
 }
 
+std::int32_t utc_offset_seconds(std::int64_t unix_seconds) {
+  return static_cast<std::int32_t>(local_time(unix_seconds).tm_gmtoff);
+}
+
 }  // namespace zov::primitives

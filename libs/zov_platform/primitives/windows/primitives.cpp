@@ -172,4 +172,10 @@ std::tm local_time(std::int64_t unix_seconds) {
   return local;
 }
 
+std::int32_t utc_offset_seconds(std::int64_t unix_seconds) {
+  // The local calendar fields read back as if they were UTC, less the moment itself.
+  std::tm local = local_time(unix_seconds);
+  return static_cast<std::int32_t>(_mkgmtime(&local) - static_cast<std::time_t>(unix_seconds));
+}
+
 }  // namespace zov::primitives

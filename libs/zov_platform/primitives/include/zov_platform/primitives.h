@@ -46,5 +46,7 @@ std::error_code list_names(std::string_view folder, const std::function<void(con
 
 void name_this_thread(const std::string& name);
 std::tm local_time(std::int64_t unix_seconds);
+// How far the local clock runs ahead of UTC at that moment, in seconds (west of Greenwich: below 0).
+std::int32_t utc_offset_seconds(std::int64_t unix_seconds);
 
 }  // namespace zov::primitives
