@@ -149,14 +149,17 @@ Result<Library::ScanOutcome> Library::scan(std::vector<songdb::Source> sources,
                                            songdb::ScanProgress& progress,
                                            const songdb::ScanOptions& options) {
   std::optional<songdb::Source> added;
+  auto scan_options = options;
   if (folder) {
-    const auto kind = songdb::is_song_folder(*folder);
-    if (!kind) return fail(trf("ไม่ใช่โฟลเดอร์เพลง NCN หรือ .zov: {}", *folder));
-    added = {.path = *folder, .kind = *kind};
+    auto walked = songdb::walk_song_folder(*folder);
+    if (!walked) return fail(trf("ไม่ใช่โฟลเดอร์เพลง NCN หรือ .zov: {}", *folder));
+    added = {.path = *folder, .kind = walked->kind};
     const auto is_it = [&](const songdb::Source& source) { return path::equal(source.path, *folder); };
     if (std::ranges::none_of(sources, is_it)) sources.push_back(*added);
+    scan_options.walked.push_back(std::move(*walked));
   }
-  return ScanOutcome{.result = songdb::scan_sources(sources, progress, options), .added = std::move(added)};
+  return ScanOutcome{.result = songdb::scan_sources(sources, progress, scan_options),
+                     .added = std::move(added)};
 }
 
 Result<> Library::start_scan(std::optional<std::string> folder, bool dedupe) {
