@@ -43,11 +43,12 @@ DbResult<std::vector<std::pair<std::string, Location>>> list_song_files(std::str
   return song_files_of(std::move(files));
 }
 
-std::vector<std::pair<std::string, Location>> complete_songs(const ncn::NcnIndex& index) {
+std::vector<std::pair<std::string, Location>> complete_songs(ncn::NcnIndex index) {
   std::vector<std::pair<std::string, Location>> songs;
-  for (const auto& [key, entry] : index.entries()) {
-    if (entry.is_complete())
-      songs.emplace_back(entry.name, NcnLocation{*entry.midi, *entry.lyrics, *entry.cursor});
+  for (auto& [key, entry] : std::move(index).take_entries()) {
+    if (!entry.is_complete()) continue;
+    songs.emplace_back(std::move(entry.name), NcnLocation{std::move(*entry.midi), std::move(*entry.lyrics),
+                                                          std::move(*entry.cursor)});
   }
   return songs;
 }
@@ -55,7 +56,7 @@ std::vector<std::pair<std::string, Location>> complete_songs(const ncn::NcnIndex
 DbResult<std::vector<std::pair<std::string, Location>>> list_ncn_songs(std::string_view folder) {
   auto index = ncn::collect_ncn_songs(folder);
   if (!index) return fail_with(SongDbError{index.error(), Kind::message});
-  return complete_songs(*index);
+  return complete_songs(std::move(*index));
 }
 
 // The one file of a song that a scan reads.
@@ -131,13 +132,14 @@ std::optional<SourceKind> is_song_folder(std::string_view folder) {
 }
 
 std::optional<WalkedFolder> walk_song_folder(std::string_view folder) {
-  const auto index = ncn::collect_ncn_songs(folder);
-  auto ncn = index ? complete_songs(*index) : std::vector<std::pair<std::string, Location>>{};
+  auto index = ncn::collect_ncn_songs(folder);
+  const bool has_ncn_files = index.has_value();
+  auto ncn = index ? complete_songs(std::move(*index)) : std::vector<std::pair<std::string, Location>>{};
   if (!ncn.empty()) return WalkedFolder{std::string(folder), SourceKind::ncn, std::move(ncn)};
   if (auto files = collect_song_files(folder); !files.empty()) {
     return WalkedFolder{std::string(folder), SourceKind::zov, song_files_of(std::move(files))};
   }
-  if (index) return WalkedFolder{std::string(folder), SourceKind::ncn, {}};
+  if (has_ncn_files) return WalkedFolder{std::string(folder), SourceKind::ncn, {}};
   return std::nullopt;
 }
 
