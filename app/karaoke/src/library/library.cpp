@@ -44,6 +44,15 @@ void Library::read_ahead(const std::string& data_folder) {
   if (exists(file)) reading_ = start_job("catalogue", [file] { return songdb::SongDb::open(file); });
 }
 
+bool Library::has_read() {
+  if (!reading_) return true;
+  auto read = reading_.try_recv();
+  if (!read && read.error() == RecvError::empty) return false;
+  if (read) read_ = std::move(*read);
+  reading_ = {};
+  return true;
+}
+
 Result<> Library::open(const std::optional<std::string>& data_folder) {
   auto loaded = data_folder ? load(*data_folder) : Result<>();
   search();
@@ -58,7 +67,8 @@ Result<> Library::load(const std::string& data_folder) {
     if (imported) db_ = std::move(*imported);
     return {};
   }
-  auto read = std::exchange(reading_, {}).recv();
+  auto read = std::exchange(read_, std::nullopt);
+  if (!read) read = std::exchange(reading_, {}).recv();
   auto opened = read ? std::move(*read) : songdb::SongDb::open(*path_);
   if (!opened) {
     // A file that only cannot be written to now, as on a full disk, is no damaged one to be moved aside.
