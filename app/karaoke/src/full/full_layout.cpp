@@ -9,6 +9,7 @@
 #include "full/media/media_windows.h"
 #include "full/micwin/mic_window.h"
 #include "full/mixer/mixer.h"
+#include "full/notes/notes_view.h"
 #include "full/partswin/parts_window.h"
 #include "full/remote/remote_window.h"
 #include "full/rhythm/pads_window.h"
@@ -77,6 +78,7 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::parts_window(ctx, app);
   ui::rhythm_window(ctx, app);
   ui::drum_pads_window(ctx, app);
+  ui::notes_window(ctx, app);
   ui::mic_window(ctx, app);
   ui::split_window(ctx, app);
   ui::sound_window(ctx, app);

@@ -123,6 +123,12 @@ std::vector<BarItem> command_items(const App& app) {
        .tooltip = chords_off ? "คอร์ด: ปิดอยู่ — คลิกเพื่อเปิดคอร์ดกลับมา (เลือกได้ว่าจะแสดงแบบไหนที่คลิกขวาบนจอ › "
                                "คอร์ดและโน้ตเครื่องดนตรี)"
                              : "คอร์ด: เปิดอยู่ — คลิกเพื่อปิดคอร์ดทั้งหมด (กล่องคอร์ดมุมซ้ายล่าง และคอร์ดเหนือเนื้อร้อง)"},
+      {.key = "notes",
+       .face = icon::keyboard_music,
+       .state = app.practice.notes,
+       .tooltip = app.practice.notes ? "โน้ตเครื่องดนตรี: เปิดอยู่ — คลิกเพื่อปิด"
+                                     : "โน้ตเครื่องดนตรี: ปิดอยู่ — คลิกเพื่อเปิด (ดูโน้ตกีตาร์ เบส เปียโน กลอง บนคอ แป้น "
+                                       "ชิ้นกลอง และบรรทัดห้าเส้น)"},
       {.key = "score",
        .face = settings.score_enabled ? bar::glyph::score_on : bar::glyph::score_off,
        .state = settings.score_enabled,
@@ -236,6 +242,10 @@ void act(gui::Ui& ui, App& app, const BarItem& item) {
   }
   if (key == "pads") {
     app.practice.pads = !app.practice.pads;
+    return;
+  }
+  if (key == "notes") {
+    app.practice.notes = !app.practice.notes;
     return;
   }
   constexpr std::pair<std::string_view, Command> commands[] = {

@@ -1,5 +1,7 @@
 #include "full/notes/fret_map.h"
 
+#include "synth/synth_control.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
