@@ -6,6 +6,8 @@
 #include "full/bar/bar_panel.h"
 #include "full/effects/fx_editor.h"
 #include "full/full_edition.h"
+#include "full/games/game_keys.h"
+#include "full/games/games_window.h"
 #include "full/media/media_windows.h"
 #include "full/micwin/mic_window.h"
 #include "full/mixer/mixer.h"
@@ -34,6 +36,7 @@ namespace zov::player {
 // The tour, while it shows, takes every key. A video over the whole window takes Escape, which leaves it.
 bool FullEdition::take_keys(App& app, gui::Context& ctx) {
   if (ui::tour::handle_keys(app, ctx)) return true;
+  games::hold_game_keys(ctx);
   ui::take_video_keys(ctx, app);
   ui::effects::take_escape(ctx, app);
   return false;
@@ -79,6 +82,7 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::rhythm_window(ctx, app);
   ui::drum_pads_window(ctx, app);
   ui::notes_window(ctx, app);
+  ui::games_window(ctx, app);
   ui::mic_window(ctx, app);
   ui::split_window(ctx, app);
   ui::sound_window(ctx, app);
