@@ -89,7 +89,7 @@ TEST_F(GamesWindow, TheSnakeTakesItsKeysOverTheGameAndTheyTypeNothing) {
   screen.press(gui::Key::w);
   screen.type("w");
   EXPECT_EQ(boards().games.snake->next_direction, games::Direction::up);
-  for (const auto [key, text] : {std::pair{gui::Key::a, "a"}, {gui::Key::s, "s"}}) {
+  for (const auto& [key, text] : {std::pair{gui::Key::a, "a"}, {gui::Key::s, "s"}}) {
     screen.press(key);
     screen.type(text);
   }
