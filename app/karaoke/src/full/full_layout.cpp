@@ -43,15 +43,6 @@ bool FullEdition::take_keys(App& app, gui::Context& ctx) {
 }
 
 bool FullEdition::window_keys(App& app, gui::Context& ctx) {
-  auto& input = ctx.input();
-  if (input.consume(gui::Key::f4)) {
-    app.practice.rhythm = !app.practice.rhythm;
-    return true;
-  }
-  if (input.consume(gui::Key::f10)) {
-    app.practice.pads = !app.practice.pads;
-    return true;
-  }
   return ui::pad_keys(app, ctx);
 }
 

@@ -247,14 +247,6 @@ void act(gui::Ui& ui, App& app, const BarItem& item) {
     app.remote.window_open = !app.remote.window_open;
     return;
   }
-  if (key == "drums") {
-    app.practice.rhythm = !app.practice.rhythm;
-    return;
-  }
-  if (key == "pads") {
-    app.practice.pads = !app.practice.pads;
-    return;
-  }
   if (key == "game") {
     app.practice.games = !app.practice.games;
     return;
@@ -266,7 +258,8 @@ void act(gui::Ui& ui, App& app, const BarItem& item) {
   constexpr std::pair<std::string_view, Command> commands[] = {
       {"full", Command::full_screen},   {"melody", Command::melody},     {"chords", Command::chords},
       {"score", Command::score},        {"level", Command::auto_level},  {"medley", Command::medley},
-      {"inter", Command::intermission}, {"perform", Command::show_lock},
+      {"inter", Command::intermission}, {"perform", Command::show_lock}, {"drums", Command::rhythm_window},
+      {"pads", Command::drum_pads},
   };
   const auto* found = std::ranges::find(commands, key, &std::pair<std::string_view, Command>::first);
   if (found != std::end(commands)) run_command(app, found->second);
