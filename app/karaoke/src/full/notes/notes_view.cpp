@@ -168,11 +168,13 @@ void notes_window(gui::Context& ctx, App& app) {
   const gui::Rect screen = ctx.screen();
   // Above the bar, and scrolled where the screen is lower than the view.
   const float bottom = screen.bottom() - bar_height;
+  const float top = std::max(bottom - 560, screen.top() + 10);
+  const float tallest = std::max(bottom - top - 10, 96.0f);
   gui::window(ctx, "fretboard-window",
               {.frame = panel_frame(14, 14),
-               .default_pos = gui::Vec2{screen.center().x - 380, std::max(bottom - 560, screen.top() + 10)},
-               .default_size = {760, 420},
-               .max_size = {gui::infinity, std::max(bottom - screen.top() - 20, 96.0f)},
+               .default_pos = gui::Vec2{screen.center().x - 380, top},
+               .default_size = {760, tallest},
+               .max_size = {gui::infinity, tallest},
                .scroll = true},
               [&](gui::Ui& ui) { notes_view(ui, app); });
 }

@@ -189,10 +189,14 @@ void drum_pads_window(gui::Context& ctx, App& app) {
   const float width = content_width(screen);
   gui::Frame frame = panel_frame(14);
   frame.fill = palette().glass.with_alpha(214);
+  const float tallest = std::max(screen.height() - 16, 96.0f);
   const auto shown = gui::window(ctx, "drum-pads-window",
                                  {.frame = frame,
                                   .default_pos = gui::Vec2{screen.left() + 12, screen.top() + 8},
-                                  .default_size = {width + 28, 0}},
+                                  // A screen lower than the window scrolls it.
+                                  .default_size = {width + 28, tallest},
+                                  .max_size = {gui::infinity, tallest},
+                                  .scroll = true},
                                  [&](gui::Ui& ui) { pads_content(ui, app, width); });
   kept::pads_rect.set(ctx, shown.rect);
 }
