@@ -9,6 +9,7 @@
 #include "rhythm/practice_windows.h"
 #include "search/search_box.h"
 #include "support/test_screen.h"
+#include "support/text_overlaps.h"
 #include "zov_i18n/tr.h"
 
 namespace zov::player {
@@ -124,25 +125,6 @@ TEST_F(GamesWindow, TwoThousandFortyEightSlidesByDragAndEveryGameOutlivesTheWind
   EXPECT_EQ(boards().games.game2048->cells, board);
 }
 
-// Texts whose letters cross, on the screen's top layer: the window.
-std::vector<std::string> overlaps(gui::Harness& screen, gui::Rect within) {
-  std::vector<std::pair<std::string, gui::Rect>> boxes;
-  std::map<std::string, int> seen;
-  for (const std::string& text : screen.texts()) {
-    if (const auto rect = screen.find({text, seen[text]++}); rect && within.contains(*rect))
-      boxes.emplace_back(text, *rect);
-  }
-  std::vector<std::string> found;
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-      const auto letters = [](gui::Rect box) { return box.shrink({1, 0.35f * box.height()}); };
-      if (boxes[i].first != boxes[j].first && letters(boxes[i].second).intersects(letters(boxes[j].second)))
-        found.push_back(boxes[i].first + " / " + boxes[j].first);
-    }
-  }
-  return found;
-}
-
 TEST(GamesWindowLooks, EveryGameFitsItsTextsInEachLanguage) {
   const char* folder = std::getenv("ZOV_PRACTICE_SHOTS");
   for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
@@ -156,7 +138,7 @@ TEST(GamesWindowLooks, EveryGameFitsItsTextsInEachLanguage) {
         player.screen().settle();
         const gui::Rect title = player.screen().rect_of(std::string(tr("เกมเบาสมอง")));
         const gui::Rect window{title.min - gui::Vec2{20, 20}, title.min + gui::Vec2{460, 330}};
-        EXPECT_EQ(overlaps(player.screen(), window), std::vector<std::string>{})
+        EXPECT_EQ(overlapping_texts(player.screen(), window), std::vector<std::string>{})
             << int(language) << " " << int(game);
         if (folder) {
           player.screen().save_png(

@@ -11,6 +11,7 @@
 #include "i18n/language.h"
 #include "rhythm/practice_windows.h"
 #include "support/test_screen.h"
+#include "support/text_overlaps.h"
 #include "zov_fixtures/midi.h"
 #include "zov_i18n/tr.h"
 #include "zov_media/picture.h"
@@ -166,24 +167,6 @@ TEST_F(NotesView, OffersEachChannelOfAKindAndForgetsTheChannelWithAnotherKind) {
   EXPECT_FALSE(screen.shows("ช่อง 5")) << "one bass channel";
 }
 
-// Texts whose letters cross.
-std::vector<std::string> overlaps(gui::Harness& screen) {
-  std::vector<std::pair<std::string, gui::Rect>> boxes;
-  std::map<std::string, int> seen;
-  for (const std::string& text : screen.texts()) {
-    if (const auto rect = screen.find({text, seen[text]++})) boxes.emplace_back(text, *rect);
-  }
-  std::vector<std::string> found;
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-      const auto letters = [](gui::Rect box) { return box.shrink({1, 0.35f * box.height()}); };
-      if (boxes[i].first != boxes[j].first && letters(boxes[i].second).intersects(letters(boxes[j].second)))
-        found.push_back(boxes[i].first + " / " + boxes[j].first);
-    }
-  }
-  return found;
-}
-
 TEST(NotesViewLooks, NoTextLiesOverAnotherInAnyLanguage) {
   const char* folder = std::getenv("ZOV_PRACTICE_SHOTS");
   for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
@@ -197,7 +180,7 @@ TEST(NotesViewLooks, NoTextLiesOverAnotherInAnyLanguage) {
         practice_boards(player).notes.kind_choice = kind;
         gui::Harness view([&](gui::Ui& ui) { ui::notes_view(ui, player); }, {732, 640});
         view.settle();
-        EXPECT_EQ(overlaps(view), std::vector<std::string>{}) << int(language) << " " << int(kind);
+        EXPECT_EQ(overlapping_texts(view), std::vector<std::string>{}) << int(language) << " " << int(kind);
         if (!folder) continue;
         player->practice.notes = true;
         player.screen().settle();
