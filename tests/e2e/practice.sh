@@ -14,7 +14,6 @@ echo '{"tour_done": true, "advanced": true}' >"$data/config.json"
 own $!
 await window_of 'ZOVELTA KARAOKE'
 window=$(window_of 'ZOVELTA KARAOKE')
-sleep 3 # the bank and the first scan
 read -r left top _ _ <<<"$(geometry_of "$window")"
 
 # SECONDS of what the player sends to the first output, into FILE.
@@ -48,10 +47,17 @@ print(f"{gaps[len(gaps) // 2]:.3f}" if gaps else "none")'
 # F12 with 1, the ramwong at 108 beats a minute: a kick every 0.556 s.
 on_window "$window" key F4
 on_window "$window" keydown F12 key 1 keyup F12
-sleep 1
+await is_heard # once the bank is in
 record 4 "$HOME/ramwong.wav"
 spacing=$(kick_spacing "$HOME/ramwong.wav")
 awk -v s="$spacing" 'BEGIN { exit !(s > 0.53 && s < 0.58) }' || fail "the ramwong's kicks are $spacing s apart"
+
+# Shift, F12 and 3: the waltz, a kick on the first of each bar of three, 1.875 s apart.
+on_window "$window" keydown F12 key shift+3 keyup F12
+sleep 2
+record 7 "$HOME/waltz.wav"
+spacing=$(kick_spacing "$HOME/waltz.wav")
+awk -v s="$spacing" 'BEGIN { exit !(s > 1.8 && s < 1.95) }' || fail "the waltz's kicks are $spacing s apart"
 
 # F12 held with 0 stops it all.
 on_window "$window" keydown F12 key 0 keyup F12
