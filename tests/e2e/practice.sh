@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The drum machine and the drum pads as a host meets them: F4 opens its window, F12 with a digit starts a
-# rhythm whose kicks fall on its beat, F12 with 0 stops it, and over the drum pads (F10) a letter plays its drum at once, under a Thai and
+# rhythm whose kicks fall on its beat, F12 with 0 stops it, Alt M clicks the bar's first beat higher, and over the drum pads (F10) a letter plays its drum at once, under a Thai and
 # a Lao keyboard layout too, since the pads go by the key's place.
 #   practice.sh PLAYER
 set -euo pipefail
@@ -63,6 +63,34 @@ awk -v s="$spacing" 'BEGIN { exit !(s > 1.8 && s < 1.95) }' || fail "the waltz's
 on_window "$window" keydown F12 key 0 keyup F12
 sleep 0.5
 ! is_heard >/dev/null || fail "the rhythm plays on after F12 0"
+
+# Alt M starts the metronome: of four beats the first clicks at 1600 Hz, the rest at 1100 Hz.
+on_window "$window" key alt+m
+await is_heard
+record 4 "$HOME/metronome.wav"
+clicks=$(ffmpeg -loglevel error -i "$HOME/metronome.wav" -ac 1 -ar 16000 -f s16le - | python3 -c '
+import array, math, sys
+samples = array.array("h", sys.stdin.buffer.read())
+def power(start, hz, length=320):  # 20 ms
+    w = 2 * math.cos(2 * math.pi * hz / 16000)
+    a = b = 0.0
+    for s in samples[start:start + length]:
+        a, b = s + w * a - b, a
+    return a * a + b * b - w * a * b
+step = 160
+levels = [max(abs(s) for s in samples[i:i + step]) for i in range(0, len(samples) - step, step)]
+top = max(levels) or 1
+heard, quiet = [], True
+for i, level in enumerate(levels):
+    if quiet and level > 0.3 * top:
+        heard.append("A" if power(i * step, 1600) > power(i * step, 1100) else "b")
+        quiet = False
+    elif level < 0.1 * top:
+        quiet = True
+print("".join(heard))')
+[[ $clicks =~ Abbb ]] || fail "the metronome clicked $clicks (A at 1600 Hz, b at 1100 Hz)"
+on_window "$window" key alt+m
+sleep 0.5
 
 # Over the pads, Z plays the kick at once; under Thai and Lao layouts too. The key is sent by its place, 52, as
 # a keyboard would: a name would be typed by whatever key the layout gives it.
