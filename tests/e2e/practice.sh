@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The drum machine and the drum pads as a host meets them: F4 opens its window, F12 with a digit starts a
-# rhythm whose kicks fall on its beat, F12 with 0 stops it, Alt M clicks the bar's first beat higher, and over the drum pads (F10) a letter plays its drum at once, under a Thai and
-# a Lao keyboard layout too, since the pads go by the key's place.
+# rhythm whose kicks fall on its beat, F12 with 0 stops it, Alt M clicks the bar's first beat higher, and over
+# the drum pads (F10) a letter plays its drum at once, under a Thai and a Lao keyboard layout too, since the
+# pads go by the key's place.
 #   practice.sh PLAYER
 set -euo pipefail
 player=$1
