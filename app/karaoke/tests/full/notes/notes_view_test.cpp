@@ -55,6 +55,12 @@ TEST(Staff, ShowsThreeSecondsAheadAndShiftsSecondsInAChord) {
   EXPECT_EQ(placed[3].step, 27);
   EXPECT_GT(placed[3].x, 650);
 
+  const staff::Frame later{.left = 0, .right = 700, .top = 0, .now = 10.5};
+  const auto moved = staff::place_notes(later, notes, {}, StaffKind::grand, false);
+  ASSERT_EQ(moved.size(), 2u) << "the chord has gone behind the clef, and the note 3.1 s ahead has come";
+  EXPECT_NEAR(moved[0].x, placed[3].x - 0.5f * frame.per_second(), 0.01f)
+      << "the staff scrolls with the time";
+
   const std::vector<DrumHit> hits{{10.5, 42, 40}, {10.5, 36, 100}};
   const auto drums = staff::place_notes(frame, {}, hits, StaffKind::percussion, false);
   ASSERT_EQ(drums.size(), 2u);
@@ -62,6 +68,13 @@ TEST(Staff, ShowsThreeSecondsAheadAndShiftsSecondsInAChord) {
   EXPECT_EQ(drums[1].step, 39);
   EXPECT_EQ(drums[1].head, staff::Head::cross_drum);
   EXPECT_TRUE(drums[1].ghost);
+}
+
+TEST(DrumLanes, EachKeyFallsInItsPiecesLane) {
+  const std::pair<std::uint8_t, std::size_t> keys[] = {{35, 0}, {36, 0}, {38, 1}, {40, 1}, {42, 2}, {44, 2},
+                                                       {46, 3}, {50, 4}, {47, 5}, {43, 6}, {49, 7}, {57, 7},
+                                                       {51, 8}, {53, 8}, {56, 9}, {0, 9}};
+  for (const auto& [key, lane] : keys) EXPECT_EQ(fretboard::drum_lane(key), lane) << int(key);
 }
 
 TEST(Piano, ShowsWholeOctavesOrAFiveOctaveWindowThatFollowsTheMusic) {
