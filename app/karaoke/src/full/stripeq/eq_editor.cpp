@@ -25,7 +25,6 @@ constexpr double q_highest = 8;
 constexpr float hpf_off_hz = 20;
 constexpr float lpf_off_hz = 20000;
 constexpr float lpf_off_from_hz = 19999;
-constexpr float quiet_band = 0.01f;
 
 constexpr std::array<double, 8> hz_lines = {50, 100, 200, 500, 1000, 2000, 5000, 10000};
 constexpr std::array<double, 5> db_lines = {-12, -6, 0, 6, 12};
@@ -171,7 +170,8 @@ bool header_row(App& app, gui::Ui& ui, EqTarget target, synth::StripParams& edit
 }
 
 // The response graph with its points; true when a point moved.
-bool response_graph(gui::Ui& ui, synth::StripParams& edited, std::span<const float> spectrum, bool locked) {
+bool response_graph(gui::Ui& ui, synth::StripParams& edited, std::span<const float> spectrum, bool silent,
+                    bool locked) {
   const Palette& colors = palette();
   std::array<gui::GraphDot, points.size()> dots;
   for (std::size_t k = 0; k < points.size(); ++k) {
@@ -186,7 +186,9 @@ bool response_graph(gui::Ui& ui, synth::StripParams& edited, std::span<const flo
   const auto under = [&](const gui::Painter& painter, gui::Rect plot) {
     if (spectrum.size() != spectrum::band_count) return;
     paint_spectrum(painter, plot, spectrum, colors.accent);
-    if (std::ranges::all_of(spectrum, [](float v) { return v < quiet_band; })) {
+    // Silence reads -120 dB, above the floor of the display window (54 dB under a level of at least -80 dB),
+    // so the picture never empties; the analyser's own levels tell it instead.
+    if (silent) {
       painter.text({plot.right() - 8, plot.top() + 8}, gui::Anchor::right_top,
                    tr("ยังไม่มีเสียงในช่องนี้ — เล่นเพลงเพื่อดูกราฟ"), 11, colors.dim);
     }
@@ -384,8 +386,8 @@ void eq_graph(App& app, gui::Ui& ui, EqTarget target) {
   if (spectrum_on) bands = live_spectrum(app, ui, tap_of(target), kept::strip_eq_spectrum);
 
   ui.space(6);
-  touched |=
-      response_graph(ui, edited, bands ? std::span<const float>(*bands) : std::span<const float>{}, locked);
+  touched |= response_graph(ui, edited, bands ? std::span<const float>(*bands) : std::span<const float>{},
+                            spectrum_on && spectrum_silent(ctx, kept::strip_eq_spectrum), locked);
   ui.space(8);
   ui.enabled_if(!locked, [&](gui::Ui& table) { touched |= eq_band_table(table, edited); });
 

@@ -11,6 +11,7 @@ namespace zov::player::ui::stripeq {
 namespace {
 
 constexpr std::uint32_t keep_alive_blocks = 400;
+constexpr float silence_db = -100;
 
 }  // namespace
 
@@ -26,6 +27,12 @@ spectrum::Bands live_spectrum(App& app, gui::Ui& ui, std::uint32_t tap, Spectrum
       app.synth.outputs.rate, ctx.time(), ctx.dt());
   ctx.request_repaint();
   return bands;
+}
+
+bool spectrum_silent(gui::Context& ctx, SpectrumMemory memory) {
+  const auto* state = memory.find(ctx);
+  return !state || !*state ||
+         std::ranges::all_of((*state)->display, [](float db) { return !(db > silence_db); });
 }
 
 void paint_spectrum(const gui::Painter& painter, gui::Rect rect, std::span<const float> values,

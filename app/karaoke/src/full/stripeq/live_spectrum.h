@@ -29,6 +29,10 @@ using SpectrumMemory = MemoryId<std::optional<spectrum::SpectrumState>>;
 // frame at once, so that the picture keeps moving.
 spectrum::Bands live_spectrum(App& app, gui::Ui& ui, std::uint32_t tap, SpectrumMemory memory);
 
+// Whether the strip has brought no sound: every band of the analyser at `memory` shows digital silence,
+// which reads below -100 dB however the bands are tilted.
+bool spectrum_silent(gui::Context& ctx, SpectrumMemory memory);
+
 // Draws the bands as an area over `rect`, in `color`; a list of any other length draws nothing.
 void paint_spectrum(const gui::Painter& painter, gui::Rect rect, std::span<const float> values,
                     gui::Color color);
