@@ -307,7 +307,7 @@ bool cut_filter(gui::Ui& ui, float& hz, float lowest_hz, float highest_hz, bool 
                 float off_hz) {
   const Palette& colors = palette();
   if (off) {
-    if (gui::button(ui, tr("ปิด"),
+    if (gui::button(ui, tr("ปิด", "off"),
                     {.color = colors.text,
                      .fill = colors.raised,
                      .stroke = gui::Stroke{1, colors.line},

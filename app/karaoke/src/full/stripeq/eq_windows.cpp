@@ -1,5 +1,7 @@
 #include "full/stripeq/eq_windows.h"
 
+#include <algorithm>
+
 #include "full/stripeq/eq_editor.h"
 #include "mix/mixer_window.h"
 #include "ui/kit.h"
@@ -8,7 +10,14 @@ namespace zov::player::ui::stripeq {
 namespace {
 
 void window_panel(gui::Context& ctx, App& app, std::string_view id, gui::Vec2 first_place, EqTarget target) {
-  gui::window(ctx, id, {.frame = panel_frame(14, 14), .default_pos = first_place, .default_size = {620, 560}},
+  // A short screen scrolls the table rather than cutting it off.
+  const float tallest = std::max(ctx.screen().height() - first_place.y - 10, 200.0f);
+  gui::window(ctx, id,
+              {.frame = panel_frame(14, 14),
+               .default_pos = first_place,
+               .default_size = {620, 820},
+               .max_size = {gui::infinity, tallest},
+               .scroll = true},
               [&](gui::Ui& ui) { eq_graph(app, ui, target); });
 }
 
