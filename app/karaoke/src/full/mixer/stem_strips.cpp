@@ -8,6 +8,7 @@
 #include "full/mixer/mixer_ids.h"
 #include "full/mixer/painters.h"
 #include "full/mixer/strip_widgets.h"
+#include "full/stemwin/stemwin_ids.h"
 #include "mix/mix_memory.h"
 #include "stems/stem_mix.h"
 #include "stems/stems.h"
@@ -157,8 +158,7 @@ void stem_strip(App& app, gui::Ui& ui, std::size_t id, const MixerStrip& row, gu
     const bool shaped = std::ranges::any_of(strip.eq.gains, [](float db) { return !(std::abs(db) < 0.05f); });
     const float h = (w - 11) / 2;
     if (pill_button(ui, box(x0, t + 80, x0 + h, t + 96), base.with("eq"), "EQ", eq_open == id || shaped,
-                    gui::Color::rgba(46, 213, 115, 92),
-                    tr("ปรับเสียงทุ้ม กลาง แหลม ของแทรกนี้ด้วยกราฟ (ไฟเขียว = มีการปรับอยู่)"))) {
+                    on_tint, tr("ปรับเสียงทุ้ม กลาง แหลม ของแทรกนี้ด้วยกราฟ (ไฟเขียว = มีการปรับอยู่)"))) {
       eq_open = eq_open == id ? std::nullopt : std::optional(id);
     }
   }
@@ -187,6 +187,16 @@ void stem_strip(App& app, gui::Ui& ui, std::size_t id, const MixerStrip& row, gu
     if (to < from) std::swap(from, to);
     painter.fill(box(from, track.min.y + 1, to, track.max.y - 1), value_blue);
     painter.vline(cx, track.min.y - 2, track.max.y + 2, {1, colors.dim});
+  }
+
+  // The effects window of this stem: a second click closes it.
+  const float half = (w - 11) / 2;
+  if (pill_button(ui, box(x0 + half + 3, t + 80, x0 + 2 * half + 3, t + 96), base.with("fx"), "FX",
+                  strip.fx.on, on_tint,
+                  tr("เอฟเฟกต์ของแทรกนี้ (คอมเพรสเซอร์ ช่องเอฟเฟกต์ 4 ช่อง เช่น เกต แอมป์ ดีเอสเซอร์ ดีเลย์ และรีเวิร์บ) "
+                     "กดเพื่อเปิดหน้าต่างปรับ · ไฟเขียว = เปิดใช้อยู่"))) {
+    const bool shown = kept::stem_fx_open.get(ui.ctx()) == id;
+    kept::stem_fx_open.set(ui.ctx(), shown ? std::nullopt : std::optional(id));
   }
 
   // Fader and tile.
