@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -8,6 +9,7 @@
 #include "full/eqwin/master_eq.h"
 #include "full/mixer/mixer_ids.h"
 #include "full/stripeq/eq_editor.h"
+#include "full/stripeq/stripeq_ids.h"
 #include "mix/mix_memory.h"
 #include "mix/mixer_window.h"
 #include "support/test_screen.h"
@@ -23,10 +25,10 @@ namespace {
 
 namespace stripeq = ui::stripeq;
 
-// A piano on channel 1 that holds one note for the whole song.
+// A piano on channel 1 that holds middle C for the whole song: the test bank's sine of 441 Hz as it stands.
 Bytes held_note() {
   fixtures::MidiTrack track;
-  track.program(0, 0, 0).note(0, 96000, 0, 69);
+  track.program(0, 0, 0).note(0, 96000, 0, 60);
   return fixtures::midi_file({track});
 }
 
@@ -202,6 +204,13 @@ TEST_F(EqWindow, AToneShowsInItsBandAndSilenceSaysSo) {
   player.advance(0.5);
   EXPECT_FALSE(screen().shows("ยังไม่มีเสียงในช่องนี้"));
   EXPECT_EQ(player->synth.live.scope.source.load(), 0u);
+  // The tone is loudest in the band that holds it.
+  const auto* state = ui::kept::strip_eq_spectrum.find(screen().ctx());
+  ASSERT_TRUE(state && *state);
+  const auto& display = (*state)->display;
+  const auto loudest = static_cast<std::size_t>(std::ranges::max_element(display) - display.begin());
+  EXPECT_LE(spectrum::band_edge_hz(loudest), 441 * 1.03);
+  EXPECT_GE(spectrum::band_edge_hz(loudest + 1), 441 / 1.03);
 }
 
 // Stored values beyond every control's range, and no number at all: each window draws them, and none of the
