@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# The live stems window, opened from the main menu on a song whose recorded guitar stands in for its MIDI
+# guitar: switching the live sound off brings the MIDI guitar back, the original-vocal switch silences both of
+# the singer's layers, and in another key the MIDI guitar takes the part over. The song's tones (stem-songs of the bench) tell in a recording what plays.
+#   stems.sh PLAYER BENCH
+set -euo pipefail
+player=$1 bench=$2
+source "$(dirname "$0")/show_tools.sh"
+data=$XDG_DATA_HOME/zov-karaoke/data
+cd "$HOME"
+
+"$bench" stem-songs Songs >/dev/null
+mkdir -p "$data"
+echo '{"language": "Thai", "mic": {"feature": true}}' >"$data/config.json"
+"$player" "$HOME/Songs/LIVE1.zov" &
+pid=$!
+own $pid
+await window_of 'ZOVELTA KARAOKE'
+window=$(window_of 'ZOVELTA KARAOKE')
+await is_heard
+on_window "$window" key Escape # the first run's tour
+read -r wx wy ww wh <<<"$(geometry_of "$window")"
+
+# The main menu opens where it is asked for; its sound entries follow in their order.
+xdotool mousemove --sync $((wx + 40)) $((wy + 70)) click 3
+sleep 0.5
+xdotool mousemove --sync $((wx + 140)) $((wy + 70)) mousemove --sync $((wx + 140)) $((wy + 396))
+sleep 0.5
+xdotool mousemove --sync $((wx + 420)) $((wy + 396)) mousemove --sync $((wx + 450)) $((wy + 509)) click 1
+xdotool mousemove --sync $((wx + ww / 2)) $((wy + wh - 10))
+
+# The lit switches of the stems window, top to bottom: the middle of each run of their green down one column.
+left=$((wx + ww - 460 + 20))
+read -r _ screen_height < <(xdotool getdisplaygeometry)
+lit_rows() {
+  ffmpeg -loglevel error -f x11grab -video_size "1x$((screen_height - wy))" -i "$DISPLAY+$left,$wy" -frames:v 1 -f rawvideo \
+    -pix_fmt rgb24 - | od -An -tu1 -v -w3 |
+    awk -v y0="$wy" 'function near(a, b) { return a - b <= 10 && b - a <= 10 }
+      { lit = near($1, 29) && near($2, 92) && near($3, 68) }
+      lit && !run { run = 1; from = NR } !lit && run { run = 0; if (NR - from > 10) printf "%d ", y0 + (from + NR) / 2 - 1 }'
+}
+three_lit() { read -ra rows <<<"$(lit_rows)"; ((${#rows[@]} >= 3)) || { echo "lit: ${rows[*]:-none}" && return 1; }; }
+await three_lit
+read -ra rows <<<"$(lit_rows)"
+live=${rows[0]} vocal=${rows[1]}
+
+# The level in dB of a narrow band around HZ in two seconds of the player's output.
+record() {
+  local port
+  port=$(timeout 10 jack_lsp -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }')
+  timeout 20 jack_rec -f "$HOME/$1.wav" -d 2 "$port" >/dev/null
+}
+band_db() {
+  ffmpeg -loglevel error -i "$HOME/$1.wav" -af "bandpass=f=$2:width_type=h:w=30,bandpass=f=$2:width_type=h:w=30,\
+astats=metadata=1:reset=0,ametadata=print:key=lavfi.astats.Overall.RMS_level:file=-" -f null - |
+    sed -n 's/^lavfi.astats.Overall.RMS_level=//p' | tail -1
+}
+# Whether band HZ of the first recording is louder than LEVEL dB: `louder REC HZ LEVEL`.
+louder() { awk -v a="$(band_db "$1" "$2")" -v b="$3" 'BEGIN { exit !(a != "-inf" && a > b) }'; }
+# Whether band HZ went up by at least DB from one recording to the next (down, for a negative DB):
+#   moved FROM TO HZ DB
+moved() {
+  awk -v a="$(band_db "$1" "$3")" -v b="$(band_db "$2" "$3")" -v d="$4" '
+    BEGIN { if (a == "-inf") a = -150; if (b == "-inf") b = -150; exit !(d > 0 ? b - a >= d : b - a <= d) }'
+}
+says() { echo "$1: 220 Hz $(band_db "$1" 220), 990 Hz $(band_db "$1" 990), 2530 Hz $(band_db "$1" 2530), 3190 Hz $(band_db "$1" 3190)"; }
+
+record live
+says live
+louder live 990 -45 || fail "the recorded guitar is not heard"
+louder live 2530 -45 && louder live 3190 -45 || fail "the singer's layers are not heard"
+
+click_at "$left" "$live"
+sleep 1
+record midi
+says midi
+moved live midi 220 20 || fail "the live sound's switch did not bring the MIDI guitar back"
+moved live midi 990 -25 || fail "the recorded guitar still plays with the live sound off"
+
+click_at "$left" "$live"
+sleep 1
+click_at "$left" "$vocal"
+sleep 1
+record karaoke
+says karaoke
+moved live karaoke 2530 -30 && moved live karaoke 3190 -30 || fail "the original vocal did not go for both layers"
+moved live karaoke 990 -3 && fail "the recorded guitar went with the vocal"
+
+# In another key the recording stops and the MIDI guitar plays the part, a semitone up.
+on_window "$window" key Insert
+sleep 1
+record key
+echo "key: 233 Hz $(band_db key 233), 990 Hz $(band_db key 990)"
+moved karaoke key 990 -15 || fail "the recorded guitar plays on in another key"
+moved karaoke key 233 20 || fail "the MIDI guitar did not take the part over in another key"
+
+close_window 'ZOVELTA KARAOKE'
+ended $pid "the player"
+[ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"
