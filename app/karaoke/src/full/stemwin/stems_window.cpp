@@ -87,7 +87,9 @@ void layer_row(gui::Ui& ui, const App& app, SynthControl& synth, std::size_t lay
 }
 
 void layer_rows(gui::Ui& ui, const App& app, SynthControl& synth) {
-  gui::scroll_area(ui, "stem-rows", {.max_height = 420}, [&](gui::Ui& rows) {
+  // At most 420 points, and never past the screen's bottom on a small one.
+  const float room = ui.ctx().screen().bottom() - ui.available_rect().top() - 30;
+  gui::scroll_area(ui, "stem-rows", {.max_height = std::clamp(room, 120.0f, 420.0f)}, [&](gui::Ui& rows) {
     const std::size_t count = std::min(synth.stems.audio->size(), synth.stems.levels.size());
     for (std::size_t layer = 0; layer < count; ++layer) {
       rows.scope(layer, [&](gui::Ui& one) { layer_row(one, app, synth, layer); });
