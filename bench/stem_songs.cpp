@@ -14,8 +14,8 @@
 namespace zov::bench {
 namespace {
 
-constexpr std::uint32_t rate = 48000;
-constexpr std::uint32_t seconds = 60;
+constexpr std::uint32_t rate = 16000;   // enough for the highest tone
+constexpr std::uint32_t seconds = 180;  // for a loaded machine that takes its time
 
 Bytes tone(double hertz) {
   return fixtures::wav_file(fixtures::sine_pcm(hertz, rate, seconds * rate), {.rate = rate});
