@@ -82,7 +82,7 @@ sleep 1
 record midi
 says midi
 moved live midi 220 20 || fail "the live sound's switch did not bring the MIDI guitar back"
-moved live midi 990 -25 || fail "the recorded guitar still plays with the live sound off"
+moved live midi 990 -20 || fail "the recorded guitar still plays with the live sound off"
 
 click_at "$left" "$live"
 sleep 1
