@@ -26,6 +26,7 @@ struct SetListSearch {
   std::uint64_t searched_revision = 0;  // of the catalogue they point into
   std::vector<std::size_t> results;     // positions in the catalogue's song list, best first
   std::optional<SetListPick> picked;
+  std::uint64_t searches = 0;  // run in the catalogue so far
 };
 
 struct SetListPanel {

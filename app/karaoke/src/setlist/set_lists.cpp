@@ -148,6 +148,7 @@ bool refresh_search(SetListSearch& search, const songdb::SongDb& db) {
   if (!text_changed && !catalogue_changed) return false;
   const bool blank = trim(search.text).empty();
   search.results = blank ? songdb::SearchHits{} : db.search(search.text);
+  if (!blank) ++search.searches;
   search.searched = search.text;
   search.searched_revision = db.revision();
   if (text_changed) search.picked.reset();
