@@ -69,14 +69,21 @@ struct RowEdit {
 };
 
 void key_and_speed(gui::Ui& row, SetItem& item, bool locked) {
+  // Of a width that lines the rows' buttons up.
+  constexpr float key_width = 64;
+  constexpr float speed_width = 54;
   int percent = speed_percent(item.speed);
   if (locked) {
-    dim_label(row, fmt::format("{}{}  {}%", tr("คีย์ "), signed_key(item.key), percent));
+    gui::label(row, fmt::format("{}{}  {}%", tr("คีย์ "), signed_key(item.key), percent),
+               {.color = palette().dim, .width = key_width + speed_width});
     return;
   }
-  gui::drag_value(row, item.key, -set_key_limit, set_key_limit, {.speed = 0.1, .prefix = tr("คีย์ ")})
+  const auto key_text = [](double key) { return std::string(tr("คีย์ ")) + signed_key(static_cast<int>(key)); };
+  gui::drag_value(row, item.key, -set_key_limit, set_key_limit,
+                  {.speed = 0.1, .format = key_text, .width = key_width})
       .tooltip(tr("คีย์ของเพลงนี้ (ครึ่งเสียงต่อ 1 ขั้น) ลากหรือคลิกสองครั้งเพื่อพิมพ์"));
-  if (gui::drag_value(row, percent, slowest_percent, fastest_percent, {.speed = 0.3, .suffix = "%"})
+  if (gui::drag_value(row, percent, slowest_percent, fastest_percent,
+                      {.speed = 0.3, .suffix = "%", .width = speed_width})
           .tooltip(tr("ความเร็วของเพลงนี้ 100% คือความเร็วปกติ"))
           .changed()) {
     item.speed = percent / 100.0;
@@ -200,8 +207,10 @@ const songdb::Song* hit_rows(gui::Ui& ui, const std::vector<const songdb::Song*>
       scoped.row([&](gui::Ui& row) {
         badge(row, song, {74, 22});
         gui::Button look = plain_look(tr("เลือกเพลงนี้ แล้วตั้งคีย์และความเร็ว"), true);
-        look.min_size = {510, 22};
-        look.max_width = 510;
+        // As wide as the rows' own 510 points, unless the window is narrower.
+        const float width = std::min(510.0f, row.available_width());
+        look.min_size = {width, 22};
+        look.max_width = width;
         look.align = gui::Align::start;
         look.color = colors.text;
         if (gui::button(row, fmt::format("{}  {} — {}", song.id, song.title, song.artist), look).clicked())
