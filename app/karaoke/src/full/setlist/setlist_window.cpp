@@ -22,6 +22,7 @@ using config::SetItem;
 using config::SetList;
 
 constexpr float content_width = 590;
+constexpr float entry_height = 28;
 constexpr gui::Color heading_gold = gui::Color::rgb(227, 184, 92);
 
 gui::Button plain_look(std::string_view tooltip, bool enabled) {
@@ -96,7 +97,7 @@ void entry_row(gui::Ui& ui, App& app, SetList& list, std::size_t index, RowEdit&
   const bool locked = app.shell.show_lock;
   SetItem& item = list.items[index];
   const bool exists = item.song.files_exist();
-  ui.row([&](gui::Ui& row) {
+  ui.row({.height = entry_height}, [&](gui::Ui& row) {
     gui::label(row, fmt::format("{}.", index + 1),
                {.color = colors.dim, .width = 24, .align = gui::Align::end});
     badge(row, item.song, {66, 20});
@@ -302,7 +303,13 @@ void setlist_content(gui::Ui& ui, App& app, std::vector<SetListAction>& actions)
   });
   if (list.items.empty()) hint_text(ui, "ยังไม่มีเพลงในลิสต์นี้ — ค้นหาเพลงด้านบนแล้วเพิ่มเข้ามา");
   RowEdit edit;
+  // A long list builds only the rows in view; the others keep their room.
   for (std::size_t i = 0; i < list.items.size(); ++i) {
+    const gui::Vec2 room{ui.available_width(), entry_height};
+    if (!ui.is_visible(ui.peek(room))) {
+      ui.take(room);
+      continue;
+    }
     ui.scope(i, [&](gui::Ui& scoped) { entry_row(scoped, app, list, i, edit, actions); });
   }
   if (edit.move) move_entry(list, edit.move->first, edit.move->second);
