@@ -21,6 +21,7 @@
 #include "full/songfeel/sections_window.h"
 #include "full/sound/sound_window.h"
 #include "full/splitwin/split_window.h"
+#include "full/stemwin/stems_window.h"
 #include "full/tour/tour.h"
 #include "media/mini_browser.h"
 #include "rhythm/practice_windows.h"
@@ -84,6 +85,7 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::perform_banner(ctx, app);
   ui::mic_window(ctx, app);
   ui::split_window(ctx, app);
+  ui::stemwin::stems_window(ctx, app);
   ui::sound_window(ctx, app);
   ui::effects::fx_editor_window(ctx, app);
   ui::cuts_window(ctx, app);
