@@ -8,6 +8,7 @@
 #include "flow/medley_fills.h"
 #include "flow/medley_settings.h"
 #include "full/songfeel/feel_shell.h"
+#include "full/stemwin/body_frame.h"
 #include "ui/kit.h"
 #include "ui/widgets/lent_rows.h"
 
@@ -186,12 +187,14 @@ void medley_window(gui::Context& ctx, App& app) {
   const gui::Rect screen = ctx.screen();
   const float most = std::max(screen.height() - 80, 300.0f);
   gui::window(ctx, "medley-window",
-              {.frame = panel_frame(),
+              {.frame = gui::Frame{},
                .default_pos = screen.left_top() + gui::Vec2{40, 40},
                .default_size = {560, 420}},
               [&](gui::Ui& ui) {
-                gui::scroll_area(ui, "medley-scroll", {.max_height = most},
-                                 [&](gui::Ui& body) { medley_content(body, app); });
+                stemwin::body_frame(ui, [&](gui::Ui& inner) {
+                  gui::scroll_area(inner, "medley-scroll", {.max_height = most},
+                                   [&](gui::Ui& body) { medley_content(body, app); });
+                });
               });
 }
 

@@ -7,6 +7,7 @@
 #include "app/shell.h"
 #include "config/settings.h"
 #include "full/songfeel/feel_shell.h"
+#include "full/stemwin/body_frame.h"
 #include "library/library.h"
 #include "search/song_text.h"
 #include "setlist/set_lists.h"
@@ -323,12 +324,15 @@ void setlist_window(gui::Context& ctx, App& app) {
   if (!app.setlist.open) return;
   const gui::Rect screen = ctx.screen();
   std::vector<SetListAction> actions;
-  gui::window(
-      ctx, "setlist-window",
-      {.frame = panel_frame(),
-       .default_pos = screen.left_top() + gui::Vec2{60, 50},
-       .default_size = {620, 420}},
-      [&](gui::Ui& ui) { setlist_scroll(ui, [&](gui::Ui& body) { setlist_content(body, app, actions); }); });
+  gui::window(ctx, "setlist-window",
+              {.frame = gui::Frame{},
+               .default_pos = screen.left_top() + gui::Vec2{60, 50},
+               .default_size = {620, 420}},
+              [&](gui::Ui& ui) {
+                stemwin::body_frame(ui, [&](gui::Ui& inner) {
+                  setlist_scroll(inner, [&](gui::Ui& body) { setlist_content(body, app, actions); });
+                });
+              });
   carry_out(app, actions);
 }
 
