@@ -5,11 +5,15 @@
 #include "full/about/about_page.h"
 #include "full/bar/bar_panel.h"
 #include "full/effects/fx_editor.h"
+#include "full/eqwin/master_eq.h"
 #include "full/full_edition.h"
+#include "full/games/game_keys.h"
+#include "full/games/games_window.h"
 #include "full/media/media_windows.h"
 #include "full/medley/medley_window.h"
 #include "full/micwin/mic_window.h"
 #include "full/mixer/mixer.h"
+#include "full/notes/notes_view.h"
 #include "full/partswin/parts_window.h"
 #include "full/remote/remote_window.h"
 #include "full/rhythm/pads_window.h"
@@ -22,6 +26,7 @@
 #include "full/sound/sound_window.h"
 #include "full/splitwin/split_window.h"
 #include "full/stemwin/stems_window.h"
+#include "full/stripeq/eq_windows.h"
 #include "full/tour/tour.h"
 #include "media/mini_browser.h"
 #include "rhythm/practice_windows.h"
@@ -36,21 +41,13 @@ namespace zov::player {
 // The tour, while it shows, takes every key. A video over the whole window takes Escape, which leaves it.
 bool FullEdition::take_keys(App& app, gui::Context& ctx) {
   if (ui::tour::handle_keys(app, ctx)) return true;
+  games::hold_game_keys(ctx);
   ui::take_video_keys(ctx, app);
   ui::effects::take_escape(ctx, app);
   return false;
 }
 
 bool FullEdition::window_keys(App& app, gui::Context& ctx) {
-  auto& input = ctx.input();
-  if (input.consume(gui::Key::f4)) {
-    app.practice.rhythm = !app.practice.rhythm;
-    return true;
-  }
-  if (input.consume(gui::Key::f10)) {
-    app.practice.pads = !app.practice.pads;
-    return true;
-  }
   return ui::pad_keys(app, ctx);
 }
 
@@ -81,6 +78,8 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::rhythm_window(ctx, app);
   ui::drum_pads_window(ctx, app);
   ui::medley_window(ctx, app);
+  ui::notes_window(ctx, app);
+  ui::games_window(ctx, app);
   ui::setlist_window(ctx, app);
   ui::perform_banner(ctx, app);
   ui::mic_window(ctx, app);
@@ -88,6 +87,9 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::stemwin::stems_window(ctx, app);
   ui::sound_window(ctx, app);
   ui::effects::fx_editor_window(ctx, app);
+  ui::stripeq::show_strip_window(ctx, app);
+  ui::stripeq::show_group_window(ctx, app);
+  ui::eqwin::show_window(ctx, app);
   ui::cuts_window(ctx, app);
   ui::mp3_window(ctx, app);
   ui::video_window(ctx, app);
