@@ -15,6 +15,7 @@
 #include "full/rhythm/rhythm_window.h"
 #include "full/screen2/second_screen.h"
 #include "full/settings/settings_page.h"
+#include "full/skinfx/skin_fx.h"
 #include "full/songfeel/human_window.h"
 #include "full/songfeel/sections_window.h"
 #include "full/sound/sound_window.h"
@@ -51,11 +52,17 @@ bool FullEdition::window_keys(App& app, gui::Context& ctx) {
   return ui::pad_keys(app, ctx);
 }
 
+void FullEdition::decorate_backdrop(App& app, gui::Context& ctx, const gui::Painter& painter,
+                                    const gui::Rect& stage) {
+  ui::skinfx::decorate_stage(ctx, painter, stage, app);
+}
+
 void FullEdition::layout(App& app, gui::Ui& root) {
   gui::Context& ctx = root.ctx();
   FrameTimer& timer = app.shell.frame_timer;
 
   ui::paint_backdrop(ctx, root.painter(), root.max_rect(), app);
+  ui::skinfx::decorate_stage(ctx, root.painter(), root.max_rect(), app);
   timer.lap(FrameBucket::backdrop);
 
   ui::bar_panel(root, app);
@@ -92,6 +99,7 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::toast_stack(ctx, app);
   ui::second_screen(ctx, app);
   ui::tour::window(ctx, app);
+  ui::skinfx::decorate_windows(ctx, app);
   browser_tick(app, app.host.native_window);
   ui::place_web_views(ctx, app);
 }
