@@ -6,6 +6,8 @@
 #include "full/bar/bar_panel.h"
 #include "full/effects/fx_editor.h"
 #include "full/full_edition.h"
+#include "full/ledsign/led_window.h"
+#include "full/lights/lights_window.h"
 #include "full/media/media_windows.h"
 #include "full/micwin/mic_window.h"
 #include "full/mixer/mixer.h"
@@ -78,6 +80,8 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::live_box(ctx, app);
   ui::remote_badge(ctx, app);
   ui::remote_window(ctx, app);
+  ui::ledsign::window(ctx, app);
+  ui::stage_lights::window(ctx, app);
 
   ui::human_window(ctx, app);
   ui::sections_window(ctx, app);

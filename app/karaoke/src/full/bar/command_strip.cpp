@@ -54,14 +54,16 @@ std::span<const std::string_view> group_members(std::string_view group) {
   static constexpr std::array<std::string_view, 2> recs{"rec", "vrec"};
   static constexpr std::array<std::string_view, 3> media{"mp3", "vplayer", "video"};
   static constexpr std::array<std::string_view, 3> audio{"level", "inter", "drums"};
+  static constexpr std::array<std::string_view, 3> tools{"game", "planner", "led"};
   if (group == "recs") return recs;
+  if (group == "tools") return tools;
   if (group == "media") return media;
   if (group == "audio") return audio;
   return {};
 }
 
 std::optional<std::string_view> group_of(std::string_view key) {
-  for (const std::string_view group : {"recs", "media", "audio"}) {
+  for (const std::string_view group : {"recs", "media", "audio", "tools"}) {
     if (std::ranges::find(group_members(group), key) != group_members(group).end()) return group;
   }
   return std::nullopt;
@@ -178,6 +180,10 @@ std::vector<BarItem> command_items(const App& app) {
        .face = bar::glyph::remote,
        .state = phone_connected(app.remote) || app.remote.window_open,
        .tooltip = "ควบคุมผ่านมือถือ / แท็บเล็ต"},
+      {.key = "led",
+       .state = settings.led.on,
+       .tooltip = "ป้าย LED — พิมพ์ข้อความแจ้งข้อมูลให้คนหน้าเวทีเห็นบนจอ 1 / จอ 2 (เลื่อน นิ่ง หรือกะพริบ) "
+                  "คลิกเพื่อเปิดหน้าต่างตั้งค่าป้าย · สีเขียว = ป้ายกำลังขึ้นจอ"},
   };
 }
 
@@ -194,6 +200,11 @@ std::vector<BarItem> group_items(const App& app, std::span<const BarItem> member
                       .face = icon::headphones,
                       .state = media.mp3_window.open || media.video.open || media.browser.open,
                       .tooltip = "เครื่องเล่นอื่น — คลิกเพื่อเลือก มินิวินแอมป์ (MP3) เครื่องเล่นวิดีโอ หรือ YouTube"});
+  }
+  if (present("tools")) {
+    groups.push_back({.key = "tools",
+                      .state = app.settings.led.on,
+                      .tooltip = "เครื่องมือเสริม — คลิกเพื่อเลือก มินิเกม ปฏิทิน/สภาพอากาศ หรือป้าย LED"});
   }
   if (present("audio")) {
     groups.push_back({.key = "audio",
@@ -230,6 +241,7 @@ void act(gui::Ui& ui, App& app, const BarItem& item) {
     app.remote.window_open = !app.remote.window_open;
     return;
   }
+  if (key == "led") return void(app.shell.led_window_open = !app.shell.led_window_open);
   if (key == "drums") {
     app.practice.rhythm = !app.practice.rhythm;
     return;
@@ -261,6 +273,7 @@ std::string_view picture_of(std::string_view key) {
 // The face that the key stands for: an instrument picture or a glyph of the icon font. The recordings draw
 // their own.
 gui::Response command_face(gui::Ui& ui, const App& app, Vec2 center, const BarItem& item) {
+  if (item.key == "led") return bar::led_button(ui, item.key, center, item.state);
   if (item.pictured)
     return bar::picture_button(ui, item.key, center, picture_of(item.key), item.state,
                                picture_highlight(app, item));
@@ -306,9 +319,10 @@ float command_strip(gui::Ui& ui, App& app, float right, float row_y) {
     last_group = group;
     const Vec2 center{cursor - 14, row_y};
     if (bar::group_of_button(item.key)) {
-      const gui::Response button = item.key == "recs"
-                                       ? bar::recording_group_button(ui, app, center, item, cursor)
-                                       : bar::button(ui, item.key, center, item.face, item.state);
+      const gui::Response button =
+          item.key == "recs"    ? bar::recording_group_button(ui, app, center, item, cursor)
+          : item.key == "tools" ? bar::tools_button(ui, item.key, center, item.state)
+                                : bar::button(ui, item.key, center, item.face, item.state);
       // Its popup stands where the tooltip would.
       if (open != item.key) button.tooltip(tr(item.tooltip));
       if (button.clicked()) open = open == item.key ? std::string() : std::string(item.key);
