@@ -73,13 +73,20 @@ std::optional<config::Rgb> hex_colour(std::string_view text) {
   return rgb;
 }
 
-std::optional<int> base64_value(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+' || c == '-') return 62;
-  if (c == '/' || c == '_') return 63;
-  return std::nullopt;
+// Each character's six bits; skipped ones and those that fail the decoding are marked.
+constexpr std::uint8_t skipped = 0x40;
+constexpr std::uint8_t refused = 0x80;
+
+constexpr std::array<std::uint8_t, 256> base64_table() {
+  std::array<std::uint8_t, 256> table{};
+  table.fill(refused);
+  for (int c = 'A'; c <= 'Z'; ++c) table[c] = static_cast<std::uint8_t>(c - 'A');
+  for (int c = 'a'; c <= 'z'; ++c) table[c] = static_cast<std::uint8_t>(c - 'a' + 26);
+  for (int c = '0'; c <= '9'; ++c) table[c] = static_cast<std::uint8_t>(c - '0' + 52);
+  table['+'] = table['-'] = 62;
+  table['/'] = table['_'] = 63;
+  for (const char c : {'\t', '\n', '\r', ' ', '='}) table[static_cast<unsigned char>(c)] = skipped;
+  return table;
 }
 
 tl::unexpected<Error> refuse(std::string_view thai) {
@@ -89,22 +96,25 @@ tl::unexpected<Error> refuse(std::string_view thai) {
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> decode_base64(std::string_view text) {
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(text.size() / 4 * 3 + 3);
+  static constexpr auto table = base64_table();
+  std::vector<std::uint8_t> bytes(text.size() / 4 * 3 + 3);
+  std::size_t size = 0;
   std::uint32_t bits = 0;
   int pending = 0;
   for (const char c : text) {
-    if (c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == '=') continue;
-    const auto value = base64_value(c);
-    if (!value) return std::nullopt;
-    bits = (bits << 6) | static_cast<std::uint32_t>(*value);
+    const std::uint8_t value = table[static_cast<unsigned char>(c)];
+    if (value & (skipped | refused)) {
+      if (value & refused) return std::nullopt;
+      continue;
+    }
+    bits = (bits << 6) | value;
     pending += 6;
     if (pending >= 8) {
       pending -= 8;
-      bytes.push_back(static_cast<std::uint8_t>(bits >> pending));
-      bits &= (1u << pending) - 1;
+      bytes[size++] = static_cast<std::uint8_t>(bits >> pending);
     }
   }
+  bytes.resize(size);
   return bytes;
 }
 
