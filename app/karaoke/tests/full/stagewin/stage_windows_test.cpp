@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/app.h"
+#include "app/life_cycle.h"
 #include "app/shell.h"
 #include "config/settings.h"
 #include "lights/lights_state.h"
@@ -102,6 +103,27 @@ TEST(LightsWindow, SwitchesTheRigAndShowsItsTrouble) {
   EXPECT_GE(lights.output.zero_frames, 4);  // five dark packets, of which the click's frame may have sent one
   player.advance(0.5);
   EXPECT_EQ(lights.output.zero_frames, 0);
+}
+
+// A theme file dropped onto the window, among other files, as the system delivers a drop.
+TEST(ThemeDrop, InstallsFromTheWindowAndIsKeptAfterARestart) {
+  TestScreen player;
+  auto& screen = player.screen();
+  const std::string theme = player.folder.write(
+      "Downloads/night.zovtheme",
+      R"({"zovtheme": 1, "name": "Night Market", "base": "#201030", "text": "#FFF0E0", "accent": "#FF5090",
+          "fx": "parade"})");
+  screen.next_input().dropped_files = {player.folder / "Downloads/song.mp3", theme};
+  screen.settle();
+  EXPECT_TRUE(screen.shows("ติดตั้งธีม \"Night Market\" สำเร็จ และใช้งานทันทีแล้ว — เลือกกลับมาใช้ภายหลังได้ที่ ตั้งค่า › จอแสดงผล › ธีมที่สั่งทำ"));
+  EXPECT_EQ(player->settings.theme_custom.accent, (config::Rgb{0xFF, 0x50, 0x90}));
+  shot(screen, "theme_dropped");
+
+  save(player);
+  player.start();
+  ASSERT_EQ(player->settings.my_themes.size(), 1u);
+  EXPECT_EQ(player->settings.my_themes[0].name, "Night Market");
+  EXPECT_EQ(player->settings.skin, config::Skin::custom);
 }
 
 TEST(StageWindows, LookRightInEachLanguageAndSize) {

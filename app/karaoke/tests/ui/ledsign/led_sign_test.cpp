@@ -77,6 +77,14 @@ TEST(LedSign, BlinksTheTextButNotTheStrip) {
   EXPECT_TRUE(sign.shows_strip());
 }
 
+TEST(LedSign, ScrollsAVeryLongTextOfMarksAndEmoji) {
+  Sign sign;
+  sign.led.text.clear();
+  while (sign.led.text.size() < 30000) sign.led.text += "ก่ำ ເຂົ້າ 🎤 ";
+  sign.harness.advance(3);
+  EXPECT_TRUE(sign.shows_strip());
+}
+
 // Thai and Lao with every kind of mark, standing and scrolling, on the main window and on the second screen.
 TEST(LedSign, DrawsThaiAndLaoMarksOnBothScreens) {
   TestScreen player({.settings = [](config::Settings& settings) {
