@@ -115,7 +115,8 @@ TEST(ThemeDrop, InstallsFromTheWindowAndIsKeptAfterARestart) {
           "fx": "parade"})");
   screen.next_input().dropped_files = {player.folder / "Downloads/song.mp3", theme};
   screen.settle();
-  EXPECT_TRUE(screen.shows("ติดตั้งธีม \"Night Market\" สำเร็จ และใช้งานทันทีแล้ว — เลือกกลับมาใช้ภายหลังได้ที่ ตั้งค่า › จอแสดงผล › ธีมที่สั่งทำ"));
+  EXPECT_TRUE(screen.shows(
+      "ติดตั้งธีม \"Night Market\" สำเร็จ และใช้งานทันทีแล้ว — เลือกกลับมาใช้ภายหลังได้ที่ ตั้งค่า › จอแสดงผล › ธีมที่สั่งทำ"));
   EXPECT_EQ(player->settings.theme_custom.accent, (config::Rgb{0xFF, 0x50, 0x90}));
   shot(screen, "theme_dropped");
 
