@@ -341,17 +341,8 @@ void body(gui::Ui& ui, Edit& edit) {
 
 bool chip_button(gui::Ui& ui, std::string_view text, bool selected, std::string_view tooltip,
                  float min_width) {
-  const Palette& colours = palette();
-  const gui::Button look{
-      .font = gui::Font(13.5f),
-      .color = selected ? (colours.light ? gui::Color::rgb(5, 107, 47) : gui::Color::rgb(210, 255, 228))
-                        : colours.text,
-      .fill = selected ? on_tint : colours.raised,
-      .stroke = gui::Stroke{1.5f, selected ? on_green : colours.line},
-      .min_size = {min_width, 28},
-      .tooltip = tooltip,
-  };
-  return gui::button(ui, text, look).clicked();
+  return chip(ui, text, selected, {.font = gui::Font(13.5f), .min_size = {min_width, 28}, .tooltip = tooltip})
+      .clicked();
 }
 
 void window(gui::Context& ctx, App& app) {

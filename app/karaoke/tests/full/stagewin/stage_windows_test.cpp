@@ -146,6 +146,8 @@ TEST(StageWindows, LookRightInEachLanguageAndSize) {
       player->lights.window_open = true;
       screen.settle();
       shot(screen, fmt::format("lights_{}_{}", static_cast<int>(language), size.x));
+      screen.wheel(gui::Vec2{size.x / 2, 300}, -12);
+      shot(screen, fmt::format("lights_rows_{}_{}", static_cast<int>(language), size.x));
       EXPECT_FALSE(screen.texts().empty());
     }
   }
