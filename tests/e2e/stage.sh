@@ -30,10 +30,14 @@ shows_sign() {
 }
 
 mkdir -p "$data"
-cat >"$data/config.json" <<'SETTINGS'
-{"tour_done": true, "skin_auto": true, "show_clock": true, "crowd_fx": true, "crowd_level": 1,
+# Settings in a language: "Thai" or "English".
+settings() {
+  cat >"$data/config.json" <<SETTINGS
+{"tour_done": true, "language": "$1", "skin_auto": true, "show_clock": true, "crowd_fx": true, "crowd_level": 1,
  "led": {"on": true, "text": "สุขสันต์วันสงกรานต์ ขอให้ชุ่มฉ่ำ", "mode": 1}}
 SETTINGS
+}
+settings Thai
 
 day() {
   faketime "$1" "$player" "${@:2}" &
@@ -50,6 +54,8 @@ songkran=$(brightness "$window")
 close_window 'ZOVELTA KARAOKE'
 ended "${owned[-1]}" "the player on Songkran"
 
+# An ordinary day, in English.
+settings English
 day '2027-04-20 20:00:00'
 shot stage_ordinary.png
 ordinary=$(brightness "$window")
