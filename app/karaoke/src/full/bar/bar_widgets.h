@@ -54,11 +54,12 @@ std::string badge_text(int count);
 
 // The LED sign's button: a small panel of lit dots.
 gui::Response led_button(gui::Ui& ui, std::string_view key, gui::Vec2 center, bool active);
-// The tools group's button: four squares.
-gui::Response tools_button(gui::Ui& ui, std::string_view key, gui::Vec2 center, bool active);
 
 // The screen recording's button, whose face is drawn in code.
 gui::Response camera_button(gui::Ui& ui, std::string_view key, gui::Vec2 center, bool active);
+// The games' button and the tools group's, drawn in code too.
+gui::Response gamepad_button(gui::Ui& ui, std::string_view key, gui::Vec2 center, bool active);
+gui::Response four_squares_button(gui::Ui& ui, std::string_view key, gui::Vec2 center, bool active);
 
 }  // namespace zov::player::ui::bar
 
