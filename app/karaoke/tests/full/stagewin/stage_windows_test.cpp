@@ -23,6 +23,7 @@ TEST(LedWindow, OpensFromTheToolsGroupAndKeepsTexts) {
   auto& screen = player.screen();
   config::LedConfig& led = player->settings.led;
   screen.click(gui::Target("เครื่องมือเสริม — คลิกเพื่อเลือก มินิเกม ปฏิทิน/สภาพอากาศ หรือป้าย LED"));
+  shot(screen, "tools_group");
   screen.click(
       gui::Target("ป้าย LED — พิมพ์ข้อความแจ้งข้อมูลให้คนหน้าเวทีเห็นบนจอ 1 / จอ 2 (เลื่อน นิ่ง หรือกะพริบ) "
                   "คลิกเพื่อเปิดหน้าต่างตั้งค่าป้าย · สีเขียว = ป้ายกำลังขึ้นจอ"));
