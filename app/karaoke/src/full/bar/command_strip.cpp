@@ -55,7 +55,7 @@ std::span<const std::string_view> group_members(std::string_view group) {
   static constexpr std::array<std::string_view, 2> recs{"rec", "vrec"};
   static constexpr std::array<std::string_view, 3> media{"mp3", "vplayer", "video"};
   static constexpr std::array<std::string_view, 3> audio{"level", "inter", "drums"};
-  static constexpr std::array<std::string_view, 1> tools{"game"};
+  static constexpr std::array<std::string_view, 3> tools{"game", "planner", "led"};
   if (group == "recs") return recs;
   if (group == "tools") return tools;
   if (group == "media") return media;
@@ -195,6 +195,10 @@ std::vector<BarItem> command_items(const App& app) {
        .face = bar::glyph::remote,
        .state = phone_connected(app.remote) || app.remote.window_open,
        .tooltip = "ควบคุมผ่านมือถือ / แท็บเล็ต"},
+      {.key = "led",
+       .state = settings.led.on,
+       .tooltip = "ป้าย LED — พิมพ์ข้อความแจ้งข้อมูลให้คนหน้าเวทีเห็นบนจอ 1 / จอ 2 (เลื่อน นิ่ง หรือกะพริบ) "
+                  "คลิกเพื่อเปิดหน้าต่างตั้งค่าป้าย · สีเขียว = ป้ายกำลังขึ้นจอ"},
   };
 }
 
@@ -214,7 +218,7 @@ std::vector<BarItem> group_items(const App& app, std::span<const BarItem> member
   }
   if (present("tools")) {
     groups.push_back({.key = "tools",
-                      .state = app.practice.games,
+                      .state = app.practice.games || app.settings.led.on,
                       .tooltip = "เครื่องมือเสริม — คลิกเพื่อเลือก มินิเกม ปฏิทิน/สภาพอากาศ หรือป้าย LED"});
   }
   if (present("audio")) {
@@ -252,6 +256,7 @@ void act(gui::Ui& ui, App& app, const BarItem& item) {
     app.remote.window_open = !app.remote.window_open;
     return;
   }
+  if (key == "led") return void(app.shell.led_window_open = !app.shell.led_window_open);
   if (key == "game") {
     app.practice.games = !app.practice.games;
     return;
@@ -284,6 +289,7 @@ std::string_view picture_of(std::string_view key) {
 // The face that the key stands for: an instrument picture or a glyph of the icon font. The recordings draw
 // their own.
 gui::Response command_face(gui::Ui& ui, const App& app, Vec2 center, const BarItem& item) {
+  if (item.key == "led") return bar::led_button(ui, item.key, center, item.state);
   if (item.key == "game") return bar::gamepad_button(ui, item.key, center, item.state);
   if (item.pictured)
     return bar::picture_button(ui, item.key, center, picture_of(item.key), item.state,

@@ -8,6 +8,7 @@
 #include "flow/medley.h"
 #include "flow/now_playing.h"
 #include "library/library_steps.h"
+#include "lights/lights_state.h"
 #include "media/media.h"
 #include "search/overlay.h"
 #include "setlist/set_list_panel.h"
@@ -25,6 +26,7 @@ constexpr EntryLook show_lock{icon::lock, "เปิดโหมดแสดง 
 constexpr EntryLook sound_panel{icon::file_music, "เสียงและ SoundFont…"};
 constexpr EntryLook add_library{icon::folder_plus, "เพิ่มคลังเพลง…"};
 constexpr EntryLook hide_bar{icon::minus, "ซ่อนแถบด้านล่าง"};
+constexpr EntryLook lights{icon::sparkles, "ควบคุมไฟเวที…"};
 constexpr EntryLook chords{icon::file_music, "คอร์ดและโน้ตเครื่องดนตรี"};
 constexpr EntryLook sound{icon::sliders, "เสียงและมิกเซอร์"};
 constexpr EntryLook lyrics{icon::type, "เนื้อร้องและหน้าจอ"};
@@ -65,6 +67,9 @@ void show_entries(gui::Ui& menu, App& app) {
   if (item(menu, entry::sound_panel, {.shortcut = "Ctrl F"})) run_command(app, Command::sound_panel);
   if (item(menu, entry::add_library)) ask_for_song_folder(app);
   menu_toggle(menu, entry::hide_bar.icon, entry::hide_bar.label, app.settings.hide_bar);
+  if (item(menu, entry::lights, {.checked = app.lights.window_open})) {
+    app.lights.window_open = !app.lights.window_open;
+  }
 }
 
 void submenus(gui::Ui& menu, App& app) {
@@ -106,8 +111,8 @@ void main_menu(gui::Ui& menu, App& app) {
 }
 
 std::vector<EntryLook> main_menu_entries() {
-  return {entry::show_lock, entry::add_library, entry::hide_bar, entry::chords, entry::sound,
-          entry::lyrics,    entry::settings,    entry::tour,     entry::about};
+  return {entry::show_lock, entry::add_library, entry::hide_bar, entry::lights, entry::chords,
+          entry::sound,     entry::lyrics,      entry::settings, entry::tour,   entry::about};
 }
 
 void second_screen_menu(gui::Ui& menu, App& app) {
