@@ -19,6 +19,8 @@
 #include "full/songfeel/sections_window.h"
 #include "full/sound/sound_window.h"
 #include "full/splitwin/split_window.h"
+#include "full/stripdetail/group_window.h"
+#include "full/stripdetail/strip_window.h"
 #include "full/tour/tour.h"
 #include "media/mini_browser.h"
 #include "rhythm/practice_windows.h"
@@ -79,6 +81,8 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::drum_pads_window(ctx, app);
   ui::mic_window(ctx, app);
   ui::split_window(ctx, app);
+  ui::stripdetail::show_strip_window(ctx, app);
+  ui::stripdetail::show_group_window(ctx, app);
   ui::sound_window(ctx, app);
   ui::effects::fx_editor_window(ctx, app);
   ui::cuts_window(ctx, app);

@@ -1,12 +1,22 @@
 // Whether the mixer is on screen. The full edition draws it; the lite player never opens it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
 namespace zov::player {
 
 class App;
+enum class StripKind;  // synth/mixer.h
+
+// A channel strip or a drum piece's, which a detail or EQ window shows.
+struct StripTarget {
+  StripKind kind{};
+  std::size_t index = 0;
+
+  bool operator==(const StripTarget&) const = default;
+};
 
 struct MixerWindow {
   struct Place {
@@ -23,6 +33,11 @@ struct MixerWindow {
   // The editor of the master's effect chain, and the slot that it shows (0 to 9).
   bool fx_editor = false;
   std::uint8_t fx_slot = 0;
+  // What the detail and EQ windows of strips and buses show; none while they are closed.
+  std::optional<StripTarget> strip_detail_window;
+  std::optional<std::size_t> group_detail_window;  // a bus, 0 to 5
+  std::optional<StripTarget> strip_eq_window;
+  std::optional<std::size_t> group_eq_window;
 };
 
 // Closes the overlay and the sound window, so that the mixer is in front.
