@@ -169,10 +169,12 @@ void insert_knob_panel(gui::Ui& ui, InsertParams& slot, std::size_t index, Inser
 
 void insert_slots(gui::Ui& ui, FxSlots& slots, InsertFamily family) {
   for (std::size_t index = 0; index < slots.size(); ++index)
-    ui.scope(index, [&](gui::Ui& row) { insert_slot_row(row, slots, index, family); });
+    ui.scope(gui::Id("slot-row").with(index),
+             [&](gui::Ui& row) { insert_slot_row(row, slots, index, family); });
   for (std::size_t index = 0; index < slots.size(); ++index) {
     if (!slots[index]) continue;
-    ui.scope(index, [&](gui::Ui& panel) { insert_knob_panel(panel, *slots[index], index, family); });
+    ui.scope(gui::Id("knob-panel").with(index),
+             [&](gui::Ui& panel) { insert_knob_panel(panel, *slots[index], index, family); });
   }
 }
 
