@@ -79,6 +79,10 @@ bool eq_switch_row(gui::Ui& ui, synth::StripParams& eq, std::string_view chip_ho
   return open;
 }
 
+float scroll_height(const gui::Context& ctx, float margin) {
+  return std::max(ctx.screen().height() - margin, 200.0f);
+}
+
 gui::Response detail_button(gui::Ui& ui, std::string_view glyph, std::string_view text,
                             std::string_view hover, bool enabled) {
   return gui::button(ui, fmt::format("{}  {}", glyph, tr(text)),

@@ -38,12 +38,14 @@ void show_group_window(gui::Context& ctx, App& app) {
     return;
   }
   gui::window(ctx, "group-detail-window",
-              {.frame = window_frame(), .default_pos = gui::Vec2{160, 120}, .default_size = {340, 420}},
+              {.frame = window_frame(),
+               .default_pos = gui::Vec2{160, 120},
+               .default_size = {340, scroll_height(ctx, 144)}},
               [&](gui::Ui& ui) { group_window_content(ui, app, *group); });
 }
 
 void group_window_content(gui::Ui& ui, App& app, std::size_t group) {
-  const float height = std::max(ui.ctx().screen().height() - 144, 200.0f);
+  const float height = scroll_height(ui.ctx(), 144);
   gui::scroll_area(ui, "group-detail-scroll", {.max_height = height}, [&](gui::Ui& inner) {
     inner.frame({.padding = 14}, [&](gui::Ui& body) {
       body.set_min_width(500);

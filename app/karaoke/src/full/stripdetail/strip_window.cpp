@@ -184,12 +184,14 @@ void show_strip_window(gui::Context& ctx, App& app) {
     return;
   }
   gui::window(ctx, "strip-detail-window",
-              {.frame = window_frame(), .default_pos = gui::Vec2{120, 100}, .default_size = {340, 420}},
+              {.frame = window_frame(),
+               .default_pos = gui::Vec2{120, 100},
+               .default_size = {340, scroll_height(ctx, 124)}},
               [&](gui::Ui& ui) { strip_window_content(ui, app, *target); });
 }
 
 void strip_window_content(gui::Ui& ui, App& app, StripTarget target) {
-  const float height = std::max(ui.ctx().screen().height() - 124, 200.0f);
+  const float height = scroll_height(ui.ctx(), 124);
   gui::scroll_area(ui, "strip-detail-scroll", {.max_height = height}, [&](gui::Ui& inner) {
     inner.frame({.padding = 14}, [&](gui::Ui& body) {
       body.set_min_width(500);
