@@ -5,18 +5,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "mix/mix_memory.h"
+
 namespace zov::player {
 
 class App;
-enum class StripKind;  // synth/mixer.h
-
-// A channel strip or a drum piece's, which a detail or EQ window shows.
-struct StripTarget {
-  StripKind kind{};
-  std::size_t index = 0;
-
-  bool operator==(const StripTarget&) const = default;
-};
 
 struct MixerWindow {
   struct Place {
@@ -27,17 +20,19 @@ struct MixerWindow {
   };
 
   bool open = false;  // starts as the setting `mixer_keep` says
+  // The detail windows: the strip or group bus (0 to 5) that each shows; none while it is closed.
+  std::optional<StripRef> strip_detail_window;
+  std::optional<std::size_t> group_detail_window;
   // Where the floating mixer was last drawn, in points; none while it is docked or not shown. The stage reads
   // the frame before's, and moves the lyrics below it.
   std::optional<Place> floating;
   // The editor of the master's effect chain, and the slot that it shows (0 to 9).
   bool fx_editor = false;
   std::uint8_t fx_slot = 0;
-  // What the detail and EQ windows of strips and buses show; none while they are closed.
-  std::optional<StripTarget> strip_detail_window;
-  std::optional<std::size_t> group_detail_window;  // a bus, 0 to 5
-  std::optional<StripTarget> strip_eq_window;
+  // The EQ windows: the strip or group bus (0 to 5) that each shows, and the master EQ.
+  std::optional<StripRef> strip_eq_window;
   std::optional<std::size_t> group_eq_window;
+  bool master_eq_window = false;
 };
 
 // Closes the overlay and the sound window, so that the mixer is in front.

@@ -196,7 +196,7 @@ void strip_column(App& app, gui::Ui& ui, const MixerStrip& strip, gui::Rect rect
       copy.solo = !copy.solo;
     }
     if (!(copy == *find_strip(synth, kind, strip.index))) set_strip(synth, kind, strip.index, copy);
-    const StripTarget target{kind, strip.index};
+    const StripRef target{kind, strip.index};
     auto& detail = app.mixer_window.strip_detail_window;
     const bool shown = detail == target;
     if (toggle_pill(ui, settings_pill, id.with("settings"), settings_caption(settings_pill.width()), shown,

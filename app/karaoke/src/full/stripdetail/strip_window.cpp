@@ -48,17 +48,17 @@ void remove_punch(synth::StripParams& strip) {
   }
 }
 
-std::string strip_title(const App& app, StripTarget target) {
+std::string strip_title(const App& app, StripRef target) {
   if (target.kind == StripKind::piece) return trf("ชุดกลอง  ·  {}", drum_piece_name(target.index));
   const auto preset = channel_preset_name(app.synth, target.index);
   return trf("แชนแนล {}  ·  {}", target.index + 1, preset ? *preset : std::string(tr("ไม่ได้ใช้")));
 }
 
-MixerStripKind mixer_kind(StripTarget target) {
+MixerStripKind mixer_kind(StripRef target) {
   return target.kind == StripKind::piece ? MixerStripKind::drum_piece : MixerStripKind::channel;
 }
 
-bool valid(StripTarget target) {
+bool valid(StripRef target) {
   return target.index < (target.kind == StripKind::piece ? synth::drum_piece_count : channel_count);
 }
 
@@ -101,7 +101,7 @@ void note_keyboard(gui::Ui& ui, const App& app, std::size_t channel, float width
   }
 }
 
-void spectrum_box(gui::Ui& ui, const App& app, StripTarget target, float width) {
+void spectrum_box(gui::Ui& ui, const App& app, StripRef target, float width) {
   const Palette& colors = palette();
   const gui::Rect box = ui.allocate({width, 60}).rect;
   const gui::Painter& painter = ui.painter();
@@ -121,7 +121,7 @@ void spectrum_box(gui::Ui& ui, const App& app, StripTarget target, float width) 
 
 }  // namespace
 
-InsertFamily strip_family(const SynthControl& synth, StripTarget target) {
+InsertFamily strip_family(const SynthControl& synth, StripRef target) {
   if (target.kind == StripKind::piece || target.index == drum_channel) return InsertFamily::drums;
   const auto program = channel_live_program(synth, target.index);
   if (!program) return InsertFamily::none;
@@ -177,7 +177,7 @@ std::uint8_t piece_key(std::size_t piece) {
 }
 
 void show_strip_window(gui::Context& ctx, App& app) {
-  const std::optional<StripTarget> target = app.mixer_window.strip_detail_window;
+  const std::optional<StripRef> target = app.mixer_window.strip_detail_window;
   if (!target) return;
   if (!valid(*target)) {
     app.mixer_window.strip_detail_window.reset();
@@ -190,7 +190,7 @@ void show_strip_window(gui::Context& ctx, App& app) {
               [&](gui::Ui& ui) { strip_window_content(ui, app, *target); });
 }
 
-void strip_window_content(gui::Ui& ui, App& app, StripTarget target) {
+void strip_window_content(gui::Ui& ui, App& app, StripRef target) {
   const float height = scroll_height(ui.ctx(), 124);
   gui::scroll_area(ui, "strip-detail-scroll", {.max_height = height}, [&](gui::Ui& inner) {
     inner.frame({.padding = 14}, [&](gui::Ui& body) {
@@ -200,7 +200,7 @@ void strip_window_content(gui::Ui& ui, App& app, StripTarget target) {
   });
 }
 
-void strip_body(gui::Ui& ui, App& app, StripTarget target) {
+void strip_body(gui::Ui& ui, App& app, StripRef target) {
   const synth::StripParams* stored = find_strip(app.synth, target.kind, target.index);
   if (!stored) return;
   const synth::StripParams before = *stored;
@@ -222,7 +222,7 @@ void strip_body(gui::Ui& ui, App& app, StripTarget target) {
   if (!locked && !(edited == before)) set_strip(app.synth, target.kind, target.index, edited);
 }
 
-void strip_header(gui::Ui& ui, App& app, StripTarget target) {
+void strip_header(gui::Ui& ui, App& app, StripRef target) {
   ui.row([&](gui::Ui& row) {
     style::icon_button(row, strip_icon(app, mixer_kind(target), target.index), tr("ปรับละเอียด"),
                        strip_title(app, target));
@@ -232,14 +232,14 @@ void strip_header(gui::Ui& ui, App& app, StripTarget target) {
   });
 }
 
-void strip_columns(gui::Ui& ui, App& app, StripTarget target, synth::StripParams& edited) {
+void strip_columns(gui::Ui& ui, App& app, StripRef target, synth::StripParams& edited) {
   ui.row({.align = gui::Align::start, .spacing = 14}, [&](gui::Ui& row) {
     row.column([&](gui::Ui& sound) { strip_sound_section(sound, app, target, edited); });
     row.column([&](gui::Ui& meters) { strip_meter_section(meters, app, target); });
   });
 }
 
-void strip_sound_section(gui::Ui& ui, App& app, StripTarget target, synth::StripParams& edited) {
+void strip_sound_section(gui::Ui& ui, App& app, StripRef target, synth::StripParams& edited) {
   section_heading(ui, "ปรับเสียง");
   const std::size_t channel = target.kind == StripKind::piece ? drum_channel : target.index;
   ui.scope(gui::Id("strip-detail-sound"), [&](gui::Ui& scoped) {
@@ -266,7 +266,7 @@ void strip_sound_section(gui::Ui& ui, App& app, StripTarget target, synth::Strip
   if (decays != mixer.kit_decay) set_kit_decay(app.synth, decays);
 }
 
-void strip_eq_row(gui::Ui& ui, App& app, StripTarget target, synth::StripParams& edited) {
+void strip_eq_row(gui::Ui& ui, App& app, StripRef target, synth::StripParams& edited) {
   if (eq_switch_row(ui, edited, "เปิด / ปิดอีควอไลเซอร์ของช่องนี้ (ค่าที่ตั้งไว้ไม่หาย)",
                     "เปิดหน้าต่างกราฟอีควอไลเซอร์ของช่องนี้")) {
     app.mixer_window.strip_eq_window = target;
@@ -292,7 +292,7 @@ void drum_piece_row(gui::Ui& ui, App& app, std::size_t piece, PerPiece<std::int3
   });
 }
 
-void strip_meter_section(gui::Ui& ui, App& app, StripTarget target) {
+void strip_meter_section(gui::Ui& ui, App& app, StripRef target) {
   const bool piece = target.kind == StripKind::piece;
   const float width = piece ? 400 : 250;
   section_heading(ui, "มิเตอร์และกราฟเสียงสด");
@@ -308,7 +308,7 @@ void strip_meter_section(gui::Ui& ui, App& app, StripTarget target) {
   }
   if (!piece) return;
   if (const auto clicked = drum_kit_view(ui, app, width, true, target.index))
-    app.mixer_window.strip_detail_window = StripTarget{StripKind::piece, *clicked};
+    app.mixer_window.strip_detail_window = StripRef{StripKind::piece, *clicked};
 }
 
 void strip_reset_row(gui::Ui& ui, const synth::StripParams& before, synth::StripParams& edited) {

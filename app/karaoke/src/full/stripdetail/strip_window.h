@@ -19,7 +19,7 @@ class App;
 namespace zov::player::ui::stripdetail {
 
 // Drum pieces and the drum channel are drums; other channels by the program they play now.
-player::gear::InsertFamily strip_family(const SynthControl& synth, StripTarget target);
+player::gear::InsertFamily strip_family(const SynthControl& synth, StripRef target);
 
 // The tuning and ring of a piece as its knobs show them: a stored decay of 0 (the sample's own) at the top.
 struct PieceSound {
@@ -37,15 +37,15 @@ void write_piece_sound(const PieceSound& before, const PieceSound& after, std::s
 std::uint8_t piece_key(std::size_t piece);
 
 void show_strip_window(gui::Context& ctx, App& app);
-void strip_window_content(gui::Ui& ui, App& app, StripTarget target);
-void strip_body(gui::Ui& ui, App& app, StripTarget target);
-void strip_header(gui::Ui& ui, App& app, StripTarget target);
-void strip_columns(gui::Ui& ui, App& app, StripTarget target, synth::StripParams& edited);
-void strip_sound_section(gui::Ui& ui, App& app, StripTarget target, synth::StripParams& edited);
-void strip_eq_row(gui::Ui& ui, App& app, StripTarget target, synth::StripParams& edited);
+void strip_window_content(gui::Ui& ui, App& app, StripRef target);
+void strip_body(gui::Ui& ui, App& app, StripRef target);
+void strip_header(gui::Ui& ui, App& app, StripRef target);
+void strip_columns(gui::Ui& ui, App& app, StripRef target, synth::StripParams& edited);
+void strip_sound_section(gui::Ui& ui, App& app, StripRef target, synth::StripParams& edited);
+void strip_eq_row(gui::Ui& ui, App& app, StripRef target, synth::StripParams& edited);
 void drum_piece_row(gui::Ui& ui, App& app, std::size_t piece, PerPiece<std::int32_t>& tunings,
                     PerPiece<std::int32_t>& decays, synth::StripParams& edited);
-void strip_meter_section(gui::Ui& ui, App& app, StripTarget target);
+void strip_meter_section(gui::Ui& ui, App& app, StripRef target);
 void strip_reset_row(gui::Ui& ui, const synth::StripParams& before, synth::StripParams& edited);
 
 }  // namespace zov::player::ui::stripdetail

@@ -70,7 +70,7 @@ TEST_F(DetailWindows, EachStripGetsTheEffectsOfItsInstrument) {
 
   // The pills stand in strip order: the melody, piano, guitar and bass.
   screen().click({strip_pill, 2});
-  EXPECT_EQ(windows().strip_detail_window, (StripTarget{StripKind::channel, 3}));
+  EXPECT_EQ(windows().strip_detail_window, (StripRef{StripKind::channel, 3}));
   EXPECT_TRUE(screen().shows("แชนแนล 4"));
   screen().click("ร็อก");
   EXPECT_EQ(channel(3).fx[1]->kind, InsertKind::amp_crunch);
@@ -80,7 +80,7 @@ TEST_F(DetailWindows, EachStripGetsTheEffectsOfItsInstrument) {
   EXPECT_FALSE(windows().strip_detail_window);
 
   // A piano shows the keys that it plays and offers no chains.
-  windows().strip_detail_window = StripTarget{StripKind::channel, 0};
+  windows().strip_detail_window = StripRef{StripKind::channel, 0};
   screen().settle();
   EXPECT_FALSE(screen().shows("เสียงสำเร็จรูป:"));
   EXPECT_TRUE(screen().shows("20 kHz"));
@@ -89,7 +89,7 @@ TEST_F(DetailWindows, EachStripGetsTheEffectsOfItsInstrument) {
 TEST_F(DetailWindows, ALockedMixShowsTheLineAndSendsNothing) {
   lock_song_mix(player);
   ASSERT_TRUE(is_mix_locked(player));
-  windows().strip_detail_window = StripTarget{StripKind::channel, 3};
+  windows().strip_detail_window = StripRef{StripKind::channel, 3};
   screen().settle();
   EXPECT_TRUE(screen().shows("มิกซ์ล็อคอยู่ — ปลดล็อคที่มิกเซอร์ก่อนแก้ไข"));
   const StripParams before = channel(3);
@@ -107,7 +107,7 @@ TEST_F(DetailWindows, TheResetTakesTheStripBackButLeavesTheDrumsTuning) {
   PerPiece<std::int32_t> tunes{};
   tunes[1] = 300;
   set_kit_tune(player->synth, tunes);
-  windows().strip_detail_window = StripTarget{StripKind::piece, 1};
+  windows().strip_detail_window = StripRef{StripKind::piece, 1};
   screen().settle();
   screen().hover("รีเซ็ตช่องนี้ทั้งหมด");
   EXPECT_TRUE(screen().shows("ช่องนี้ถูกปิดเสียงอยู่"));
@@ -136,7 +136,7 @@ TEST_F(DetailWindows, ADrumPiecesStoredSoundOutsideTheKnobsIsKept) {
   decays[2] = 2600;
   set_kit_tune(player->synth, tunes);
   set_kit_decay(player->synth, decays);
-  windows().strip_detail_window = StripTarget{StripKind::piece, 2};
+  windows().strip_detail_window = StripRef{StripKind::piece, 2};
   screen().settle();
   for (int frame = 0; frame < 10; ++frame) screen().step();
   EXPECT_EQ(player->synth.mixer.kit_tune[2], -1100);
@@ -253,7 +253,7 @@ TEST_F(DetailWindows, OpenWindowsOnUntouchedStripsSendNothing) {
   PerPiece<std::int32_t> decays{};
   decays[0] = 2900;
   set_kit_decay(player->synth, decays);
-  windows().strip_detail_window = StripTarget{StripKind::channel, 3};
+  windows().strip_detail_window = StripRef{StripKind::channel, 3};
   windows().group_detail_window = 0;
   screen().settle();
   for (int frame = 0; frame < 20; ++frame) screen().step();
@@ -261,7 +261,7 @@ TEST_F(DetailWindows, OpenWindowsOnUntouchedStripsSendNothing) {
   for (int frame = 0; frame < 600; ++frame) screen().step();
   EXPECT_EQ(drain(player->synth), 0u);
 
-  windows().strip_detail_window = StripTarget{StripKind::piece, 0};
+  windows().strip_detail_window = StripRef{StripKind::piece, 0};
   screen().settle();
   drain(player->synth);
   for (int frame = 0; frame < 600; ++frame) screen().step();
