@@ -19,8 +19,7 @@ bool eq_is_flat(const synth::StripParams& eq);
 bool eq_switch_row(gui::Ui& ui, synth::StripParams& eq, std::string_view chip_hover,
                    std::string_view button_hover);
 
-// The tallest that a detail window's scroll area grows: the screen less `margin`, at least 200 points. The
-// window starts that tall, so that it is as high as its content up to there.
+// The tallest that a detail window's scroll area grows: the screen less `margin`, at least 200 points.
 float scroll_height(const gui::Context& ctx, float margin);
 
 // A button with an icon and a translated text, as the detail windows draw theirs.

@@ -38,9 +38,7 @@ void show_group_window(gui::Context& ctx, App& app) {
     return;
   }
   gui::window(ctx, "group-detail-window",
-              {.frame = window_frame(),
-               .default_pos = gui::Vec2{160, 120},
-               .default_size = {340, scroll_height(ctx, 144)}},
+              {.frame = window_frame(), .default_pos = gui::Vec2{160, 120}, .default_size = {340, 420}},
               [&](gui::Ui& ui) { group_window_content(ui, app, *group); });
 }
 

@@ -184,9 +184,7 @@ void show_strip_window(gui::Context& ctx, App& app) {
     return;
   }
   gui::window(ctx, "strip-detail-window",
-              {.frame = window_frame(),
-               .default_pos = gui::Vec2{120, 100},
-               .default_size = {340, scroll_height(ctx, 124)}},
+              {.frame = window_frame(), .default_pos = gui::Vec2{120, 100}, .default_size = {340, 420}},
               [&](gui::Ui& ui) { strip_window_content(ui, app, *target); });
 }
 
