@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "command/command.h"
 #include "config/settings.h"
 #include "flow/start_song.h"
 #include "full/stripdetail/detail_rows.h"
@@ -267,6 +268,50 @@ TEST_F(DetailWindows, OpenWindowsOnUntouchedStripsSendNothing) {
   for (int frame = 0; frame < 600; ++frame) screen().step();
   EXPECT_EQ(drain(player->synth), 0u);
   EXPECT_EQ(player->synth.mixer.kit_decay[0], 2900);
+}
+
+}  // namespace
+}  // namespace zov::player
+
+namespace zov::player {
+namespace {
+
+// The loudest frequency of a stretch of the tape's left side, by counting its rising zero crossings.
+double crossing_hz(const std::vector<float>& tape) {
+  std::size_t rises = 0;
+  std::optional<std::size_t> first, last;
+  for (std::size_t i = 2; i + 1 < tape.size(); i += 2) {
+    if (tape[i - 2] < 0 && tape[i] >= 0) {
+      ++rises;
+      if (!first) first = i;
+      last = i;
+    }
+  }
+  if (rises < 3) return 0;
+  return (rises - 1) * double(TestSoundCard::rate) / (double(*last - *first) / 2);
+}
+
+TEST_F(DetailWindows, ATestHitAHundredCentsUpIsASemitoneHigher) {
+  run_command(player, Command::stop);
+  player.advance(1);
+  windows().strip_detail_window = StripRef{StripKind::piece, 2};
+  screen().settle();
+  const auto hit = [&] {
+    player.sound_card.tape.clear();
+    player.sound_card.taping = true;
+    screen().click("ตีทดลอง");
+    player.advance(0.15);
+    player.sound_card.taping = false;
+    return crossing_hz(player.sound_card.tape);
+  };
+  const double plain = hit();
+  player.advance(1);
+  PerPiece<std::int32_t> tunes{};
+  tunes[2] = 100;
+  set_kit_tune(player->synth, tunes);
+  const double raised = hit();
+  ASSERT_GT(plain, 0);
+  EXPECT_NEAR(raised / plain, std::pow(2.0, 1.0 / 12), 0.01) << plain << " " << raised;
 }
 
 }  // namespace

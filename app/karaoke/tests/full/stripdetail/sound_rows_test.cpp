@@ -12,10 +12,9 @@ struct Rows {
   float gain = -6;
   float pan = 0.25f;
   float song_pan = -0.5f;
-  gui::Harness screen{[this](gui::Ui& ui) {
-                        ui.grid([&](gui::Ui& grid) { strip_sound_rows(grid, gain, pan, song_pan); });
-                      },
-                      {700, 200}};
+  gui::Harness screen{
+      [this](gui::Ui& ui) { ui.grid([&](gui::Ui& grid) { strip_sound_rows(grid, gain, pan, song_pan); }); },
+      {700, 200}};
 
   void type_into(std::string_view shown, std::string_view text) {
     screen.settle();
