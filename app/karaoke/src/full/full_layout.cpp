@@ -19,6 +19,7 @@
 #include "full/songfeel/sections_window.h"
 #include "full/sound/sound_window.h"
 #include "full/splitwin/split_window.h"
+#include "full/stemwin/stems_window.h"
 #include "full/stripdetail/group_window.h"
 #include "full/stripdetail/strip_window.h"
 #include "full/tour/tour.h"
@@ -83,6 +84,7 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::split_window(ctx, app);
   ui::stripdetail::show_strip_window(ctx, app);
   ui::stripdetail::show_group_window(ctx, app);
+  ui::stemwin::stems_window(ctx, app);
   ui::sound_window(ctx, app);
   ui::effects::fx_editor_window(ctx, app);
   ui::cuts_window(ctx, app);

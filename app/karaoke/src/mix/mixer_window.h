@@ -33,6 +33,7 @@ struct MixerWindow {
   std::optional<StripRef> strip_eq_window;
   std::optional<std::size_t> group_eq_window;
   bool master_eq_window = false;
+  bool stems = false;  // the live stems window
 };
 
 // Closes the overlay and the sound window, so that the mixer is in front.

@@ -4,22 +4,15 @@
 #include <cmath>
 
 #include "app/app.h"
+#include "full/mixer/group_level_row.h"
 #include "full/stripdetail/detail_rows.h"
 #include "full/stripdetail/insert_section.h"
 #include "mix/mixer_window.h"
 #include "mix/strip_list.h"
-#include "sound/slider_text.h"
 #include "synth/mixer.h"
 #include "ui/kit.h"
 
 namespace zov::player::ui::stripdetail {
-
-namespace {
-
-constexpr float bottom_db = -60;
-constexpr float top_db = 12;
-
-}  // namespace
 
 void edit_group_inserts(gui::Ui& ui, synth::GroupParams& group) {
   synth::StripParams carrier;
@@ -63,7 +56,8 @@ void group_body(gui::Ui& ui, App& app, std::size_t group) {
   ui.space(8);
   section_heading(ui, "ปรับเสียง");
   ui.scope(gui::Id("group-detail-sound"), [&](gui::Ui& scoped) {
-    scoped.grid({.spacing = gui::Vec2{16, 10}}, [&](gui::Ui& grid) { group_level_row(grid, edited); });
+    scoped.grid({.spacing = gui::Vec2{16, 10}},
+                [&](gui::Ui& grid) { group_level_row(grid, edited.gain_db); });
   });
   group_mute_row(ui, edited);
   ui.space(6);
@@ -88,25 +82,6 @@ void group_header(gui::Ui& ui, App& app, std::size_t group) {
     row.row_from_right([&](gui::Ui& right) {
       if (close_button(right, tr("ปิด")).clicked()) app.mixer_window.group_detail_window.reset();
     });
-  });
-}
-
-void group_level_row(gui::Ui& ui, synth::GroupParams& edited) {
-  ui.row([&](gui::Ui& row) {
-    style::text_label(row, "ความดังรวม");
-    double level = edited.gain_db;
-    if (slider_row(row, level, bottom_db, top_db,
-                   {.format = [](double db) { return slider_format_db_or_off(static_cast<float>(db)); },
-                    .parse = [](std::string_view text) -> std::optional<double> {
-                      return slider_parse(SliderUnit::plain, text);
-                    },
-                    .width = 240})
-            .tooltip(tr("ความดังของทั้งกลุ่ม ปรับทีเดียวทุกช่องในบัสนี้"))
-            .changed() &&
-        std::isfinite(level)) {
-      edited.gain_db = static_cast<float>(std::clamp(level, double(bottom_db), double(top_db)));
-    }
-    if (gui::button(row, tr("กลับเป็น 0 dB"), {.enabled = edited.gain_db != 0}).clicked()) edited.gain_db = 0;
   });
 }
 

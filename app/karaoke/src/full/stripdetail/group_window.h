@@ -20,7 +20,6 @@ void show_group_window(gui::Context& ctx, App& app);
 void group_window_content(gui::Ui& ui, App& app, std::size_t group);
 void group_body(gui::Ui& ui, App& app, std::size_t group);
 void group_header(gui::Ui& ui, App& app, std::size_t group);
-void group_level_row(gui::Ui& ui, synth::GroupParams& edited);
 void group_mute_row(gui::Ui& ui, synth::GroupParams& edited);
 void group_eq_row(gui::Ui& ui, App& app, std::size_t group, synth::GroupParams& edited);
 

@@ -6,6 +6,7 @@
 #include "full/gear/amp_section.h"
 #include "full/gear/insert_menus.h"
 #include "full/gear/pedalboard.h"
+#include "full/stemwin/stem_fx_chain.h"
 #include "full/stripdetail/insert_presets.h"
 #include "ui/kit.h"
 
@@ -71,17 +72,6 @@ std::size_t slots_in_use(const FxSlots& slots) {
       std::ranges::count_if(slots, [](const synth::InsertSlot& slot) { return slot && !slot->bypass; }));
 }
 
-void apply_kind_pick(synth::InsertSlot& slot, std::uint8_t pick) {
-  if (pick == no_insert) {
-    slot.reset();
-    return;
-  }
-  if (pick >= synth::insert_kind_count) return;
-  const auto kind = static_cast<InsertKind>(pick);
-  if (slot && slot->kind == kind) return;
-  slot = InsertParams::of(kind);
-}
-
 void fx_switch_row(gui::Ui& ui, synth::StripParams& strip) {
   ui.row([&](gui::Ui& row) {
     if (toggle_chip(row, !strip.fx_bypass, "เอฟเฟกต์ เปิด", "เอฟเฟกต์ ปิด",
@@ -137,7 +127,7 @@ void insert_slot_row(gui::Ui& ui, FxSlots& slots, std::size_t index, InsertFamil
         [&](gui::Ui& list) { insert_kind_menu(list, pick, family); })
         .tooltip(tr("เลือกเอฟเฟกต์ใส่ในช่องนี้ (ทำงานเรียงจากช่อง 1 → 5) · เลือก \"ว่าง\" เพื่อไม่ใช้"));
     if (pick != before) {
-      apply_kind_pick(slot, pick);
+      slot = stemwin::picked_slot(slot, pick);
       if (!slot) return;
     }
     if (slot && gui::button(row, icon::close, {.tooltip = tr("เอาออก"), .small = true}).clicked())
@@ -183,15 +173,6 @@ void slots_and_rig(gui::Ui& ui, synth::StripParams& strip, InsertFamily family) 
     row.column({.width = slots_width}, [&](gui::Ui& left) { insert_slots(left, strip.fx, family); });
     row.column({.width = rig_width},
                [&](gui::Ui& right) { gear::amp_section(right, "strip-rig", strip.rig, family); });
-  });
-}
-
-void stem_slots_and_rig(gui::Ui& ui, bool wide, gui::Body chain, gui::Body rig) {
-  ui.row({.align = gui::Align::start}, [&](gui::Ui& row) {
-    row.column({.width = slots_width}, chain);
-    if (!wide) return;
-    gui::separator(row);
-    row.column({.width = rig_width}, rig);
   });
 }
 

@@ -38,16 +38,10 @@ void fx_switch_row(gui::Ui& ui, synth::StripParams& strip);
 void preset_row(gui::Ui& ui, synth::StripParams& strip, InsertFamily family);
 // The slots beside the amp rig.
 void slots_and_rig(gui::Ui& ui, synth::StripParams& strip, InsertFamily family);
-// A stem's chain and, when `wide`, its rig beside it, in the same columns.
-void stem_slots_and_rig(gui::Ui& ui, bool wide, gui::Body chain, gui::Body rig);
 
 void insert_slots(gui::Ui& ui, FxSlots& slots, InsertFamily family);
 void insert_slot_row(gui::Ui& ui, FxSlots& slots, std::size_t index, InsertFamily family);
 void insert_knob_panel(gui::Ui& ui, synth::InsertParams& slot, std::size_t index, InsertFamily family);
-
-// What a pick from the kind list does to a slot: nothing for the kind it holds, an empty slot for "no
-// effect", and any other kind fresh, switched on, at its defaults.
-void apply_kind_pick(synth::InsertSlot& slot, std::uint8_t pick);
 
 }  // namespace stripdetail
 }  // namespace zov::player::ui

@@ -3,8 +3,6 @@
 #include "full/gear/insert_menus.h"
 #include "full/stripdetail/insert_presets.h"
 #include "full/stripdetail/insert_section.h"
-#include "full/stripdetail/stem_switches.h"
-#include "gear/voicing.h"
 #include "zov_gui/harness.h"
 
 namespace zov::player::ui::stripdetail {
@@ -67,30 +65,6 @@ TEST(InsertSection, TheMasterChipKeepsTheSlotsAndTheCountFollowsTheirOwnSwitches
   EXPECT_TRUE(drums.screen.shows("ใช้อยู่ 2/5"));
 }
 
-TEST(InsertSection, APickReplacesOnlyAnotherKind) {
-  InsertParams tuned = InsertParams::of(InsertKind::delay);
-  tuned.values[0] = 777;
-  tuned.bypass = true;
-  struct Case {
-    synth::InsertSlot slot;
-    std::uint8_t pick;
-    synth::InsertSlot after;
-  };
-  InsertParams fresh_gate = InsertParams::of(InsertKind::gate);
-  for (const auto& [slot, pick, after] : {
-           Case{tuned, std::uint8_t(InsertKind::delay), tuned},
-           Case{tuned, std::uint8_t(InsertKind::gate), fresh_gate},
-           Case{tuned, no_insert, std::nullopt},
-           Case{std::nullopt, std::uint8_t(InsertKind::gate), fresh_gate},
-           Case{InsertParams::of(InsertKind::amp_lead), std::uint8_t(InsertKind::gate), fresh_gate},
-           Case{tuned, 200, tuned},
-       }) {
-    synth::InsertSlot edited = slot;
-    apply_kind_pick(edited, pick);
-    EXPECT_EQ(edited, after) << int(pick);
-  }
-}
-
 TEST(InsertSection, ASlotIsChosenEmptiedAndResetFromItsRow) {
   Section none(InsertFamily::none);
   none.screen.settle();
@@ -102,27 +76,23 @@ TEST(InsertSection, ASlotIsChosenEmptiedAndResetFromItsRow) {
   ASSERT_TRUE(none.strip.fx[2]);
   EXPECT_EQ(none.strip.fx[2]->kind, InsertKind::compressor);
   none.strip.fx[2]->values[0] = -40;
+  none.strip.fx[2]->bypass = true;
+  none.screen.settle();
+  // The kind it holds again keeps what was set; another kind starts afresh, switched on.
+  none.screen.click("Compressor");
+  none.screen.click({"Compressor", 1});
+  EXPECT_EQ(none.strip.fx[2]->values[0], -40);
+  none.screen.click("Compressor");
+  none.screen.click("Gate");
+  EXPECT_EQ(none.strip.fx[2], InsertParams::of(InsertKind::gate));
+  none.screen.click("Gate");
+  none.screen.click("Compressor");
+  none.strip.fx[2]->values[0] = -40;
   none.screen.settle();
   none.screen.click("ค่าเริ่มต้น");
   EXPECT_EQ(none.strip.fx[2]->values, InsertParams::of(InsertKind::compressor).values);
   none.screen.click("เอาออก");
   EXPECT_FALSE(none.strip.fx[2]);
-}
-
-TEST(InsertSection, TheStemSwitchesFlipTheEffectsOrPutTheRolesSoundInPlace) {
-  synth::StemFx fx;
-  fx.chain[0] = InsertParams::of(InsertKind::chorus);
-  synth::EqCurve eq;
-  int changes = 0;
-  gui::Harness screen(
-      [&](gui::Ui& ui) { changes += insert_fx_switches(ui, fx, eq, player::gear::role::guitar1); });
-  screen.click("เอฟเฟกต์: ปิด");
-  EXPECT_TRUE(fx.on);
-  EXPECT_EQ(fx.chain[0]->kind, InsertKind::chorus);
-  screen.click("ใส่เอฟเฟกต์ประจำช่อง");
-  EXPECT_EQ(fx, player::gear::amp_preset(player::gear::role::guitar1).fx);
-  EXPECT_EQ(eq, player::gear::amp_preset(player::gear::role::guitar1).eq);
-  EXPECT_EQ(changes, 2);
 }
 
 }  // namespace
