@@ -7,10 +7,10 @@
 #include "full/stripdetail/strip_window.h"
 #include "mix/mix_memory.h"
 #include "mix/mixer_window.h"
+#include "support/band_music.h"
 #include "support/test_screen.h"
 #include "synth/mixer.h"
 #include "synth/send.h"
-#include "zov_fixtures/midi.h"
 #include "zov_synth/engine/engine_link.h"
 
 namespace zov::player {
@@ -24,15 +24,6 @@ using Family = gear::InsertFamily;
 
 constexpr std::string_view strip_pill = "ปรับละเอียดของช่องนี้: ความดัง แพน อีควอไลเซอร์ และเอฟเฟกต์";
 constexpr std::string_view bus_pill = "ปรับละเอียดของบัสนี้: ความดังรวม และเอฟเฟกต์ที่ใส่ให้ทั้งกลุ่ม";
-
-// Channel 1 piano, 3 bass, 4 guitar, 9 the melody (counted from 1), and drums playing a kick and a snare.
-Bytes band_music() {
-  fixtures::MidiTrack band;
-  for (const auto& [channel, program] : {std::pair{0, 0}, {2, 33}, {3, 27}, {8, 73}})
-    band.program(0, channel, program).note(0, 96000, channel, 60);
-  band.note(0, 480, 9, 36).note(480, 480, 9, 38);
-  return fixtures::midi_file({band});
-}
 
 std::size_t drain(SynthControl& synth) {
   std::size_t count = 0;
