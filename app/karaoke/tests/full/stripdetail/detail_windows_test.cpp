@@ -238,7 +238,15 @@ TEST_F(DetailWindows, OpenWindowsOnUntouchedStripsSendNothing) {
                InsertParams::of(InsertKind::amp_lead), InsertParams::of(InsertKind::cabinet),
                InsertParams::of(InsertKind::delay)};
   guitar.fx[4]->values[1] = 90;
+  // Stored values at the ends of the controls, or that they cannot show: an EQ and an amp head in the
+  // chain, a cabinet of a size between two pictures.
+  guitar.gain_db = 12;
+  guitar.pan = -1;
+  guitar.fx[0] = InsertParams::of(InsertKind::eq);
+  guitar.rig[0] = InsertParams::of(InsertKind::amp_clean);
+  guitar.rig[1] = InsertParams{.kind = InsertKind::cabinet, .values = {3, 5, 5, 0}};
   set_strip(player->synth, StripKind::channel, 3, guitar);
+  const StripParams stored = channel(3);
   auto drum = player->synth.mixer.kit[0];
   drum.fx[0] = InsertParams{.kind = InsertKind::punch, .values = {3, 0, 0, 0}};
   set_strip(player->synth, StripKind::piece, 0, drum);
@@ -252,6 +260,7 @@ TEST_F(DetailWindows, OpenWindowsOnUntouchedStripsSendNothing) {
   drain(player->synth);
   for (int frame = 0; frame < 600; ++frame) screen().step();
   EXPECT_EQ(drain(player->synth), 0u);
+  EXPECT_EQ(channel(3), stored);
 
   windows().strip_detail_window = StripRef{StripKind::piece, 0};
   screen().settle();
