@@ -78,6 +78,28 @@ TEST_F(DetailWindows, EachStripGetsTheEffectsOfItsInstrument) {
   EXPECT_TRUE(screen().shows("20 kHz"));
 }
 
+// The live graph of a strip gives way to an EQ window that shows another strip or a bus, and to low-spec
+// mode.
+TEST_F(DetailWindows, TheGraphBoxTellsWhatHidesTheGraph) {
+  constexpr std::string_view close_eq = "ปิดหน้าต่างอีควอไลเซอร์ก่อน จึงจะเห็นกราฟของช่องนี้";
+  constexpr std::string_view low_spec = "ปิดอยู่ในโหมดเครื่องสเปคต่ำ";
+  windows().strip_detail_window = StripRef{StripKind::channel, 0};
+  windows().strip_eq_window = StripRef{StripKind::channel, 0};
+  screen().settle();
+  EXPECT_FALSE(screen().shows(close_eq));
+  windows().strip_eq_window = StripRef{StripKind::piece, 0};
+  screen().settle();
+  EXPECT_TRUE(screen().shows(close_eq));
+  windows().strip_eq_window.reset();
+  windows().group_eq_window = 3;
+  screen().settle();
+  EXPECT_TRUE(screen().shows(close_eq));
+  player->settings.lowspec = true;
+  screen().settle();
+  EXPECT_TRUE(screen().shows(low_spec));
+  EXPECT_FALSE(screen().shows(close_eq));
+}
+
 TEST_F(DetailWindows, ALockedMixShowsTheLineAndSendsNothing) {
   lock_song_mix(player);
   ASSERT_TRUE(is_mix_locked(player));
