@@ -338,3 +338,40 @@ TEST_F(DetailWindows, ATestHitAHundredCentsUpIsASemitoneHigher) {
 
 }  // namespace
 }  // namespace zov::player
+
+namespace zov::player {
+namespace {
+
+double tape_db(const std::vector<float>& tape) {
+  double sum = 0;
+  for (const float sample : tape) sum += double(sample) * sample;
+  return 10 * std::log10(sum / double(std::max<std::size_t>(tape.size(), 1)) + 1e-20);
+}
+
+// Turning the compressor's threshold on the guitar's pedal changes how loud the guitar is heard.
+TEST_F(DetailWindows, ATurnedCompressorKnobChangesTheSound) {
+  auto guitar = channel(3);
+  guitar.solo = true;
+  guitar.fx[0] = InsertParams{.kind = InsertKind::compressor, .values = {-40, 20, 1, 50}};
+  set_strip(player->synth, StripKind::channel, 3, guitar);
+  windows().strip_detail_window = StripRef{StripKind::channel, 3};
+  screen().settle();
+  screen().drag(gui::Vec2{500, 519}, gui::Vec2{500, 1075});  // the window's foot, down to the pedals
+  const auto level = [&] {
+    player.advance(0.5);
+    player.sound_card.tape.clear();
+    player.sound_card.taping = true;
+    player.advance(0.5);
+    player.sound_card.taping = false;
+    return tape_db(player.sound_card.tape);
+  };
+  const double squeezed = level();
+  const gui::Vec2 knob = screen().rect_of("THRESHOLD").center() - gui::Vec2{0, 16};
+  screen().drag(knob, knob - gui::Vec2{0, 80});
+  ASSERT_GT(channel(3).fx[0]->values[0], -30);
+  const double open = level();
+  EXPECT_GT(open - squeezed, 3) << squeezed << " dB, then " << open << " dB";
+}
+
+}  // namespace
+}  // namespace zov::player
