@@ -6,9 +6,12 @@
 #include "full/bar/bar_panel.h"
 #include "full/effects/fx_editor.h"
 #include "full/full_edition.h"
+#include "full/games/game_keys.h"
+#include "full/games/games_window.h"
 #include "full/media/media_windows.h"
 #include "full/micwin/mic_window.h"
 #include "full/mixer/mixer.h"
+#include "full/notes/notes_view.h"
 #include "full/partswin/parts_window.h"
 #include "full/remote/remote_window.h"
 #include "full/rhythm/pads_window.h"
@@ -36,21 +39,13 @@ namespace zov::player {
 // The tour, while it shows, takes every key. A video over the whole window takes Escape, which leaves it.
 bool FullEdition::take_keys(App& app, gui::Context& ctx) {
   if (ui::tour::handle_keys(app, ctx)) return true;
+  games::hold_game_keys(ctx);
   ui::take_video_keys(ctx, app);
   ui::effects::take_escape(ctx, app);
   return false;
 }
 
 bool FullEdition::window_keys(App& app, gui::Context& ctx) {
-  auto& input = ctx.input();
-  if (input.consume(gui::Key::f4)) {
-    app.practice.rhythm = !app.practice.rhythm;
-    return true;
-  }
-  if (input.consume(gui::Key::f10)) {
-    app.practice.pads = !app.practice.pads;
-    return true;
-  }
   return ui::pad_keys(app, ctx);
 }
 
@@ -80,6 +75,8 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::parts_window(ctx, app);
   ui::rhythm_window(ctx, app);
   ui::drum_pads_window(ctx, app);
+  ui::notes_window(ctx, app);
+  ui::games_window(ctx, app);
   ui::mic_window(ctx, app);
   ui::split_window(ctx, app);
   ui::stripdetail::show_strip_window(ctx, app);
