@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "full/stripdetail/insert_section.h"
+#include "full/stripeq/eq_editor.h"
 #include "sound/slider_text.h"
 #include "ui/kit.h"
 
@@ -55,19 +56,13 @@ void strip_sound_rows(gui::Ui& ui, float& gain_db, float& pan, float song_pan) {
   });
 }
 
-bool eq_is_flat(const synth::StripParams& eq) {
-  const bool bands_flat = eq.eq_low_db == 0 && eq.eq_mid_db == 0 && eq.eq_hmid_db == 0 &&
-                          eq.eq_high_db == 0 &&
-                          std::ranges::all_of(eq.eq_x_db, [](float db) { return db == 0; });
-  return eq.hpf_hz <= 20 && eq.lpf_hz >= 20000 && bands_flat;
-}
-
 bool eq_switch_row(gui::Ui& ui, synth::StripParams& eq, std::string_view chip_hover,
                    std::string_view button_hover) {
   bool open = false;
   ui.row([&](gui::Ui& row) {
     if (toggle_chip(row, !eq.eq_off, "EQ เปิด", "EQ ปิด", chip_hover)) eq.eq_off = !eq.eq_off;
-    const std::string_view text = eq_is_flat(eq) ? tr("ปรับอีควอไลเซอร์…") : tr("ปรับอีควอไลเซอร์… (มีการปรับ)");
+    const std::string_view text =
+        stripeq::eq_is_flat(eq) ? tr("ปรับอีควอไลเซอร์…") : tr("ปรับอีควอไลเซอร์… (มีการปรับ)");
     open = gui::button(row, fmt::format("{}  {}", icon::sliders, text),
                        {.color = palette().text,
                         .fill = palette().ink,

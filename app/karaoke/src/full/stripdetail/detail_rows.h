@@ -12,9 +12,6 @@ namespace zov::player::ui::stripdetail {
 // Two grid rows: the level offset in dB, and the pan offset over the song's own pan, each with a reset.
 void strip_sound_rows(gui::Ui& ui, float& gain_db, float& pan, float song_pan);
 
-// No cut filter and every band at 0 dB; a filter frequency that is not a number counts as adjusted.
-bool eq_is_flat(const synth::StripParams& eq);
-
 // The EQ chip, which flips `eq_off`, and the button that opens the EQ window; true when it was clicked.
 bool eq_switch_row(gui::Ui& ui, synth::StripParams& eq, std::string_view chip_hover,
                    std::string_view button_hover);

@@ -11,6 +11,8 @@
 #include "full/rhythm/drum_kit_view.h"
 #include "full/stripdetail/detail_rows.h"
 #include "full/stripdetail/insert_section.h"
+#include "full/stripeq/eq_editor.h"
+#include "full/stripeq/live_spectrum.h"
 #include "mix/mix_memory.h"
 #include "mix/strip_list.h"
 #include "synth/mixer.h"
@@ -21,7 +23,12 @@
 #include "zov_base/numeric.h"
 #include "zov_synth/engine/engine_live.h"
 
-namespace zov::player::ui::stripdetail {
+namespace zov::player::ui {
+namespace kept {
+inline constexpr stripeq::SpectrumMemory strip_detail_spectrum{"strip-detail-spec"};
+}  // namespace kept
+
+namespace stripdetail {
 namespace {
 
 using player::gear::InsertFamily;
@@ -46,12 +53,6 @@ void remove_punch(synth::StripParams& strip) {
   for (synth::InsertSlot& slot : strip.fx) {
     if (slot && slot->kind == InsertKind::punch) slot.reset();
   }
-}
-
-std::string strip_title(const App& app, StripRef target) {
-  if (target.kind == StripKind::piece) return trf("ชุดกลอง  ·  {}", drum_piece_name(target.index));
-  const auto preset = channel_preset_name(app.synth, target.index);
-  return trf("แชนแนล {}  ·  {}", target.index + 1, preset ? *preset : std::string(tr("ไม่ได้ใช้")));
 }
 
 MixerStripKind mixer_kind(StripRef target) {
@@ -101,7 +102,7 @@ void note_keyboard(gui::Ui& ui, const App& app, std::size_t channel, float width
   }
 }
 
-void spectrum_box(gui::Ui& ui, const App& app, StripRef target, float width) {
+void spectrum_box(gui::Ui& ui, App& app, StripRef target, float width) {
   const Palette& colors = palette();
   const gui::Rect box = ui.allocate({width, 60}).rect;
   const gui::Painter& painter = ui.painter();
@@ -114,7 +115,14 @@ void spectrum_box(gui::Ui& ui, const App& app, StripRef target, float width) {
   } else if (!this_strip || windows.group_eq_window) {
     note = tr("ปิดหน้าต่างอีควอไลเซอร์ก่อน จึงจะเห็นกราฟของช่องนี้");
   }
-  if (!note.empty()) painter.clipped(box).text(box.center(), gui::Anchor::center, note, 12, colors.dim);
+  if (note.empty()) {
+    const std::uint32_t tap = target.kind == StripKind::piece ? stripeq::piece_tap(target.index)
+                                                              : static_cast<std::uint32_t>(target.index);
+    const spectrum::Bands bands = stripeq::live_spectrum(app, ui, tap, kept::strip_detail_spectrum);
+    stripeq::paint_spectrum(painter.clipped(box), box.shrink(2), bands, colors.dim);
+  } else {
+    painter.clipped(box).text(box.center(), gui::Anchor::center, note, 12, colors.dim);
+  }
   painter.text({box.left() + 6, box.bottom() - 4}, gui::Anchor::left_bottom, "20 Hz", 10, colors.dim);
   painter.text({box.right() - 6, box.bottom() - 4}, gui::Anchor::right_bottom, "20 kHz", 10, colors.dim);
 }
@@ -223,7 +231,7 @@ void strip_body(gui::Ui& ui, App& app, StripRef target) {
 void strip_header(gui::Ui& ui, App& app, StripRef target) {
   ui.row([&](gui::Ui& row) {
     style::icon_button(row, strip_icon(app, mixer_kind(target), target.index), tr("ปรับละเอียด"),
-                       strip_title(app, target));
+                       stripeq::strip_title(app, target.kind, target.index));
     row.row_from_right([&](gui::Ui& right) {
       if (close_button(right, tr("ปิด")).clicked()) app.mixer_window.strip_detail_window.reset();
     });
@@ -325,4 +333,5 @@ void strip_reset_row(gui::Ui& ui, const synth::StripParams& before, synth::Strip
   });
 }
 
-}  // namespace zov::player::ui::stripdetail
+}  // namespace stripdetail
+}  // namespace zov::player::ui

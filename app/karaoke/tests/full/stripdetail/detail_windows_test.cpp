@@ -3,7 +3,6 @@
 #include "command/command.h"
 #include "config/settings.h"
 #include "flow/start_song.h"
-#include "full/stripdetail/detail_rows.h"
 #include "full/stripdetail/strip_window.h"
 #include "mix/mix_memory.h"
 #include "mix/mixer_window.h"
@@ -212,25 +211,6 @@ TEST(PieceSound, ThePunchKnobAddsAndRemovesThePunchEffect) {
   EXPECT_EQ(tunes, PerPiece<std::int32_t>{});
   EXPECT_EQ(ui::stripdetail::piece_key(0), 35);
   EXPECT_EQ(ui::stripdetail::piece_key(2), 42);
-}
-
-TEST(EqButton, CallsAnEqFlatOnlyWithoutCutsAndBands) {
-  StripParams eq;
-  EXPECT_TRUE(ui::stripdetail::eq_is_flat(eq));
-  for (const auto change : std::initializer_list<void (*)(StripParams&)>{
-           [](StripParams& s) { s.hpf_hz = 21; },
-           [](StripParams& s) { s.lpf_hz = 19999; },
-           [](StripParams& s) { s.lpf_hz = NAN; },
-           [](StripParams& s) { s.eq_hmid_db = -0.5f; },
-           [](StripParams& s) { s.eq_x_db[3] = 1; },
-       }) {
-    StripParams changed = eq;
-    change(changed);
-    EXPECT_FALSE(ui::stripdetail::eq_is_flat(changed));
-  }
-  eq.hpf_hz = 5;
-  eq.eq_mid_q = 0;
-  EXPECT_TRUE(ui::stripdetail::eq_is_flat(eq));
 }
 
 TEST_F(DetailWindows, TheBusWindowMutesAndResetsItsBus) {
