@@ -29,6 +29,8 @@
 #include "full/sound/sound_window.h"
 #include "full/splitwin/split_window.h"
 #include "full/stemwin/stems_window.h"
+#include "full/stripdetail/group_window.h"
+#include "full/stripdetail/strip_window.h"
 #include "full/stripeq/eq_windows.h"
 #include "full/tour/tour.h"
 #include "media/mini_browser.h"
@@ -95,6 +97,8 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::perform_banner(ctx, app);
   ui::mic_window(ctx, app);
   ui::split_window(ctx, app);
+  ui::stripdetail::show_strip_window(ctx, app);
+  ui::stripdetail::show_group_window(ctx, app);
   ui::stemwin::stems_window(ctx, app);
   ui::sound_window(ctx, app);
   ui::effects::fx_editor_window(ctx, app);
