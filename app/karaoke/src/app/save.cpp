@@ -4,6 +4,7 @@
 #include "config/settings_file.h"
 #include "library/library_steps.h"
 #include "mix/mix_memory.h"
+#include "planner/planner.h"
 #include "sound/audio_io.h"
 #include "synth/mixer.h"
 #include "synth/stored_rack.h"
@@ -49,6 +50,8 @@ void save(App& app) {
     write_settings(app);
   }
   flush_library(app);
+  // Bookings edited in the last moments before closing, or in a window that no longer draws.
+  if (app.planner.dirty_since) planner::save(app.planner, app.now);
 }
 
 }  // namespace zov::player
