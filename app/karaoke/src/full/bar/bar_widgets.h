@@ -54,6 +54,10 @@ std::string badge_text(int count);
 
 // The screen recording's button, whose face is drawn in code.
 gui::Response camera_button(gui::Ui& ui, std::string_view key, gui::Vec2 center, bool active);
+// The planner's: a calendar page.
+gui::Response calendar_button(gui::Ui& ui, std::string_view key, gui::Vec2 center, bool active);
+// The tools group's: four squares.
+gui::Response tools_button(gui::Ui& ui, std::string_view key, gui::Vec2 center, bool active);
 
 }  // namespace zov::player::ui::bar
 

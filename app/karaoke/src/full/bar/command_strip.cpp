@@ -15,6 +15,7 @@
 #include "full/bar/record_buttons.h"
 #include "media/media.h"
 #include "mix/mixer_window.h"
+#include "planner/planner.h"
 #include "remote/remote_server.h"
 #include "rhythm/practice_windows.h"
 #include "rhythm/rhythm.h"
@@ -54,14 +55,16 @@ std::span<const std::string_view> group_members(std::string_view group) {
   static constexpr std::array<std::string_view, 2> recs{"rec", "vrec"};
   static constexpr std::array<std::string_view, 3> media{"mp3", "vplayer", "video"};
   static constexpr std::array<std::string_view, 3> audio{"level", "inter", "drums"};
+  static constexpr std::array<std::string_view, 1> tools{"planner"};
   if (group == "recs") return recs;
+  if (group == "tools") return tools;
   if (group == "media") return media;
   if (group == "audio") return audio;
   return {};
 }
 
 std::optional<std::string_view> group_of(std::string_view key) {
-  for (const std::string_view group : {"recs", "media", "audio"}) {
+  for (const std::string_view group : {"recs", "media", "tools", "audio"}) {
     if (std::ranges::find(group_members(group), key) != group_members(group).end()) return group;
   }
   return std::nullopt;
@@ -174,6 +177,10 @@ std::vector<BarItem> command_items(const App& app) {
        .face = icon::monitor,
        .state = app.media.browser.open,
        .tooltip = "มินิบราวเซอร์ YouTube"},
+      {.key = "planner",
+       .state = app.planner.open,
+       .tooltip = "ปฏิทิน โน้ตงาน และสภาพอากาศ — จดคิวงาน (วันที่ ใครว่าจ้าง ต้องทำอะไร) และดูพยากรณ์อากาศล่วงหน้าก่อนวันงาน "
+                  "ตัวเลขที่มุมคือจำนวนงานของวันนี้ คลิกเพื่อเปิด/ปิด"},
       {.key = "remote",
        .face = bar::glyph::remote,
        .state = phone_connected(app.remote) || app.remote.window_open,
@@ -194,6 +201,11 @@ std::vector<BarItem> group_items(const App& app, std::span<const BarItem> member
                       .face = icon::headphones,
                       .state = media.mp3_window.open || media.video.open || media.browser.open,
                       .tooltip = "เครื่องเล่นอื่น — คลิกเพื่อเลือก มินิวินแอมป์ (MP3) เครื่องเล่นวิดีโอ หรือ YouTube"});
+  }
+  if (present("tools")) {
+    groups.push_back({.key = "tools",
+                      .state = app.planner.open,
+                      .tooltip = "เครื่องมือเสริม — คลิกเพื่อเลือก มินิเกม ปฏิทิน/สภาพอากาศ หรือป้าย LED"});
   }
   if (present("audio")) {
     groups.push_back({.key = "audio",
@@ -230,6 +242,7 @@ void act(gui::Ui& ui, App& app, const BarItem& item) {
     app.remote.window_open = !app.remote.window_open;
     return;
   }
+  if (key == "planner") return zov::planner::toggle_window(app.planner, app.now);
   if (key == "drums") {
     app.practice.rhythm = !app.practice.rhythm;
     return;
@@ -261,6 +274,7 @@ std::string_view picture_of(std::string_view key) {
 // The face that the key stands for: an instrument picture or a glyph of the icon font. The recordings draw
 // their own.
 gui::Response command_face(gui::Ui& ui, const App& app, Vec2 center, const BarItem& item) {
+  if (item.key == "planner") return bar::calendar_button(ui, item.key, center, item.state);
   if (item.pictured)
     return bar::picture_button(ui, item.key, center, picture_of(item.key), item.state,
                                picture_highlight(app, item));
@@ -277,6 +291,10 @@ bool bar_command(gui::Ui& ui, App& app, Vec2 center, const BarItem& item) {
   if (response.clicked()) act(ui, app, item);
   if (item.key == "queue" && !app.queue.songs.empty()) {
     bar::count_badge(ui.painter(), center + Vec2{12, -14}, static_cast<int>(app.queue.songs.size()));
+  }
+  if (item.key == "planner") {
+    if (const std::size_t today = zov::planner::jobs_today(app.planner); today > 0)
+      bar::count_badge(ui.painter(), center + Vec2{12, -14}, static_cast<int>(today));
   }
   return response.clicked();
 }
@@ -306,9 +324,9 @@ float command_strip(gui::Ui& ui, App& app, float right, float row_y) {
     last_group = group;
     const Vec2 center{cursor - 14, row_y};
     if (bar::group_of_button(item.key)) {
-      const gui::Response button = item.key == "recs"
-                                       ? bar::recording_group_button(ui, app, center, item, cursor)
-                                       : bar::button(ui, item.key, center, item.face, item.state);
+      const gui::Response button = item.key == "recs"    ? bar::recording_group_button(ui, app, center, item, cursor)
+                                   : item.key == "tools" ? bar::tools_button(ui, item.key, center, item.state)
+                                                         : bar::button(ui, item.key, center, item.face, item.state);
       // Its popup stands where the tooltip would.
       if (open != item.key) button.tooltip(tr(item.tooltip));
       if (button.clicked()) open = open == item.key ? std::string() : std::string(item.key);
