@@ -44,16 +44,10 @@ void load_cache(Planner& planner) {
   if (!planner.cache_path || !planner.store.place) return;
   const auto text = read_text_file(*planner.cache_path);
   if (!text) return;
-  const auto cache = json::read<json::Value>(*text);
-  if (!cache) return;
-  const double lat = number_or((*cache)["lat"], 999);
-  const double lon = number_or((*cache)["lon"], 999);
-  const auto* raw = (*cache)["raw"].get<std::string>();
-  if (!is_for(*planner.store.place, lat, lon) || !raw) return;
-  auto forecast = parse_forecast(*raw);
-  if (!forecast) return;
-  planner.forecast = std::move(*forecast);
-  planner.fetched_at = signed_whole((*cache)["at"]);
+  auto kept = read_cache(*text, *planner.store.place);
+  if (!kept) return;
+  planner.forecast = std::move(kept->forecast);
+  planner.fetched_at = kept->at;
 }
 
 void take_weather(Planner& planner, WeatherReply& message) {
@@ -256,6 +250,18 @@ PlannerMsg weather_thread(const Place& place) {
 
 PlannerMsg place_search_thread(const std::string& query) {
   return PlacesReply{search_place(query)};
+}
+
+std::optional<KeptForecast> read_cache(std::string_view text, const Place& place) {
+  const auto cache = json::read<json::Value>(text);
+  if (!cache) return std::nullopt;
+  const double lat = number_or((*cache)["lat"], 999);
+  const double lon = number_or((*cache)["lon"], 999);
+  const auto* raw = (*cache)["raw"].get<std::string>();
+  if (!is_for(place, lat, lon) || !raw) return std::nullopt;
+  auto forecast = parse_forecast(*raw);
+  if (!forecast) return std::nullopt;
+  return KeptForecast{std::move(*forecast), signed_whole((*cache)["at"])};
 }
 
 std::string cache_text(std::int64_t at, double lat, double lon, std::string_view raw) {

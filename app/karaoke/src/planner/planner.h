@@ -109,5 +109,11 @@ PlannerMsg place_search_thread(const std::string& query);
 
 // weather_cache.json: compact, with the coordinates it was fetched for and the reply as it came.
 std::string cache_text(std::int64_t at, double lat, double lon, std::string_view raw);
+struct KeptForecast {
+  Forecast forecast;
+  std::int64_t at = 0;  // 0 when it is not told as a whole number of seconds
+};
+// Nothing for a cache of another place, 0.01 degrees or more away, or one that does not read.
+std::optional<KeptForecast> read_cache(std::string_view text, const Place& place);
 
 }  // namespace zov::planner
