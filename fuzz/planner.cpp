@@ -1,6 +1,6 @@
 // Any reply of the forecast or the place search, any kept forecast and any planner.json is read or refused
-// without harm; what is read has its hours in order, its places in range, and a store that reads back as it was
-// saved.
+// without harm; what is read has its hours in order, its places in range, and a store that reads back as it
+// was saved.
 #include <cmath>
 
 #include "config/json/forms.h"
@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   if (const auto hits = read_places(text)) {
-    for (const auto& hit : *hits) zov::ensure(std::isfinite(hit.lat) && std::isfinite(hit.lon), "a place off the map");
+    for (const auto& hit : *hits)
+      zov::ensure(std::isfinite(hit.lat) && std::isfinite(hit.lon), "a place off the map");
   }
   (void)read_cache(text, {"", 0, 0});
 

@@ -17,6 +17,8 @@ holds() { grep -qF "$2" "$1" 2>/dev/null || { echo "$1 lacks $2" && return 1; };
 # Thai is typed on a Thai keyboard: a letter that xdotool finds on no key is lent a key of its own, which the
 # player may not have heard of yet when the letter comes.
 type_thai() { xdotool type --delay 60 "$1"; }
+# The weather page's error line is the only thing in the danger colour there.
+danger_shown() { (($(pixels_of_colour "$window" '255 93 115') > 40)) || { echo "no error shown" && return 1; }; }
 logged() { grep -qF "$1" "$HOME/requests.txt" 2>/dev/null || { echo "no request with $1" && return 1; }; }
 
 setxkbmap th
@@ -107,6 +109,6 @@ shot planner_offline.png
 in_planner 560 103 # refresh, with nobody to answer
 sleep 2
 shot planner_offline_refresh.png
-await pixels_of_colour "$window" '255 93 115' # the connection text, in the danger colour
+await danger_shown
 close_window 'ZOVELTA KARAOKE'
 ended "$player_pid" "the player"

@@ -63,7 +63,8 @@ Date civil_from_days(std::int64_t days) {
   const std::int64_t day = doy - (153 * mp + 2) / 5 + 1;
   const std::int64_t month = mp < 10 ? mp + 3 : mp - 9;
   const std::int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
-  return {static_cast<std::int32_t>(year), static_cast<std::uint32_t>(month), static_cast<std::uint32_t>(day)};
+  return {static_cast<std::int32_t>(year), static_cast<std::uint32_t>(month),
+          static_cast<std::uint32_t>(day)};
 }
 
 int weekday(const Date& date) {
@@ -118,8 +119,9 @@ std::array<std::uint32_t, 42> month_grid(YearMonth month) {
 }
 
 std::string_view month_name(std::uint32_t month) {
-  static constexpr std::string_view names[] = {"มกราคม",  "กุมภาพันธ์", "มีนาคม",   "เมษายน",  "พฤษภาคม", "มิถุนายน",
-                                               "กรกฎาคม", "สิงหาคม",  "กันยายน", "ตุลาคม", "พฤศจิกายน", "ธันวาคม"};
+  static constexpr std::string_view names[] = {"มกราคม",  "กุมภาพันธ์", "มีนาคม",    "เมษายน",
+                                               "พฤษภาคม", "มิถุนายน",  "กรกฎาคม",  "สิงหาคม",
+                                               "กันยายน",  "ตุลาคม",   "พฤศจิกายน", "ธันวาคม"};
   return month >= 1 && month <= 12 ? names[month - 1] : std::string_view();
 }
 

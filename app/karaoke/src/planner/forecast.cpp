@@ -34,16 +34,18 @@ std::optional<std::int64_t> number_at(std::string_view text, std::size_t from, s
 std::optional<std::int64_t> step_time(const json::Value& value) {
   const auto* text = value.get<std::string>();
   if (!text || text->size() < 19) return std::nullopt;
-  if (!std::ranges::all_of(*text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return std::nullopt;
+  if (!std::ranges::all_of(*text, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return std::nullopt;
   if ((*text)[4] != '-' || (*text)[7] != '-') return std::nullopt;
   const auto year = number_at(*text, 0, 4), month = number_at(*text, 5, 2), day = number_at(*text, 8, 2);
-  const auto hour = number_at(*text, 11, 2), minute = number_at(*text, 14, 2), second = number_at(*text, 17, 2);
+  const auto hour = number_at(*text, 11, 2), minute = number_at(*text, 14, 2),
+             second = number_at(*text, 17, 2);
   if (!year || !month || !day || !hour || !minute || !second) return std::nullopt;
   if (*month < 1 || *month > 12 || *day < 1 || *day > 31 || *hour < 0 || *hour > 23 || *minute < 0 ||
       *minute > 59 || *second < 0 || *second > 60)
     return std::nullopt;
-  const std::int64_t days = days_from_civil(static_cast<std::int32_t>(*year), static_cast<std::uint32_t>(*month),
-                                            static_cast<std::uint32_t>(*day));
+  const std::int64_t days = days_from_civil(
+      static_cast<std::int32_t>(*year), static_cast<std::uint32_t>(*month), static_cast<std::uint32_t>(*day));
   return days * 86400 + *hour * 3600 + *minute * 60 + *second;
 }
 

@@ -13,7 +13,15 @@
 namespace zov::planner {
 
 // Stored as one byte; the order matters: below `rain` the sky is dry.
-enum class Sky : std::uint8_t { clear = 0, partly_cloudy = 1, cloudy = 2, fog = 3, rain = 4, thunder = 5, snow = 6 };
+enum class Sky : std::uint8_t {
+  clear = 0,
+  partly_cloudy = 1,
+  cloudy = 2,
+  fog = 3,
+  rain = 4,
+  thunder = 5,
+  snow = 6
+};
 
 struct ForecastHour {
   std::int64_t time = 0;  // seconds since 1970, UTC

@@ -43,8 +43,9 @@ Result<std::vector<PlaceHit>> read_places(std::string_view body) {
 }
 
 Result<std::vector<PlaceHit>> search_place(const std::string& query) {
-  const auto body = ZOV_TRY(curl_get(places_base() + "/search",
-                                     {{"q", query}, {"format", "json"}, {"limit", "6"}, {"accept-language", "th,en"}}));
+  const auto body =
+      ZOV_TRY(curl_get(places_base() + "/search",
+                       {{"q", query}, {"format", "json"}, {"limit", "6"}, {"accept-language", "th,en"}}));
   return read_places(body);
 }
 

@@ -215,8 +215,7 @@ std::vector<std::size_t> jobs_on(const Planner& planner, const Date& date) {
 std::size_t jobs_today(Planner& planner) {
   load(planner);
   const std::string key = date_key(today(planner));
-  return static_cast<std::size_t>(
-      std::ranges::count(planner.store.jobs, key, &Job::date));
+  return static_cast<std::size_t>(std::ranges::count(planner.store.jobs, key, &Job::date));
 }
 
 std::vector<UpcomingLine> upcoming_lines(const Planner& planner, const Date& today) {
@@ -230,14 +229,16 @@ std::vector<UpcomingLine> upcoming_lines(const Planner& planner, const Date& tod
     const Job& job = planner.store.jobs[index];
     const auto date = parse_date(job.date);
     if (!date) continue;
-    std::string when = *date == today      ? std::string(tr("วันนี้"))
-                       : *date == tomorrow ? std::string(tr("พรุ่งนี้"))
-                                           : fmt::format("{} {} {}", date->day, tr(month_name(date->month)), date->year);
-    std::string text = fmt::format("{}  {}  {}", when, job.time,
-                                   is_blank(job.client) ? tr("(ยังไม่ใส่ชื่อผู้ว่าจ้าง)") : std::string_view(job.client));
+    std::string when = *date == today ? std::string(tr("วันนี้"))
+                       : *date == tomorrow
+                           ? std::string(tr("พรุ่งนี้"))
+                           : fmt::format("{} {} {}", date->day, tr(month_name(date->month)), date->year);
+    std::string text =
+        fmt::format("{}  {}  {}", when, job.time,
+                    is_blank(job.client) ? tr("(ยังไม่ใส่ชื่อผู้ว่าจ้าง)") : std::string_view(job.client));
     if (!is_blank(job.place)) text += separator + job.place;
-    const auto open_tasks = std::ranges::count_if(
-        job.tasks, [](const Task& task) { return !task.done && !is_blank(task.text); });
+    const auto open_tasks =
+        std::ranges::count_if(job.tasks, [](const Task& task) { return !task.done && !is_blank(task.text); });
     if (open_tasks > 0) text += separator + trn("เหลือ {} อย่าง", open_tasks);
     lines.push_back({index, *date, std::move(text)});
   }

@@ -33,8 +33,8 @@ using PlannerMsg = std::variant<WeatherReply, PlacesReply>;
 struct Planner {
   explicit Planner(const player::Host& host);
 
-  const player::Host& host;  // the calendar, the local clock's offset and the data folder
-  config::DataFile file;     // planner.json
+  const player::Host& host;               // the calendar, the local clock's offset and the data folder
+  config::DataFile file;                  // planner.json
   std::optional<std::string> cache_path;  // weather_cache.json
 
   std::optional<double> dirty_since;  // UI time of the last edit not yet saved
@@ -57,8 +57,8 @@ struct Planner {
   bool show_feels = false;  // the weather page shows felt temperatures; never saved
 };
 
-inline constexpr double quiet_before_save = 0.8;   // seconds after the last edit
-inline constexpr double save_retry_delay = 3;      // after a save that failed
+inline constexpr double quiet_before_save = 0.8;     // seconds after the last edit
+inline constexpr double save_retry_delay = 3;        // after a save that failed
 inline constexpr std::int64_t forecast_life = 1801;  // seconds
 inline constexpr std::int64_t fetch_retry = 121;
 

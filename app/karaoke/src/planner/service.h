@@ -19,7 +19,8 @@ std::string places_base();
 
 // "ZOV_KARAOKE/7.0.0 (ZOVELTA KARAOKE https://…)", naming the maker's site when the build has one.
 std::string user_agent();
-// The client's options before the address: the pairs travel URL-encoded in the query of a GET, in their order.
+// The client's options before the address: the pairs travel URL-encoded in the query of a GET, in their
+// order.
 std::vector<std::string> curl_arguments(const QueryPairs& pairs, bool encode_here);
 // As the client encodes a query's value: a space as "+", all else but letters, digits and "-._~" as %xx
 // of its UTF-8 bytes.

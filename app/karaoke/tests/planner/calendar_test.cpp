@@ -28,12 +28,15 @@ TEST(Calendar, ReadsOnlyRealDates) {
     std::optional<Date> date;
   };
   const Case cases[] = {
-      {"2024-02-29", Date{2024, 2, 29}}, {"2023-02-29", std::nullopt},      {"2024-13-01", std::nullopt},
-      {"2024-1-1-1", std::nullopt},      {"2024--01", std::nullopt},        {"", std::nullopt},
-      {"+2024-+02-+03", Date{2024, 2, 3}}, {"2024-1-5", Date{2024, 1, 5}},  {"  2024-01-05\t", Date{2024, 1, 5}},
-      {"2100-02-29", std::nullopt},      {"2000-02-29", Date{2000, 2, 29}}, {"2024-04-31", std::nullopt},
-      {"99999-01-01", Date{99999, 1, 1}}, {"2024-+-1-01", std::nullopt},    {"2024- 1-01", std::nullopt},
-      {"2024-01-00", std::nullopt},      {"4294967297-01-01", std::nullopt},
+      {"2024-02-29", Date{2024, 2, 29}},    {"2023-02-29", std::nullopt},
+      {"2024-13-01", std::nullopt},         {"2024-1-1-1", std::nullopt},
+      {"2024--01", std::nullopt},           {"", std::nullopt},
+      {"+2024-+02-+03", Date{2024, 2, 3}},  {"2024-1-5", Date{2024, 1, 5}},
+      {"  2024-01-05\t", Date{2024, 1, 5}}, {"2100-02-29", std::nullopt},
+      {"2000-02-29", Date{2000, 2, 29}},    {"2024-04-31", std::nullopt},
+      {"99999-01-01", Date{99999, 1, 1}},   {"2024-+-1-01", std::nullopt},
+      {"2024- 1-01", std::nullopt},         {"2024-01-00", std::nullopt},
+      {"4294967297-01-01", std::nullopt},
   };
   for (const auto& [text, date] : cases) EXPECT_EQ(parse_date(text), date) << text;
 }

@@ -26,7 +26,8 @@ std::string step(std::string_view time, std::string_view details, std::string_vi
 std::string reply(const std::vector<std::string>& steps) {
   std::string joined;
   for (const auto& one : steps) joined += (joined.empty() ? "" : ",") + one;
-  return fmt::format(R"({{"type":"Feature","properties":{{"meta":{{"units":{{}}}},"timeseries":[{}]}}}})", joined);
+  return fmt::format(R"({{"type":"Feature","properties":{{"meta":{{"units":{{}}}},"timeseries":[{}]}}}})",
+                     joined);
 }
 
 TEST(Forecast, ReadsEachStepOfTheReply) {
@@ -34,8 +35,9 @@ TEST(Forecast, ReadsEachStepOfTheReply) {
       step("2024-06-01T13:00:00Z", R"("air_temperature":25,"relative_humidity":80,"wind_speed":3)",
            R"(,"next_1_hours":null,"next_6_hours":{"summary":{"symbol_code":"LightSleetShowers_day"},)"
            R"("details":{"precipitation_amount":12}})"),
-      step("2024-06-01T12:00:00Z", R"("air_temperature":30.0,"relative_humidity":60)",
-           R"(,"next_1_hours":{"summary":{"symbol_code":"heavyrainandthunder"},"details":{"precipitation_amount":0.4}})"),
+      step(
+          "2024-06-01T12:00:00Z", R"("air_temperature":30.0,"relative_humidity":60)",
+          R"(,"next_1_hours":{"summary":{"symbol_code":"heavyrainandthunder"},"details":{"precipitation_amount":0.4}})"),
       step("2024-06-01T14:00:00Z", R"("air_temperature":30)"),
       step("2024-06-01T15:00:00Z", R"("relative_humidity":60)"),
       step("2024-13-40T25:61:61Z", R"("air_temperature":30)"),
@@ -65,10 +67,10 @@ TEST(Forecast, NamesTheSkyByTheFirstWordItFinds) {
     std::string_view symbol;
     Sky sky;
   };
-  for (const auto& [symbol, sky] : {Case{"snowandthunder", Sky::thunder}, Case{"sleet", Sky::snow},
-                                    Case{"RAINSHOWERS_NIGHT", Sky::rain}, Case{"fog", Sky::fog},
-                                    Case{"partlycloudy_night", Sky::partly_cloudy}, Case{"cloudy", Sky::cloudy},
-                                    Case{"fair_day", Sky::clear}, Case{"", Sky::clear}})
+  for (const auto& [symbol, sky] :
+       {Case{"snowandthunder", Sky::thunder}, Case{"sleet", Sky::snow}, Case{"RAINSHOWERS_NIGHT", Sky::rain},
+        Case{"fog", Sky::fog}, Case{"partlycloudy_night", Sky::partly_cloudy}, Case{"cloudy", Sky::cloudy},
+        Case{"fair_day", Sky::clear}, Case{"", Sky::clear}})
     EXPECT_EQ(sky_of_symbol(symbol), sky) << symbol;
 }
 
@@ -91,7 +93,7 @@ TEST(Forecast, GroupsHoursIntoTheLocalDays) {
   const Forecast forecast = {
       {.time = utc(june1, 4), .temp = 27, .feels = 30, .rain_mm = 0.5f, .sky = Sky::cloudy},  // 11:00 local
       {.time = utc(june1, 6), .temp = 31, .feels = 35, .rain_mm = 1.4f, .sky = Sky::clear},   // 13:00
-      {.time = utc(june1, 17), .temp = 26, .feels = 28, .sky = Sky::snow},                    // 00:00 on June 2
+      {.time = utc(june1, 17), .temp = 26, .feels = 28, .sky = Sky::snow},  // 00:00 on June 2
   };
 
   const auto days = forecast_days(forecast, bangkok);

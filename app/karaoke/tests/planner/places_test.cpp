@@ -33,10 +33,12 @@ TEST(PlaceSearch, KeepsThePlacesWithCoordinatesAsNumbersInText) {
 
 TEST(PlaceSearch, TakesTwoNumbersInRangeAsCoordinates) {
   const Place udon{"17.410, 102.780", 17.41, 102.78};
-  for (const std::string_view text : {"17.41, 102.78", "17.41;102.78", "  17.41 ,   102.78  ", "17.41 102.78"})
+  for (const std::string_view text :
+       {"17.41, 102.78", "17.41;102.78", "  17.41 ,   102.78  ", "17.41 102.78"})
     EXPECT_EQ(typed_coordinates(text), udon) << text;
   EXPECT_EQ(typed_coordinates("-90, 180"), (Place{"-90.000, 180.000", -90, 180}));
-  for (const std::string_view text : {"90.0001, 0", "95, 100", "nan, 3", "inf, 3", "17.41", "1, 2, 3", "อุดร, 3", ""})
+  for (const std::string_view text :
+       {"90.0001, 0", "95, 100", "nan, 3", "inf, 3", "17.41", "1, 2, 3", "อุดร, 3", ""})
     EXPECT_EQ(typed_coordinates(text), std::nullopt) << text;
 }
 
@@ -62,17 +64,19 @@ TEST_F(Services, SendTheSearchAsDataInItsOrderWithTheAgent) {
   EXPECT_THAT(hits, ElementsAre(PlaceHit{"ขอนแก่น, ประเทศไทย", 16.4419, 102.836}));
   ASSERT_EQ(service.requests().size(), 1);
   const std::string head = service.requests()[0];
-  EXPECT_THAT(head, testing::StartsWith("GET /search?q=%e0%b8%9a%e0%b9%89%e0%b8%b2%e0%b8%99+%e0%b8%94%e0%b8%87"
-                                        "+%26+%3d%40x+-o&format=json&limit=6&accept-language=th%2cen "
-                                        "HTTP/1.1\r\n"));
+  EXPECT_THAT(head,
+              testing::StartsWith("GET /search?q=%e0%b8%9a%e0%b9%89%e0%b8%b2%e0%b8%99+%e0%b8%94%e0%b8%87"
+                                  "+%26+%3d%40x+-o&format=json&limit=6&accept-language=th%2cen "
+                                  "HTTP/1.1\r\n"));
   EXPECT_THAT(head, HasSubstr("\r\nUser-Agent: ZOV_KARAOKE/7.0.0 (ZOVELTA KARAOKE)\r\n"));
 }
 
 TEST_F(Services, AskTheForecastWithFourDecimals) {
   service.reply("{}");
   EXPECT_EQ(test::must(forecast_request(17.41, 102.78)), "{}");
-  EXPECT_THAT(service.requests().at(0),
-              testing::StartsWith("GET /weatherapi/locationforecast/2.0/compact?lat=17.4100&lon=102.7800 HTTP/1.1"));
+  EXPECT_THAT(
+      service.requests().at(0),
+      testing::StartsWith("GET /weatherapi/locationforecast/2.0/compact?lat=17.4100&lon=102.7800 HTTP/1.1"));
 }
 
 TEST_F(Services, EncodeThePairsThemselvesIntoTheSameRequest) {

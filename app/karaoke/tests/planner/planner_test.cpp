@@ -145,9 +145,8 @@ TEST_F(PlannerTest, ShowsNoForecastOfAnotherPlaceUnderTheNewName) {
   ASSERT_EQ(planner.forecast.size(), 2);
   EXPECT_EQ(planner.forecast[0].temp, 25);
   EXPECT_EQ(planner.fetched_at, noon_june_1);
-  EXPECT_EQ(folder.read("weather_cache.json"),
-            fmt::format(R"({{"at":{},"lat":16.44,"lon":102.83,"raw":{}}})", noon_june_1,
-                        json::write(forecast_reply(25))));
+  EXPECT_EQ(folder.read("weather_cache.json"), fmt::format(R"({{"at":{},"lat":16.44,"lon":102.83,"raw":{}}})",
+                                                           noon_june_1, json::write(forecast_reply(25))));
   EXPECT_THAT(service.requests().back(), HasSubstr("?lat=16.4400&lon=102.8300 "));
 }
 
@@ -199,7 +198,8 @@ TEST_F(PlannerTest, OffersThePlacesFoundAndKeepsThemWhenANewSearchFindsNone) {
 TEST_F(PlannerTest, CountsTodaysJobsByTheLocalDate) {
   const std::int64_t evening_june_1 = noon_june_1 + 6 * 3600;  // 01:00 on June 2 in Bangkok
   clock = evening_june_1;
-  folder.write("planner.json", R"({"jobs": [{"date": "2024-06-01"}, {"date": "2024-06-02"}, {"date": "2024-06-02"}]})");
+  folder.write("planner.json",
+               R"({"jobs": [{"date": "2024-06-01"}, {"date": "2024-06-02"}, {"date": "2024-06-02"}]})");
   Planner east(host);
   EXPECT_EQ(jobs_today(east), 2);
   offset = -5 * 3600;
@@ -213,7 +213,10 @@ TEST_F(PlannerTest, ListsTheComingJobsInWords) {
   Planner planner(host);
   const std::vector<Job> jobs = {
       {.date = "2024-05-31", .client = "เมื่อวาน"},
-      {.date = "2024-06-02", .time = "19:00", .client = "  ", .tasks = {{"ลำโพง"}, {"ไมค์"}, {" "}, {"ไฟ", true}}},
+      {.date = "2024-06-02",
+       .time = "19:00",
+       .client = "  ",
+       .tasks = {{"ลำโพง"}, {"ไมค์"}, {" "}, {"ไฟ", true}}},
       {.date = "2024-06-01", .time = "20:00", .client = "งานบวช", .place = "วัดโพธิ์"},
       {.date = "2024-07-04", .time = "18:00", .client = "งานแต่ง"},
       {.date = "2024-06-31", .client = "วันที่ไม่มีจริง"},

@@ -47,9 +47,10 @@ void LocalService::serve() {
     {
       const std::scoped_lock held(lock_);
       requests_.push_back(head.substr(0, head.find("\r\n\r\n")));
-      answer = fmt::format("HTTP/1.1 {} X\r\nContent-Type: application/json\r\nContent-Length: {}\r\n"
-                           "Connection: close\r\n\r\n{}",
-                           status_, body_.size(), body_);
+      answer = fmt::format(
+          "HTTP/1.1 {} X\r\nContent-Type: application/json\r\nContent-Length: {}\r\n"
+          "Connection: close\r\n\r\n{}",
+          status_, body_.size(), body_);
     }
     if (silent_) {
       while (!stop_) std::this_thread::sleep_for(20ms);

@@ -127,7 +127,8 @@ gui::Response tools_button(gui::Ui& ui, std::string_view key, Vec2 center, bool 
   const gui::Painter& painter = ui.painter();
   const gui::Color ink = paint_bar_button(painter, rect, response.hovered(), active, true);
   for (const float dx : {-4.0f, 4.0f}) {
-    for (const float dy : {-4.0f, 4.0f}) painter.fill(gui::Rect::centered(center + Vec2{dx, dy}, {5.5f, 5.5f}), 1, ink);
+    for (const float dy : {-4.0f, 4.0f})
+      painter.fill(gui::Rect::centered(center + Vec2{dx, dy}, {5.5f, 5.5f}), 1, ink);
   }
   return response;
 }

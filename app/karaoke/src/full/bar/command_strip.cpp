@@ -324,9 +324,10 @@ float command_strip(gui::Ui& ui, App& app, float right, float row_y) {
     last_group = group;
     const Vec2 center{cursor - 14, row_y};
     if (bar::group_of_button(item.key)) {
-      const gui::Response button = item.key == "recs"    ? bar::recording_group_button(ui, app, center, item, cursor)
-                                   : item.key == "tools" ? bar::tools_button(ui, item.key, center, item.state)
-                                                         : bar::button(ui, item.key, center, item.face, item.state);
+      const gui::Response button =
+          item.key == "recs"    ? bar::recording_group_button(ui, app, center, item, cursor)
+          : item.key == "tools" ? bar::tools_button(ui, item.key, center, item.state)
+                                : bar::button(ui, item.key, center, item.face, item.state);
       // Its popup stands where the tooltip would.
       if (open != item.key) button.tooltip(tr(item.tooltip));
       if (button.clicked()) open = open == item.key ? std::string() : std::string(item.key);

@@ -27,8 +27,8 @@ void month_bar(gui::Ui& ui, Planner& planner, const Date& today) {
     if (gui::button(row, icon::chevron_left, {.tooltip = tr("เดือนก่อนหน้า")}).clicked())
       planner.view_month = zov::planner::previous_month(planner.view_month);
     const YearMonth shown = planner.view_month;
-    gui::label(row, fmt::format("{} {}", tr(zov::planner::month_name(shown.month)), shown.year), gui::bold(16),
-               palette().text);
+    gui::label(row, fmt::format("{} {}", tr(zov::planner::month_name(shown.month)), shown.year),
+               gui::bold(16), palette().text);
     if (gui::button(row, icon::chevron_right, {.tooltip = tr("เดือนถัดไป")}).clicked())
       planner.view_month = zov::planner::next_month(planner.view_month);
     if (gui::button(row, tr("วันนี้"), {.tooltip = tr("กลับมาที่วันนี้")}).clicked()) {
@@ -53,7 +53,8 @@ void weekday_header(gui::Ui& ui) {
   });
 }
 
-void week_row(gui::Ui& ui, Planner& planner, std::span<const std::uint32_t> days, float width, const Date& today) {
+void week_row(gui::Ui& ui, Planner& planner, std::span<const std::uint32_t> days, float width,
+              const Date& today) {
   const Palette& colors = palette();
   ui.row({.spacing = 0}, [&](gui::Ui& row) {
     for (std::size_t column = 0; column < days.size(); ++column) {
@@ -76,7 +77,8 @@ void week_row(gui::Ui& ui, Planner& planner, std::span<const std::uint32_t> days
       if (jobs > 0) {
         const std::size_t dots = std::min<std::size_t>(jobs, 3);
         for (std::size_t j = 0; j < dots; ++j) {
-          const float x = cell.rect.center().x + (static_cast<float>(j) - static_cast<float>(dots - 1) / 2) * 7;
+          const float x =
+              cell.rect.center().x + (static_cast<float>(j) - static_cast<float>(dots - 1) / 2) * 7;
           painter.disc({x, inner.bottom() - 6}, 2.5f, colors.accent);
         }
         cell.tooltip(trn("มีงาน {} คิว — คลิกเพื่อดู", static_cast<std::int64_t>(jobs)));
@@ -92,7 +94,8 @@ void day_header(gui::Ui& ui, Planner& planner, double now) {
   ui.row({.width = ui.available_width()}, [&](gui::Ui& row) {
     gui::label(row, zov::planner::date_text(planner.selected_date), gui::bold(15), palette().text);
     row.row_from_right([&](gui::Ui& right) {
-      add_job_button(right, planner.store, zov::planner::date_key(planner.selected_date), planner.dirty_since, now);
+      add_job_button(right, planner.store, zov::planner::date_key(planner.selected_date), planner.dirty_since,
+                     now);
     });
   });
 }
@@ -102,10 +105,11 @@ void job_head_row(gui::Ui& ui, Job& job, bool armed, CardResult& result, bool& d
     result.edited |= gui::text_field(row, job.time, {.hint = "19:00", .width = 56})
                          .tooltip(tr("เวลาเริ่มงาน เช่น 19:00"))
                          .changed();
-    result.edited |= gui::text_field(row, job.client,
-                                     {.hint = tr("ใครว่าจ้าง"), .width = std::max(row.available_width() - 90, 80.0f)})
-                         .tooltip(tr("ชื่อผู้ว่าจ้าง หรือเจ้าของงาน"))
-                         .changed();
+    result.edited |=
+        gui::text_field(row, job.client,
+                        {.hint = tr("ใครว่าจ้าง"), .width = std::max(row.available_width() - 90, 80.0f)})
+            .tooltip(tr("ชื่อผู้ว่าจ้าง หรือเจ้าของงาน"))
+            .changed();
     const std::string_view face = armed ? tr("กดอีกครั้งเพื่อลบ") : icon::trash;
     delete_pressed = gui::button(row, face,
                                  {.color = armed ? palette().danger : palette().text,
@@ -200,9 +204,10 @@ void day_jobs(gui::Ui& ui, Planner& planner, double now) {
     Job& job = planner.store.jobs[index];
     CardResult result;
     ui.scope(gui::Id("job").with(job.id), [&](gui::Ui& scoped) {
-      scoped.frame({.padding = 8, .fill = palette().raised, .radius = 6, .fill_width = true}, [&](gui::Ui& card) {
-        result = job_card(card, job, planner.delete_armed == job.id, planner.delete_armed, days);
-      });
+      scoped.frame({.padding = 8, .fill = palette().raised, .radius = 6, .fill_width = true},
+                   [&](gui::Ui& card) {
+                     result = job_card(card, job, planner.delete_armed == job.id, planner.delete_armed, days);
+                   });
     });
     if (result.edited) zov::planner::mark_edited(planner, now);
     ui.space(4);

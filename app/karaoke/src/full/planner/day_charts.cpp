@@ -58,7 +58,8 @@ void temperature_chart(gui::Ui& ui, const ForecastDay& day, bool show_feels, std
   for (int h = 0; h <= 24; h += 3) {
     const float x = left + static_cast<float>(h) * width / 24;
     painter.vline(x, top, base, {1, grid});
-    if (h < 24) painter.text({x, base + 12}, gui::Anchor::center, two_digits(h), gui::Font(11.5f), colors.dim);
+    if (h < 24)
+      painter.text({x, base + 12}, gui::Anchor::center, two_digits(h), gui::Font(11.5f), colors.dim);
   }
   std::vector<gui::Vec2> points;
   for (const ForecastHour& hour : day.hours) {
@@ -76,8 +77,8 @@ void temperature_chart(gui::Ui& ui, const ForecastDay& day, bool show_feels, std
   for (std::size_t j = 0; j < points.size(); ++j) {
     painter.disc(points[j], 3, chart_blue);
     if (zov::planner::local_second_of_day(day.hours[j].time, utc_offset) / 3600 % 3 == 0)
-      painter.text(points[j] - gui::Vec2{0, 12}, gui::Anchor::center, zov::planner::degrees_text(value(day.hours[j])),
-                   gui::Font(12.5f), colors.text);
+      painter.text(points[j] - gui::Vec2{0, 12}, gui::Anchor::center,
+                   zov::planner::degrees_text(value(day.hours[j])), gui::Font(12.5f), colors.text);
   }
   painter.text({r.left() + 12, r.top() + 14}, gui::Anchor::left_center,
                tr(show_feels ? "อุณหภูมิที่รู้สึก (ตลอดวัน)" : "อุณหภูมิ (ตลอดวัน)"), gui::Font(12.5f), colors.dim);
@@ -119,11 +120,13 @@ void rain_chart(gui::Ui& ui, const ForecastDay& day, std::int32_t utc_offset) {
     const float height = rate(hour) * (base - top) / scale;
     if (!(height > 0.5f)) continue;
     const float x0 = x_of(left, width, zov::planner::local_second_of_day(hour.time, utc_offset));
-    painter.fill(gui::Rect{{x0, base - height}, {x0 + static_cast<float>(hour.period_h) * width / 24 - 1, base}}, 2,
-                 chart_blue);
+    painter.fill(
+        gui::Rect{{x0, base - height}, {x0 + static_cast<float>(hour.period_h) * width / 24 - 1, base}}, 2,
+        chart_blue);
   }
   if (day.rain_mm < 0.05f)
-    painter.text({r.center().x, r.center().y - 8}, gui::Anchor::center, tr("ไม่มีฝน"), gui::Font(13), colors.dim);
+    painter.text({r.center().x, r.center().y - 8}, gui::Anchor::center, tr("ไม่มีฝน"), gui::Font(13),
+                 colors.dim);
 }
 
 }  // namespace zov::player::ui::planner

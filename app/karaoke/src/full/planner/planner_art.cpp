@@ -28,7 +28,8 @@ gui::Color chosen_text() {
   return palette().light ? gui::Color::rgb(5, 107, 47) : gui::Color::rgb(210, 255, 228);
 }
 
-void paint_sun_moon(const gui::Painter& painter, gui::Vec2 center, float size, bool night, gui::Color background) {
+void paint_sun_moon(const gui::Painter& painter, gui::Vec2 center, float size, bool night,
+                    gui::Color background) {
   if (night) {
     painter.disc(center, 0.62f * size, moon);
     painter.disc({center.x + 0.3f * size, center.y - 0.2f * size}, 0.52f * size, background);
@@ -89,8 +90,7 @@ bool tab_button(gui::Ui& ui, std::string_view text, bool selected, std::string_v
 
 void attribution(gui::Ui& ui) {
   ui.space(6);
-  gui::label(ui,
-             tr("ข้อมูลพยากรณ์อากาศ: MET Norway (CC BY 4.0) · ค้นหาที่ตั้ง: © OpenStreetMap contributors (ODbL)"),
+  gui::label(ui, tr("ข้อมูลพยากรณ์อากาศ: MET Norway (CC BY 4.0) · ค้นหาที่ตั้ง: © OpenStreetMap contributors (ODbL)"),
              gui::Font(11.5f), palette().dim);
 }
 

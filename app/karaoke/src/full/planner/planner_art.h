@@ -19,7 +19,8 @@ gui::Color chosen_text();
 // `background` is the colour behind the icon, which cuts the crescent of the moon.
 void paint_weather_icon(const gui::Painter& painter, gui::Vec2 center, float size, Sky sky, bool night,
                         gui::Color background);
-void paint_sun_moon(const gui::Painter& painter, gui::Vec2 center, float size, bool night, gui::Color background);
+void paint_sun_moon(const gui::Painter& painter, gui::Vec2 center, float size, bool night,
+                    gui::Color background);
 
 // Both texts come translated. True when clicked.
 bool tab_button(gui::Ui& ui, std::string_view text, bool selected, std::string_view tooltip);

@@ -11,8 +11,8 @@ using zov::planner::Planner;
 void calendar_page(gui::Ui& ui, Planner& planner);
 void weather_page(gui::Ui& ui, Planner& planner);
 // The chosen day's hours: a temperature curve with a read-out, and the rain in bars.
-void temperature_chart(gui::Ui& ui, const zov::planner::ForecastDay& day, bool show_feels, std::int32_t utc_offset,
-                       std::int64_t now, const zov::planner::Date& today);
+void temperature_chart(gui::Ui& ui, const zov::planner::ForecastDay& day, bool show_feels,
+                       std::int32_t utc_offset, std::int64_t now, const zov::planner::Date& today);
 void rain_chart(gui::Ui& ui, const zov::planner::ForecastDay& day, std::int32_t utc_offset);
 
 // The whole window, while the planner is open: its upkeep, its body and its save.

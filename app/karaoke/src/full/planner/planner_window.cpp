@@ -1,9 +1,13 @@
 // The gig planner's window: two pages under their tabs, in a scroll area.
+#include <algorithm>
+
 #include "full/planner/planner_art.h"
 #include "full/planner/planner_pages.h"
 
 namespace zov::player::ui::planner {
 namespace {
+
+constexpr float bar_reach = 76;  // the bottom bar, and a little air above it
 
 void window_body(gui::Ui& ui, Planner& planner) {
   ui.row({.spacing = 6}, [&](gui::Ui& row) {
@@ -30,12 +34,15 @@ void planner_window(gui::Context& ctx, Planner& planner, double now) {
   if (!planner.open) return;
   zov::planner::poll(planner);
   const gui::Rect screen = ctx.screen();
-  const gui::Window window{.title = tr("ปฏิทิน งาน และสภาพอากาศ"),
-                           .open = &planner.open,
-                           .default_pos = gui::Vec2{std::max(screen.center().x - 320, 10.0f), screen.top() + 50},
-                           .default_size = {640, 620},
-                           .min_size = {520, 200},
-                           .fill_height = true};
+  // On a low screen it ends above the bar, whose buttons close it again.
+  const float height = std::min(620.0f, screen.height() - 50 - bar_reach);
+  const gui::Window window{
+      .title = tr("ปฏิทิน งาน และสภาพอากาศ"),
+      .open = &planner.open,
+      .default_pos = gui::Vec2{std::max(screen.center().x - 320, 10.0f), screen.top() + 50},
+      .default_size = {640, height},
+      .min_size = {520, 200},
+      .fill_height = true};
   gui::window(ctx, "planner-window", window, [&](gui::Ui& ui) { window_body(ui, planner); });
   zov::planner::autosave(planner, now, planner.open);
 }

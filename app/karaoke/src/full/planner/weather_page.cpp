@@ -19,11 +19,10 @@ using zov::planner::Place;
 void search_row(gui::Ui& ui, Planner& planner) {
   const bool idle = !planner.inbox;
   ui.row([&](gui::Ui& row) {
-    const gui::Response field =
-        gui::text_field(row, planner.search_text,
-                        {.hint = tr("พิมพ์ชื่อเมือง/อำเภอ หรือพิกัด เช่น 17.41, 102.78"),
-                         .width = std::max(row.available_width() - 150, 120.0f)})
-            .tooltip(tr("พิมพ์ที่ตั้งของคุณ (หรือสถานที่จัดงาน) แล้วกดค้นหา"));
+    const gui::Response field = gui::text_field(row, planner.search_text,
+                                                {.hint = tr("พิมพ์ชื่อเมือง/อำเภอ หรือพิกัด เช่น 17.41, 102.78"),
+                                                 .width = std::max(row.available_width() - 150, 120.0f)})
+                                    .tooltip(tr("พิมพ์ที่ตั้งของคุณ (หรือสถานที่จัดงาน) แล้วกดค้นหา"));
     const bool search = gui::button(row, fmt::format("{} {}", icon::search, tr("ค้นหา")),
                                     {.tooltip = tr("ค้นหาที่ตั้งนี้ในแผนที่"), .enabled = idle})
                             .clicked();
@@ -63,12 +62,13 @@ void now_card(gui::Ui& ui, const Planner& planner, const ForecastDay& first, std
   const bool feels = planner.show_feels;
   const std::string& name = planner.store.place->name;
   const std::string_view town = std::string_view(name).substr(0, std::min(name.find(','), name.size()));
-  const std::int64_t local_hour = zov::planner::local_second_of_day(now, zov::planner::utc_offset(planner)) / 3600;
+  const std::int64_t local_hour =
+      zov::planner::local_second_of_day(now, zov::planner::utc_offset(planner)) / 3600;
   ui.column({.align = gui::Align::center}, [&](gui::Ui& card) {
     gui::label(card, utf8::prefix(town, 40), gui::Font(20), colors.text).tooltip(name);
     const gui::Response icon_area = card.allocate({56, 56});
-    paint_weather_icon(card.painter(), icon_area.rect.center(), 26, hour.sky, local_hour < 6 || local_hour >= 18,
-                       card.style().window_fill);
+    paint_weather_icon(card.painter(), icon_area.rect.center(), 26, hour.sky,
+                       local_hour < 6 || local_hour >= 18, card.style().window_fill);
     gui::label(card, zov::planner::degrees_text(feels ? hour.feels : hour.temp), gui::Font(54), colors.text);
     gui::label(card, tr(zov::planner::sky_name(hour.sky)), gui::Font(15), colors.dim);
     gui::label(card,
@@ -81,8 +81,9 @@ void now_card(gui::Ui& ui, const Planner& planner, const ForecastDay& first, std
 void day_strip(gui::Ui& ui, Planner& planner, std::span<const ForecastDay> days, const Date& today) {
   const Palette& colors = palette();
   const std::size_t n = std::min<std::size_t>(days.size(), 7);
-  const float width = std::clamp(
-      std::floor((ui.available_width() - 6 * static_cast<float>(n - 1)) / static_cast<float>(n)), 52.0f, 100.0f);
+  const float width =
+      std::clamp(std::floor((ui.available_width() - 6 * static_cast<float>(n - 1)) / static_cast<float>(n)),
+                 52.0f, 100.0f);
   ui.row({.spacing = 6}, [&](gui::Ui& row) {
     for (std::size_t i = 0; i < n; ++i) {
       const ForecastDay& day = days[i];
@@ -93,8 +94,9 @@ void day_strip(gui::Ui& ui, Planner& planner, std::span<const ForecastDay> days,
                   selected ? gui::Stroke{1.5f, chosen_border} : gui::Stroke{1, colors.line});
       const gui::Color ink = selected ? chosen_text() : colors.text;
       const float x = card.rect.center().x, top = card.rect.top();
-      const std::string_view title =
-          i == 0 && day.date() == today ? tr("วันนี้") : tr(zov::planner::weekday_short(zov::planner::weekday(day.date())));
+      const std::string_view title = i == 0 && day.date() == today
+                                         ? tr("วันนี้")
+                                         : tr(zov::planner::weekday_short(zov::planner::weekday(day.date())));
       painter.text({x, top + 14}, gui::Anchor::center, title, gui::Font(13), ink);
       paint_weather_icon(painter, {x, top + 42}, 15, day.sky, false, colors.raised);
       const bool feels = planner.show_feels;
