@@ -4,11 +4,11 @@
 // player keeps each window within 2 ms.
 #include "sound/sound_windows.h"
 #include "bench.h"
+#include "screen_frame.h"
 #include "config/settings.h"
 #include "sound/audio_io.h"
 #include "support/test_screen.h"
 #include "synth/rack.h"
-#include "zov_gui/draw_list.h"
 
 namespace zov::bench {
 namespace {
@@ -19,12 +19,7 @@ constexpr int runs = 101;
 constexpr gui::Vec2 screen_size{1920, 1080};
 
 double frame_ms(TestScreen& player) {
-  auto& screen = player.screen();
-  return median_ms(runs, [&] {
-    screen.ctx().request_repaint();
-    screen.step();
-    gui::tessellate(screen.output().main.layers, screen.ctx().fonts(), screen_size, 1);
-  });
+  return screen_frame_ms(player, screen_size, runs);
 }
 
 Result<Figures> measure_windows(Arguments) {

@@ -20,6 +20,7 @@
 #include "full/songfeel/sections_window.h"
 #include "full/sound/sound_window.h"
 #include "full/splitwin/split_window.h"
+#include "full/stemwin/stems_window.h"
 #include "full/tour/tour.h"
 #include "media/mini_browser.h"
 #include "planner/planner.h"
@@ -81,6 +82,7 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::drum_pads_window(ctx, app);
   ui::mic_window(ctx, app);
   ui::split_window(ctx, app);
+  ui::stemwin::stems_window(ctx, app);
   ui::sound_window(ctx, app);
   ui::effects::fx_editor_window(ctx, app);
   ui::cuts_window(ctx, app);

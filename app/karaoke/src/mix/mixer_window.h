@@ -23,6 +23,7 @@ struct MixerWindow {
   // The editor of the master's effect chain, and the slot that it shows (0 to 9).
   bool fx_editor = false;
   std::uint8_t fx_slot = 0;
+  bool stems = false;  // the live stems window
 };
 
 // Closes the overlay and the sound window, so that the mixer is in front.

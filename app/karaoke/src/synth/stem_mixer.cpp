@@ -90,6 +90,11 @@ bool stem_rate_matches(const SynthControl& synth) {
          std::abs(1 - synth.stems.pitch) < ratio_tolerance;
 }
 
+void set_stems_on(SynthControl& synth, bool on) {
+  synth.stems.on = on;
+  send(synth, cmd::SetStemsOn{stem_rate_matches(synth)});
+}
+
 void set_stem_level(SynthControl& synth, std::size_t stem, StemLevel level) {
   if (stem >= synth.stems.levels.size()) return;
   synth.stems.levels[stem] = level;

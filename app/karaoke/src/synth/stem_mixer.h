@@ -51,6 +51,8 @@ void set_stem_mode(SynthControl& synth, bool on);
 void set_stem_rate(SynthControl& synth, double tempo, double pitch);
 // Whether the stems fit the song's key and speed. They are heard only then.
 bool stem_rate_matches(const SynthControl& synth);
+// The switch of all the live audio of a MIDI song; tells the engine whether the stems may be heard now.
+void set_stems_on(SynthControl& synth, bool on);
 
 void set_stem_level(SynthControl& synth, std::size_t stem, StemLevel level);
 void set_stem_fx(SynthControl& synth, std::size_t stem, StemStripParams strip);

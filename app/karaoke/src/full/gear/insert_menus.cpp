@@ -27,13 +27,26 @@ void insert_kind_menu(gui::Ui& ui, std::uint8_t& pick, player::gear::InsertFamil
   }
 }
 
-void insert_kind_menu_flat(gui::Ui& ui, std::uint8_t& pick, player::gear::InsertFamily family) {
+namespace {
+
+void flat_menu(gui::Ui& ui, std::uint8_t& pick, player::gear::InsertFamily family, gui::Button empty_look) {
   for (const player::gear::InsertPick& entry : player::gear::flat_insert_picks(family)) {
     const std::uint8_t value = entry ? static_cast<std::uint8_t>(*entry) : no_insert;
     const std::string_view text =
         entry ? player::gear::insert_label(*entry) : tr(player::gear::empty_pick_label);
-    gui::choose_on_click(gui::selectable(ui, text, pick == value), pick, value);
+    gui::choose_on_click(gui::selectable(ui, text, pick == value, entry ? gui::Button{} : empty_look), pick,
+                         value);
   }
+}
+
+}  // namespace
+
+void insert_kind_menu_flat(gui::Ui& ui, std::uint8_t& pick, player::gear::InsertFamily family) {
+  flat_menu(ui, pick, family, {});
+}
+
+void stem_fx_kind_menu(gui::Ui& ui, std::uint8_t& pick, player::gear::InsertFamily family) {
+  flat_menu(ui, pick, family, {.color = palette().dim});
 }
 
 }  // namespace zov::player::ui::stripdetail

@@ -19,4 +19,7 @@ void insert_kind_menu(gui::Ui& ui, std::uint8_t& pick, player::gear::InsertFamil
 // entry's value in `pick`.
 void insert_kind_menu_flat(gui::Ui& ui, std::uint8_t& pick, player::gear::InsertFamily family);
 
+// The same list for a stem's effect slot, with "no effect" in the dim colour of an empty slot.
+void stem_fx_kind_menu(gui::Ui& ui, std::uint8_t& pick, player::gear::InsertFamily family);
+
 }  // namespace zov::player::ui::stripdetail

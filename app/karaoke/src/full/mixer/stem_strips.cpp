@@ -7,6 +7,7 @@
 #include "config/settings.h"
 #include "full/mixer/painters.h"
 #include "full/mixer/strip_widgets.h"
+#include "full/stemwin/stemwin_ids.h"
 #include "mix/mix_memory.h"
 #include "stems/stem_mix.h"
 #include "stems/stems.h"
@@ -175,6 +176,16 @@ void stem_strip(App& app, gui::Ui& ui, std::size_t id, const MixerStrip& row, gu
     if (to < from) std::swap(from, to);
     painter.fill(box(from, track.min.y + 1, to, track.max.y - 1), value_blue);
     painter.vline(cx, track.min.y - 2, track.max.y + 2, {1, colors.dim});
+  }
+
+  // The effects window of this stem: a second click closes it.
+  const float half = (w - 11) / 2;
+  if (pill_button(ui, box(x0 + half + 3, t + 80, x0 + 2 * half + 3, t + 96), base.with("fx"), "FX",
+                  strip.fx.on, on_tint,
+                  tr("เอฟเฟกต์ของแทรกนี้ (คอมเพรสเซอร์ ช่องเอฟเฟกต์ 4 ช่อง เช่น เกต แอมป์ ดีเอสเซอร์ ดีเลย์ และรีเวิร์บ) "
+                     "กดเพื่อเปิดหน้าต่างปรับ · ไฟเขียว = เปิดใช้อยู่"))) {
+    const bool shown = kept::stem_fx_open.get(ui.ctx()) == id;
+    kept::stem_fx_open.set(ui.ctx(), shown ? std::nullopt : std::optional(id));
   }
 
   // Fader and tile.

@@ -79,6 +79,9 @@ void sound_menu(gui::Ui& menu, App& app) {
   if (menu_item(menu, icon::guitar, "เล่นเหมือนคนจริง…", {.checked = app.feel.human})) {
     app.feel.human = !app.feel.human;
   }
+  if (menu_item(menu, icon::headphones, "เสียงสด (สเต็ม)…", {.checked = app.mixer_window.stems})) {
+    app.mixer_window.stems = !app.mixer_window.stems;
+  }
   if (app.settings.advanced) advanced_entries(menu, app);
 }
 
