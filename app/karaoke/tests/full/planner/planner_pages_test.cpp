@@ -69,6 +69,7 @@ TEST_F(PlannerPages, ShowsNoDayOfAForecastKeptFromDaysAgo) {
   EXPECT_TRUE(screen.shows("32°"));
   EXPECT_TRUE(screen.shows("ปริมาณฝน — รวมทั้งวัน 0.4 มม."));
   screen.hover({"อุณหภูมิ (ตลอดวัน)"});
+  screen.advance(1);
   EXPECT_TRUE(screen.shows("19:00  32°  \u00b7  ฝน 0.4 มม.  \u00b7  ฝนตก"));
 }
 
