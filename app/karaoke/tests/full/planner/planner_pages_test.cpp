@@ -32,13 +32,16 @@ class PlannerPages : public testing::Test {
 TEST_F(PlannerPages, DeletesAJobOnTheSecondPressOfItsOwnButton) {
   Planner planner(host);
   planner.store.jobs = {Job{.id = 1, .date = "2024-06-03", .time = "20:00", .client = "งานเอ"},
-                        Job{.id = 2, .date = "2024-06-03", .time = "19:00", .client = "งานบี",
+                        Job{.id = 2,
+                            .date = "2024-06-03",
+                            .time = "19:00",
+                            .client = "งานบี",
                             .tasks = {{"หนึ่ง"}, {"สอง"}, {"สาม"}}}};
   gui::Harness screen([&](gui::Ui& ui) { calendar_page(ui, planner); }, {640, 1400});
 
   screen.click({"ลบรายการนี้", 1});  // the second to-do of the first card, 19:00
-  EXPECT_THAT(planner.store.jobs[1].tasks, ElementsAre(Field(&zov::planner::Task::text, "หนึ่ง"),
-                                                       Field(&zov::planner::Task::text, "สาม")));
+  EXPECT_THAT(planner.store.jobs[1].tasks,
+              ElementsAre(Field(&zov::planner::Task::text, "หนึ่ง"), Field(&zov::planner::Task::text, "สาม")));
   EXPECT_TRUE(planner.dirty_since);
 
   screen.click({"ลบคิวงานนี้ (กด 2 ครั้ง)", 1});  // A, at 20:00
@@ -60,7 +63,8 @@ TEST_F(PlannerPages, ShowsNoDayOfAForecastKeptFromDaysAgo) {
   EXPECT_TRUE(screen.shows("ยังไม่มีข้อมูลพยากรณ์ — กดปุ่มรีเฟรชด้านบน"));
   EXPECT_FALSE(screen.shows("วันนี้"));
 
-  planner.forecast.push_back({.time = noon_june_3, .temp = 31.6f, .rain_mm = 0.4f, .sky = zov::planner::Sky::rain});
+  planner.forecast.push_back(
+      {.time = noon_june_3, .temp = 31.6f, .rain_mm = 0.4f, .sky = zov::planner::Sky::rain});
   planner.forecast.push_back({.time = noon_june_3 + 86400, .temp = 27});
   screen.settle();
   EXPECT_TRUE(screen.shows("วันนี้"));
