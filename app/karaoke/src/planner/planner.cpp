@@ -8,6 +8,7 @@
 #include "app/host.h"
 #include "zov_base/file.h"
 #include "zov_base/overloaded.h"
+#include "zov_base/text.h"
 #include "zov_base/thread.h"
 #include "zov_base/unicode.h"
 #include "zov_i18n/tr.h"
@@ -216,6 +217,22 @@ std::size_t jobs_today(Planner& planner) {
   load(planner);
   const std::string key = date_key(today(planner));
   return static_cast<std::size_t>(std::ranges::count(planner.store.jobs, key, &Job::date));
+}
+
+std::array<std::size_t, 32> jobs_per_day(const Planner& planner, YearMonth month) {
+  std::array<std::size_t, 32> counts{};
+  // The key of a day of this month is this prefix and the day's two digits.
+  std::string prefix = date_key({month.year, month.month, 1});
+  prefix.resize(prefix.size() - 2);
+  for (const Job& job : planner.store.jobs) {
+    const std::string_view date = job.date;
+    if (date.size() != prefix.size() + 2 || !date.starts_with(prefix)) continue;
+    const char tens = date[prefix.size()], ones = date[prefix.size() + 1];
+    if (!is_ascii_digit(tens) || !is_ascii_digit(ones)) continue;
+    const auto day = static_cast<std::size_t>((tens - '0') * 10 + (ones - '0'));
+    if (day >= 1 && day <= month_length(month.year, month.month)) ++counts[day];
+  }
+  return counts;
 }
 
 std::vector<UpcomingLine> upcoming_lines(const Planner& planner, const Date& today) {

@@ -3,6 +3,7 @@
 // message each.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -93,6 +94,8 @@ void toggle_window(Planner& planner, double now);
 // Positions in the store's jobs of that day's, by their time texts; equal ones keep their order.
 std::vector<std::size_t> jobs_on(const Planner& planner, const Date& date);
 std::size_t jobs_today(Planner& planner);
+// How many jobs each day of the month has, by its day (index 0 unused): one pass over the jobs.
+std::array<std::size_t, 32> jobs_per_day(const Planner& planner, YearMonth month);
 
 struct UpcomingLine {
   std::size_t job;  // position in the store's jobs

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -206,6 +208,12 @@ TEST_F(PlannerTest, CountsTodaysJobsByTheLocalDate) {
   Planner west(host);
   EXPECT_EQ(jobs_today(west), 1);
   EXPECT_EQ(west.selected_date, (Date{2024, 6, 1}));
+  west.store.jobs.push_back({.date = "2024-06-31"});
+  west.store.jobs.push_back({.date = "2024-06-2"});
+  const auto counts = jobs_per_day(west, {2024, 6});
+  EXPECT_EQ(counts[1], 1);
+  EXPECT_EQ(counts[2], 2);
+  EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), std::size_t{0}), 3);
   EXPECT_EQ(west.view_month, (YearMonth{2024, 6}));
 }
 

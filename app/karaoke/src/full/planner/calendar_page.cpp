@@ -53,15 +53,15 @@ void weekday_header(gui::Ui& ui) {
   });
 }
 
-void week_row(gui::Ui& ui, Planner& planner, std::span<const std::uint32_t> days, float width,
-              const Date& today) {
+void week_row(gui::Ui& ui, Planner& planner, std::span<const std::uint32_t> days,
+              const std::array<std::size_t, 32>& counts, float width, const Date& today) {
   const Palette& colors = palette();
   ui.row({.spacing = 0}, [&](gui::Ui& row) {
     for (std::size_t column = 0; column < days.size(); ++column) {
       const gui::Response cell = row.allocate({width, cell_height}, gui::Sense::click);
       if (days[column] == 0) continue;
       const Date date{planner.view_month.year, planner.view_month.month, days[column]};
-      const std::size_t jobs = zov::planner::jobs_on(planner, date).size();
+      const std::size_t jobs = counts[date.day];
       const gui::Rect inner = cell.rect.shrink(2);
       const gui::Painter& painter = row.painter();
       const bool selected = date == planner.selected_date;
@@ -222,13 +222,13 @@ void day_jobs(gui::Ui& ui, Planner& planner, double now) {
 
 void upcoming_jobs(gui::Ui& ui, Planner& planner, const Date& today) {
   gui::label(ui, tr("งานที่กำลังมาถึง"), gui::bold(14), palette().text);
-  const auto lines = zov::planner::upcoming_lines(planner, today);
-  if (zov::planner::coming_jobs(planner.store.jobs, zov::planner::date_key(today)).empty()) {
+  const std::string key = zov::planner::date_key(today);
+  if (std::ranges::none_of(planner.store.jobs, [&](const Job& job) { return job.date >= key; })) {
     gui::label(ui, tr("ยังไม่มีคิวงานล่วงหน้า"), {.color = palette().dim});
     return;
   }
   std::optional<Date> chosen;
-  for (const auto& line : lines) {
+  for (const auto& line : zov::planner::upcoming_lines(planner, today)) {
     const gui::Response clicked =
         gui::label(ui, line.text, {.color = palette().text, .sense = gui::Sense::click})
             .tooltip(tr("คลิกเพื่อไปที่วันของงานนี้"))
@@ -251,10 +251,11 @@ void calendar_page(gui::Ui& ui, Planner& planner) {
   weekday_header(ui);
   const float width = cell_width(ui);
   const auto grid = zov::planner::month_grid(planner.view_month);
+  const auto counts = zov::planner::jobs_per_day(planner, planner.view_month);
   for (std::size_t week = 0; week < 6; ++week) {
     const std::span<const std::uint32_t> days(grid.data() + week * 7, 7);
     if (std::ranges::all_of(days, [](std::uint32_t day) { return day == 0; })) continue;
-    ui.scope(week, [&](gui::Ui& row) { week_row(row, planner, days, width, today); });
+    ui.scope(week, [&](gui::Ui& row) { week_row(row, planner, days, counts, width, today); });
   }
   ui.space(8);
   gui::separator(ui);
