@@ -18,7 +18,7 @@ holds() { grep -qF "$2" "$1" 2>/dev/null || { echo "$1 lacks $2" && return 1; };
 # player may not have heard of yet when the letter comes.
 type_thai() { xdotool type --delay 60 "$1"; }
 # The weather page's error line is the only thing in the danger colour there.
-danger_shown() { (($(pixels_of_colour "$window" '255 93 115') > 40)) || { echo "no error shown" && return 1; }; }
+danger_shown() { centre_of_colour 0 0 $(xdotool getdisplaygeometry) '255 93 115' 40 >/dev/null; }
 logged() { grep -qF "$1" "$HOME/requests.txt" 2>/dev/null || { echo "no request with $1" && return 1; }; }
 
 setxkbmap th
