@@ -4,7 +4,7 @@
 // taken as done; everything else is as a first start leaves it, the phone remote's server on. With
 // --phone, a phone polls that server's state every 800 ms meanwhile, as the page does. With sound, mic or
 // split, that window is left open the while, the microphone window with its input open; with mixer, the
-// mixer is docked under the stage.
+// mixer is docked under the stage; with practice, the drum machine's and the drum pads' windows are open.
 #include <pthread.h>
 
 #include <charconv>
@@ -21,6 +21,7 @@
 #include "library/library.h"
 #include "mix/mixer_window.h"
 #include "remote/remote_server.h"
+#include "rhythm/practice_windows.h"
 #include "sound/audio_io.h"
 #include "sound/sound_windows.h"
 #include "synth/rack.h"
@@ -56,12 +57,17 @@ struct Watch {
   clockid_t ui_clock{};
   std::uint16_t remote_port = 0;  // of the phone remote, with its token; 0 while it is off
   std::string remote_token;
-  std::string window;  // left open: "sound", "mic", "split", "mixer", or none
+  std::string window;  // left open: "sound", "mic", "split", "mixer", "practice", or none
 };
 
 void open_window(player::App& app, std::string_view window) {
   if (window == "sound") player::open_sound_panel(app);
   if (window == "split") app.sound_windows.split = true;
+  if (window == "practice") {
+    app.settings.advanced = true;
+    app.practice.rhythm = true;
+    app.practice.pads = true;
+  }
   if (window == "mixer") {
     app.settings.mixer_docked = true;
     player::open_mixer(app);
@@ -173,7 +179,7 @@ Result<Figures> measure_idle(Arguments given) {
   std::vector<std::string> arguments(given.begin(), given.end());
   const bool phone = std::erase(arguments, "--phone") > 0;
   std::string window;
-  for (const std::string_view name : {"sound", "mic", "split", "mixer"}) {
+  for (const std::string_view name : {"sound", "mic", "split", "mixer", "practice"}) {
     if (std::erase(arguments, std::string(name)) > 0) window = name;
   }
   if (arguments.empty()) return fail("the data folder is missing");
@@ -214,7 +220,7 @@ Result<Figures> measure_idle(Arguments given) {
   };
 }
 
-const Verb verb("idle", "DATA_FOLDER [SECONDS] [sound|mic|split|mixer] [--phone]", measure_idle);
+const Verb verb("idle", "DATA_FOLDER [SECONDS] [sound|mic|split|mixer|practice] [--phone]", measure_idle);
 
 }  // namespace
 }  // namespace zov::bench

@@ -4,8 +4,8 @@
 // player keeps each window within 2 ms.
 #include "sound/sound_windows.h"
 #include "bench.h"
-#include "screen_frame.h"
 #include "config/settings.h"
+#include "screen_frame.h"
 #include "sound/audio_io.h"
 #include "support/test_screen.h"
 #include "synth/rack.h"

@@ -5,7 +5,7 @@ target_include_directories(player_test_app PUBLIC tests)
 target_compile_definitions(player_test_app PRIVATE ZOV_SITE_SCRIPT="${CMAKE_CURRENT_SOURCE_DIR}/tests/support/site.py")
 target_link_libraries(player_test_app PUBLIC player_roles zov_fixtures zov_test_support dep::sqlite dep::zlib)
 
-add_library(player_test_screen STATIC tests/support/test_screen.cpp)
+add_library(player_test_screen STATIC tests/support/test_screen.cpp tests/support/text_overlaps.cpp)
 target_link_libraries(player_test_screen PUBLIC player_test_app player_full)
 
 file(GLOB folders CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/tests tests/* tests/ui/* tests/full/*)

@@ -10,6 +10,7 @@
 #include "zov_platform/primitives.h"
 #include "zov_platform/process.h"
 #include "zov_platform/system_info.h"
+#include "zov_test/environment.h"
 #include "zov_test/results.h"
 
 namespace zov::platform {
@@ -51,11 +52,10 @@ TEST(Process, AMissingProgramIsAnError) {
 }
 
 void set_time_zone(const char* zone) {
+  test::set_environment("TZ", zone);
 #ifdef _WIN32
-  _putenv_s("TZ", zone);
   _tzset();
 #else
-  setenv("TZ", zone, 1);
   tzset();
 #endif
 }

@@ -48,7 +48,9 @@ enum class Command : std::uint8_t {
   reload_instruments,
   auto_level,
   medley,
-  intermission,  // background music while the queue is empty
+  intermission,   // background music while the queue is empty
+  rhythm_window,  // the drum machine and the metronome: opens or closes it
+  drum_pads,      // opens or closes their window
   // The screen
   cycle_lyric_mode,
   chords,

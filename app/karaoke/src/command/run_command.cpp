@@ -10,6 +10,7 @@
 #include "library/library_steps.h"
 #include "media/media_steps.h"
 #include "mix/mixer_window.h"
+#include "rhythm/practice_windows.h"
 #include "search/overlay.h"
 #include "sound/sound_actions.h"
 #include "sound/sound_windows.h"
@@ -115,6 +116,8 @@ void run_command(App& app, Command command) {
     case Command::auto_level: return flip(settings.auto_level);
     case Command::medley: return flip(settings.medley);
     case Command::intermission: return toggle_intermission(app);
+    case Command::rhythm_window: return flip(app.practice.rhythm);
+    case Command::drum_pads: return flip(app.practice.pads);
     case Command::cycle_lyric_mode: return cycle_lyric_mode(app);
     case Command::chords: return toggle_chords(app);
     case Command::score: return flip(settings.score_enabled);

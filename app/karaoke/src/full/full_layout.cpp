@@ -5,10 +5,14 @@
 #include "full/about/about_page.h"
 #include "full/bar/bar_panel.h"
 #include "full/effects/fx_editor.h"
+#include "full/eqwin/master_eq.h"
 #include "full/full_edition.h"
+#include "full/games/game_keys.h"
+#include "full/games/games_window.h"
 #include "full/media/media_windows.h"
 #include "full/micwin/mic_window.h"
 #include "full/mixer/mixer.h"
+#include "full/notes/notes_view.h"
 #include "full/partswin/parts_window.h"
 #include "full/planner/planner_pages.h"
 #include "full/remote/remote_window.h"
@@ -21,6 +25,7 @@
 #include "full/sound/sound_window.h"
 #include "full/splitwin/split_window.h"
 #include "full/stemwin/stems_window.h"
+#include "full/stripeq/eq_windows.h"
 #include "full/tour/tour.h"
 #include "media/mini_browser.h"
 #include "planner/planner.h"
@@ -36,21 +41,13 @@ namespace zov::player {
 // The tour, while it shows, takes every key. A video over the whole window takes Escape, which leaves it.
 bool FullEdition::take_keys(App& app, gui::Context& ctx) {
   if (ui::tour::handle_keys(app, ctx)) return true;
+  games::hold_game_keys(ctx);
   ui::take_video_keys(ctx, app);
   ui::effects::take_escape(ctx, app);
   return false;
 }
 
 bool FullEdition::window_keys(App& app, gui::Context& ctx) {
-  auto& input = ctx.input();
-  if (input.consume(gui::Key::f4)) {
-    app.practice.rhythm = !app.practice.rhythm;
-    return true;
-  }
-  if (input.consume(gui::Key::f10)) {
-    app.practice.pads = !app.practice.pads;
-    return true;
-  }
   return ui::pad_keys(app, ctx);
 }
 
@@ -80,11 +77,16 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::parts_window(ctx, app);
   ui::rhythm_window(ctx, app);
   ui::drum_pads_window(ctx, app);
+  ui::notes_window(ctx, app);
+  ui::games_window(ctx, app);
   ui::mic_window(ctx, app);
   ui::split_window(ctx, app);
   ui::stemwin::stems_window(ctx, app);
   ui::sound_window(ctx, app);
   ui::effects::fx_editor_window(ctx, app);
+  ui::stripeq::show_strip_window(ctx, app);
+  ui::stripeq::show_group_window(ctx, app);
+  ui::eqwin::show_window(ctx, app);
   ui::cuts_window(ctx, app);
   ui::mp3_window(ctx, app);
   ui::video_window(ctx, app);

@@ -8,6 +8,7 @@
 #include "zov_base/folder.h"
 #include "zov_base/panic.h"
 #include "zov_platform/folders.h"
+#include "zov_test/environment.h"
 
 namespace zov::test {
 namespace {
@@ -41,11 +42,11 @@ LocalSite::LocalSite() {
 
   client_.write(".curlrc", fmt::format("cacert = \"{}\"\nconnect-to = \"site.zov.test:443:127.0.0.1:{}\"\n",
                                        certificate, port));
-  setenv("CURL_HOME", client_.path().c_str(), 1);
+  test::set_environment("CURL_HOME", client_.path());
 }
 
 LocalSite::~LocalSite() {
-  unsetenv("CURL_HOME");
+  test::clear_environment("CURL_HOME");
 }
 
 std::vector<std::string> LocalSite::posted() const {

@@ -110,6 +110,7 @@ gui::Response drawn_button(gui::Ui& ui, std::string_view key, Vec2 center, bool 
   return response;
 }
 
+<<<<<<< HEAD
 }  // namespace
 
 gui::Response camera_button(gui::Ui& ui, std::string_view key, Vec2 center, bool active) {
@@ -136,6 +137,31 @@ gui::Response tools_button(gui::Ui& ui, std::string_view key, Vec2 center, bool 
         painter.fill(gui::Rect::centered(center + Vec2{dx, dy}, {5.5f, 5.5f}), 1, ink);
     }
   });
+=======
+gui::Response gamepad_button(gui::Ui& ui, std::string_view key, Vec2 center, bool active) {
+  const gui::Rect rect = button_rect(center);
+  const gui::Response response = ui.interact(rect, ui.id(key), gui::Sense::click);
+  const gui::Color ink = paint_bar_button(ui.painter(), rect, response.hovered(), active, true);
+  const gui::Painter& painter = ui.painter();
+  painter.outline(gui::Rect{center - Vec2{10, 6}, center + Vec2{10, 6}}, 5, {1.5f, ink});
+  painter.hline(center.x - 7, center.x - 3, center.y, {1.5f, ink});
+  painter.vline(center.x - 5, center.y - 2, center.y + 2, {1.5f, ink});
+  painter.disc(center + Vec2{3, 0.7f}, 1.6f, ink);
+  painter.disc(center + Vec2{6.5f, -0.7f}, 1.6f, ink);
+  return response;
+}
+
+gui::Response four_squares_button(gui::Ui& ui, std::string_view key, Vec2 center, bool active) {
+  const gui::Rect rect = button_rect(center);
+  const gui::Response response = ui.interact(rect, ui.id(key), gui::Sense::click);
+  const gui::Color ink = paint_bar_button(ui.painter(), rect, response.hovered(), active, true);
+  for (const float dx : {-4.0f, 4.0f}) {
+    for (const float dy : {-4.0f, 4.0f}) {
+      ui.painter().fill(gui::Rect::centered(center + Vec2{dx, dy}, {5.5f, 5.5f}), 1, ink);
+    }
+  }
+  return response;
+>>>>>>> main
 }
 
 }  // namespace zov::player::ui::bar

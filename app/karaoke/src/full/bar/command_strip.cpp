@@ -55,7 +55,11 @@ std::span<const std::string_view> group_members(std::string_view group) {
   static constexpr std::array<std::string_view, 2> recs{"rec", "vrec"};
   static constexpr std::array<std::string_view, 3> media{"mp3", "vplayer", "video"};
   static constexpr std::array<std::string_view, 3> audio{"level", "inter", "drums"};
+<<<<<<< HEAD
   static constexpr std::array<std::string_view, 1> tools{"planner"};
+=======
+  static constexpr std::array<std::string_view, 1> tools{"game"};
+>>>>>>> main
   if (group == "recs") return recs;
   if (group == "tools") return tools;
   if (group == "media") return media;
@@ -126,6 +130,12 @@ std::vector<BarItem> command_items(const App& app) {
        .tooltip = chords_off ? "คอร์ด: ปิดอยู่ — คลิกเพื่อเปิดคอร์ดกลับมา (เลือกได้ว่าจะแสดงแบบไหนที่คลิกขวาบนจอ › "
                                "คอร์ดและโน้ตเครื่องดนตรี)"
                              : "คอร์ด: เปิดอยู่ — คลิกเพื่อปิดคอร์ดทั้งหมด (กล่องคอร์ดมุมซ้ายล่าง และคอร์ดเหนือเนื้อร้อง)"},
+      {.key = "notes",
+       .face = icon::keyboard_music,
+       .state = app.practice.notes,
+       .tooltip = app.practice.notes ? "โน้ตเครื่องดนตรี: เปิดอยู่ — คลิกเพื่อปิด"
+                                     : "โน้ตเครื่องดนตรี: ปิดอยู่ — คลิกเพื่อเปิด (ดูโน้ตกีตาร์ เบส เปียโน กลอง บนคอ แป้น "
+                                       "ชิ้นกลอง และบรรทัดห้าเส้น)"},
       {.key = "score",
        .face = settings.score_enabled ? bar::glyph::score_on : bar::glyph::score_off,
        .state = settings.score_enabled,
@@ -158,6 +168,10 @@ std::vector<BarItem> command_items(const App& app) {
        .tooltip =
            locked ? "โหมดแสดง: เปิดอยู่ — ปุ่มอันตรายถูกล็อก คลิกเพื่อปิดโหมด"
                   : "โหมดแสดง: ปิดอยู่ — คลิกเพื่อเปิด ล็อกตั้งค่า ล้างคิว ปิดโปรแกรม กันกดพลาดระหว่างโชว์ (Ctrl Shift P)"},
+      {.key = "game",
+       .state = app.practice.games,
+       .tooltip = "เกมเบาสมอง 5 เกม (ไม่มีเสียง): โน้ตวิ่ง งู 2048 จำสี ปัดอิฐ — เล่นตอนรอคนขอเพลงหรือตอนพิธีกรพูดนาน "
+                  "คลิกเพื่อเปิด/ปิด แล้วเลือกเกมที่ต้องการ"},
       {.key = "queue", .face = bar::glyph::queue, .command = 1, .tooltip = "คิวเพลง (↑)"},
       {.key = "mixer",
        .face = icon::sliders,
@@ -204,7 +218,11 @@ std::vector<BarItem> group_items(const App& app, std::span<const BarItem> member
   }
   if (present("tools")) {
     groups.push_back({.key = "tools",
+<<<<<<< HEAD
                       .state = app.planner.open,
+=======
+                      .state = app.practice.games,
+>>>>>>> main
                       .tooltip = "เครื่องมือเสริม — คลิกเพื่อเลือก มินิเกม ปฏิทิน/สภาพอากาศ หรือป้าย LED"});
   }
   if (present("audio")) {
@@ -242,19 +260,25 @@ void act(gui::Ui& ui, App& app, const BarItem& item) {
     app.remote.window_open = !app.remote.window_open;
     return;
   }
+<<<<<<< HEAD
   if (key == "planner") return zov::planner::toggle_window(app.planner, app.now);
   if (key == "drums") {
     app.practice.rhythm = !app.practice.rhythm;
+=======
+  if (key == "game") {
+    app.practice.games = !app.practice.games;
+>>>>>>> main
     return;
   }
-  if (key == "pads") {
-    app.practice.pads = !app.practice.pads;
+  if (key == "notes") {
+    app.practice.notes = !app.practice.notes;
     return;
   }
   constexpr std::pair<std::string_view, Command> commands[] = {
       {"full", Command::full_screen},   {"melody", Command::melody},     {"chords", Command::chords},
       {"score", Command::score},        {"level", Command::auto_level},  {"medley", Command::medley},
-      {"inter", Command::intermission}, {"perform", Command::show_lock},
+      {"inter", Command::intermission}, {"perform", Command::show_lock}, {"drums", Command::rhythm_window},
+      {"pads", Command::drum_pads},
   };
   const auto* found = std::ranges::find(commands, key, &std::pair<std::string_view, Command>::first);
   if (found != std::end(commands)) run_command(app, found->second);
@@ -274,7 +298,11 @@ std::string_view picture_of(std::string_view key) {
 // The face that the key stands for: an instrument picture or a glyph of the icon font. The recordings draw
 // their own.
 gui::Response command_face(gui::Ui& ui, const App& app, Vec2 center, const BarItem& item) {
+<<<<<<< HEAD
   if (item.key == "planner") return bar::calendar_button(ui, item.key, center, item.state);
+=======
+  if (item.key == "game") return bar::gamepad_button(ui, item.key, center, item.state);
+>>>>>>> main
   if (item.pictured)
     return bar::picture_button(ui, item.key, center, picture_of(item.key), item.state,
                                picture_highlight(app, item));
@@ -326,7 +354,11 @@ float command_strip(gui::Ui& ui, App& app, float right, float row_y) {
     if (bar::group_of_button(item.key)) {
       const gui::Response button =
           item.key == "recs"    ? bar::recording_group_button(ui, app, center, item, cursor)
+<<<<<<< HEAD
           : item.key == "tools" ? bar::tools_button(ui, item.key, center, item.state)
+=======
+          : item.key == "tools" ? bar::four_squares_button(ui, item.key, center, item.state)
+>>>>>>> main
                                 : bar::button(ui, item.key, center, item.face, item.state);
       // Its popup stands where the tooltip would.
       if (open != item.key) button.tooltip(tr(item.tooltip));

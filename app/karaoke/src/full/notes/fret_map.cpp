@@ -1,6 +1,9 @@
 #include "full/notes/fret_map.h"
 
+#include "synth/synth_control.h"
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -35,25 +38,38 @@ struct Placed {
   std::uint8_t fret = 0;
 };
 
+// A chord's places, in the group's order: a group is never larger than the neck has strings.
+constexpr std::size_t most_strings = std::max(guitar_tuning.size(), bass_tuning.size());
+struct Placement {
+  std::array<Placed, most_strings> notes{};
+  std::size_t count = 0;
+
+  std::span<const Placed> placed() const { return {notes.data(), count}; }
+};
+
 // One chord at one hand position.
 struct Choice {
   double cost = infinite;
   std::size_t back = 0;
-  std::vector<Placed> placed;  // in the group's order; empty where the position is impossible
+  Placement placement;  // empty where the position is impossible
 };
 
 // Each note, the highest first, takes the free string that suits the hand best. Nothing when one cannot.
-std::optional<std::pair<double, std::vector<Placed>>> at_position(std::span<const FretNote> group,
-                                                                  int position,
-                                                                  std::span<const std::uint8_t> tuning) {
-  std::vector<std::size_t> order(group.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::ranges::stable_sort(order, std::greater{}, [&](std::size_t i) { return group[i].pitch; });
+std::optional<std::pair<double, Placement>> at_position(std::span<const FretNote> group, int position,
+                                                        std::span<const std::uint8_t> tuning) {
+  // The highest first, equals in the group's order: an insertion sort, which a chord's few notes suit.
+  std::array<std::size_t, most_strings> order{};
+  for (std::size_t i = 0; i < group.size(); ++i) {
+    std::size_t at = i;
+    for (; at > 0 && group[order[at - 1]].pitch < group[i].pitch; --at) order[at] = order[at - 1];
+    order[at] = i;
+  }
 
-  std::vector<Placed> placed(group.size());
-  std::vector<bool> used(tuning.size());
+  Placement placement{.count = group.size()};
+  std::array<bool, most_strings> used{};
   double cost = position_cost * position;
-  for (const std::size_t i : order) {
+  for (std::size_t k = 0; k < group.size(); ++k) {
+    const std::size_t i = order[k];
     std::optional<std::size_t> best;
     double best_cost = infinite;
     for (std::size_t string = 0; string < tuning.size(); ++string) {
@@ -74,16 +90,17 @@ std::optional<std::pair<double, std::vector<Placed>>> at_position(std::span<cons
     }
     if (!best) return std::nullopt;
     used[*best] = true;
-    placed[i] = {static_cast<std::uint8_t>(*best), static_cast<std::uint8_t>(group[i].pitch - tuning[*best])};
+    placement.notes[i] = {static_cast<std::uint8_t>(*best),
+                          static_cast<std::uint8_t>(group[i].pitch - tuning[*best])};
     cost += best_cost;
   }
-  return std::pair{cost, std::move(placed)};
+  return std::pair{cost, placement};
 }
 
 // Where no hand position reaches every note: each takes the free string with the lowest fret.
-std::vector<Placed> greedy(std::span<const FretNote> group, std::span<const std::uint8_t> tuning) {
-  std::vector<Placed> placed;
-  std::vector<bool> used(tuning.size());
+Placement greedy(std::span<const FretNote> group, std::span<const std::uint8_t> tuning) {
+  Placement placement;
+  std::array<bool, most_strings> used{};
   for (const auto& note : group) {
     std::optional<std::size_t> best;
     for (std::size_t string = 0; string < tuning.size(); ++string) {
@@ -93,20 +110,46 @@ std::vector<Placed> greedy(std::span<const FretNote> group, std::span<const std:
     }
     if (best) {
       used[*best] = true;
-      placed.push_back(
-          {static_cast<std::uint8_t>(*best), static_cast<std::uint8_t>(note.pitch - tuning[*best])});
+      placement.notes[placement.count++] = {static_cast<std::uint8_t>(*best),
+                                            static_cast<std::uint8_t>(note.pitch - tuning[*best])};
     } else {
-      placed.push_back(
-          {0, static_cast<std::uint8_t>(std::clamp(note.pitch - tuning[0], 0, int{highest_fret}))});
+      placement.notes[placement.count++] = {
+          0, static_cast<std::uint8_t>(std::clamp(note.pitch - tuning[0], 0, int{highest_fret}))};
     }
   }
-  return placed;
+  return placement;
 }
 
 std::size_t cheapest(const std::array<Choice, hand_positions>& choices) {
   std::size_t best = 0;
   for (std::size_t p = 1; p < hand_positions; ++p) {
     if (choices[p].cost < choices[best].cost) best = p;
+  }
+  return best;
+}
+
+// The cheapest way into each hand position from the chord before, moving costing `move_cost` a fret, and the
+// position it comes from, the lowest of equals. A sweep from each side finds them all at once.
+struct Arrival {
+  double cost = 0;
+  std::size_t from = 0;
+};
+
+std::array<Arrival, hand_positions> cheapest_arrivals(const std::array<Choice, hand_positions>& before,
+                                                      double move_cost) {
+  std::array<Arrival, hand_positions> from_below;
+  for (std::size_t p = 0; p < hand_positions; ++p) {
+    from_below[p] = {before[p].cost, p};
+    if (p > 0 && from_below[p - 1].cost + move_cost <= from_below[p].cost)
+      from_below[p] = {from_below[p - 1].cost + move_cost, from_below[p - 1].from};
+  }
+  std::array<Arrival, hand_positions> best = from_below;
+  Arrival from_above{infinite, hand_positions};
+  for (std::size_t p = hand_positions; p-- > 0;) {
+    from_above = before[p].cost <= from_above.cost + move_cost
+                     ? Arrival{before[p].cost, p}
+                     : Arrival{from_above.cost + move_cost, from_above.from};
+    if (from_above.cost < best[p].cost) best[p] = from_above;
   }
   return best;
 }
@@ -162,6 +205,8 @@ std::vector<FretNote> place_on_frets(std::vector<FretNote> notes, std::span<cons
       }
     }
     const double move_cost = group.front().start - rested_until > rest_before_move ? resting_move : 1.0;
+    const auto arrivals =
+        g == 0 ? std::array<Arrival, hand_positions>{} : cheapest_arrivals(choices[g - 1], move_cost);
     bool any = false;
     for (std::size_t p = 0; p < hand_positions; ++p) {
       auto here = at_position(group, static_cast<int>(p), tuning);
@@ -170,24 +215,17 @@ std::vector<FretNote> place_on_frets(std::vector<FretNote> notes, std::span<cons
       if (g == 0) {
         choice.cost = here->first;
       } else {
-        double best = infinite;
-        for (std::size_t q = 0; q < hand_positions; ++q) {
-          const double via = choices[g - 1][q].cost + std::abs(static_cast<double>(p) - q) * move_cost;
-          if (choices[g - 1][q].cost < infinite && via < best) {
-            best = via;
-            choice.back = q;
-          }
-        }
-        if (best == infinite) continue;
-        choice.cost = here->first + best;
+        if (arrivals[p].cost == infinite) continue;
+        choice.back = arrivals[p].from;
+        choice.cost = here->first + arrivals[p].cost;
       }
-      choice.placed = std::move(here->second);
+      choice.placement = here->second;
       any = true;
     }
     if (!any) {
       const std::size_t at = g == 0 ? 0 : cheapest(choices[g - 1]);
       const double cost = g == 0 ? 0 : choices[g - 1][at].cost;
-      choices[g][at] = {.cost = cost < infinite ? cost : 0, .back = at, .placed = greedy(group, tuning)};
+      choices[g][at] = {.cost = cost < infinite ? cost : 0, .back = at, .placement = greedy(group, tuning)};
     }
   }
 
@@ -196,10 +234,11 @@ std::vector<FretNote> place_on_frets(std::vector<FretNote> notes, std::span<cons
   if (!groups.empty()) {
     for (std::size_t g = groups.size(), p = cheapest(choices.back()); g-- > 0;) {
       const Choice& choice = choices[g][p];
-      for (std::size_t i = 0; i < choice.placed.size(); ++i) {
+      const std::span<const Placed> chord = choice.placement.placed();
+      for (std::size_t i = 0; i < chord.size(); ++i) {
         FretNote note = notes[groups[g].first + i];
-        note.string = choice.placed[i].string;
-        note.fret = choice.placed[i].fret;
+        note.string = chord[i].string;
+        note.fret = chord[i].fret;
         placed.push_back(note);
       }
       p = choice.back;

@@ -27,9 +27,6 @@ enum class NoteKind : std::uint8_t {
   drums
 };
 
-inline constexpr std::uint8_t melody_channel = 8;
-inline constexpr std::uint8_t drum_channel = 9;
-
 NoteKind kind_of(const synth::MidiNote& note);
 
 struct ChannelStat {
@@ -88,8 +85,7 @@ struct FretMap {
   std::optional<NoteKind> kind_choice;
   std::optional<std::uint8_t> channel_choice;
 
-  bool open = false;        // the notes window
-  bool note_names = false;  // on the markers
+  bool note_names = false;  // on the markers and keys
 
   // In effect.
   NoteKind kind = NoteKind::guitar;

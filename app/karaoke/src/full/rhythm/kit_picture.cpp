@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <vector>
 
 #include "full/rhythm/practice_ids.h"
@@ -23,10 +24,14 @@ double lanczos(double x) {
   return lobes * std::sin(pi_x) * std::sin(pi_x / lobes) / (pi_x * pi_x);
 }
 
-// For each output place, the first input place it reads and its weights, which add up to 1.
+// For each output place, the first input place it reads and its weights, which add up to 1. Every place has
+// `width` weights, the unused ones 0, so that one flat table holds them all.
 struct Taps {
   std::vector<int> first;
-  std::vector<std::vector<float>> weights;
+  std::vector<float> weights;
+  std::size_t width = 0;
+
+  std::span<const float> of(std::size_t place) const { return {weights.data() + place * width, width}; }
 };
 
 Taps taps_for(int from, int to) {
@@ -34,63 +39,75 @@ Taps taps_for(int from, int to) {
   const double scale = static_cast<double>(from) / to;
   const double stretch = std::max(scale, 1.0);  // a filter widened to the step when shrinking
   const double reach = lobes * stretch;
+  taps.width = static_cast<std::size_t>(std::ceil(2 * reach)) + 1;
+  taps.weights.assign(taps.width * static_cast<std::size_t>(to), 0.0f);
   for (int out = 0; out < to; ++out) {
     const double center = (out + 0.5) * scale - 0.5;
     const int first = std::max(0, static_cast<int>(std::ceil(center - reach)));
-    const int last = std::min(from - 1, static_cast<int>(std::floor(center + reach)));
-    std::vector<float> weights;
+    const int last = std::min(
+        {from - 1, static_cast<int>(std::floor(center + reach)), first + static_cast<int>(taps.width) - 1});
     double sum = 0;
+    for (int in = first; in <= last; ++in) sum += lanczos((in - center) / stretch);
+    float* weights = taps.weights.data() + static_cast<std::size_t>(out) * taps.width;
     for (int in = first; in <= last; ++in) {
       const double weight = lanczos((in - center) / stretch);
-      weights.push_back(static_cast<float>(weight));
-      sum += weight;
-    }
-    if (sum != 0) {
-      for (float& weight : weights) weight = static_cast<float>(weight / sum);
+      weights[in - first] = static_cast<float>(sum != 0 ? weight / sum : weight);
     }
     taps.first.push_back(first);
-    taps.weights.push_back(std::move(weights));
   }
   return taps;
+}
+
+// The input is read up to `width` places past each first one; those past its end carry no weight.
+std::size_t padded(int places, const Taps& taps) {
+  return static_cast<std::size_t>(places) + taps.width;
 }
 
 }  // namespace
 
 media::Picture lanczos_resized(const media::Picture& picture, int width, int height) {
-  constexpr int channels = media::Picture::bytes_per_pixel;
+  constexpr std::size_t channels = media::Picture::bytes_per_pixel;
   width = std::max(width, 1);
   height = std::max(height, 1);
   if (picture.width <= 0 || picture.height <= 0) return {};
   const Taps across = taps_for(picture.width, width);
   const Taps down = taps_for(picture.height, height);
+  const auto in_width = static_cast<std::size_t>(picture.width);
+  const auto out_width = static_cast<std::size_t>(width);
 
   // Rows first, into floats, then columns.
-  std::vector<float> rows(static_cast<std::size_t>(width) * picture.height * channels);
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < width; ++x) {
+  std::vector<float> row(padded(picture.width, across) * channels, 0.0f);
+  std::vector<float> rows(out_width * padded(picture.height, down) * channels, 0.0f);
+  for (std::size_t y = 0; y < static_cast<std::size_t>(picture.height); ++y) {
+    const std::uint8_t* source = picture.rgba.data() + y * in_width * channels;
+    for (std::size_t i = 0; i < in_width * channels; ++i) row[i] = source[i];
+    float* target = rows.data() + y * out_width * channels;
+    for (std::size_t x = 0; x < out_width; ++x) {
+      const float* from = row.data() + static_cast<std::size_t>(across.first[x]) * channels;
+      const std::span<const float> weights = across.of(x);
       float sums[channels] = {};
-      for (std::size_t tap = 0; tap < across.weights[x].size(); ++tap) {
-        const std::size_t at =
-            (static_cast<std::size_t>(y) * picture.width + across.first[x] + tap) * channels;
-        for (int c = 0; c < channels; ++c)
-          sums[c] += across.weights[x][tap] * static_cast<float>(picture.rgba[at + c]);
+      for (std::size_t tap = 0; tap < weights.size(); ++tap) {
+        for (std::size_t c = 0; c < channels; ++c) sums[c] += weights[tap] * from[tap * channels + c];
       }
-      std::copy_n(sums, channels, rows.begin() + (static_cast<std::ptrdiff_t>(y) * width + x) * channels);
+      std::copy_n(sums, channels, target + x * channels);
     }
   }
-  media::Picture out{
-      .width = width, .height = height, .rgba = Bytes(static_cast<std::size_t>(width) * height * channels)};
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      float sums[channels] = {};
-      for (std::size_t tap = 0; tap < down.weights[y].size(); ++tap) {
-        const std::size_t at = ((static_cast<std::size_t>(down.first[y]) + tap) * width + x) * channels;
-        for (int c = 0; c < channels; ++c) sums[c] += down.weights[y][tap] * rows[at + c];
-      }
-      for (int c = 0; c < channels; ++c) {
-        out.rgba[(static_cast<std::size_t>(y) * width + x) * channels + c] =
-            static_cast<std::uint8_t>(std::clamp(std::lround(sums[c]), 0L, 255L));
-      }
+  media::Picture out{.width = width,
+                     .height = height,
+                     .rgba = Bytes(out_width * static_cast<std::size_t>(height) * channels)};
+  std::vector<float> sums(out_width * channels);
+  for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
+    std::ranges::fill(sums, 0.0f);
+    const std::span<const float> weights = down.of(y);
+    for (std::size_t tap = 0; tap < weights.size(); ++tap) {
+      const float weight = weights[tap];
+      const float* from =
+          rows.data() + (static_cast<std::size_t>(down.first[y]) + tap) * out_width * channels;
+      for (std::size_t i = 0; i < sums.size(); ++i) sums[i] += weight * from[i];
+    }
+    std::uint8_t* target = out.rgba.data() + y * out_width * channels;
+    for (std::size_t i = 0; i < sums.size(); ++i) {
+      target[i] = static_cast<std::uint8_t>(std::clamp(sums[i], 0.0f, 255.0f) + 0.5f);
     }
   }
   return out;

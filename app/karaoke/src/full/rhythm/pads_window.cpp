@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "full/rhythm/dj_pads.h"
 #include "full/rhythm/kit_picture.h"
 #include "full/rhythm/practice_ids.h"
 #include "rhythm/pads.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr float narrowest = 480;
 constexpr float widest = 820;
+constexpr float dj_pads_in_title = 800;  // narrower, they take a row of their own
 constexpr float flash_seconds = 0.25f;
 constexpr std::string_view loose_pads[] = {"D", "F", "H", "Y"};  // not in the picture
 
@@ -41,7 +43,7 @@ std::string pad_hint(const DrumPad& pad) {
   return trf("{} · กดปุ่ม {} หรือคลิกตรงนี้", tr(pad.name), pad.key_label);
 }
 
-void title_row(gui::Ui& ui, App& app) {
+void title_row(gui::Ui& ui, App& app, float width) {
   ui.row([&](gui::Ui& row) {
     gui::label(row, tr("แพดกลองชุด"), 16, palette().text);
     row.row_from_right([&](gui::Ui& right) {
@@ -52,6 +54,10 @@ void title_row(gui::Ui& ui, App& app) {
           tr("เปิด = ตัวอักษรเล่นแพดตลอด\nปิด = ตัวอักษรเล่นแพดเฉพาะตอนเมาส์อยู่บนหน้าต่างนี้ "
              "นอกนั้นพิมพ์ค้นหาเพลงได้");
       if (chip(right, caption, always, {.min_size = {0, 28}, .tooltip = hint}).clicked()) always = !always;
+      if (width >= dj_pads_in_title) {
+        right.space(8);
+        dj_pads_from_right(right, app);
+      }
     });
   });
 }
@@ -154,7 +160,8 @@ void pad_tiles(gui::Ui& ui, App& app, float width) {
 
 void pads_content(gui::Ui& ui, App& app, float width) {
   ui.set_width(width);
-  title_row(ui, app);
+  title_row(ui, app, width);
+  if (width < dj_pads_in_title) dj_pad_row(ui, app);
   ui.space(6);
   kit_picture(ui, app, width);
   ui.space(4);
@@ -182,10 +189,14 @@ void drum_pads_window(gui::Context& ctx, App& app) {
   const float width = content_width(screen);
   gui::Frame frame = panel_frame(14);
   frame.fill = palette().glass.with_alpha(214);
+  const float tallest = std::max(screen.height() - 16, 96.0f);
   const auto shown = gui::window(ctx, "drum-pads-window",
                                  {.frame = frame,
                                   .default_pos = gui::Vec2{screen.left() + 12, screen.top() + 8},
-                                  .default_size = {width + 28, 0}},
+                                  // A screen lower than the window scrolls it.
+                                  .default_size = {width + 28, tallest},
+                                  .max_size = {gui::infinity, tallest},
+                                  .scroll = true},
                                  [&](gui::Ui& ui) { pads_content(ui, app, width); });
   kept::pads_rect.set(ctx, shown.rect);
 }

@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "config/settings.h"
+#include "rhythm/practice_windows.h"
 #include "ui/kit.h"
 #include "ui/menus/menu_item.h"
 #include "ui/menus/submenus.h"
@@ -69,6 +70,10 @@ void chords_menu(gui::Ui& menu, App& app) {
   style_items(menu, settings);
   gui::separator(menu);
   size_items(menu, settings.chord_box_pct);
+  gui::separator(menu);
+  if (menu_item(menu, icon::instruments, "ดูโน้ตเครื่องดนตรี…", {.checked = app.practice.notes})) {
+    app.practice.notes = !app.practice.notes;
+  }
 }
 
 }  // namespace zov::player::ui

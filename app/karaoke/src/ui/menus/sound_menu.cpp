@@ -51,10 +51,13 @@ void advanced_entries(gui::Ui& menu, App& app) {
   gui::separator(menu);
   if (menu_item(menu, icon::drum, "จังหวะกลองและเมโทรนอม",
                 {.shortcut = "F4", .checked = app.practice.rhythm})) {
-    app.practice.rhythm = !app.practice.rhythm;
+    run_command(app, Command::rhythm_window);
   }
   if (menu_item(menu, icon::drum, "แพดกลองชุด", {.shortcut = "F10", .checked = app.practice.pads})) {
-    app.practice.pads = !app.practice.pads;
+    run_command(app, Command::drum_pads);
+  }
+  if (menu_item(menu, icon::sliders, "อีควอไลเซอร์รวม", {.checked = app.mixer_window.master_eq_window})) {
+    app.mixer_window.master_eq_window = !app.mixer_window.master_eq_window;
   }
   if (menu_item(menu, icon::sliders, "แยกเสียงมิดี้ (ส่งออกหลายช่อง)", {.checked = app.sound_windows.split})) {
     app.sound_windows.split = !app.sound_windows.split;

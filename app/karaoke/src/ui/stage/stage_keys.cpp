@@ -49,6 +49,12 @@ constexpr Shortcut before_search[] = {
     {ctrl, Key::right, Command::seek_forward},
 };
 
+// In advanced mode, after the drum machine's digits and before the search box.
+constexpr Shortcut practice_keys[] = {
+    {{}, Key::f4, Command::rhythm_window, true},
+    {{}, Key::f10, Command::drum_pads, true},
+};
+
 constexpr Shortcut after_search[] = {
     {{}, Key::f5, Command::play},
     {{}, Key::f6, Command::pause},
@@ -102,7 +108,9 @@ void handle_keys(App& app, gui::Context& ctx) {
   const auto run = [&](const Shortcut& shortcut) { return run_if_pressed(shortcut, app, ctx.input()); };
   if (mixer_keys(app, ctx.input())) return;
   if (std::ranges::any_of(before_search, run)) return;
-  if (app.settings.advanced && (rhythm_keys(app, ctx) || app.edition.window_keys(app, ctx))) return;
+  if (app.settings.advanced &&
+      (rhythm_keys(app, ctx) || std::ranges::any_of(practice_keys, run) || app.edition.window_keys(app, ctx)))
+    return;
   if (search_keys(app, ctx)) return;
   for (const Shortcut& shortcut : after_search) {
     if (!shortcut.advanced || app.settings.advanced) run(shortcut);

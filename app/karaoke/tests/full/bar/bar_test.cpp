@@ -26,20 +26,21 @@ std::vector<std::string_view> keys(const std::vector<BarItem>& items) {
 
 TEST(BarStrip, StandsInSectionsFromTheRightAndKeepsTheGroupsMembersAside) {
   std::vector<BarItem> items;
-  for (const auto* key : {"full", "mini", "level", "settings", "commands", "mixer", "melody", "chords",
-                          "score", "drums", "medley", "queue", "perform", "pads", "unknown"}) {
+  for (const auto* key :
+       {"full", "mini", "level", "settings", "commands", "mixer", "melody", "chords", "score", "drums",
+        "medley", "queue", "perform", "pads", "notes", "game", "unknown"}) {
     items.push_back({.key = key});
   }
   const auto advanced = ui::bar::arrange(items, true);
   EXPECT_THAT(keys(advanced.buttons),
               ElementsAre("unknown", "full", "mini", "settings", "commands", "perform", "mixer", "pads",
-                          "score", "chords", "melody", "medley", "queue"));
-  EXPECT_THAT(keys(advanced.members), ElementsAre("level", "drums"));
+                          "score", "notes", "chords", "melody", "medley", "queue"));
+  EXPECT_THAT(keys(advanced.members), ElementsAre("level", "drums", "game"));
 
   const auto normal = ui::bar::arrange(items, false);
   EXPECT_THAT(keys(normal.buttons), ElementsAre("unknown", "full", "mini", "settings", "perform", "score",
-                                                "chords", "melody", "medley", "queue"));
-  EXPECT_THAT(keys(normal.members), ElementsAre("level"));
+                                                "notes", "chords", "melody", "medley", "queue"));
+  EXPECT_THAT(keys(normal.members), ElementsAre("level", "game"));
 }
 
 TEST(BarWidgets, CountBadgeStopsAtNinetyNine) {

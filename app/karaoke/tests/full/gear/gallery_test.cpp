@@ -11,6 +11,7 @@
 #include "full/gear/instrument_tile.h"
 #include "full/gear/pedalboard.h"
 #include "i18n/language.h"
+#include "support/text_overlaps.h"
 #include "ui/skin/palette.h"
 #include "ui/style/style.h"
 #include "zov_gui/harness.h"
@@ -31,27 +32,6 @@ struct Page {
   gui::Vec2 size;
   std::function<void(gui::Ui&)> draw;
 };
-
-// Texts whose letters cross, but for a text over its own shadow. A line's box has room above and below its
-// letters, which neighbours may share.
-std::vector<std::string> overlaps(gui::Harness& screen) {
-  std::vector<std::pair<std::string, gui::Rect>> boxes;
-  std::map<std::string, int> seen;
-  for (const std::string& text : screen.texts()) {
-    if (const auto rect = screen.find({text, seen[text]++})) boxes.emplace_back(text, *rect);
-  }
-  std::vector<std::string> found;
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-      if (boxes[i].first == boxes[j].first) continue;
-      const auto letters = [](gui::Rect box) { return box.shrink({1, 0.35f * box.height()}); };
-      if (letters(boxes[i].second).intersects(letters(boxes[j].second))) {
-        found.push_back(boxes[i].first + " / " + boxes[j].first);
-      }
-    }
-  }
-  return found;
-}
 
 std::vector<Page> pages() {
   std::vector<Page> list;
@@ -155,7 +135,7 @@ TEST(GearGallery, NoTextLiesOverAnotherInAnyLanguagePaletteOrScale) {
           set_palette(screen.ctx(), skin_palette(light ? config::Skin::light : config::Skin::classic));
           screen.next_input().window.pixels_per_point = scale;
           screen.settle();
-          EXPECT_EQ(overlaps(screen), std::vector<std::string>{})
+          EXPECT_EQ(overlapping_texts(screen), std::vector<std::string>{})
               << page.name << " " << int(language) << " " << light << " " << scale;
           if (folder) {
             screen.save_png(fmt::format("{}/{}-{}-{}-{}.png", folder, page.name, int(language),

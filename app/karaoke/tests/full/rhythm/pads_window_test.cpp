@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "config/settings.h"
+#include "djfx/djfx.h"
+#include "djfx/fx_pads.h"
+#include "full/rhythm/dj_pads.h"
 #include "full/rhythm/practice_ids.h"
 #include "rhythm/practice_windows.h"
 #include "search/search_box.h"
 #include "support/test_screen.h"
+#include "zov_fixtures/instruments.h"
 
 namespace zov::player {
 namespace {
@@ -50,6 +54,80 @@ TEST_F(PadsWindow, APressOnTheKitOrATilePlaysAtOnce) {
   EXPECT_TRUE(player->practice.pads_keys_always);
   screen.press(gui::Key::f10);
   EXPECT_FALSE(player->practice.pads);
+}
+
+TEST(DjPadCaption, AFileNameLongerThanSevenCharactersIsCut) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"airhorn", "airhorn"},
+      {"airhorn2", "airhorn…"},
+      {"my_siren_mix", "my_sire…"},
+      {"แตรลมดีเจ", "แตรลมดี…"},
+      {"", ""},
+  };
+  for (const auto& [name, caption] : cases) EXPECT_EQ(ui::dj_pad_caption(name), caption) << name;
+}
+
+struct DjPads : testing::Test {
+  DjPads() {
+    player->settings.tour_done = true;
+    player->settings.advanced = true;
+    player.screen().press(gui::Key::f10);
+  }
+  // Lets the engine play a tenth of a second, and tells whether anything sounded.
+  bool sounds() {
+    player.sound_card.peak = 0;
+    player.advance(0.1);
+    return player.sound_card.peak > 0;
+  }
+  TestScreen player{{}, {1920, 1080}};
+};
+
+TEST_F(DjPads, AClickPlaysThePadsSoundAndASecondClickStopsIt) {
+  auto& screen = player.screen();
+  const auto ends = ui::kept::dj_fx_end.with(std::size_t{5});
+  ASSERT_FALSE(sounds());
+  screen.click("บูม");
+  EXPECT_GT(ends.get(screen.ctx()), screen.ctx().time());
+  EXPECT_TRUE(sounds());
+  screen.click("บูม");
+  EXPECT_EQ(ends.get(screen.ctx()), 0.0) << "idle at once";
+  player.advance(0.05);
+  EXPECT_FALSE(sounds());
+}
+
+TEST_F(DjPads, SitInTheTitleRowOnAWideScreenAndInTheirOwnRowOnANarrowOne) {
+  const gui::Rect title = player.screen().rect_of("แพดกลองชุด");
+  EXPECT_NEAR(player.screen().rect_of("แตรลม").center().y, title.center().y, 8);
+
+  TestScreen narrow{{}, {1280, 780}};
+  narrow->settings.tour_done = true;
+  narrow->settings.advanced = true;
+  narrow.screen().press(gui::Key::f10);
+  const gui::Rect narrow_title = narrow.screen().rect_of("แพดกลองชุด");
+  const gui::Rect horn = narrow.screen().rect_of("แตรลม");
+  EXPECT_GT(horn.top(), narrow_title.bottom());
+  EXPECT_LT(horn.left(), narrow.screen().rect_of("ไซเรน").left()) << "read from left to right";
+}
+
+TEST_F(DjPads, APadWithTheUsersSoundShowsItsNameAndOffersItsOwnBack) {
+  auto& screen = player.screen();
+  screen.right_click("ไซเรน");
+  EXPECT_TRUE(screen.shows("ใส่เสียงของฉัน (WAV / MP3 / OGG / FLAC)…"));
+  EXPECT_FALSE(screen.shows("กลับไปใช้เสียงของโปรแกรม"));
+  screen.press(gui::Key::escape);
+
+  const std::string path = player.folder.write(
+      "crowd_cheer.wav",
+      fixtures::wav_file(fixtures::sine_pcm(440, 48000, 4800), {.rate = 48000, .channels = 1}));
+  set_fx_pad_sound(player, 1, path);
+  screen.settle();
+  screen.hover("crowd_c…");
+  screen.advance(1);
+  EXPECT_TRUE(screen.shows("เสียงของคุณ: crowd_cheer"));
+  screen.right_click("crowd_c…");
+  screen.click("กลับไปใช้เสียงของโปรแกรม");
+  EXPECT_FALSE(djfx::slot_label(1));
+  EXPECT_TRUE(screen.shows("ไซเรน"));
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The drum machine and the drum pads as a host meets them: F4 opens its window, F12 with a digit starts a
+# rhythm whose kicks fall on its beat, F12 with 0 stops it, Alt M clicks the bar's first beat higher, and over
+# the drum pads (F10) a letter plays its drum at once, under a Thai and a Lao keyboard layout too, since the
+# pads go by the key's place.
+#   practice.sh PLAYER
+set -euo pipefail
+player=$1
+source "$(dirname "$0")/show_tools.sh"
+data=$XDG_DATA_HOME/zov-karaoke/data
+
+mkdir -p "$data"
+echo '{"tour_done": true, "advanced": true}' >"$data/config.json"
+"$player" &
+own $!
+await window_of 'ZOVELTA KARAOKE'
+window=$(window_of 'ZOVELTA KARAOKE')
+read -r left top _ _ <<<"$(geometry_of "$window")"
+
+# SECONDS of what the player sends to the first output, into FILE.
+record() {
+  local port
+  port=$(timeout 10 jack_lsp -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }')
+  [ -n "$port" ] || fail "nothing plays into system:playback_1"
+  timeout 20 jack_rec -f "$2" -d "$1" "$port" >/dev/null || fail "$port could not be recorded"
+}
+
+# The median time between the kicks of a recording: what lies below 120 Hz, where the kick is loudest, rising
+# out of quiet.
+kick_spacing() {
+  ffmpeg -loglevel error -i "$1" -af lowpass=f=120,lowpass=f=120 -ac 1 -ar 8000 -f s16le - | python3 -c '
+import array, sys
+samples = array.array("h", sys.stdin.buffer.read())
+step = 80  # 10 ms
+levels = [max(abs(s) for s in samples[i:i + step]) for i in range(0, len(samples) - step, step)]
+top = max(levels) or 1
+onsets, quiet = [], True
+for i, level in enumerate(levels):
+    if quiet and level > 0.5 * top:
+        onsets.append(i * 0.01)
+        quiet = False
+    elif level < 0.25 * top:
+        quiet = True
+gaps = sorted(b - a for a, b in zip(onsets, onsets[1:]))
+print(f"{gaps[len(gaps) // 2]:.3f}" if gaps else "none")'
+}
+
+# F12 with 1, the ramwong at 108 beats a minute: a kick every 0.556 s.
+on_window "$window" key F4
+on_window "$window" keydown F12 key 1 keyup F12
+await is_heard # once the bank is in
+record 4 "$HOME/ramwong.wav"
+spacing=$(kick_spacing "$HOME/ramwong.wav")
+awk -v s="$spacing" 'BEGIN { exit !(s > 0.53 && s < 0.58) }' || fail "the ramwong's kicks are $spacing s apart"
+
+# Shift, F12 and 3: the waltz, a kick on the first of each bar of three, 1.875 s apart.
+on_window "$window" keydown F12 key shift+3 keyup F12
+sleep 2
+record 7 "$HOME/waltz.wav"
+spacing=$(kick_spacing "$HOME/waltz.wav")
+awk -v s="$spacing" 'BEGIN { exit !(s > 1.8 && s < 1.95) }' || fail "the waltz's kicks are $spacing s apart"
+
+# F12 held with 0 stops it all.
+on_window "$window" keydown F12 key 0 keyup F12
+sleep 0.5
+! is_heard >/dev/null || fail "the rhythm plays on after F12 0"
+
+# Alt M starts the metronome: of four beats the first clicks at 1600 Hz, the rest at 1100 Hz.
+on_window "$window" key alt+m
+await is_heard
+record 4 "$HOME/metronome.wav"
+clicks=$(ffmpeg -loglevel error -i "$HOME/metronome.wav" -ac 1 -ar 16000 -f s16le - | python3 -c '
+import array, math, sys
+samples = array.array("h", sys.stdin.buffer.read())
+def power(start, hz, length=320):  # 20 ms
+    w = 2 * math.cos(2 * math.pi * hz / 16000)
+    a = b = 0.0
+    for s in samples[start:start + length]:
+        a, b = s + w * a - b, a
+    return a * a + b * b - w * a * b
+step = 160
+levels = [max(abs(s) for s in samples[i:i + step]) for i in range(0, len(samples) - step, step)]
+top = max(levels) or 1
+heard, quiet = [], True
+for i, level in enumerate(levels):
+    if quiet and level > 0.3 * top:
+        heard.append("A" if power(i * step, 1600) > power(i * step, 1100) else "b")
+        quiet = False
+    elif level < 0.1 * top:
+        quiet = True
+print("".join(heard))')
+[[ $clicks =~ Abbb ]] || fail "the metronome clicked $clicks (A at 1600 Hz, b at 1100 Hz)"
+on_window "$window" key alt+m
+sleep 0.5
+
+# Over the pads, Z plays the kick at once; under Thai and Lao layouts too. The key is sent by its place, 52, as
+# a keyboard would: a name would be typed by whatever key the layout gives it.
+on_window "$window" key F10
+xdotool mousemove --sync $((left + 300)) $((top + 250))
+for layout in us th la; do
+  setxkbmap "$layout" || fail "no $layout keyboard layout"
+  (sleep 0.4 && on_window "$window" key 52) &
+  record 1.5 "$HOME/pad-$layout.wav"
+  wait $!
+  has_sound "$HOME/pad-$layout.wav" >/dev/null || fail "Z over the drum pads played nothing under the $layout layout"
+done
+setxkbmap us
+
+close_window 'ZOVELTA KARAOKE'
+ended "${owned[0]}" "the player"
+[ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"
