@@ -110,7 +110,6 @@ gui::Response drawn_button(gui::Ui& ui, std::string_view key, Vec2 center, bool 
   return response;
 }
 
-<<<<<<< HEAD
 }  // namespace
 
 gui::Response camera_button(gui::Ui& ui, std::string_view key, Vec2 center, bool active) {
@@ -130,14 +129,6 @@ gui::Response calendar_button(gui::Ui& ui, std::string_view key, Vec2 center, bo
   });
 }
 
-gui::Response tools_button(gui::Ui& ui, std::string_view key, Vec2 center, bool active) {
-  return drawn_button(ui, key, center, active, [&](const gui::Painter& painter, gui::Color ink) {
-    for (const float dx : {-4.0f, 4.0f}) {
-      for (const float dy : {-4.0f, 4.0f})
-        painter.fill(gui::Rect::centered(center + Vec2{dx, dy}, {5.5f, 5.5f}), 1, ink);
-    }
-  });
-=======
 gui::Response gamepad_button(gui::Ui& ui, std::string_view key, Vec2 center, bool active) {
   const gui::Rect rect = button_rect(center);
   const gui::Response response = ui.interact(rect, ui.id(key), gui::Sense::click);
@@ -161,7 +152,6 @@ gui::Response four_squares_button(gui::Ui& ui, std::string_view key, Vec2 center
     }
   }
   return response;
->>>>>>> main
 }
 
 }  // namespace zov::player::ui::bar

@@ -55,11 +55,7 @@ std::span<const std::string_view> group_members(std::string_view group) {
   static constexpr std::array<std::string_view, 2> recs{"rec", "vrec"};
   static constexpr std::array<std::string_view, 3> media{"mp3", "vplayer", "video"};
   static constexpr std::array<std::string_view, 3> audio{"level", "inter", "drums"};
-<<<<<<< HEAD
-  static constexpr std::array<std::string_view, 1> tools{"planner"};
-=======
-  static constexpr std::array<std::string_view, 1> tools{"game"};
->>>>>>> main
+  static constexpr std::array<std::string_view, 2> tools{"game", "planner"};
   if (group == "recs") return recs;
   if (group == "tools") return tools;
   if (group == "media") return media;
@@ -218,11 +214,7 @@ std::vector<BarItem> group_items(const App& app, std::span<const BarItem> member
   }
   if (present("tools")) {
     groups.push_back({.key = "tools",
-<<<<<<< HEAD
-                      .state = app.planner.open,
-=======
-                      .state = app.practice.games,
->>>>>>> main
+                      .state = app.practice.games || app.planner.open,
                       .tooltip = "เครื่องมือเสริม — คลิกเพื่อเลือก มินิเกม ปฏิทิน/สภาพอากาศ หรือป้าย LED"});
   }
   if (present("audio")) {
@@ -260,14 +252,9 @@ void act(gui::Ui& ui, App& app, const BarItem& item) {
     app.remote.window_open = !app.remote.window_open;
     return;
   }
-<<<<<<< HEAD
   if (key == "planner") return zov::planner::toggle_window(app.planner, app.now);
-  if (key == "drums") {
-    app.practice.rhythm = !app.practice.rhythm;
-=======
   if (key == "game") {
     app.practice.games = !app.practice.games;
->>>>>>> main
     return;
   }
   if (key == "notes") {
@@ -298,11 +285,8 @@ std::string_view picture_of(std::string_view key) {
 // The face that the key stands for: an instrument picture or a glyph of the icon font. The recordings draw
 // their own.
 gui::Response command_face(gui::Ui& ui, const App& app, Vec2 center, const BarItem& item) {
-<<<<<<< HEAD
   if (item.key == "planner") return bar::calendar_button(ui, item.key, center, item.state);
-=======
   if (item.key == "game") return bar::gamepad_button(ui, item.key, center, item.state);
->>>>>>> main
   if (item.pictured)
     return bar::picture_button(ui, item.key, center, picture_of(item.key), item.state,
                                picture_highlight(app, item));
@@ -354,11 +338,7 @@ float command_strip(gui::Ui& ui, App& app, float right, float row_y) {
     if (bar::group_of_button(item.key)) {
       const gui::Response button =
           item.key == "recs"    ? bar::recording_group_button(ui, app, center, item, cursor)
-<<<<<<< HEAD
-          : item.key == "tools" ? bar::tools_button(ui, item.key, center, item.state)
-=======
           : item.key == "tools" ? bar::four_squares_button(ui, item.key, center, item.state)
->>>>>>> main
                                 : bar::button(ui, item.key, center, item.face, item.state);
       // Its popup stands where the tooltip would.
       if (open != item.key) button.tooltip(tr(item.tooltip));
