@@ -1,5 +1,5 @@
 # One test program for each folder: tests/flow is player_flow_tests, tests/full/bar is player_full_bar_tests.
-add_library(player_test_app STATIC tests/support/test_app.cpp tests/support/local_site.cpp
+add_library(player_test_app STATIC tests/support/test_app.cpp tests/support/local_site.cpp tests/support/local_service.cpp
   tests/support/release_signer.cpp tests/support/patch_writer.cpp)
 target_include_directories(player_test_app PUBLIC tests)
 target_compile_definitions(player_test_app PRIVATE ZOV_SITE_SCRIPT="${CMAKE_CURRENT_SOURCE_DIR}/tests/support/site.py")

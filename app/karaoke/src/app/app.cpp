@@ -15,6 +15,7 @@
 #include "midi/midi_io.h"
 #include "mix/mix_memory.h"
 #include "mix/mixer_window.h"
+#include "planner/planner.h"
 #include "record/recording.h"
 #include "remote/remote_server.h"
 #include "rhythm/practice_windows.h"
@@ -77,7 +78,8 @@ App::App(const Host& host, Edition& edition)
       remote(own<RemoteServer>()),
       updates(own<update::Updates>()),
       media(own<Media>()),
-      lights(own<lights::LightsState>()) {}
+      lights(own<lights::LightsState>()),
+      planner(own<planner::Planner>()) {}
 
 App::~App() {
   while (!records_.empty()) records_.pop_back();

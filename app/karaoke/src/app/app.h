@@ -16,6 +16,9 @@ struct Updates;
 namespace zov::lights {
 struct LightsState;
 }
+namespace zov::planner {
+struct Planner;
+}
 
 namespace zov::player {
 
@@ -96,6 +99,7 @@ class App {
   update::Updates& updates;           // update/updates.h
   Media& media;                       // media/media.h
   lights::LightsState& lights;        // lights/lights_state.h
+  planner::Planner& planner;          // planner/planner.h
 };
 
 }  // namespace zov::player

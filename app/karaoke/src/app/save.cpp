@@ -5,6 +5,7 @@
 #include "library/library_steps.h"
 #include "lights/lights_state.h"
 #include "mix/mix_memory.h"
+#include "planner/planner.h"
 #include "sound/audio_io.h"
 #include "synth/mixer.h"
 #include "synth/stored_rack.h"
@@ -51,6 +52,8 @@ void save(App& app) {
   }
   flush_library(app);
   lights::save_now(app.lights, app.now);
+  // Bookings edited in the last moments before closing, or in a window that no longer draws.
+  if (app.planner.dirty_since) planner::save(app.planner, app.now);
 }
 
 }  // namespace zov::player

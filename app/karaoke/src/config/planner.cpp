@@ -19,10 +19,6 @@ std::vector<std::size_t> in_calendar_order(std::span<const Job> jobs, Wanted wan
 
 }  // namespace
 
-std::string date_text(int year, int month, int day) {
-  return fmt::format("{:04}-{:02}-{:02}", year, month, day);
-}
-
 std::vector<std::size_t> jobs_on_day(std::span<const Job> jobs, std::string_view date) {
   return in_calendar_order(jobs, [&](const Job& job) { return job.date == date; });
 }

@@ -45,7 +45,6 @@ struct Store {
   bool operator==(const Store&) const = default;
 };
 
-std::string date_text(int year, int month, int day);
 // Both give positions in `jobs`, ordered by the texts of date and time; equal ones keep their order.
 std::vector<std::size_t> jobs_on_day(std::span<const Job> jobs, std::string_view date);
 std::vector<std::size_t> coming_jobs(std::span<const Job> jobs, std::string_view today);

@@ -17,6 +17,7 @@
 #include "full/mixer/mixer.h"
 #include "full/notes/notes_view.h"
 #include "full/partswin/parts_window.h"
+#include "full/planner/planner_pages.h"
 #include "full/remote/remote_window.h"
 #include "full/rhythm/pads_window.h"
 #include "full/rhythm/rhythm_window.h"
@@ -34,6 +35,7 @@
 #include "full/stripeq/eq_windows.h"
 #include "full/tour/tour.h"
 #include "media/mini_browser.h"
+#include "planner/planner.h"
 #include "rhythm/practice_windows.h"
 #include "ui/background/backdrop.h"
 #include "ui/overlay/overlay.h"
@@ -109,6 +111,7 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::mp3_window(ctx, app);
   ui::video_window(ctx, app);
   ui::browser_window(ctx, app);
+  ui::planner::planner_window(ctx, app.planner, app.now);
   ui::overlay_window(ctx, app,
                      {.about = [&](gui::Ui& page) { ui::about_page(page, app); },
                       .settings = [&](gui::Ui& page, std::uint8_t& section,

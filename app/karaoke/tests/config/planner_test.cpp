@@ -18,7 +18,7 @@ TEST(Planner, ListsJobsByTheTextsOfDateAndTime) {
                       {.date = "2025-03-07", .time = "ค่ำ"},
                       {.date = "2025-03-07"},
                       {.date = "2024-12-31"}};
-  const auto today = date_text(2025, 3, 7);
+  const std::string today = "2025-03-07";
 
   EXPECT_THAT(jobs_on_day(jobs, today), ElementsAre(5, 2, 3, 1, 4));
   EXPECT_THAT(coming_jobs(jobs, today), ElementsAre(5, 2, 3, 1, 4, 0));

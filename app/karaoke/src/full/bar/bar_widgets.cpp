@@ -115,12 +115,34 @@ void count_badge(const gui::Painter& painter, Vec2 center, int count) {
   painter.text(center, gui::Anchor::center, text, palette().ink);
 }
 
-gui::Response camera_button(gui::Ui& ui, std::string_view key, Vec2 center, bool active) {
+namespace {
+
+// A standard button whose face `paint` draws in code, in the colour that the button gives.
+template <class Paint>
+gui::Response drawn_button(gui::Ui& ui, std::string_view key, Vec2 center, bool active, Paint paint) {
   const gui::Rect rect = button_rect(center);
   const gui::Response response = ui.interact(rect, ui.id(key), gui::Sense::click);
-  const gui::Color ink = paint_bar_button(ui.painter(), rect, response.hovered(), active, true);
-  paint_camera(ui.painter(), center, active, ink);
+  paint(ui.painter(), paint_bar_button(ui.painter(), rect, response.hovered(), active, true));
   return response;
+}
+
+}  // namespace
+
+gui::Response camera_button(gui::Ui& ui, std::string_view key, Vec2 center, bool active) {
+  return drawn_button(ui, key, center, active, [&](const gui::Painter& painter, gui::Color ink) {
+    paint_camera(painter, center, active, ink);
+  });
+}
+
+gui::Response calendar_button(gui::Ui& ui, std::string_view key, Vec2 center, bool active) {
+  return drawn_button(ui, key, center, active, [&](const gui::Painter& painter, gui::Color ink) {
+    const float x = center.x, y = center.y;
+    painter.outline(gui::Rect{{x - 9, y - 6.5f}, {x + 9, y + 9.5f}}, 3, {2, ink});
+    painter.hline(x - 9, x + 9, y - 1.5f, {2, ink});
+    for (const float tick : {x - 4.5f, x + 4.5f}) painter.vline(tick, y - 9.5f, y - 4.5f, {2, ink});
+    for (const Vec2 dot : {Vec2{x - 5, y + 3}, Vec2{x, y + 3}, Vec2{x + 5, y + 3}, Vec2{x - 5, y + 7.5f}})
+      painter.disc(dot, 1.4f, ink);
+  });
 }
 
 gui::Response gamepad_button(gui::Ui& ui, std::string_view key, Vec2 center, bool active) {

@@ -57,6 +57,8 @@ gui::Response led_button(gui::Ui& ui, std::string_view key, gui::Vec2 center, bo
 
 // The screen recording's button, whose face is drawn in code.
 gui::Response camera_button(gui::Ui& ui, std::string_view key, gui::Vec2 center, bool active);
+// The planner's: a calendar page.
+gui::Response calendar_button(gui::Ui& ui, std::string_view key, gui::Vec2 center, bool active);
 // The games' button and the tools group's, drawn in code too.
 gui::Response gamepad_button(gui::Ui& ui, std::string_view key, gui::Vec2 center, bool active);
 gui::Response four_squares_button(gui::Ui& ui, std::string_view key, gui::Vec2 center, bool active);

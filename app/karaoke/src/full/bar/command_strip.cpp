@@ -15,6 +15,7 @@
 #include "full/bar/record_buttons.h"
 #include "media/media.h"
 #include "mix/mixer_window.h"
+#include "planner/planner.h"
 #include "remote/remote_server.h"
 #include "rhythm/practice_windows.h"
 #include "rhythm/rhythm.h"
@@ -191,6 +192,10 @@ std::vector<BarItem> command_items(const App& app) {
        .face = icon::monitor,
        .state = app.media.browser.open,
        .tooltip = "มินิบราวเซอร์ YouTube"},
+      {.key = "planner",
+       .state = app.planner.open,
+       .tooltip = "ปฏิทิน โน้ตงาน และสภาพอากาศ — จดคิวงาน (วันที่ ใครว่าจ้าง ต้องทำอะไร) และดูพยากรณ์อากาศล่วงหน้าก่อนวันงาน "
+                  "ตัวเลขที่มุมคือจำนวนงานของวันนี้ คลิกเพื่อเปิด/ปิด"},
       {.key = "remote",
        .face = bar::glyph::remote,
        .state = phone_connected(app.remote) || app.remote.window_open,
@@ -218,7 +223,7 @@ std::vector<BarItem> group_items(const App& app, std::span<const BarItem> member
   }
   if (present("tools")) {
     groups.push_back({.key = "tools",
-                      .state = app.practice.games || app.settings.led.on,
+                      .state = app.practice.games || app.settings.led.on || app.planner.open,
                       .tooltip = "เครื่องมือเสริม — คลิกเพื่อเลือก มินิเกม ปฏิทิน/สภาพอากาศ หรือป้าย LED"});
   }
   if (present("audio")) {
@@ -257,6 +262,7 @@ void act(gui::Ui& ui, App& app, const BarItem& item) {
     return;
   }
   if (key == "led") return void(app.shell.led_window_open = !app.shell.led_window_open);
+  if (key == "planner") return zov::planner::toggle_window(app.planner, app.now);
   if (key == "game") {
     app.practice.games = !app.practice.games;
     return;
@@ -290,6 +296,7 @@ std::string_view picture_of(std::string_view key) {
 // their own.
 gui::Response command_face(gui::Ui& ui, const App& app, Vec2 center, const BarItem& item) {
   if (item.key == "led") return bar::led_button(ui, item.key, center, item.state);
+  if (item.key == "planner") return bar::calendar_button(ui, item.key, center, item.state);
   if (item.key == "game") return bar::gamepad_button(ui, item.key, center, item.state);
   if (item.pictured)
     return bar::picture_button(ui, item.key, center, picture_of(item.key), item.state,
@@ -307,6 +314,10 @@ bool bar_command(gui::Ui& ui, App& app, Vec2 center, const BarItem& item) {
   if (response.clicked()) act(ui, app, item);
   if (item.key == "queue" && !app.queue.songs.empty()) {
     bar::count_badge(ui.painter(), center + Vec2{12, -14}, static_cast<int>(app.queue.songs.size()));
+  }
+  if (item.key == "planner") {
+    if (const std::size_t today = zov::planner::jobs_today(app.planner); today > 0)
+      bar::count_badge(ui.painter(), center + Vec2{12, -14}, static_cast<int>(today));
   }
   return response.clicked();
 }

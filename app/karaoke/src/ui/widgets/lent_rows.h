@@ -38,7 +38,7 @@ void light_kind_menu(gui::Ui& ui, lights::FixtureKind& kind, bool& changed);
 
 namespace zov::player::ui::planner {
 
-// Books an empty job on `day` (a date key, as `planner::date_text` writes it) and marks the store as
+// Books an empty job on `day` (a date key, as `planner::date_key` writes it) and marks the store as
 // changed at `now`, so that it is saved. True when it was clicked.
 bool add_job_button(gui::Ui& ui, zov::planner::Store& store, std::string_view day,
                     std::optional<double>& changed_at, double now);
