@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace zov::player;
   static const test::TempFolder folder;
   const auto path = folder.write("a.mp3", ByteSpan(data, size));
-  (void)measure_duration(path);
+  (void)media::AudioDecoder::probe_length(path);
   auto track = open_track(path, size > 0 ? data[0] / 10.0 : 0);
   if (!track) return 0;
   const auto pipe = std::make_shared<BlockPipe>();

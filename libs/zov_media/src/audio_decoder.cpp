@@ -74,13 +74,13 @@ struct AudioDecoder::State {
 };
 
 AudioResult<void> AudioDecoder::State::open() {
-  static std::once_flag silenced;
-  std::call_once(silenced, av_log_set_level, AV_LOG_QUIET);
   ZOV_TRY(open_container());
   return open_codec();
 }
 
 AudioResult<void> AudioDecoder::State::open_container() {
+  static std::once_flag silenced;
+  std::call_once(silenced, av_log_set_level, AV_LOG_QUIET);
   io = source.open_io();
   AVFormatContext* opened = avformat_alloc_context();
   opened->pb = io.get();
@@ -199,6 +199,29 @@ Result<> AudioDecoder::seek(double seconds) {
   avcodec_flush_buffers(state.codec.get());
   state.seek_target = seconds;
   return {};
+}
+
+std::optional<double> AudioDecoder::probe_length(std::string_view path) {
+  auto file = File::open(path);
+  if (!file) return std::nullopt;
+  const auto size = file->size();
+  if (!size) return std::nullopt;
+  State state(AudioSource(std::move(*file), *size));
+  if (!state.open_container() || state.track->codecpar->sample_rate <= 0) return std::nullopt;
+  // A length worked out from the bit rate is a guess, and a poor one for a file of varying rate.
+  const bool declared =
+      state.track->duration > 0 && state.container->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE;
+  if (declared) return state.seconds(state.track->duration);
+  std::int64_t sum = 0;
+  while (av_read_frame(state.container.get(), state.packet.get()) >= 0) {
+    const auto duration = state.packet->duration;
+    if (state.packet->stream_index == state.track->index && duration > 0) {
+      sum = duration > std::numeric_limits<std::int64_t>::max() - sum ? sum : sum + duration;
+    }
+    av_packet_unref(state.packet.get());
+  }
+  if (sum <= 0) return std::nullopt;
+  return state.seconds(sum);
 }
 
 }  // namespace zov::media

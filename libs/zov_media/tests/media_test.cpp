@@ -88,6 +88,20 @@ TEST(Audio, TellsWhyAFileIsNoUse) {
   EXPECT_EQ(decode_audio(bytes_of(playlist)).error().kind, Kind::unknown_format);
 }
 
+TEST(Audio, ProbesALengthThatTheBitRateWouldMisjudge) {
+  if (!platform::find_on_path("ffmpeg")) GTEST_SKIP() << "no ffmpeg program to make the files";
+  const test::TempFolder folder;
+  // Three quiet seconds at the lowest rate, then three of noise at the highest, and no header to count them.
+  const auto uneven = generated(folder, "uneven.mp3", "aevalsrc='if(lt(t,3),0,random(0)-0.5)':s=44100:d=6",
+                                {"-c:a", "libmp3lame", "-q:a", "0", "-write_xing", "0"});
+  EXPECT_NEAR(AudioDecoder::probe_length(uneven).value(), 6, 0.1);
+  EXPECT_NEAR(AudioDecoder::probe_length(generated(folder, "a.ogg", sweep_source, {})).value(), 3, 0.05);
+  EXPECT_EQ(AudioDecoder::probe_length(folder / "gone"), std::nullopt);
+  EXPECT_EQ(AudioDecoder::probe_length(generated(folder, "mute.mp4", "color=d=0.1", {"-c:v", "mjpeg"})),
+            std::nullopt);
+  EXPECT_EQ(AudioDecoder::probe_length(folder.write("empty.mp3", ByteSpan{})), std::nullopt);
+}
+
 TEST(Picture, DecodesEveryFormatByContent) {
   if (!platform::find_on_path("ffmpeg")) GTEST_SKIP() << "no ffmpeg program to make the files";
   const test::TempFolder folder;

@@ -62,9 +62,11 @@ MediaEntry plain_entry(std::string_view path) {
 }
 
 MediaEntry folder_entry(std::string_view path) {
-  MediaEntry entry = plain_entry(path);
-  entry.key = to_lower(entry.name + " " + utf8::lossy(path::file_name(path::parent(path))));
-  return entry;
+  std::string name = utf8::lossy(media_stem(path));
+  std::string key = name;
+  key += ' ';
+  key += utf8::lossy(path::file_name(path::parent(path)));
+  return {std::string(path), std::move(name), to_lower(key)};
 }
 
 std::vector<std::size_t> search_entries(const std::vector<MediaEntry>& entries, std::string_view search) {

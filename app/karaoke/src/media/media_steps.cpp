@@ -83,7 +83,9 @@ void mp3_tick(App& app) {
     page_command(video, "pause", 0);
   }
   if (player.output) std::tie(player.meter_left, player.meter_right) = player.output->take_peaks();
-  if (player.playing || player.scan || player.probe) app.host.repaint(player_watch);
+  // A player that stands still has nothing to notice until the user acts.
+  const bool moving = player.playing && player.output && !is_paused(player);
+  if (moving || player.scan || player.probe) app.host.repaint(player_watch);
 }
 
 void poll_intermission(App& app) {

@@ -56,22 +56,8 @@ void start_decoding(OpenedTrack track, std::shared_ptr<BlockPipe> pipe) {
   if (!started) pipe->finished.store(true);
 }
 
-std::optional<double> measure_duration(const std::string& path) {
-  auto decoder = media::AudioDecoder::open_file(path);
-  if (!decoder || decoder->sample_rate() == 0) return std::nullopt;
-  if (const auto declared = decoder->duration()) return *declared;
-  // Nothing declared: count what decodes.
-  double seconds = 0;
-  while (const auto block = decoder->next()) {
-    if (block->sample_rate > 0 && block->channels > 0)
-      seconds += static_cast<double>(block->frames()) / block->sample_rate;
-  }
-  if (seconds <= 0) return std::nullopt;
-  return seconds;
-}
-
 Receiver<std::optional<double>> probe_duration(std::string path) {
-  return start_job("mp3-probe", [path = std::move(path)] { return measure_duration(path); });
+  return start_job("mp3-probe", [path = std::move(path)] { return media::AudioDecoder::probe_length(path); });
 }
 
 }  // namespace zov::player

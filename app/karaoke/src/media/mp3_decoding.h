@@ -37,6 +37,5 @@ Receiver<std::optional<double>> probe_duration(std::string path);
 
 // The body of the decoding thread, which a test may run where it likes.
 void decode_into(media::AudioDecoder& decoder, BlockPipe& pipe);
-std::optional<double> measure_duration(const std::string& path);
 
 }  // namespace zov::player

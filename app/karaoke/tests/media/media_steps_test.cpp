@@ -49,6 +49,28 @@ TEST(MediaSteps, AMusicFolderIsAddedOnceAndWalked) {
   EXPECT_EQ(player->media.mp3.tracks[0].key, "one album");
 }
 
+TEST(MediaSteps, TheMusicPlayerIsWatchedOnlyWhileItPlays) {
+  TestApp player({.started = false});
+  int asked = 0;
+  player.host.repaint = [&](double seconds) { asked += seconds == 0.2; };  // the music player's watch
+  player.start();
+  player.finish_starting();
+  Mp3Player& mp3 = player->media.mp3;
+  set_playlist(mp3, {write_tone(player, "one.wav")});
+  play_pause(mp3);
+  player.wait_for([&] { return !mp3.probe; });
+  const auto frames_asking = [&] {
+    asked = 0;
+    for (int i = 0; i < 3; ++i) player.frame();
+    return asked;
+  };
+  EXPECT_EQ(frames_asking(), 3);
+  play_pause(mp3);  // paused
+  EXPECT_EQ(frames_asking(), 0);
+  stop(mp3);
+  EXPECT_EQ(frames_asking(), 0);
+}
+
 TEST(MediaSteps, IntermissionMusicPlaysWhileNothingElseDoesAndYieldsToASong) {
   TestApp player(
       {.settings = [](config::Settings& settings) { settings.inter_volume = 0.5f; }, .started = false});

@@ -35,6 +35,9 @@ class AudioDecoder {
   // The bytes must outlive the decoder.
   static AudioResult<AudioDecoder> open(ByteSpan bytes);
   static AudioResult<AudioDecoder> open_file(std::string_view path);
+  // The length of the first audio track, found without decoding it: what the file declares, else the sum
+  // of its packets' durations. Nothing when the file cannot be read or does not tell.
+  static std::optional<double> probe_length(std::string_view path);
 
   AudioDecoder(AudioDecoder&&) noexcept;
   AudioDecoder& operator=(AudioDecoder&&) noexcept;
