@@ -85,7 +85,7 @@ Frames mixer_frames(bool studio) {
   player.advance(1);
   auto& screen = player.screen();
   std::vector<double> times;
-  gui::DrawData triangles;  // kept from frame to frame, as the window keeps its own
+  gui::DrawData triangles;                  // kept from frame to frame, as the window keeps its own
   for (int run = -20; run < runs; ++run) {  // the first twenty warm up
     player.sound_card.play_block();
     const auto start = std::chrono::steady_clock::now();
