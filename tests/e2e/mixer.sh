@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The docked mixer heard: the instrument test song's piano alone (its strip soloed; it is the song's first channel), recorded from the start of
-# the song, falls by the gain its fader is dragged to, as the saved settings then hold it, within 0.3 dB; its M
-# silences it. The mixer is opened with Ctrl Up on a window of 1280 x 780.
+# The docked mixer heard: the instrument test song's piano alone (its strip soloed; it is the song's first
+# channel), recorded from the start of the song, falls by the gain its fader is dragged to, as the saved settings
+# then hold it, within 0.3 dB; its M silences it. The piano plays without the human feel, the same each time.
+# The mixer is opened with Ctrl Up on a window of 1280 x 780.
 set -euo pipefail
 player=$1
 data=$XDG_DATA_HOME/zov-karaoke/data
@@ -9,7 +10,7 @@ data=$XDG_DATA_HOME/zov-karaoke/data
 source "$(dirname "$0")/show_tools.sh"
 
 mkdir -p "$data"
-echo '{"tour_done": true, "mixer_docked": true}' >"$data/config.json"
+echo '{"tour_done": true, "mixer_docked": true, "human_keys": 0}' >"$data/config.json"
 connected_to() { timeout 10 jack_lsp -c "system:playback_$1" | sed -n '2s/^ *//p'; }
 
 "$player" ZOVTEST2 &
@@ -26,10 +27,11 @@ record() {
   on_window "$window" key F5
   timeout 20 jack_rec -f "$HOME/$1.wav" -d 6 "$(connected_to 1)" "$(connected_to 2)" >/dev/null
 }
-# The loudness of a whole recording in dB, or -inf.
+# The peak of a recording in dB, or -inf: the song plays the same each time, so a start a block late changes
+# it not, as it would the loudness of the whole.
 level_db() {
-  ffmpeg -loglevel error -i "$HOME/$1.wav" -af "astats=metadata=1,ametadata=print:key=lavfi.astats.Overall.RMS_level:file=-" \
-    -f null - | sed -n 's/^lavfi.astats.Overall.RMS_level=//p' | tail -1
+  ffmpeg -loglevel error -i "$HOME/$1.wav" -af "astats=metadata=1,ametadata=print:key=lavfi.astats.Overall.Peak_level:file=-" \
+    -f null - | sed -n 's/^lavfi.astats.Overall.Peak_level=//p' | tail -1
 }
 
 # The piano's strip is the second of the docked mixer: M, S and the fader's knob at 0 dB.
