@@ -60,7 +60,7 @@ xdotool mousemove $(at 128 413) click 1
 sleep 0.5
 xdotool mousemove $(at 113 560) click 3
 sleep 1
-xdotool mousemove $(at 220 524) click 1
+xdotool mousemove $(at 220 496) click 1 # the menu stands higher for the detail entry below it
 sleep 1
 # The music style's mix has shaped the piano: the reset leaves every point at 0 dB, the mid one at 1 kHz.
 xdotool mousemove $(at 512 88) click 1

@@ -33,6 +33,8 @@ struct MixerState {
 struct StripRef {
   StripKind kind = StripKind::channel;
   std::size_t index = 0;
+
+  bool operator==(const StripRef&) const = default;
 };
 
 // The mix style last given to a studio song's stems: 0 plain, 1 master, 2 live, 3 by the music style.

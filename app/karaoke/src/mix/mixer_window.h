@@ -20,6 +20,9 @@ struct MixerWindow {
   };
 
   bool open = false;  // starts as the setting `mixer_keep` says
+  // The detail windows: the strip or group bus (0 to 5) that each shows; none while it is closed.
+  std::optional<StripRef> strip_detail_window;
+  std::optional<std::size_t> group_detail_window;
   // Where the floating mixer was last drawn, in points; none while it is docked or not shown. The stage reads
   // the frame before's, and moves the lyrics below it.
   std::optional<Place> floating;

@@ -328,6 +328,14 @@ StripRow StripRow::for_channel(const App& app, std::size_t channel) {
           .tint = look.tint};
 }
 
+std::string_view group_name(std::size_t group) {
+  return group < group_looks.size() ? group_looks[group].name : std::string_view{};
+}
+
+std::string_view group_description(std::size_t group) {
+  return group < group_looks.size() ? group_looks[group].description : std::string_view{};
+}
+
 std::string_view drum_piece_name(std::size_t piece) {
   return piece < piece_looks.size() ? piece_looks[piece].name : std::string_view{};
 }

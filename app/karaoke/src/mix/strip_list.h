@@ -92,6 +92,9 @@ ChannelLook channel_look(std::size_t channel, std::optional<std::uint8_t> progra
 // Kind `drum_piece` gives the piece's picture; any other the picture of channel `index`.
 std::string_view strip_icon(const App& app, MixerStripKind kind, std::size_t index);
 std::string_view drum_piece_name(std::size_t piece);
+// A bus's name and what it gathers, untranslated; empty past the last bus.
+std::string_view group_name(std::size_t group);
+std::string_view group_description(std::size_t group);
 std::string_view drum_piece_icon(std::size_t piece);
 
 // The channels that the song plays, but the drums, leaders of their families first.

@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "full/mixer/strip_widgets.h"
+#include "mix/mixer_window.h"
 #include "synth/levels.h"
 #include "synth/mixer.h"
 #include "synth/readings.h"
@@ -174,6 +175,10 @@ void strip_column(App& app, gui::Ui& ui, const MixerStrip& strip, gui::Rect rect
   // Top controls.
   const float left = rect.min.x;
   const float right = rect.max.x;
+  // The settings pill, then the FX pill, which takes 24 points unless the strip is narrow.
+  const float fx_width = width - 12 < 90 ? (width - 15) / 2 : 24;
+  const gui::Rect settings_pill = {{left + 6, top + 28}, {right - 9 - fx_width, top + 44}};
+  const gui::Rect fx_pill = {{right - 6 - fx_width, top + 28}, {right - 6, top + 44}};
   if (channel_like && find_strip(synth, strip_kind(strip.kind), strip.index)) {
     const StripKind kind = strip_kind(strip.kind);
     synth::StripParams copy = *find_strip(synth, kind, strip.index);
@@ -191,10 +196,16 @@ void strip_column(App& app, gui::Ui& ui, const MixerStrip& strip, gui::Rect rect
       copy.solo = !copy.solo;
     }
     if (!(copy == *find_strip(synth, kind, strip.index))) set_strip(synth, kind, strip.index, copy);
-    const bool fx_on = !find_strip(synth, kind, strip.index)->fx_bypass;
-    if (toggle_pill(ui, {{left + 6, top + 28}, {right - 6, top + 44}}, id.with("fx"), "FX", fx_on,
-                    fx_tooltip(fx_on, false))
+    const StripRef target{kind, strip.index};
+    auto& detail = app.mixer_window.strip_detail_window;
+    const bool shown = detail == target;
+    if (toggle_pill(ui, settings_pill, id.with("settings"), settings_caption(settings_pill.width()), shown,
+                    tr("ปรับละเอียดของช่องนี้: ความดัง แพน อีควอไลเซอร์ และเอฟเฟกต์"))
             .clicked()) {
+      detail = shown ? std::nullopt : std::optional(target);
+    }
+    const bool fx_on = !find_strip(synth, kind, strip.index)->fx_bypass;
+    if (toggle_pill(ui, fx_pill, id.with("fx"), "FX", fx_on, fx_tooltip(fx_on, false)).clicked()) {
       synth::StripParams fresh = *find_strip(synth, kind, strip.index);
       fresh.fx_bypass = !fresh.fx_bypass;
       set_strip(synth, kind, strip.index, fresh);
@@ -208,10 +219,15 @@ void strip_column(App& app, gui::Ui& ui, const MixerStrip& strip, gui::Rect rect
             .clicked()) {
       copy.mute = !copy.mute;
     }
-    const bool fx_on = !copy.fx_bypass;
-    if (toggle_pill(ui, {{left + 6, top + 28}, {right - 6, top + 44}}, id.with("fx"), "FX", fx_on,
-                    fx_tooltip(fx_on, true))
+    auto& detail = app.mixer_window.group_detail_window;
+    const bool shown = detail == group;
+    if (toggle_pill(ui, settings_pill, id.with("settings"), settings_caption(settings_pill.width()), shown,
+                    tr("ปรับละเอียดของบัสนี้: ความดังรวม และเอฟเฟกต์ที่ใส่ให้ทั้งกลุ่ม"))
             .clicked()) {
+      detail = shown ? std::nullopt : std::optional(group);
+    }
+    const bool fx_on = !copy.fx_bypass;
+    if (toggle_pill(ui, fx_pill, id.with("fx"), "FX", fx_on, fx_tooltip(fx_on, true)).clicked()) {
       copy.fx_bypass = !copy.fx_bypass;
     }
     if (!(copy == mixer.groups[group]) && strip.index < mixer_group_count)

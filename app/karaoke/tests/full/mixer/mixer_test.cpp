@@ -17,6 +17,7 @@
 #include "search/overlay.h"
 #include "sound/sound_actions.h"
 #include "sound/sound_windows.h"
+#include "support/band_music.h"
 #include "support/test_screen.h"
 #include "synth/mixer.h"
 #include "synth/rack.h"
@@ -24,7 +25,6 @@
 #include "ui/root/window_ids.h"
 #include "zov_base/file.h"
 #include "zov_base/numeric.h"
-#include "zov_fixtures/midi.h"
 #include "zov_synth/engine/engine_live.h"
 #include "zov_synth/mic/mic_shared.h"
 
@@ -53,15 +53,6 @@ TEST(FaderLaw, PlacesGainsOnTheFaderAndReadsThemBack) {
   EXPECT_FLOAT_EQ(mixer::rounded_fader_db(mixer::fader_position(-3.04f)), -3.0f);
   EXPECT_EQ(mixer::settings_caption(39.9f), "ปรับ");
   EXPECT_EQ(mixer::settings_caption(40), "ตั้งค่า");
-}
-
-// Channel 1 piano, 3 bass, 4 guitar, 9 the melody (counted from 1), and drums playing a kick and a snare.
-Bytes band_music() {
-  fixtures::MidiTrack band;
-  for (const auto& [channel, program] : {std::pair{0, 0}, {2, 33}, {3, 27}, {8, 73}})
-    band.program(0, channel, program).note(0, 96000, channel, 60);
-  band.note(0, 480, 9, 36).note(480, 480, 9, 38);
-  return fixtures::midi_file({band});
 }
 
 struct Mixer_ : testing::Test {
