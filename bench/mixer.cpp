@@ -85,11 +85,12 @@ Frames mixer_frames(bool studio) {
   player.advance(1);
   auto& screen = player.screen();
   std::vector<double> times;
+  gui::DrawData triangles;                  // kept from frame to frame, as the window keeps its own
   for (int run = -20; run < runs; ++run) {  // the first twenty warm up
     player.sound_card.play_block();
     const auto start = std::chrono::steady_clock::now();
     screen.step(TestSoundCard::block_seconds);
-    gui::tessellate(screen.output().main.layers, screen.ctx().fonts(), full_hd, 1);
+    gui::tessellate(screen.output().main.layers, screen.ctx().fonts(), full_hd, 1, triangles);
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     if (run >= 0) times.push_back(took.count());
   }
