@@ -32,14 +32,16 @@ Result<Figures> scan(Arguments arguments) {
   const auto& folder = arguments[0];
   const auto& file = arguments[1];
   const double start = steady_seconds();
-  const auto kind = songdb::is_song_folder(folder);
-  if (!kind) return fail("{}: no song folder", folder);
+  auto walked = songdb::walk_song_folder(folder);
+  if (!walked) return fail("{}: no song folder", folder);
   auto db = ZOV_TRY(plain(SongDb::open(file)));
-  db.add_source(folder, *kind);
+  db.add_source(folder, walked->kind);
 
   const double scan_start = steady_seconds();
   songdb::ScanProgress progress;
-  auto result = songdb::scan_sources(db.sources(), progress);
+  songdb::ScanOptions options;
+  options.walked.push_back(std::move(*walked));
+  auto result = songdb::scan_sources(db.sources(), progress, options);
   const auto errors = result.errors.size();
   const double scan_end = steady_seconds();
   db.merge_scan(std::move(result));

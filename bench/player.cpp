@@ -77,9 +77,12 @@ Result<Figures> measure_player(Arguments arguments) {
   logic(app, 0);
   const double first_frame_ms = ms_since(start);
   const bool bank_was_loading = is_rack_loading(app.synth);
-  const std::size_t songs = app.library.db().songs().size();
+  if (!frames_until(app, [&] { return !app.library.after_reading; }))
+    return fail("the catalogue was not read within a minute");
+  const double catalogue_ms = ms_since(start);
   if (!frames_until(app, [&] { return !is_rack_loading(app.synth) && !app.library.is_busy(); }))
     return fail("the player did not settle within a minute");
+  const std::size_t songs = app.library.db().songs().size();
 
   std::vector<double> cold;
   std::vector<double> preloaded;
@@ -100,6 +103,7 @@ Result<Figures> measure_player(Arguments arguments) {
   return Figures{
       {"songs", songs},
       {"first_frame_ms", first_frame_ms},
+      {"catalogue_ms", catalogue_ms},  // till the songs are there to be searched
       {"bank_loading_at_first_frame", std::size_t{bank_was_loading}},
       {"song_start_ms", cold[cold.size() / 2]},
       {"preloaded_song_start_ms", preloaded[preloaded.size() / 2]},

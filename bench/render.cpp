@@ -1,9 +1,14 @@
 // A whole song through the whole engine, as a host would hear it with every setting at its default.
 #include <algorithm>
+#include <atomic>
+#include <optional>
+#include <thread>
 
 #include "bench.h"
+#include "stage_drawing.h"
 #include "zov_base/byte_writer.h"
 #include "zov_base/file.h"
+#include "zov_base/thread.h"
 #include "zov_base/time.h"
 #include "zov_fixtures/instruments.h"
 #include "zov_synth/dsp/denormals.h"
@@ -79,6 +84,19 @@ Result<Figures> render(Arguments arguments) {
   link.commands->try_push(cmd::Play{});
   flush_denormals_to_zero();
 
+  // With --stage, a thread draws the karaoke screen meanwhile, as the player's UI thread would.
+  struct Stage {
+    std::atomic<bool> stop = false;
+    std::atomic<bool> drawing = false;
+    std::optional<std::jthread> thread;
+    ~Stage() { stop = true; }
+  } stage;
+  if (arguments.size() > 3) {
+    if (arguments[3] != "--stage") return fail("unknown option {}", arguments[3]);
+    stage.thread = ZOV_TRY(start_thread("ui", [&stage] { draw_stage_until(stage.stop, stage.drawing); }));
+    while (!stage.drawing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+
   const auto blocks = (static_cast<std::size_t>(song->duration * rate) + tail_frames) / block_frames;
   auto output = ZOV_TRY(WavOutput::create(arguments[2], blocks * block_frames));
   double worst_block = 0;
@@ -98,7 +116,7 @@ Result<Figures> render(Arguments arguments) {
                  {"mean_voices", voice_blocks / static_cast<double>(blocks)}};
 }
 
-const Verb verb("render", "BANK SONG.mid OUT.wav", render);
+const Verb verb("render", "BANK SONG.mid OUT.wav [--stage]", render);
 
 }  // namespace
 }  // namespace zov::bench

@@ -1,8 +1,12 @@
 // The cost of one full-screen frame of the karaoke screen in mid-line, with chords over the lyrics and the
 // bar, beside a frame of the same window with nothing sung.
+#include <chrono>
+#include <thread>
+
 #include "bench.h"
 #include "config/settings.h"
 #include "flow/start_song.h"
+#include "stage_drawing.h"
 #include "support/test_screen.h"
 #include "synth/transport.h"
 #include "ui/background/video.h"
@@ -41,14 +45,16 @@ songdb::Song song_with_chords(TestScreen& player) {
   return {.uid = "B1", .id = "B1", .title = sketch.title, .location = songdb::ZovLocation{path}};
 }
 
+void hold_in_mid_line(TestScreen& player) {
+  start_song(player, song_with_chords(player));
+  player.advance_until([&] { return song_position(player->synth) >= mid_line; });
+  player.screen().press(gui::Key::f6);  // held in mid-line, so that every frame draws the same
+}
+
 double frame_ms(bool sing, bool widest_borders) {
   TestScreen player({.settings = [&](config::Settings& settings) { set_up(settings, widest_borders); }},
                     full_hd);
-  if (sing) {
-    start_song(player, song_with_chords(player));
-    player.advance_until([&] { return song_position(player->synth) >= mid_line; });
-    player.screen().press(gui::Key::f6);  // held in mid-line, so that every frame draws the same
-  }
+  if (sing) hold_in_mid_line(player);
   auto& screen = player.screen();
   screen.settle();
   // Built and turned into triangles, as a window's renderer receives it.
@@ -77,4 +83,18 @@ Result<Figures> measure_stage(Arguments) {
 const Verb verb("stage", "", measure_stage);
 
 }  // namespace
+
+void draw_stage_until(const std::atomic<bool>& stop, std::atomic<bool>& drawing) {
+  TestScreen player({.settings = [&](config::Settings& settings) { set_up(settings, false); }}, full_hd);
+  hold_in_mid_line(player);
+  auto& screen = player.screen();
+  constexpr auto frame = std::chrono::microseconds(16'667);
+  for (auto next = std::chrono::steady_clock::now(); !stop; next += frame) {
+    screen.ctx().request_repaint();
+    screen.step(0);
+    gui::tessellate(screen.output().main.layers, screen.ctx().fonts(), full_hd, 1);
+    drawing = true;
+    std::this_thread::sleep_until(next + frame);
+  }
+}
 }  // namespace zov::bench

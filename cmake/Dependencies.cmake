@@ -55,7 +55,7 @@ zov_dependency(sdl2_image SDL2_image)
 zov_dependency(sodium libsodium)
 zov_dependency(sqlite sqlite3)
 zov_dependency(turbojpeg libturbojpeg)
-zov_dependency(vorbis vorbisfile)
+zov_dependency(vorbis vorbisfile)  # for tests only: what the sound banks are decoded against
 zov_dependency(zlib zlib)
 zov_dependency(vorbis_encoder vorbisenc vorbis ogg)  # for test files only
 if(NOT WIN32)

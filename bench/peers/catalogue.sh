@@ -2,7 +2,10 @@
 "$bin/zov_bench" library library >/dev/null
 ours=$(wall_seconds "$bin/zov_bench" scan library songs.dat)
 peer=$(wall_seconds sh -c 'find library -type f -name "*.lyr" -exec cat {} + >/dev/null')
-ratio "scan: 100,000 songs, against find and cat" "$ours" "$peer" 1.0
+ratio "scan: 100,000 songs, against find and cat" "$ours" "$peer" 0.4
+ours=$(wall_seconds taskset -c 0-1 "$bin/zov_bench" scan library two.dat)
+peer=$(wall_seconds taskset -c 0-1 sh -c 'find library -type f -name "*.lyr" -exec cat {} + >/dev/null')
+ratio "scan: the same, processors 0-1" "$ours" "$peer" 0.4
 
 like=$(python3 - <<'PY'
 import sqlite3, time

@@ -3,6 +3,12 @@ bank=/usr/share/sounds/sf3/MuseScore_General.sf3
 ours=$(wall_seconds "$bin/zov_bench" load "$bank")
 peer=$(wall_seconds fluidsynth -ni -q -r 48000 -F /dev/null "$bank")
 ratio "load: SF3 bank" "$ours" "$peer" 1.0
+# The same on 8 processors and on 2, as on a host's old laptop, each beside the peer on the same ones.
+for processors in 0-7 0-1; do
+  ours=$(wall_seconds taskset -c $processors "$bin/zov_bench" load "$bank")
+  peer=$(wall_seconds taskset -c $processors fluidsynth -ni -q -r 48000 -F /dev/null "$bank")
+  ratio "load: SF3 bank, processors $processors" "$ours" "$peer" 0.7
+done
 # The bank's samples are held once: at its peak the whole process holds less than twice their bytes.
 peak_kb=$(/usr/bin/time -f %M "$bin/zov_bench" load "$bank" 2>&1 >load.json | tail -n 1)
 ratio "load: peak memory against its samples" "$(awk -v kb="$peak_kb" 'BEGIN { print kb / 1024 }')" \

@@ -87,6 +87,26 @@ TEST_F(Scan, TellsWhatKindOfFolderItIsGiven) {
   EXPECT_EQ(is_song_folder(folder.path()), SourceKind::ncn);
 }
 
+TEST_F(Scan, TakesTheWalksOfItsFoldersAsIfItHadWalkedThemItself) {
+  write_ncn_song(ncn, {.id = "n1"});
+  write_ncn_song(ncn, {.id = "n2"});
+  folder.write("ncn/Song/lonely.mid", "x");
+  folder.write("own/a.zov", zov_file(song_doc({.id = "a"})));
+  folder.write("own/deep/b.zovg", zov_file(song_doc({.id = "b"})));
+  const auto walked_ncn = walk_song_folder(ncn);
+  const auto walked_own = walk_song_folder(own);
+  ASSERT_TRUE(walked_ncn && walked_own);
+  EXPECT_EQ(walked_ncn->kind, SourceKind::ncn);
+  EXPECT_EQ(walked_own->kind, SourceKind::zov);
+
+  const auto walking = scan();
+  // A walk of another kind than its source's is not taken.
+  const auto given = scan({.walked = {*walked_ncn, *walked_own, {.path = own, .kind = SourceKind::ncn}}});
+  EXPECT_EQ(codes(given.songs), (Codes{"n1", "n2", "a", "b"}));
+  EXPECT_EQ(given.songs, walking.songs);
+  EXPECT_EQ(given.errors, walking.errors);
+}
+
 TEST_F(Scan, AReaderThatPanicsCostsOnlyItsOwnSong) {
   const auto read = [](int item) {
     ensure(item != 2, "the reader broke");

@@ -14,6 +14,11 @@ struct Args;
 void begin_start_up(App& app);
 // Never fails: what goes wrong becomes a toast. `stored_settings` stands in for a missing settings file.
 void start_up(App& app, const Args& args, const std::optional<std::string>& stored_settings = {});
+// The part of start-up that needs the catalogue: it opens it, scans the first folder, adds the test songs
+// and starts the song that was asked for. Start-up runs it, or leaves it to the frame in which the file read
+// ahead has come.
+void start_library(App& app, const std::optional<std::string>& folder,
+                   const std::optional<std::string>& song);
 
 void logic(App& app, double now);
 // The logic's first step: takes the workers' results and runs the timed rules of playback.

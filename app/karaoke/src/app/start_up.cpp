@@ -40,11 +40,21 @@ void start_up(App& app, const Args& args, const std::optional<std::string>& stor
   restore_sound(app);
 
   notice_software_renderer(app);
-  open_library(app);
-  scan_first_folder(app, args.library);
-  add_test_songs(app);
-  if (args.song) start_requested_song(app, *args.song);
+  // The first frame draws nothing of the catalogue, so it does not wait for the file to be read.
+  if (app.library.is_reading()) {
+    app.library.after_reading = Library::AfterReading{.folder = args.library, .song = args.song};
+  } else {
+    start_library(app, args.library, args.song);
+  }
   start_remote_server(app);
+}
+
+void start_library(App& app, const std::optional<std::string>& folder,
+                   const std::optional<std::string>& song) {
+  open_library(app);
+  scan_first_folder(app, folder);
+  add_test_songs(app);
+  if (song) start_requested_song(app, *song);
 }
 
 }  // namespace zov::player

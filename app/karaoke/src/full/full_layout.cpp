@@ -5,6 +5,7 @@
 #include "full/about/about_page.h"
 #include "full/bar/bar_panel.h"
 #include "full/effects/fx_editor.h"
+#include "full/eqwin/master_eq.h"
 #include "full/full_edition.h"
 #include "full/games/game_keys.h"
 #include "full/games/games_window.h"
@@ -23,6 +24,7 @@
 #include "full/sound/sound_window.h"
 #include "full/splitwin/split_window.h"
 #include "full/stemwin/stems_window.h"
+#include "full/stripeq/eq_windows.h"
 #include "full/tour/tour.h"
 #include "media/mini_browser.h"
 #include "rhythm/practice_windows.h"
@@ -80,6 +82,9 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::stemwin::stems_window(ctx, app);
   ui::sound_window(ctx, app);
   ui::effects::fx_editor_window(ctx, app);
+  ui::stripeq::show_strip_window(ctx, app);
+  ui::stripeq::show_group_window(ctx, app);
+  ui::eqwin::show_window(ctx, app);
   ui::cuts_window(ctx, app);
   ui::mp3_window(ctx, app);
   ui::video_window(ctx, app);

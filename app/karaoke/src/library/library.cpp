@@ -44,6 +44,15 @@ void Library::read_ahead(const std::string& data_folder) {
   if (exists(file)) reading_ = start_job("catalogue", [file] { return songdb::SongDb::open(file); });
 }
 
+bool Library::has_read() {
+  if (!reading_) return true;
+  auto read = reading_.try_recv();
+  if (!read && read.error() == RecvError::empty) return false;
+  if (read) read_ = std::move(*read);
+  reading_ = {};
+  return true;
+}
+
 Result<> Library::open(const std::optional<std::string>& data_folder) {
   auto loaded = data_folder ? load(*data_folder) : Result<>();
   search();
@@ -58,7 +67,8 @@ Result<> Library::load(const std::string& data_folder) {
     if (imported) db_ = std::move(*imported);
     return {};
   }
-  auto read = std::exchange(reading_, {}).recv();
+  auto read = std::exchange(read_, std::nullopt);
+  if (!read) read = std::exchange(reading_, {}).recv();
   auto opened = read ? std::move(*read) : songdb::SongDb::open(*path_);
   if (!opened) {
     // A file that only cannot be written to now, as on a full disk, is no damaged one to be moved aside.
@@ -149,14 +159,17 @@ Result<Library::ScanOutcome> Library::scan(std::vector<songdb::Source> sources,
                                            songdb::ScanProgress& progress,
                                            const songdb::ScanOptions& options) {
   std::optional<songdb::Source> added;
+  auto scan_options = options;
   if (folder) {
-    const auto kind = songdb::is_song_folder(*folder);
-    if (!kind) return fail(trf("ไม่ใช่โฟลเดอร์เพลง NCN หรือ .zov: {}", *folder));
-    added = {.path = *folder, .kind = *kind};
+    auto walked = songdb::walk_song_folder(*folder);
+    if (!walked) return fail(trf("ไม่ใช่โฟลเดอร์เพลง NCN หรือ .zov: {}", *folder));
+    added = {.path = *folder, .kind = walked->kind};
     const auto is_it = [&](const songdb::Source& source) { return path::equal(source.path, *folder); };
     if (std::ranges::none_of(sources, is_it)) sources.push_back(*added);
+    scan_options.walked.push_back(std::move(*walked));
   }
-  return ScanOutcome{.result = songdb::scan_sources(sources, progress, options), .added = std::move(added)};
+  return ScanOutcome{.result = songdb::scan_sources(sources, progress, scan_options),
+                     .added = std::move(added)};
 }
 
 Result<> Library::start_scan(std::optional<std::string> folder, bool dedupe) {

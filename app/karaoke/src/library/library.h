@@ -41,6 +41,16 @@ class Library {
 
   // Starts reading the file on a worker, so that a later `open` has less to wait for. Changes nothing.
   void read_ahead(const std::string& data_folder);
+  // Whether that reading was begun and `open` has not taken it yet.
+  bool is_reading() const { return static_cast<bool>(reading_) || read_.has_value(); }
+  // Whether `open` would find the file read and not wait. Once per frame while start-up waits for it.
+  bool has_read();
+  // What start-up leaves until the file has been read, so that the first frame need not wait for it.
+  struct AfterReading {
+    std::optional<std::string> folder;  // to scan
+    std::optional<std::string> song;    // to start
+  };
+  std::optional<AfterReading> after_reading;
   // After a failure the catalogue is empty. A damaged file has then been moved aside; one that is only
   // locked, or will not move, stays as it is and is never written to in this run.
   Result<> open(const std::optional<std::string>& data_folder);
@@ -68,7 +78,9 @@ class Library {
   Result<> start_check();
   bool is_scanning() const { return static_cast<bool>(scan_); }
   bool is_checking() const { return static_cast<bool>(check_); }
-  bool is_busy() const { return is_scanning() || is_checking() || is_indexing_lyrics() || is_writing(); }
+  bool is_busy() const {
+    return after_reading || is_scanning() || is_checking() || is_indexing_lyrics() || is_writing();
+  }
   const songdb::ScanProgress& progress() const { return *progress_; }
 
   // Each once per frame; they answer in the frame in which the job has ended.
@@ -122,6 +134,7 @@ class Library {
   bool dirty_ = false;        // the whole catalogue is owed to the file
   bool counts_owed_ = false;  // play counts are
   Receiver<songdb::DbResult<songdb::SongDb>> reading_;
+  std::optional<songdb::DbResult<songdb::SongDb>> read_;  // taken from `reading_` ahead of `open`
   songdb::LyricSearch lyric_search_;
 
   std::shared_ptr<songdb::ScanProgress> progress_ = std::make_shared<songdb::ScanProgress>();

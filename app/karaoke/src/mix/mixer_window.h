@@ -1,8 +1,11 @@
 // Whether the mixer is on screen. The full edition draws it; the lite player never opens it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+
+#include "mix/mix_memory.h"
 
 namespace zov::player {
 
@@ -23,6 +26,10 @@ struct MixerWindow {
   // The editor of the master's effect chain, and the slot that it shows (0 to 9).
   bool fx_editor = false;
   std::uint8_t fx_slot = 0;
+  // The EQ windows: the strip or group bus (0 to 5) that each shows, and the master EQ.
+  std::optional<StripRef> strip_eq_window;
+  std::optional<std::size_t> group_eq_window;
+  bool master_eq_window = false;
   bool stems = false;  // the live stems window
 };
 

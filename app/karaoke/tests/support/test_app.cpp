@@ -72,6 +72,8 @@ void TestApp::start(const Args& args) {
   app_ = std::make_unique<App>(host, *edition_);
   begin_start_up(*app_);
   start_up(*app_, args);
+  // What start-up leaves for the catalogue to come comes within the first frames.
+  if (app_->library.after_reading) wait_for([this] { return !app_->library.after_reading; });
 }
 
 void TestApp::finish_starting() {

@@ -27,6 +27,8 @@ class NcnIndex {
 
   // Keyed, and so ordered, by the name in ASCII upper case.
   const std::map<std::string, NcnEntry>& entries() const { return entries_; }
+  // The same, given up, for one who keeps them.
+  std::map<std::string, NcnEntry> take_entries() && { return std::move(entries_); }
 
  private:
   std::map<std::string, NcnEntry> entries_;

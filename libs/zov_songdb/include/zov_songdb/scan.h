@@ -25,9 +25,19 @@ struct ScanProgress {
   }
 };
 
+// One walk of a library folder: its kind, and the songs it holds, named by their files, in the order in
+// which a scan reads them.
+struct WalkedFolder {
+  std::string path;
+  SourceKind kind = SourceKind::zov;
+  std::vector<std::pair<std::string, Location>> songs;
+};
+
 struct ScanOptions {
   bool dedupe = false;  // keep one of the songs that agree in title, artist, key and size
   PathSet ignored;      // main paths of songs to leave out
+  // Folders walked just before, as when one was added, which the scan takes as they are.
+  std::vector<WalkedFolder> walked;
 };
 
 struct ScanResult {
@@ -43,6 +53,8 @@ ScanResult scan_sources(std::span<const Source> sources, ScanProgress& progress,
 
 // How a folder would have to be read; nothing when it holds no songs.
 std::optional<SourceKind> is_song_folder(std::string_view folder);
+// The same, with what the walk that told it found.
+std::optional<WalkedFolder> walk_song_folder(std::string_view folder);
 
 // Our own song files below the folder, in path order.
 std::vector<std::string> collect_song_files(std::string_view folder);

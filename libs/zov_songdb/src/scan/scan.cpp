@@ -22,7 +22,17 @@ struct ScanItem {
   Location location;
 };
 
-DbResult<> list_song_files(std::string_view folder, std::size_t source, std::vector<ScanItem>& items) {
+std::vector<std::pair<std::string, Location>> song_files_of(std::vector<std::string> files) {
+  std::vector<std::pair<std::string, Location>> songs;
+  songs.reserve(files.size());
+  for (auto& file : files) {
+    auto name = utf8::lossy(path::stem(file));
+    songs.emplace_back(std::move(name), ZovLocation{std::move(file)});
+  }
+  return songs;
+}
+
+DbResult<std::vector<std::pair<std::string, Location>>> list_song_files(std::string_view folder) {
   if (!is_folder(folder)) return fail_on(folder, Kind::io, "folder not found");
   auto files = collect_song_files(folder);
   if (files.empty()) {
@@ -30,19 +40,23 @@ DbResult<> list_song_files(std::string_view folder, std::size_t source, std::vec
     if (const auto listed = list_folder(folder); !listed)
       return fail_on(folder, Kind::io, listed.error().message);
   }
-  for (auto& file : files)
-    items.push_back({utf8::lossy(path::stem(file)), source, ZovLocation{std::move(file)}});
-  return {};
+  return song_files_of(std::move(files));
 }
 
-DbResult<> list_ncn_songs(std::string_view folder, std::size_t source, std::vector<ScanItem>& items) {
+std::vector<std::pair<std::string, Location>> complete_songs(ncn::NcnIndex index) {
+  std::vector<std::pair<std::string, Location>> songs;
+  for (auto& [key, entry] : std::move(index).take_entries()) {
+    if (!entry.is_complete()) continue;
+    songs.emplace_back(std::move(entry.name), NcnLocation{std::move(*entry.midi), std::move(*entry.lyrics),
+                                                          std::move(*entry.cursor)});
+  }
+  return songs;
+}
+
+DbResult<std::vector<std::pair<std::string, Location>>> list_ncn_songs(std::string_view folder) {
   auto index = ncn::collect_ncn_songs(folder);
   if (!index) return fail_with(SongDbError{index.error(), Kind::message});
-  for (const auto& [key, entry] : index->entries()) {
-    if (entry.is_complete())
-      items.push_back({entry.name, source, NcnLocation{*entry.midi, *entry.lyrics, *entry.cursor}});
-  }
-  return {};
+  return complete_songs(std::move(*index));
 }
 
 // The one file of a song that a scan reads.
@@ -82,9 +96,18 @@ ScanResult scan_sources(std::span<const Source> sources, ScanProgress& progress,
   ScanResult result{.sources = {sources.begin(), sources.end()}};
   std::vector<ScanItem> items;
   for (std::size_t i = 0; i < sources.size(); ++i) {
-    const auto list = sources[i].kind == SourceKind::ncn ? list_ncn_songs : list_song_files;
-    if (const auto listed = list(sources[i].path, i, items); !listed)
+    const auto& [folder, kind] = sources[i];
+    const auto walked = std::ranges::find_if(
+        options.walked, [&](const WalkedFolder& w) { return w.kind == kind && w.path == folder; });
+    using Listed = DbResult<std::vector<std::pair<std::string, Location>>>;
+    auto listed = walked != options.walked.end() ? Listed(walked->songs)
+                  : kind == SourceKind::ncn      ? list_ncn_songs(folder)
+                                                 : list_song_files(folder);
+    if (!listed) {
       result.errors.push_back(listed.error().message);
+      continue;
+    }
+    for (auto& [name, location] : *listed) items.push_back({std::move(name), i, std::move(location)});
   }
 
   result.songs.reserve(items.size());
@@ -104,11 +127,19 @@ ScanResult scan_sources(std::span<const Source> sources, ScanProgress& progress,
 }
 
 std::optional<SourceKind> is_song_folder(std::string_view folder) {
-  const auto index = ncn::collect_ncn_songs(folder);
-  const auto is_complete = [](const auto& named) { return named.second.is_complete(); };
-  if (index && std::ranges::any_of(index->entries(), is_complete)) return SourceKind::ncn;
-  if (!collect_song_files(folder).empty()) return SourceKind::zov;
-  if (index) return SourceKind::ncn;
+  const auto walked = walk_song_folder(folder);
+  return walked ? std::optional(walked->kind) : std::nullopt;
+}
+
+std::optional<WalkedFolder> walk_song_folder(std::string_view folder) {
+  auto index = ncn::collect_ncn_songs(folder);
+  const bool has_ncn_files = index.has_value();
+  auto ncn = index ? complete_songs(std::move(*index)) : std::vector<std::pair<std::string, Location>>{};
+  if (!ncn.empty()) return WalkedFolder{std::string(folder), SourceKind::ncn, std::move(ncn)};
+  if (auto files = collect_song_files(folder); !files.empty()) {
+    return WalkedFolder{std::string(folder), SourceKind::zov, song_files_of(std::move(files))};
+  }
+  if (has_ncn_files) return WalkedFolder{std::string(folder), SourceKind::ncn, {}};
   return std::nullopt;
 }
 

@@ -1,4 +1,6 @@
 // Writes the catalogue file. Sources and songs are replaced whole; statistics are never deleted.
+#include <array>
+
 #include "store/schema.h"
 #include "zov_base/utf8.h"
 #include "zov_songdb/song_db.h"
@@ -34,14 +36,22 @@ DbResult<> write_source_rows(const Connection& db, std::span<const Source> sourc
   return {};
 }
 
+// Paths are nearly always valid UTF-8 and are then bound as they are; `room` holds one that had to be mended.
+std::string_view valid_text(std::string_view text, std::string& room) {
+  if (utf8::is_valid(text)) return text;
+  room = utf8::lossy(text);
+  return room;
+}
+
 DbResult<> write_song_row(Statement& insert, const Song& song) {
+  std::array<std::string, 3> rooms;
   const auto write = [&](std::string_view format, Value lyrics, Value cursor) {
     return insert.execute({song.uid, song.id, song.title, song.artist, song.key ? Value(*song.key) : null,
-                           integer(song.source), format, utf8::lossy(main_path(song.location)), lyrics,
-                           cursor});
+                           integer(song.source), format, valid_text(main_path(song.location), rooms[0]),
+                           lyrics, cursor});
   };
   const auto* ncn = std::get_if<NcnLocation>(&song.location);
-  return ncn ? write(ncn_word, utf8::lossy(ncn->lyrics), utf8::lossy(ncn->cursor))
+  return ncn ? write(ncn_word, valid_text(ncn->lyrics, rooms[1]), valid_text(ncn->cursor, rooms[2]))
              : write(zov_word, null, null);
 }
 
@@ -63,6 +73,9 @@ DbResult<> write_stats_rows(const Connection& db, const StatsMap& stats) {
 
 DbResult<> SongDb::save(std::string_view path) const {
   const auto db = ZOV_TRY(open_db(path, default_lock_wait));
+  // Room for every page that the save changes, so that none is written out before the commit, which would
+  // cost the journal a sync of its own.
+  ZOV_TRY(db.run("PRAGMA cache_size = -65536"));
   return db.transaction([&]() -> DbResult<> {
     ZOV_TRY(db.run("DELETE FROM songs; DELETE FROM sources;"));
     ZOV_TRY(write_source_rows(db, sources_));

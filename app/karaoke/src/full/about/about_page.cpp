@@ -141,7 +141,6 @@ constexpr Credit credits[] = {
     {"ICU", "ตัดคำและแปลงตัวอักษร", "Unicode License"},
     {"RtAudio, RtMidi", "อุปกรณ์เสียงและพอร์ต MIDI", "MIT"},
     {"FFmpeg", "ถอดรหัสไฟล์เสียง และวิดีโอพื้นหลัง", "LGPL 2.1"},
-    {"libvorbis", "เสียงในไฟล์ SF3", "BSD"},
     {"libjpeg-turbo", "รูปภาพ JPEG", "BSD"},
     {"stb_image_resize, stb_image_write", "ย่อขยายและบันทึกรูปภาพ", "MIT / Public Domain"},
     {"SQLite", "คลังเพลง", "Public Domain"},

@@ -14,5 +14,7 @@ inline constexpr MemoryId<bool> kit_tune_open{"kit-tune-open"};
 inline constexpr MemoryId<bool> drum_preset_open{"drum-preset-open"};
 // The drum tunings while a row of the tuning window is dragged or typed in; otherwise the engine's count.
 inline constexpr MemoryId<std::optional<PerPiece<std::int32_t>>> kit_tune_work{"kit-tune-work"};
+// The stem strip (its id) whose EQ window is open.
+inline constexpr MemoryId<std::optional<std::size_t>> stem_eq_open{"stem-eq-open"};
 
 }  // namespace zov::player::ui::kept

@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "config/settings.h"
+#include "full/mixer/mixer_ids.h"
 #include "full/mixer/painters.h"
 #include "full/mixer/strip_widgets.h"
 #include "full/stemwin/stemwin_ids.h"
@@ -150,6 +151,16 @@ void stem_strip(App& app, gui::Ui& ui, std::size_t id, const MixerStrip& row, gu
                   gui::Color::rgba(46, 213, 115, 92),
                   tr("โซโล่: ฟังเฉพาะแทรกนี้ (เปิดหลายแทรกพร้อมกันได้) · ไฟเขียว = เปิดอยู่"))) {
     strip.solo = !strip.solo;
+  }
+  {
+    // The EQ opens this stem's window, or closes it when it shows this stem already.
+    std::optional<std::size_t>& eq_open = kept::stem_eq_open.at(ui.ctx());
+    const bool shaped = std::ranges::any_of(strip.eq.gains, [](float db) { return !(std::abs(db) < 0.05f); });
+    const float h = (w - 11) / 2;
+    if (pill_button(ui, box(x0, t + 80, x0 + h, t + 96), base.with("eq"), "EQ", eq_open == id || shaped,
+                    on_tint, tr("ปรับเสียงทุ้ม กลาง แหลม ของแทรกนี้ด้วยกราฟ (ไฟเขียว = มีการปรับอยู่)"))) {
+      eq_open = eq_open == id ? std::nullopt : std::optional(id);
+    }
   }
   const gui::Rect gain_box = box(x0, t + 44, x1, t + 60);
   painter.box(gain_box, 2, button_fill(), {1, dark_ink()});

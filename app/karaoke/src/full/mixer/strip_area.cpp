@@ -9,6 +9,7 @@
 #include "full/mixer/strip_column.h"
 #include "full/mixer/strip_widgets.h"
 #include "full/stemwin/stem_fx_panel.h"
+#include "full/stripeq/stem_eq.h"
 #include "mix/mix_memory.h"
 #include "mix/mixer_reset.h"
 #include "mix/mixer_window.h"
@@ -293,6 +294,7 @@ void strip_area(App& app, gui::Ui& ui, float width, float height) {
   geometry.header_width = std::max(width - 32, 260.0f);
   geometry.strip_height = strip_height(height, geometry.band, geometry.studio, app.settings.mixer_compact);
   ui.frame({.padding = {16, 4, 16, 10}}, [&](gui::Ui& body) { mixer_body(app, body, geometry); });
+  stripeq::stem_eq_window(ui.ctx(), app);
   stemwin::stem_fx_window(ui.ctx(), app);
   ui.ctx().request_repaint();
 }

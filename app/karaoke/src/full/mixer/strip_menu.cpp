@@ -61,6 +61,8 @@ void strip_block(App& app, gui::Ui& menu, StripKind kind, std::size_t index) {
       s.chorus_add = 0;
     });
   }
+  if (app.settings.advanced && menu_item(menu, icon::sliders, "อีควอไลเซอร์ของช่องนี้…"))
+    app.mixer_window.strip_eq_window = StripRef{kind, index};
   if (menu_item(menu, icon::rotate_ccw, "รีเซ็ตช่องนี้ทั้งหมด", {.enabled = !(strip == synth::StripParams{})}))
     set_strip(synth, kind, index, synth::StripParams{});
   gui::separator(menu);

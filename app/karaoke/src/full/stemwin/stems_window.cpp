@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/app.h"
+#include "full/songfeel/feel_shell.h"
 #include "full/stemwin/body_frame.h"
 #include "mix/mixer_window.h"
 #include "stems/stems.h"
@@ -86,7 +87,9 @@ void layer_row(gui::Ui& ui, const App& app, SynthControl& synth, std::size_t lay
 }
 
 void layer_rows(gui::Ui& ui, const App& app, SynthControl& synth) {
-  gui::scroll_area(ui, "stem-rows", {.max_height = 420}, [&](gui::Ui& rows) {
+  // At most 420 points, and never past the screen's bottom on a small one.
+  const float room = ui.ctx().screen().bottom() - ui.available_rect().top() - 30;
+  gui::scroll_area(ui, "stem-rows", {.max_height = std::clamp(room, 120.0f, 420.0f)}, [&](gui::Ui& rows) {
     const std::size_t count = std::min(synth.stems.audio->size(), synth.stems.levels.size());
     for (std::size_t layer = 0; layer < count; ++layer) {
       rows.scope(layer, [&](gui::Ui& one) { layer_row(one, app, synth, layer); });
@@ -145,14 +148,16 @@ void window_body(gui::Ui& ui, App& app) {
   layer_rows(ui, app, synth);
 }
 
+// At the screen's right, clear of the key, tempo and volume box.
 void stems_window(gui::Context& ctx, App& app) {
   if (!app.mixer_window.stems || app.stems.guide_vocal) return;
   const gui::Rect screen = ctx.screen();
-  gui::window(ctx, "stem-window",
-              {.frame = gui::Frame{},
-               .default_pos = gui::Vec2{screen.right() - 460, screen.top() + 140},
-               .default_size = {420, 760}},
-              [&](gui::Ui& ui) { body_frame(ui, [&](gui::Ui& inner) { window_body(inner, app); }); });
+  gui::window(
+      ctx, "stem-window",
+      {.frame = gui::Frame{},
+       .default_pos = gui::Vec2{screen.right() - 460, screen.top() + std::max(140.0f, below_live_box())},
+       .default_size = {420, 760}},
+      [&](gui::Ui& ui) { body_frame(ui, [&](gui::Ui& inner) { window_body(inner, app); }); });
 }
 
 }  // namespace zov::player::ui::stemwin

@@ -56,6 +56,9 @@ void advanced_entries(gui::Ui& menu, App& app) {
   if (menu_item(menu, icon::drum, "แพดกลองชุด", {.shortcut = "F10", .checked = app.practice.pads})) {
     run_command(app, Command::drum_pads);
   }
+  if (menu_item(menu, icon::sliders, "อีควอไลเซอร์รวม", {.checked = app.mixer_window.master_eq_window})) {
+    app.mixer_window.master_eq_window = !app.mixer_window.master_eq_window;
+  }
   if (menu_item(menu, icon::sliders, "แยกเสียงมิดี้ (ส่งออกหลายช่อง)", {.checked = app.sound_windows.split})) {
     app.sound_windows.split = !app.sound_windows.split;
   }

@@ -19,6 +19,7 @@
 #include "sound/sound_windows.h"
 #include "support/test_screen.h"
 #include "synth/mixer.h"
+#include "synth/rack.h"
 #include "synth/synth_control.h"
 #include "ui/root/window_ids.h"
 #include "zov_base/file.h"
@@ -265,6 +266,8 @@ TEST(MixerStrips, TheFullBandTestSongStandsInFamilyOrderWithAPictureOnEveryStrip
   // The melody first, then keys, guitar, bass, strings, brass and the sax, as their families stand, once the
   // song has given every channel its program.
   const std::vector<std::size_t> family_order = {8, 0, 2, 1, 3, 4, 5};
+  // The song holds until the bank has been read, which takes its own time on a busy machine.
+  player.wait_for([&] { return !is_rack_loading(player->synth); });
   player.advance_until([&] { return ordered_channels(player) == family_order; }, 10);
   EXPECT_THAT(ordered_channels(player), ElementsAre(8, 0, 2, 1, 3, 4, 5));
   EXPECT_THAT(used_drum_pieces(player), ElementsAre(0, 1, 2, 7, 8, 4, 9, 5));

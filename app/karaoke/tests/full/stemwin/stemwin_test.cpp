@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "config/settings.h"
 #include "flow/start_song.h"
@@ -170,6 +171,38 @@ TEST_F(StemFxWindow, AKindPickedForASlotFillsItAndTheGuitarGetsItsRig) {
 
   screen().click("ค่าเริ่มต้น (ไม่ใส่เอฟเฟกต์)");
   EXPECT_EQ(synth().stems.strips[0].fx, synth::StemFx{});
+}
+
+// How loud the guitar stem's third harmonic plays, in dB: a pure tone has none until a drive bends it.
+double third_harmonic_db(TestScreen& player) {
+  player.sound_card.tape.clear();
+  player.sound_card.taping = true;
+  player.advance(0.5);
+  player.sound_card.taping = false;
+  const auto& tape = player.sound_card.tape;
+  const double w = 2 * std::numbers::pi * 990 / TestSoundCard::rate;
+  const double n = static_cast<double>(tape.size() / 2);
+  double s1 = 0;
+  double s2 = 0;
+  for (std::size_t i = 0; i < tape.size(); i += 2) {
+    const double hann = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i / 2) / n);
+    const double s0 = hann * tape[i] + 2 * std::cos(w) * s1 - s2;
+    s2 = s1;
+    s1 = s0;
+  }
+  const double power = s1 * s1 + s2 * s2 - 2 * std::cos(w) * s1 * s2;
+  return 10 * std::log10(power / n + 1e-30);
+}
+
+TEST_F(StemFxWindow, AChainInTheWindowChangesTheStemsSound) {
+  // The singer's layers stay out of it.
+  for (const std::size_t layer : {1, 2}) set_stem_level(synth(), layer, {.gain_db = 0, .muted = true});
+  const double clean = third_harmonic_db(player);
+  screen().click("เอฟเฟกต์: ปิด");
+  screen().click({kind_tip, 0});
+  screen().click("Drive");
+  const double driven = third_harmonic_db(player);
+  EXPECT_GT(driven, clean + 15) << clean << " " << driven;
 }
 
 TEST_F(StemFxWindow, ClosesWhenTheStemIsGoneOrTheMixIsLocked) {

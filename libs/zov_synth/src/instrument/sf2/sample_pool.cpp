@@ -1,13 +1,13 @@
 #include "instrument/sf2/sample_pool.h"
 
-#include <atomic>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <numeric>
 
-#include "instrument/sf2/vorbis.h"
+#include "instrument/int16.h"
 #include "zov_base/thread.h"
+#include "zov_media/vorbis.h"
 
 namespace zov::synth::sf2 {
 namespace {
@@ -38,20 +38,6 @@ SharedSample pool_of_24_bits(std::span<const std::int16_t> words, ByteSpan low_b
   return make_sample(std::move(values));
 }
 
-// Samples differ widely in length, so each thread takes the next one when it is free. The calling thread
-// works too, which finishes the job even when no other can be started.
-void for_each_in_parallel(std::size_t count, const std::function<void(std::size_t)>& work) {
-  std::atomic<std::size_t> next = 0;
-  const auto take_turns = [&] {
-    for (auto index = next++; index < count; index = next++) work(index);
-  };
-  const auto processors = std::thread::hardware_concurrency();
-  const auto threads = processors == 0 ? 2 : std::min(processors, most_decoder_threads);
-  std::vector<Result<std::jthread>> others;
-  for (unsigned i = 1; i < threads; ++i) others.push_back(start_thread("sf3-decode", take_turns));
-  take_turns();
-}
-
 // Empty when the header points outside the sample data.
 ByteSpan stored_bytes(const SampleHeader& header, ByteSpan data) {
   const auto unit = header.is_compressed() ? 1 : word_size;
@@ -59,18 +45,89 @@ ByteSpan stored_bytes(const SampleHeader& header, ByteSpan data) {
   return data.subspan(header.start * unit, (header.end - header.start) * unit);
 }
 
-std::size_t frame_count(const SampleHeader& header, ByteSpan data) {
+// A guess for a compressed sample, which sizes the pool before anything is decoded; exact for the others.
+std::size_t expected_frames(const SampleHeader& header, ByteSpan data) {
   const auto bytes = stored_bytes(header, data);
-  return header.is_compressed() ? vorbis_length(bytes) : bytes.size() / word_size;
+  return header.is_compressed() ? media::VorbisDecoder::stated_frames(bytes) : bytes.size() / word_size;
 }
 
-// Tells how many frames it wrote, which for a damaged stream is fewer than were promised.
-std::size_t unpack(const SampleHeader& header, ByteSpan data, std::span<std::int16_t> out) {
-  if (out.empty()) return 0;
-  const auto bytes = stored_bytes(header, data);
-  if (header.is_compressed()) return decode_vorbis(bytes, out);
-  std::memcpy(out.data(), bytes.data(), out.size_bytes());
-  return out.size();
+// The samples of one worker's headers, one after another: first in its room of the pool, which the
+// expected lengths measured out, then, where the streams decode longer, in a spill of its own.
+class Share {
+ public:
+  explicit Share(std::span<std::int16_t> room) : room_(room) {}
+
+  void append(std::span<const float> values) {
+    const auto fits = std::min(values.size(), room_.size() - used_);
+    convert_to_int16(values.first(fits), room_.subspan(used_, fits));
+    used_ += fits;
+    const auto rest = values.subspan(fits);
+    spill_.resize(spill_.size() + rest.size());
+    convert_to_int16(rest, std::span(spill_).last(rest.size()));
+  }
+
+  // 16-bit words as stored, at any alignment.
+  void append(ByteSpan words) {
+    const auto count = words.size() / word_size;
+    const auto fits = std::min(count, room_.size() - used_);
+    std::memcpy(room_.data() + used_, words.data(), fits * word_size);
+    used_ += fits;
+    spill_.resize(spill_.size() + count - fits);
+    std::memcpy(spill_.data() + spill_.size() - (count - fits), words.data() + fits * word_size,
+                (count - fits) * word_size);
+  }
+
+  std::size_t size() const { return used_ + spill_.size(); }
+  // Whether the samples lie in the room, and fill it.
+  bool fills_room() const { return used_ == room_.size() && spill_.empty(); }
+
+  std::span<std::int16_t> copy_to(std::span<std::int16_t> out) const {
+    std::ranges::copy(room_.first(used_), out.begin());
+    std::ranges::copy(spill_, out.begin() + static_cast<std::ptrdiff_t>(used_));
+    return out.subspan(size());
+  }
+
+ private:
+  std::span<std::int16_t> room_;
+  std::size_t used_ = 0;
+  std::vector<std::int16_t> spill_;
+};
+
+// Unlike a vector, calloc leaves the pages for the decoding threads to touch.
+std::shared_ptr<void> allocate_words(std::size_t count) {
+  return {std::calloc(count + 1, word_size), [](void* p) { std::free(p); }};
+}
+
+// Each thread decodes a run of consecutive headers, so that neighbouring samples, often the layers of one
+// instrument, are decoded together. The calling thread takes the first run, and any that could not be
+// started on a thread of its own.
+void decode_in_runs(ByteSpan data, const std::vector<SampleHeader>& headers, std::span<std::size_t> lengths,
+                    std::vector<Share>& shares, std::size_t run) {
+  const auto decode_run = [&](std::size_t k) {
+    media::VorbisDecoder decoder;
+    auto& share = shares[k];
+    for (auto i = k * run; i < std::min(headers.size(), (k + 1) * run); ++i) {
+      const auto before = share.size();
+      const auto bytes = stored_bytes(headers[i], data);
+      if (!headers[i].is_compressed()) {
+        share.append(bytes);
+      } else if (!bytes.empty()) {
+        decoder.decode(bytes, [&](std::span<const float> values) { share.append(values); });
+      }
+      lengths[i] = share.size() - before;
+    }
+  };
+  std::vector<std::jthread> threads;
+  std::vector<std::size_t> left;
+  for (std::size_t k = 1; k < shares.size(); ++k) {
+    if (auto thread = start_thread("sf3-decode", [&decode_run, k] { decode_run(k); })) {
+      threads.push_back(std::move(*thread));
+    } else {
+      left.push_back(k);
+    }
+  }
+  decode_run(0);
+  for (const auto k : left) decode_run(k);
 }
 
 void move_to(SampleHeader& header, std::uint64_t position, std::uint64_t frames) {
@@ -83,22 +140,48 @@ void move_to(SampleHeader& header, std::uint64_t position, std::uint64_t frames)
   header.end = position + frames;
 }
 
-// Asks every stream for its length first, so that each can be decoded straight into its place.
+// Every stream is decoded whole and keeps all that it gave. The lengths that the streams state only measure
+// out the pool beforehand, so that a sound bank whose streams tell the truth is decoded straight into place.
 Result<SharedSample> convert_samples(ByteSpan data, std::vector<SampleHeader>& headers) {
-  std::vector<std::size_t> lengths(headers.size());
-  for_each_in_parallel(headers.size(), [&](std::size_t i) { lengths[i] = frame_count(headers[i], data); });
-  std::vector<std::size_t> positions(headers.size());
-  std::exclusive_scan(lengths.begin(), lengths.end(), positions.begin(), std::size_t{0});
-  const auto total = positions.back() + lengths.back();
-
-  // Unlike a vector, calloc leaves the pages for the decoding threads to touch.
-  const std::shared_ptr<void> storage(std::calloc(total + 1, word_size), [](void* p) { std::free(p); });
+  std::vector<std::size_t> expected(headers.size());
+  std::ranges::transform(headers, expected.begin(), [&](const auto& h) { return expected_frames(h, data); });
+  auto expected_total = std::accumulate(expected.begin(), expected.end(), std::size_t{0});
+  auto storage = allocate_words(expected_total);
+  if (!storage) {
+    std::ranges::fill(expected, 0);
+    expected_total = 0;
+    storage = allocate_words(0);
+  }
   if (!storage) return fail(std::make_error_code(std::errc::not_enough_memory));
-  const std::span pool(static_cast<std::int16_t*>(storage.get()), total);
-  for_each_in_parallel(headers.size(), [&](std::size_t i) {
-    move_to(headers[i], positions[i], unpack(headers[i], data, pool.subspan(positions[i], lengths[i])));
-  });
-  return pool_of(pool, storage);
+
+  const auto processors = std::thread::hardware_concurrency();
+  const std::size_t threads = processors == 0 ? 2 : std::min(processors, most_decoder_threads);
+  const auto run = std::max<std::size_t>(1, (headers.size() + threads - 1) / threads);
+  std::vector<Share> shares;
+  std::span room(static_cast<std::int16_t*>(storage.get()), expected_total);
+  for (std::size_t first = 0; first < headers.size(); first += run) {
+    const auto last = std::min(headers.size(), first + run);
+    const auto size = std::accumulate(expected.begin() + first, expected.begin() + last, std::size_t{0});
+    shares.emplace_back(room.first(size));
+    room = room.subspan(size);
+  }
+  std::vector<std::size_t> lengths(headers.size());
+  decode_in_runs(data, headers, lengths, shares, run);
+
+  const auto total = std::accumulate(lengths.begin(), lengths.end(), std::size_t{0});
+  if (!std::ranges::all_of(shares, &Share::fills_room)) {
+    auto exact = allocate_words(total);
+    if (!exact) return fail(std::make_error_code(std::errc::not_enough_memory));
+    std::span out(static_cast<std::int16_t*>(exact.get()), total);
+    for (const auto& share : shares) out = share.copy_to(out);
+    storage = std::move(exact);
+  }
+  std::uint64_t position = 0;
+  for (std::size_t i = 0; i < headers.size(); ++i) {
+    move_to(headers[i], position, lengths[i]);
+    position += lengths[i];
+  }
+  return pool_of(std::span(static_cast<const std::int16_t*>(storage.get()), total), storage);
 }
 
 }  // namespace

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The EQ windows heard: the instrument test song's piano alone, recorded from the start of the song with its
+# channel EQ reset and again once the EQ's mid point is dragged to +12 dB at 1 kHz, gains that much in its
+# 1 kHz band; the whole
+# mix gains 10 dB there once the master EQ's 1 kHz band is dragged to the top, and the saved settings hold all
+# 48 bands. The windows are reached as a host reaches them, through the menus, on a window of 1280 x 780.
+set -euo pipefail
+player=$1
+data=$XDG_DATA_HOME/zov-karaoke/data
+
+source "$(dirname "$0")/show_tools.sh"
+
+mkdir -p "$data"
+echo '{"tour_done": true, "mixer_docked": true, "eq_gains": [], "eq_q": []}' >"$data/config.json"
+connected_to() { timeout 10 jack_lsp -c "system:playback_$1" | sed -n '2s/^ *//p'; }
+
+"$player" ZOVTEST2 &
+own $!
+await is_heard
+window=$(window_of 'ZOVELTA KARAOKE')
+read -ra geometry <<<"$(geometry_of "$window")"
+at() { echo $((geometry[0] + $1)) $((geometry[1] + $2)); }
+drag() {
+  xdotool mousemove $(at "$1" "$2") mousedown 1
+  sleep 0.3
+  xdotool mousemove $(at $((($1 + $3) / 2)) $((($2 + $4) / 2)))
+  sleep 0.3
+  xdotool mousemove $(at "$3" "$4")
+  sleep 0.3
+  xdotool mouseup 1
+  sleep 0.5
+}
+
+# Six seconds from the start of the song, which plays the same each time.
+record() {
+  on_window "$window" key F7
+  sleep 0.5
+  on_window "$window" key F5
+  timeout 20 jack_rec -f "$HOME/$1.wav" -d 6 "$(connected_to 1)" "$(connected_to 2)" >/dev/null
+}
+# The loudness in dB of a recording about a frequency.
+band_db() {
+  ffmpeg -loglevel error -i "$HOME/$1.wav" -af "bandpass=f=$2:width_type=q:w=6,bandpass=f=$2:width_type=q:w=6,\
+astats=metadata=1,ametadata=print:key=lavfi.astats.Overall.RMS_level:file=-" -f null - |
+    sed -n 's/^lavfi.astats.Overall.RMS_level=//p' | tail -1
+}
+# Fails unless the 1 kHz band of AFTER lies within a decibel of GAIN above that of BEFORE.
+gained() {
+  local before after
+  before=$(band_db "$1" 1000) after=$(band_db "$2" 1000)
+  echo "$3: at 1 kHz $before dB, then $after dB"
+  awk -v b="$before" -v a="$after" -v g="$4" 'BEGIN { d = a - b - g; exit !(b != "" && a != "" && d <= 1 && d >= -1) }' ||
+    fail "$3 did not gain $4 dB at 1 kHz"
+}
+
+# The piano alone: its strip (the second of the docked mixer) soloed, then its menu's EQ entry.
+on_window "$window" key ctrl+Up
+sleep 1.5
+xdotool mousemove $(at 128 413) click 1
+sleep 0.5
+xdotool mousemove $(at 113 560) click 3
+sleep 1
+xdotool mousemove $(at 220 524) click 1
+sleep 1
+# The music style's mix has shaped the piano: the reset leaves every point at 0 dB, the mid one at 1 kHz.
+xdotool mousemove $(at 512 88) click 1
+sleep 0.5
+record piano
+# The graph spans 93 to 653 across (20 Hz to 20 kHz) and 162 to 372 down (+18 to -18 dB).
+drag 410 267 410 197
+record piano_eq
+gained piano piano_eq "the piano's channel EQ" 12
+
+# The master EQ, from the sound group of the main menu; its 1 kHz band is the first of the page it opens on.
+xdotool mousemove $(at 128 413) click 1 # the piano's solo off again
+xdotool mousemove $(at 1120 110) click 3
+sleep 1
+xdotool mousemove $(at 1050 437)
+sleep 1
+xdotool mousemove $(at 900 437)
+sleep 0.5
+xdotool mousemove $(at 760 713) click 1
+sleep 1
+record mix
+drag 104 233 104 90
+record mix_eq
+gained mix mix_eq "the master EQ" 10
+
+close_window 'ZOVELTA KARAOKE'
+ended $! "the player"
+bands=$(python3 -c "import json; c = json.load(open('$data/config.json')); print(len(c['eq_gains']), len(c['eq_q']), c['eq_gains'][24])")
+expect "the master EQ's bands after a save" "$bands" "48 48 10.0"
+[ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"
