@@ -10,6 +10,7 @@
 #include "full/games/game_keys.h"
 #include "full/games/games_window.h"
 #include "full/media/media_windows.h"
+#include "full/medley/medley_window.h"
 #include "full/micwin/mic_window.h"
 #include "full/mixer/mixer.h"
 #include "full/notes/notes_view.h"
@@ -18,6 +19,7 @@
 #include "full/rhythm/pads_window.h"
 #include "full/rhythm/rhythm_window.h"
 #include "full/screen2/second_screen.h"
+#include "full/setlist/setlist_window.h"
 #include "full/settings/settings_page.h"
 #include "full/songfeel/human_window.h"
 #include "full/songfeel/sections_window.h"
@@ -75,8 +77,11 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::parts_window(ctx, app);
   ui::rhythm_window(ctx, app);
   ui::drum_pads_window(ctx, app);
+  ui::medley_window(ctx, app);
   ui::notes_window(ctx, app);
   ui::games_window(ctx, app);
+  ui::setlist_window(ctx, app);
+  ui::perform_banner(ctx, app);
   ui::mic_window(ctx, app);
   ui::split_window(ctx, app);
   ui::stemwin::stems_window(ctx, app);

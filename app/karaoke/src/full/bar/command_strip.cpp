@@ -20,6 +20,7 @@
 #include "rhythm/rhythm.h"
 #include "search/overlay.h"
 #include "search/search_box.h"
+#include "setlist/set_list_panel.h"
 #include "sound/sound_actions.h"
 #include "synth/mixer.h"
 #include "synth/synth_control.h"
@@ -168,6 +169,10 @@ std::vector<BarItem> command_items(const App& app) {
        .tooltip = "เกมเบาสมอง 5 เกม (ไม่มีเสียง): โน้ตวิ่ง งู 2048 จำสี ปัดอิฐ — เล่นตอนรอคนขอเพลงหรือตอนพิธีกรพูดนาน "
                   "คลิกเพื่อเปิด/ปิด แล้วเลือกเกมที่ต้องการ"},
       {.key = "queue", .face = bar::glyph::queue, .command = 1, .tooltip = "คิวเพลง (↑)"},
+      {.key = "setlist",
+       .face = icon::list_plus,
+       .state = app.setlist.open,
+       .tooltip = "เซ็ตลิสต์ — รายการเพลงที่เตรียมไว้ก่อนโชว์ พร้อมคีย์และความเร็วของแต่ละเพลง (Ctrl P)"},
       {.key = "mixer",
        .face = icon::sliders,
        .state = app.mixer_window.open || any_strip_muted_or_soloed(app.synth) ||
@@ -259,7 +264,7 @@ void act(gui::Ui& ui, App& app, const BarItem& item) {
       {"full", Command::full_screen},   {"melody", Command::melody},     {"chords", Command::chords},
       {"score", Command::score},        {"level", Command::auto_level},  {"medley", Command::medley},
       {"inter", Command::intermission}, {"perform", Command::show_lock}, {"drums", Command::rhythm_window},
-      {"pads", Command::drum_pads},
+      {"pads", Command::drum_pads},     {"setlist", Command::setlist},
   };
   const auto* found = std::ranges::find(commands, key, &std::pair<std::string_view, Command>::first);
   if (found != std::end(commands)) run_command(app, found->second);

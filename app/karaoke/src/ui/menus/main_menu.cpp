@@ -5,10 +5,12 @@
 #include "command/command.h"
 #include "config/settings.h"
 #include "flow/feel_windows.h"
+#include "flow/medley.h"
 #include "flow/now_playing.h"
 #include "library/library_steps.h"
 #include "media/media.h"
 #include "search/overlay.h"
+#include "setlist/set_list_panel.h"
 #include "ui/kit.h"
 #include "ui/menus/menu_item.h"
 #include "ui/menus/menus.h"
@@ -31,6 +33,8 @@ constexpr EntryLook settings{icon::settings, "ตั้งค่า"};
 constexpr EntryLook tour{icon::info, "แนะนำการใช้งาน"};
 constexpr EntryLook about{icon::info, "เกี่ยวกับ"};
 constexpr EntryLook songs{icon::list_music, "เพลงและคิว"};
+constexpr EntryLook setlist{icon::list_plus, "เซ็ตลิสต์…"};
+constexpr EntryLook medley{icon::list_music, "ตั้งค่าเมดเลย์…"};
 constexpr EntryLook sections{icon::list_music, "ท่อนเพลง…"};
 constexpr EntryLook cuts{icon::sliders, "จุดตัดเพลง (จุดเริ่ม / จุดจบ)…"};
 }  // namespace entry
@@ -45,6 +49,10 @@ gui::Response submenu(gui::Ui& menu, EntryLook look, gui::Body entries) {
 
 // Its other entries come with their windows.
 void songs_menu(gui::Ui& menu, App& app) {
+  if (item(menu, entry::setlist, {.shortcut = "Ctrl P", .checked = app.setlist.open})) {
+    run_command(app, Command::setlist);
+  }
+  if (item(menu, entry::medley, {.checked = app.settings.medley})) app.medley.window_open = true;
   if (item(menu, entry::cuts, {.enabled = app.playing.current.has_value()})) app.media.cuts_open = true;
   if (item(menu, entry::sections, {.checked = app.feel.sections})) app.feel.sections = !app.feel.sections;
 }
