@@ -2,7 +2,7 @@
 # The drum machine and the drum pads as a host meets them: F4 opens its window, F12 with a digit starts a
 # rhythm whose kicks fall on its beat, F12 with 0 stops it, Alt M clicks the bar's first beat higher, and over
 # the drum pads (F10) a letter plays its drum at once, under a Thai and a Lao keyboard layout too, since the
-# pads go by the key's place.
+# pads go by the key's place. Then the click goes where its stored route sends it.
 #   practice.sh PLAYER
 set -euo pipefail
 player=$1
@@ -109,3 +109,44 @@ setxkbmap us
 close_window 'ZOVELTA KARAOKE'
 ended "${owned[0]}" "the player"
 [ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"
+
+# The loudest level in dB of each of the first four outputs while the metronome clicks, on one line.
+click_levels() {
+  local ports=() n port
+  for n in 1 2 3 4; do
+    port=$(timeout 10 jack_lsp -c "system:playback_$n" | awk 'NR == 2 && /^ / { print $1 }')
+    [ -n "$port" ] || fail "nothing plays into system:playback_$n"
+    ports+=("$port")
+  done
+  timeout 20 jack_rec -f "$HOME/route.wav" -d 2 "${ports[@]}" >/dev/null || fail "${ports[*]} could not be recorded"
+  for n in 0 1 2 3; do
+    ffmpeg -i "$HOME/route.wav" -af "pan=mono|c0=c$n,volumedetect" -f null - 2>&1 |
+      awk '/max_volume/ { printf "%d ", $5 }'
+  done
+}
+
+# Where the click goes, as stored: Split puts it on the right alone, Pair on outputs 3 and 4 alone, and a stored
+# device that has gone leaves it mixed with the music, with a report that says so. The player has four outputs.
+for route in Split Pair Device; do
+  rm -rf "$data/reports"
+  echo "{\"tour_done\": true, \"advanced\": true, \"out_channels\": 4, \"click_route\": \"$route\",
+        \"click_device\": \"Gone USB\"}" >"$data/config.json"
+  "$player" &
+  own $!
+  await window_of 'ZOVELTA KARAOKE'
+  window=$(window_of 'ZOVELTA KARAOKE')
+  on_window "$window" key alt+m
+  sleep 1  # the left output may rightly be silent, so what is heard there cannot tell when it starts
+  read -r first second third fourth <<<"$(click_levels)"
+  case $route in
+    Split) heard=$((first < -60 && second > -30)) ;;
+    Pair) heard=$((first < -60 && second < -60 && third > -30 && fourth > -30)) ;;
+    Device) heard=$((first > -30 && second > -30 && third < -60)) ;;
+  esac
+  [ "$heard" = 1 ] || fail "with the $route route the outputs peak at $first $second $third $fourth dB"
+  if [ "$route" = Device ]; then
+    grep -qs 'Gone USB' "$data"/reports/*.json || fail "no report tells that the metronome's device has gone"
+  fi
+  close_window 'ZOVELTA KARAOKE'
+  ended "${owned[-1]}" "the player"
+done
