@@ -4,7 +4,8 @@
 // taken as done; everything else is as a first start leaves it, the phone remote's server on. With
 // --phone, a phone polls that server's state every 800 ms meanwhile, as the page does. With sound, mic or
 // split, that window is left open the while, the microphone window with its input open; with mixer, the
-// mixer is docked under the stage; with practice, the drum machine's and the drum pads' windows are open.
+// mixer is docked under the stage; with practice, the drum machine's and the drum pads' windows are open;
+// with led, the LED sign scrolls across the stage.
 #include <pthread.h>
 
 #include <charconv>
@@ -63,6 +64,7 @@ struct Watch {
 void open_window(player::App& app, std::string_view window) {
   if (window == "sound") player::open_sound_panel(app);
   if (window == "split") app.sound_windows.split = true;
+  if (window == "led") app.settings.led = {.on = true, .text = "ยินดีต้อนรับสู่งานคืนนี้"};
   if (window == "practice") {
     app.settings.advanced = true;
     app.practice.rhythm = true;
@@ -179,7 +181,7 @@ Result<Figures> measure_idle(Arguments given) {
   std::vector<std::string> arguments(given.begin(), given.end());
   const bool phone = std::erase(arguments, "--phone") > 0;
   std::string window;
-  for (const std::string_view name : {"sound", "mic", "split", "mixer", "practice"}) {
+  for (const std::string_view name : {"sound", "mic", "split", "mixer", "practice", "led"}) {
     if (std::erase(arguments, std::string(name)) > 0) window = name;
   }
   if (arguments.empty()) return fail("the data folder is missing");
@@ -220,7 +222,7 @@ Result<Figures> measure_idle(Arguments given) {
   };
 }
 
-const Verb verb("idle", "DATA_FOLDER [SECONDS] [sound|mic|split|mixer|practice] [--phone]", measure_idle);
+const Verb verb("idle", "DATA_FOLDER [SECONDS] [sound|mic|split|mixer|practice|led] [--phone]", measure_idle);
 
 }  // namespace
 }  // namespace zov::bench

@@ -10,3 +10,7 @@ printf '%-44s %8.3f %% (no limit)\n' "idle: the whole process's share of a core"
 "$root/scripts/headless" "$bin/zov_bench" idle phone 20 --phone >phone.json
 bound "idle --phone: the UI thread's share of a core" "$(figure ui_thread_core_percent <phone.json)" 3 %
 printf '%-44s %8.3f %% (no limit)\n' "idle --phone: the whole process's share" "$(figure process_core_percent <phone.json)"
+# The LED sign scrolling across the stage asks for a frame every 33 ms: at most 31 a second.
+"$root/scripts/headless" "$bin/zov_bench" idle led 10 led >led.json
+awk -v n="$(figure frames <led.json)" -v s="$(figure seconds <led.json)" 'BEGIN {
+  printf "%-44s %8.1f a second (at most 31) %s\n", "idle led: frames of the scrolling sign", n / s, (n / s <= 31 ? "kept" : "MISSED") }'

@@ -24,6 +24,7 @@
 #include "search/preview_loader.h"
 #include "search/search_box.h"
 #include "session/session.h"
+#include "setlist/set_list_panel.h"
 #include "sound/audio_io.h"
 #include "sound/sound_windows.h"
 #include "stems/stems.h"
@@ -68,6 +69,7 @@ App::App(const Host& host, Edition& edition)
       queue(own<PlayQueue>()),
       playing(own<NowPlaying>()),
       medley(own<Medley>()),
+      setlist(own<SetListPanel>()),
       stems(own<Stems>()),
       score(own<Score>()),
       recording(own<Recording>()),

@@ -40,6 +40,7 @@ struct RemoteServer;
 struct Rhythm;
 struct Score;
 struct SearchBox;
+struct SetListPanel;
 struct Session;
 struct Shell;
 struct SoundWindows;
@@ -86,6 +87,7 @@ class App {
   PlayQueue& queue;                   // flow/play_queue.h
   NowPlaying& playing;                // flow/now_playing.h
   Medley& medley;                     // flow/medley.h
+  SetListPanel& setlist;              // setlist/set_list_panel.h
   Stems& stems;                       // stems/stems.h
   Score& score;                       // score/score.h
   Recording& recording;               // record/recording.h

@@ -6,6 +6,8 @@
 
 namespace zov::gui {
 class Context;
+class Painter;
+struct Rect;
 class Ui;
 }  // namespace zov::gui
 
@@ -47,6 +49,8 @@ class Edition {
   // The keys of the edition's own windows, in advanced mode, after the drum machine's and before the search
   // box's; true keeps this frame's keys from those after.
   virtual bool window_keys(App&, gui::Context&) { return false; }
+  // Over a backdrop that a screen has just painted, under all else.
+  virtual void decorate_backdrop(App&, gui::Context&, const gui::Painter&, const gui::Rect&) {}
   // Draws the main window.
   virtual void layout(App& app, gui::Ui& root) = 0;
 };

@@ -19,6 +19,9 @@ void start_up(App& app, const Args& args, const std::optional<std::string>& stor
 // ahead has come.
 void start_library(App& app, const std::optional<std::string>& folder,
                    const std::optional<std::string>& song);
+// Runs what start-up left for the catalogue once the file read ahead has come. False while it is still
+// being read; true when nothing is left.
+bool finish_library_start(App& app);
 
 void logic(App& app, double now);
 // The logic's first step: takes the workers' results and runs the timed rules of playback.

@@ -31,8 +31,10 @@ void keep_awake_during_show(App& app) {
   if (std::exchange(app.shell.kept_awake, wanted) != wanted) app.host.keep_awake(wanted);
 }
 
+// A save that is owed looks again within 0.4 s, so that its delay runs out while nothing else moves.
 void drive_lights(App& app) {
   if (lights::send_frame(app.lights, app.now)) app.host.repaint(lights::repaint_delay);
+  if (lights::save_when_due(app.lights, app.now)) app.host.repaint(0.4);
 }
 
 }  // namespace

@@ -54,10 +54,7 @@ void poll_jobs(App& app) {
   poll_stems(app);
   poll_parked_rhythm(app);
   poll_dialog(app);
-  if (app.library.after_reading && app.library.has_read()) {
-    const auto after = *std::exchange(app.library.after_reading, std::nullopt);
-    start_library(app, after.folder, after.song);
-  }
+  finish_library_start(app);
   poll_library(app);
   start_found_song(app);
   poll_medley(app);

@@ -3,6 +3,7 @@
 #include "app/toasts.h"
 #include "config/settings_file.h"
 #include "library/library_steps.h"
+#include "lights/lights_state.h"
 #include "mix/mix_memory.h"
 #include "sound/audio_io.h"
 #include "synth/mixer.h"
@@ -49,6 +50,7 @@ void save(App& app) {
     write_settings(app);
   }
   flush_library(app);
+  lights::save_now(app.lights, app.now);
 }
 
 }  // namespace zov::player

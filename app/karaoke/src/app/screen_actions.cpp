@@ -4,6 +4,7 @@
 #include "app/shell.h"
 #include "app/toasts.h"
 #include "config/settings.h"
+#include "flow/medley.h"
 #include "search/overlay.h"
 #include "sound/sound_windows.h"
 #include "zov_i18n/tr.h"
@@ -16,6 +17,7 @@ void set_show_lock(App& app, bool on) {
   app.shell.show_lock = on;
   if (!on) return notify(app.toasts, "โหมดแสดงปิดแล้ว");
   close_sound_panel(app);
+  app.medley.window_open = false;
   if (auto& overlay = app.overlay.open; overlay && overlay->page == OverlayPage::commands) overlay.reset();
   notify(app.toasts, "โหมดแสดงเปิดแล้ว: ปุ่มอันตรายถูกล็อก ปลดล็อกโดยกดปุ่มบนจอค้างไว้");
 }

@@ -32,6 +32,7 @@ struct Shell {
   std::optional<bool> fullscreen_request;  // for the main window, which the next frame serves
   std::optional<MiniMode> mini;
   bool software_renderer = false;
+  bool led_window_open = false;  // the LED sign's window; never saved
   bool kept_awake = false;
   // A font that the user has just picked; the drawing side checks it and makes it the setting.
   std::optional<std::string> picked_lyric_font;

@@ -57,4 +57,12 @@ void start_library(App& app, const std::optional<std::string>& folder,
   if (song) start_requested_song(app, *song);
 }
 
+bool finish_library_start(App& app) {
+  if (!app.library.after_reading) return true;
+  if (!app.library.has_read()) return false;
+  const auto after = *std::exchange(app.library.after_reading, std::nullopt);
+  start_library(app, after.folder, after.song);
+  return true;
+}
+
 }  // namespace zov::player

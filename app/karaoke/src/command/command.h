@@ -32,6 +32,7 @@ enum class Command : std::uint8_t {
   // Songs and the queue
   search_songs,
   show_queue,
+  setlist,  // opens or closes the set-list window
   clear_queue,
   add_song_folder,
   rescan,

@@ -12,6 +12,7 @@
 #include "mix/mixer_window.h"
 #include "rhythm/practice_windows.h"
 #include "search/overlay.h"
+#include "setlist/set_list_panel.h"
 #include "sound/sound_actions.h"
 #include "sound/sound_windows.h"
 #include "synth/levels.h"
@@ -100,6 +101,7 @@ void run_command(App& app, Command command) {
     case Command::speed_reset: return set_speed(synth, 1);
     case Command::search_songs: return open_overlay(app, OverlayPage::songs);
     case Command::show_queue: return open_overlay(app, OverlayPage::queue);
+    case Command::setlist: return flip(app.setlist.open);
     case Command::clear_queue: return clear_queue(app.queue);
     case Command::add_song_folder: return ask_for_song_folder(app);
     case Command::rescan: return scan_library(app);

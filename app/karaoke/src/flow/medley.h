@@ -35,6 +35,7 @@ struct Medley {
   bool advancing = false;
   bool song_ended = false;           // the advance came from the end of a song
   bool rhythm_after_medley = false;  // a groove plays on after the last song
+  bool window_open = false;          // the medley settings are shown
 };
 
 // Once a frame: leaves a song before its tail, and starts the next as the fill ends.

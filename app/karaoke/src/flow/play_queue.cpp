@@ -50,6 +50,11 @@ void queue_song(App& app, songdb::Song song, std::optional<KeyAndSpeed> booked) 
   }
 }
 
+bool start_now(App& app, songdb::Song song, std::optional<KeyAndSpeed> booked) {
+  if (booked) app.queue.queued_key_speed[song.uid] = *booked;
+  return start_booked(app, song);
+}
+
 void play_next(App& app) {
   while (!app.queue.songs.empty()) {
     if (start_booked(app, take_entry(app.queue, 0))) return;

@@ -31,6 +31,9 @@ struct PlayQueue {
 bool starts_at_once(const App& app);
 // Starts the song at once, or else puts it last. It starts with `booked`, if that is given.
 void queue_song(App& app, songdb::Song song, std::optional<KeyAndSpeed> booked = {});
+// Starts the song at once, in place of the one that plays, with `booked` if that is given. False when it
+// cannot be opened.
+bool start_now(App& app, songdb::Song song, std::optional<KeyAndSpeed> booked = {});
 // Starts the first song of the queue that will open, or stops when there is none.
 void play_next(App& app);
 // Takes an entry out of the queue and starts it.

@@ -17,6 +17,8 @@ class FullEdition : public Edition {
   void use_sound_file(App& app, const std::string& path) override;
   bool take_keys(App& app, gui::Context& ctx) override;
   bool window_keys(App& app, gui::Context& ctx) override;
+  void decorate_backdrop(App& app, gui::Context& ctx, const gui::Painter& painter,
+                         const gui::Rect& stage) override;
   void layout(App& app, gui::Ui& root) override;
 
  private:

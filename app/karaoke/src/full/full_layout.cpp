@@ -9,7 +9,10 @@
 #include "full/full_edition.h"
 #include "full/games/game_keys.h"
 #include "full/games/games_window.h"
+#include "full/ledsign/led_window.h"
+#include "full/lights/lights_window.h"
 #include "full/media/media_windows.h"
+#include "full/medley/medley_window.h"
 #include "full/micwin/mic_window.h"
 #include "full/mixer/mixer.h"
 #include "full/notes/notes_view.h"
@@ -18,7 +21,9 @@
 #include "full/rhythm/pads_window.h"
 #include "full/rhythm/rhythm_window.h"
 #include "full/screen2/second_screen.h"
+#include "full/setlist/setlist_window.h"
 #include "full/settings/settings_page.h"
+#include "full/skinfx/skin_fx.h"
 #include "full/songfeel/human_window.h"
 #include "full/songfeel/sections_window.h"
 #include "full/sound/sound_window.h"
@@ -49,11 +54,17 @@ bool FullEdition::window_keys(App& app, gui::Context& ctx) {
   return ui::pad_keys(app, ctx);
 }
 
+void FullEdition::decorate_backdrop(App& app, gui::Context& ctx, const gui::Painter& painter,
+                                    const gui::Rect& stage) {
+  ui::skinfx::decorate_stage(ctx, painter, stage, app);
+}
+
 void FullEdition::layout(App& app, gui::Ui& root) {
   gui::Context& ctx = root.ctx();
   FrameTimer& timer = app.shell.frame_timer;
 
   ui::paint_backdrop(ctx, root.painter(), root.max_rect(), app);
+  ui::skinfx::decorate_stage(ctx, root.painter(), root.max_rect(), app);
   timer.lap(FrameBucket::backdrop);
 
   ui::bar_panel(root, app);
@@ -69,14 +80,19 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::live_box(ctx, app);
   ui::remote_badge(ctx, app);
   ui::remote_window(ctx, app);
+  ui::ledsign::window(ctx, app);
+  ui::stage_lights::window(ctx, app);
 
   ui::human_window(ctx, app);
   ui::sections_window(ctx, app);
   ui::parts_window(ctx, app);
   ui::rhythm_window(ctx, app);
   ui::drum_pads_window(ctx, app);
+  ui::medley_window(ctx, app);
   ui::notes_window(ctx, app);
   ui::games_window(ctx, app);
+  ui::setlist_window(ctx, app);
+  ui::perform_banner(ctx, app);
   ui::mic_window(ctx, app);
   ui::split_window(ctx, app);
   ui::stemwin::stems_window(ctx, app);
@@ -96,6 +112,7 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::toast_stack(ctx, app);
   ui::second_screen(ctx, app);
   ui::tour::window(ctx, app);
+  ui::skinfx::decorate_windows(ctx, app);
   browser_tick(app, app.host.native_window);
   ui::place_web_views(ctx, app);
 }

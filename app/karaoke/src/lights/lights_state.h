@@ -31,6 +31,7 @@ struct LightsState {
   config::DataFile file;           // lights.json in the data folder
   bool loaded = false;             // the file has been read, or tried, in this run
   std::optional<double> save_due;  // UI time of the latest change not yet saved
+  double retry_at = 0;             // after a failed write, the UI time before which none is tried
   bool window_open = false;
   bool on = false;                      // the rig is driven; never saved
   bool blackout = false;                // never saved
@@ -43,5 +44,14 @@ struct LightsState {
 
 // Reads lights.json the first time it is called in a run.
 void load_config(LightsState& lights);
+
+// Marks the rig as changed at `now`, to be saved shortly.
+void mark_changed(LightsState& lights, double now);
+// Once a frame: writes lights.json 0.8 s after the last change, or at once when the window is closed by
+// whatever means. A write that fails stays owed and is tried again at most every 3 s, without a word.
+// True while a save is still owed, which wants a frame before long.
+bool save_when_due(LightsState& lights, double now);
+// At the settings' save and at closing: writes what is owed now.
+void save_now(LightsState& lights, double now);
 
 }  // namespace zov::lights

@@ -72,8 +72,13 @@ void TestApp::start(const Args& args) {
   app_ = std::make_unique<App>(host, *edition_);
   begin_start_up(*app_);
   start_up(*app_, args);
-  // What start-up leaves for the catalogue to come comes within the first frames.
-  if (app_->library.after_reading) wait_for([this] { return !app_->library.after_reading; });
+  // What start-up leaves for the catalogue to come, a frame would do once it has come; only that is done
+  // here, so that the rest of a frame's work is still the test's to run.
+  const double give_up = steady_seconds() + longest_wait;
+  while (!finish_library_start(*app_)) {
+    if (steady_seconds() > give_up) throw std::runtime_error("the catalogue was never read");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 void TestApp::finish_starting() {

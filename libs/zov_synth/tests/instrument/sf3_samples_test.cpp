@@ -79,7 +79,8 @@ std::vector<std::string> installed_banks() {
   std::set<std::string> banks;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator("/usr/share/sounds/sf3", error)) {
-    if (entry.path().extension() == ".sf3") banks.insert(std::filesystem::canonical(entry.path(), error));
+    if (entry.path().extension() == ".sf3")
+      banks.insert(std::filesystem::canonical(entry.path(), error).string());
   }
   banks.erase("");
   return {banks.begin(), banks.end()};

@@ -88,6 +88,22 @@ gui::Response record_button(gui::Ui& ui, std::string_view key, Vec2 center, bool
   return response;
 }
 
+gui::Response led_button(gui::Ui& ui, std::string_view key, Vec2 center, bool active) {
+  const gui::Rect rect = button_rect(center);
+  const gui::Response response = ui.interact(rect, ui.id(key), gui::Sense::click);
+  const gui::Color ink = paint_bar_button(ui.painter(), rect, response.hovered(), active, true);
+  const gui::Rect panel = gui::Rect::centered(center, {20, 12});
+  ui.painter().outline(panel, 2, {1.3f, ink});
+  for (int column = 0; column < 5; ++column) {
+    for (int row = 0; row < 2; ++row) {
+      const Vec2 dot{panel.left() + 4 + 3 * static_cast<float>(column),
+                     panel.top() + 4.5f + 3 * static_cast<float>(row)};
+      ui.painter().disc(dot, 0.9f, (column + row) % 2 == 0 ? ink : ink.faded(0.45f));
+    }
+  }
+  return response;
+}
+
 std::string badge_text(int count) {
   return count < 100 ? std::to_string(count) : "99+";
 }

@@ -52,6 +52,9 @@ gui::Response record_button(gui::Ui& ui, std::string_view key, gui::Vec2 center,
 void count_badge(const gui::Painter& painter, gui::Vec2 center, int count);
 std::string badge_text(int count);
 
+// The LED sign's button: a small panel of lit dots.
+gui::Response led_button(gui::Ui& ui, std::string_view key, gui::Vec2 center, bool active);
+
 // The screen recording's button, whose face is drawn in code.
 gui::Response camera_button(gui::Ui& ui, std::string_view key, gui::Vec2 center, bool active);
 // The games' button and the tools group's, drawn in code too.

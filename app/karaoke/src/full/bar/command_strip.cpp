@@ -20,6 +20,7 @@
 #include "rhythm/rhythm.h"
 #include "search/overlay.h"
 #include "search/search_box.h"
+#include "setlist/set_list_panel.h"
 #include "sound/sound_actions.h"
 #include "synth/mixer.h"
 #include "synth/synth_control.h"
@@ -54,7 +55,7 @@ std::span<const std::string_view> group_members(std::string_view group) {
   static constexpr std::array<std::string_view, 2> recs{"rec", "vrec"};
   static constexpr std::array<std::string_view, 3> media{"mp3", "vplayer", "video"};
   static constexpr std::array<std::string_view, 3> audio{"level", "inter", "drums"};
-  static constexpr std::array<std::string_view, 1> tools{"game"};
+  static constexpr std::array<std::string_view, 3> tools{"game", "planner", "led"};
   if (group == "recs") return recs;
   if (group == "tools") return tools;
   if (group == "media") return media;
@@ -168,6 +169,10 @@ std::vector<BarItem> command_items(const App& app) {
        .tooltip = "เกมเบาสมอง 5 เกม (ไม่มีเสียง): โน้ตวิ่ง งู 2048 จำสี ปัดอิฐ — เล่นตอนรอคนขอเพลงหรือตอนพิธีกรพูดนาน "
                   "คลิกเพื่อเปิด/ปิด แล้วเลือกเกมที่ต้องการ"},
       {.key = "queue", .face = bar::glyph::queue, .command = 1, .tooltip = "คิวเพลง (↑)"},
+      {.key = "setlist",
+       .face = icon::list_plus,
+       .state = app.setlist.open,
+       .tooltip = "เซ็ตลิสต์ — รายการเพลงที่เตรียมไว้ก่อนโชว์ พร้อมคีย์และความเร็วของแต่ละเพลง (Ctrl P)"},
       {.key = "mixer",
        .face = icon::sliders,
        .state = app.mixer_window.open || any_strip_muted_or_soloed(app.synth) ||
@@ -190,6 +195,10 @@ std::vector<BarItem> command_items(const App& app) {
        .face = bar::glyph::remote,
        .state = phone_connected(app.remote) || app.remote.window_open,
        .tooltip = "ควบคุมผ่านมือถือ / แท็บเล็ต"},
+      {.key = "led",
+       .state = settings.led.on,
+       .tooltip = "ป้าย LED — พิมพ์ข้อความแจ้งข้อมูลให้คนหน้าเวทีเห็นบนจอ 1 / จอ 2 (เลื่อน นิ่ง หรือกะพริบ) "
+                  "คลิกเพื่อเปิดหน้าต่างตั้งค่าป้าย · สีเขียว = ป้ายกำลังขึ้นจอ"},
   };
 }
 
@@ -209,7 +218,7 @@ std::vector<BarItem> group_items(const App& app, std::span<const BarItem> member
   }
   if (present("tools")) {
     groups.push_back({.key = "tools",
-                      .state = app.practice.games,
+                      .state = app.practice.games || app.settings.led.on,
                       .tooltip = "เครื่องมือเสริม — คลิกเพื่อเลือก มินิเกม ปฏิทิน/สภาพอากาศ หรือป้าย LED"});
   }
   if (present("audio")) {
@@ -247,6 +256,7 @@ void act(gui::Ui& ui, App& app, const BarItem& item) {
     app.remote.window_open = !app.remote.window_open;
     return;
   }
+  if (key == "led") return void(app.shell.led_window_open = !app.shell.led_window_open);
   if (key == "game") {
     app.practice.games = !app.practice.games;
     return;
@@ -259,7 +269,7 @@ void act(gui::Ui& ui, App& app, const BarItem& item) {
       {"full", Command::full_screen},   {"melody", Command::melody},     {"chords", Command::chords},
       {"score", Command::score},        {"level", Command::auto_level},  {"medley", Command::medley},
       {"inter", Command::intermission}, {"perform", Command::show_lock}, {"drums", Command::rhythm_window},
-      {"pads", Command::drum_pads},
+      {"pads", Command::drum_pads},     {"setlist", Command::setlist},
   };
   const auto* found = std::ranges::find(commands, key, &std::pair<std::string_view, Command>::first);
   if (found != std::end(commands)) run_command(app, found->second);
@@ -279,6 +289,7 @@ std::string_view picture_of(std::string_view key) {
 // The face that the key stands for: an instrument picture or a glyph of the icon font. The recordings draw
 // their own.
 gui::Response command_face(gui::Ui& ui, const App& app, Vec2 center, const BarItem& item) {
+  if (item.key == "led") return bar::led_button(ui, item.key, center, item.state);
   if (item.key == "game") return bar::gamepad_button(ui, item.key, center, item.state);
   if (item.pictured)
     return bar::picture_button(ui, item.key, center, picture_of(item.key), item.state,

@@ -1,12 +1,16 @@
 // The skin that colours the whole program, and the second screen for a TV or a projector.
 #include "app/app.h"
+#include "app/host.h"
 #include "config/settings.h"
 #include "full/screen2/screen2_ids.h"
 #include "full/settings/sections.h"
 #include "full/settings/settings_controls.h"
 #include "full/settings/settings_model.h"
+#include "skin/calendar.h"
 #include "skin/skin.h"
+#include "skin/theme_install.h"
 #include "ui/kit.h"
+#include "ui/skin/emblems.h"
 #include "ui/skin/palette.h"
 #include "zov_gui/color_picker.h"
 
@@ -53,9 +57,20 @@ Skin selected_skin(const config::Settings& settings) {
   return settings.theme_custom == default_custom() ? Skin::classic : Skin::custom;
 }
 
+// The skin's emblem over its colours, larger under the pointer, and three items of its scene.
+void card_decorations(gui::Ui& ui, gui::Rect rect, Skin skin, bool large) {
+  const gui::Painter painter = ui.painter().clipped(rect);
+  const double time = ui.ctx().time();
+  draw_emblem(painter, skin, rect.left_top() + gui::Vec2{106, 22}, large ? 13 : 10, 0.95f, time);
+  for (std::uint32_t n = 0; n < 3; ++n) {
+    const gui::Vec2 at = rect.left_top() + gui::Vec2{16 + 14 * static_cast<float>(n), 49};
+    draw_scene(painter, skin, at, 3.6f, 0.95f, time, n);
+  }
+}
+
 // A small picture of the skin's colours. True when clicked.
 bool theme_card(gui::Ui& ui, std::string_view name, std::string_view line, const Palette& preview,
-                bool selected, std::string_view hover) {
+                bool selected, std::string_view hover, std::optional<Skin> skin = std::nullopt) {
   const gui::Response response = ui.allocate({150, 96}, gui::Sense::click);
   const gui::Painter& painter = ui.painter();
   const gui::Rect rect = response.rect;
@@ -66,6 +81,7 @@ bool theme_card(gui::Ui& ui, std::string_view name, std::string_view line, const
   painter.fill(gui::Rect::sized(corner + gui::Vec2{8, 26}, {42, 14}), 0, preview.accent);
   painter.disc(corner + gui::Vec2{66, 33}, 6, preview.sung);
   painter.text({rect.right() - 10, rect.top() + 48}, gui::Anchor::right_bottom, "Aa", 16, preview.text);
+  if (skin) card_decorations(ui, rect, *skin, selected || response.hovered());
   painter.outline(rect, 0,
                   selected ? gui::Stroke{2, on_green}
                            : gui::Stroke{response.hovered() ? 1.5f : 1.0f,
@@ -95,8 +111,8 @@ void skin_cards_row(gui::Ui& ui, config::Settings& settings, std::initializer_li
       const auto number = static_cast<std::uint8_t>(skin);
       row.scope(number, [&](gui::Ui& scoped) {
         if (theme_card(scoped, skin_name(number), skin_cards[number].line,
-                       skin_palette(skin, settings.theme_custom), skin == selected,
-                       skin_cards[number].hover)) {
+                       skin_palette(skin, settings.theme_custom), skin == selected, skin_cards[number].hover,
+                       skin)) {
           settings.skin = skin;
         }
       });
@@ -113,6 +129,7 @@ void my_theme_cards(gui::Ui& ui, config::Settings& settings, Skin selected) {
         const bool chosen = selected == Skin::custom && settings.theme_custom == theme.colours;
         if (theme_card(scoped, verbatim(theme.name), "ธีมของคุณ", palette_from_custom(theme.colours), chosen,
                        "ธีมที่สั่งทำของคุณ กดเพื่อใช้")) {
+          skin::load_theme_picture(settings, theme);
           settings.theme_custom = theme.colours;
           settings.skin = Skin::custom;
           settings.skin_auto = false;
@@ -122,7 +139,15 @@ void my_theme_cards(gui::Ui& ui, config::Settings& settings, Skin selected) {
   });
 }
 
-void look_and_skin_card(gui::Ui& ui, config::Settings& settings) {
+void festival_today(gui::Ui& ui, const App& app) {
+  const auto festival = skin::seasonal_for_date(skin::local_date(app.host));
+  if (!festival) return note(ui, "วันนี้ไม่ตรงกับเทศกาลใด");
+  gui::label(ui, trf("วันนี้ตรงกับเทศกาล: {}", tr(skin_name(static_cast<std::uint8_t>(*festival)))),
+             {.font = gui::Font(12), .color = palette().dim});
+}
+
+void look_and_skin_card(gui::Ui& ui, App& app) {
+  config::Settings& settings = app.settings;
   const Skin selected = selected_skin(settings);
   card(ui, [&](gui::Ui& c) {
     gui::label(c, tr("สกินโปรแกรม"), 14, palette().text);
@@ -133,6 +158,7 @@ void look_and_skin_card(gui::Ui& ui, config::Settings& settings) {
     skin_cards_row(c, settings, {Skin::classic, Skin::modern, Skin::light, Skin::custom}, selected);
     c.space(6);
     note(c, "สกินเทศกาล");
+    festival_today(c, app);
     c.space(2);
     skin_cards_row(c, settings,
                    {Skin::new_year, Skin::songkran, Skin::christmas, Skin::valentine, Skin::loy_krathong,
@@ -250,7 +276,7 @@ void second_screen_card(gui::Ui& ui, config::SecondScreen& screen) {
 }  // namespace
 
 void display_section(gui::Ui& ui, App& app) {
-  look_and_skin_card(ui, app.settings);
+  look_and_skin_card(ui, app);
   ui.space(4);
   second_screen_card(ui, app.settings.second_screen);
   ui.ctx().request_repaint(0.06);

@@ -5,10 +5,13 @@
 #include "command/command.h"
 #include "config/settings.h"
 #include "flow/feel_windows.h"
+#include "flow/medley.h"
 #include "flow/now_playing.h"
 #include "library/library_steps.h"
+#include "lights/lights_state.h"
 #include "media/media.h"
 #include "search/overlay.h"
+#include "setlist/set_list_panel.h"
 #include "ui/kit.h"
 #include "ui/menus/menu_item.h"
 #include "ui/menus/menus.h"
@@ -23,6 +26,7 @@ constexpr EntryLook show_lock{icon::lock, "เปิดโหมดแสดง 
 constexpr EntryLook sound_panel{icon::file_music, "เสียงและ SoundFont…"};
 constexpr EntryLook add_library{icon::folder_plus, "เพิ่มคลังเพลง…"};
 constexpr EntryLook hide_bar{icon::minus, "ซ่อนแถบด้านล่าง"};
+constexpr EntryLook lights{icon::sparkles, "ควบคุมไฟเวที…"};
 constexpr EntryLook chords{icon::file_music, "คอร์ดและโน้ตเครื่องดนตรี"};
 constexpr EntryLook sound{icon::sliders, "เสียงและมิกเซอร์"};
 constexpr EntryLook lyrics{icon::type, "เนื้อร้องและหน้าจอ"};
@@ -31,6 +35,8 @@ constexpr EntryLook settings{icon::settings, "ตั้งค่า"};
 constexpr EntryLook tour{icon::info, "แนะนำการใช้งาน"};
 constexpr EntryLook about{icon::info, "เกี่ยวกับ"};
 constexpr EntryLook songs{icon::list_music, "เพลงและคิว"};
+constexpr EntryLook setlist{icon::list_plus, "เซ็ตลิสต์…"};
+constexpr EntryLook medley{icon::list_music, "ตั้งค่าเมดเลย์…"};
 constexpr EntryLook sections{icon::list_music, "ท่อนเพลง…"};
 constexpr EntryLook cuts{icon::sliders, "จุดตัดเพลง (จุดเริ่ม / จุดจบ)…"};
 }  // namespace entry
@@ -45,6 +51,10 @@ gui::Response submenu(gui::Ui& menu, EntryLook look, gui::Body entries) {
 
 // Its other entries come with their windows.
 void songs_menu(gui::Ui& menu, App& app) {
+  if (item(menu, entry::setlist, {.shortcut = "Ctrl P", .checked = app.setlist.open})) {
+    run_command(app, Command::setlist);
+  }
+  if (item(menu, entry::medley, {.checked = app.settings.medley})) app.medley.window_open = true;
   if (item(menu, entry::cuts, {.enabled = app.playing.current.has_value()})) app.media.cuts_open = true;
   if (item(menu, entry::sections, {.checked = app.feel.sections})) app.feel.sections = !app.feel.sections;
 }
@@ -57,6 +67,9 @@ void show_entries(gui::Ui& menu, App& app) {
   if (item(menu, entry::sound_panel, {.shortcut = "Ctrl F"})) run_command(app, Command::sound_panel);
   if (item(menu, entry::add_library)) ask_for_song_folder(app);
   menu_toggle(menu, entry::hide_bar.icon, entry::hide_bar.label, app.settings.hide_bar);
+  if (item(menu, entry::lights, {.checked = app.lights.window_open})) {
+    app.lights.window_open = !app.lights.window_open;
+  }
 }
 
 void submenus(gui::Ui& menu, App& app) {
@@ -98,8 +111,8 @@ void main_menu(gui::Ui& menu, App& app) {
 }
 
 std::vector<EntryLook> main_menu_entries() {
-  return {entry::show_lock, entry::add_library, entry::hide_bar, entry::chords, entry::sound,
-          entry::lyrics,    entry::settings,    entry::tour,     entry::about};
+  return {entry::show_lock, entry::add_library, entry::hide_bar, entry::lights, entry::chords,
+          entry::sound,     entry::lyrics,      entry::settings, entry::tour,   entry::about};
 }
 
 void second_screen_menu(gui::Ui& menu, App& app) {

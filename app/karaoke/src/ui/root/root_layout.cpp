@@ -48,7 +48,7 @@ void follow_appearance(App& app, gui::Context& ctx) {
   follow_lyric_font(app, ctx);
 
   const config::Settings& settings = app.settings;
-  const AppliedSkin wanted = {.skin = effective_skin(settings),
+  const AppliedSkin wanted = {.skin = effective_skin(settings, app.host),
                               .custom = settings.theme_custom,
                               .look = std::min(settings.ui_look, UiLook::classic)};
   if (const auto* applied = kept::applied_skin.find(ctx); applied && *applied == wanted) return;

@@ -1,11 +1,14 @@
 #include "app/app.h"
+#include "app/edition.h"
 #include "app/host.h"
 #include "app/product.h"
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "mix/mixer_window.h"
+#include "skin/skin.h"
 #include "synth/transport.h"
 #include "ui/background/backdrop.h"
+#include "ui/ledsign/led_sign.h"
 #include "ui/menus/menus.h"
 #include "ui/overlay/overlay.h"
 #include "ui/stage/beat.h"
@@ -39,8 +42,11 @@ void watermark(const gui::Painter& painter, gui::Rect stage, bool main_window) {
 void clock_and_beat(gui::Ui& ui, gui::Rect stage, const App& app, const LyricPalette& colors) {
   const auto& settings = app.settings;
   float right = stage.right() - 18;
-  if (settings.show_clock)
-    right = stage_clock(ui, {right, stage.top() + 8}, app.host.unix_time()).left() - 16;
+  if (settings.show_clock) {
+    const config::Skin skin = effective_skin(settings, app.host);
+    const auto emblem = skin::is_decorated(skin) ? std::optional(skin) : std::nullopt;
+    right = stage_clock(ui, {right, stage.top() + 8}, app.host.unix_time(), emblem).left() - 16;
+  }
   if (settings.show_beats && settings.advanced && app.playing.current)
     beat_dots(ui.painter(), {right, stage.top() + 28}, app, colors);
 }
@@ -80,6 +86,7 @@ void paint_stage(gui::Ui& ui, gui::Rect stage, App& app, bool second_screen) {
     if (!second_screen) chord_chart(ui, stage, app);
     song_stage(ui, stage, app, colors, second_screen ? 0 : mixer_drop(ui, stage, app));
   }
+  ledsign::draw(app.settings.led, ctx, ui.painter(), stage, second_screen ? 1 : 0);
 }
 
 }  // namespace
@@ -91,6 +98,7 @@ void karaoke_screen(gui::Ui& ui, App& app, bool second_screen) {
     inside.clip_to(stage);
     if (second_screen) {
       paint_backdrop(inside.ctx(), inside.painter(), stage, app);
+      app.edition.decorate_backdrop(app, inside.ctx(), inside.painter(), stage);
     } else {
       quick_overlay(inside, app, stage);
     }

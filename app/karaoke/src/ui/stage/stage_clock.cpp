@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 
+#include "ui/skin/emblems.h"
 #include "ui/stage/lyric_palette.h"
 #include "ui/style/surfaces.h"
 #include "zov_base/numeric.h"
@@ -38,7 +39,8 @@ float fraction_of_second() {
   return std::chrono::duration<float>(std::chrono::system_clock::now().time_since_epoch() % 1s).count();
 }
 
-void paint_seconds_ring(const gui::Painter& painter, Vec2 center, float of_minute, std::string_view digits) {
+void paint_seconds_ring(const gui::Painter& painter, Vec2 center, float of_minute, std::string_view digits,
+                        std::optional<config::Skin> emblem, double time) {
   constexpr float radius = 11;
   constexpr float noon = -gui::full_turn / 4;
   const float hand = noon + of_minute * gui::full_turn;
@@ -47,6 +49,7 @@ void paint_seconds_ring(const gui::Painter& painter, Vec2 center, float of_minut
   painter.arc(center, radius, noon, hand, {2.4f, stage_color::blue});
   painter.disc(center + Vec2::angled(hand) * radius, 4.2f, stage_color::blue.with_alpha(64));
   painter.disc(center + Vec2::angled(hand) * radius, 2.4f, gui::white);
+  if (emblem) return draw_emblem(painter, *emblem, center, 5.8f, 1, time);
   painter.text(center, Anchor::center, digits, 10, stage_color::light.with_alpha(230));
 }
 
@@ -58,7 +61,8 @@ float colon_opacity(float of_second) {
 
 }  // namespace
 
-gui::Rect stage_clock(gui::Ui& ui, Vec2 right_top, std::int64_t unix_time) {
+gui::Rect stage_clock(gui::Ui& ui, Vec2 right_top, std::int64_t unix_time,
+                      std::optional<config::Skin> emblem) {
   const auto& painter = ui.painter();
   const auto hours = painter.layout(format_local_time("%H", unix_time), time_size);
   const auto colon = painter.layout(":", time_size);
@@ -72,7 +76,7 @@ gui::Rect stage_clock(gui::Ui& ui, Vec2 right_top, std::int64_t unix_time) {
   const float of_second = fraction_of_second();
   const float of_minute = (local_number("%S", unix_time) + of_second) / 60;
   paint_seconds_ring(painter, panel.left_center() + Vec2{23.5f, -1}, of_minute,
-                     format_local_time("%S", unix_time));
+                     format_local_time("%S", unix_time), emblem, ui.ctx().time());
 
   const Vec2 row = panel.left_center() + Vec2{text_left, -6.5f};
   painter.text(row, Anchor::left_center, hours, stage_color::light);

@@ -31,6 +31,7 @@ struct Shortcut {
 // These come before the search box sees the keys, and only one acts in a frame.
 constexpr Shortcut before_search[] = {
     {ctrl | shift, Key::p, Command::show_lock},
+    {ctrl, Key::p, Command::setlist},
     {ctrl, Key::k, Command::list_commands, true},
     {ctrl, Key::comma, Command::show_settings},
     {ctrl, Key::r, Command::score},

@@ -8,6 +8,7 @@
 #include "config/settings.h"
 #include "record/recording.h"
 #include "record/screen_recorder.h"
+#include "skin/theme_install.h"
 #include "ui/background/backdrop.h"
 #include "ui/root/root_layout.h"
 #include "ui/session/restore_offer.h"
@@ -62,6 +63,7 @@ void prepare_window(App& app, gui::Context& ctx) {
 void frame_logic(App& app, gui::Context& ctx) {
   app.shell.frame_timer.begin_frame();
   logic(app, ctx.time());
+  skin::import_dropped_themes(app, skin::split_theme_files(ctx.input().dropped_files).themes);
   update_backdrop(ctx, app);
   follow_appearance(app, ctx);
   paste_on_right_click(ctx);

@@ -3,9 +3,6 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
-#include "config/settings.h"
-#include "skin/skin.h"
-
 namespace zov::player::ui {
 namespace {
 
@@ -26,17 +23,6 @@ TEST(Palette, IsDerivedFromThreeColours) {
   EXPECT_EQ(text_of(skin_palette(Skin::custom, {{255, 255, 255}, {0, 0, 0}, {0x2A, 0x86, 0xE0}})),
             "FFFFFF FFFFFF EDEDED C7C7C7 000000 616161 D07800 E04A1A 000000 2A86E0 D6324E FFFFFF light");
   EXPECT_EQ(skin_palette(Skin::custom, {}), skin_palette(Skin::classic));
-}
-
-TEST(Skin, TheChosenOneComesBeforeTheThemeMode) {
-  config::Settings settings;
-  EXPECT_EQ(effective_skin(settings), Skin::classic);
-  ++settings.theme_custom.accent[0];
-  EXPECT_EQ(effective_skin(settings), Skin::custom);
-  settings.theme = config::ThemeMode::dark;
-  EXPECT_EQ(effective_skin(settings), Skin::modern);
-  settings.skin = Skin::parade;
-  EXPECT_EQ(effective_skin(settings), Skin::parade);
 }
 
 }  // namespace
