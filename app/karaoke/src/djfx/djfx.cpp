@@ -65,8 +65,15 @@ void normalise(std::vector<float>& samples) {
 struct Phase {
   double value = 0;
 
+  // Within one turn either side, taking a turn off is exact and is what fmod gives, at a fraction of its
+  // cost.
   double advance(double cycles_per_sample) {
-    value = std::fmod(value + two_pi * cycles_per_sample, two_pi);
+    value += two_pi * cycles_per_sample;
+    if (value >= two_pi) {
+      value = value < 2 * two_pi ? value - two_pi : std::fmod(value, two_pi);
+    } else if (value <= -two_pi) {
+      value = std::fmod(value, two_pi);
+    }
     if (value < 0) value += two_pi;
     return value;
   }
@@ -168,7 +175,7 @@ class Voice {
     const double speed = 1.8 * std::sin(19.477875 * t) * std::max(1 - t / 0.7, 0.2);
     const double tone = sawtooth(step(phases_[0], speed * 240), 12);
     const double w = v + 0.48 * tone;
-    const double gate = std::pow(std::min(std::abs(speed), 1.0), 0.7);
+    const double gate = std::abs(speed) >= 1 ? 1.0 : std::pow(std::abs(speed), 0.7);
     smooth_ += 0.45 * (gate * w - smooth_);
     return smooth_;
   }
@@ -252,7 +259,10 @@ std::vector<float> render_builtin(std::size_t slot, std::uint32_t rate) {
   for (std::size_t i = 0; i < count; ++i) {
     const double t = static_cast<double>(i) / r;
     const double remaining = static_cast<double>(count - i) / r;
-    const double fade = std::min(t / recipe.fade_in, 1.0) * std::min(remaining / recipe.fade_out, 1.0);
+    // Past either ramp the quotient is at least 1, so the division can be skipped there.
+    const double in = t >= recipe.fade_in ? 1.0 : t / recipe.fade_in;
+    const double out = remaining >= recipe.fade_out ? 1.0 : remaining / recipe.fade_out;
+    const double fade = in * out;
     samples[i] = static_cast<float>(voice.sample(t) * fade);
   }
   normalise(samples);

@@ -84,6 +84,13 @@ void sync_engine_settings(App& app) {
 }
 
 void watch_microphone(App& app) {
+  // An unplugged capture device ends its stream; the input then shows as one that failed to open, and is
+  // opened again, as after any failure, by a click or by the automatic switch-on once the device is back.
+  if (mic_stream(app.synth) && app.synth.live.mic->device_lost.load()) {
+    close_mic(app.synth);
+    app.synth.outputs.mic_error = "the input device has gone away";
+    app.settings.mic.enabled = false;
+  }
   if (!app.settings.mic.auto_on || !app.settings.mic.feature) return;
   if (mic_stream(app.synth)) {
     listen_for_voice(app);

@@ -45,6 +45,11 @@ class TestSoundCard : public synth::audio::AudioBackend {
   // Stops the device's streams, as pulling its cable would.
   void unplug(const std::string& name) {
     std::erase(outputs, name);
+    if (std::erase(inputs, name) > 0) {
+      for (Stream* const stream : running_) {
+        if (stream->name == name) stream->callback->on_error("device lost");
+      }
+    }
     std::erase_if(running_, [&](const Stream* stream) { return stream->name == name; });
   }
 

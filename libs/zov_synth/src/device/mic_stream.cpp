@@ -30,6 +30,11 @@ class MicCapture final : public StreamCallback {
     });
   }
 
+  // A gap only costs a moment of the voice; anything else is a device that went away.
+  void on_error(std::string_view text) override {
+    if (text.find("underrun") == std::string_view::npos) shared_->device_lost = true;
+  }
+
  private:
   FloatBlocks blocks_;
   std::shared_ptr<MicShared> shared_;

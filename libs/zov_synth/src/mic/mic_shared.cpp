@@ -37,6 +37,7 @@ void MicShared::set_hook(std::unique_ptr<MicHook> replacement) {
 void MicShared::start(std::uint32_t engine_rate) {
   out_rate = std::max(engine_rate, lowest_rate);
   restart_jitter_buffer(*this);
+  device_lost = false;
   running = true;
 }
 

@@ -7,6 +7,7 @@
 #include "full/micwin/mic_strip.h"
 #include "sound/sound_windows.h"
 #include "support/test_screen.h"
+#include "synth/output.h"
 #include "synth/synth_control.h"
 #include "zov_synth/engine/engine_live.h"
 #include "zov_synth/mic/mic_shared.h"
@@ -82,6 +83,18 @@ TEST(MicWindow, TheInputSwitchOpensAndClosesTheCapture) {
   EXPECT_TRUE(player->settings.mic.enabled);
   EXPECT_TRUE(screen.shows("อินพุต 1"));  // a meter per input
   EXPECT_FALSE(screen.shows("ยังไม่ได้เปิดรับเสียง"));
+
+  // Pulling the cable while the window shows: the input closes, and says why.
+  player.sound_card.unplug("Desk Mic");
+  screen.settle();
+  EXPECT_EQ(mic_stream(player->synth), nullptr);
+  EXPECT_FALSE(player->settings.mic.enabled);
+  EXPECT_TRUE(screen.shows("เปิดไม่ได้ — the input device has gone away"));
+  player.sound_card.inputs = {"Desk Mic"};
+  screen.click("รับเสียงเข้า: ปิด");
+  screen.settle();
+  EXPECT_TRUE(player->settings.mic.enabled);
+  EXPECT_FALSE(screen.shows("เปิดไม่ได้ — the input device has gone away"));
   screen.click("รับเสียงเข้า: เปิด");
   screen.settle();
   EXPECT_FALSE(player->settings.mic.enabled);

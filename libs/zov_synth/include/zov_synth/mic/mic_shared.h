@@ -52,6 +52,7 @@ struct MicShared {
   std::array<std::atomic<float>, metered_inputs> input_meters{};
   std::atomic<float> sung_note = no_note;  // fractional MIDI note
   std::atomic<float> target_note = no_note;
+  std::atomic<bool> device_lost = false;  // the capture device told of an end other than a gap
 
   // The render thread's jitter buffer.
   std::atomic<bool> primed = false;
