@@ -136,7 +136,7 @@ bool task_row(gui::Ui& ui, Task& task, CardResult& result) {
                                      {.hint = tr("เช่น เตรียมเครื่องเสียง"),
                                       .width = std::max(row.available_width() - 34, 60.0f)})
                          .changed();
-    remove = gui::button(row, icon::close, {.tooltip = tr("ลบรายการนี้"), .small = true}).clicked();
+    remove = gui::button(row, icon::close, {.tooltip = tr("ลบรายการนี้", "item"), .small = true}).clicked();
   });
   return remove;
 }
