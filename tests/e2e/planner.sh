@@ -47,7 +47,7 @@ at_corner() { click_at $((inside[0] + inside[2] - $1)) $((inside[1] + inside[3] 
 toggle_planner() {
   at_corner 284 40
   sleep 1
-  at_corner 262 108 # the second of its two, after the games
+  at_corner 284 108 # the middle one of its three: games, planner, LED sign
   sleep 1
 }
 in_planner() { click_at $((inside[0] + inside[2] / 2 - 320 + $1)) $((top + 50 + $2)); }
