@@ -9,6 +9,7 @@ namespace zov::player {
 class FullEdition : public Edition {
  public:
   explicit FullEdition(const Host& host) : gpu_(host, built_gpu_modes()) {}
+  ~FullEdition() override { gpu_.end_cleanly(); }
 
   EditionInfo info() const override { return {.window = {1280, 780}, .smallest_window = {900, 560}}; }
   Renderer choose_renderer() override;

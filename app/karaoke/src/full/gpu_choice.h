@@ -20,6 +20,8 @@ class GpuChoice {
   GpuChoice(const Host& host, std::vector<GpuMode> built);
 
   GpuMode choose_backend();
+  // A program that ends by itself has not lost its screen, however few frames it drew.
+  void end_cleanly() const { remove_marker(); }
   void count_frame();
   // True when the next mode has been stored, and the program should start again.
   bool fallback_after_failure(std::string_view error);
