@@ -45,20 +45,22 @@ gaps = sorted(b - a for a, b in zip(onsets, onsets[1:]))
 print(f"{gaps[len(gaps) // 2]:.3f}" if gaps else "none")'
 }
 
-# F12 with 1, the ramwong at 108 beats a minute: a kick every 0.556 s.
+# F12 with 1, the ramwong at 108 beats a minute: a kick every 0.556 s. The clocks keep wall time and the
+# recording counts the sound server's frames; on a loaded machine its dummy driver drifts from the wall by
+# a few per cent, so the bounds still tell 108 from the 120 a rhythm starts at, and no more.
 on_window "$window" key F4
 on_window "$window" keydown F12 key 1 keyup F12
 await is_heard # once the bank is in
 record 4 "$HOME/ramwong.wav"
 spacing=$(kick_spacing "$HOME/ramwong.wav")
-awk -v s="$spacing" 'BEGIN { exit !(s > 0.53 && s < 0.58) }' || fail "the ramwong's kicks are $spacing s apart"
+awk -v s="$spacing" 'BEGIN { exit !(s > 0.525 && s < 0.6) }' || fail "the ramwong's kicks are $spacing s apart, not 0.556"
 
 # Shift, F12 and 3: the waltz, a kick on the first of each bar of three, 1.875 s apart.
 on_window "$window" keydown F12 key shift+3 keyup F12
 sleep 2
 record 7 "$HOME/waltz.wav"
 spacing=$(kick_spacing "$HOME/waltz.wav")
-awk -v s="$spacing" 'BEGIN { exit !(s > 1.8 && s < 1.95) }' || fail "the waltz's kicks are $spacing s apart"
+awk -v s="$spacing" 'BEGIN { exit !(s > 1.78 && s < 1.97) }' || fail "the waltz's kicks are $spacing s apart, not 1.875"
 
 # F12 held with 0 stops it all.
 on_window "$window" keydown F12 key 0 keyup F12
