@@ -33,8 +33,8 @@ std::span<const std::pair<std::string_view, ByteSpan>> built_in_gear_files() {
 }
 
 GearPictures decode_gear_pictures(std::span<const std::pair<std::string_view, ByteSpan>> files) {
-  // Decoded side by side: the first frame that shows gear waits for all of them. The largest go first, so that
-  // no thread is left with a big one when the others are done.
+  // Decoded side by side: the first frame that shows gear waits for all of them. The largest go first, so
+  // that no thread is left with a big one when the others are done.
   constexpr std::size_t most_threads = 8;
   std::vector<std::size_t> order(files.size());
   std::iota(order.begin(), order.end(), 0);
