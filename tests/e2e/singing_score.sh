@@ -53,9 +53,24 @@ def pixels_near(colour, rows):
 number = pixels_near((255, 210, 63), range(0, height, 2))
 if len(number) < 200:
     sys.exit(f"no score is shown ({len(number)} of its pixels)")
-bottom = max(y for _, y in number)
-stars = sorted({x for x, _ in pixels_near((255, 200, 50), range(bottom + 1, height, 3))})
-star_count = sum(1 for a, b in zip([-99] + stars, stars) if b - a > 12)
+# The score stands a fifth of this part of the window high; the lyrics, in the same gold, far less.
+top, bottom = min(y for _, y in number), max(y for _, y in number)
+if bottom - top < height / 5:
+    sys.exit(f"no score is shown, only gold {bottom - top} points high")
+# A star is a blob of gold columns, each with gold from top to bottom of a good part of it; the edges of the
+# lyrics wipe, in a gold near the stars, are thin.
+star_pixels = pixels_near((255, 200, 50), range(bottom + 1, height, 3))
+star_columns = {}
+for x, _ in star_pixels:
+    star_columns[x] = star_columns.get(x, 0) + 1
+stars = sorted(x for x, n in star_columns.items() if n >= 3)
+blobs = []
+for x in stars:
+    if blobs and x - blobs[-1][-1] <= 12:
+        blobs[-1].append(x)
+    else:
+        blobs.append([x])
+star_count = sum(1 for blob in blobs if blob[-1] - blob[0] >= height / 20)
 
 def runs(columns):
     found, start, last = [], None, None
@@ -103,8 +118,8 @@ banner_gone() {
 
 for case in "440 100 5" "880 100 5" "479.8 76 3" "311.1 40 1"; do
   read -r hertz score stars <<<"$case"
-  # Sixty beats a minute of 990 ms each: a tone with a short break every second, as a singer breathes.
-  jack_metro -n "voice${hertz/./_}" -f "$hertz" -b 60 -D 990 -a 1 -d 1 &>/dev/null &
+  # Six beats a minute of 9.99 s each, with short slopes: a tone held for the whole song.
+  jack_metro -n "voice${hertz/./_}" -f "$hertz" -b 6 -D 9990 -a 0.1 -d 0.1 &>/dev/null &
   tone=$!
   own $tone
   tone_port() { timeout 10 jack_lsp | grep "^voice${hertz/./_}:" || { echo "no port of the tone yet" && return 1; }; }
