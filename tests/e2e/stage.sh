@@ -185,8 +185,9 @@ PY
   fail "the theme file could not be dropped"
 # The picture, at a fifth dimmed, over the stage.
 shows_theme() { centre_of_colour "${g[0]}" "${g[1]}" "${g[2]}" $((g[3] / 2)) "160 24 160" 20000; }
-await shows_theme
+sleep 0.5
 shot theme_dropped_th.png
+await shows_theme
 [ -f "$HOME/ZOV Themes/"*.png ] || fail "the theme's picture is not in ZOV Themes: $(ls "$HOME")"
 close_window 'ZOVELTA KARAOKE'
 ended "${owned[-1]}" "the player with the stage lights"
@@ -219,5 +220,15 @@ await tells_address
 shot lights_bad_ip_en.png
 sleep 1
 [ "$(wc -l <"$packets")" = "$lines" ] || fail "packets were sent to an address that is none"
+# The same theme dropped again takes the place of the one saved under its name.
+"$drop_files" "$window" $((g[0] + g[2] / 2)) $((g[1] + g[3] / 3)) "$HOME/ม่วงงานวัด.zovtheme" ||
+  fail "the theme file could not be dropped again"
+sleep 0.5
+shot theme_dropped_en.png
 close_window 'ZOVELTA KARAOKE'
 ended "${owned[-1]}" "the player with the theme"
+python3 - "$data/config.json" <<'PY' || fail "the theme dropped again did not take the place of the saved one"
+import json, sys
+names = [theme["name"] for theme in json.load(open(sys.argv[1]))["my_themes"]]
+assert names == ["ม่วงงานวัด"], names
+PY
