@@ -181,6 +181,7 @@ theme = {"zovtheme": 1, "name": "ม่วงงานวัด", "base": "#2a08
          "dim": 0.2, "background": base64.b64encode(png).decode(), "fx": "parade"}
 open(sys.argv[1], "w", encoding="utf-8").write(json.dumps(theme, ensure_ascii=False))
 PY
+xdotool mousemove $((g[0] + g[2] - 100)) $((g[1] + g[3] / 2))
 "$drop_files" "$window" $((g[0] + g[2] / 2)) $((g[1] + g[3] / 3)) "$HOME/ม่วงงานวัด.zovtheme" ||
   fail "the theme file could not be dropped"
 # The picture, at a fifth dimmed, over the stage.
