@@ -2,8 +2,8 @@
 // text/uri-list at a point of the window, hands the list over when the window asks for it, and waits for the
 // window to say that it is done.
 //   drop_files WINDOW X Y FILE...
-// WINDOW is the window's id, X and Y a point on the screen inside it. Each wait is limited, and a failure says
-// what it waited for.
+// WINDOW is the window's id, X and Y a point on the screen inside it. Each wait is limited, and a failure
+// says what it waited for.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <poll.h>
@@ -58,15 +58,18 @@ class Drop {
   void run(int x, int y) {
     const long version = std::min(protocol_version, aware_version());
     XSetSelectionOwner(display_, atom("XdndSelection"), source_, CurrentTime);
-    if (XGetSelectionOwner(display_, atom("XdndSelection")) != source_) fail("could not own the drop's selection");
-    send("XdndEnter", {static_cast<long>(source_), version << 24, static_cast<long>(atom("text/uri-list")), 0, 0});
+    if (XGetSelectionOwner(display_, atom("XdndSelection")) != source_)
+      fail("could not own the drop's selection");
+    send("XdndEnter",
+         {static_cast<long>(source_), version << 24, static_cast<long>(atom("text/uri-list")), 0, 0});
     send("XdndPosition", {static_cast<long>(source_), 0, (static_cast<long>(x) << 16) | y, CurrentTime,
                           static_cast<long>(atom("XdndActionCopy"))});
     const XEvent status = wait_for("XdndStatus", "the window's answer to the offer");
     if ((status.xclient.data.l[1] & 1) == 0) fail("the window refused the files");
     send("XdndDrop", {static_cast<long>(source_), 0, CurrentTime, 0, 0});
     const XEvent finished = wait_for("XdndFinished", "the window to take the files");
-    if (version >= 5 && (finished.xclient.data.l[1] & 1) == 0) fail("the window took the drop but not the files");
+    if (version >= 5 && (finished.xclient.data.l[1] & 1) == 0)
+      fail("the window took the drop but not the files");
   }
 
  private:
@@ -143,8 +146,8 @@ class Drop {
   Window source_ = None;
   Window target_;
   std::string uris_;
-  std::pair<const char*, Atom> atoms_[6] = {{"XdndAware", None},    {"XdndSelection", None},
-                                            {"XdndEnter", None},    {"XdndPosition", None},
+  std::pair<const char*, Atom> atoms_[6] = {{"XdndAware", None},     {"XdndSelection", None},
+                                            {"XdndEnter", None},     {"XdndPosition", None},
                                             {"text/uri-list", None}, {"XdndActionCopy", None}};
 };
 
