@@ -54,6 +54,11 @@ day '2027-04-13 20:00:00'
 await shows_sign "$window"
 shot stage_songkran.png
 songkran=$(brightness "$window")
+# The second screen, Ctrl+E, carries the sign too.
+on_window "$window" key ctrl+e
+await window_of 'จอเนื้อร้อง'
+await shows_sign "$(window_of 'จอเนื้อร้อง')"
+shot stage_songkran_second_screen.png
 close_window 'ZOVELTA KARAOKE'
 ended "${owned[-1]}" "the player on Songkran"
 
