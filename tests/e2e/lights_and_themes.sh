@@ -151,6 +151,19 @@ rig_does 320 315 "beat flash"
 rig_does -42 349 "swap"
 rig_does -45 315 "steady"
 
+# Four taps a little over a second apart make the tempo a little under 60, which lights.json keeps.
+xdotool mousemove --sync $((switch[0] + 244)) $((switch[1] + 386))
+sleep 0.3
+for _ in 1 2 3 4; do
+  xdotool click 1
+  sleep 1
+done
+tapped() {
+  python3 -c 'import json, sys; sys.exit(not 40 <= json.load(open(sys.argv[1]))["bpm"] < 100)' "$data/lights.json" ||
+    { echo "lights.json holds $(tr -d ' \n' <"$data/lights.json" | head -c 300)" && return 1; }
+}
+await tapped
+
 # Switched off, the rig gets five dark packets, then nothing.
 click_at "${switch[@]}"
 sleep 2
