@@ -70,6 +70,8 @@ ordinary=$(brightness "$window")
 close_window 'ZOVELTA KARAOKE'
 ended "${owned[-1]}" "the player on an ordinary day"
 day '2027-04-20 20:00:00' ZOVTEST5
+# The show file says that nothing plays before the song starts too.
+await show_matches '"playing":true'
 await has_ended
 await is_heard
 shot stage_applause.png
