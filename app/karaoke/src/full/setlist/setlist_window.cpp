@@ -43,6 +43,7 @@ bool text_button(gui::Ui& ui, bool enabled, std::string_view label, std::string_
 bool icon_button(gui::Ui& ui, bool enabled, std::string_view glyph, std::string_view tooltip) {
   gui::Button look = plain_look(tr(tooltip), enabled);
   look.min_size = {26, 22};
+  look.small = true;  // no wider than that, so that a row of the list keeps to the window's width
   return gui::button(ui, glyph, look).clicked();
 }
 
@@ -72,8 +73,8 @@ struct RowEdit {
 
 void key_and_speed(gui::Ui& row, SetItem& item, bool locked) {
   // Of a width that lines the rows' buttons up.
-  constexpr float key_width = 64;
-  constexpr float speed_width = 54;
+  constexpr float key_width = 56;
+  constexpr float speed_width = 48;
   int percent = speed_percent(item.speed);
   if (locked) {
     gui::label(row, fmt::format("{}{}  {}%", tr("คีย์ "), signed_key(item.key), percent),
@@ -98,9 +99,10 @@ void entry_row(gui::Ui& ui, App& app, SetList& list, std::size_t index, RowEdit&
   const bool locked = app.shell.show_lock;
   SetItem& item = list.items[index];
   const bool exists = item.song.files_exist();
-  ui.row({.height = entry_height}, [&](gui::Ui& row) {
+  // Its number, badge, title, key, tempo and five buttons fill the content's width with this spacing.
+  ui.row({.height = entry_height, .spacing = 4}, [&](gui::Ui& row) {
     gui::label(row, fmt::format("{}.", index + 1),
-               {.color = colors.dim, .width = 24, .align = gui::Align::end});
+               {.color = colors.dim, .width = 20, .align = gui::Align::end});
     badge(row, item.song, {66, 20});
     gui::label(row, title_and_artist(item.song),
                {.color = exists ? colors.text : colors.danger, .width = 230})
