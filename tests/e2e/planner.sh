@@ -110,5 +110,10 @@ in_planner 560 103 # refresh, with nobody to answer
 sleep 2
 shot planner_offline_refresh.png
 await danger_shown
+# Typed coordinates set the home place at once, with no search.
+in_planner 200 103
+type_thai '17.41, 102.78'
+xdotool key Return
+await holds "$data/planner.json" '"name": "17.410, 102.780"'
 close_window 'ZOVELTA KARAOKE'
 ended "$player_pid" "the player"
