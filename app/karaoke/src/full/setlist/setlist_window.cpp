@@ -73,7 +73,7 @@ struct RowEdit {
 
 void key_and_speed(gui::Ui& row, SetItem& item, bool locked) {
   // Of a width that lines the rows' buttons up.
-  constexpr float key_width = 56;
+  constexpr float key_width = 64;
   constexpr float speed_width = 48;
   int percent = speed_percent(item.speed);
   if (locked) {
@@ -100,7 +100,7 @@ void entry_row(gui::Ui& ui, App& app, SetList& list, std::size_t index, RowEdit&
   SetItem& item = list.items[index];
   const bool exists = item.song.files_exist();
   // Its number, badge, title, key, tempo and five buttons fill the content's width with this spacing.
-  ui.row({.height = entry_height, .spacing = 4}, [&](gui::Ui& row) {
+  ui.row({.height = entry_height, .spacing = 3}, [&](gui::Ui& row) {
     gui::label(row, fmt::format("{}.", index + 1),
                {.color = colors.dim, .width = 20, .align = gui::Align::end});
     badge(row, item.song, {66, 20});
