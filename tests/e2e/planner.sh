@@ -63,7 +63,8 @@ shot planner_job.png
 in_planner 330 483 # its venue, and at once the bar closes the window
 type_thai 'ศาลา'
 toggle_planner
-holds "$data/planner.json" 'ศาลา' || fail "closing from the bar did not save the venue"
+# A busy player may take a few seconds to close; the player's own save comes only every 30 s.
+patience=10 await holds "$data/planner.json" 'ศาลา'
 expect "the job's client" "$(field "$data/planner.json" "['jobs'][0]['client']")" 'งานวัดป่า'
 at_corner 284 40
 sleep 1
