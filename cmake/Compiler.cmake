@@ -15,6 +15,9 @@ endif()
 if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC spills AVX registers with aligned moves, onto a stack that Windows aligns to only 16 bytes.
   add_compile_options(-Wa,-muse-unaligned-vector-move)
+  # GCC trusts the registers that its own copy of an inline function leaves alone, but the linker may keep
+  # another unit's copy, which uses them: a caller then reads a register the call overwrote.
+  add_compile_options(-fno-ipa-ra)
 endif()
 if(ZOV_WERROR)
   add_compile_options(-Werror)

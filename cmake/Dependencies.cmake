@@ -84,7 +84,7 @@ if(WIN32)
   # The system's libraries that WASAPI and WinMM need, which the two static libraries do not name.
   target_link_libraries(PkgConfig::dep_rtaudio INTERFACE ole32 winmm ksuser mfplat mfuuid wmcodecdspuuid)
   target_link_libraries(PkgConfig::dep_rtmidi INTERFACE winmm)
-  # FFmpeg ships as DLLs beside the programs.
+  # FFmpeg ships as DLLs beside the programs, and so does its program that decodes the video backgrounds.
   file(GLOB libraries ${ZOV_WINDOWS_PREFIX}/bin/*.dll)
-  file(COPY ${libraries} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+  file(COPY ${libraries} ${ZOV_WINDOWS_PREFIX}/tools/ffmpeg.exe DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 endif()

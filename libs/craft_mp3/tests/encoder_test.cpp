@@ -80,6 +80,7 @@ void expect_heard_as(const EncoderConfig& config, const Samples& samples, double
   const test::TempFolder folder;
   const auto file = folder.write("a.mp3", encoded(config, samples));
   for (const auto* program : {"ffmpeg", "mpg123"}) {
+    if (!platform::find_on_path(program)) GTEST_SKIP() << "no " << program << " to decode with";
     SCOPED_TRACE(fmt::format("{}: {} Hz, {} channels, {} kbit/s, VBR {}", program, config.sample_rate,
                              config.channels, config.bitrate, config.vbr));
     const auto decoded = decoded_by(program, file);
@@ -114,6 +115,7 @@ TEST_P(EveryRate, OtherDecodersHearLoudNoise) {
 }
 
 TEST(Encoder, SurvivesAnyInputAtTheLowestRate) {
+  if (!platform::find_on_path("ffmpeg")) GTEST_SKIP() << "no ffmpeg to decode with";
   Samples samples(20000, 5000.0f);
   for (std::size_t i = 0; i < samples.size(); i += 7)
     samples[i] = i % 3 == 0 ? NAN : i % 3 == 1 ? -HUGE_VALF : 1e-30f;

@@ -4,10 +4,18 @@
 
 #include "app/host.h"
 #include "zov_base/file.h"
+#include "zov_base/text.h"
+#include "zov_platform/system_info.h"
 #include "zov_test/temp_folder.h"
 
 namespace zov::player {
 namespace {
+
+// Windows finds a folder under any case of its name, and so under the first spelling that is asked for.
+std::optional<std::string> as_compared(std::optional<std::string> path) {
+  if (path && platform::this_system() == platform::System::windows) *path = ascii_lower(*path);
+  return path;
+}
 
 struct Discovery : testing::Test {
   // Each path, once it exists, must be preferred to all before it.
@@ -15,7 +23,7 @@ struct Discovery : testing::Test {
                                 std::string_view file = "") {
     for (const auto& path : paths) {
       home.write(path + std::string(file), "x");
-      EXPECT_EQ(find(folders), home / path);
+      EXPECT_EQ(as_compared(find(folders)), as_compared(home / path));
     }
   }
 

@@ -40,7 +40,10 @@ TEST(MediaFiles, WalksEachFileOnceInLowerCaseOrder) {
   music.write("sub/c.flac", "x");
   music.write("sub/notes.txt", "x");
   const auto single = music.write("other/z.wav", "x");
-  std::filesystem::create_directory_symlink(music / "sub", music / "sub/loop");
+  // Windows lets only some users make links, and Wine none.
+  std::error_code refused;
+  std::filesystem::create_directory_symlink(music / "sub", music / "sub/loop", refused);
+  if (refused) GTEST_SKIP() << "no folder link could be made: " << refused.message();
 
   const auto found = music_folder_scan({music.path(), music.path(), single});
   EXPECT_EQ(found, (std::vector<std::string>{music / "a.mp3", music / "B.mp3", music / "other/z.wav",

@@ -7,6 +7,7 @@
 #include "curl/curl.h"
 #include "planner/service.h"
 #include "support/local_service.h"
+#include "zov_test/environment.h"
 #include "zov_test/results.h"
 
 namespace zov::planner {
@@ -45,12 +46,12 @@ TEST(PlaceSearch, TakesTwoNumbersInRangeAsCoordinates) {
 class Services : public testing::Test {
  protected:
   void SetUp() override {
-    setenv("ZOV_FORECAST_URL", service.address().c_str(), 1);
-    setenv("ZOV_PLACES_URL", service.address().c_str(), 1);
+    test::set_environment("ZOV_FORECAST_URL", service.address());
+    test::set_environment("ZOV_PLACES_URL", service.address());
   }
   void TearDown() override {
-    unsetenv("ZOV_FORECAST_URL");
-    unsetenv("ZOV_PLACES_URL");
+    test::clear_environment("ZOV_FORECAST_URL");
+    test::clear_environment("ZOV_PLACES_URL");
   }
 
   test::LocalService service;
@@ -99,9 +100,9 @@ TEST_F(Services, TellWhenNothingCameBack) {
   EXPECT_EQ(test::error_of(search_place("อุดรธานี")), "คำตอบการค้นหาที่ตั้งอ่านไม่ได้ ลองใหม่อีกครั้ง");
 
   const std::string path = std::getenv("PATH");
-  setenv("PATH", "", 1);
+  test::set_environment("PATH", "");
   const auto missing = forecast_request(17.41, 102.78);
-  setenv("PATH", path.c_str(), 1);
+  test::set_environment("PATH", path);
   EXPECT_EQ(test::error_of(missing), "เรียกโปรแกรม curl ไม่ได้ (ไม่พบ curl.exe) จึงดึงพยากรณ์อากาศไม่ได้");
 }
 

@@ -15,6 +15,7 @@
 #include "zov_base/file.h"
 #include "zov_base/folder.h"
 #include "zov_json/json.h"
+#include "zov_test/environment.h"
 #include "zov_test/results.h"
 #include "zov_test/temp_folder.h"
 
@@ -43,12 +44,12 @@ class PlannerTest : public testing::Test {
     host.unix_time = [this] { return clock; };
     host.utc_offset = [this] { return offset; };
     host.repaint = [this](double delay) { repaints.push_back(delay); };
-    setenv("ZOV_FORECAST_URL", service.address().c_str(), 1);
-    setenv("ZOV_PLACES_URL", service.address().c_str(), 1);
+    test::set_environment("ZOV_FORECAST_URL", service.address());
+    test::set_environment("ZOV_PLACES_URL", service.address());
   }
   ~PlannerTest() override {
-    unsetenv("ZOV_FORECAST_URL");
-    unsetenv("ZOV_PLACES_URL");
+    test::clear_environment("ZOV_FORECAST_URL");
+    test::clear_environment("ZOV_PLACES_URL");
   }
 
   // Polls until the pending job has been taken.

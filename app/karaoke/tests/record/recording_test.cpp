@@ -20,6 +20,7 @@
 #include "zov_fixtures/songs.h"
 #include "zov_platform/folders.h"
 #include "zov_platform/process.h"
+#include "zov_platform/system_info.h"
 #include "zov_synth/engine/engine_live.h"
 #include "zov_test/results.h"
 
@@ -153,6 +154,8 @@ TEST(Recording, StopsAtTheEndOfASongAsTheSettingSays) {
 }
 
 TEST(Recording, TellsOfAFolderThatVanishedWhileItWasWritten) {
+  if (platform::this_system() == platform::System::windows)
+    GTEST_SKIP() << "Windows keeps a folder that holds an open file";
   Recorded player;
   toggle_recording(player, current_title(player));
   player.advance(0.5);

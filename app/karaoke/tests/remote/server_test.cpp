@@ -5,6 +5,7 @@
 
 #include "app/host.h"
 #include "remote/remote_server.h"
+#include "zov_test/regex.h"
 #include "zov_test/results.h"
 
 namespace zov::player {
@@ -74,7 +75,7 @@ TEST(RemoteServer, TakesTheFirstFreePortAndAnswersTheToken) {
   EXPECT_EQ(server.port, first + 2);
   EXPECT_EQ(fixture.token().size(), 10u);
   EXPECT_THAT(remote_url(server),
-              testing::MatchesRegex(fmt::format("http://.*:{}/\\?k=[0-9a-f]{{10}}", first + 2)));
+              test::MatchesRegex(fmt::format("http://.*:{}/\\?k=[0-9a-f]{{10}}", first + 2)));
 
   EXPECT_FALSE(phone_connected(server));
   const auto page = request(server.port, fmt::format("GET /?k={} HTTP/1.1\r\n\r\n", fixture.token()));
@@ -189,7 +190,7 @@ TEST(RemoteServer, FindsTheAddressOfThisComputer) {
     EXPECT_NE(*ip, "0.0.0.0");
   }
   EXPECT_NE(remote::make_token(), remote::make_token());
-  EXPECT_THAT(remote::make_token(), testing::MatchesRegex("[0-9a-f]{10}"));
+  EXPECT_THAT(remote::make_token(), test::MatchesRegex("[0-9a-f]{10}"));
 }
 
 }  // namespace

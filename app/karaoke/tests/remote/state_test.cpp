@@ -11,6 +11,7 @@
 #include "synth/rack.h"
 #include "zov_fixtures/midi.h"
 #include "zov_json/value.h"
+#include "zov_test/regex.h"
 
 namespace zov::player {
 namespace {
@@ -109,7 +110,7 @@ TEST(RemoteState, HasARowForEveryStripThatTheMixerShows) {
   const auto& kick = strip_numbered(state, 16);
   EXPECT_EQ(kick["group"].number(), 1);
   EXPECT_EQ(*kick["icon"].get<std::string>(), "d_kick");
-  EXPECT_THAT(*kick["tint"].get<std::string>(), testing::MatchesRegex("#[0-9a-f]{6}"));
+  EXPECT_THAT(*kick["tint"].get<std::string>(), test::MatchesRegex("#[0-9a-f]{6}"));
   // Every picture that a row names is in the table that the server sends them from.
   for (const auto& strip : *state["strips"].get<json::Value::Array>())
     EXPECT_TRUE(instrument_picture(*strip["icon"].get<std::string>())) << *strip["icon"].get<std::string>();

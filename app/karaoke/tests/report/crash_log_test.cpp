@@ -2,20 +2,16 @@
 
 #include <gmock/gmock.h>
 
-#include <regex>
-
 #include "zov_base/panic.h"
 #include "zov_base/thread.h"
+#include "zov_test/regex.h"
 #include "zov_test/results.h"
 #include "zov_test/temp_folder.h"
 
 namespace zov::report {
 namespace {
 
-// googletest's own regular expressions on Windows know no classes or counts; the standard library's do.
-MATCHER_P(MatchesRegex, pattern, "matches " + std::string(pattern)) {
-  return std::regex_match(arg, std::regex(pattern));
-}
+using test::MatchesRegex;
 
 const std::string entry_start =
     "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}  panicked at [^\n]*\\.cpp:[0-9]+:[0-9]+";

@@ -6,14 +6,15 @@
 #include "zov_base/file.h"
 #include "zov_base/folder.h"
 #include "zov_base/time.h"
+#include "zov_test/regex.h"
 #include "zov_test/results.h"
 #include "zov_test/temp_folder.h"
 
 namespace zov::report {
 namespace {
 
+using test::MatchesRegex;
 using testing::HasSubstr;
-using testing::MatchesRegex;
 
 constexpr std::int64_t now = 1'750'000'000;
 constexpr std::uint64_t up_for = 3600;  // the computer started at now - up_for

@@ -6,17 +6,20 @@
 #include "report/siphash.h"
 #include "zov_base/file.h"
 #include "zov_base/folder.h"
+#include "zov_base/path.h"
 #include "zov_base/utf8.h"
 #include "zov_json/json.h"
 #include "zov_json/value.h"
+#include "zov_platform/system_info.h"
+#include "zov_test/regex.h"
 #include "zov_test/results.h"
 #include "zov_test/temp_folder.h"
 
 namespace zov::report {
 namespace {
 
+using test::MatchesRegex;
 using testing::HasSubstr;
-using testing::MatchesRegex;
 using testing::StartsWith;
 
 std::vector<std::string> stored(const test::TempFolder& home) {
@@ -54,14 +57,17 @@ TEST(Reports, WritesOneCompactFileForEachNewReport) {
   reports.write("audio", "อ่านไฟล์ไม่ได้");
   const auto files = test::must(list_folder(home / "reports"));
   ASSERT_EQ(files.size(), 2u);
-  EXPECT_THAT(files[0].path, MatchesRegex(".*/[0-9]{8}-[0-9]{6}-[0-9a-f]{8}\\.json"));
+  EXPECT_THAT(path::file_name(files[0].path), MatchesRegex("[0-9]{8}-[0-9]{6}-[0-9a-f]{8}\\.json"));
 
   const auto texts = stored(home);
   EXPECT_THAT(texts[0] + texts[1], HasSubstr(R"("kind":"error")"));
+  const std::string system_name = platform::this_system() == platform::System::windows ? "windows" : "linux";
   EXPECT_THAT(
       texts[0],
       MatchesRegex(R"re(\{"app":"ZOV_KARAOKE","arch":"x86_64","kind":"(error|audio)",)re"
-                   R"re("message":"อ่านไฟล์ไม่ได้\\n\\n\[เครื่อง: ตัวเต็ม 7\.0\.0 · .* · x86_64.*\]","os":"linux",)re"
+                   R"re("message":"อ่านไฟล์ไม่ได้\\n\\n\[เครื่อง: ตัวเต็ม 7\.0\.0 · .* · x86_64.*\]","os":")re" +
+                   system_name +
+                   R"re(",)re"
                    R"re("time":"[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}[+-][0-9]{4}",)re"
                    R"re("uptime_s":0,"version":"7\.0\.0"\})re"));
 }

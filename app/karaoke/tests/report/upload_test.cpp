@@ -9,14 +9,15 @@
 #include "zov_base/file.h"
 #include "zov_base/folder.h"
 #include "zov_base/path.h"
+#include "zov_test/regex.h"
 #include "zov_test/results.h"
 #include "zov_test/temp_folder.h"
 
 namespace zov::report {
 namespace {
 
+using test::MatchesRegex;
 using testing::ElementsAre;
-using testing::MatchesRegex;
 
 const std::string site(test::LocalSite::address);
 
