@@ -80,8 +80,8 @@ void FullEdition::layout(App& app, gui::Ui& root) {
 
   root.central_panel([&](gui::Ui& stage) { ui::karaoke_screen(stage, app); });
   timer.lap(FrameBucket::stage);
-  ui::mixer::floating_mixer(ctx, app, place == ui::mixer::MixerPlace::floating);
   ui::live_box(ctx, app);
+  ui::mixer::floating_mixer(ctx, app, place == ui::mixer::MixerPlace::floating);
   ui::remote_badge(ctx, app);
   ui::remote_window(ctx, app);
   ui::ledsign::window(ctx, app);

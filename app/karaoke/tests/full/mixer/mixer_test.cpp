@@ -6,6 +6,7 @@
 #include "command/command.h"
 #include "command/command_list.h"
 #include "config/settings.h"
+#include "config/settings_file.h"
 #include "flow/start_song.h"
 #include "full/mixer/mixer.h"
 #include "full/mixer/strip_widgets.h"
@@ -248,6 +249,23 @@ TEST_F(Mixer_, OpensFromTheCommandListOnlyInAdvancedMode) {
   EXPECT_EQ(mixer::mixer_place(player), mixer::MixerPlace::docked);
 }
 
+// On a small screen the floating mixer reaches under the corner where the key and volume box stands. That box
+// is part of the stage and comes anew with each song, yet the mixer stays over it and takes the clicks there.
+TEST(FloatingMixer, LiesOverTheKeyBoxOfASongStartedAfterIt) {
+  TestScreen player({}, {900, 560});
+  player->settings.advanced = true;
+  player->settings.genre_preset = true;
+  const songdb::Song song = player.write_song("band", band_music());
+  open_mixer(player);
+  player.screen().settle();
+  ASSERT_EQ(mixer::mixer_place(player), mixer::MixerPlace::floating);
+  start_song(player, song);
+  player.advance(0.5);
+  ASSERT_TRUE(player.screen().shows("KEY"));
+  player.screen().click("8. วาไรตี้");
+  EXPECT_EQ(current_genre(player), 8u);
+}
+
 TEST(MixerStrips, TheFullBandTestSongStandsInFamilyOrderWithAPictureOnEveryStrip) {
   TestApp player({.settings = [](auto& settings) { settings.test_songs_added = false; }, .started = false});
   player.start();
@@ -287,8 +305,12 @@ TEST(MixerSettings, OpensOnOutOfRangeAndOddValues) {
   ASSERT_FALSE(files.empty());
   for (const auto& file : files) {
     SCOPED_TRACE(file.filename().string());
+    const std::string text(text_of(read_file(file.string()).value()));
+    // A file that the settings reader refuses would only open the mixer on the defaults.
+    const auto read = config::settings_from_json(text, {});
+    ASSERT_TRUE(read.has_value()) << read.error().message;
     TestScreen player({.started = false}, {900, 560});
-    player.folder.write("data/config.json", std::string(text_of(read_file(file.string()).value())));
+    player.folder.write("data/config.json", text);
     player.start();
     player.finish_starting();
     player.wait_for([&] { return !player->library.is_busy(); });
@@ -298,6 +320,11 @@ TEST(MixerSettings, OpensOnOutOfRangeAndOddValues) {
     player->settings.advanced = true;
     open_mixer(player);
     EXPECT_LT(current_genre(player), genre_count);
+    // What the engine is given is a number, within its range.
+    const auto& desk = player->synth.mixer;
+    for (const auto& strip : desk.channels) EXPECT_EQ(strip, strip.clamp());
+    for (const auto& strip : desk.kit) EXPECT_EQ(strip, strip.clamp());
+    for (const auto& group : desk.groups) EXPECT_EQ(group, group.clamp());
     for (const std::uint8_t tab : {0, 1, 2, 3, 7}) {
       ui::kept::mixer_tab.set(player.screen().ctx(), tab);
       player.advance(0.1);
