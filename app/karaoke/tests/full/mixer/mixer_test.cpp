@@ -249,6 +249,31 @@ TEST_F(Mixer_, OpensFromTheCommandListOnlyInAdvancedMode) {
   EXPECT_EQ(mixer::mixer_place(player), mixer::MixerPlace::docked);
 }
 
+// A pill's label is drawn twice for a bolder look: wherever the pill stands, between whole points or on one,
+// the label comes out the same, not bold in one pill and plain in its neighbour.
+TEST(MixerPills, LabelsAreEquallyBoldWhereverThePillStands) {
+  std::vector<int> inked;
+  for (const float offset : {0.0f, 0.2f, 0.4f, 0.6f, 0.8f}) {
+    gui::Harness screen(
+        [&](gui::Ui& ui) {
+          mixer::pill_switch(ui, gui::Rect::sized({10 + offset, 10}, {90, 24}), "pill", "ฮอลล์เล็ก", false, "");
+        },
+        {120, 50});
+    screen.settle();
+    const gui::Image image = screen.render();
+    int count = 0;
+    for (int y = 13; y < 31; ++y) {
+      for (int x = 16; x < 94; ++x) {
+        const auto [r, g, b, a] = image.at(x, y).straight();
+        count += r + g + b > 300;
+      }
+    }
+    inked.push_back(count);
+  }
+  EXPECT_GT(inked.front(), 20);
+  EXPECT_THAT(inked, testing::Each(inked.front()));
+}
+
 // On a small screen the floating mixer reaches under the corner where the key and volume box stands. That box
 // is part of the stage and comes anew with each song, yet the mixer stays over it and takes the clicks there.
 TEST(FloatingMixer, LiesOverTheKeyBoxOfASongStartedAfterIt) {
