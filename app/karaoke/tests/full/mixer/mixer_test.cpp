@@ -211,6 +211,20 @@ TEST_F(Mixer_, TheDrumSourceChipsShowWithSoundFontDrums) {
   EXPECT_TRUE(screen().shows("SoundFont"));
 }
 
+// With WAV drums the chip row of a kit of two pieces is wider than their strips: the section widens to hold
+// it, so that its last chip neither runs into the buses' note nor lies beyond the strips' scrolling.
+TEST_F(Mixer_, TheDrumSectionWidensToHoldItsChips) {
+  player.folder.write("program/zov Drums/36 Kick.wav", "RIFF");
+  toggle_wav_drums(player, true);
+  ASSERT_TRUE(uses_wav_drums(player));
+  screen().settle();
+  const gui::Rect mix = screen().rect_of("ผสม SF");
+  const gui::Rect buses = screen().rect_of("บัสกรุ๊ป: รวมเสียงเป็นกลุ่ม");
+  EXPECT_LT(mix.right(), buses.left());
+  screen().click("ผสม SF");
+  EXPECT_TRUE(player->synth.rack.kit_mix);
+}
+
 TEST_F(Mixer_, AStripsMenuLeadsToItsSoundOnTheRightPage) {
   screen().right_click(fader(1).center());
   screen().click("เสียงและ SoundFont ของแชนแนล…");
