@@ -1,27 +1,22 @@
 #!/usr/bin/env bash
 # The microphone's strip in the docked mixer: a steady tone at -30 dBFS into the player's first capture port, on a
-# strip at 0 dB without its compressor, lights the strip's meter up to where -30 dB stands on its fader, whose place on the fader goes as the square
-# of (dB + 60) / 72. The fader's scale is read off its +12 and -40 marks. The mixer is opened with Ctrl Up on a
-# window of 1280 x 780 and scrolled to its end, where the microphone's strip stands before the master's.
+# strip at 0 dB without its compressor, lights the strip's meter up to where -30 dB stands on its fader, whose
+# place on the fader goes as the square of (dB + 60) / 72. The fader's scale is read off its +12 and -40 marks.
+# The mixer is opened with Ctrl Up on a window of 1280 x 780 and scrolled to its end, where the microphone's strip
+# stands before the master's.
 set -euo pipefail
 player=$1
 data=$XDG_DATA_HOME/zov-karaoke/data
 
 source "$(dirname "$0")/show_tools.sh"
+source "$(dirname "$0")/mixer_tools.sh"
 
-mkdir -p "$data"
 # The singer's strip as it comes, but for its compressor, which would lift a quiet voice: what the meter shows is
 # the strip's processed sound.
 voice='[0, 0, 0, 0, -80, 0, 0, 0, 0, 0, 0.25, 0.6, 0, 0.12, 0.3, 0.3, 0, 0, 1, 0.35, 1, 110, 420, 3200, 9000, 1, 1, 0]'
-echo "{\"tour_done\": true, \"mixer_docked\": true,
-       \"mic\": {\"feature\": true, \"enabled\": true, \"start_on\": [true, false], \"strips\": [$voice]}}" \
-  >"$data/config.json"
-"$player" ZOVTEST2 &
-own $!
-player_pid=$!
-await is_heard
-window=$(window_of 'ZOVELTA KARAOKE')
-read -ra place <<<"$(geometry_of "$window")"
+settings="{\"tour_done\": true, \"mixer_docked\": true,
+       \"mic\": {\"feature\": true, \"enabled\": true, \"start_on\": [true, false], \"strips\": [$voice]}}"
+mixer_on_test_song "$settings"
 on_window "$window" key F7 # the song's own sound would not be told from the tone's
 
 capture_port() {
@@ -35,8 +30,6 @@ tone_port() { timeout 10 jack_lsp | grep '^mic_tone:' || { echo "no port of the 
 await tone_port
 timeout 10 jack_connect "$(tone_port)" "$(capture_port)" || fail "the tone could not be joined to $(capture_port)"
 
-on_window "$window" key ctrl+Up
-sleep 1.5
 xdotool mousemove $((place[0] + 900)) $((place[1] + 500))
 for _ in $(seq 30); do xdotool click 7; done
 xdotool mousemove $((place[0] + 640)) $((place[1] + 200))

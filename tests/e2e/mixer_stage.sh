@@ -9,46 +9,21 @@ player=$1
 data=$XDG_DATA_HOME/zov-karaoke/data
 
 source "$(dirname "$0")/show_tools.sh"
+source "$(dirname "$0")/mixer_tools.sh"
 
-mkdir -p "$data"
-echo '{"tour_done": true, "mixer_docked": true, "human_keys": 0}' >"$data/config.json"
-"$player" ZOVTEST2 &
-own $!
-player_pid=$!
-await is_heard
-window=$(window_of 'ZOVELTA KARAOKE')
-read -ra place <<<"$(geometry_of "$window")"
-on_window "$window" key ctrl+Up
-sleep 1.5
+mixer_on_test_song '{"tour_done": true, "mixer_docked": true, "human_keys": 0}'
 
-press() {
-  xdotool mousemove $((place[0] + $1)) $((place[1] + $2)) click 1
-  sleep 0.6
-}
 piano_s=(128 413) room_tab=(181 320) reset=(1094 291)
 stage_pill() { echo $((834 + 78 * $1)) 351; }
 
-# Six seconds of both outputs from the start of the song, taken again while a loaded machine gave silence, and
-# their balance in dB.
+# The balance in dB of six seconds from the song's start.
 balance() {
-  local try ports levels
-  for try in 1 2 3; do
-    on_window "$window" key F7
-    sleep 0.5
-    on_window "$window" key F5
-    ports="$(timeout 10 jack_lsp -c system:playback_1 | awk 'NR == 2 { print $1 }')"
-    ports+=" $(timeout 10 jack_lsp -c system:playback_2 | awk 'NR == 2 { print $1 }')"
-    # shellcheck disable=SC2086
-    timeout 30 jack_rec -f "$HOME/$1.wav" -d 6 $ports >"$HOME/rec.said" 2>&1 || { sleep 1 && continue; }
-    levels=$(ffmpeg -loglevel error -i "$HOME/$1.wav" -af "astats=metadata=1,ametadata=print:file=-" -f null - |
-      sed -n 's/^lavfi.astats.\([12]\).RMS_level=/\1 /p' | tail -2 | sort | awk '{ printf "%s ", $2 }')
-    read -r left right <<<"$levels"
-    if [[ $left != -inf && $right != -inf && -n $right ]]; then
-      awk -v l="$left" -v r="$right" 'BEGIN { printf "%.2f\n", r - l }'
-      return
-    fi
-  done
-  fail "nothing was heard for $1: $(cat "$HOME/rec.said")"
+  local levels left right
+  take_heard 6 "$1"
+  levels=$(ffmpeg -loglevel error -i "$HOME/$1.wav" -af "astats=metadata=1,ametadata=print:file=-" -f null - |
+    sed -n 's/^lavfi.astats.\([12]\).RMS_level=/\1 /p' | tail -2 | sort | awk '{ printf "%s ", $2 }')
+  read -r left right <<<"$levels"
+  awk -v l="$left" -v r="$right" 'BEGIN { printf "%.2f\n", r - l }'
 }
 # Whether a balance lies within 0.5 dB of another, or past a bound: `holds BALANCE near|above|below VALUE`
 holds() {
