@@ -78,10 +78,12 @@ lit=$(strips_brightness)
 # 2.4 s later.
 take_heard 6 everything
 press $(s_of $guitar)
+await lit $(s_of $guitar)
 take_heard 12 guitar_solo
 later everything guitar_solo 5 ||
   fail "the guitar's S left the others heard: sound $(onset_of guitar_solo) s in, as against $(onset_of everything) s"
 press $(s_of $guitar)
+await unlit $(s_of $guitar)
 press "${music_bus_m[@]}"
 take_heard 6 music_muted
 later everything music_muted 1.5 ||

@@ -61,3 +61,14 @@ take_heard() {
   done
   fail "nothing was heard in $2"
 }
+
+# Whether the switch at X Y of the window shows lit: green, as an S that is on. A loaded machine may take its
+# time over a click.
+lit() {
+  local rgb
+  rgb=$(ffmpeg -loglevel error -f x11grab -video_size 1x1 -i "$DISPLAY+$((place[0] + $1)),$((place[1] + $2 - 5))" \
+    -frames:v 1 -f rawvideo -pix_fmt rgb24 - | od -An -tu1 -w3)
+  echo "the switch shows $rgb"
+  awk -v c="$rgb" 'BEGIN { split(c, v, " "); exit !(v[2] > 110 && v[2] > v[1] + 40) }'
+}
+unlit() { ! lit "$@" >/dev/null; }
