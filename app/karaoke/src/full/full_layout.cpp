@@ -82,8 +82,8 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   ui::ledsign::window(ctx, app);
   root.central_panel([&](gui::Ui& stage) { ui::karaoke_screen(stage, app); });
   timer.lap(FrameBucket::stage);
-  ui::mixer::floating_mixer(ctx, app, place == ui::mixer::MixerPlace::floating);
   ui::live_box(ctx, app);
+  ui::mixer::floating_mixer(ctx, app, place == ui::mixer::MixerPlace::floating);
   ui::remote_badge(ctx, app);
   ui::remote_window(ctx, app);
   ui::stage_lights::window(ctx, app);

@@ -29,7 +29,7 @@ std::string file_stem(std::string_view path) {
 
 }  // namespace
 
-void drum_source_row(App& app, gui::Ui& ui, float x, float y) {
+float drum_source_row(App& app, gui::Ui& ui, float x, float y) {
   const bool wav = uses_wav_drums(app);
   const bool free = app.synth.rack.kit_free;
   const bool mix = app.synth.rack.kit_mix;
@@ -37,7 +37,7 @@ void drum_source_row(App& app, gui::Ui& ui, float x, float y) {
     toggle_wav_drums(app, false);
   if (small_chip(ui, x, y, tr("ไฟล์ WAV"), wav, tr("ใช้เสียงกลองจากไฟล์ WAV (โฟลเดอร์ zov Drums)")) && !wav)
     toggle_wav_drums(app, true);
-  if (!wav) return;
+  if (!wav) return x;
   divider(ui, x, y);
   if (small_chip(ui, x, y, tr("WAV โปรแกรม"), !free,
                  tr("ไฟล์ WAV โปรแกรม: ใช้ไฟล์ในโฟลเดอร์ zov Drums ตามหมายเลข")) &&
@@ -57,6 +57,7 @@ void drum_source_row(App& app, gui::Ui& ui, float x, float y) {
     set_kit_mix(app.synth, !mix);
     load_drum_kit(app.synth);
   }
+  return x;
 }
 
 void drum_piece_file_box(App& app, gui::Ui& ui, std::size_t piece, gui::Rect rect) {

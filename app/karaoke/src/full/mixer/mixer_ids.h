@@ -16,5 +16,7 @@ inline constexpr MemoryId<bool> drum_preset_open{"drum-preset-open"};
 inline constexpr MemoryId<std::optional<PerPiece<std::int32_t>>> kit_tune_work{"kit-tune-work"};
 // The stem strip (its id) whose EQ window is open.
 inline constexpr MemoryId<std::optional<std::size_t>> stem_eq_open{"stem-eq-open"};
+// How much wider than their strips the sections were drawn last frame, for their bands' chips.
+inline constexpr MemoryId<float> strips_overrun{"mixer-strips-overrun"};
 
 }  // namespace zov::player::ui::kept

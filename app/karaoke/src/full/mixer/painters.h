@@ -21,7 +21,8 @@ void painted_song_eq(App& app, gui::Ui& ui, gui::Rect rect);
 // Column 0 is the singing microphone, 1 the instrument plugged into the interface.
 void input_column(App& app, gui::Ui& ui, std::size_t column, gui::Rect rect, const InstrumentIcons& icons);
 
-void drum_source_row(App& app, gui::Ui& ui, float x, float y);
+// Returns where the row ends on the right.
+float drum_source_row(App& app, gui::Ui& ui, float x, float y);
 void drum_piece_file_box(App& app, gui::Ui& ui, std::size_t piece, gui::Rect rect);
 
 }  // namespace zov::player::ui::mixer

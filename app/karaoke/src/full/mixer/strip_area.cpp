@@ -5,6 +5,7 @@
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "full/mixer/mixer.h"
+#include "full/mixer/mixer_ids.h"
 #include "full/mixer/painters.h"
 #include "full/mixer/strip_column.h"
 #include "full/mixer/strip_widgets.h"
@@ -43,6 +44,7 @@ float note_size(const gui::Painter& painter, std::string_view note, float width)
   return bounded((width - 10) * 11 / std::max(natural, 1.0f), 7.5f, 11);
 }
 
+// Returns the right end of what the band holds beyond a note, such as the drums' chips; else 0.
 float section_note(App& app, gui::Ui& ui, const StripSection& section, float x, float top, float width,
                    float band) {
   const gui::Painter& painter = ui.painter();
@@ -58,7 +60,7 @@ float section_note(App& app, gui::Ui& ui, const StripSection& section, float x, 
     // The source chips show whenever the advanced controls do, whatever plays the drums now.
     if (app.settings.advanced) {
       const float drawn = left_note(tr("ใช้เสียงจาก"));
-      drum_source_row(app, ui, x + 7 + drawn + 14, top + 3);
+      return drum_source_row(app, ui, x + 7 + drawn + 14, top + 3);
     } else if (!uses_wav_drums(app)) {
       left_note(tr("ใช้เสียงจาก SoundFont"));
     } else {
@@ -128,7 +130,7 @@ void strip_body(App& app, gui::Ui& ui, const Geometry& geometry, const StripWidt
     float w = 0;
     for (std::size_t i = 0; i < section.strips.size(); ++i) w += width_of(i) + (i ? 3 : 0);
     const float start = x;
-    section_note(app, ui, section, x, top, w, band);
+    const float band_end = section_note(app, ui, section, x, top, w, band);
     for (std::size_t i = 0; i < section.strips.size(); ++i) {
       const MixerStrip& strip = section.strips[i];
       const float sw = width_of(i);
@@ -161,6 +163,8 @@ void strip_body(App& app, gui::Ui& ui, const Geometry& geometry, const StripWidt
       });
       x += sw + 3;
     }
+    // A section of few strips is widened to hold its band's chips, rather than let them run into the next.
+    x = std::max(x, band_end + 1);
     const float end = x - 3;
     const gui::Color outline = section.title == section::recorded_stems ? recorded_outline
                                : section.title == section::studio_stems ? studio_outline
@@ -168,6 +172,10 @@ void strip_body(App& app, gui::Ui& ui, const Geometry& geometry, const StripWidt
     painter.outline({{start - 4, whole.min.y}, {end + 4, whole.max.y}}, 2, {1.5f, outline});
     x += 7;
   }
+  // What the widened sections took beyond the strips' own width, so that the strips scroll that far too.
+  const float reach = x - 7 + 4;
+  kept::strips_overrun.set(ui.ctx(), std::max(reach - (whole.min.x + widths.content), 0.0f));
+  if (reach > whole.max.x) ui.allocate_rect({{whole.max.x, top}, {reach, top + 1}});
 }
 
 void title_controls(App& app, gui::Ui& row) {
@@ -232,8 +240,9 @@ void mixer_body(App& app, gui::Ui& ui, const Geometry& geometry) {
   const StripWidths widths =
       strip_widths(geometry.header_width, gaps, list.units, app.settings.mixer_slim, geometry.studio);
   const bool locked = is_mix_locked(app);
+  const float overrun = kept::strips_overrun.get(ui.ctx());
   gui::scroll_area(ui, "mixer-strips",
-                   {.horizontal = widths.content > geometry.header_width + 0.5f,
+                   {.horizontal = widths.content + overrun > geometry.header_width + 0.5f,
                     .vertical = false,
                     .solid_bars = gui::SolidBars{}},
                    [&](gui::Ui& inner) {

@@ -333,8 +333,7 @@ void strip_column(App& app, gui::Ui& ui, const MixerStrip& strip, gui::Rect rect
       fit_name(painter, is_group ? tr(strip.name) : std::string_view(strip.name), width - 8);
   const gui::Painter clip = painter.clipped(band.shrink({2, 0, 2, 0}));
   const gui::Color ink = text_on(tint) == gui::white ? gui::white : gui::Color::hex(0x101215);
-  clip.text(band.center() + gui::Vec2{0.4f, 0}, gui::Anchor::center, name.text, name.size, ink);
-  clip.text(band.center(), gui::Anchor::center, name.text, name.size, ink);
+  bold_text(clip, band.center(), name.text, name.size, ink);
   ui.interact({{left, icon_y - r - 2}, {right, bottom}}, id.with("name"), gui::Sense::click)
       .tooltip(tr(strip.description))
       .context_menu([&](gui::Ui& menu) { strip_menu(app, menu, strip.kind, strip.index); });

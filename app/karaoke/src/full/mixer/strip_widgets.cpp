@@ -330,9 +330,7 @@ namespace {
 
 void paint_label_twice(const gui::Painter& painter, gui::Rect rect, std::string_view label, gui::Color ink) {
   const float size = painter.measure(label, 12).x <= rect.width() - 6 ? 12 : 11;
-  const gui::Painter clip = painter.clipped(rect.shrink({2, 0, 2, 0}));
-  clip.text(rect.center() + gui::Vec2{0.4f, 0}, gui::Anchor::center, label, size, ink);
-  clip.text(rect.center(), gui::Anchor::center, label, size, ink);
+  bold_text(painter.clipped(rect.shrink({2, 0, 2, 0})), rect.center(), label, size, ink);
 }
 
 gui::Color resting_fill(bool hot) {
@@ -414,6 +412,15 @@ bool small_chip(gui::Ui& ui, float& x, float y, std::string_view label, bool sel
   painter.text(rect.center(), gui::Anchor::center, text, ink);
   response.tooltip(tooltip).cursor(gui::Cursor::pointing_hand);
   return response.clicked();
+}
+
+void bold_text(const gui::Painter& painter, gui::Vec2 centre, std::string_view text, float size,
+               gui::Color ink) {
+  // Drawn 0.4 points apart from a centre anywhere, the two copies meet on one pixel or on two, so that
+  // labels side by side would look bold and plain by turns.
+  const float left = std::round(centre.x - painter.measure(text, size).x / 2);
+  painter.text({left + 0.6f, centre.y}, gui::Anchor::left_center, text, size, ink);
+  painter.text({left, centre.y}, gui::Anchor::left_center, text, size, ink);
 }
 
 void replaced_badge(const gui::Painter& painter, gui::Rect rect) {

@@ -71,6 +71,11 @@ bool choice_chip(gui::Ui& ui, std::string_view text, bool selected, std::string_
 bool small_chip(gui::Ui& ui, float& x, float y, std::string_view label, bool selected,
                 std::string_view tooltip);
 
+// A text drawn twice, the second time a little to the right, for a bolder look. Its left edge lies on a whole
+// point, so that every label comes out equally bold wherever its centre falls.
+void bold_text(const gui::Painter& painter, gui::Vec2 centre, std::string_view text, float size,
+               gui::Color ink);
+
 // Over a channel strip whose part a recorded stem plays.
 void replaced_badge(const gui::Painter& painter, gui::Rect rect);
 

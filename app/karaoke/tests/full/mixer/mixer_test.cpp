@@ -6,6 +6,7 @@
 #include "command/command.h"
 #include "command/command_list.h"
 #include "config/settings.h"
+#include "config/settings_file.h"
 #include "flow/start_song.h"
 #include "full/mixer/mixer.h"
 #include "full/mixer/strip_widgets.h"
@@ -210,6 +211,20 @@ TEST_F(Mixer_, TheDrumSourceChipsShowWithSoundFontDrums) {
   EXPECT_TRUE(screen().shows("SoundFont"));
 }
 
+// With WAV drums the chip row of a kit of two pieces is wider than their strips: the section widens to hold
+// it, so that its last chip neither runs into the buses' note nor lies beyond the strips' scrolling.
+TEST_F(Mixer_, TheDrumSectionWidensToHoldItsChips) {
+  player.folder.write("program/zov Drums/36 Kick.wav", "RIFF");
+  toggle_wav_drums(player, true);
+  ASSERT_TRUE(uses_wav_drums(player));
+  screen().settle();
+  const gui::Rect mix = screen().rect_of("ผสม SF");
+  const gui::Rect buses = screen().rect_of("บัสกรุ๊ป: รวมเสียงเป็นกลุ่ม");
+  EXPECT_LT(mix.right(), buses.left());
+  screen().click("ผสม SF");
+  EXPECT_TRUE(player->synth.rack.kit_mix);
+}
+
 TEST_F(Mixer_, AStripsMenuLeadsToItsSoundOnTheRightPage) {
   screen().right_click(fader(1).center());
   screen().click("เสียงและ SoundFont ของแชนแนล…");
@@ -246,6 +261,48 @@ TEST_F(Mixer_, OpensFromTheCommandListOnlyInAdvancedMode) {
   EXPECT_EQ(mixer::mixer_place(player), mixer::MixerPlace::hidden);
   player->settings.mixer_keep = true;
   EXPECT_EQ(mixer::mixer_place(player), mixer::MixerPlace::docked);
+}
+
+// A pill's label is drawn twice for a bolder look: wherever the pill stands, between whole points or on one,
+// the label comes out the same, not bold in one pill and plain in its neighbour.
+TEST(MixerPills, LabelsAreEquallyBoldWhereverThePillStands) {
+  std::vector<int> inked;
+  for (const float offset : {0.0f, 0.2f, 0.4f, 0.6f, 0.8f}) {
+    gui::Harness screen(
+        [&](gui::Ui& ui) {
+          mixer::pill_switch(ui, gui::Rect::sized({10 + offset, 10}, {90, 24}), "pill", "ฮอลล์เล็ก", false, "");
+        },
+        {120, 50});
+    screen.settle();
+    const gui::Image image = screen.render();
+    int count = 0;
+    for (int y = 13; y < 31; ++y) {
+      for (int x = 16; x < 94; ++x) {
+        const auto [r, g, b, a] = image.at(x, y).straight();
+        count += r + g + b > 300;
+      }
+    }
+    inked.push_back(count);
+  }
+  EXPECT_GT(inked.front(), 20);
+  EXPECT_THAT(inked, testing::Each(inked.front()));
+}
+
+// On a small screen the floating mixer reaches under the corner where the key and volume box stands. That box
+// is part of the stage and comes anew with each song, yet the mixer stays over it and takes the clicks there.
+TEST(FloatingMixer, LiesOverTheKeyBoxOfASongStartedAfterIt) {
+  TestScreen player({}, {900, 560});
+  player->settings.advanced = true;
+  player->settings.genre_preset = true;
+  const songdb::Song song = player.write_song("band", band_music());
+  open_mixer(player);
+  player.screen().settle();
+  ASSERT_EQ(mixer::mixer_place(player), mixer::MixerPlace::floating);
+  start_song(player, song);
+  player.advance(0.5);
+  ASSERT_TRUE(player.screen().shows("KEY"));
+  player.screen().click("8. วาไรตี้");
+  EXPECT_EQ(current_genre(player), 8u);
 }
 
 TEST(MixerStrips, TheFullBandTestSongStandsInFamilyOrderWithAPictureOnEveryStrip) {
@@ -287,8 +344,12 @@ TEST(MixerSettings, OpensOnOutOfRangeAndOddValues) {
   ASSERT_FALSE(files.empty());
   for (const auto& file : files) {
     SCOPED_TRACE(file.filename().string());
+    const std::string text(text_of(read_file(file.string()).value()));
+    // A file that the settings reader refuses would only open the mixer on the defaults.
+    const auto read = config::settings_from_json(text, {});
+    ASSERT_TRUE(read.has_value()) << read.error().message;
     TestScreen player({.started = false}, {900, 560});
-    player.folder.write("data/config.json", std::string(text_of(read_file(file.string()).value())));
+    player.folder.write("data/config.json", text);
     player.start();
     player.finish_starting();
     player.wait_for([&] { return !player->library.is_busy(); });
@@ -298,6 +359,11 @@ TEST(MixerSettings, OpensOnOutOfRangeAndOddValues) {
     player->settings.advanced = true;
     open_mixer(player);
     EXPECT_LT(current_genre(player), genre_count);
+    // What the engine is given is a number, within its range.
+    const auto& desk = player->synth.mixer;
+    for (const auto& strip : desk.channels) EXPECT_EQ(strip, strip.clamp());
+    for (const auto& strip : desk.kit) EXPECT_EQ(strip, strip.clamp());
+    for (const auto& group : desk.groups) EXPECT_EQ(group, group.clamp());
     for (const std::uint8_t tab : {0, 1, 2, 3, 7}) {
       ui::kept::mixer_tab.set(player.screen().ctx(), tab);
       player.advance(0.1);

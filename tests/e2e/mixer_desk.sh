@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# The docked mixer's switches, heard on the instrument test song, whose piano plays its first bar alone and whose
+# guitar comes in on the fourth (at 100 a minute, 2.4 s a bar), with the melody guide on, without the human feel
+# and with the sound as steady and light as it goes from the start, so that each play sounds the same and a
+# loaded machine does not change it halfway:
+# - a strip's S silences the others, and the bus M the strips that it gathers;
+# - styles 0, 5 and 9 each with a sound file of their own (so that no ready-made master chain colours what is
+#   heard) move the soloed guitar's channel by the plucked family's steps, +1.5 then -2.5 dB, and its bus by
+#   the plucked bus's, +3 then -4 dB; they leave the melody as it was;
+# - a locked mix comes back after a restart, greyed, and the reset leaves it be.
+# The mixer is opened with Ctrl Up on a window of 1280 x 780, its strips at fixed places.
+set -euo pipefail
+player=$1
+data=$XDG_DATA_HOME/zov-karaoke/data
+
+source "$(dirname "$0")/show_tools.sh"
+source "$(dirname "$0")/mixer_tools.sh"
+
+font=$(cd "$(dirname "$player")/soundfonts" && pwd)/MuseScore_General.sf3
+[ -r "$font" ] || fail "no sound file at $font"
+settings=$(
+  cat <<EOF
+{"tour_done": true, "mixer_docked": true, "human_keys": 0, "human_guitar": 0, "human_bass": 0, "human_drums": 0,
+ "lowspec": true, "audio_steady": 2, "melody_off": false, "genre_preset": true, "genre": 0,
+ "genre_fonts": ["$font", null, null, null, null, "$font", null, null, null, "$font"]}
+EOF
+)
+
+# Places within the window. The strips are 67 points apart: the melody's first, then the piano, the guitar.
+strip_x() { echo $((15 + 67 * $1)); }
+melody=0 piano=1 guitar=2
+m_of() { echo $(($(strip_x "$1") + 17)) 413; }
+s_of() { echo $(($(strip_x "$1") + 46)) 413; }
+music_bus_m=(1200 413)
+genre_pill() { echo $((159 + 104 * $1)) 351; }
+padlock=(1007 291) reset=(1094 291)
+
+# The level in dB of a recording that plays the same notes each time: its loudness over the two seconds from
+# where it first sounds, so that a take that began a little later or earlier measures the same notes.
+level_of() {
+  ffmpeg -loglevel error -i "$HOME/$1.wav" -ac 1 -ar 48000 -f s16le - | python3 -c '
+import array, math, sys
+samples = array.array("h", sys.stdin.buffer.read())
+onset = next((i for i, v in enumerate(samples) if abs(v) > 32768 * 10 ** (-60 / 20)), None)
+if onset is None:
+    print("-inf")
+else:
+    part = samples[onset:onset + 2 * 48000]
+    power = sum(v * v for v in part) / len(part)
+    print("%.2f" % (10 * math.log10(power / 32768 ** 2) if power else float("-inf")))'
+}
+# The second of a recording at which it first sounds.
+onset_of() {
+  ffmpeg -loglevel error -i "$HOME/$1.wav" -ac 1 -ar 48000 -f s16le - | python3 -c '
+import array, sys
+samples = array.array("h", sys.stdin.buffer.read())
+onset = next((i for i, v in enumerate(samples) if abs(v) > 32768 * 10 ** (-60 / 20)), len(samples))
+print("%.2f" % (onset / 48000))'
+}
+# Whether a recording first sounds at least SECONDS after another: `later FIRST THEN SECONDS`
+later() { awk -v a="$(onset_of "$1")" -v b="$(onset_of "$2")" -v s="$3" 'BEGIN { exit !(b - a >= s) }'; }
+# Whether two recordings' levels lie STEP dB apart, give or take 0.8: `apart FROM TO STEP`. Two plays of the
+# same part have been heard to differ by 0.6 dB on a loaded machine.
+apart() {
+  awk -v a="$(level_of "$1")" -v b="$(level_of "$2")" -v s="$3" 'BEGIN { d = b - a - s; exit !(d <= 0.8 && d >= -0.8) }'
+}
+# The mean brightness of the strips' faders and names, from 0 to 255.
+strips_brightness() {
+  ffmpeg -loglevel error -f x11grab -video_size 730x220 -i "$DISPLAY+$((place[0] + 15)),$((place[1] + 440))" \
+    -frames:v 1 -f rawvideo -pix_fmt gray - | od -An -tu1 -v -w1 | awk '{ s += $1 } END { printf "%d", s / NR }'
+}
+
+mixer_on_test_song "$settings"
+lit=$(strips_brightness)
+
+# Each take starts a second before the song. The whole band sounds from the song's start; with the guitar's S,
+# nothing sounds before the guitar comes in, 7.2 s later; with the music bus's M, nothing before the melody,
+# 2.4 s later.
+take_heard 6 everything
+press $(s_of $guitar)
+await lit $(s_of $guitar)
+take_heard 12 guitar_solo
+later everything guitar_solo 5 ||
+  fail "the guitar's S left the others heard: sound $(onset_of guitar_solo) s in, as against $(onset_of everything) s"
+press $(s_of $guitar)
+await unlit $(s_of $guitar)
+press "${music_bus_m[@]}"
+take_heard 6 music_muted
+later everything music_muted 1.5 ||
+  fail "the music bus's M left the piano heard: sound $(onset_of music_muted) s in, as against $(onset_of everything) s"
+press "${music_bus_m[@]}"
+
+# The style steps, on the guitar alone and on the melody alone.
+press $(s_of $melody)
+take_heard 6 melody_general
+press $(s_of $melody)
+press $(s_of $guitar)
+take_heard 12 guitar_general
+# A style's own sound file is set to play every channel again: it is given time to.
+press $(genre_pill 5)
+sleep 5
+take_heard 12 guitar_rock
+press $(genre_pill 9)
+sleep 5
+take_heard 12 guitar_old_town
+apart guitar_general guitar_rock 4.5 ||
+  fail "style 5 moved the guitar from $(level_of guitar_general) to $(level_of guitar_rock) dB, not by 1.5 + 3"
+apart guitar_rock guitar_old_town -6.5 ||
+  fail "style 9 moved the guitar from $(level_of guitar_rock) to $(level_of guitar_old_town) dB, not by -2.5 - 4"
+press $(s_of $guitar)
+press $(s_of $melody)
+take_heard 6 melody_old_town
+apart melody_general melody_old_town 0 ||
+  fail "the styles moved the melody from $(level_of melody_general) to $(level_of melody_old_town) dB"
+press $(s_of $melody)
+
+# The piano soloed and lowered, then locked to the song: after a restart it plays so again, and the reset
+# changes nothing.
+press $(s_of $piano)
+xdotool mousemove $((place[0] + $(strip_x $piano) + 16)) $((place[1] + 497)) mousedown 1
+sleep 0.3
+xdotool mousemove $((place[0] + $(strip_x $piano) + 16)) $((place[1] + 508))
+sleep 0.3
+xdotool mousemove $((place[0] + $(strip_x $piano) + 16)) $((place[1] + 520))
+sleep 0.3
+xdotool mouseup 1
+sleep 0.5
+press "${padlock[@]}"
+take_heard 6 piano_locked
+close_window 'ZOVELTA KARAOKE'
+ended "$player_pid" "the player"
+# What each channel was moved by for its family, as stored: the guitar's (channel 3) by style 9's -1, the
+# melody's (9) and the drums' (10) by nothing.
+offsets=$(python3 -c "import json, sys; o = json.load(open(sys.argv[1]))['chan_offsets']; print(o[2], o[8], o[9])" \
+  "$data/config.json")
+expect "the stored offsets of channels 3, 9 and 10" "$offsets" "-1.0 0.0 0.0"
+locked=$(python3 -c "import json, sys; print(' '.join(m['uid'] for m in json.load(open(sys.argv[1]))['song_mixes']))" \
+  "$data/config.json")
+[ -n "$locked" ] || fail "the lock was not kept: no song's mix in the settings"
+
+# Without the show, the next start does not offer to take it up again over the mixer.
+rm -f "$data/session.json"
+mixer_on_test_song
+greyed=$(strips_brightness)
+echo "the strips' brightness: $lit unlocked, $greyed locked"
+((greyed * 10 < lit * 9)) || fail "the locked mix's strips are not greyed: brightness $greyed against $lit"
+press "${reset[@]}"
+take_heard 6 piano_restarted
+apart piano_locked piano_restarted 0 ||
+  fail "the locked mix came back with the piano at $(level_of piano_restarted) dB, not $(level_of piano_locked) dB"
+close_window 'ZOVELTA KARAOKE'
+ended "$player_pid" "the player"
+[ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"
+echo "guitar $(level_of guitar_general) / $(level_of guitar_rock) / $(level_of guitar_old_town) dB;" \
+  "melody $(level_of melody_general) / $(level_of melody_old_town) dB; locked piano $(level_of piano_locked) dB"

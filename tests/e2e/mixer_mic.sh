@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The microphone's strip in the docked mixer: a steady tone at -30 dBFS into the player's first capture port, on a
+# strip at 0 dB without its compressor, lights the strip's meter up to where -30 dB stands on its fader, whose
+# place on the fader goes as the square of (dB + 60) / 72. The fader's scale is read off its +12 and -40 marks.
+# The mixer is opened with Ctrl Up on a window of 1280 x 780 and scrolled to its end, where the microphone's strip
+# stands before the master's.
+set -euo pipefail
+player=$1
+data=$XDG_DATA_HOME/zov-karaoke/data
+
+source "$(dirname "$0")/show_tools.sh"
+source "$(dirname "$0")/mixer_tools.sh"
+
+# The singer's strip as it comes, but for its compressor, which would lift a quiet voice: what the meter shows is
+# the strip's processed sound.
+voice='[0, 0, 0, 0, -80, 0, 0, 0, 0, 0, 0.25, 0.6, 0, 0.12, 0.3, 0.3, 0, 0, 1, 0.35, 1, 110, 420, 3200, 9000, 1, 1, 0]'
+settings="{\"tour_done\": true, \"mixer_docked\": true,
+       \"mic\": {\"feature\": true, \"enabled\": true, \"start_on\": [true, false], \"strips\": [$voice]}}"
+mixer_on_test_song "$settings"
+on_window "$window" key F7 # the song's own sound would not be told from the tone's
+
+capture_port() {
+  timeout 10 jack_lsp | grep -E '^zovelta-karaoke:in[0-9]*_1$' || { echo "the player has no capture port" && return 1; }
+}
+await capture_port
+# -30 dBFS is an amplitude of 10^(-30/20); a beat of 999 ms in every second keeps it all but steady.
+jack_metro -n mic_tone -f 440 -b 60 -D 999 -A 0.0316228 -a 1 -d 1 >/dev/null &
+own $!
+tone_port() { timeout 10 jack_lsp | grep '^mic_tone:' || { echo "no port of the tone yet" && return 1; }; }
+await tone_port
+timeout 10 jack_connect "$(tone_port)" "$(capture_port)" || fail "the tone could not be joined to $(capture_port)"
+
+xdotool mousemove $((place[0] + 900)) $((place[1] + 500))
+for _ in $(seq 30); do xdotool click 7; done
+xdotool mousemove $((place[0] + 640)) $((place[1] + 200))
+
+# The fader's +12 and -40 marks stand at these heights of the window, and its meter bars in these columns.
+plus_12=447 minus_40=581 bars_left=1052 bars_width=30
+# How far up, in dB by the fader's law, the meter's green reaches; nothing while no green shows.
+lit_db() {
+  ffmpeg -loglevel error -f x11grab -video_size "${bars_width}x150" \
+    -i "$DISPLAY+$((place[0] + bars_left)),$((place[1] + 445))" -frames:v 1 -f rawvideo -pix_fmt rgb24 - |
+    od -An -tu1 -v -w3 | awk -v w="$bars_width" -v y0=445 -v top12="$plus_12" -v low40="$minus_40" '
+      $2 > 150 && $2 > $1 + 40 && !found { found = 1; y = y0 + int((NR - 1) / w) }
+      END {
+        if (!found) { print "no green in the meter" > "/dev/stderr"; exit 1 }
+        low = (20 / 72) ^ 2
+        height = (low40 - top12) / (1 - low); bottom = low40 + low * height
+        position = (bottom - y) / height
+        printf "%.1f\n", position <= 0 ? -60 : 72 * sqrt(position) - 60
+      }'
+}
+near_minus_30() {
+  local db
+  db=$(lit_db) || return 1
+  echo "the meter reaches $db dB"
+  awk -v d="$db" 'BEGIN { exit !(d >= -32 && d <= -28) }'
+}
+await near_minus_30
+echo "$(near_minus_30) for a tone at -30 dBFS"
+ffmpeg -loglevel error -y -f x11grab -video_size "${place[2]}x${place[3]}" -i "$DISPLAY+${place[0]},${place[1]}" \
+  -frames:v 1 "${ZOV_SHOTS:-$HOME}/mixer_mic.png"
+close_window 'ZOVELTA KARAOKE'
+ended "$player_pid" "the player"
+[ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The stage pills of the docked mixer, heard on the instrument test song's piano alone (its strip soloed), whose
+# own pan leans a little to the left: the band's stage sets a lone piano well to the right, the jazz combo's
+# well to the left, "no placement" brings the song's own balance back, and so does the mixer's reset after a
+# stage. The balance is the right output's loudness less the left's, over the same six seconds.
+# The mixer is opened with Ctrl Up on a window of 1280 x 780, its strips and pills at fixed places.
+set -euo pipefail
+player=$1
+data=$XDG_DATA_HOME/zov-karaoke/data
+
+source "$(dirname "$0")/show_tools.sh"
+source "$(dirname "$0")/mixer_tools.sh"
+
+mixer_on_test_song '{"tour_done": true, "mixer_docked": true, "human_keys": 0}'
+
+piano_s=(128 413) room_tab=(181 320) reset=(1094 291)
+stage_pill() { echo $((834 + 78 * $1)) 351; }
+
+# The balance in dB of six seconds from the song's start.
+balance() {
+  local levels left right
+  take_heard 6 "$1"
+  levels=$(ffmpeg -loglevel error -i "$HOME/$1.wav" -af "astats=metadata=1,ametadata=print:file=-" -f null - |
+    sed -n 's/^lavfi.astats.\([12]\).RMS_level=/\1 /p' | tail -2 | sort | awk '{ printf "%s ", $2 }')
+  read -r left right <<<"$levels"
+  awk -v l="$left" -v r="$right" 'BEGIN { printf "%.2f\n", r - l }'
+}
+# Whether a balance lies within 0.5 dB of another, or past a bound: `holds BALANCE near|above|below VALUE`
+holds() {
+  awk -v b="$1" -v how="$2" -v v="$3" 'BEGIN {
+    if (how == "near") exit !(b - v <= 0.5 && v - b <= 0.5)
+    if (how == "above") exit !(b > v)
+    exit !(b < v) }'
+}
+
+press "${piano_s[@]}"
+press "${room_tab[@]}"
+own_balance=$(balance own)
+press $(stage_pill 1)
+band=$(balance band)
+press $(stage_pill 3)
+jazz=$(balance jazz)
+press $(stage_pill 0)
+unplaced=$(balance unplaced)
+press $(stage_pill 3)
+press "${reset[@]}"
+press "${piano_s[@]}" # the reset let go of the solo too
+after_reset=$(balance after_reset)
+echo "the piano's balance: $own_balance dB as the song has it, $band on the band's stage, $jazz in the jazz combo's," \
+  "$unplaced unplaced, $after_reset after the reset"
+
+holds "$own_balance" below 0 || fail "the song's own piano leans to the right: $own_balance dB"
+holds "$band" above 4 || fail "the band's stage left the piano at $band dB, not well to the right"
+holds "$jazz" below -4 || fail "the jazz combo's stage left the piano at $jazz dB, not well to the left"
+holds "$unplaced" near "$own_balance" || fail "no placement left the piano at $unplaced dB, not $own_balance"
+holds "$after_reset" near "$own_balance" || fail "the reset left the piano at $after_reset dB, not $own_balance"
+
+close_window 'ZOVELTA KARAOKE'
+ended "$player_pid" "the player"
+[ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"

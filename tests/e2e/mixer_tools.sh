@@ -1,0 +1,74 @@
+# What the mixer's checks share: the player on the instrument test song with the docked mixer open, clicks at
+# places of its window, and takes of the sound device. Sourced after show_tools.sh, never run.
+
+# Starts $player on the instrument test song with SETTINGS as its config.json, waits until it is heard and opens the
+# docked mixer with Ctrl Up: `mixer_on_test_song SETTINGS`. It leaves the player in `player_pid`, its window in
+# `window` and the window's place ("X Y W H") in `place`.
+mixer_on_test_song() {
+  mkdir -p "$data"
+  [ -z "${1:-}" ] || echo "$1" >"$data/config.json"
+  "$player" ZOVTEST2 &
+  player_pid=$!
+  own $player_pid
+  await is_heard
+  window=$(window_of 'ZOVELTA KARAOKE')
+  read -ra place <<<"$(geometry_of "$window")"
+  on_window "$window" key ctrl+Up
+  sleep 1.5
+}
+
+# A click at X Y within the window, given time to take effect.
+press() {
+  xdotool mousemove $((place[0] + $1)) $((place[1] + $2)) click 1
+  sleep 0.6
+}
+
+# SECONDS of the first two outputs into $HOME/NAME.wav, from a second before the song starts again from its
+# beginning: `take SECONDS NAME`. The recorder of the take before may still be leaving the sound server; then
+# the song starts again.
+take() {
+  local ports try recorder
+  for try in 1 2 3; do
+    on_window "$window" key F7
+    sleep 0.5
+    ports="$(timeout 10 jack_lsp -c system:playback_1 | awk 'NR == 2 { print $1 }')"
+    ports+=" $(timeout 10 jack_lsp -c system:playback_2 | awk 'NR == 2 { print $1 }')"
+    # shellcheck disable=SC2086
+    timeout 40 jack_rec -f "$HOME/$2.wav" -d $(($1 + 1)) $ports >"$HOME/rec.said" 2>&1 &
+    recorder=$!
+    sleep 1
+    on_window "$window" key F5
+    wait "$recorder" && return
+    sleep 1
+  done
+  fail "$2 could not be recorded from $ports: $(cat "$HOME/rec.said")"
+}
+
+# The peak in dB of a take, or of its first SECONDS, or -inf: `peak_of NAME [SECONDS]`
+peak_of() {
+  ffmpeg -loglevel error -t "${2:-600}" -i "$HOME/$1.wav" \
+    -af "astats=metadata=1,ametadata=print:key=lavfi.astats.Overall.Peak_level:file=-" -f null - |
+    sed -n 's/^lavfi.astats.Overall.Peak_level=//p' | tail -1
+}
+# Whether a take, or its first SECONDS, is silent: `silent NAME [SECONDS]`
+silent() { awk -v p="$(peak_of "$1" "${2:-600}")" 'BEGIN { exit !(p == "-inf" || p < -70) }'; }
+# The same as `take`, for a take that must be heard: one that a loaded machine left silent is taken again.
+take_heard() {
+  local try
+  for try in 1 2 3; do
+    take "$@"
+    silent "$2" || return 0
+  done
+  fail "nothing was heard in $2"
+}
+
+# Whether the switch at X Y of the window shows lit: green, as an S that is on. A loaded machine may take its
+# time over a click.
+lit() {
+  local rgb
+  rgb=$(ffmpeg -loglevel error -f x11grab -video_size 1x1 -i "$DISPLAY+$((place[0] + $1)),$((place[1] + $2 - 5))" \
+    -frames:v 1 -f rawvideo -pix_fmt rgb24 - | od -An -tu1 -w3)
+  echo "the switch shows $rgb"
+  awk -v c="$rgb" 'BEGIN { split(c, v, " "); exit !(v[2] > 110 && v[2] > v[1] + 40) }'
+}
+unlit() { ! lit "$@" >/dev/null; }
