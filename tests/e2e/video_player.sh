@@ -21,7 +21,7 @@ mkdir -p "$data" "$HOME/Music" "$HOME/Videos"
 ffmpeg -loglevel error -f lavfi -i "testsrc2=s=640x360:r=25:d=120" -f lavfi -i "sine=f=1000:r=48000:d=120" \
   -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest "$HOME/Videos/1 วิดีโอทดสอบ.mp4"
 head -c 200000 /dev/urandom >"$HOME/Videos/2 ไฟล์เสีย.mp4"
-ffmpeg -loglevel error -f lavfi -i "sine=f=700:r=44100:d=120" -af volume=-20dB "$HOME/Music/เพลงรอ.flac"
+ffmpeg -loglevel error -f lavfi -i "aevalsrc=0.1*sin(2*PI*700*t):s=44100:d=120" "$HOME/Music/เพลงรอ.flac"
 cat >"$data/config.json" <<SETTINGS
 {"tour_done": true, "mp3_volume": 1, "mp3_folders": ["$HOME/Music"], "video_folders": ["$HOME/Videos"]}
 SETTINGS
