@@ -121,6 +121,12 @@ await sounds zovelta-karaoke:out2_1
 
 # A video started pauses it.
 open_from_media_group 320
+# The clock of the video window, which reads 00:00 while nothing plays.
+clock() {
+  ffmpeg -loglevel error -f x11grab -video_size 100x38 -i "$DISPLAY+$((g[0] + 806)),$((g[1] + 304))" -frames:v 1 \
+    -f md5 -
+}
+stopped_clock=$(clock)
 xdotool mousemove --sync $(at 855 539) click --repeat 2 --delay 80 1
 await over_video_area
 await page_heard
@@ -131,7 +137,14 @@ shot video_window.png
 full_screen
 shot video_full_screen.png
 echo "full screen, left by Escape"
-on_window "$window" key Escape # the main window's own key
+main_has_keys() {
+  xdotool windowactivate "$window" 2>/dev/null
+  local active
+  active=$(xdotool getactivewindow 2>&1)
+  [ "$active" = "$window" ] || { echo "window $active has the keyboard" && return 1; }
+}
+await main_has_keys # Escape is the main window's own key
+xdotool key Escape
 await over_video_area
 full_screen
 echo "full screen, left by F"
@@ -143,6 +156,11 @@ page_has_keys() {
 }
 await page_has_keys
 xdotool key f
+# The page loaded again into the window resumes where it was: the clock never falls back to 00:00 meanwhile.
+for _ in $(seq 12); do
+  [ "$(clock)" != "$stopped_clock" ] || fail "the clock read 00:00 while the page came back into the window"
+  sleep 0.1
+done
 await over_video_area
 full_screen
 echo "full screen, left by a double click"
