@@ -65,7 +65,8 @@ struct Watch {
 void open_window(player::App& app, std::string_view window) {
   if (window == "sound") player::open_sound_panel(app);
   if (window == "split") app.sound_windows.split = true;
-  if (window == "settings") player::open_overlay(app, player::OverlayPage::settings);  // on its general section
+  if (window == "settings")
+    player::open_overlay(app, player::OverlayPage::settings);  // on its general section
   if (window == "led") app.settings.led = {.on = true, .text = "ยินดีต้อนรับสู่งานคืนนี้"};
   if (window == "practice") {
     app.settings.advanced = true;
@@ -224,7 +225,8 @@ Result<Figures> measure_idle(Arguments given) {
   };
 }
 
-const Verb verb("idle", "DATA_FOLDER [SECONDS] [sound|mic|split|mixer|practice|led|settings] [--phone]", measure_idle);
+const Verb verb("idle", "DATA_FOLDER [SECONDS] [sound|mic|split|mixer|practice|led|settings] [--phone]",
+                measure_idle);
 
 }  // namespace
 }  // namespace zov::bench
