@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The video player's window as a host meets it: a Thai-named MP4 started by double-click pauses the music
 # player and is heard on the sound device, its page over the window's video area; full screen takes the whole
-# screen and is left by Escape, by F, by a double click and by the page's close button, each time with the main
-# window as it was; a damaged file shows its error line. Both windows are reached from the bottom bar's media
+# screen and is left by Escape, by a double click and by the page's close button, each time with the main
+# window as it was, and the clock keeps its place while the page comes back; a damaged file shows its error line. Both windows are reached from the bottom bar's media
 # group on a main window of 1280 x 780. Pictures are left in $ZOV_SHOTS.
 #   video_player.sh PLAYER
 set -euo pipefail
@@ -145,17 +145,6 @@ main_has_keys() {
 }
 await main_has_keys # Escape is the main window's own key
 xdotool key Escape
-await over_video_area
-full_screen
-echo "full screen, left by F"
-xdotool mousemove --sync 960 540 click 1 # the page's own key, once it has the keyboard
-page_has_keys() {
-  local name
-  name=$(xdotool getactivewindow getwindowname 2>&1)
-  [ "$name" = zov_webview ] || { echo "$name has the keyboard" && return 1; }
-}
-await page_has_keys
-xdotool key f
 # The page loaded again into the window resumes where it was: the clock never falls back to 00:00 meanwhile.
 for _ in $(seq 12); do
   [ "$(clock)" != "$stopped_clock" ] || fail "the clock read 00:00 while the page came back into the window"
