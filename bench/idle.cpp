@@ -23,6 +23,7 @@
 #include "mix/mixer_window.h"
 #include "remote/remote_server.h"
 #include "rhythm/practice_windows.h"
+#include "search/overlay.h"
 #include "sound/audio_io.h"
 #include "sound/sound_windows.h"
 #include "synth/rack.h"
@@ -58,12 +59,14 @@ struct Watch {
   clockid_t ui_clock{};
   std::uint16_t remote_port = 0;  // of the phone remote, with its token; 0 while it is off
   std::string remote_token;
-  std::string window;  // left open: "sound", "mic", "split", "mixer", "practice", or none
+  std::string window;  // left open: "sound", "mic", "split", "mixer", "practice", "settings", or none
 };
 
 void open_window(player::App& app, std::string_view window) {
   if (window == "sound") player::open_sound_panel(app);
   if (window == "split") app.sound_windows.split = true;
+  if (window == "settings")
+    player::open_overlay(app, player::OverlayPage::settings);  // on its general section
   if (window == "led") app.settings.led = {.on = true, .text = "ยินดีต้อนรับสู่งานคืนนี้"};
   if (window == "practice") {
     app.settings.advanced = true;
@@ -181,7 +184,7 @@ Result<Figures> measure_idle(Arguments given) {
   std::vector<std::string> arguments(given.begin(), given.end());
   const bool phone = std::erase(arguments, "--phone") > 0;
   std::string window;
-  for (const std::string_view name : {"sound", "mic", "split", "mixer", "practice", "led"}) {
+  for (const std::string_view name : {"sound", "mic", "split", "mixer", "practice", "led", "settings"}) {
     if (std::erase(arguments, std::string(name)) > 0) window = name;
   }
   if (arguments.empty()) return fail("the data folder is missing");
@@ -222,7 +225,8 @@ Result<Figures> measure_idle(Arguments given) {
   };
 }
 
-const Verb verb("idle", "DATA_FOLDER [SECONDS] [sound|mic|split|mixer|practice|led] [--phone]", measure_idle);
+const Verb verb("idle", "DATA_FOLDER [SECONDS] [sound|mic|split|mixer|practice|led|settings] [--phone]",
+                measure_idle);
 
 }  // namespace
 }  // namespace zov::bench

@@ -1,12 +1,14 @@
 // `settings`: a frame of the settings page at 1920 × 1080 on each of its sections, and on what a search for
 // "sound" finds, built and turned into triangles, beside the same frame with the page shut. The player keeps
-// each section within 2 ms, and the background's moving themes within 5 ms.
+// each section within 2 ms, and the background's moving themes within 5 ms. Given a catalogue (the one that
+// `zov_bench library` and `scan` make holds 100,000 songs), the page counts and lists that; else 40 songs.
 #include "bench.h"
 #include "config/settings.h"
 #include "full/settings/settings_ids.h"
 #include "screen_frame.h"
 #include "search/overlay.h"
 #include "support/test_screen.h"
+#include "zov_songdb/song_db.h"
 
 namespace zov::bench {
 namespace {
@@ -23,11 +25,23 @@ double frame_ms(TestScreen& player) {
 constexpr const char* section_names[] = {"general", "library",   "audio",      "lyrics", "background",
                                          "display", "shortcuts", "data_files", "reset"};
 
-Result<Figures> measure_settings(Arguments) {
+Result<Figures> measure_settings(Arguments arguments) {
   // On a plain backdrop, so that what is timed is the page.
-  TestScreen player({.settings = [](config::Settings& settings) { settings.background = {}; }}, window_size);
-  for (int song = 0; song < 40; ++song) player.write_song(fmt::format("S{}", song));
-  player.scan_songs();
+  TestScreen player(
+      {.settings = [](config::Settings& settings) { settings.background = {}; }, .started = false},
+      window_size);
+  if (arguments.empty()) {
+    player.start();
+    for (int song = 0; song < 40; ++song) player.write_song(fmt::format("S{}", song));
+    player.scan_songs();
+  } else {
+    auto catalogue = songdb::SongDb::open(arguments[0]);
+    if (!catalogue) return fail("{}: {}", arguments[0], catalogue.error().message);
+    if (auto saved = catalogue->save(player.folder / "data/songs.dat"); !saved)
+      return fail("{}", saved.error().message);
+    player.start();
+    player.finish_starting();
+  }
   player.screen().settle();
   Figures figures{{"shut_frame_ms", frame_ms(player)}};
   open_overlay(player, OverlayPage::settings);
@@ -43,7 +57,7 @@ Result<Figures> measure_settings(Arguments) {
   return figures;
 }
 
-const Verb verb("settings", "", measure_settings);
+const Verb verb("settings", "[DB]", measure_settings);
 
 }  // namespace
 }  // namespace zov::bench

@@ -14,3 +14,8 @@ printf '%-44s %8.3f %% (no limit)\n' "idle --phone: the whole process's share" "
 "$root/scripts/headless" "$bin/zov_bench" idle led 10 led >led.json
 awk -v n="$(figure frames <led.json)" -v s="$(figure seconds <led.json)" 'BEGIN {
   printf "%-44s %8.1f a second (at most 31) %s\n", "idle led: frames of the scrolling sign", n / s, (n / s <= 31 ? "kept" : "MISSED") }'
+# The settings page left open on its general section: no more than the window alone.
+"$root/scripts/headless" "$bin/zov_bench" idle idle-settings 20 settings >settings.json
+bound "idle settings: the UI thread's share of a core" "$(figure ui_thread_core_percent <settings.json)" 1 %
+bound "idle settings: frames the page adds to the window's" \
+  "$(($(figure frames <settings.json) - $(figure frames <idle.json)))" 0 frames

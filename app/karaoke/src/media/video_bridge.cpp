@@ -87,6 +87,8 @@ std::string_view bridge_script() {
       if (!v) return;
       setUp(v);
     }
+    // Until the video has taken its starting place, the page would report 0:00 and a pause that are not so.
+    if (!started) return;
     var t = video.currentTime, d = video.duration;
     push({ ev: "t", t: isNaN(t) ? 0 : t, d: isFinite(d) ? d : 0, p: video.paused ? 1 : 0, vol: video.volume });
   }, 250);

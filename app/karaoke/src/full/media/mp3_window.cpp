@@ -184,7 +184,7 @@ void volume_bar(gui::Ui& ui, App& app, Mp3Player& player) {
   const bool active = response.hovered() || response.held();
   painter.box(gui::Rect::centered({knob, box.center().y}, {8, 18}), 2, active ? lit_colour() : colours.text,
               {1, colour::border});
-  if (response.held() || response.clicked()) {
+  if (response.held() || response.pressed()) {  // pressed: a click within one frame
     if (const auto pointer = response.pointer()) {
       const float v = std::clamp((pointer->x - box.left()) / width, 0.0f, 1.0f);
       set_volume(player, v);

@@ -140,7 +140,8 @@ BarMove bar_slider(gui::Ui& ui, float width, float value, bool enabled) {
                active ? lit_colour() : colours.text);
   BarMove move;
   move.held = enabled && response.held();
-  if (enabled && (response.held() || response.clicked())) {
+  // A quick click can press and let go within one frame, in which the bar is never seen held.
+  if (enabled && (response.held() || response.pressed())) {
     if (const auto pointer = response.pointer())
       move.value = std::clamp((pointer->x - box.left()) / width, 0.0f, 1.0f);
   }
