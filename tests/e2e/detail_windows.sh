@@ -11,7 +11,6 @@ data=$XDG_DATA_HOME/zov-karaoke/data
 
 source "$(dirname "$0")/show_tools.sh"
 
-connected_to() { timeout 10 jack_lsp -c "system:playback_$1" | sed -n '2s/^ *//p'; }
 # A second of outputs N and N + 1 into FILE: record N FILE
 record() { timeout 10 jack_rec -f "$HOME/$2" -d 1 "$(connected_to "$1")" "$(connected_to $(($1 + 1)))" >/dev/null; }
 # The mean loudness of a recording, in dB.
