@@ -12,13 +12,23 @@ source "$(dirname "$0")/show_tools.sh"
 shot() { ffmpeg -loglevel error -y -f x11grab -video_size "$(xdpyinfo | awk '/dimensions/ { print $2 }')" \
   -i "$DISPLAY" -frames:v 1 "$shots/$1"; }
 
+held=$HOME/ports_held
 python3 -c "
-import socket, time
+import socket, sys, time
 held = []
 for port in (8080, 8081):
-    s = socket.socket(); s.bind(('0.0.0.0', port)); s.listen(); held.append(s)
-time.sleep(3600)" &
+    s = socket.socket()
+    try:
+        s.bind(('0.0.0.0', port))
+    except OSError as e:
+        open(sys.argv[1], 'w').write(f'port {port} is taken by another program on this machine ({e.strerror})')
+        sys.exit(1)
+    s.listen(); held.append(s)
+open(sys.argv[1], 'w').write('held')
+time.sleep(3600)" "$held" &
 own $!
+await test -s "$held"
+[ "$(cat "$held")" = held ] || fail "the check cannot hold the two ports the player must pass over: $(cat "$held")"
 mkdir -p "$data"
 echo '{"tour_done": true}' >"$data/config.json"
 # A title with markup in it, which the page must show as it stands (escaped here for sed).
