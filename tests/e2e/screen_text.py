@@ -17,13 +17,13 @@ SCALE = 3
 LEAST_LIKENESS = 0.8
 
 
-def lines_of(picture):
+def lines_of(picture, languages):
     """The lines of text read on the picture: (text, left, top, width, height) in its own points."""
     with tempfile.TemporaryDirectory() as folder:
         large = os.path.join(folder, "large.png")
         subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-i", picture, "-vf",
                         f"negate,format=gray,scale=iw*{SCALE}:ih*{SCALE}:flags=bicubic", large], check=True)
-        read = subprocess.run(["tesseract", large, "-", "-l", "tha+eng", "--psm", "11", "tsv"],
+        read = subprocess.run(["tesseract", large, "-", "-l", languages, "--psm", "11", "tsv"],
                               capture_output=True, text=True, check=True).stdout
     words = {}
     for row in read.splitlines()[1:]:
@@ -52,7 +52,10 @@ def likeness(text, line):
                 for start in range(max(1, len(line) - size + 1))), default=0)
 
 
-lines = lines_of(PICTURE)
+# Each language the text is written in, and no other: one reads in half the time of two.
+thai = any("\u0e00" <= letter <= "\u0e7f" for letter in TEXT)
+latin = any(letter.isascii() and letter.isalpha() for letter in TEXT)
+lines = lines_of(PICTURE, "+".join(name for name, used in (("tha", thai), ("eng", latin or not thai)) if used))
 scored = sorted(((likeness(TEXT, line[0]), line) for line in lines), key=lambda pair: pair[0], reverse=True)
 if not scored or scored[0][0] < LEAST_LIKENESS:
     print(f'"{TEXT}" is not among what was read: ' + " | ".join(line[0] for line in lines), file=sys.stderr)

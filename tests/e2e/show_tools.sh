@@ -217,18 +217,18 @@ ncn_songs_titled() {
 e2e_folder=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # Reading the screen, as a user finds an entry of a menu: the middle "X Y", on the screen, of the line of a
-# window's inside that shows a text, once one does; it leaves it in `text_at`: `find_text WINDOW TEXT`
+# window's inside that shows a text, once one does; it leaves it in `text_at`. Only a part of the window is read
+# when one is given, as "X Y W H" within it, which is sooner done: `find_text WINDOW TEXT [X Y W H]`
 find_text() {
   local window=$1 picture=$HOME/read.png deadline=$((SECONDS + patience))
   read_it() {
-    local geometry
+    local geometry x y w h
     read -ra geometry <<<"$(geometry_of "$window")"
-    ffmpeg -loglevel error -y -f x11grab -video_size "${geometry[2]}x${geometry[3]}" \
-      -i "$DISPLAY+${geometry[0]},${geometry[1]}" -frames:v 1 "$picture" &&
-      text_at=$(OMP_THREAD_LIMIT=1 python3 "$e2e_folder/screen_text.py" "$picture" \
-        "${geometry[0]}" "${geometry[1]}" "$1")
+    x=$((geometry[0] + ${3:-0})) y=$((geometry[1] + ${4:-0})) w=${5:-${geometry[2]}} h=${6:-${geometry[3]}}
+    ffmpeg -loglevel error -y -f x11grab -video_size "${w}x$h" -i "$DISPLAY+$x,$y" -frames:v 1 "$picture" &&
+      text_at=$(OMP_THREAD_LIMIT=1 python3 "$e2e_folder/screen_text.py" "$picture" "$x" "$y" "$2")
   }
-  until read_it "$2" 2>"$HOME/read.seen"; do
+  until read_it "${@:2}" 2>"$HOME/read.seen"; do
     ((SECONDS < deadline)) || fail "waited $patience s in vain for \"$2\" in window $window: $(cat "$HOME/read.seen")"
     sleep 0.2
   done
@@ -236,13 +236,16 @@ find_text() {
 
 # Opens the menu of a place of a window with the secondary button, goes through the submenus named and picks
 # the last entry named, each found by what the menu shows: `pick_from_menu WINDOW X Y ENTRY...`, the place
-# given within the window.
+# given within the window. A menu opens at the pointer and its submenus beside it, so only the part of the window
+# from there on to the right, as wide as a menu and two wide submenus, is read.
 pick_from_menu() {
-  local window=$1 geometry entry
+  local window=$1 geometry entry left width
   read -ra geometry <<<"$(geometry_of "$window")"
+  left=$(($2 > 40 ? $2 - 40 : 0))
+  width=$((geometry[2] - left < 1000 ? geometry[2] - left : 1000))
   on_window "$window" mousemove --sync $((geometry[0] + $2)) $((geometry[1] + $3)) click 3
   for entry in "${@:4}"; do
-    find_text "$window" "$entry"
+    find_text "$window" "$entry" "$left" 0 "$width" "${geometry[3]}"
     xdotool mousemove --sync $text_at
     sleep 0.5 # a submenu opens on a rested pointer
   done

@@ -41,13 +41,16 @@ read -ra rows <<<"$(lit_rows)"
 live=${rows[0]} vocal=${rows[1]}
 
 # Two seconds of the player's output; each of the recordings below holds a tone, so one that is silent was taken while a loaded
-# machine held the sound server up, and is taken again.
+# machine held the sound server up, or after the song ended on one, and is taken again, with the song played
+# again if it ended.
 record() {
   local port try
   for try in 1 2 3; do
     port=$(timeout 10 jack_lsp -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }')
     timeout 20 jack_rec -f "$HOME/$1.wav" -d 2 "$port" >/dev/null || true
     has_sound "$HOME/$1.wav" >/dev/null && return
+    on_window "$window" key F5
+    sleep 1
   done
   fail "nothing was heard for $1"
 }
@@ -118,7 +121,7 @@ read -r box_left box_top box_width <<<"$(name_box)"
 half=$(((box_width + 8 - 11) / 2))
 click_at $((box_left + half + 3 + half / 2)) $((box_top + 88))
 sleep 1
-find_text "$window" "ใส่เอฟเฟกต์ประจำช่อง"
+find_text "$window" "ใส่เอฟเฟกต์ประจำช่อง" 0 0 "$ww" $((wh / 2)) # in the window's upper half
 click_at $text_at
 sleep 1
 record amped
