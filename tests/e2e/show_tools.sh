@@ -224,9 +224,9 @@ find_text() {
   read_it() {
     local geometry x y w h
     read -ra geometry <<<"$(geometry_of "$window")"
-    x=$((geometry[0] + ${3:-0})) y=$((geometry[1] + ${4:-0})) w=${5:-${geometry[2]}} h=${6:-${geometry[3]}}
+    x=$((geometry[0] + ${2:-0})) y=$((geometry[1] + ${3:-0})) w=${4:-${geometry[2]}} h=${5:-${geometry[3]}}
     ffmpeg -loglevel error -y -f x11grab -video_size "${w}x$h" -i "$DISPLAY+$x,$y" -frames:v 1 "$picture" &&
-      text_at=$(OMP_THREAD_LIMIT=1 python3 "$e2e_folder/screen_text.py" "$picture" "$x" "$y" "$2")
+      text_at=$(OMP_THREAD_LIMIT=1 python3 "$e2e_folder/screen_text.py" "$picture" "$x" "$y" "$1")
   }
   until read_it "${@:2}" 2>"$HOME/read.seen"; do
     ((SECONDS < deadline)) || fail "waited $patience s in vain for \"$2\" in window $window: $(cat "$HOME/read.seen")"
