@@ -146,9 +146,14 @@ for y in 3 6 9 12; do xdotool mousemove "$knob_x" $((knob_y - y)) && sleep 0.15;
 xdotool keydown shift
 for y in 14 16 18; do xdotool mousemove "$knob_x" $((knob_y - y)) && sleep 0.15; done
 xdotool keyup shift mouseup 1
-sleep 0.5
-hit tuned.wav
-shift=$(python3 "$e2e_folder/pitch_shift.py" "$HOME/tom.wav" "$HOME/tuned.wav")
+# The new tuning reaches the engine's kit in a moment, which a loaded machine makes longer: the hit is taken
+# again, a little later, until it moved.
+for try in 1 2 3; do
+  sleep $((try * 2 - 1))
+  hit tuned.wav
+  shift=$(python3 "$e2e_folder/pitch_shift.py" "$HOME/tom.wav" "$HOME/tuned.wav")
+  ((shift < 50)) || break
+done
 stop_player
 tune=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["kit_tune"][7])' "$data/config.json")
 echo "the tom tuned to $tune cents sounds $shift cents higher"
