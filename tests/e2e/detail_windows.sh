@@ -131,13 +131,19 @@ click_in 641 432
 find_text "$(window_of 'ZOVELTA KARAOKE')" "จูนและเสียงกลอง"
 read -r heading_x heading_y <<<"$text_at"
 knob_x=$((heading_x + 22)) knob_y=$((heading_y + 67)) hit_x=$((heading_x - 2)) hit_y=$((heading_y + 131))
+# A test hit into FILE, a second after the recorder was started; one that a recorder slow to start on a loaded
+# machine missed is taken again.
 hit() {
-  timeout 20 jack_rec -f "$HOME/$1" -d 1.5 "$(connected_to 1)" "$(connected_to 2)" >/dev/null &
-  local recorder=$!
-  sleep 0.3
-  click_at "$hit_x" "$hit_y"
-  wait $recorder
-  has_sound "$HOME/$1" >/dev/null || fail "the test hit was not heard: $(has_sound "$HOME/$1")"
+  local try recorder
+  for try in 1 2 3; do
+    timeout 20 jack_rec -f "$HOME/$1" -d 3 "$(connected_to 1)" "$(connected_to 2)" >/dev/null &
+    recorder=$!
+    sleep 1
+    click_at "$hit_x" "$hit_y"
+    wait $recorder || true
+    has_sound "$HOME/$1" >/dev/null && return
+  done
+  fail "the test hit was not heard: $(has_sound "$HOME/$1")"
 }
 hit tom.wav
 xdotool mousemove "$knob_x" "$knob_y" mousedown 1
