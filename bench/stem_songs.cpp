@@ -1,7 +1,8 @@
 // `stem-songs`: songs whose recorded stems hold steady tones, for the checks that listen to the stems
 // windows. "LIVE1.zov" plays a MIDI guitar striking A3 (220 Hz) on every beat on channel 4, a recorded guitar
 // of 990 Hz in its place, and two layers of the singer's own voice at 2530 and 3190 Hz, none of them a
-// harmonic of the MIDI guitar's note. "PLAIN1.zov" has no stems.
+// harmonic of the MIDI guitar's note. "PLAIN1.zov" has no stems. "HELD1.zovs", a studio song without a melody
+// channel, has a lead voice that holds A4 for 20 s: the notes a singer is scored against.
 #include "bench.h"
 #include "zov_base/file.h"
 #include "zov_base/folder.h"
@@ -38,7 +39,14 @@ Result<Figures> write_stem_songs(Arguments arguments) {
   song::SongDoc plain = fixtures::song_doc({.id = "PLAIN1", .title = "No Stems"});
   plain.midi = live.midi;
   ZOV_TRY(write_file(path::join(folder, "PLAIN1.zov"), fixtures::zov_file(plain)));
-  return Figures{{"songs", std::size_t{2}}};
+
+  constexpr std::uint32_t voice_rate = 44100;
+  auto held = fixtures::stem_song(
+      {.id = "HELD1", .title = "Held A4", .lines = {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+      fixtures::wav_file(fixtures::sine_pcm(440, voice_rate, 20 * voice_rate), {.rate = voice_rate}));
+  std::erase_if(held.tracks, [](const auto& track) { return track.info.role != "lead"; });
+  ZOV_TRY(write_file(path::join(folder, "HELD1.zovs"), fixtures::zovs_file(held)));
+  return Figures{{"songs", std::size_t{3}}};
 }
 
 const Verb verb("stem-songs", "FOLDER", write_stem_songs);

@@ -45,22 +45,30 @@ gaps = sorted(b - a for a, b in zip(onsets, onsets[1:]))
 print(f"{gaps[len(gaps) // 2]:.3f}" if gaps else "none")'
 }
 
-# F12 with 1, the ramwong at 108 beats a minute: a kick every 0.556 s. The clocks keep wall time and the
-# recording counts the sound server's frames; on a loaded machine its dummy driver drifts from the wall by
-# a few per cent, so the bounds still tell 108 from the 120 a rhythm starts at, and no more.
+# The time between the kicks of SECONDS recorded into FILE, between LOW and HIGH, or fails saying WHAT. The
+# clocks keep the wall's time and the recording counts the sound server's frames; on a loaded machine its
+# dummy driver drops and delays cycles, so a recording that misses is made again, up to three times.
+kicks_apart() {
+  local seconds=$1 file=$2 low=$3 high=$4 what=$5 spacing tries=0 seen=()
+  while ((tries++ < 3)); do
+    record "$seconds" "$file"
+    spacing=$(kick_spacing "$file")
+    awk -v s="$spacing" -v l="$low" -v h="$high" 'BEGIN { exit !(s > l && s < h) }' && return
+    seen+=("$spacing")
+  done
+  fail "$what: ${seen[*]} s apart in three recordings"
+}
+
+# F12 with 1, the ramwong at 108 beats a minute: a kick every 0.556 s, told from the 120 a rhythm starts at.
 on_window "$window" key F4
 on_window "$window" keydown F12 key 1 keyup F12
 await is_heard # once the bank is in
-record 4 "$HOME/ramwong.wav"
-spacing=$(kick_spacing "$HOME/ramwong.wav")
-awk -v s="$spacing" 'BEGIN { exit !(s > 0.525 && s < 0.6) }' || fail "the ramwong's kicks are $spacing s apart, not 0.556"
+kicks_apart 4 "$HOME/ramwong.wav" 0.525 0.6 "the ramwong's kicks should be 0.556 s apart"
 
 # Shift, F12 and 3: the waltz, a kick on the first of each bar of three, 1.875 s apart.
 on_window "$window" keydown F12 key shift+3 keyup F12
 sleep 2
-record 7 "$HOME/waltz.wav"
-spacing=$(kick_spacing "$HOME/waltz.wav")
-awk -v s="$spacing" 'BEGIN { exit !(s > 1.78 && s < 1.97) }' || fail "the waltz's kicks are $spacing s apart, not 1.875"
+kicks_apart 7 "$HOME/waltz.wav" 1.78 1.97 "the waltz's kicks should be 1.875 s apart"
 
 # F12 held with 0 stops it all.
 on_window "$window" keydown F12 key 0 keyup F12

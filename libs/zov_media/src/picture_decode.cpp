@@ -61,8 +61,10 @@ Result<Picture> decode_picture(ByteSpan bytes) {
   if (decoded && std::uint64_t(decoded->w) * std::uint64_t(decoded->h) > max_picture_pixels) {
     return fail("the picture is too big ({} x {})", decoded->w, decoded->h);
   }
-  const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                     SDL_FreeSurface);
+  if (!decoded) return fail(IMG_GetError());
+  // A PNG with an alpha channel comes out in our order already: one copy fewer of every pixel.
+  if (decoded->format->format == SDL_PIXELFORMAT_RGBA32) return copy_pixels(*decoded);
+  const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
   if (!rgba) return fail(IMG_GetError());
   return copy_pixels(*rgba);
 }

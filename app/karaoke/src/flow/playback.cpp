@@ -1,5 +1,7 @@
 #include "flow/playback.h"
 
+#include <utility>
+
 #include "app/app.h"
 #include "flow/medley.h"
 #include "flow/now_playing.h"
@@ -20,14 +22,15 @@ song::Tempo written_tempo(const App& app) {
 }  // namespace
 
 void play_pause(App& app) {
-  app.playing.song_done = false;  // a song that has ended plays again, as a song under way
+  // A song that has ended plays again, as a song under way, and is sung afresh.
+  if (std::exchange(app.playing.song_done, false)) app.score.start_over();
   if (!app.playing.play_timer) toggle_pause(app.synth);
 }
 
 void stop(App& app) {
   stop_at(app.synth, app.playing.current ? start_point(app.settings, *app.playing.current) : 0);
   cancel_medley_steps(app);
-  app.score.banner.reset();
+  app.score.start_over();
   app.queue.gap_timer.reset();
   app.playing.play_timer.reset();
   app.playing.song_done = false;

@@ -23,6 +23,12 @@ struct Score {
   // The notes that the tracker hears in the song's lead voice, once, in place of its melody.
   Receiver<std::vector<MelodyNote>> reference_job;
   std::optional<ScoreBanner> banner;
+
+  // The song is sung again from its start: what was sung before counts no more. Its notes stay.
+  void start_over() {
+    voiced = on_pitch = 0;
+    banner.reset();
+  }
 };
 
 }  // namespace zov::player

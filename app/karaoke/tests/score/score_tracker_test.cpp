@@ -4,6 +4,8 @@
 
 #include "config/settings.h"
 #include "flow/now_playing.h"
+#include "flow/playback.h"
+#include "flow/song_end.h"
 #include "flow/start_song.h"
 #include "score/final_score.h"
 #include "score/score.h"
@@ -78,6 +80,25 @@ TEST_F(Scoring, CountsTheUiClockAStalledFrameForATenthOfASecondAndNothingWhilePa
   EXPECT_DOUBLE_EQ(step_by(0.02), 0.12);
   mic().running = false;
   EXPECT_DOUBLE_EQ(step_by(0.02), 0.12);
+}
+
+TEST_F(Scoring, StartsOverWhenTheSongIsSungAgainFromItsStart) {
+  player->settings.score_enabled = true;
+  const auto song = player.write_song("A1");
+  for (const auto again : {play_pause, stop}) {
+    start_song(player, song);
+    const std::vector<MelodyNote> melody{{.start = 0.5, .end = 1.5, .note = 60}};
+    player->playing.current->melody_notes = melody;
+    sing_until(2, 60);
+    ASSERT_GT(player->score.voiced, 0.9);
+    on_song_end(player);  // F5 then sings the song again, as the end of the song invites
+    ASSERT_TRUE(player->score.banner);
+    again(player);
+    EXPECT_EQ(player->score.voiced, 0);
+    EXPECT_EQ(player->score.on_pitch, 0);
+    EXPECT_FALSE(player->score.banner);
+    EXPECT_EQ(player->playing.current->melody_notes, melody);
+  }
 }
 
 TEST(DueNote, LooksBackEightNotesAtMost) {

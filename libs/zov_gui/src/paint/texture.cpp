@@ -11,12 +11,12 @@ Image Image::filled(int width, int height, Color color) {
 
 Image Image::from_rgba(int width, int height, ByteSpan rgba) {
   if (static_cast<std::size_t>(width) * height * sizeof(Color) != rgba.size()) return {};
-  auto image = filled(width, height);
-  const auto* bytes = rgba.data();
-  for (auto& pixel : image.pixels) {
-    pixel = bytes[3] == 255 ? Color{bytes[0], bytes[1], bytes[2], 255}
-                            : Color::rgba(bytes[0], bytes[1], bytes[2], bytes[3]);
-    bytes += sizeof(Color);
+  if (rgba.empty()) return {};
+  // Each pixel written once: no clearing ahead of it.
+  Image image{width, height, {}};
+  image.pixels.reserve(rgba.size() / sizeof(Color));
+  for (const auto* p = rgba.data(); p != rgba.data() + rgba.size(); p += sizeof(Color)) {
+    image.pixels.push_back(p[3] == 255 ? Color{p[0], p[1], p[2], 255} : Color::rgba(p[0], p[1], p[2], p[3]));
   }
   return image;
 }

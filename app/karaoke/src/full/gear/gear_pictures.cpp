@@ -1,6 +1,8 @@
 #include "full/gear/gear_pictures.h"
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -31,10 +33,15 @@ std::span<const std::pair<std::string_view, ByteSpan>> built_in_gear_files() {
 }
 
 GearPictures decode_gear_pictures(std::span<const std::pair<std::string_view, ByteSpan>> files) {
-  // Decoded side by side: the first frame that shows gear waits for all of them.
+  // Decoded side by side: the first frame that shows gear waits for all of them. The largest go first, so
+  // that no thread is left with a big one when the others are done.
   constexpr std::size_t most_threads = 8;
+  std::vector<std::size_t> order(files.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::stable_sort(order, std::greater{}, [&](std::size_t i) { return files[i].second.size(); });
   std::vector<std::optional<GearPicture>> decoded(files.size());
-  parallel_for(files.size(), std::min(processor_count(), most_threads), [&](std::size_t i) {
+  parallel_for(files.size(), std::min(processor_count(), most_threads), [&](std::size_t turn) {
+    const auto i = order[turn];
     auto picture = media::decode_picture(files[i].second);
     if (!picture) return;
     auto image = gui::Image::from_rgba(picture->width, picture->height, picture->rgba);

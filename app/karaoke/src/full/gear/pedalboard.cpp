@@ -195,7 +195,8 @@ bool draw_pedal(gui::Ui& ui, gui::Id id, synth::InsertParams& slot, const PedalF
     painter.disc(lamp, 0.3f * u, gui::Color::rgba(255, 0, 0, 110));
     painter.disc(lamp, 0.15f * u, gui::Color::rgb(255, 110, 90));
   }
-  knobs::plate_text(painter, {cx, cy - 6.0117f * u}, "CHECK", 0.28f * u, P, 3 * u);
+  // Between the top of the knob band and the lamp's rim, clear of both.
+  knobs::plate_text(painter, {cx, cy - 6.14f * u}, "CHECK", 0.28f * u, P, 3 * u);
   knobs::plate_text(painter, {cx - 1.7f * u, cy - 2.05f * u}, "← OUTPUT", 0.36f * u, P, 3 * u);
   knobs::plate_text(painter, {cx + 1.7f * u, cy - 2.05f * u}, "INPUT ←", 0.36f * u, P, 3 * u);
   knobs::plate_text(painter, {cx, cy - 0.9913f * u}, face.title, 0.95f * u, P, 6.2f * u);

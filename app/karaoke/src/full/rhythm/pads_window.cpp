@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "full/rhythm/dj_pads.h"
@@ -62,20 +64,72 @@ void title_row(gui::Ui& ui, App& app, float width) {
   });
 }
 
-void spot_label(const gui::Painter& painter, gui::Vec2 at, const KitSpot& spot, const DrumPad& pad) {
+struct SpotLabel {
+  gui::TextLayout key;
+  gui::Rect chip;
+  gui::TextLayout name;
+  gui::Rect name_box;  // the name's dark box, around the text
+};
+
+constexpr gui::Vec2 name_padding{4, 1.5f};
+constexpr float name_gap = 4;  // between the chip and the name's text
+
+gui::Rect name_box_below(gui::Rect chip, gui::Vec2 text) {
+  const gui::Vec2 box = text + name_padding * 2;
+  return gui::Rect::sized({chip.center().x - box.x / 2, chip.bottom() + name_gap - name_padding.y}, box);
+}
+
+// Below its chip, where it goes on a roomy picture. On a narrow one the chips stand closer than their names
+// are wide: a name that would cover another chip or name goes above its chip, or beside it, whichever is free
+// first, and none leaves the picture at the sides.
+void place_names(std::span<SpotLabel> labels, gui::Rect picture) {
+  const auto inside = [&](gui::Rect box) {
+    const float shift =
+        std::max(picture.left() - box.left(), 0.0f) + std::min(picture.right() - box.right(), 0.0f);
+    return box.translate({shift, 0});
+  };
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const gui::Rect chip = labels[i].chip;
+    const gui::Rect below = inside(name_box_below(chip, labels[i].name.size()));
+    const gui::Vec2 box = below.size();
+    const gui::Rect choices[] = {
+        below,
+        inside(below.translate({0, chip.top() - name_gap + name_padding.y - below.bottom()})),
+        gui::Rect::anchored(chip.right_center() + gui::Vec2{name_gap, 0}, gui::Anchor::left_center, box),
+        gui::Rect::anchored(chip.left_center() - gui::Vec2{name_gap, 0}, gui::Anchor::right_center, box),
+    };
+    const auto is_free = [&](gui::Rect choice) {
+      if (!picture.contains(choice)) return false;
+      for (std::size_t j = 0; j < labels.size(); ++j) {
+        if (j != i && choice.intersects(labels[j].chip)) return false;
+        if (j < i && choice.intersects(labels[j].name_box)) return false;
+      }
+      return true;
+    };
+    const auto free = std::ranges::find_if(choices, is_free);
+    labels[i].name_box = free == std::end(choices) ? below : *free;
+  }
+}
+
+SpotLabel spot_label(const gui::Painter& painter, gui::Vec2 at, const KitSpot& spot, const DrumPad& pad) {
   const float font = spot.key_label.size() > 1 ? 13 : 16;
-  const gui::TextLayout key = painter.layout(spot.key_label, font);
+  gui::TextLayout key = painter.layout(spot.key_label, font);
   const float chip_width = std::max(key.size().x + 12, 24.0f);
   const gui::Rect chip = gui::Rect::centered(at, {chip_width, 22});
-  painter.box(chip, 3, on_tint, {1.5f, on_green});
-  painter.text(chip.center(), gui::Anchor::center, key, key_text());
+  gui::TextLayout name = painter.layout(tr(pad.name), 11.5f);
+  const gui::Rect box = name_box_below(chip, name.size());
+  return {std::move(key), chip, std::move(name), box};
+}
 
-  const gui::TextLayout name = painter.layout(tr(pad.name), 11.5f);
-  const gui::Vec2 top_left{at.x - name.size().x / 2, chip.bottom() + 4};
-  const gui::Rect behind{{top_left.x - 4, top_left.y - 1.5f},
-                         {top_left.x + name.size().x + 4, top_left.y + name.size().y + 1.5f}};
-  painter.fill(behind, 3, gui::Color::black_alpha(165));
-  painter.text(top_left, name, palette().text);
+void paint_labels(const gui::Painter& painter, std::span<const SpotLabel> labels) {
+  for (const SpotLabel& label : labels) {
+    painter.box(label.chip, 3, on_tint, {1.5f, on_green});
+    painter.text(label.chip.center(), gui::Anchor::center, label.key, key_text());
+  }
+  for (const SpotLabel& label : labels) {
+    painter.fill(label.name_box, 3, gui::Color::black_alpha(165));
+    painter.text(label.name_box.min + name_padding, label.name, palette().text);
+  }
 }
 
 void kit_picture(gui::Ui& ui, App& app, float width) {
@@ -115,11 +169,16 @@ void kit_picture(gui::Ui& ui, App& app, float width) {
       painter.ellipse(center, radii, gui::transparent, {1, gui::Color::white_alpha(70)});
     }
   }
+  std::vector<SpotLabel> labels;
+  labels.reserve(spots.size());
   for (const KitSpot& spot : spots) {
     const auto pad = pad_for_label(spot.key_label);
-    spot_label(painter, {rect.left() + spot.label_x * scale, rect.top() + spot.label_y * scale}, spot,
-               drum_pads()[*pad]);
+    labels.push_back(spot_label(painter,
+                                {rect.left() + spot.label_x * scale, rect.top() + spot.label_y * scale}, spot,
+                                drum_pads()[*pad]));
   }
+  place_names(labels, rect);
+  paint_labels(painter, labels);
   if (hovered) {
     const auto pad = pad_for_label(spots[*hovered].key_label);
     area.tooltip(pad_hint(drum_pads()[*pad]));

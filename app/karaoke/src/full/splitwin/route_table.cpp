@@ -16,7 +16,9 @@
 namespace zov::player::ui::splitwin {
 namespace {
 
-constexpr float label_width = 290;
+constexpr float widest_label = 290;
+constexpr float narrowest_label = 200;
+constexpr float label_margin = widest_label - 268;  // the dot before the text and the room after it
 constexpr gui::Vec2 cell_size{74, 22};
 constexpr gui::Color tick_green = gui::Color::rgb(46, 213, 115);
 constexpr gui::Color tick_fill = gui::Color::rgba(17, 77, 41, 92);
@@ -131,8 +133,12 @@ std::string click_tooltip(std::uint16_t mask, std::size_t channel, std::size_t p
   return trf("ส่งออกคู่ {} (สเตอริโอ ซ้าย+ขวา)", pair_name(pair));
 }
 
+float label_room(float width) {
+  return std::clamp(width - 8 * cell_size.x, narrowest_label, widest_label);
+}
+
 bool route_row(gui::Ui& ui, std::string_view label, bool present, bool sounding, std::size_t pairs, bool on,
-               std::uint16_t& mask) {
+               std::uint16_t& mask, float label_width) {
   const Palette& colors = palette();
   bool changed = false;
   ui.row({.spacing = 0.0f}, [&](gui::Ui& row) {
@@ -146,8 +152,8 @@ bool route_row(gui::Ui& ui, std::string_view label, bool present, bool sounding,
     } else {
       painter.ring(dot, 3, {1, colors.line});
     }
-    const gui::Rect text_room =
-        gui::Rect::between({area.left() + 18, area.top()}, {area.left() + 18 + 268, area.bottom()});
+    const gui::Rect text_room = gui::Rect::between(
+        {area.left() + 18, area.top()}, {area.left() + label_width - label_margin + 18, area.bottom()});
     painter.clipped(text_room).text({text_room.left(), area.center().y}, gui::Anchor::left_center, label, 13,
                                     present ? colors.text : colors.dim);
     for (std::size_t pair = 0; pair < 8; ++pair) {
@@ -192,21 +198,21 @@ void table_heading(gui::Ui& ui, std::string_view text) {
   ui.space(2);
 }
 
-void route_table(gui::Ui& ui, const RowStatus& status, std::size_t pairs, synth::SplitMap& map,
-                 bool& changed) {
+void route_table(gui::Ui& ui, const RowStatus& status, std::size_t pairs, synth::SplitMap& map, bool& changed,
+                 float label_width) {
   const bool on = map.on;
   table_heading(ui, "เครื่องดนตรี (แยกตามชนิดของเสียง)");
   for (std::size_t family = 0; family < families.size(); ++family) {
     ui.scope(family, [&](gui::Ui& row) {
       const std::string label = fmt::format("{}  ·  {}", families[family].english, tr(families[family].thai));
       changed |= route_row(row, label, status.family_present[family], status.family_sounding[family], pairs,
-                           on, map.family_mask[family]);
+                           on, map.family_mask[family], label_width);
     });
   }
   table_heading(ui, "เมโลดี้นำร้อง");
   ui.scope("melody", [&](gui::Ui& row) {
     changed |= route_row(row, tr("เมโลดี้นำร้อง (ช่อง 9)"), status.melody_present, status.melody_sounding, pairs,
-                         on, map.melody_mask);
+                         on, map.melody_mask, label_width);
   });
   table_heading(ui, "กลอง");
   const auto& kit = map.kit_mask;
@@ -214,7 +220,8 @@ void route_table(gui::Ui& ui, const RowStatus& status, std::size_t pairs, synth:
                                 [&](std::uint16_t mask) { return mask == kit[0]; });
   std::uint16_t whole = same ? kit[0] : 0;
   ui.scope("kit", [&](gui::Ui& row) {
-    if (route_row(row, tr("กลองทั้งชุด"), status.kit_present, status.kit_sounding, pairs, on, whole)) {
+    if (route_row(row, tr("กลองทั้งชุด"), status.kit_present, status.kit_sounding, pairs, on, whole,
+                  label_width)) {
       map.kit_mask.fill(whole);
       changed = true;
     }
@@ -224,7 +231,7 @@ void route_table(gui::Ui& ui, const RowStatus& status, std::size_t pairs, synth:
                     for (const std::size_t piece : piece_order) {
                       pieces.scope(piece, [&](gui::Ui& row) {
                         changed |= route_row(row, drum_piece_name(piece), status.piece_present[piece], false,
-                                             pairs, on, map.kit_mask[piece]);
+                                             pairs, on, map.kit_mask[piece], label_width);
                       });
                     }
                   });
@@ -263,7 +270,7 @@ std::string pair_summary(const synth::SplitMap& map, std::size_t pair) {
 
 void summary(gui::Ui& ui, const synth::SplitMap& map, std::size_t pairs) {
   const Palette& colors = palette();
-  ui.column({.width = 882}, [&](gui::Ui& column) {
+  ui.column({.width = std::min(widest_label + 8 * cell_size.x, ui.available_width())}, [&](gui::Ui& column) {
     if (!map.on) {
       gui::label(column, tr("การแยกเสียงปิดอยู่: เสียงทั้งหมดออกคู่ 1/2"), 12, colors.dim);
       return;

@@ -21,6 +21,7 @@ namespace {
 using Cards = std::vector<std::pair<std::string, std::uint16_t>>;
 
 constexpr double meter_frame = 0.05;
+constexpr float table_bar = 12;  // the lane of the scroll bar beside the routing table
 constexpr gui::Color chosen_fill = gui::Color::rgba(17, 77, 41, 92);
 constexpr gui::Color chosen_stroke = gui::Color::rgb(46, 213, 115);
 
@@ -276,10 +277,10 @@ void mono_pair_cell(gui::Ui& ui, std::size_t pair, bool enabled, const synth::En
   });
 }
 
-void mono_row(gui::Ui& ui, App& app, Frame& frame) {
+void mono_row(gui::Ui& ui, App& app, Frame& frame, float label_width) {
   synth::EngineLive& live = app.synth.live;
   ui.row({.align = gui::Align::start, .spacing = 0.0f}, [&](gui::Ui& row) {
-    row.space(290);
+    row.space(label_width);
     for (std::size_t pair = 0; pair < 8; ++pair) {
       row.scope(pair,
                 [&](gui::Ui& cell) { mono_pair_cell(cell, pair, pair < frame.pairs, live, frame.mono); });
@@ -313,13 +314,15 @@ void content(gui::Ui& ui, App& app) {
   ui.space(6);
   preset_row(ui, app, frame);
   ui.space(8);
-  mono_row(ui, app, frame);
+  // The table's scroll bar stands beside it; the mono cells stand over the table's pair columns.
+  const float label_width = label_room(ui.available_width() - table_bar);
+  mono_row(ui, app, frame, label_width);
   gui::separator(ui);
 
   const synth::SplitMap before = frame.map;
   const RowStatus status = row_status(app);
   gui::scroll_area(ui, "split-table", {.max_height = 300}, [&](gui::Ui& table) {
-    route_table(table, status, frame.pairs, frame.map, frame.changed);
+    route_table(table, status, frame.pairs, frame.map, frame.changed, label_width);
   });
   if (!same_routes(before, frame.map)) frame.manual = true;
   if (frame.manual != kept::manual.get(ctx)) kept::manual.set(ctx, frame.manual);

@@ -5,10 +5,12 @@
 #include "djfx/fx_pads.h"
 #include "full/rhythm/dj_pads.h"
 #include "full/rhythm/practice_ids.h"
+#include "i18n/language.h"
 #include "rhythm/practice_windows.h"
 #include "search/search_box.h"
 #include "support/test_screen.h"
 #include "zov_fixtures/instruments.h"
+#include "zov_i18n/tr.h"
 
 namespace zov::player {
 namespace {
@@ -54,6 +56,36 @@ TEST_F(PadsWindow, APressOnTheKitOrATilePlaysAtOnce) {
   EXPECT_TRUE(player->practice.pads_keys_always);
   screen.press(gui::Key::f10);
   EXPECT_FALSE(player->practice.pads);
+}
+
+// On a narrow screen the kit's chips stand closer than their names are wide; no name may cover another or a
+// key.
+TEST(PadsWindowLooks, TheKitsNamesAndKeysStayClearOfEachOtherInEachLanguage) {
+  for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
+    for (const gui::Vec2 size : {gui::Vec2{900, 560}, gui::Vec2{1280, 780}, gui::Vec2{1920, 1080}}) {
+      TestScreen player({.settings = [&](config::Settings& settings) { settings.language = language; }},
+                        size);
+      player->settings.tour_done = player->settings.advanced = true;
+      player.screen().press(gui::Key::f10);
+      player.screen().settle();
+      const gui::Rect title = player.screen().rect_of(std::string(tr("แพดกลองชุด")));
+      const float width = std::clamp(std::min((size.y - 270) * 1.5f, size.x / 2), 480.0f, 820.0f);
+      const gui::Rect picture{{title.left() - 10, title.bottom()},
+                              title.min + gui::Vec2{width + 10, width * 2 / 3 + 80}};
+      std::vector<std::pair<std::string, gui::Rect>> seen;
+      for (const std::string& text : player.screen().texts()) {
+        const auto rect = player.screen().find(text);
+        if (!rect || !picture.contains(*rect)) continue;
+        for (const auto& [other, its] : seen) {
+          EXPECT_FALSE(rect->intersects(its))
+              << text << " / " << other << " " << int(language) << " " << size.x;
+        }
+        seen.emplace_back(text, *rect);
+      }
+      EXPECT_GE(seen.size(), 28u) << "every key and name of the picture";
+    }
+  }
+  use_language(config::Lang::thai);
 }
 
 TEST(DjPadCaption, AFileNameLongerThanSevenCharactersIsCut) {

@@ -4,10 +4,12 @@
 
 #include "config/settings.h"
 #include "full/splitwin/route_table.h"
+#include "i18n/language.h"
 #include "sound/sound_windows.h"
 #include "support/test_screen.h"
 #include "synth/output.h"
 #include "synth/synth_control.h"
+#include "zov_i18n/tr.h"
 #include "zov_synth/engine/engine_live.h"
 
 namespace zov::player {
@@ -95,6 +97,34 @@ TEST(SplitWindow, APresetIsAppliedAndResetPutsEverythingBack) {
   EXPECT_EQ(player->settings.out_split, synth::SplitMap{});
   EXPECT_EQ(player->settings.out_mono, 0u);
   EXPECT_TRUE(screen.shows("การแยกเสียง: ปิด"));
+}
+
+// On a 900-point screen the window is narrower than the table's 882 points: the labels give up the
+// difference, and every pair column stays whole inside the window, 74 points wide, under its mono cell.
+TEST(SplitWindow, FitsTheWholeTableInsideItsFrameOnANarrowScreen) {
+  for (const auto language : {config::Lang::thai, config::Lang::english}) {
+    for (const gui::Vec2 size : {gui::Vec2{900, 560}, gui::Vec2{1600, 1000}}) {
+      TestScreen player({.settings = [&](config::Settings& settings) { settings.language = language; }},
+                        size);
+      player->settings.tour_done = true;
+      player->sound_windows.split = true;
+      auto& screen = player.screen();
+      screen.settle();
+      const float inner_left = screen.rect_of(std::string(tr("แยกเสียงมิดี้"))).left();
+      std::vector<gui::Rect> letters;
+      for (int n = 0; const auto rect = screen.find({"R", n}); ++n) letters.push_back(*rect);
+      ASSERT_GE(letters.size(), 8u);
+      EXPECT_LE(letters[7].right(), inner_left + std::min(size.x, 940.0f) - 2 * 14 - 12)
+          << size.x;  // the bar
+      EXPECT_NEAR(letters[7].left() - letters[6].left(), 74, 0.01) << size.x;
+      const gui::Rect first_mono = screen.rect_of({std::string(tr("โมโน")), 0});
+      const gui::Rect first_l = screen.rect_of({"L", 0});
+      const float column_left = first_l.left() - 24.5f;  // the box's inset and the tick before the letter
+      EXPECT_GE(first_mono.left(), column_left) << size.x;
+      EXPECT_LE(first_mono.right(), column_left + 74) << size.x;
+    }
+  }
+  use_language(config::Lang::thai);
 }
 
 }  // namespace

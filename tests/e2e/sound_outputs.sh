@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Where the sound goes, heard on the sound server's outputs. With the drums split off to their own pair, as
+# the output split's "Drums apart" stores it, a drum song sounds on outputs 3 and 4 and not at all on 1 and 2; a
+# band's music sent to 3 and 4, whose mono switch is on, is one signal there, sample for sample. A DJ pad of the drum pads window plays its whole sound, an air horn of 1.3 s.
+#   sound_outputs.sh PLAYER
+set -euo pipefail
+player=$1
+source "$(dirname "$0")/show_tools.sh"
+data=$XDG_DATA_HOME/zov-karaoke/data
+songs=$(dirname "$player")/songs/ZOV\ Test
+cd "$HOME"
+mkdir -p "$data"
+
+# The first four outputs for SECONDS, as the four channels of FILE; each must have a player's port joined to it.
+record_four() {
+  local ports=() n port
+  for n in 1 2 3 4; do
+    port=$(timeout 10 jack_lsp -c "system:playback_$n" | awk 'NR == 2 && /^ / { print $1 }')
+    [ -n "$port" ] || { echo "nothing plays into system:playback_$n" && return 1; }
+    ports+=("$port")
+  done
+  timeout 20 jack_rec -f "$2" -d "$1" "${ports[@]}" >/dev/null || { echo "${ports[*]} could not be recorded" && return 1; }
+}
+# The loudest level in dB of each channel of a recording, on one line.
+levels() {
+  local n
+  for n in 0 1 2 3; do
+    ffmpeg -i "$1" -af "pan=mono|c0=c$n,volumedetect" -f null - 2>&1 | awk '/max_volume/ { printf "%d ", $5 }'
+  done
+}
+# Once a song is heard on any of the four: its recording is taken again until it is, since a loaded machine may
+# take its time to load the bank.
+heard_on_four() {
+  record_four 2 "$HOME/$1.wav" || return 1
+  local said
+  said=$(levels "$HOME/$1.wav")
+  read -ra level <<<"$said"
+  ((level[0] > -40 || level[2] > -40)) || { echo "the outputs peak at $said dB" && return 1; }
+}
+
+# SONG with every family and the guide melody sent to pair MUSIC, every drum piece to pair DRUMS (channel masks:
+# 3 is pair 1/2, 12 is 3/4), and the pairs of the mono mask MONO in mono: `play_with SONG MUSIC DRUMS MONO`.
+play_with() {
+  local music drums
+  music=$(printf "$2,%.0s" {1..18}) drums=$(printf "$3,%.0s" {1..16})
+  echo "{\"tour_done\": true, \"audio_steady\": 2, \"lowspec\": true, \"out_channels\": 4,
+         \"out_mono\": $4, \"out_split\": {\"on\": true, \"family_mask\": [${music%,}],
+         \"kit_mask\": [${drums%,}], \"melody_mask\": $2}}" >"$data/config.json"
+  "$player" "$songs/$1" &
+  own $!
+  await window_of 'ZOVELTA KARAOKE'
+}
+stop_player() {
+  close_window 'ZOVELTA KARAOKE'
+  ended "${owned[-1]}" "the player"
+  [ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"
+}
+
+# "Drums apart", as the output split's preset stores it.
+play_with "ZOVTEST1 Drum Test.zov" 3 12 0
+await heard_on_four drums
+read -r first second third fourth <<<"$(levels "$HOME/drums.wav")"
+((first < -70 && second < -70 && third > -30 && fourth > -30)) ||
+  fail "with the drums split off, a drum song peaks at $first $second $third $fourth dB on outputs 1 to 4"
+stop_player
+
+# The band's music, in stereo, on pair 3/4 in mono; its drums on 1/2.
+play_with "ZOVTEST3 Full Band Test.zov" 12 3 2
+await heard_on_four band
+read -r first second third fourth <<<"$(levels "$HOME/band.wav")"
+((first > -30 && second > -30 && third > -30 && fourth > -30)) ||
+  fail "with the music on 3/4 and the drums on 1/2, a band peaks at $first $second $third $fourth dB on outputs 1 to 4"
+ffmpeg -loglevel error -i "$HOME/band.wav" -f f32le -acodec pcm_f32le - | python3 -c '
+import array, sys
+samples = array.array("f", sys.stdin.buffer.read())
+third, fourth = samples[2::4], samples[3::4]
+differ = sum(1 for a, b in zip(third, fourth) if a != b)
+sys.exit(f"in {differ} of {len(third)} samples" if differ else 0)' 2>"$HOME/differ.txt" ||
+  fail "pair 2 in mono is not one signal on outputs 3 and 4: they differ $(cat "$HOME/differ.txt")"
+stop_player
+
+# The first DJ pad of the drum pads window (F10), the air horn: its sound, 62,399 samples at 48 kHz, is heard
+# whole. It sits first in the row below the window's title, on any screen.
+echo '{"tour_done": true, "advanced": true, "audio_steady": 2, "lowspec": true}' >"$data/config.json"
+rm -f "$data/session.json" # no offer to go on with the band
+"$player" &
+own $!
+await window_of 'ZOVELTA KARAOKE'
+window=$(window_of 'ZOVELTA KARAOKE')
+on_window "$window" key F10
+sleep 1
+# The span of a recording louder than -80 dB, in samples at 48 kHz.
+sounding_span() {
+  ffmpeg -loglevel error -i "$1" -ac 1 -f f32le -acodec pcm_f32le - | python3 -c '
+import array, sys
+samples = array.array("f", sys.stdin.buffer.read())
+loud = [i for i, s in enumerate(samples) if abs(s) > 1e-4]
+print(loud[-1] - loud[0] + 1 if loud else 0)'
+}
+horn_heard() {
+  local port
+  port=$(timeout 10 jack_lsp -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }')
+  [ -n "$port" ] || { echo "nothing plays into system:playback_1" && return 1; }
+  (sleep 0.5 && xdotool mousemove --window "$window" --sync 50 70 click 1) &
+  timeout 20 jack_rec -f "$HOME/horn.wav" -d 3 "$port" >/dev/null || { echo "$port could not be recorded" && return 1; }
+  wait $!
+  sounding_span "$HOME/horn.wav" >"$HOME/span.txt"
+  (($(cat "$HOME/span.txt") > 0)) || { echo "the air horn was not heard" && return 1; }
+}
+await horn_heard
+span=$(cat "$HOME/span.txt")
+((span > 61000 && span < 63000)) || fail "the air horn sounded for $span samples, not 62399"
+stop_player
