@@ -152,13 +152,13 @@ for y in 3 6 9 12; do xdotool mousemove "$knob_x" $((knob_y - y)) && sleep 0.15;
 xdotool keydown shift
 for y in 14 16 18; do xdotool mousemove "$knob_x" $((knob_y - y)) && sleep 0.15; done
 xdotool keyup shift mouseup 1
-# The new tuning reaches the engine's kit in a moment, which a loaded machine makes longer: the hit is taken
-# again, a little later, until it moved.
+# The new tuning reaches the engine's kit in a moment, which a loaded machine makes longer, and a take with a
+# late block reads wrong: the hit is taken again, a little later, until it moved by a semitone.
 for try in 1 2 3; do
   sleep $((try * 2 - 1))
   hit tuned.wav
   shift=$(python3 "$e2e_folder/pitch_shift.py" "$HOME/tom.wav" "$HOME/tuned.wav")
-  ((shift < 50)) || break
+  ((shift < 85 || shift > 115)) || break
 done
 stop_player
 tune=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["kit_tune"][7])' "$data/config.json")
