@@ -10,34 +10,8 @@ data=$XDG_DATA_HOME/zov-karaoke/data
 
 source "$(dirname "$0")/show_tools.sh"
 
-mkdir -p "$data"
-echo '{"tour_done": true, "mixer_docked": true, "eq_gains": [], "eq_q": []}' >"$data/config.json"
-connected_to() { timeout 10 jack_lsp -c "system:playback_$1" | sed -n '2s/^ *//p'; }
+start_test_song '{"tour_done": true, "mixer_docked": true, "eq_gains": [], "eq_q": []}'
 
-"$player" ZOVTEST2 &
-own $!
-await is_heard
-window=$(window_of 'ZOVELTA KARAOKE')
-read -ra geometry <<<"$(geometry_of "$window")"
-at() { echo $((geometry[0] + $1)) $((geometry[1] + $2)); }
-drag() {
-  xdotool mousemove $(at "$1" "$2") mousedown 1
-  sleep 0.3
-  xdotool mousemove $(at $((($1 + $3) / 2)) $((($2 + $4) / 2)))
-  sleep 0.3
-  xdotool mousemove $(at "$3" "$4")
-  sleep 0.3
-  xdotool mouseup 1
-  sleep 0.5
-}
-
-# Six seconds from the start of the song, which plays the same each time.
-record() {
-  on_window "$window" key F7
-  sleep 0.5
-  on_window "$window" key F5
-  timeout 20 jack_rec -f "$HOME/$1.wav" -d 6 "$(connected_to 1)" "$(connected_to 2)" >/dev/null
-}
 # The loudness in dB of a recording about a frequency.
 band_db() {
   ffmpeg -loglevel error -i "$HOME/$1.wav" -af "bandpass=f=$2:width_type=q:w=6,bandpass=f=$2:width_type=q:w=6,\
@@ -58,36 +32,28 @@ on_window "$window" key ctrl+Up
 sleep 1.5
 xdotool mousemove $(at 128 413) click 1
 sleep 0.5
-xdotool mousemove $(at 113 560) click 3
-sleep 1
-xdotool mousemove $(at 220 496) click 1 # the menu stands higher for the detail entry below it
+pick_from_menu "$window" 113 560 "อีควอไลเซอร์ของช่องนี้…"
 sleep 1
 # The music style's mix has shaped the piano: the reset leaves every point at 0 dB, the mid one at 1 kHz.
 xdotool mousemove $(at 512 88) click 1
 sleep 0.5
-record piano
+record_from_start piano
 # The graph spans 93 to 653 across (20 Hz to 20 kHz) and 162 to 372 down (+18 to -18 dB).
 drag 410 267 410 197
-record piano_eq
+record_from_start piano_eq
 gained piano piano_eq "the piano's channel EQ" 12
 
 # The master EQ, from the sound group of the main menu; its 1 kHz band is the first of the page it opens on.
 xdotool mousemove $(at 128 413) click 1 # the piano's solo off again
-xdotool mousemove $(at 1120 110) click 3
+pick_from_menu "$window" 40 70 "เสียงและมิกเซอร์" "อีควอไลเซอร์รวม"
 sleep 1
-xdotool mousemove $(at 1050 437)
-sleep 1
-xdotool mousemove $(at 900 437)
-sleep 0.5
-xdotool mousemove $(at 760 713) click 1
-sleep 1
-record mix
+record_from_start mix
 drag 104 233 104 90
-record mix_eq
+record_from_start mix_eq
 gained mix mix_eq "the master EQ" 10
 
 close_window 'ZOVELTA KARAOKE'
-ended $! "the player"
+ended $pid "the player"
 bands=$(python3 -c "import json; c = json.load(open('$data/config.json')); print(len(c['eq_gains']), len(c['eq_q']), c['eq_gains'][24])")
 expect "the master EQ's bands after a save" "$bands" "48 48 10.0"
 [ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"

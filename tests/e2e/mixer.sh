@@ -9,24 +9,8 @@ data=$XDG_DATA_HOME/zov-karaoke/data
 
 source "$(dirname "$0")/show_tools.sh"
 
-mkdir -p "$data"
-echo '{"tour_done": true, "mixer_docked": true, "human_keys": 0}' >"$data/config.json"
-connected_to() { timeout 10 jack_lsp -c "system:playback_$1" | sed -n '2s/^ *//p'; }
+start_test_song '{"tour_done": true, "mixer_docked": true, "human_keys": 0}'
 
-"$player" ZOVTEST2 &
-own $!
-await is_heard
-window=$(window_of 'ZOVELTA KARAOKE')
-read -ra geometry <<<"$(geometry_of "$window")"
-at() { echo $((geometry[0] + $1)) $((geometry[1] + $2)); }
-
-# Six seconds from the start of the song, which plays the same each time.
-record() {
-  on_window "$window" key F7
-  sleep 0.5
-  on_window "$window" key F5
-  timeout 20 jack_rec -f "$HOME/$1.wav" -d 6 "$(connected_to 1)" "$(connected_to 2)" >/dev/null
-}
 # The peak of a recording in dB, or -inf: the song plays the same each time, so a start a block late changes
 # it not, as it would the loudness of the whole.
 level_db() {
@@ -39,22 +23,15 @@ on_window "$window" key ctrl+Up
 sleep 1.5
 xdotool mousemove $(at 128 413) click 1
 sleep 0.5
-record piano
-xdotool mousemove $(at 98 497) mousedown 1
-sleep 0.3
-xdotool mousemove $(at 98 507)
-sleep 0.3
-xdotool mousemove $(at 98 519)
-sleep 0.3
-xdotool mouseup 1
-sleep 0.5
-record lowered
+record_from_start piano
+drag 98 497 98 519
+record_from_start lowered
 xdotool mousemove $(at 98 413) click 1
 sleep 0.5
-record muted
+record_from_start muted
 
 close_window 'ZOVELTA KARAOKE'
-ended $! "the player"
+ended $pid "the player"
 stored=$(python3 -c "import json; print(json.load(open('$data/config.json'))['general_mix'][0][0]['gain_db'])")
 before=$(level_db piano) after=$(level_db lowered) silent=$(level_db muted)
 echo "the piano at $before dB, then at $after dB with its fader at $stored dB; muted $silent dB"

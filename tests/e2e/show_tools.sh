@@ -213,3 +213,80 @@ ncn_songs_titled() {
     code=$((code + 1))
   done
 }
+
+# The scripts' folder, wherever a script goes afterwards.
+e2e_folder=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# Reading the screen, as a user finds an entry of a menu: the middle "X Y", on the screen, of the line of a
+# window's inside that shows a text, once one does; it leaves it in `text_at`. Only a part of the window is read
+# when one is given, as "X Y W H" within it, which is sooner done: `find_text WINDOW TEXT [X Y W H]`
+find_text() {
+  local window=$1 picture=$HOME/read.png deadline=$((SECONDS + patience))
+  read_it() {
+    local geometry x y w h
+    read -ra geometry <<<"$(geometry_of "$window")"
+    x=$((geometry[0] + ${2:-0})) y=$((geometry[1] + ${3:-0})) w=${4:-${geometry[2]}} h=${5:-${geometry[3]}}
+    ffmpeg -loglevel error -y -f x11grab -video_size "${w}x$h" -i "$DISPLAY+$x,$y" -frames:v 1 "$picture" &&
+      text_at=$(OMP_THREAD_LIMIT=1 python3 "$e2e_folder/screen_text.py" "$picture" "$x" "$y" "$1")
+  }
+  until read_it "${@:2}" 2>"$HOME/read.seen"; do
+    ((SECONDS < deadline)) || fail "waited $patience s in vain for \"$2\" in window $window: $(cat "$HOME/read.seen")"
+    sleep 0.2
+  done
+}
+
+# Opens the menu of a place of a window with the secondary button, goes through the submenus named and picks
+# the last entry named, each found by what the menu shows: `pick_from_menu WINDOW X Y ENTRY...`, the place
+# given within the window. A menu opens at the pointer and its submenus beside it, so only the part of the window
+# from there on to the right, as wide as a menu and two wide submenus, is read.
+pick_from_menu() {
+  local window=$1 geometry entry left width
+  read -ra geometry <<<"$(geometry_of "$window")"
+  left=$(($2 > 40 ? $2 - 40 : 0))
+  width=$((geometry[2] - left < 1000 ? geometry[2] - left : 1000))
+  on_window "$window" mousemove --sync $((geometry[0] + $2)) $((geometry[1] + $3)) click 3
+  for entry in "${@:4}"; do
+    find_text "$window" "$entry" "$left" 0 "$width" "${geometry[3]}"
+    xdotool mousemove --sync $text_at
+    sleep 0.5 # a submenu opens on a rested pointer
+  done
+  xdotool click 1
+}
+
+# A point of the window whose place `geometry` holds ("X Y W H", as `geometry_of` gives it), given within it.
+at() { echo $((geometry[0] + $1)) $((geometry[1] + $2)); }
+# A drag with the first button across that window, by way of the middle: `drag FROM_X FROM_Y TO_X TO_Y`
+drag() {
+  xdotool mousemove $(at "$1" "$2") mousedown 1
+  sleep 0.3
+  xdotool mousemove $(at $((($1 + $3) / 2)) $((($2 + $4) / 2)))
+  sleep 0.3
+  xdotool mousemove $(at "$3" "$4")
+  sleep 0.3
+  xdotool mouseup 1
+  sleep 0.5
+}
+
+# The port of the player's that plays into output N of the sound device: `connected_to N`
+connected_to() { timeout 10 jack_lsp -c "system:playback_$1" | sed -n '2s/^ *//p'; }
+
+# Starts the player on the instrument test song, whose channels play steady parts the same each time, with
+# CONFIG as its settings, and waits until it is heard: `start_test_song CONFIG`. It leaves the player in `pid`,
+# its window in `window` and the window's place in `geometry`.
+start_test_song() {
+  mkdir -p "$data"
+  echo "$1" >"$data/config.json"
+  "$player" ZOVTEST2 &
+  pid=$!
+  own $pid
+  await is_heard
+  window=$(window_of 'ZOVELTA KARAOKE')
+  read -ra geometry <<<"$(geometry_of "$window")"
+}
+# Six seconds of the first two outputs from the start of the song into $HOME/NAME.wav: `record_from_start NAME`
+record_from_start() {
+  on_window "$window" key F7
+  sleep 0.5
+  on_window "$window" key F5
+  timeout 20 jack_rec -f "$HOME/$1.wav" -d 6 "$(connected_to 1)" "$(connected_to 2)" >/dev/null
+}

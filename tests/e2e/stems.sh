@@ -22,12 +22,7 @@ await is_heard
 on_window "$window" key Escape # the first run's tour
 read -r wx wy ww wh <<<"$(geometry_of "$window")"
 
-# The main menu opens where it is asked for; its sound entries follow in their order.
-xdotool mousemove --sync $((wx + 40)) $((wy + 70)) click 3
-sleep 0.5
-xdotool mousemove --sync $((wx + 140)) $((wy + 70)) mousemove --sync $((wx + 140)) $((wy + 396))
-sleep 0.5
-xdotool mousemove --sync $((wx + 420)) $((wy + 396)) mousemove --sync $((wx + 450)) $((wy + 509)) click 1
+pick_from_menu "$window" 40 70 "เสียงและมิกเซอร์" "เสียงสด (สเต็ม)…"
 xdotool mousemove --sync $((wx + ww / 2)) $((wy + wh - 10))
 
 # The lit switches of the stems window, top to bottom: the middle of each run of their green down one column.
@@ -46,13 +41,16 @@ read -ra rows <<<"$(lit_rows)"
 live=${rows[0]} vocal=${rows[1]}
 
 # Two seconds of the player's output; each of the recordings below holds a tone, so one that is silent was taken while a loaded
-# machine held the sound server up, and is taken again.
+# machine held the sound server up, or after the song ended on one, and is taken again, with the song played
+# again if it ended.
 record() {
   local port try
   for try in 1 2 3; do
-    port=$(timeout 10 jack_lsp -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }')
+    port=$(timeout 10 jack_lsp -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }') || true
     timeout 20 jack_rec -f "$HOME/$1.wav" -d 2 "$port" >/dev/null || true
     has_sound "$HOME/$1.wav" >/dev/null && return
+    on_window "$window" key F5
+    sleep 1
   done
   fail "nothing was heard for $1"
 }
@@ -123,10 +121,8 @@ read -r box_left box_top box_width <<<"$(name_box)"
 half=$(((box_width + 8 - 11) / 2))
 click_at $((box_left + half + 3 + half / 2)) $((box_top + 88))
 sleep 1
-# It stands 90 points below the top of the window's inside, which xwininfo tells exactly.
-top=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $NF }')
-fx_left=$((wx + (ww / 2 - 415 > 10 ? ww / 2 - 415 : 10)))
-click_at $((fx_left + 177)) $((top + 90 + 145))
+find_text "$window" "ใส่เอฟเฟกต์ประจำช่อง" 0 0 "$ww" $((wh / 2)) # in the window's upper half
+click_at $text_at
 sleep 1
 record amped
 echo "clean: 2970 Hz $(band_db clean 2970); amped: 2970 Hz $(band_db amped 2970)"
