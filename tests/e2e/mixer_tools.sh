@@ -5,14 +5,9 @@
 # docked mixer with Ctrl Up: `mixer_on_test_song SETTINGS`. It leaves the player in `player_pid`, its window in
 # `window` and the window's place ("X Y W H") in `place`.
 mixer_on_test_song() {
-  mkdir -p "$data"
-  [ -z "${1:-}" ] || echo "$1" >"$data/config.json"
-  "$player" ZOVTEST2 &
-  player_pid=$!
-  own $player_pid
-  await is_heard
-  window=$(window_of 'ZOVELTA KARAOKE')
-  read -ra place <<<"$(geometry_of "$window")"
+  start_test_song "${1:-}"
+  player_pid=$pid
+  place=("${geometry[@]}")
   on_window "$window" key ctrl+Up
   sleep 1.5
 }

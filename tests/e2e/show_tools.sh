@@ -271,11 +271,11 @@ drag() {
 connected_to() { timeout 10 jack_lsp -c "system:playback_$1" | sed -n '2s/^ *//p'; }
 
 # Starts the player on the instrument test song, whose channels play steady parts the same each time, with
-# CONFIG as its settings, and waits until it is heard: `start_test_song CONFIG`. It leaves the player in `pid`,
-# its window in `window` and the window's place in `geometry`.
+# CONFIG as its settings (without one, those already there), and waits until it is heard: `start_test_song
+# [CONFIG]`. It leaves the player in `pid`, its window in `window` and the window's place in `geometry`.
 start_test_song() {
   mkdir -p "$data"
-  echo "$1" >"$data/config.json"
+  [ -z "${1:-}" ] || echo "$1" >"$data/config.json"
   "$player" ZOVTEST2 &
   pid=$!
   own $pid
