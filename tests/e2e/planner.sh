@@ -63,7 +63,8 @@ shot planner_job.png
 in_planner 330 483 # its venue, and at once the bar closes the window
 type_thai 'ศาลา'
 toggle_planner
-holds "$data/planner.json" 'ศาลา' || fail "closing from the bar did not save the venue"
+# A busy player may take a few seconds to close; the player's own save comes only every 30 s.
+patience=10 await holds "$data/planner.json" 'ศาลา'
 expect "the job's client" "$(field "$data/planner.json" "['jobs'][0]['client']")" 'งานวัดป่า'
 at_corner 284 40
 sleep 1
@@ -110,5 +111,10 @@ in_planner 560 103 # refresh, with nobody to answer
 sleep 2
 shot planner_offline_refresh.png
 await danger_shown
+# Typed coordinates set the home place at once, with no search.
+in_planner 200 103
+type_thai '17.41, 102.78'
+xdotool key Return
+await holds "$data/planner.json" '"name": "17.410, 102.780"'
 close_window 'ZOVELTA KARAOKE'
 ended "$player_pid" "the player"

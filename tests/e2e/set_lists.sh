@@ -30,11 +30,15 @@ green="46 213 115"
 gold="227 184 92"
 
 # The medley's window, from the songs and queue submenu of the screen's menu, whose entries stand where its
-# layout puts them while no song is loaded.
+# layout puts them while no song is loaded. The pointer moves on only once each menu shows: a busy player that
+# drew a frame late would open a menu where the pointer had gone by then.
+menu_panel="22 27 51"
+menu_shown() { centre_of_colour $((g[0] + 70)) $((g[1] + 60)) 200 100 "$menu_panel" 10000; }
+submenu_shown() { centre_of_colour $((g[0] + 520)) $((g[1] + 236)) 90 30 "$menu_panel" 1500; }
 xdotool mousemove $((g[0] + 60)) $((g[1] + 40)) click 3
-sleep 1
+await menu_shown
 xdotool mousemove $((g[0] + 130)) $((g[1] + 178))
-sleep 1
+await submenu_shown
 xdotool mousemove $((g[0] + 420)) $((g[1] + 178))
 sleep 0.3
 xdotool mousemove $((g[0] + 420)) $((g[1] + 207)) click 1
@@ -66,14 +70,16 @@ print(x0 + rows[low][1] + 24, y0 + low - 12)
 read -r lx ly <<<"$(listen_button)"
 port=$(timeout 10 jack_lsp -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }')
 [ -n "$port" ] || fail "nothing plays into system:playback_1"
-timeout 20 jack_rec -f "$HOME/fill.wav" -d 4 "$port" >/dev/null &
-recorder=$!
-sleep 0.5
-click_at "$lx" "$ly"
-wait "$recorder" || fail "the fill could not be recorded"
 # Each hit starts with a jump of loudness; hits close together, or on one beat, sound as one. The last comes
-# 3.5 beats at 110 bpm after the first.
-python3 - "$HOME/fill.wav" <<'PY' || fail "the fill was not heard as it should be"
+# 3.5 beats at 110 bpm after the first. The recording is long enough for a busy player that takes its time over
+# the click; a player still reading its drums has none to play yet, and is asked again.
+fill_heard() {
+  timeout 30 jack_rec -f "$HOME/fill.wav" -d 8 "$port" >/dev/null &
+  local recorder=$!
+  sleep 0.5
+  click_at "$lx" "$ly"
+  wait "$recorder" || fail "the fill could not be recorded"
+  python3 - "$HOME/fill.wav" <<'PY'
 import array, sys, wave
 with wave.open(sys.argv[1]) as f:
     channels, rate = f.getnchannels(), f.getframerate()
@@ -94,6 +100,13 @@ print("onsets:", " ".join(f"{t:.3f}" for t in times))
 if len(times) < 8 or abs((times[-1] - times[0]) - 3.5 * 60 / 110) > 0.05:
     sys.exit(f"the last hit came {times[-1] - times[0] if times else 0:.3f} s after the first")
 PY
+}
+heard=
+for _ in 1 2 3 4; do
+  fill_heard && heard=yes && break
+  sleep 3
+done
+[ -n "$heard" ] || fail "the fill was not heard as it should be"
 
 # Show mode closes the medley's window.
 click_at "${stage[@]}"

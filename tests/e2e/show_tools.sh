@@ -9,7 +9,7 @@ fail() {
   exit 1
 }
 
-# Into a folder of its own below $ZOV_EVIDENCE (or ./failed): the screen, the player's files and catalogue,
+# Into a folder of its own below $ZOV_EVIDENCE (or ./failed): the screen, the player's files, reports and catalogue,
 # the sound server's connections, the load of the machine and, for each program of the script's still running,
 # its threads and where each of them is.
 keep_evidence() {
@@ -24,6 +24,7 @@ keep_evidence() {
     for file in "${data:-}"/*.json "${data:-}"/*.log "${data:-}"/songs.dat; do
       [ -z "${data:-}" ] || [ ! -e "$file" ] || cp -a "$file" "$kept/"
     done
+    [ -z "${data:-}" ] || [ ! -d "$data/reports" ] || cp -a "$data/reports" "$kept/"
     [ ! -e "$HOME/heard.wav" ] || cp "$HOME/heard.wav" "$kept/"
     timeout 10 jack_lsp -c >"$kept/connections.txt"
     { uptime && ps -eo pid,ni,pcpu,stat,comm --sort=-pcpu | head -20; } >"$kept/load.txt"

@@ -51,6 +51,11 @@ day '2027-04-13 20:00:00'
 await shows_sign "$window"
 shot stage_songkran.png
 songkran=$(brightness "$window")
+# The second screen, Ctrl+E, carries the sign too.
+on_window "$window" key ctrl+e
+await window_of 'จอเนื้อร้อง'
+await shows_sign "$(window_of 'จอเนื้อร้อง')"
+shot stage_songkran_second_screen.png
 close_window 'ZOVELTA KARAOKE'
 ended "${owned[-1]}" "the player on Songkran"
 
@@ -65,6 +70,8 @@ ordinary=$(brightness "$window")
 close_window 'ZOVELTA KARAOKE'
 ended "${owned[-1]}" "the player on an ordinary day"
 day '2027-04-20 20:00:00' ZOVTEST5
+# The show file says that nothing plays before the song starts too.
+await show_matches '"playing":true'
 await has_ended
 await is_heard
 shot stage_applause.png

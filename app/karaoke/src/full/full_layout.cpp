@@ -78,13 +78,14 @@ void FullEdition::layout(App& app, gui::Ui& root) {
   if (place == ui::mixer::MixerPlace::docked) ui::mixer::docked_mixer(root, app);
   timer.lap(FrameBucket::mixer);
 
+  // Before the stage, so that the sign shows an edit in the frame that makes it.
+  ui::ledsign::window(ctx, app);
   root.central_panel([&](gui::Ui& stage) { ui::karaoke_screen(stage, app); });
   timer.lap(FrameBucket::stage);
   ui::mixer::floating_mixer(ctx, app, place == ui::mixer::MixerPlace::floating);
   ui::live_box(ctx, app);
   ui::remote_badge(ctx, app);
   ui::remote_window(ctx, app);
-  ui::ledsign::window(ctx, app);
   ui::stage_lights::window(ctx, app);
 
   ui::human_window(ctx, app);

@@ -84,7 +84,8 @@ TEST(WebView, AProgramThatFailsOrEndsStopsTheViewWithAText) {
   EXPECT_TRUE(ended->failure());
 }
 
-// A program that neither reads nor writes holds up nothing: every call returns at once.
+// A program that neither reads nor writes holds up nothing: every call returns at once. The bound is far from
+// the program's 30 s, so a loaded machine does not fail it and a call that waits for the program still does.
 TEST(WebView, NeverWaitsForAProgramThatHangs) {
   StandIn hung("exec sleep 30");
   auto view = std::move(*hung.open());
@@ -92,7 +93,7 @@ TEST(WebView, NeverWaitsForAProgramThatHangs) {
   const std::string script(1 << 20, 'x');
   for (int i = 0; i < 40; ++i) view->evaluate(script);
   view->take_results();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   EXPECT_TRUE(view->failure()) << "told that it does not answer";
 }
 

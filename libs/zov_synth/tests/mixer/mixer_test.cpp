@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <numeric>
+
 #include "engine/rig.h"
 #include "zov_base/numeric.h"
 #include "zov_synth/engine/routing.h"
@@ -159,6 +162,55 @@ TEST(Mixer, LetsEchoesAndReverbOutlastTheNote) {
     rig.play(song_of(1, {{0, {note_on(0)}}, {0.05, {note_off(0)}}}));
     EXPECT_EQ(signals::peak(signals::second_half(rig.render(0.6f).left)) > 1e-3f, rings_on) << name;
   }
+}
+
+// A distorted guitar's chain: compressor, cabinet and reverb. What the cabinet takes off the top stays off in
+// every moment of a note, its onset too, also when the strip wakes from its sleep for the note.
+TEST(Mixer, ACabinetKeepsTheTopEndOffThroughoutANote) {
+  Region bright = whole_sample_region(make_sample(signals::noise(steady_level, 0.1f)), rate);
+  bright.loop_mode = LoopMode::continuous;
+  bright.pitch_keycenter = a440;
+  const std::array<InsertParams, 3> chain{{{.kind = InsertKind::compressor, .values = {-18, 4, 10, 120}},
+                                           {.kind = InsertKind::cabinet, .values = {4, 5, 5, 0}},
+                                           {.kind = InsertKind::reverb, .values = {30, 45, 100, 12}}}};
+  // The second note comes after the strip has fallen asleep.
+  const auto song =
+      song_of(6, {{0, {note_on(0)}}, {0.3, {note_off(0)}}, {5, {note_on(0)}}, {5.3, {note_off(0)}}});
+  // The level above 10 kHz in dB of each 5 ms while a note sounds.
+  const auto top_end = [&song](Rig& rig) {
+    rig.play(song);
+    signals::Mono sound = rig.render(5.4f).left;
+    std::array<EqStage, 4> above_10k;
+    above_10k.fill(EqStage::high_pass(rate, 10000, 0.707f));
+    for (float& x : sound) x = tick_chain(std::span(above_10k), x);
+    std::vector<float> levels;
+    for (const float onset : {0.0f, 5.0f}) {
+      for (float at = onset; at < onset + 0.295f; at += 0.005f) {
+        const auto window = signals::between(sound, at, at + 0.005f);
+        const double energy = std::transform_reduce(window.begin(), window.end(), 0.0, std::plus<>(),
+                                                    [](float x) { return double(x) * x; });
+        levels.push_back(float(10 * std::log10(energy / double(window.size()) + 1e-30)));
+      }
+    }
+    return levels;
+  };
+  const auto middle = [](std::vector<float> levels) {
+    std::ranges::nth_element(levels, levels.begin() + std::ssize(levels) / 2);
+    return levels[levels.size() / 2];
+  };
+
+  Rig plain(instrument_of({bright}));
+  const float plain_db = middle(top_end(plain));
+  Rig amped(instrument_of({bright}));
+  StripParams strip;
+  for (std::size_t slot = 0; slot < chain.size(); ++slot) {
+    strip.fx[slot] = chain[slot];
+    amped.send(cmd::SetStripInsert{.position = slot, .insert = insert_of(chain[slot])});
+  }
+  amped.send(cmd::SetStrip{.params = strip});
+  const auto amped_db = top_end(amped);
+  EXPECT_LT(middle(amped_db), plain_db - 20);
+  EXPECT_LT(std::ranges::max(amped_db), middle(amped_db) + 6);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "full/medley/medley_window.h"
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 
 #include "app/app.h"
 #include "config/settings.h"
@@ -105,13 +107,27 @@ void key_lock(gui::Ui& ui, config::Settings& settings) {
   });
 }
 
-void fill_row(gui::Ui& ui, App& app, const MedleyFill& fill, std::size_t index) {
+// The fills' chips are as wide as the widest, so that their descriptions start in one line.
+float fill_chip_width(const gui::Ui& ui, std::span<const MedleyFill> fills) {
+  float widest = 0;
+  for (const MedleyFill& fill : fills)
+    widest = std::max(widest, ui.painter().layout(tr(fill.name), ui.style().chip_font).width());
+  return std::ceil(widest + 2 * ui.style().button_padding.x);
+}
+
+// `listen_width` is that of the rows' listen buttons, which a fill without hits leaves empty.
+void fill_row(gui::Ui& ui, App& app, const MedleyFill& fill, std::size_t index, float chip_width,
+              float& listen_width) {
   std::size_t& chosen = app.settings.medley_fill;
   ui.row([&](gui::Ui& row) {
-    if (chip_button(row, fill.name, chosen == index + 1)) chosen = index + 1;
-    if (!fill.hits.empty() &&
-        gui::button(row, tr("ฟัง"), {.tooltip = tr("ลองฟังลูกส่งชุดนี้"), .small = true}).clicked()) {
-      preview_fill(app, index);
+    if (chip(row, tr(fill.name), chosen == index + 1, {.min_size = {chip_width, 0}}).clicked())
+      chosen = index + 1;
+    if (fill.hits.empty()) {
+      row.space(listen_width + row.spacing().x);  // a space takes no spacing of its own
+    } else {
+      const gui::Response listen = gui::button(row, tr("ฟัง"), {.tooltip = tr("ลองฟังลูกส่งชุดนี้"), .small = true});
+      listen_width = listen.rect.width();
+      if (listen.clicked()) preview_fill(app, index);
     }
     gui::label(row, tr(fill.description),
                {.font = 11,
@@ -132,8 +148,10 @@ void fill_lock(gui::Ui& ui, App& app) {
     settings.medley_fill = 0;
   }
   const auto fills = medley_fills();
+  const float chip_width = fill_chip_width(ui, fills);
+  float listen_width = 0;
   for (std::size_t i = 0; i < fills.size(); ++i) {
-    ui.scope(i, [&](gui::Ui& scoped) { fill_row(scoped, app, fills[i], i); });
+    ui.scope(i, [&](gui::Ui& scoped) { fill_row(scoped, app, fills[i], i, chip_width, listen_width); });
   }
 }
 

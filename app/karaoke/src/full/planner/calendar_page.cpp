@@ -22,13 +22,30 @@ struct CardResult {
   bool delete_confirmed = false;
 };
 
+std::string month_title(std::uint32_t month, std::int32_t year) {
+  return fmt::format("{} {}", tr(zov::planner::month_name(month)), year);
+}
+
+// As wide as the year's longest title, so that the buttons beside it stay under the pointer while the months
+// are stepped through.
+float month_title_width(const gui::Painter& painter, std::int32_t year, gui::Font font) {
+  float widest = 0;
+  for (std::uint32_t month = 1; month <= 12; ++month)
+    widest = std::max(widest, painter.layout(month_title(month, year), font).width());
+  return std::ceil(widest);
+}
+
 void month_bar(gui::Ui& ui, Planner& planner, const Date& today) {
   ui.row([&](gui::Ui& row) {
     if (gui::button(row, icon::chevron_left, {.tooltip = tr("เดือนก่อนหน้า")}).clicked())
       planner.view_month = zov::planner::previous_month(planner.view_month);
     const YearMonth shown = planner.view_month;
-    gui::label(row, fmt::format("{} {}", tr(zov::planner::month_name(shown.month)), shown.year),
-               gui::bold(16), palette().text);
+    const gui::Font font = gui::bold(16);
+    gui::label(row, month_title(shown.month, shown.year),
+               {.font = font,
+                .color = palette().text,
+                .width = month_title_width(row.painter(), shown.year, font),
+                .align = gui::Align::center});
     if (gui::button(row, icon::chevron_right, {.tooltip = tr("เดือนถัดไป")}).clicked())
       planner.view_month = zov::planner::next_month(planner.view_month);
     if (gui::button(row, tr("วันนี้"), {.tooltip = tr("กลับมาที่วันนี้")}).clicked()) {

@@ -18,14 +18,16 @@ void window_body(gui::Ui& ui, Planner& planner) {
       planner.weather_tab = true;
   });
   gui::separator(ui);
-  gui::scroll_area(ui, "planner-page", {.fill_height = true}, [&](gui::Ui& page) {
-    page.set_min_width(page.available_width());
-    if (planner.weather_tab) {
-      weather_page(page, planner);
-    } else {
-      calendar_page(page, planner);
-    }
-  });
+  // Each page keeps its own place.
+  gui::scroll_area(ui, planner.weather_tab ? "planner-weather" : "planner-calendar", {.fill_height = true},
+                   [&](gui::Ui& page) {
+                     page.set_min_width(page.available_width());
+                     if (planner.weather_tab) {
+                       weather_page(page, planner);
+                     } else {
+                       calendar_page(page, planner);
+                     }
+                   });
 }
 
 }  // namespace

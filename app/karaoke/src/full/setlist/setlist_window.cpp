@@ -40,9 +40,12 @@ bool text_button(gui::Ui& ui, bool enabled, std::string_view label, std::string_
   return gui::button(ui, tr(label), plain_look(tr(tooltip), enabled)).clicked();
 }
 
-bool icon_button(gui::Ui& ui, bool enabled, std::string_view glyph, std::string_view tooltip) {
+// A tight one is no wider than the least, so that a row of the list keeps to the window's width.
+bool icon_button(gui::Ui& ui, bool enabled, std::string_view glyph, std::string_view tooltip,
+                 bool tight = false) {
   gui::Button look = plain_look(tr(tooltip), enabled);
   look.min_size = {26, 22};
+  look.small = tight;
   return gui::button(ui, glyph, look).clicked();
 }
 
@@ -73,7 +76,7 @@ struct RowEdit {
 void key_and_speed(gui::Ui& row, SetItem& item, bool locked) {
   // Of a width that lines the rows' buttons up.
   constexpr float key_width = 64;
-  constexpr float speed_width = 54;
+  constexpr float speed_width = 48;
   int percent = speed_percent(item.speed);
   if (locked) {
     gui::label(row, fmt::format("{}{}  {}%", tr("คีย์ "), signed_key(item.key), percent),
@@ -98,9 +101,10 @@ void entry_row(gui::Ui& ui, App& app, SetList& list, std::size_t index, RowEdit&
   const bool locked = app.shell.show_lock;
   SetItem& item = list.items[index];
   const bool exists = item.song.files_exist();
-  ui.row({.height = entry_height}, [&](gui::Ui& row) {
+  // Its number, badge, title, key, tempo and five buttons fill the content's width with this spacing.
+  ui.row({.height = entry_height, .spacing = 3}, [&](gui::Ui& row) {
     gui::label(row, fmt::format("{}.", index + 1),
-               {.color = colors.dim, .width = 24, .align = gui::Align::end});
+               {.color = colors.dim, .width = 20, .align = gui::Align::end});
     badge(row, item.song, {66, 20});
     gui::label(row, title_and_artist(item.song),
                {.color = exists ? colors.text : colors.danger, .width = 230})
@@ -112,16 +116,18 @@ void entry_row(gui::Ui& ui, App& app, SetList& list, std::size_t index, RowEdit&
     }
     const bool may_sing = may_sing_now(app);
     if (icon_button(row, exists && may_sing, icon::play,
-                    may_sing ? "ร้องเพลงนี้เลย (ทับเพลงที่เล่นอยู่)" : "โหมดแสดงเปิดอยู่และมีเพลงเล่นอยู่ — ใช้ปุ่มใส่คิวแทน")) {
+                    may_sing ? "ร้องเพลงนี้เลย (ทับเพลงที่เล่นอยู่)" : "โหมดแสดงเปิดอยู่และมีเพลงเล่นอยู่ — ใช้ปุ่มใส่คิวแทน",
+                    true)) {
       actions.push_back({.kind = SetListAction::Kind::sing_now, .items = {item}});
     }
-    if (icon_button(row, exists, icon::list_plus, "ใส่เพลงนี้ต่อท้ายคิว")) {
+    if (icon_button(row, exists, icon::list_plus, "ใส่เพลงนี้ต่อท้ายคิว", true)) {
       actions.push_back({.kind = SetListAction::Kind::queue, .items = {item}});
     }
     if (locked) return;
-    if (icon_button(row, index > 0, icon::arrow_up, "เลื่อนขึ้น")) edit.move = {index, -1};
-    if (icon_button(row, index + 1 < list.items.size(), icon::arrow_down, "เลื่อนลง")) edit.move = {index, +1};
-    if (icon_button(row, true, icon::close, "เอาเพลงนี้ออกจากรายการ")) edit.remove = index;
+    if (icon_button(row, index > 0, icon::arrow_up, "เลื่อนขึ้น", true)) edit.move = {index, -1};
+    if (icon_button(row, index + 1 < list.items.size(), icon::arrow_down, "เลื่อนลง", true))
+      edit.move = {index, +1};
+    if (icon_button(row, true, icon::close, "เอาเพลงนี้ออกจากรายการ", true)) edit.remove = index;
   });
 }
 

@@ -189,7 +189,9 @@ bool handle_keys(App& app, gui::Context& ctx) {
   } else if (input.consume(gui::Key::left)) {
     move_by(app, ctx, -1);
   }
-  return true;
+  // Keys that came in the frame that ended it, as the first letters of a search typed at once, are the
+  // player's.
+  return !app.settings.tour_done;
 }
 
 }  // namespace zov::player::ui::tour

@@ -46,7 +46,10 @@ void draw(const config::LedConfig& led, gui::Context& ctx, const gui::Painter& s
 
   const float h = strip_height(led, stage.height());
   const gui::Rect strip = led.bottom ? stage.with_top(stage.bottom() - h) : stage.with_height(h);
-  const gui::Painter painter = stage_painter.clipped(strip);
+  // On a layer of its own, above all that the stage paints, whatever its order.
+  const gui::Painter painter = ctx.painter({gui::Order::background, gui::Id("led-sign").with(screen)})
+                                   .with_clip(stage_painter.clip())
+                                   .clipped(strip);
   const double time = ctx.time();
   const gui::Color colour = text_colour(led.color);
 

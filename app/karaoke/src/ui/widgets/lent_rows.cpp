@@ -44,7 +44,8 @@ bool perform_banner_row(gui::Ui& ui) {
 gui::Scrolled setlist_scroll(gui::Ui& ui, gui::Body body) {
   constexpr float room_below = 90;
   constexpr float least_height = 300;
-  const float height = std::max(ui.available_height() - room_below, least_height);
+  // Against the screen: inside a window that fits its content, the height left is only what it has so far.
+  const float height = std::max(ui.ctx().screen().height() - room_below, least_height);
   return gui::scroll_area(ui, "setlist-scroll", {.max_height = height}, body);
 }
 

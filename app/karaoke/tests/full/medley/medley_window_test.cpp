@@ -62,6 +62,15 @@ TEST_F(MedleyWindowTest, AFillCanBeHeardAndChosenWithTheLockOn) {
   EXPECT_EQ(settings().medley_fill, 17u);
   screen().click("ออโต้ (เลือกตามความเร็วเพลง)");
   EXPECT_EQ(settings().medley_fill, 0u);
+
+  // The descriptions start in one line, beside names short and long, with a listen button or none.
+  const auto starts_at = [&](std::string_view description) {
+    screen().hover(description);
+    return screen().rect_of(description).left();
+  };
+  const float first = starts_at("กระเดื่อง สแนร์ แล้วฉาบ สั้นและเรียบ ไม่แย่งความสนใจจากเพลง");
+  EXPECT_EQ(starts_at("รัวสแนร์เบาๆ แล้วค่อยๆ ดังขึ้นไปเรื่อยๆ เหมือนเร่งอารมณ์ก่อนเข้าเพลง ยาว 4 จังหวะ"), first);
+  EXPECT_EQ(starts_at("ต่อเพลงถัดไปทันที ไม่มีกลองคั่น"), first);
 }
 
 TEST_F(MedleyWindowTest, ShowModeClosesItAndTheMenuOpensItAgain) {

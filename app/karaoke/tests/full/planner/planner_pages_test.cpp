@@ -54,6 +54,22 @@ TEST_F(PlannerPages, DeletesAJobOnTheSecondPressOfItsOwnButton) {
   EXPECT_TRUE(screen.shows("วันนี้  20:00  งานเอ"));
 }
 
+// The titles of a year's months differ in width; the buttons beside them stay under the pointer.
+TEST_F(PlannerPages, StepsThroughTheMonthsWithTheButtonsStandingStill) {
+  Planner planner(host);
+  gui::Harness screen([&](gui::Ui& ui) { calendar_page(ui, planner); }, {640, 900});
+  const gui::Vec2 next = screen.rect_of("เดือนถัดไป").center();
+  for (const std::string_view title :
+       {"กรกฎาคม 2024", "สิงหาคม 2024", "กันยายน 2024", "ตุลาคม 2024", "พฤศจิกายน 2024", "ธันวาคม 2024"}) {
+    screen.click(next);
+    EXPECT_TRUE(screen.shows(title)) << title;
+  }
+  const gui::Vec2 back = screen.rect_of("เดือนก่อนหน้า").center();
+  screen.click(back);
+  screen.click(back);
+  EXPECT_TRUE(screen.shows("ตุลาคม 2024"));
+}
+
 TEST_F(PlannerPages, ShowsNoDayOfAForecastKeptFromDaysAgo) {
   Planner planner(host);
   planner.store.place = zov::planner::Place{"ขอนแก่น, ประเทศไทย", 16.44, 102.83};

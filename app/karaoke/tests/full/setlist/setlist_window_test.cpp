@@ -93,6 +93,22 @@ TEST_F(SetListWindowTest, EnterTakesTheFirstHitAndAPickedSongKeepsItsKeyAndTempo
   EXPECT_TRUE(screen().shows("2 เพลง"));
 }
 
+// The window opens at its own height, with a short list and its button in view, and its rows keep to the
+// content's width, so that it ends left of the key panel of a small screen.
+TEST_F(SetListWindowTest, OpensAtItsSizeWithTheRowsInsideIt) {
+  player->setlist.open = true;
+  screen().settle();
+  new_list("งานวัด");
+  for (const std::string_view song : {"ดอกไม้", "ดอกรัก", "ลมหนาว"}) {
+    search(song);
+    screen().press(gui::Key::enter);
+  }
+  ASSERT_EQ(lists()[0].items.size(), 3u);
+  EXPECT_TRUE(screen().shows("เพิ่มลิสต์นี้เข้าคิวในโปรแกรม"));
+  const float left = screen().rect_of("เซ็ตลิสต์").left();
+  EXPECT_LE(screen().rect_of("เอาเพลงนี้ออกจากรายการ").right(), left + 590);
+}
+
 TEST_F(SetListWindowTest, CancelBringsTheHitsBackWithoutSearchingAgain) {
   player->setlist.open = true;
   screen().settle();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/app.h"
@@ -53,6 +54,19 @@ TEST(LedWindow, OpensFromTheToolsGroupAndKeepsTexts) {
   screen.click(gui::Target("ปิดหน้าต่างนี้ (ป้ายที่เปิดอยู่ยังขึ้นจอต่อ)"));
   EXPECT_FALSE(player->shell.led_window_open);
   EXPECT_TRUE(led.on);
+}
+
+TEST(LedWindow, TheSignShowsAnEditInTheFrameThatMakesIt) {
+  TestScreen player;
+  auto& screen = player.screen();
+  player->settings.led.on = true;
+  player->shell.led_window_open = true;
+  screen.settle();
+  screen.click("พิมพ์ข้อความที่จะขึ้นป้าย");
+  screen.next_input().events.push_back(gui::TextEvent{"ยินดีต้อนรับ"});
+  screen.step();
+  const auto texts = screen.texts();
+  EXPECT_EQ(std::ranges::count(texts, std::string("ยินดีต้อนรับ")), 2) << "in the field and on the sign";
 }
 
 TEST(LightsWindow, OpensFromTheMenuAndPreviewsTheRig) {

@@ -56,6 +56,20 @@ TEST(Tour, TakesTheKeysWhileItShows) {
   EXPECT_TRUE(screen.shows("1 / 7")) << "it begins again from the first step";
 }
 
+// On a busy computer the key that ends it and the first letters typed after it come in one frame.
+TEST(Tour, LeavesWhatIsTypedAfterItEndsToThePlayer) {
+  FirstStart player;
+  auto& screen = player.screen();
+  screen.settle();
+  auto& events = screen.next_input().events;
+  events.push_back(gui::KeyEvent{.key = gui::Key::escape});
+  events.push_back(gui::KeyEvent{.key = gui::Key::escape, .pressed = false});
+  events.push_back(gui::TextEvent{"morning"});
+  screen.settle();
+  EXPECT_TRUE(player->settings.tour_done);
+  EXPECT_TRUE(screen.shows("morning")) << "the search lost its first letters";
+}
+
 TEST(Tour, ASkipEndsIt) {
   FirstStart player;
   player.screen().click("ข้าม");
