@@ -4,7 +4,7 @@
 # that input plays it on the player's outputs; with the compressor and the effects at 0, the strip's level at
 # -6 dB lowers the tone 6 dB, and an equaliser point at 1 kHz raised 12 dB raises it about 12 dB. A reverb typed
 # as 35 in its row is stored as 35 % and shows so again after a restart. The window is opened through the main
-# menu, on a player's window of 1280 x 780.
+# menu, in Thai, on a player's window of 1280 x 780.
 #   microphone.sh PLAYER
 set -euo pipefail
 player=$1
@@ -21,7 +21,7 @@ strips() {
          [0, 0, 0, 1, -80, 0, 0, 0, 0, 0.2, 0.15, 0.6, 0.1, 0, 0.3, 0.3, 0, 0, 1, 0.35, 1, 110, 420, 3200, 9000, 1, 1, 0]]"
 }
 start_player() {
-  echo "{\"tour_done\": true, \"audio_steady\": 2, \"lowspec\": true,
+  echo "{\"tour_done\": true, \"language\": \"Thai\", \"audio_steady\": 2, \"lowspec\": true,
          \"mic\": {\"feature\": true, \"enabled\": true, \"start_on\": [true, false], \"strips\": $(strips "$1" "$2")}}" \
     >"$data/config.json"
   "$player" &
