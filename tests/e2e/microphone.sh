@@ -1,0 +1,186 @@
+#!/usr/bin/env bash
+# A singer on the fifth input of the sound device, heard through the player. A steady 1 kHz tone joined to the
+# player's capture port 5 moves the meter "อินพุต 5" of the microphone window, and the vocal strip listening to
+# that input plays it on the player's outputs; with the compressor and the effects at 0, the strip's level at
+# -6 dB lowers the tone 6 dB, and an equaliser point at 1 kHz raised 12 dB raises it about 12 dB. A reverb typed
+# as 35 in its row is stored as 35 % and shows so again after a restart. The window is opened through the main
+# menu, in Thai, on a player's window of 1280 x 780.
+#   microphone.sh PLAYER
+set -euo pipefail
+player=$1
+source "$(dirname "$0")/show_tools.sh"
+data=$XDG_DATA_HOME/zov-karaoke/data
+cd "$HOME"
+mkdir -p "$data"
+
+# The vocal strip, on, listening to input 5, at LEVEL dB, its lower middle point at 1 kHz raised EQ dB, with no
+# compressor, gate, reverb, chorus, echo or Auto-Tune; the instrument strip off: `strips LEVEL EQ`. The order is
+# the stored one of a strip's values.
+strips() {
+  echo "[[1, $1, 0, 4, -80, 0, $2, 0, 0, 0, 0, 0.6, 0, 0, 0.3, 0.3, 0, 0, 1, 0.35, 1, 110, 1000, 3200, 9000, 1, 1, 0],
+         [0, 0, 0, 1, -80, 0, 0, 0, 0, 0.2, 0.15, 0.6, 0.1, 0, 0.3, 0.3, 0, 0, 1, 0.35, 1, 110, 420, 3200, 9000, 1, 1, 0]]"
+}
+start_player() {
+  echo "{\"tour_done\": true, \"language\": \"Thai\", \"audio_steady\": 2, \"lowspec\": true,
+         \"mic\": {\"feature\": true, \"enabled\": true, \"start_on\": [true, false], \"strips\": $(strips "$1" "$2")}}" \
+    >"$data/config.json"
+  "$player" &
+  own $!
+  await window_of 'ZOVELTA KARAOKE'
+  window=$(window_of 'ZOVELTA KARAOKE')
+}
+start_again() {
+  "$player" &
+  own $!
+  await window_of 'ZOVELTA KARAOKE'
+  window=$(window_of 'ZOVELTA KARAOKE')
+}
+stop_player() {
+  close_window 'ZOVELTA KARAOKE'
+  ended "${owned[-1]}" "the player"
+  [ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"
+}
+
+# A tone held for ten seconds a beat, at a twentieth of full scale: room above it for 12 dB more.
+jack_metro -n singer -f 1000 -A 0.05 -b 6 -D 9990 -a 0.1 -d 0.1 &>/dev/null &
+own $!
+tone_port() { timeout 10 jack_lsp | grep '^singer:' || { echo "no port of the tone yet" && return 1; }; }
+await tone_port
+capture_port() {
+  timeout 10 jack_lsp | grep -E '^zovelta-karaoke:in[0-9]*_5$' || { echo "the player has no capture port 5" && return 1; }
+}
+joined() {
+  local capture
+  capture=$(capture_port) || { echo "$capture" && return 1; }
+  timeout 10 jack_lsp -c "$capture" | grep -q '^ *singer:' && return
+  timeout 10 jack_connect "$(tone_port)" "$capture" || { echo "the tone could not be joined to $capture" && return 1; }
+}
+
+# The level in dB of the 1 kHz band of two seconds of output 1; a recording without the tone was taken while the
+# input was still opening, or while a loaded machine held the sound server up, and is taken again.
+band_db() {
+  ffmpeg -loglevel error -i "$1" -af "bandpass=f=1000:width_type=q:w=6,astats=metadata=1,\
+ametadata=print:key=lavfi.astats.Overall.RMS_level:file=-" -f null - |
+    sed -n 's/^lavfi.astats.Overall.RMS_level=//p' | tail -1
+}
+heard() {
+  local port level
+  port=$(timeout 10 jack_lsp -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }')
+  [ -n "$port" ] || { echo "nothing plays into system:playback_1" && return 1; }
+  timeout 20 jack_rec -f "$HOME/$1.wav" -d 2 "$port" >/dev/null || { echo "$port could not be recorded" && return 1; }
+  level=$(band_db "$HOME/$1.wav")
+  echo "$level" >"$HOME/$1.db"
+  awk -v l="$level" 'BEGIN { exit !(l != "" && l != "-inf" && l > -60) }' || { echo "1 kHz at ${level:-nothing} dB" && return 1; }
+}
+
+# The microphone window, from the sound group of the main menu.
+open_mic_window() {
+  local wx wy ww wh
+  read -r wx wy ww wh <<<"$(geometry_of "$window")"
+  on_window "$window" mousemove --sync $((wx + 40)) $((wy + 70)) click 3
+  sleep 0.5
+  xdotool mousemove --sync $((wx + 140)) $((wy + 70)) mousemove --sync $((wx + 140)) $((wy + 396))
+  sleep 0.5
+  xdotool mousemove --sync $((wx + 450)) $((wy + 396)) mousemove --sync $((wx + 450)) $((wy + 453)) click 1
+  xdotool mousemove --sync $((wx + ww / 2)) $((wy + wh - 10))
+}
+# The meters of the first row of inputs, as one letter each, left to right: "o" dark, "L" lit. The row is the
+# first line of the window's top part crossing eight bars of a meter's width.
+meters() {
+  local wx wy ww wh
+  read -r wx wy ww wh <<<"$(geometry_of "$window")"
+  ffmpeg -loglevel error -f x11grab -video_size "${ww}x200" -i "$DISPLAY+$wx,$((wy + 60))" -frames:v 1 -f rawvideo \
+    -pix_fmt rgb24 - | python3 -c '
+import sys
+width, screen = int(sys.argv[1]), sys.stdin.buffer.read()
+def bars(y):
+    line = screen[3 * y * width:3 * (y + 1) * width]
+    runs, start, lit = [], None, False
+    for x in range(width + 1):
+        r, g, b = line[3 * x:3 * x + 3] if x < width else (22, 27, 51)
+        bar = abs(r - 22) + abs(g - 27) + abs(b - 51) > 24 and max(r, g, b) < 90 or max(r, g, b) > 150 and min(r, g, b) < 110
+        if bar and start is None: start, lit = x, False
+        if bar: lit |= max(r, g, b) > 150
+        if not bar and start is not None:
+            if 60 <= x - start <= 90: runs.append("L" if lit else "o")
+            start = None
+    return runs
+# Below the top edge of the bars and their names, where a lit part is in its full colour.
+for y in range(len(screen) // (3 * width) - 16):
+    if len(bars(y)) >= 8:
+        print("".join(bars(y + 12)[:8]))
+        sys.exit(0)
+sys.exit("no row of meters is shown")' "$ww"
+}
+meter_five_lit() {
+  local seen
+  seen=$(meters) || { echo "$seen" && return 1; }
+  [ "$seen" = ooooLooo ] || { echo "the first eight meters show $seen" && return 1; }
+}
+# The vocal strip's reverb row, eight turns of the wheel down the strips (`down_to_reverb`), as it shows:
+# `reverb_row FILE`.
+down_to_reverb() {
+  local wx wy _
+  read -r wx wy _ <<<"$(geometry_of "$window")"
+  xdotool mousemove --sync $((wx + 420)) $((wy + 450))
+  for _ in $(seq 8); do
+    xdotool click 5
+    sleep 0.2
+  done
+}
+reverb_row() {
+  local wx wy _
+  read -r wx wy _ <<<"$(geometry_of "$window")"
+  xdotool mousemove --sync $((wx + 420)) $((wy + 450))
+  sleep 1
+  ffmpeg -loglevel error -f x11grab -video_size 300x24 -i "$DISPLAY+$((wx + 370)),$((wy + 506))" -frames:v 1 \
+    -f rawvideo -pix_fmt rgb24 -y "$1"
+}
+
+levels=()
+start_player 0 0
+open_mic_window
+meters >/dev/null 2>&1 || await meters
+seen=$(meters)
+[ "$seen" = oooooooo ] || fail "before the tone, the first eight meters show $seen"
+await joined
+await meter_five_lit
+await heard "strip"
+levels+=("$(cat "$HOME/strip.db")")
+
+# 35 typed in the reverb row's box.
+read -r wx wy _ <<<"$(geometry_of "$window")"
+down_to_reverb
+reverb_row "$HOME/reverb-before.raw"
+on_window "$window" mousemove --sync $((wx + 580)) $((wy + 518)) click 1
+sleep 0.5
+xdotool key ctrl+a type 35
+xdotool key Return
+sleep 1
+reverb_row "$HOME/reverb-typed.raw"
+! cmp -s "$HOME/reverb-before.raw" "$HOME/reverb-typed.raw" || fail "the reverb row shows the same after 35 was typed"
+stop_player
+stored=$(python3 -c "import json; print(round(json.load(open('$data/config.json'))['mic']['strips'][0][10], 4))")
+expect "the vocal strip's stored reverb after 35 was typed" "$stored" 0.35
+start_again
+open_mic_window
+await meters
+down_to_reverb
+reverb_row "$HOME/reverb-again.raw"
+cmp -s "$HOME/reverb-typed.raw" "$HOME/reverb-again.raw" || fail "after a restart the reverb row shows otherwise"
+stop_player
+
+for case in "-6 0" "0 12"; do
+  read -r level eq <<<"$case"
+  start_player "$level" "$eq"
+  await joined
+  await heard "strip"
+  levels+=("$(cat "$HOME/strip.db")")
+  stop_player
+done
+echo "the tone flat, at level -6 dB and with +12 dB at 1 kHz: ${levels[*]} dB"
+for case in "1 -6 level" "2 12 equaliser"; do
+  read -r index gain what <<<"$case"
+  awk -v b="${levels[0]}" -v a="${levels[index]}" -v g="$gain" 'BEGIN { d = a - b - g; exit !(d <= 1 && d >= -1) }' ||
+    fail "the vocal strip's $what at $gain dB gives the tone ${levels[index]} dB against ${levels[0]} dB flat"
+done
