@@ -70,8 +70,10 @@ class Share {
   void append(ByteSpan words) {
     const auto count = words.size() / word_size;
     const auto fits = std::min(count, room_.size() - used_);
-    std::memcpy(room_.data() + used_, words.data(), fits * word_size);
+    // An empty room or spill may have no storage at all, which memcpy must not be given even for nothing.
+    if (fits > 0) std::memcpy(room_.data() + used_, words.data(), fits * word_size);
     used_ += fits;
+    if (count == fits) return;
     spill_.resize(spill_.size() + count - fits);
     std::memcpy(spill_.data() + spill_.size() - (count - fits), words.data() + fits * word_size,
                 (count - fits) * word_size);
