@@ -11,8 +11,6 @@ shots=${ZOV_SHOTS:-$HOME}
 data=$XDG_DATA_HOME/zov-karaoke/data
 
 source "$(dirname "$0")/show_tools.sh"
-shot() { ffmpeg -loglevel error -y -f x11grab -video_size "$(xdpyinfo | awk '/dimensions/ { print $2 }')" \
-  -i "$DISPLAY" -frames:v 1 "$shots/$1"; }
 start_player() {
   "$player" &
   own $!

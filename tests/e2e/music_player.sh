@@ -12,8 +12,6 @@ data=$XDG_DATA_HOME/zov-karaoke/data
 tones=$(dirname "$0")/tones.py
 
 source "$(dirname "$0")/show_tools.sh"
-shot() { ffmpeg -loglevel error -y -f x11grab -video_size "$(xdpyinfo | awk '/dimensions/ { print $2 }')" \
-  -i "$DISPLAY" -frames:v 1 "$shots/$1"; }
 centres=(60 170 310 600 1000 3000 6000 12000 14000 16000)
 
 # Ten tones at -40 dBFS each for a minute and a half; and two minutes whose tone climbs 50 Hz every 5 s,

@@ -10,8 +10,6 @@ shots=${ZOV_SHOTS:-$HOME}
 data=$XDG_DATA_HOME/zov-karaoke/data
 
 source "$(dirname "$0")/show_tools.sh"
-shot() { ffmpeg -loglevel error -y -f x11grab -video_size "$(xdpyinfo | awk '/dimensions/ { print $2 }')" \
-  -i "$DISPLAY" -frames:v 1 "$shots/$1"; }
 field() { python3 -c "import json, sys; print(eval('json.load(open(sys.argv[1]))' + sys.argv[2]))" "$@"; }
 holds() { grep -qF "$2" "$1" 2>/dev/null || { echo "$1 lacks $2" && return 1; }; }
 # Thai is typed on a Thai keyboard: a letter that xdotool finds on no key is lent a key of its own, which the

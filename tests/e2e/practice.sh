@@ -9,12 +9,7 @@ player=$1
 source "$(dirname "$0")/show_tools.sh"
 data=$XDG_DATA_HOME/zov-karaoke/data
 
-mkdir -p "$data"
-echo '{"tour_done": true, "advanced": true}' >"$data/config.json"
-"$player" &
-own $!
-await window_of 'ZOVELTA KARAOKE'
-window=$(window_of 'ZOVELTA KARAOKE')
+start_player '{"tour_done": true, "advanced": true}'
 read -r left top _ _ <<<"$(geometry_of "$window")"
 
 # SECONDS of what the player sends to the first output, into FILE.

@@ -73,6 +73,23 @@ await() {
   done
 }
 
+# Starts $player with ARGS on SETTINGS as its config.json and waits for its window, left in `window`:
+# `start_player SETTINGS [ARGS...]`
+start_player() {
+  mkdir -p "$data"
+  echo "$1" >"$data/config.json"
+  "$player" "${@:2}" &
+  own $!
+  await window_of 'ZOVELTA KARAOKE'
+  window=$(window_of 'ZOVELTA KARAOKE')
+}
+
+# The whole screen into $shots/NAME, or $HOME/NAME when the script keeps no pictures: `shot NAME`
+shot() {
+  ffmpeg -loglevel error -y -f x11grab -video_size "$(xdpyinfo | awk '/dimensions/ { print $2 }')" \
+    -i "$DISPLAY" -frames:v 1 "${shots:-$HOME}/$1"
+}
+
 # Waits for a program of the script's to end, and fails when it does not end within two minutes or ends with an
 # error: `ended PID WHAT`.
 ended() {

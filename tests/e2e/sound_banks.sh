@@ -8,13 +8,7 @@ source "$(dirname "$0")/show_tools.sh"
 data=$XDG_DATA_HOME/zov-karaoke/data
 bank=/usr/share/sounds/sf2/TimGM6mb.sf2
 [ -e "$bank" ] || fail "no $bank to add"
-mkdir -p "$data"
-echo '{"tour_done": true, "language": "Thai"}' >"$data/config.json"
-
-"$player" &
-own $!
-await window_of 'ZOVELTA KARAOKE'
-window=$(window_of 'ZOVELTA KARAOKE')
+start_player '{"tour_done": true, "language": "Thai"}'
 on_window "$window" key ctrl+f
 # The add button spans the window's page below the rack's one row: on the player's first 1280 x 780 window, its
 # middle lies there.

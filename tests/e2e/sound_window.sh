@@ -6,13 +6,7 @@ set -euo pipefail
 player=$1
 source "$(dirname "$0")/show_tools.sh"
 data=$XDG_DATA_HOME/zov-karaoke/data
-mkdir -p "$data"
-echo '{"tour_done": true, "language": "Thai"}' >"$data/config.json"
-
-"$player" &
-own $!
-await window_of 'ZOVELTA KARAOKE'
-window=$(window_of 'ZOVELTA KARAOKE')
+start_player '{"tour_done": true, "language": "Thai"}'
 read -r wx wy ww wh <<<"$(geometry_of "$window")"
 
 # "WIDTH HEIGHT" of the sound window's frame, drawn in its own blue, across the middle of the player's window

@@ -12,8 +12,6 @@ data=$XDG_DATA_HOME/zov-karaoke/data
 tones=$(dirname "$0")/tones.py
 
 source "$(dirname "$0")/show_tools.sh"
-shot() { ffmpeg -loglevel error -y -f x11grab -video_size "$(xdpyinfo | awk '/dimensions/ { print $2 }')" \
-  -i "$DISPLAY" -frames:v 1 "$shots/$1"; }
 
 # Two minutes of a test picture with a 1 kHz tone; a file of noise that only calls itself a video; and two
 # minutes of a 700 Hz tone for the music player.
