@@ -25,10 +25,12 @@ balance() {
   read -r left right <<<"$levels"
   awk -v l="$left" -v r="$right" 'BEGIN { printf "%.2f\n", r - l }'
 }
-# Whether a balance lies within 0.5 dB of another, or past a bound: `holds BALANCE near|above|below VALUE`
+# Whether a balance lies within 1 dB of another, or past a bound: `holds BALANCE near|above|below VALUE`.
+# Two takes of one unchanged mixer have been seen half a dB apart, each beginning a few notes from the other;
+# the stages move the piano by six dB and more.
 holds() {
   awk -v b="$1" -v how="$2" -v v="$3" 'BEGIN {
-    if (how == "near") exit !(b - v <= 0.5 && v - b <= 0.5)
+    if (how == "near") exit !(b - v <= 1 && v - b <= 1)
     if (how == "above") exit !(b > v)
     exit !(b < v) }'
 }
