@@ -89,17 +89,17 @@ void instrument_row(gui::Ui& ui, const App& app, const Overrides& overrides, std
         edit = Edit{program, font ? default_preset(*font, *chosen.slot, program) : std::nullopt};
       }
       if (!current) return;
+      // A font that is not loaded lists nothing, and its override shows no preset.
       const synth::Instrument* font = loaded_font(app, current->font);
-      if (!font) return;
       row.row({.from_right = true}, [&](gui::Ui& right) {
         const auto presets = font_presets(font, PresetFilter::melodic);
-        const PresetLabel* shown = find_label(*font, presets, current->bank, current->program);
+        const PresetLabel* shown =
+            font ? find_label(*font, presets, current->bank, current->program) : nullptr;
         const auto picked =
             preset_combo(right, gui::Id("gm-preset").with(program), shown ? shown->label : "—", presets, 230);
-        if (picked && *picked) {
-          const synth::Preset& preset = font->presets[**picked];
-          edit = Edit{program, PresetRef{current->font, preset.bank, preset.program}};
-        }
+        if (!font || !picked || !*picked || (shown && shown->index == **picked)) return;
+        const synth::Preset& preset = font->presets[**picked];
+        edit = Edit{program, PresetRef{current->font, preset.bank, preset.program}};
       });
     });
   });
