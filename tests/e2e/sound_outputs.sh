@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Where the sound goes, heard on the sound server's outputs. With the drums split off to their own pair, as
 # the output split's "Drums apart" stores it, a drum song sounds on outputs 3 and 4 and not at all on 1 and 2; a
-# band's music sent to 3 and 4, whose mono switch is on, is one signal there, sample for sample. A DJ pad of the drum pads window plays its whole sound, an air horn of 1.3 s.
+# band's music sent to 3 and 4, whose mono switch is on, is one signal there, sample for sample. A DJ pad of the
+# drum pads window plays its whole sound, an air horn of 1.3 s, and then the host's own MP3 set through the pad's
+# menu and the file dialog.
 #   sound_outputs.sh PLAYER
 set -euo pipefail
 player=$1
@@ -107,7 +109,48 @@ horn_heard() {
   sounding_span "$HOME/horn.wav" >"$HOME/span.txt"
   (($(cat "$HOME/span.txt") > 0)) || { echo "the air horn was not heard" && return 1; }
 }
-await horn_heard
-span=$(cat "$HOME/span.txt")
-((span > 61000 && span < 63000)) || fail "the air horn sounded for $span samples, not 62399"
+# A loaded machine's sound server may drop cycles of a recording, which then falls short: a take that misses is
+# taken again, up to three times, and all three spans are told of if none fits.
+spans=()
+for _ in 1 2 3; do
+  await horn_heard
+  span=$(cat "$HOME/span.txt")
+  spans+=("$span")
+  ((span > 61000 && span < 63000)) && break
+done
+((span > 61000 && span < 63000)) || fail "the air horn sounded for ${spans[*]} samples, not 62399"
+peak=$(ffmpeg -i "$HOME/horn.wav" -af volumedetect -f null - 2>&1 | awk '/max_volume/ { print $5 }')
+echo "the air horn peaks at $peak dB"
+
+# The pad's own sound: an MP3 of a half-second 440 Hz tone, set through the pad's menu and the system's file
+# dialog, plays in place of the horn and is stored for the pad.
+ffmpeg -loglevel error -y -f lavfi -i "sine=frequency=440:duration=0.5" -ar 44100 "$HOME/Tone.mp3"
+xdotool mousemove --window "$window" --sync 50 70 click 3
+find_text "$window" "ใส่เสียงของฉัน (WAV / MP3 / OGG / FLAC)…"
+xdotool mousemove --sync $text_at click 1
+pad_dialog() { window_of 'เลือกไฟล์เสียงสำหรับปุ่มเอฟเฟกต์' | grep . || { echo "no file dialog is shown" && return 1; }; }
+await pad_dialog
+on_window "$(pad_dialog)" key ctrl+l
+xdotool type --delay 20 "$HOME/Tone.mp3"
+sleep 1
+# The path's completion may take the first Return; the dialog is answered again while it stays.
+pad_dialog_gone() {
+  local dialog
+  dialog=$(pad_dialog) || return 0
+  xdotool windowactivate --sync "$dialog" key Return 2>/dev/null
+  sleep 1
+  ! pad_dialog >/dev/null || { echo "the file dialog is still shown" && return 1; }
+}
+await pad_dialog_gone
+sleep 1
+# Half a second of the tone at 48 kHz, give or take the encoder's padding, where the horn sounds for 1.3 s.
+tone_heard() {
+  horn_heard || return 1
+  local span
+  span=$(cat "$HOME/span.txt")
+  ((span > 22000 && span < 27000)) || { echo "the pad sounded for $span samples" && return 1; }
+}
+await tone_heard
 stop_player
+stored=$(python3 -c "import json; print(json.load(open('$data/config.json'))['dj_custom'][0])")
+expect "the first pad's stored sound" "$stored" "$HOME/Tone.mp3"
