@@ -12,6 +12,27 @@
 namespace zov::player::ui {
 namespace {
 
+// The widths of a row's caption and of its two lists. On the narrowest window they do not all fit: the
+// caption gives way first, down to 130 points, and then both lists alike, down to 150.
+struct RowWidths {
+  float caption = 210;
+  float font = 225;
+  float pin = 230;
+};
+
+RowWidths fit_row(float available) {
+  constexpr float badge_pin_label_and_gaps = 34 + 80 + 4 * 12;
+  RowWidths widths;
+  float over = badge_pin_label_and_gaps + widths.caption + widths.font + widths.pin - available;
+  const float caption_gives = std::clamp(over, 0.0f, widths.caption - 130);
+  widths.caption -= caption_gives;
+  over -= caption_gives;
+  const float lists_give = std::clamp(over / 2, 0.0f, widths.font - 150);
+  widths.font -= lists_give;
+  widths.pin -= lists_give;
+  return widths;
+}
+
 bool is_used(const App& app, std::size_t channel) {
   const auto& song = app.synth.transport.song;
   const std::uint16_t mask = song ? song->note_channels : 0;
@@ -51,18 +72,18 @@ void badge(gui::Ui& ui, const App& app, std::size_t channel, bool used) {
   ui.painter().text(rect.center(), gui::Anchor::center, text, 14, used ? color : palette().dim);
 }
 
-void caption(gui::Ui& ui, const App& app, std::size_t channel, bool used) {
+void caption(gui::Ui& ui, const App& app, std::size_t channel, bool used, float width) {
   const Palette& colors = palette();
-  ui.column({.width = 210, .spacing = 2.0f}, [&](gui::Ui& column) {
+  ui.column({.width = width, .spacing = 2.0f}, [&](gui::Ui& column) {
     gui::label(column, channel_title(channel), 11, colors.dim);
     const auto name = channel_preset_name(app.synth, channel);
     const std::string text = name ? *name : used ? std::string("—") : std::string(tr("ไม่ได้ใช้ในเพลงนี้"));
     const gui::Color color = is_pinned(app, channel) ? colors.sung : used ? colors.text : colors.dim;
-    gui::label(column, text, {.color = color, .overflow = gui::Overflow::elide, .width = 210});
+    gui::label(column, text, {.color = color, .overflow = gui::Overflow::elide, .width = width});
   });
 }
 
-void pin_column(gui::Ui& ui, App& app, SoundPanelState& state, std::size_t channel) {
+void pin_column(gui::Ui& ui, App& app, SoundPanelState& state, std::size_t channel, float width) {
   ui.row({.from_right = true}, [&](gui::Ui& row) {
     if (channel == drum_channel) {
       const std::string text =
@@ -76,7 +97,7 @@ void pin_column(gui::Ui& ui, App& app, SoundPanelState& state, std::size_t chann
     const auto pin = app.synth.rack.pins[channel];
     const auto pinned = std::ranges::find(presets, pin.value_or(SIZE_MAX), &PresetLabel::index);
     const std::string shown = pin && pinned != presets.end() ? pinned->label : std::string(tr("ตามเพลง"));
-    const auto picked = preset_combo(row, gui::Id("pin").with(channel), shown, presets, 230, "ตามเพลง");
+    const auto picked = preset_combo(row, gui::Id("pin").with(channel), shown, presets, width, "ตามเพลง");
     gui::label(row, tr("ปักเสียง"), 11, palette().dim);
     if (!picked) return;
     if (*picked && pin != *picked) pick_preset(app.synth, channel, *picked);
@@ -116,12 +137,13 @@ void channel_row(gui::Ui& ui, App& app, SoundPanelState& state, std::size_t chan
       {.padding = {12, 12, 8, 8}, .fill = fill, .fill_width = true}, gui::Sense::click, [&](gui::Ui& frame) {
         frame.row([&](gui::Ui& inside) {
           inside.set_spacing({12, 6});
+          const RowWidths widths = fit_row(inside.available_width());
           badge(inside, app, channel, used);
-          caption(inside, app, channel, used);
+          caption(inside, app, channel, used, widths.caption);
           const FontChoice chosen = font_combo(inside, app, gui::Id("ch-font").with(channel),
-                                               app.synth.rack.routing[channel], {}, 225);
+                                               app.synth.rack.routing[channel], {}, widths.font);
           if (chosen.changed && chosen.slot) route(app, channel, *chosen.slot);
-          pin_column(inside, app, state, channel);
+          pin_column(inside, app, state, channel, widths.pin);
         });
       });
   row.context_menu([&](gui::Ui& menu) { channel_menu(menu, app, state, channel); });

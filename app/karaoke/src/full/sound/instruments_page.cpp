@@ -62,11 +62,36 @@ void family_chips(gui::Ui& ui, const Overrides& overrides, SoundPanelState& stat
   });
 }
 
-void caption(gui::Ui& ui, std::uint8_t program, bool changed) {
-  ui.column({.width = 230, .spacing = 2.0f}, [&](gui::Ui& column) {
+// The widths of a row's caption and of its two lists: on the narrowest window the caption gives way first,
+// down to 150 points, and then both lists alike, down to 160.
+struct RowWidths {
+  float caption = 230;
+  float font = 250;
+  float preset = 230;
+};
+
+RowWidths fit_row(float available) {
+  constexpr float gaps = 2 * 12;
+  RowWidths widths;
+  float over = gaps + widths.caption + widths.font + widths.preset - available;
+  const float caption_gives = std::clamp(over, 0.0f, widths.caption - 150);
+  widths.caption -= caption_gives;
+  over -= caption_gives;
+  const float lists_give = std::clamp(over / 2, 0.0f, widths.preset - 160);
+  widths.font -= lists_give;
+  widths.preset -= lists_give;
+  return widths;
+}
+
+void caption(gui::Ui& ui, std::uint8_t program, bool changed, float width) {
+  ui.column({.width = width, .spacing = 2.0f}, [&](gui::Ui& column) {
     gui::label(column, fmt::format("{:03}  ·  {}", program + 1, general_midi_family(program)), 11,
                palette().dim);
-    gui::label(column, general_midi_name(program), 14, changed ? palette().sung : palette().text);
+    gui::label(column, general_midi_name(program),
+               {.font = 14,
+                .color = changed ? palette().sung : palette().text,
+                .overflow = gui::Overflow::elide,
+                .width = width});
   });
 }
 
@@ -80,10 +105,11 @@ void instrument_row(gui::Ui& ui, const App& app, const Overrides& overrides, std
   ui.frame({.padding = {12, 12, 8, 8}, .fill = fill, .fill_width = true}, [&](gui::Ui& frame) {
     frame.row([&](gui::Ui& row) {
       row.set_spacing({12, 6});
-      caption(row, program, current.has_value());
+      const RowWidths widths = fit_row(row.available_width());
+      caption(row, program, current.has_value(), widths.caption);
       const std::optional<std::size_t> slot = current ? std::optional(current->font) : std::nullopt;
       const FontChoice chosen =
-          font_combo(row, app, gui::Id("gm-font").with(program), slot, "ตามแชนแนล", 250);
+          font_combo(row, app, gui::Id("gm-font").with(program), slot, "ตามแชนแนล", widths.font);
       if (chosen.changed) {
         const synth::Instrument* font = chosen.slot ? loaded_font(app, *chosen.slot) : nullptr;
         edit = Edit{program, font ? default_preset(*font, *chosen.slot, program) : std::nullopt};
@@ -95,8 +121,8 @@ void instrument_row(gui::Ui& ui, const App& app, const Overrides& overrides, std
         const auto presets = font_presets(font, PresetFilter::melodic);
         const PresetLabel* shown =
             font ? find_label(*font, presets, current->bank, current->program) : nullptr;
-        const auto picked =
-            preset_combo(right, gui::Id("gm-preset").with(program), shown ? shown->label : "—", presets, 230);
+        const auto picked = preset_combo(right, gui::Id("gm-preset").with(program),
+                                         shown ? shown->label : "—", presets, widths.preset);
         if (!font || !picked || !*picked || (shown && shown->index == **picked)) return;
         const synth::Preset& preset = font->presets[**picked];
         edit = Edit{program, PresetRef{current->font, preset.bank, preset.program}};
