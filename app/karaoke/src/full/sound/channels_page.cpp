@@ -12,25 +12,11 @@
 namespace zov::player::ui {
 namespace {
 
-// The widths of a row's caption and of its two lists. On the narrowest window they do not all fit: the
-// caption gives way first, down to 130 points, and then both lists alike, down to 150.
-struct RowWidths {
-  float caption = 210;
-  float font = 225;
-  float pin = 230;
-};
-
-RowWidths fit_row(float available) {
+// A row's caption and lists at their own widths where they fit; on the narrowest window the caption gives way
+// first, down to 130 points, and then both lists alike, down to 150.
+RowWidths row_widths(float available) {
   constexpr float badge_pin_label_and_gaps = 34 + 80 + 4 * 12;
-  RowWidths widths;
-  float over = badge_pin_label_and_gaps + widths.caption + widths.font + widths.pin - available;
-  const float caption_gives = std::clamp(over, 0.0f, widths.caption - 130);
-  widths.caption -= caption_gives;
-  over -= caption_gives;
-  const float lists_give = std::clamp(over / 2, 0.0f, widths.font - 150);
-  widths.font -= lists_give;
-  widths.pin -= lists_give;
-  return widths;
+  return fit_row(available - badge_pin_label_and_gaps, {210, 225, 230}, {130, 150, 150});
 }
 
 bool is_used(const App& app, std::size_t channel) {
@@ -137,13 +123,13 @@ void channel_row(gui::Ui& ui, App& app, SoundPanelState& state, std::size_t chan
       {.padding = {12, 12, 8, 8}, .fill = fill, .fill_width = true}, gui::Sense::click, [&](gui::Ui& frame) {
         frame.row([&](gui::Ui& inside) {
           inside.set_spacing({12, 6});
-          const RowWidths widths = fit_row(inside.available_width());
+          const RowWidths widths = row_widths(inside.available_width());
           badge(inside, app, channel, used);
           caption(inside, app, channel, used, widths.caption);
           const FontChoice chosen = font_combo(inside, app, gui::Id("ch-font").with(channel),
-                                               app.synth.rack.routing[channel], {}, widths.font);
+                                               app.synth.rack.routing[channel], {}, widths.first_list);
           if (chosen.changed && chosen.slot) route(app, channel, *chosen.slot);
-          pin_column(inside, app, state, channel, widths.pin);
+          pin_column(inside, app, state, channel, widths.second_list);
         });
       });
   row.context_menu([&](gui::Ui& menu) { channel_menu(menu, app, state, channel); });

@@ -62,25 +62,11 @@ void family_chips(gui::Ui& ui, const Overrides& overrides, SoundPanelState& stat
   });
 }
 
-// The widths of a row's caption and of its two lists: on the narrowest window the caption gives way first,
-// down to 150 points, and then both lists alike, down to 160.
-struct RowWidths {
-  float caption = 230;
-  float font = 250;
-  float preset = 230;
-};
-
-RowWidths fit_row(float available) {
+// A row's caption and lists at their own widths where they fit; on the narrowest window the caption gives way
+// first, down to 150 points, and then both lists alike, down to 160.
+RowWidths row_widths(float available) {
   constexpr float gaps = 2 * 12;
-  RowWidths widths;
-  float over = gaps + widths.caption + widths.font + widths.preset - available;
-  const float caption_gives = std::clamp(over, 0.0f, widths.caption - 150);
-  widths.caption -= caption_gives;
-  over -= caption_gives;
-  const float lists_give = std::clamp(over / 2, 0.0f, widths.preset - 160);
-  widths.font -= lists_give;
-  widths.preset -= lists_give;
-  return widths;
+  return fit_row(available - gaps, {230, 250, 230}, {150, 160, 160});
 }
 
 void caption(gui::Ui& ui, std::uint8_t program, bool changed, float width) {
@@ -105,11 +91,11 @@ void instrument_row(gui::Ui& ui, const App& app, const Overrides& overrides, std
   ui.frame({.padding = {12, 12, 8, 8}, .fill = fill, .fill_width = true}, [&](gui::Ui& frame) {
     frame.row([&](gui::Ui& row) {
       row.set_spacing({12, 6});
-      const RowWidths widths = fit_row(row.available_width());
+      const RowWidths widths = row_widths(row.available_width());
       caption(row, program, current.has_value(), widths.caption);
       const std::optional<std::size_t> slot = current ? std::optional(current->font) : std::nullopt;
       const FontChoice chosen =
-          font_combo(row, app, gui::Id("gm-font").with(program), slot, "ตามแชนแนล", widths.font);
+          font_combo(row, app, gui::Id("gm-font").with(program), slot, "ตามแชนแนล", widths.first_list);
       if (chosen.changed) {
         const synth::Instrument* font = chosen.slot ? loaded_font(app, *chosen.slot) : nullptr;
         edit = Edit{program, font ? default_preset(*font, *chosen.slot, program) : std::nullopt};
@@ -122,7 +108,7 @@ void instrument_row(gui::Ui& ui, const App& app, const Overrides& overrides, std
         const PresetLabel* shown =
             font ? find_label(*font, presets, current->bank, current->program) : nullptr;
         const auto picked = preset_combo(right, gui::Id("gm-preset").with(program),
-                                         shown ? shown->label : "—", presets, widths.preset);
+                                         shown ? shown->label : "—", presets, widths.second_list);
         if (!font || !picked || !*picked || (shown && shown->index == **picked)) return;
         const synth::Preset& preset = font->presets[**picked];
         edit = Edit{program, PresetRef{current->font, preset.bank, preset.program}};
