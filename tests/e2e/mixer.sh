@@ -15,6 +15,7 @@ mixer_on_test_song '{"tour_done": true, "mixer_docked": true, "human_keys": 0}'
 
 # The piano's strip is the second of the docked mixer: M, S and the fader's knob at 0 dB.
 press 128 413
+await lit 128 413
 take_heard 7 piano
 drag 98 497 98 519
 take_heard 7 lowered

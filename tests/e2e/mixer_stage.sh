@@ -36,6 +36,7 @@ holds() {
 }
 
 press "${piano_s[@]}"
+await lit "${piano_s[@]}"
 press "${room_tab[@]}"
 own_balance=$(balance own)
 press $(stage_pill 1)
@@ -46,7 +47,10 @@ press $(stage_pill 0)
 unplaced=$(balance unplaced)
 press $(stage_pill 3)
 press "${reset[@]}"
-press "${piano_s[@]}" # the reset let go of the solo too
+# The reset lets go of the solo too; a loaded machine may take its time over either click.
+await unlit "${piano_s[@]}"
+press "${piano_s[@]}"
+await lit "${piano_s[@]}"
 after_reset=$(balance after_reset)
 echo "the piano's balance: $own_balance dB as the song has it, $band on the band's stage, $jazz in the jazz combo's," \
   "$unplaced unplaced, $after_reset after the reset"

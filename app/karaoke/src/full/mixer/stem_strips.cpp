@@ -68,7 +68,7 @@ std::optional<float> gain_fader(gui::Ui& ui, const gui::Response& fader, float g
 void icon_tile(gui::Ui& ui, gui::Id id, gui::Rect tile, gui::Color tint, synth::Frame levels,
                const gui::Texture& icon, bool silenced) {
   const float loudest = std::max(levels.left, levels.right);
-  const float target = loudest > 0.00001f ? meter_fraction(loudest) : 0;
+  const float target = loudest > 0.00001f ? std::min(meter_fraction(loudest), 1.0f) : 0;
   const float lit = ui.ctx().animate(id.with("tile"), target, 0.1f);
   const gui::Painter& painter = ui.painter();
   painter.fill(tile, gui::Color::black_alpha(95));
@@ -244,7 +244,7 @@ void mp3_strip(App& app, gui::Ui& ui, gui::Rect rect) {
   const float r = rect.max.x;
   const float t = rect.min.y;
   const float b = rect.max.y;
-  const gui::Color strong = boosted(0x4A74FFFF);
+  const gui::Color strong = boosted(palette().accent);
   painter.fill(box(l, t, r, t + 5), strong);
 
   float gain = stems.painted_prefs.volume_db;
@@ -289,7 +289,7 @@ void master_strip(App& app, gui::Ui& ui, const MixerStrip& row, gui::Rect rect,
   const float b = rect.max.y;
   const float x0 = l + 4;
   const float x1 = r - 4;
-  const gui::Color strong = boosted(row.tint);
+  const gui::Color strong = boosted(palette().accent);
   const gui::Rect name = box(x0, t, x1, t + 18);
   painter.fill(name, strong);
   painter.text(name.center(), gui::Anchor::center, "Master", 11, text_on(strong));
