@@ -335,10 +335,11 @@ void painted_song_controls(App& app, gui::Ui& ui, gui::Rect rect) {
   float y = inner.min.y;
   config::Prefs copy = stems.painted_prefs;
   bool flip = false;
+  // The card is a strip wide: a caption that a row cannot hold takes the button's second row.
   const auto toggle = [&](gui::Rect area, std::string_view text, bool on, std::string_view tooltip) {
     bool clicked = false;
     ui.place(area, [&](gui::Ui& cell) {
-      clicked = gui::button(cell, text,
+      clicked = gui::button(cell, "",
                             {.font = 11.5f,
                              .color = on ? on_text() : palette().text,
                              .fill = on ? on_tint : palette().raised,
@@ -348,6 +349,9 @@ void painted_song_controls(App& app, gui::Ui& ui, gui::Rect rect) {
                              .tooltip = tooltip})
                     .clicked();
     });
+    const gui::TextLayout caption = painter.layout(
+        text, 11.5f, {.max_width = area.width() - 8, .max_rows = 2, .align = gui::Align::center});
+    painter.text(area.center(), gui::Anchor::center, caption, on ? on_text() : palette().text);
     return clicked;
   };
   if (stems.painted_layout != song::ChannelLayout::stereo) {
