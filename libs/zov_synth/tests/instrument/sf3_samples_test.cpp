@@ -154,5 +154,37 @@ TEST(SoundFontThree, KeepsAllThatAStreamDecodesWhateverLengthItStates) {
   }
 }
 
+// The pool is decoded by several threads, each taking a run of neighbouring streams; the runs must join up
+// in header order whatever the streams' sizes, also where a stream decodes longer or shorter than it states.
+TEST(SoundFontThree, JoinsTheRunsOfManyStreamsOfUnlikeSizesInHeaderOrder) {
+  FontSketch sketch;
+  sketch.samples.clear();
+  std::vector<std::vector<std::int16_t>> tones;
+  for (int i = 0; i < 24; ++i) {
+    const auto frames = static_cast<std::size_t>(i % 5 == 0 ? 40000 + 3000 * i : 500 + 211 * i);
+    tones.push_back(sine_pcm(220.0 + 30 * i, 44100, frames));
+    auto stream = vorbis_file(tones.back(), 44100);
+    if (i % 7 == 3) stream = with_stated_length(std::move(stream), i % 2 ? 1 : 100000);
+    sketch.samples.push_back({.stream = std::move(stream)});
+  }
+  const auto file = std::make_shared<const Bytes>(sound_font_file(sketch));
+  auto tables = must(read_tables(*file));
+  const auto stored = tables.samples;
+  const auto pool = must(make_sample_pool(file, tables))->int16;
+
+  std::uint64_t position = 0;
+  for (std::size_t i = 0; i < tones.size(); ++i) {
+    const auto& header = tables.samples[i];
+    EXPECT_EQ(header.start, position) << "sample " << i;
+    position = header.end;
+    const auto truth = reference_decode(with_stated_length(
+        to_bytes(tables.words.subspan(stored[i].start, stored[i].end - stored[i].start)), tones[i].size()));
+    const auto ours = pool.subspan(header.start, header.end - header.start);
+    ASSERT_GE(ours.size(), tones[i].size()) << "sample " << i;
+    EXPECT_TRUE(within_a_step(ours.first(truth.size()), truth)) << "sample " << i;
+  }
+  EXPECT_EQ(position, pool.size());
+}
+
 }  // namespace
 }  // namespace zov::synth::sf2
