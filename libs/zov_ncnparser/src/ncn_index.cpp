@@ -47,15 +47,40 @@ Result<NcnSong, NcnError> load_as(std::string_view asked_name, const NcnEntry& e
 }  // namespace
 
 void NcnIndex::add_file(std::string_view file) {
+  auto near = entries_.end();
+  add_file(std::string(file), near);
+}
+
+void NcnIndex::add_file(std::string&& file, Entries::iterator& near) {
   const auto extension = ascii_lower(path::extension(file));
   const auto* kind = std::ranges::find(file_kinds, extension, &FileKind::extension);
   const auto name = path::stem(file);
   if (kind == std::end(file_kinds) || !utf8::is_valid(name)) return;
 
-  const auto [place, is_new] = entries_.try_emplace(ascii_upper(name));
-  auto& entry = place->second;
-  if (is_new) entry.name = name;
-  if (auto& slot = entry.*kind->slot; !slot) slot = file;
+  auto key = ascii_upper(name);
+  auto place = near;
+  if (place == entries_.end() || place->first != key) {
+    const auto size = entries_.size();
+    place = entries_.try_emplace(near, std::move(key));
+    if (entries_.size() > size) place->second.name = name;
+  }
+  near = std::next(place);
+  if (auto& slot = place->second.*kind->slot; !slot) slot = std::move(file);
+}
+
+void NcnIndex::add_folder(std::string_view folder) {
+  if (auto entries = list_folder(folder)) add_entries(std::move(*entries));
+}
+
+void NcnIndex::add_entries(std::vector<FolderEntry>&& entries) {
+  auto near = entries_.begin();
+  for (auto& entry : entries) {
+    if (entry.is_folder && !entry.is_link) {
+      add_folder(entry.path);
+    } else {
+      add_file(std::move(entry.path), near);
+    }
+  }
 }
 
 const NcnEntry* NcnIndex::find(std::string_view name) const {
@@ -68,10 +93,10 @@ void walk_dir(std::string_view folder, const Visitor& visit) {
 }
 
 Result<NcnIndex, NcnError> collect_ncn_songs(std::string_view folder) {
-  const auto entries = list_folder(folder);
+  auto entries = list_folder(folder);
   if (!entries) return fail_with(NcnError::io(folder, entries.error()));
   NcnIndex index;
-  walk_entries(*entries, [&](const std::string& file) { index.add_file(file); });
+  index.add_entries(std::move(*entries));
   if (index.entries().empty()) return fail_with(NcnError::no_folders(folder));
   return index;
 }
