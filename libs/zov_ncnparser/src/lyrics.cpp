@@ -63,7 +63,7 @@ Result<NcnLyrics, NcnError> read_lyrics_file(std::string_view path) {
 
 Result<NcnLyrics, NcnError> read_lyrics_heading(std::string_view path) {
   // The heading's three lines nearly always lie in the file's first bytes; a longer one is read whole.
-  constexpr std::uint64_t heading_bytes = 2048;
+  constexpr std::uint64_t heading_bytes = 512;
   auto bytes = ZOV_TRY(read_file_start(path, heading_bytes).map_error([&](const Error& cause) {
     return NcnError::io(path, cause);
   }));

@@ -94,11 +94,17 @@ std::error_code read_start(std::string_view path, std::uint64_t limit, std::vect
   if (descriptor < 0) return last_error();
   const auto close_file = [](const int* file) { close(*file); };
   const std::unique_ptr<const int, decltype(close_file)> closer(&descriptor, close_file);
-  struct stat status {};
-  if (fstat(descriptor, &status) != 0) return last_error();
-  if (S_ISDIR(status.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+  // A few bytes are read as they come; for more, the room is measured by the file's size.
+  constexpr std::uint64_t few_bytes = 16384;
+  std::uint64_t room = limit;
+  if (limit > few_bytes) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) return last_error();
+    if (S_ISDIR(status.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+    room = std::min(limit, static_cast<std::uint64_t>(std::max<off_t>(status.st_size, 0)));
+  }
   try {
-    bytes.resize(std::min(limit, static_cast<std::uint64_t>(std::max<off_t>(status.st_size, 0))));
+    bytes.resize(room);
   } catch (const std::bad_alloc&) {
     return std::make_error_code(std::errc::not_enough_memory);
   }
