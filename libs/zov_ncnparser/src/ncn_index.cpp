@@ -5,6 +5,7 @@
 #include "zov_base/folder.h"
 #include "zov_base/path.h"
 #include "zov_base/text.h"
+#include "zov_base/thread.h"
 #include "zov_base/utf8.h"
 #include "zov_ncnparser/cursor.h"
 
@@ -72,13 +73,29 @@ void NcnIndex::add_folder(std::string_view folder) {
   if (auto entries = list_folder(folder)) add_entries(std::move(*entries));
 }
 
+// The subfolders are listed side by side, which is most of the work for a large one, and then taken in order.
 void NcnIndex::add_entries(std::vector<FolderEntry>&& entries) {
+  constexpr std::size_t most_listing_threads = 4;
+  std::vector<std::size_t> folders;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].is_folder && !entries[i].is_link) folders.push_back(i);
+  }
+  std::vector<std::optional<std::vector<FolderEntry>>> listings(folders.size());
+  if (folders.size() > 1) {
+    parallel_for(folders.size(), most_listing_threads, [&](std::size_t k) {
+      if (auto listed = list_folder(entries[folders[k]].path)) listings[k] = std::move(*listed);
+    });
+  }
+
   auto near = entries_.begin();
+  std::size_t next_folder = 0;
   for (auto& entry : entries) {
-    if (entry.is_folder && !entry.is_link) {
-      add_folder(entry.path);
-    } else {
+    if (!entry.is_folder || entry.is_link) {
       add_file(std::move(entry.path), near);
+    } else if (auto& listed = listings[next_folder++]) {
+      add_entries(std::move(*listed));
+    } else if (folders.size() == 1) {
+      add_folder(entry.path);
     }
   }
 }
