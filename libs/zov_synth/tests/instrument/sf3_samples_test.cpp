@@ -170,7 +170,8 @@ TEST(SoundFontThree, JoinsTheRunsOfManyStreamsOfUnlikeSizesInHeaderOrder) {
   const auto file = std::make_shared<const Bytes>(sound_font_file(sketch));
   auto tables = must(read_tables(*file));
   const auto stored = tables.samples;
-  const auto pool = must(make_sample_pool(file, tables))->int16;
+  const auto sample = must(make_sample_pool(file, tables));
+  const auto pool = sample->int16;
 
   std::uint64_t position = 0;
   for (std::size_t i = 0; i < tones.size(); ++i) {
@@ -181,7 +182,7 @@ TEST(SoundFontThree, JoinsTheRunsOfManyStreamsOfUnlikeSizesInHeaderOrder) {
         to_bytes(tables.words.subspan(stored[i].start, stored[i].end - stored[i].start)), tones[i].size()));
     const auto ours = pool.subspan(header.start, header.end - header.start);
     ASSERT_GE(ours.size(), tones[i].size()) << "sample " << i;
-    EXPECT_TRUE(within_a_step(ours.first(truth.size()), truth)) << "sample " << i;
+    EXPECT_TRUE(within_a_step(ours.first(std::min(truth.size(), ours.size())), truth)) << "sample " << i;
   }
   EXPECT_EQ(position, pool.size());
 }
