@@ -86,14 +86,27 @@ std::vector<std::string> installed_banks() {
   return {banks.begin(), banks.end()};
 }
 
+// A bank's sample pool, with its headers as stored and as rewritten to point into the pool.
+struct DecodedPool {
+  std::shared_ptr<const Bytes> file;
+  Tables tables;
+  std::vector<SampleHeader> stored;
+  SharedSample sample;
+};
+
+DecodedPool decode_pool(Bytes bytes) {
+  DecodedPool decoded{.file = std::make_shared<const Bytes>(std::move(bytes))};
+  decoded.tables = must(read_tables(*decoded.file));
+  decoded.stored = decoded.tables.samples;
+  decoded.sample = must(make_sample_pool(decoded.file, decoded.tables));
+  return decoded;
+}
+
 TEST(SoundFontThree, DecodesEverySampleOfTheInstalledBanksAsTheReferenceDecoderDoes) {
   const auto banks = installed_banks();
   if (banks.empty()) GTEST_SKIP() << "no SoundFont 3 bank is installed";
   for (const auto& path : banks) {
-    const auto file = std::make_shared<const Bytes>(must(read_file(path)));
-    auto tables = must(read_tables(*file));
-    const auto stored = tables.samples;
-    const auto sample = must(make_sample_pool(file, tables));
+    const auto [file, tables, stored, sample] = decode_pool(must(read_file(path)));
     const auto pool = sample->int16;
     std::size_t compared = 0;
     for (std::size_t i = 0; i < stored.size(); ++i) {
@@ -167,10 +180,7 @@ TEST(SoundFontThree, JoinsTheRunsOfManyStreamsOfUnlikeSizesInHeaderOrder) {
     if (i % 7 == 3) stream = with_stated_length(std::move(stream), i % 2 ? 1 : 100000);
     sketch.samples.push_back({.stream = std::move(stream)});
   }
-  const auto file = std::make_shared<const Bytes>(sound_font_file(sketch));
-  auto tables = must(read_tables(*file));
-  const auto stored = tables.samples;
-  const auto sample = must(make_sample_pool(file, tables));
+  const auto [file, tables, stored, sample] = decode_pool(sound_font_file(sketch));
   const auto pool = sample->int16;
 
   std::uint64_t position = 0;
