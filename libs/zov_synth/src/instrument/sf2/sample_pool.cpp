@@ -100,40 +100,15 @@ std::shared_ptr<void> allocate_words(std::size_t count) {
   return {std::calloc(count + 1, word_size), [](void* p) { std::free(p); }};
 }
 
-// What decoding a header costs, in about the units of its stream's bytes: a Vorbis stream takes time for
-// each of its bytes, and a little for each frame it gives; a stored sample is only copied.
-std::size_t decoding_cost(const SampleHeader& header, ByteSpan data, std::size_t frames) {
-  constexpr std::size_t frames_a_byte = 16;
-  constexpr std::size_t a_stream = 1024;
-  const auto copying = frames / frames_a_byte;
-  return header.is_compressed() ? stored_bytes(header, data).size() + copying + a_stream : copying;
-}
-
-// Splits the headers into `count` runs of consecutive ones that cost about as much to decode: a bank's
-// streams of many bytes bunch together, often in its first instruments. Run k is the headers
-// [firsts[k], firsts[k + 1]).
-std::vector<std::size_t> balanced_runs(std::span<const std::size_t> costs, std::size_t count) {
-  const auto total = std::accumulate(costs.begin(), costs.end(), std::size_t{0});
-  std::vector<std::size_t> firsts{0};
-  std::size_t sum = 0;
-  for (std::size_t i = 0; i < costs.size() && firsts.size() < count; ++i) {
-    sum += costs[i];
-    // The run ends once it holds its part of the whole.
-    if (sum * count >= total * firsts.size()) firsts.push_back(i + 1);
-  }
-  while (firsts.size() <= count) firsts.push_back(costs.size());
-  return firsts;
-}
-
 // Each thread decodes a run of consecutive headers, so that neighbouring samples, often the layers of one
 // instrument, are decoded together. The calling thread takes the first run, and any that could not be
 // started on a thread of its own.
 void decode_in_runs(ByteSpan data, const std::vector<SampleHeader>& headers, std::span<std::size_t> lengths,
-                    std::vector<Share>& shares, std::span<const std::size_t> firsts) {
+                    std::vector<Share>& shares, std::size_t run) {
   const auto decode_run = [&](std::size_t k) {
     media::VorbisDecoder decoder;
     auto& share = shares[k];
-    for (auto i = firsts[k]; i < firsts[k + 1]; ++i) {
+    for (auto i = k * run; i < std::min(headers.size(), (k + 1) * run); ++i) {
       const auto before = share.size();
       const auto bytes = stored_bytes(headers[i], data);
       if (!headers[i].is_compressed()) {
@@ -183,20 +158,17 @@ Result<SharedSample> convert_samples(ByteSpan data, std::vector<SampleHeader>& h
 
   const auto processors = std::thread::hardware_concurrency();
   const std::size_t threads = processors == 0 ? 2 : std::min(processors, most_decoder_threads);
-  std::vector<std::size_t> costs(headers.size());
-  for (std::size_t i = 0; i < headers.size(); ++i) costs[i] = decoding_cost(headers[i], data, expected[i]);
-  const auto firsts = balanced_runs(costs, std::clamp<std::size_t>(headers.size(), 1, threads));
+  const auto run = std::max<std::size_t>(1, (headers.size() + threads - 1) / threads);
   std::vector<Share> shares;
   std::span room(static_cast<std::int16_t*>(storage.get()), expected_total);
-  for (std::size_t k = 0; k + 1 < firsts.size(); ++k) {
-    const auto size =
-        std::accumulate(expected.begin() + static_cast<std::ptrdiff_t>(firsts[k]),
-                        expected.begin() + static_cast<std::ptrdiff_t>(firsts[k + 1]), std::size_t{0});
+  for (std::size_t first = 0; first < headers.size(); first += run) {
+    const auto last = std::min(headers.size(), first + run);
+    const auto size = std::accumulate(expected.begin() + first, expected.begin() + last, std::size_t{0});
     shares.emplace_back(room.first(size));
     room = room.subspan(size);
   }
   std::vector<std::size_t> lengths(headers.size());
-  decode_in_runs(data, headers, lengths, shares, firsts);
+  decode_in_runs(data, headers, lengths, shares, run);
 
   const auto total = std::accumulate(lengths.begin(), lengths.end(), std::size_t{0});
   if (!std::ranges::all_of(shares, &Share::fills_room)) {
