@@ -62,6 +62,12 @@ TEST_F(SettingsPage, RemovesAFolderButNotItsFiles) {
   ASSERT_EQ(player->library.db().sources().size(), 1U);
   auto& screen = open();
   screen.click("คลังเพลง");
+  EXPECT_TRUE(screen.shows("1 เพลง  ·  "));
+  // The folder's count follows a rescan that finds another song.
+  player.write_song("A2");
+  player.scan_songs();
+  screen.settle();
+  EXPECT_TRUE(screen.shows("2 เพลง  ·  "));
   screen.click("เอาออกจากคลัง (ไม่ลบไฟล์)");
   EXPECT_TRUE(player->library.db().sources().empty());
   EXPECT_TRUE(player->library.db().songs().empty());
@@ -134,6 +140,12 @@ TEST_F(SettingsPage, ResetsAfterTwoConfirmationsAndKeepsTheCatalogue) {
 
   auto& screen = open();
   screen.click("คลังเพลง");
+  EXPECT_TRUE(screen.shows("1 เพลง  ·  "));
+  // The folder's count follows a rescan that finds another song.
+  player.write_song("A2");
+  player.scan_songs();
+  screen.settle();
+  EXPECT_TRUE(screen.shows("2 เพลง  ·  "));
   screen.click("เอาออกจากคลัง (ไม่ลบไฟล์)");
   screen.click("รีเซ็ตโปรแกรม");
   screen.click("รีเซ็ตโปรแกรม…");
