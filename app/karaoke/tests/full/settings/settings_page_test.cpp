@@ -181,5 +181,44 @@ TEST_F(SettingsPage, CancelsTheResetAtEitherStep) {
   EXPECT_FALSE(player->settings_file.was_reset());
 }
 
+// Values edited by hand past what the controls offer are shown as they are and kept until the host changes
+// them: every section is drawn over them, and the file the player writes still holds them.
+TEST(SettingsPageValues, KeepsHandEditedValuesOutOfRangeUntilChanged) {
+  TestScreen player({.started = false});
+  player.folder.write("data/config.json",
+                      text_of(read_file(ZOV_SETTINGS_SEEDS "/settings-page-out-of-range.json").value()));
+  player.start();
+  player.finish_starting();
+  ASSERT_FLOAT_EQ(player->settings.lyric_scale, 3);
+  ASSERT_EQ(player->settings.rec_kbps, 160U);
+  ASSERT_EQ(player->settings.my_themes.size(), 1U);
+  auto& screen = player.screen();
+  screen.press(gui::Key::comma, gui::ctrl);
+  player->settings.advanced = true;
+  for (std::uint8_t section = 0; section < 9; ++section) {
+    player->overlay.open->settings_section = section;
+    player.advance(0.1);
+  }
+  player->overlay.open->settings_section = 3;
+  player.advance(0.1);
+  screen.hover("300%");
+  EXPECT_TRUE(screen.shows_whole("300%"));
+  player->overlay.open->settings_section = 2;
+  player.advance(0.1);
+  screen.hover("320 kbps");
+  for (const char* rate : {"128 kbps", "192 kbps", "256 kbps"}) EXPECT_TRUE(screen.shows_whole(rate));
+  EXPECT_FLOAT_EQ(player->settings.lyric_scale, 3);
+  EXPECT_EQ(player->settings.rec_kbps, 160U);
+  // Another change, so that the file is written again.
+  player->settings.show_clock = true;
+  save(player.app());
+  const auto saved = config::settings_from_json(player.folder.read("data/config.json"), {});
+  ASSERT_TRUE(saved.has_value());
+  ASSERT_TRUE(saved->show_clock);
+  EXPECT_FLOAT_EQ(saved->lyric_scale, 3);
+  EXPECT_EQ(saved->rec_kbps, 160U);
+  EXPECT_EQ(saved->my_themes, player->settings.my_themes);
+}
+
 }  // namespace
 }  // namespace zov::player
