@@ -29,12 +29,13 @@ size_row() {
   label=$text_at
 }
 # "X Y X Y" on the screen: the middle of the chosen one of the size row's two buttons, then of the other. They
-# stand right of the label and its description, on the label's line and the next.
+# stand right of the label and its description, on the label's line and the next; the other is next to the
+# chosen one, short of the page's scroll bar.
 size_buttons() {
   local lx ly green other
   read -r lx ly <<<"$label"
   green=$(centre_of_colour $((lx + 150)) $((ly + 5)) 600 60 "$chosen" 400) || return 1
-  other=$(centre_of_colour $((lx + 150)) $((ly + 5)) 600 60 "$outline" 100) || return 1
+  other=$(centre_of_colour $((${green% *} - 170)) $((ly + 5)) 340 60 "$outline" 100) || return 1
   echo "$green $other"
 }
 # "Larger" is the left of the two.
