@@ -140,7 +140,7 @@ constexpr NamedColour colours[] = {
 
 constexpr std::string_view skin_names[] = {
     "ค่าเริ่มต้น", "โหมดมืด",   "โหมดสว่าง", "ปรับแต่งเอง", "ปีใหม่",   "สงกรานต์",
-    "คริสต์มาส", "วาเลนไทน์", "ลอยกระทง", "ตรุษจีน",     "ฮาโลวีน",
+    "คริสต์มาส", "วาเลนไทน์", "ลอยกระทง", "ตรุษจีน",     "ฮาโลวีน", "รถแห่",
 };
 
 bool has_all(std::string_view haystack, std::span<const std::string_view> words) {

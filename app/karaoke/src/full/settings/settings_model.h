@@ -116,7 +116,7 @@ inline constexpr Rgb default_base{20, 36, 76};
 inline constexpr Rgb default_text{242, 247, 255};
 inline constexpr Rgb default_accent{76, 194, 255};
 
-// The names of the skins 0 to 10, Thai.
+// The names of the skins 0 to 11, Thai.
 std::string_view skin_name(std::uint8_t skin);
 
 // A gallery picture scaled to fit 320 × 180, keeping its shape.
