@@ -3,7 +3,8 @@
 # SoundFont list set to the second bank of the rack. The instrument test song recorded from its start sounds
 # otherwise than before, where two takes before the change sound alike; then channel 1 pinned to the second
 # bank's preset 000:024 from its pin list sounds otherwise again and names it. After a restart the stored routing
-# and the channel's row still name the second bank.
+# and the channel's row still name the second bank; removed from the rack by its row's button, the second bank
+# leaves channel 1 on the first, as stored.
 #   sound_channels.sh PLAYER
 set -euo pipefail
 player=$1
@@ -100,6 +101,23 @@ read -ra geometry <<<"$(geometry_of "$window")"
 open_channels
 find_text "$window" "2 · TimGM6mb" 0 "$row_top" "${geometry[2]}" 70
 shot channels_again.png
+# The rack page's entry in the list of pages, under the window's own title that reads the same.
+find_text "$window" "ชุดกลอง"
+read -r x y <<<"$text_at"
+find_text "$window" "SoundFont" $((x - geometry[0] - 60)) 80 150 $((y - geometry[1] - 80))
+on_window "$window" mousemove --sync $text_at click 1
+find_text "$window" "TimGM6mb1.sf2"
+read -r _ y <<<"$text_at"
+# The remove button stands just right of the row's "use on every channel" button.
+find_text "$window" "ใช้กับทุกแชนแนล" 0 $((y - geometry[1] - 20)) "${geometry[2]}" 40
+read -r x y <<<"$text_at"
+xdotool mousemove --sync $((x + 80)) "$y" click 1
+sleep 0.5
+open_channels
+find_text "$window" "1 · MuseScore" 0 "$row_top" "${geometry[2]}" 70
+shot channels_removed.png
 close_window 'ZOVELTA KARAOKE'
 ended "${owned[-1]}" "the player"
 [ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"
+routing=$(python3 -c "import json; c = json.load(open('$data/config.json')); print(len(c['soundfonts']), c['routing'][:2])")
+expect "the stored rack and routing of channels 1 and 2 once the second bank is removed" "$routing" "1 [0, 0]"
