@@ -212,6 +212,22 @@ has_sound() {
   grep -qE 'max_volume: -?[0-3]?[0-9]\.' <<<"$loudest"
 }
 
+# Switches the keyboard layout and waits until the window manager has taken it: until then it holds none of its
+# keys, and an Alt F4 goes to the window in front, which leaves it open. A request that the window manager answers
+# after the switch, a new count of desktops, tells when: `set_layout LAYOUT`
+set_layout() {
+  local desktops
+  setxkbmap "$1" || fail "no $1 keyboard layout"
+  desktops=$(($(xdotool get_num_desktops) % 8 + 1))
+  xdotool set_num_desktops "$desktops"
+  await has_desktops "$desktops"
+}
+has_desktops() {
+  local count
+  count=$(xdotool get_num_desktops)
+  [ "$count" = "$1" ] || { echo "the window manager keeps $count desktops" && return 1; }
+}
+
 # Through the keyboard, not as events sent to the window, which is gone before the keys are let go.
 close_window() {
   local window
