@@ -96,7 +96,8 @@ ended() {
   local deadline=$((SECONDS + patience)) code=0
   while [ -d "/proc/$1" ] && [[ $(ps -o stat= -p "$1") != Z* ]]; do
     ((SECONDS < deadline)) ||
-      fail "$2 did not end within $patience s: $(ps -o stat=,wchan:32= -p "$1"), threads $(ls /proc/"$1"/task | wc -l)"
+      fail "$2 did not end within $patience s: $(ps -o stat=,wchan:32= -p "$1"), threads $(ls /proc/"$1"/task |
+        wc -l), windows shown $(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l)"
     sleep 0.2
   done
   wait "$1" || code=$?
