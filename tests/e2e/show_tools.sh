@@ -304,6 +304,19 @@ drag() {
 # The port of the player's that plays into output N of the sound device: `connected_to N`
 connected_to() { timeout 10 jack_lsp -c "system:playback_$1" | sed -n '2s/^ *//p'; }
 
+# The first port of the sound server's client CLIENT, as a tone, joins the player's capture port N, or is joined
+# already: `tone_joined CLIENT N`. The player's ports are named afresh each time it opens its input again, as it
+# does with its output when a stutter makes it take a longer buffer, so a check that waits on what the tone
+# does calls this in its wait.
+tone_joined() {
+  local tone capture
+  tone=$(timeout 10 jack_lsp | grep -m1 "^$1:") || { echo "no port of $1 yet" && return 1; }
+  capture=$(timeout 10 jack_lsp | grep -m1 -E "^zovelta-karaoke:in[0-9]*_$2\$") ||
+    { echo "the player has no capture port $2" && return 1; }
+  timeout 10 jack_lsp -c "$capture" | grep -q "^ *$1:" && return
+  timeout 10 jack_connect "$tone" "$capture" || { echo "$tone could not be joined to $capture" && return 1; }
+}
+
 # Starts the player on the instrument test song, whose channels play steady parts the same each time, with
 # CONFIG as its settings (without one, those already there), and waits until it is heard: `start_test_song
 # [CONFIG]`. It leaves the player in `pid`, its window in `window` and the window's place in `geometry`.
