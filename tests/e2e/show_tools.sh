@@ -9,12 +9,14 @@ fail() {
   exit 1
 }
 
-# Into a folder of its own below $ZOV_EVIDENCE (or ./failed): the screen, the player's files, reports and catalogue,
+# Into a folder of its own below $ZOV_EVIDENCE (or ./failed, where the script began: a script that goes into its home
+# folder would see the evidence go with it): the screen, the player's files, reports and catalogue,
 # the sound server's connections, the load of the machine and, for each program of the script's still running,
 # its threads and where each of them is.
+evidence=${ZOV_EVIDENCE:-$PWD/failed}
 keep_evidence() {
   local kept
-  kept=${ZOV_EVIDENCE:-$PWD/failed}/$(basename "$0" .sh)-$(date +%Y%m%d-%H%M%S)-$$
+  kept=$evidence/$(basename "$0" .sh)-$(date +%Y%m%d-%H%M%S)-$$
   mkdir -p "$kept" || return 0
   (
     set +e
