@@ -40,7 +40,8 @@ intermission_heard() {
 at_its_level() {
   local level
   level=$(tone_level intermission) || { echo "nothing to record" && return 1; }
-  awk -v l="$level" 'BEGIN { exit !(l >= -26.3 && l <= -25.7) }' || { echo "the tone at $level dB, not -26.0" && return 1; }
+  awk -v l="$level" 'BEGIN { exit !(l >= -26.3 && l <= -25.7) }' ||
+    { echo "the tone at $level dB, not -26.0" && return 1; }
 }
 await music_port
 await intermission_heard
