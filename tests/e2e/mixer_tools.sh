@@ -26,8 +26,7 @@ take() {
   for try in 1 2 3; do
     on_window "$window" key F7
     sleep 0.5
-    ports="$(timeout 10 jack_lsp -c system:playback_1 | awk 'NR == 2 { print $1 }')"
-    ports+=" $(timeout 10 jack_lsp -c system:playback_2 | awk 'NR == 2 { print $1 }')"
+    ports=$(first_two_outputs)
     # shellcheck disable=SC2086
     timeout 40 jack_rec -f "$HOME/$2.wav" -d $(($1 + 1)) $ports >"$HOME/rec.said" 2>&1 &
     recorder=$!

@@ -332,10 +332,26 @@ start_test_song() {
   window=$(window_of 'ZOVELTA KARAOKE')
   read -ra geometry <<<"$(geometry_of "$window")"
 }
+# The player's two ports that play into the first two outputs, on one line. A sound server that a loaded machine
+# holds up may turn the lookup away, and a take of one side alone would be measured as both: they are looked for
+# until both are found, for up to two minutes.
+first_two_outputs() {
+  local left right deadline=$((SECONDS + patience))
+  playing_into() { timeout 10 jack_lsp -c "system:playback_$1" | awk 'NR == 2 && /^ / { print $1 }'; }
+  until left=$(playing_into 1) right=$(playing_into 2) && [ -n "$left" ] && [ -n "$right" ]; do
+    ((SECONDS < deadline)) ||
+      fail "waited $patience s in vain for the ports that play into the first two outputs: \"$left\" and \"$right\""
+    sleep 0.2
+  done
+  echo "$left $right"
+}
 # Six seconds of the first two outputs from the start of the song into $HOME/NAME.wav: `record_from_start NAME`
 record_from_start() {
+  local ports
   on_window "$window" key F7
   sleep 0.5
+  ports=$(first_two_outputs)
   on_window "$window" key F5
-  timeout 20 jack_rec -f "$HOME/$1.wav" -d 6 "$(connected_to 1)" "$(connected_to 2)" >/dev/null
+  # shellcheck disable=SC2086
+  timeout 20 jack_rec -f "$HOME/$1.wav" -d 6 $ports >/dev/null
 }
