@@ -67,10 +67,12 @@ heard() {
 open_mic_window() {
   local wx wy ww wh
   read -r wx wy ww wh <<<"$(geometry_of "$window")"
+  # The pointer moves on only once each menu shows in its panel's colour: a busy player that drew a frame late
+  # would open a menu where the pointer had gone by then, and the click would pick another entry.
   on_window "$window" mousemove --sync $((wx + 40)) $((wy + 70)) click 3
-  sleep 0.5
+  await centre_of_colour $((wx + 70)) $((wy + 90)) 200 100 "22 27 51" 10000
   xdotool mousemove --sync $((wx + 140)) $((wy + 70)) mousemove --sync $((wx + 140)) $((wy + 396))
-  sleep 0.5
+  await centre_of_colour $((wx + 560)) $((wy + 440)) 60 30 "22 27 51" 1500
   xdotool mousemove --sync $((wx + 450)) $((wy + 396)) mousemove --sync $((wx + 450)) $((wy + 453)) click 1
   xdotool mousemove --sync $((wx + ww / 2)) $((wy + wh - 10))
 }

@@ -345,13 +345,19 @@ first_two_outputs() {
   done
   echo "$left $right"
 }
-# Six seconds of the first two outputs from the start of the song into $HOME/NAME.wav: `record_from_start NAME`
+# Six seconds of the first two outputs from the start of the song into $HOME/NAME.wav: `record_from_start NAME`.
+# A player that stuttered opens its output again once nothing plays, under new names, and a recorder that came for
+# the old ones is turned away: then the song starts again.
 record_from_start() {
-  local ports
-  on_window "$window" key F7
-  sleep 0.5
-  ports=$(first_two_outputs)
-  on_window "$window" key F5
-  # shellcheck disable=SC2086
-  timeout 20 jack_rec -f "$HOME/$1.wav" -d 6 $ports >/dev/null
+  local ports try
+  for try in 1 2 3; do
+    on_window "$window" key F7
+    sleep 0.5
+    ports=$(first_two_outputs)
+    on_window "$window" key F5
+    # shellcheck disable=SC2086
+    timeout 20 jack_rec -f "$HOME/$1.wav" -d 6 $ports >"$HOME/rec.said" 2>&1 && return
+    sleep 2
+  done
+  fail "$1 could not be recorded from $ports: $(cat "$HOME/rec.said")"
 }
