@@ -90,8 +90,7 @@ louder() { awk -v h="$1" -v l="$2" -v d="$3" 'BEGIN { exit !(l == "-inf" ? h != 
 listen() {
   local ports try
   for try in 1 2 3; do
-    ports="$(timeout 10 jack_lsp -c system:playback_1 | awk 'NR == 2 { print $1 }')"
-    ports+=" $(timeout 10 jack_lsp -c system:playback_2 | awk 'NR == 2 { print $1 }')"
+    ports=$(first_two_outputs)
     # shellcheck disable=SC2086
     timeout 40 jack_rec -f "$HOME/$2.wav" -d "$1" $ports >"$HOME/rec.said" 2>&1 && ! silent "$2" && return
     sleep 1
