@@ -345,6 +345,13 @@ first_two_outputs() {
   done
   echo "$left $right"
 }
+# Whether PORTS, as `first_two_outputs` gave them, still play into the first two outputs: a take that lost them on
+# the way holds silence from then on. `still_the_ports PORTS`
+still_the_ports() {
+  local now
+  now=$(first_two_outputs)
+  [ "$now" = "$1" ] || { echo "the player plays through $now now, not $1" >"$HOME/rec.said" && return 1; }
+}
 # Six seconds of the first two outputs from the start of the song into $HOME/NAME.wav: `record_from_start NAME`.
 # A player that stuttered opens its output again once nothing plays, under new names, and a recorder that came for
 # the old ones is turned away: then the song starts again.
@@ -356,7 +363,7 @@ record_from_start() {
     ports=$(first_two_outputs)
     on_window "$window" key F5
     # shellcheck disable=SC2086
-    timeout 20 jack_rec -f "$HOME/$1.wav" -d 6 $ports >"$HOME/rec.said" 2>&1 && return
+    timeout 20 jack_rec -f "$HOME/$1.wav" -d 6 $ports >"$HOME/rec.said" 2>&1 && still_the_ports "$ports" && return
     sleep 2
   done
   fail "$1 could not be recorded from $ports: $(cat "$HOME/rec.said")"
