@@ -88,11 +88,33 @@ close_and_wait() {
 }
 close_and_wait
 grep -q '"language": "Thai"' "$data/config.json" || fail "the settings were not saved"
-"$wine_run" "$build/bin/zov_karaoke.exe" &>>"$HOME/player.log" &
+
+# A library in a folder with a Thai name under the user's Music folder, given on the command line, is scanned,
+# and its song found by typing its Thai title. NCN keeps its titles in TIS-620.
+cd "$HOME"
+"$wine_run" "$build/bin/zov_bench.exe" ncn-songs NCN 1 >/dev/null
+LC_ALL=C sed -i "1s/^[^\r]*/$(printf ลมหนาว | iconv -f UTF-8 -t TIS-620)/" NCN/Lyrics/100000.lyr
+"$wine_run" "$build/bin/zov_bench.exe" convert NCN Converted >/dev/null
+mkdir -p "$user_folder/Music"
+mv Converted "$user_folder/Music/เพลงไทย"
+# Wine takes the keys' letters from the keyboard's layout as it was when it started, and xdotool types
+# letters that are not on it by changing the layout: the player starts on a Thai keyboard.
+setxkbmap th
+"$wine_run" "$build/bin/zov_karaoke.exe" -L 'C:\users\'"$(whoami)"'\Music\เพลงไทย' &>>"$HOME/player.log" &
 own $!
 await window_of 'ZOVELTA KARAOKE'
 window=$(window_of 'ZOVELTA KARAOKE')
-await is_listed
+is_scanned() { answers 1 "select count(*) from songs where uid = '100000'"; }
+await is_scanned
 expect "plays after a restart" "$(query "select uid, plays from stats")" "ZOVTEST5|1"
+click_at $(at $((geometry[2] / 2)) $((geometry[3] / 3)))
+sleep 1
+xdotool type --delay 80 "ลมหนาว"
+sleep 1
+shot wine_typed_thai.png
+xdotool key Return
+await plays "ลมหนาว"
+await is_heard
+shot wine_thai_song.png
 close_and_wait
 [ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"
