@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The player built for Windows, run under Wine as a host runs it: on a fresh Windows user, with Wine's sound
-# going to a sound server's silent output, whose monitor is what the room hears. A song is found by typing its
-# title, heard, recorded from the bar into an MP3 that ffprobe reads, and counted.
+# going to a sound server's silent output, whose monitor is what the room hears. The older name's settings are
+# taken over; a test song is found by typing its title, heard, recorded from the bar into an MP3 that ffprobe
+# reads, counted, and the count kept over a restart; a library in a Thai-named folder under the Music folder is
+# scanned, its song found by its Thai title and heard, and Insert raises its key. Skips where a tool is missing.
 #   wine_player.sh WINDOWS_BUILD    (under scripts/headless --no-sound)
 set -euo pipefail
 build=$(realpath "$1")
@@ -37,12 +39,16 @@ is_heard() {
   has_sound "$HOME/heard.wav"
 }
 
-mkdir -p "$data"
-echo '{"tour_done": true, "language": "Thai"}' >"$data/config.json"
+# The settings of the player's older name are taken over on the first start, when there is no data folder yet.
+older=$user_folder/AppData/Roaming/melorin-karaoke/data
+mkdir -p "$older"
+echo '{"tour_done": true, "language": "Thai"}' >"$older/config.json"
 "$wine_run" "$build/bin/zov_karaoke.exe" &>"$HOME/player.log" &
 own $!
 await window_of 'ZOVELTA KARAOKE'
 window=$(window_of 'ZOVELTA KARAOKE')
+grep -q '"tour_done": true' "$data/config.json" || fail "the older folder's settings were not copied"
+[ -f "$older/config.json" ] || fail "the older folder lost its settings"
 is_listed() { answers 8 "select count(*) from songs where uid glob 'ZOVTEST[1-8]'"; }
 await is_listed
 
@@ -116,5 +122,8 @@ xdotool key Return
 await plays "ลมหนาว"
 await is_heard
 shot wine_thai_song.png
+xdotool key Insert
+raised() { show_matches '"key":1,'; }
+await raised
 close_and_wait
 [ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"
