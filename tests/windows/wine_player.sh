@@ -59,11 +59,9 @@ click_at $(at $((geometry[2] / 2)) $((geometry[3] / 3)))  # Wine's window takes 
 sleep 1
 xdotool type --delay 60 "jazz test"
 sleep 1
-shot wine_typed.png
 xdotool key Return
 await plays "ZOVELTA KARAOKE Jazz Test"
 await is_heard
-shot wine_playing.png
 
 # Recorded from the bar's button: the group's button shows its members above it, the sound recorder on the left;
 # while it records, the group's button stops it.
@@ -72,7 +70,6 @@ read -r group_x group_y <<<"$clicked_at"
 click_colour "$window" $((group_x - geometry[0] - 60)) $((group_y - geometry[1] - 110)) 50 80 "255 93 115" 10
 recordings=$user_folder/Music/ZOV\ Recordings
 sleep 4
-shot wine_recording.png
 click_at "$group_x" "$group_y"
 is_saved() {
   local file
@@ -113,15 +110,14 @@ window=$(window_of 'ZOVELTA KARAOKE')
 is_scanned() { answers 1 "select count(*) from songs where uid = '100000'"; }
 await is_scanned
 expect "plays after a restart" "$(query "select uid, plays from stats")" "ZOVTEST5|1"
+read -ra geometry <<<"$(geometry_of "$window")"
 click_at $(at $((geometry[2] / 2)) $((geometry[3] / 3)))
 sleep 1
 xdotool type --delay 80 "ลมหนาว"
 sleep 1
-shot wine_typed_thai.png
 xdotool key Return
 await plays "ลมหนาว"
 await is_heard
-shot wine_thai_song.png
 xdotool key Insert
 raised() { show_matches '"key":1,'; }
 await raised
