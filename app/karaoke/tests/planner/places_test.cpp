@@ -98,7 +98,9 @@ TEST_F(Services, EncodeThePairsThemselvesIntoTheSameRequest) {
   EXPECT_THAT(requests[0],
               testing::StartsWith("GET /search?q=%e0%b8%ab%e0%b8%99%e0%b8%ad%e0%b8%87%e0%b8%84%e0%b8%b2"
                                   "%e0%b8%a2+~+%2b+%25&format=json HTTP/1.1\r\n"));
-  if (client_gets_utf8) EXPECT_EQ(requests[0], requests[1]);
+  if (client_gets_utf8) {
+    EXPECT_EQ(requests[0], requests[1]);
+  }
   EXPECT_EQ(percent_encoded("ก ~-._+%"), "%e0%b8%81+~-._%2b%25");
 }
 
