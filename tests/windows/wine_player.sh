@@ -123,3 +123,4 @@ raised() { show_matches '"key":1,'; }
 await raised
 close_and_wait
 [ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"
+echo "The player built for Windows found, played, recorded and kept its songs under Wine"
