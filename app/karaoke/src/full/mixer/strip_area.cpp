@@ -178,6 +178,27 @@ void strip_body(App& app, gui::Ui& ui, const Geometry& geometry, const StripWidt
   if (reach > whole.max.x) ui.allocate_rect({{whole.max.x, top}, {reach, top + 1}});
 }
 
+// The recorded guitar and bass of a live-guitar song, on or off; while off, MIDI plays the parts they
+// replace. The engine hears them only while they also fit the song's key and speed.
+void real_recording_toggle(gui::Ui& ui, SynthControl& synth) {
+  const bool on = synth.stems.on;
+  constexpr gui::Color amber = gui::Color::hex(0xFDBA74);
+  const gui::Button look = {
+      .color = on ? on_text() : amber,
+      .fill = on ? on_tint : palette().raised,
+      .stroke = gui::Stroke{1.5f, on ? on_green : amber},
+      .tooltip = tr("เสียงอัดจริง (ไฟล์กีต้าร์สด .zovG): เปิด/ปิดเสียงกีต้าร์ที่อัดจากคนเล่นจริงของเพลงนี้ · "
+                    "เปิด (ไฟเขียว) = ได้ยินกีต้าร์ที่อัดจริง ช่อง \"กีต้าร์สด\" (กรอบส้ม) โผล่ต่อท้ายเครื่องดนตรี "
+                    "และช่องกีต้าร์ MIDI ที่ถูกแทนจะเงียบ (มีป้าย \"สดแทน\") · ปิด = กลับไปเล่นกีต้าร์ MIDI ทั้งหมด · "
+                    "คนละอย่างกับปุ่ม \"กีต้าร์สมจริง\" ที่ทำให้กีต้าร์ MIDI ฟังเหมือนจริง · เปลี่ยนความเร็วได้ "
+                    "เสียงอัดปรับตามเอง (รอแป๊บเดียว ระหว่างนั้น MIDI เล่นแทน) · เปลี่ยนคีย์แล้ว เสียงอัดหยุดและ MIDI "
+                    "เล่นแทน กลับคีย์เดิมแล้วเสียงอัดกลับมาเอง")};
+  const std::string text =
+      i18n::fill(verbatim("{}  เสียงอัดจริง: {}"),
+                 {std::string(icon::headphones), std::string(on ? tr("เปิด") : tr("ปิด", "off"))});
+  if (gui::button(ui, text, look).clicked()) set_stems_on(synth, !on);
+}
+
 void title_controls(App& app, gui::Ui& row) {
   const bool locked = is_mix_locked(app);
   const bool has_song = app.playing.current.has_value();
@@ -221,6 +242,12 @@ void title_controls(App& app, gui::Ui& row) {
     } else {
       lock_song_mix(app);
     }
+  }
+  if (app.stems.song_stems_on && !painted_song(app)) {
+    row.space(6);
+    row.frame({.padding = {4, 2}, .stroke = {1.5f, gui::Color::rgb(253, 186, 116)}, .radius = 4},
+              [&](gui::Ui& framed) { real_recording_toggle(framed, app.synth); });
+    row.space(6);
   }
   row.space(14);
   if (studio_song(app)) multitrack_mix_box(app, row);
@@ -302,7 +329,7 @@ void strip_area(App& app, gui::Ui& ui, float width, float height) {
   geometry.band = app.settings.advanced && uses_wav_drums(app) ? 48 : 26;
   geometry.header_width = std::max(width - 32, 260.0f);
   geometry.strip_height = strip_height(height, geometry.band, geometry.studio, app.settings.mixer_compact);
-  ui.frame({.padding = {16, 4, 16, 10}}, [&](gui::Ui& body) { mixer_body(app, body, geometry); });
+  ui.frame({.padding = {16, 16, 4, 10}}, [&](gui::Ui& body) { mixer_body(app, body, geometry); });
   stripeq::stem_eq_window(ui.ctx(), app);
   stemwin::stem_fx_window(ui.ctx(), app);
   ui.ctx().request_repaint();

@@ -18,14 +18,19 @@
 #include "search/overlay.h"
 #include "sound/sound_actions.h"
 #include "sound/sound_windows.h"
+#include "stems/stems.h"
 #include "support/band_music.h"
 #include "support/test_screen.h"
 #include "synth/mixer.h"
 #include "synth/rack.h"
+#include "synth/stem_mixer.h"
 #include "synth/synth_control.h"
 #include "ui/root/window_ids.h"
 #include "zov_base/file.h"
 #include "zov_base/numeric.h"
+#include "zov_fixtures/instruments.h"
+#include "zov_fixtures/songs.h"
+#include "zov_song/song_doc.h"
 #include "zov_synth/engine/engine_live.h"
 #include "zov_synth/mic/mic_shared.h"
 
@@ -225,6 +230,14 @@ TEST_F(Mixer_, TheDrumSectionWidensToHoldItsChips) {
   EXPECT_TRUE(player->synth.rack.kit_mix);
 }
 
+// The frame keeps 16 points on either side, which the header's width already leaves out.
+TEST_F(Mixer_, TheTitleRowEndsSixteenPointsFromTheRightEdge) {
+  const gui::Rect close = screen().rect_of("ปิดมิกเซอร์ (Ctrl+↓)");
+  const gui::Rect first = fader(0);
+  EXPECT_NEAR(1920 - close.right(), 16, 1);
+  EXPECT_NEAR(first.left() - 4, 16, 1);
+}
+
 TEST_F(Mixer_, AStripsMenuLeadsToItsSoundOnTheRightPage) {
   screen().right_click(fader(1).center());
   screen().click("เสียงและ SoundFont ของแชนแนล…");
@@ -290,6 +303,38 @@ TEST(MixerPills, LabelsAreEquallyBoldWhereverThePillStands) {
 
 // On a small screen the floating mixer reaches under the corner where the key and volume box stands. That box
 // is part of the stage and comes anew with each song, yet the mixer stays over it and takes the clicks there.
+// A song whose recorded guitar plays the part of its one channel: the title row switches the recording, and
+// with it the live strips and the badge on the channel it replaces.
+TEST(LiveGuitarMixer, TheTitleRowSwitchesTheRecordedGuitar) {
+  TestScreen player{{}, {1920, 1080}};
+  song::SongDoc doc = fixtures::song_doc({.id = "G1"});
+  const Bytes tone = fixtures::wav_file(fixtures::sine_pcm(330, 48000, 20 * 48000), {.rate = 48000});
+  doc.stems.push_back({.info = {.name = "Guitar", .ch = 0}, .audio = tone});
+  auto song = player.write_song("G1");
+  song.location = songdb::ZovLocation{player.folder.write("songs/G1.zov", fixtures::zov_file(doc))};
+  player->settings.mixer_docked = true;
+  ASSERT_TRUE(start_song(player, song));
+  player.wait_for([&] { return !player->stems.job; });
+  open_mixer(player);
+  gui::Harness& screen = player.screen();
+  screen.settle();
+  ASSERT_TRUE(screen.shows("เสียงอัดจริง: เปิด"));
+  EXPECT_TRUE(screen.shows("กีต้าร์สด · เสียงอัดจริง"));
+  EXPECT_TRUE(screen.shows("สดแทน"));
+
+  screen.click("เสียงอัดจริง: เปิด");
+  // Away from the switch, whose hover text names the badge.
+  screen.hover(gui::Vec2{960, 20});
+  screen.settle();
+  EXPECT_FALSE(player->synth.stems.on);
+  EXPECT_TRUE(screen.shows("เสียงอัดจริง: ปิด"));
+  EXPECT_FALSE(screen.shows("สดแทน"));
+  EXPECT_FALSE(screen.shows("กีต้าร์สด · เสียงอัดจริง"));
+
+  screen.click("เสียงอัดจริง: ปิด");
+  EXPECT_TRUE(player->synth.stems.on);
+}
+
 TEST(FloatingMixer, LiesOverTheKeyBoxOfASongStartedAfterIt) {
   TestScreen player({}, {900, 560});
   player->settings.advanced = true;
