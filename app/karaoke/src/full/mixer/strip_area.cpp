@@ -11,6 +11,7 @@
 #include "full/mixer/strip_widgets.h"
 #include "full/stemwin/stem_fx_panel.h"
 #include "full/stripeq/stem_eq.h"
+#include "midi/midi_io.h"
 #include "mix/mix_memory.h"
 #include "mix/mixer_reset.h"
 #include "mix/mixer_window.h"
@@ -22,6 +23,7 @@
 #include "ui/menus/menu_item.h"
 #include "zov_base/numeric.h"
 #include "zov_synth/engine/clips.h"
+#include "zov_synth/midi/smf.h"
 
 namespace zov::player::ui::mixer {
 namespace {
@@ -253,11 +255,32 @@ void title_controls(App& app, gui::Ui& row) {
   if (studio_song(app)) multitrack_mix_box(app, row);
 }
 
+// What the strips can do with the song: beside the title, where the row has room for it.
+void title_hint(const App& app, gui::Ui& row, float width) {
+  std::string text;
+  if (app.midi.midi_out) {
+    text = trf("{}  เพลงเล่นออก MIDI: {} — ใช้ได้เฉพาะ M / S", icon::keyboard_music,
+               app.settings.midi_out.value_or(std::string{}));
+  } else {
+    const auto& song = app.synth.transport.song;
+    text = song && song->note_channels != 0
+               ? std::string(tr("ลากเพื่อปรับความดัง · EQ / FX = เปิด/ปิด · ปรับ FX = ปรับเอฟเฟกต์และค่าอื่นๆ ของช่อง"))
+               : std::string(tr("เปิดเพลงเพื่อดูเครื่องดนตรีของเพลงนั้น"));
+  }
+  const gui::Response hint = row.allocate({width, 18}, gui::Sense::hover);
+  const gui::Painter& painter = row.painter();
+  painter.box(hint.rect, 3, palette().raised, {1, palette().line});
+  painter.clipped(hint.rect.shrink({6, 0, 6, 0}))
+      .text({hint.rect.min.x + 6, hint.rect.center().y}, gui::Anchor::left_center, text, 11, palette().dim);
+}
+
 void mixer_body(App& app, gui::Ui& ui, const Geometry& geometry) {
   ui.set_spacing({ui.spacing().x, 3});
   ui.row([&](gui::Ui& row) {
+    const float hint_width = row.available_width() - 640;
+    row.set_spacing({8, row.spacing().y});
     gui::label(row, fmt::format("{}  {}", icon::sliders, tr("มิกเซอร์")), 15, palette().text);
-    gui::label(row, tr("คลิกขวาที่แถบเพื่อดูเมนู · ดับเบิลคลิกเฟดเดอร์เพื่อค่าเริ่มต้น"), 11, palette().dim);
+    if (hint_width > 60) title_hint(app, row, hint_width);
     row.row_from_right([&](gui::Ui& right) { title_controls(app, right); });
   });
   if (!geometry.studio) header(app, ui, geometry.header_width);

@@ -209,6 +209,45 @@ TEST_F(Mixer_, TheDrumTuningWindowFollowsAResetMadeElsewhere) {
   EXPECT_EQ(player->synth.mixer.kit_tune[0], 0);
 }
 
+// The kit-wide buttons move every piece by 100 cents, never past the slider's ends.
+TEST_F(Mixer_, TheKitButtonsMoveEveryPieceWithinTheTuningRange) {
+  screen().click("กลอง");
+  screen().click("จูนหนังกลอง");
+  PerPiece<std::int32_t> tuned{};
+  tuned[0] = -550;
+  tuned[1] = 580;
+  set_kit_tune(player->synth, tuned);
+  screen().settle();
+  screen().click("ทุ้มทั้งชุด");
+  EXPECT_EQ(player->synth.mixer.kit_tune[0], -600);
+  EXPECT_EQ(player->synth.mixer.kit_tune[2], -100);
+  screen().click("แหลมทั้งชุด");
+  screen().click("แหลมทั้งชุด");
+  EXPECT_EQ(player->synth.mixer.kit_tune[1], 600);
+  EXPECT_EQ(player->synth.mixer.kit_tune[2], 100);
+  screen().click("รีเซ็ตทั้งชุด");
+  EXPECT_EQ(player->synth.mixer.kit_tune, PerPiece<std::int32_t>{});
+}
+
+// Beside the title, where the row has room: what the strips do with a song that plays.
+TEST_F(Mixer_, TheTitleRowSaysWhatTheStripsDoWhereThereIsRoom) {
+  constexpr std::string_view hint = "ลากเพื่อปรับความดัง · EQ / FX = เปิด/ปิด · ปรับ FX = ปรับเอฟเฟกต์และค่าอื่นๆ ของช่อง";
+  EXPECT_TRUE(screen().shows(hint));
+
+  TestScreen idle{{}, {1920, 1080}};
+  idle->settings.mixer_docked = true;
+  open_mixer(idle);
+  idle.screen().settle();
+  EXPECT_TRUE(idle.screen().shows("เปิดเพลงเพื่อดูเครื่องดนตรีของเพลงนั้น"));
+  // A narrow mixer keeps its row for the controls.
+  TestScreen narrow{{}, {690, 560}};
+  narrow->settings.mixer_docked = true;
+  open_mixer(narrow);
+  narrow.screen().settle();
+  EXPECT_FALSE(narrow.screen().shows("เปิดเพลงเพื่อดูเครื่องดนตรีของเพลงนั้น"));
+  EXPECT_TRUE(narrow.screen().shows("มิกเซอร์"));
+}
+
 // The drum source chips show in advanced mode whatever plays the drums, also a SoundFont.
 TEST_F(Mixer_, TheDrumSourceChipsShowWithSoundFontDrums) {
   ASSERT_FALSE(uses_wav_drums(player));
