@@ -270,18 +270,24 @@ void title_hint(const App& app, gui::Ui& row, float width) {
   const gui::Response hint = row.allocate({width, 18}, gui::Sense::hover);
   const gui::Painter& painter = row.painter();
   painter.box(hint.rect, 3, palette().raised, {1, palette().line});
-  painter.clipped(hint.rect.shrink({6, 0, 6, 0}))
-      .text({hint.rect.min.x + 6, hint.rect.center().y}, gui::Anchor::left_center, text, 11, palette().dim);
+  const gui::TextLayout line = painter.layout(text, 11, {.max_width = width - 12, .max_rows = 1});
+  painter.text({hint.rect.min.x + 6, hint.rect.center().y}, gui::Anchor::left_center, line, palette().dim);
 }
 
 void mixer_body(App& app, gui::Ui& ui, const Geometry& geometry) {
   ui.set_spacing({ui.spacing().x, 3});
   ui.row([&](gui::Ui& row) {
-    const float hint_width = row.available_width() - 640;
+    const float room = row.available_width();
     row.set_spacing({8, row.spacing().y});
     gui::label(row, fmt::format("{}  {}", icon::sliders, tr("มิกเซอร์")), 15, palette().text);
-    if (hint_width > 60) title_hint(app, row, hint_width);
-    row.row_from_right([&](gui::Ui& right) { title_controls(app, right); });
+    // The hint never reaches the controls at the row's end, which take as much room as they did last frame.
+    const float hint_width =
+        std::min(room - 640, row.available_width() - kept::title_controls_width.get(row.ctx()) - 16);
+    if (room - 640 > 60 && hint_width > 60) title_hint(app, row, hint_width);
+    row.row_from_right([&](gui::Ui& right) {
+      title_controls(app, right);
+      kept::title_controls_width.set(right.ctx(), right.used_rect().width());
+    });
   });
   if (!geometry.studio) header(app, ui, geometry.header_width);
 
@@ -352,7 +358,7 @@ void strip_area(App& app, gui::Ui& ui, float width, float height) {
   geometry.band = app.settings.advanced && uses_wav_drums(app) ? 48 : 26;
   geometry.header_width = std::max(width - 32, 260.0f);
   geometry.strip_height = strip_height(height, geometry.band, geometry.studio, app.settings.mixer_compact);
-  ui.frame({.padding = {16, 16, 4, 10}}, [&](gui::Ui& body) { mixer_body(app, body, geometry); });
+  ui.frame({.padding = {16, 4, 16, 10}}, [&](gui::Ui& body) { mixer_body(app, body, geometry); });
   stripeq::stem_eq_window(ui.ctx(), app);
   stemwin::stem_fx_window(ui.ctx(), app);
   ui.ctx().request_repaint();

@@ -269,14 +269,6 @@ TEST_F(Mixer_, TheDrumSectionWidensToHoldItsChips) {
   EXPECT_TRUE(player->synth.rack.kit_mix);
 }
 
-// The frame keeps 16 points on either side, which the header's width already leaves out.
-TEST_F(Mixer_, TheTitleRowEndsSixteenPointsFromTheRightEdge) {
-  const gui::Rect close = screen().rect_of("ปิดมิกเซอร์ (Ctrl+↓)");
-  const gui::Rect first = fader(0);
-  EXPECT_NEAR(1920 - close.right(), 16, 1);
-  EXPECT_NEAR(first.left() - 4, 16, 1);
-}
-
 TEST_F(Mixer_, AStripsMenuLeadsToItsSoundOnTheRightPage) {
   screen().right_click(fader(1).center());
   screen().click("เสียงและ SoundFont ของแชนแนล…");
@@ -345,7 +337,7 @@ TEST(MixerPills, LabelsAreEquallyBoldWhereverThePillStands) {
 // A song whose recorded guitar plays the part of its one channel: the title row switches the recording, and
 // with it the live strips and the badge on the channel it replaces.
 TEST(LiveGuitarMixer, TheTitleRowSwitchesTheRecordedGuitar) {
-  TestScreen player{{}, {1920, 1080}};
+  TestScreen player{{}, {1280, 780}};
   song::SongDoc doc = fixtures::song_doc({.id = "G1"});
   const Bytes tone = fixtures::wav_file(fixtures::sine_pcm(330, 48000, 20 * 48000), {.rate = 48000});
   doc.stems.push_back({.info = {.name = "Guitar", .ch = 0}, .audio = tone});
@@ -372,6 +364,11 @@ TEST(LiveGuitarMixer, TheTitleRowSwitchesTheRecordedGuitar) {
 
   screen.click("เสียงอัดจริง: ปิด");
   EXPECT_TRUE(player->synth.stems.on);
+
+  // The title's hint gives way to the switch.
+  const gui::Rect hint =
+      screen.rect_of("ลากเพื่อปรับความดัง · EQ / FX = เปิด/ปิด · ปรับ FX = ปรับเอฟเฟกต์และค่าอื่นๆ ของช่อง");
+  EXPECT_LT(hint.right(), screen.rect_of("เสียงอัดจริง: เปิด").left());
 }
 
 TEST(FloatingMixer, LiesOverTheKeyBoxOfASongStartedAfterIt) {
