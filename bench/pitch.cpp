@@ -1,5 +1,5 @@
-// `pitch STEM [PEER]`: the pitch tracker on one recorded voice, as the player runs it once a song: the file is
-// decoded, split into its channels and tracked. Its peer is the whole process's time of a YIN tracker.
+// `pitch STEM [PEER]`: the pitch tracker on one recorded voice, as the player runs it once a song: the file
+// is decoded, split into its channels and tracked. Its peer is the whole process's time of a YIN tracker.
 // With PEER, the lines "seconds hertz" that another tracker found in the same file, each at the middle of the
 // stretch that it looked at (0 Hz for none), it also tells how often the two agree: of the moments where
 // both find a note, the share where ours lies within a semitone of the other's.
@@ -66,7 +66,8 @@ Result<Figures> pitch(Arguments arguments) {
   if (arguments.size() > 1) {
     const auto [both, within] = ZOV_TRY(agreement(arguments[1], notes, decoded->sample_rate));
     figures.push_back({"both_found", both});
-    figures.push_back({"within_a_semitone", both ? static_cast<double>(within) / static_cast<double>(both) : 0.0});
+    figures.push_back(
+        {"within_a_semitone", both ? static_cast<double>(within) / static_cast<double>(both) : 0.0});
   }
   return figures;
 }
