@@ -23,26 +23,9 @@ ours=$(cpu_seconds "$bin/zov_bench" pitch voice.wav)
 peer=$(cpu_seconds aubiopitch -p yin -r 11025 -B 1024 -H 256 -i voice.wav)
 ratio "pitch: processor time of a 4-minute voice" "$ours" "$peer" 1.0
 
-# Agreement on a spoken voice, where both find a note: Thai and English sentences in a man's and a woman's
-# voice. The peer's times are moved from the end of what it looks at to the middle (2048 samples, hop 256).
-python3 - <<'PY'
-import subprocess, wave
-lines = [("th", "สวัสดีครับ วันนี้เรามาร้องเพลงด้วยกัน ขอให้ทุกคนมีความสุขมาก ๆ นะครับ"),
-         ("th+f3", "ฝนตกที่หน้าต่าง ใจฉันยังคิดถึงเธอ เสียงเพลงเบา ๆ ในคืนที่เงียบงัน"),
-         ("en-us", "The river runs down to the sea, and the night is long and warm."),
-         ("en-us+f2", "Sing me a song of the evening light, and I will sing along.")]
-frames, rate = bytearray(), 22050
-for number, (voice, text) in enumerate(lines):
-    subprocess.run(["espeak-ng", "-v", voice, "-w", f"line{number}.wav", text], check=True)
-    with wave.open(f"line{number}.wav") as line:
-        rate = line.getframerate()
-        frames += line.readframes(line.getnframes()) + bytes(2 * rate // 2)
-with wave.open("spoken.wav", "wb") as out:
-    out.setnchannels(1)
-    out.setsampwidth(2)
-    out.setframerate(rate)
-    out.writeframes(frames)
-PY
+# Agreement on a spoken voice, where both find a note. The peer's times are moved from the end of what it
+# looks at to the middle (2048 samples, hop 256).
+python3 "$root/tests/e2e/spoken_voice.py" spoken.wav
 aubiopitch -p yin -l 0.15 -B 2048 -H 256 -i spoken.wav |
   awk -v rate="$(python3 -c 'import wave; print(wave.open("spoken.wav").getframerate())')" \
     '{ printf "%.6f %s\n", $1 + (256 - 1024) / rate, $2 }' >peer.txt
