@@ -41,7 +41,7 @@ Result<Figures> scan(Arguments arguments) {
   songdb::ScanProgress progress;
   songdb::ScanOptions options;
   options.walked.push_back(std::move(*walked));
-  auto result = songdb::scan_sources(db.sources(), progress, options);
+  auto result = songdb::scan_sources(db.sources(), progress, std::move(options));
   const auto errors = result.errors.size();
   const double scan_end = steady_seconds();
   db.merge_scan(std::move(result));

@@ -7,12 +7,12 @@ for hz in 60 170 310 600 1000 3000 6000 12000 14000 16000; do bands="${bands}equ
 peer=$(cpu_seconds ffmpeg -loglevel error -i tone.mp3 -af "${bands}aresample=48000" -f null -)
 ratio "mp3-play: processor time, ten bands, 44.1 to 48 kHz" "$ours" "$peer" 1.0
 
-"$bin/zov_bench" mp3-callback >/dev/null
-bound "mp3-callback: median of a 512-frame buffer" "$(figure median_ms)" 0.05 ms
-bound "mp3-callback: allocations in the callback" "$(figure allocations)" 0 calls
+out=$("$bin/zov_bench" mp3-callback)
+bound "mp3-callback: median of a 512-frame buffer" "$(figure median_ms <<<"$out")" 0.05 ms
+bound "mp3-callback: allocations in the callback" "$(figure allocations <<<"$out")" 0 calls
 
-"$bin/zov_bench" media-filter >/dev/null
-bound "media-filter: \"love song\" over 50,000 tracks" "$(figure median_ms)" 5 ms
+out=$("$bin/zov_bench" media-filter)
+bound "media-filter: \"love song\" over 50,000 tracks" "$(figure median_ms <<<"$out")" 5 ms
 
 mkdir -p walk
 for i in $(seq 1 200); do mkdir -p "walk/album $i"; for j in $(seq 1 100); do : >"walk/album $i/track $j.mp3"; done; done

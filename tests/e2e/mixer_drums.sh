@@ -26,15 +26,6 @@ export PATH=$HOME/stand-ins:$PATH
 mixer_on_test_song '{"tour_done": true, "mixer_docked": true, "advanced": true, "human_drums": 0}'
 kick_s=(805 413) soundfont_chip=(859 383) wav_chip=(922 383) own_files_chip=(1066 383) kick_file_box=(790 409)
 
-# The peak in dB of a take within a narrow band around HZ: `band_db NAME HZ`
-band_db() {
-  local stats="astats=metadata=1,ametadata=print:key=lavfi.astats.Overall.Peak_level:file=-"
-  ffmpeg -loglevel error -i "$HOME/$1.wav" -af "bandpass=f=$2:width_type=q:w=20,$stats" -f null - |
-    sed -n 's/^lavfi.astats.Overall.Peak_level=//p' | tail -1
-}
-# Whether one band level is at least DB above another: `louder HIGH LOW DB`
-louder() { awk -v h="$1" -v l="$2" -v d="$3" 'BEGIN { exit !(l == "-inf" ? h != "-inf" : h - l >= d) }'; }
-
 press "${kick_s[@]}"
 take_heard 15 soundfont
 press "${wav_chip[@]}"

@@ -2,7 +2,7 @@
 # The stage pills of the docked mixer, heard on the instrument test song's piano alone (its strip soloed), whose
 # own pan leans a little to the left: the band's stage sets a lone piano well to the right, the jazz combo's
 # well to the left, "no placement" brings the song's own balance back, and so does the mixer's reset after a
-# stage. The balance is the right output's loudness less the left's, over the same six seconds.
+# stage. The balance is the right output's loudness less the left's, over the same five seconds of the song.
 # The mixer is opened with Ctrl Up on a window of 1280 x 780, its strips and pills at fixed places.
 set -euo pipefail
 player=$1
@@ -16,26 +16,28 @@ mixer_on_test_song '{"tour_done": true, "mixer_docked": true, "human_keys": 0}'
 piano_s=(128 413) room_tab=(181 320) reset=(1094 291)
 stage_pill() { echo $((834 + 78 * $1)) 351; }
 
-# The balance in dB of six seconds from the song's start.
+# The balance in dB of five seconds from the piano's first note: the piano's samples are in stereo, each note
+# with a balance of its own, so two takes must hold the same notes.
 balance() {
   local levels left right
-  take_heard 6 "$1"
-  levels=$(ffmpeg -loglevel error -i "$HOME/$1.wav" -af "astats=metadata=1,ametadata=print:file=-" -f null - |
-    sed -n 's/^lavfi.astats.\([12]\).RMS_level=/\1 /p' | tail -2 | sort | awk '{ printf "%s ", $2 }')
+  take_heard 7 "$1"
+  levels=$(ffmpeg -loglevel error -i "$HOME/$1.wav" -af "$(from_onset 5),astats=metadata=1,ametadata=print:file=-" \
+    -f null - | sed -n 's/^lavfi.astats.\([12]\).RMS_level=/\1 /p' | tail -2 | sort | awk '{ printf "%s ", $2 }')
   read -r left right <<<"$levels"
   awk -v l="$left" -v r="$right" 'BEGIN { printf "%.2f\n", r - l }'
 }
-# Whether a balance lies within 1 dB of another, or past a bound: `holds BALANCE near|above|below VALUE`.
-# Two takes of one unchanged mixer have been seen half a dB apart, each beginning a few notes from the other;
-# the stages move the piano by six dB and more.
+# Whether a balance lies within 0.6 dB of another, or past a bound: `holds BALANCE near|above|below VALUE`.
+# Takes of one mixer lie within 0.1 dB of each other; "no placement" and the reset, though, have left the piano
+# 0.2 to 0.4 dB right of the song's own balance in every run. The stages move it by six dB and more.
 holds() {
   awk -v b="$1" -v how="$2" -v v="$3" 'BEGIN {
-    if (how == "near") exit !(b - v <= 1 && v - b <= 1)
+    if (how == "near") exit !(b - v <= 0.6 && v - b <= 0.6)
     if (how == "above") exit !(b > v)
     exit !(b < v) }'
 }
 
 press "${piano_s[@]}"
+await lit "${piano_s[@]}"
 press "${room_tab[@]}"
 own_balance=$(balance own)
 press $(stage_pill 1)
@@ -46,7 +48,10 @@ press $(stage_pill 0)
 unplaced=$(balance unplaced)
 press $(stage_pill 3)
 press "${reset[@]}"
-press "${piano_s[@]}" # the reset let go of the solo too
+# The reset lets go of the solo too; a loaded machine may take its time over either click.
+await unlit "${piano_s[@]}"
+press "${piano_s[@]}"
+await lit "${piano_s[@]}"
 after_reset=$(balance after_reset)
 echo "the piano's balance: $own_balance dB as the song has it, $band on the band's stage, $jazz in the jazz combo's," \
   "$unplaced unplaced, $after_reset after the reset"

@@ -45,6 +45,15 @@ peak_of() {
     -af "astats=metadata=1,ametadata=print:key=lavfi.astats.Overall.Peak_level:file=-" -f null - |
     sed -n 's/^lavfi.astats.Overall.Peak_level=//p' | tail -1
 }
+# The filter that keeps SECONDS of a take from its first sound on: two takes then hold the same notes, however
+# late a loaded machine started the song in each, and however many notes a late recorder missed.
+from_onset() { echo "silenceremove=start_periods=1:start_threshold=-70dB:detection=peak,atrim=duration=$1"; }
+# The peak in dB of SECONDS of a take from its first sound, or -inf: `onset_peak NAME SECONDS`
+onset_peak() {
+  ffmpeg -loglevel error -i "$HOME/$1.wav" \
+    -af "$(from_onset "$2"),astats=metadata=1,ametadata=print:key=lavfi.astats.Overall.Peak_level:file=-" -f null - |
+    sed -n 's/^lavfi.astats.Overall.Peak_level=//p' | tail -1 | grep . || echo -inf
+}
 # Whether a take, or its first SECONDS, is silent: `silent NAME [SECONDS]`
 silent() { awk -v p="$(peak_of "$1" "${2:-600}")" 'BEGIN { exit !(p == "-inf" || p < -70) }'; }
 # The same as `take`, for a take that must be heard: one that a loaded machine left silent is taken again.
@@ -67,3 +76,26 @@ lit() {
   awk -v c="$rgb" 'BEGIN { split(c, v, " "); exit !(v[2] > 110 && v[2] > v[1] + 40) }'
 }
 unlit() { ! lit "$@" >/dev/null; }
+
+# The peak in dB of a take within a narrow band around HZ: `band_db NAME HZ`
+band_db() {
+  local stats="astats=metadata=1,ametadata=print:key=lavfi.astats.Overall.Peak_level:file=-"
+  ffmpeg -loglevel error -i "$HOME/$1.wav" -af "bandpass=f=$2:width_type=q:w=20,$stats" -f null - |
+    sed -n 's/^lavfi.astats.Overall.Peak_level=//p' | tail -1
+}
+# Whether one band level is at least DB above another: `louder HIGH LOW DB`
+louder() { awk -v h="$1" -v l="$2" -v d="$3" 'BEGIN { exit !(l == "-inf" ? h != "-inf" : h - l >= d) }'; }
+
+# SECONDS of the first two outputs into $HOME/NAME.wav as the song plays on, without starting it again:
+# `listen SECONDS NAME`. A take that a loaded machine left silent is taken again.
+listen() {
+  local ports try
+  for try in 1 2 3; do
+    ports="$(timeout 10 jack_lsp -c system:playback_1 | awk 'NR == 2 { print $1 }')"
+    ports+=" $(timeout 10 jack_lsp -c system:playback_2 | awk 'NR == 2 { print $1 }')"
+    # shellcheck disable=SC2086
+    timeout 40 jack_rec -f "$HOME/$2.wav" -d "$1" $ports >"$HOME/rec.said" 2>&1 && ! silent "$2" && return
+    sleep 1
+  done
+  fail "nothing was heard in $2 from $ports: $(cat "$HOME/rec.said")"
+}

@@ -101,8 +101,9 @@ Result<Bytes> read_file(std::string_view path) {
 }
 
 Result<Bytes> read_file_start(std::string_view path, std::uint64_t limit) {
-  auto file = ZOV_TRY(File::open(path));
-  return file.read_up_to(limit);
+  Bytes bytes;
+  if (const auto code = primitives::read_start(path, limit, bytes)) return fail(code);
+  return bytes;
 }
 
 Result<std::string> read_text_file(std::string_view path) {

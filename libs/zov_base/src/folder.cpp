@@ -27,12 +27,15 @@ Result<> remove_folder(std::string_view path) {
 }
 
 Result<std::vector<FolderEntry>> list_folder(std::string_view path) {
+  // Sorted by their names, which are short and mostly held in place, before the folder's path is joined to
+  // each: the order is the same.
   std::vector<FolderEntry> entries;
   const auto code = primitives::list_names(path, [&](const primitives::Name& name) {
-    entries.push_back({path::join(path, name.text), name.is_file, name.is_folder, name.is_link});
+    entries.push_back({std::string(name.text), name.is_file, name.is_folder, name.is_link});
   });
   if (code) return fail(code);
   std::ranges::sort(entries, {}, &FolderEntry::path);
+  for (auto& entry : entries) entry.path = path::join(path, entry.path);
   return entries;
 }
 

@@ -62,11 +62,14 @@ TEST(File, TellsAMissingFileFromOneThatExists) {
   const test::TempFolder folder;
   EXPECT_TRUE(is_not_found(read_file(folder / "gone/a").error()));
   EXPECT_FALSE(read_file(folder.path()));
+  EXPECT_FALSE(read_file_start(folder.path(), 100));
 
   must(append_to_file(folder / "log", bytes_of("ab")));
   must(append_to_file(folder / "log", bytes_of("c")));
   EXPECT_EQ(File::open(folder / "log", File::Mode::create_new).error().code, std::errc::file_exists);
   EXPECT_EQ(text_of(must(read_file_start(folder / "log", 2))), "ab");
+  EXPECT_EQ(text_of(must(read_file_start(folder / "log", 100))), "abc");
+  EXPECT_EQ(text_of(must(read_file(folder / "log"))), "abc");
   EXPECT_EQ(must(file_info(folder / "log")).size, 3u);
   EXPECT_EQ(resolved_path(folder / "x/../new"), path::join(resolved_path(folder.path()), "new"));
 }

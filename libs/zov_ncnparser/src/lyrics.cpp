@@ -62,9 +62,20 @@ Result<NcnLyrics, NcnError> read_lyrics_file(std::string_view path) {
 }
 
 Result<NcnLyrics, NcnError> read_lyrics_heading(std::string_view path) {
-  const auto bytes = ZOV_TRY(read_ncn_file(path));
-  std::size_t line = 0;
-  const auto end = std::ranges::find_if(bytes, [&](auto byte) { return byte == '\n' && line++ == key_line; });
+  // The heading's three lines nearly always lie in the file's first bytes; a longer one is read whole.
+  constexpr std::uint64_t heading_bytes = 512;
+  auto bytes = ZOV_TRY(read_file_start(path, heading_bytes).map_error([&](const Error& cause) {
+    return NcnError::io(path, cause);
+  }));
+  const auto heading_end = [&] {
+    std::size_t line = 0;
+    return std::ranges::find_if(bytes, [&](auto byte) { return byte == '\n' && line++ == key_line; });
+  };
+  auto end = heading_end();
+  if (end == bytes.end() && bytes.size() == heading_bytes) {
+    bytes = ZOV_TRY(read_ncn_file(path));
+    end = heading_end();
+  }
   return parse_lyrics({bytes.begin(), end});
 }
 

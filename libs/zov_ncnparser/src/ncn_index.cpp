@@ -5,6 +5,7 @@
 #include "zov_base/folder.h"
 #include "zov_base/path.h"
 #include "zov_base/text.h"
+#include "zov_base/thread.h"
 #include "zov_base/utf8.h"
 #include "zov_ncnparser/cursor.h"
 
@@ -47,15 +48,56 @@ Result<NcnSong, NcnError> load_as(std::string_view asked_name, const NcnEntry& e
 }  // namespace
 
 void NcnIndex::add_file(std::string_view file) {
+  auto near = entries_.end();
+  add_file(std::string(file), near);
+}
+
+void NcnIndex::add_file(std::string&& file, Entries::iterator& near) {
   const auto extension = ascii_lower(path::extension(file));
   const auto* kind = std::ranges::find(file_kinds, extension, &FileKind::extension);
   const auto name = path::stem(file);
   if (kind == std::end(file_kinds) || !utf8::is_valid(name)) return;
 
-  const auto [place, is_new] = entries_.try_emplace(ascii_upper(name));
-  auto& entry = place->second;
-  if (is_new) entry.name = name;
-  if (auto& slot = entry.*kind->slot; !slot) slot = file;
+  auto key = ascii_upper(name);
+  auto place = near;
+  if (place == entries_.end() || place->first != key) {
+    const auto size = entries_.size();
+    place = entries_.try_emplace(near, std::move(key));
+    if (entries_.size() > size) place->second.name = name;
+  }
+  near = std::next(place);
+  if (auto& slot = place->second.*kind->slot; !slot) slot = std::move(file);
+}
+
+void NcnIndex::add_folder(std::string_view folder) {
+  if (auto entries = list_folder(folder)) add_entries(std::move(*entries));
+}
+
+// The subfolders are listed side by side, which is most of the work for a large one, and then taken in order.
+void NcnIndex::add_entries(std::vector<FolderEntry>&& entries) {
+  constexpr std::size_t most_listing_threads = 4;
+  std::vector<std::size_t> folders;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].is_folder && !entries[i].is_link) folders.push_back(i);
+  }
+  std::vector<std::optional<std::vector<FolderEntry>>> listings(folders.size());
+  if (folders.size() > 1) {
+    parallel_for(folders.size(), most_listing_threads, [&](std::size_t k) {
+      if (auto listed = list_folder(entries[folders[k]].path)) listings[k] = std::move(*listed);
+    });
+  }
+
+  auto near = entries_.begin();
+  std::size_t next_folder = 0;
+  for (auto& entry : entries) {
+    if (!entry.is_folder || entry.is_link) {
+      add_file(std::move(entry.path), near);
+    } else if (auto& listed = listings[next_folder++]) {
+      add_entries(std::move(*listed));
+    } else if (folders.size() == 1) {
+      add_folder(entry.path);
+    }
+  }
 }
 
 const NcnEntry* NcnIndex::find(std::string_view name) const {
@@ -68,10 +110,10 @@ void walk_dir(std::string_view folder, const Visitor& visit) {
 }
 
 Result<NcnIndex, NcnError> collect_ncn_songs(std::string_view folder) {
-  const auto entries = list_folder(folder);
+  auto entries = list_folder(folder);
   if (!entries) return fail_with(NcnError::io(folder, entries.error()));
   NcnIndex index;
-  walk_entries(*entries, [&](const std::string& file) { index.add_file(file); });
+  index.add_entries(std::move(*entries));
   if (index.entries().empty()) return fail_with(NcnError::no_folders(folder));
   return index;
 }

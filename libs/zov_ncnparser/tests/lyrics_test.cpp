@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "zov_ncnparser/cursor.h"
+#include "zov_ncnparser/lyrics.h"
 #include "zov_ncnparser/ncn_song.h"
 #include "zov_test/results.h"
 #include "zov_test/temp_folder.h"
@@ -37,6 +38,23 @@ TEST(Lyrics, OnlyAHeadingWithThaiInItIsUtf8) {
   const auto lyrics = lyrics_of("é ก\né\n\xA1\xD2\n\nก");
   EXPECT_THAT(lyrics, FieldsAre("é ก", "รฉ", "กา", testing::_));
   EXPECT_EQ(lyrics.lines.at(0).text, "เธ\uFFFD");
+}
+
+// A heading is read from the file's first bytes; one that runs past them, or a file without words, reads
+// as the whole file does.
+TEST(Lyrics, ReadsTheHeadingAloneAsTheWholeFileGivesIt) {
+  const test::TempFolder folder;
+  const std::string long_title(5000, 'T');
+  const std::string words(3000, 'w');
+  for (const auto& text : {"Song\r\nArtist\r\nC\r\n\r\n" + words, long_title + "\nArtist\nAm\n\n" + words,
+                           std::string("Song\nArtist"), std::string(), "\n\n\n" + long_title}) {
+    const auto path = folder.write("song.lyr", text);
+    const auto whole = parse_lyrics(bytes_of(text));
+    EXPECT_THAT(test::must(read_lyrics_heading(path)),
+                FieldsAre(whole.title, whole.artist, whole.key, testing::IsEmpty()))
+        << text.substr(0, 40);
+  }
+  EXPECT_FALSE(read_lyrics_heading(folder / "missing.lyr"));
 }
 
 TEST(Cursor, LeavesAnOddLastByteOut) {

@@ -36,6 +36,22 @@ TEST(NcnIndex, GroupsFilesByNameAndKeepsTheFirstOfAKind) {
                           Pair("X.Y", NcnEntry{"x.y", "x.y.rmi"})));
 }
 
+// Collecting a folder lists its subfolders side by side and inserts near the last file; what it finds must be
+// what adding each file of the walk in turn finds, down to which spelling and which duplicate come first.
+TEST(NcnIndex, CollectsAFolderAsAddingEachFileOfItsWalkDoes) {
+  const test::TempFolder folder;
+  for (const auto* name : {"Song/b.mid", "Song/A.MID", "Song/c.kar", "Song/c.mid", "Lyrics/a.lyr",
+                           "Lyrics/B.lyr", "Lyrics/c.lyr", "Lyrics/old/c.lyr", "Lyrics/old/d.lyr",
+                           "Cursor/a.cur", "Cursor/b.cur", "Cursor/C.cur", "Cursor/d.cur",
+                           "Cursor/more/e.cur", "Cursor/more/deeper/a.cur", "e.mid", "zz.lyr", "notes.txt"}) {
+    folder.write(name, "");
+  }
+  NcnIndex walked;
+  walk_dir(folder.path(), [&](const std::string& file) { walked.add_file(file); });
+  EXPECT_EQ(must(collect_ncn_songs(folder.path())).entries(), walked.entries());
+  EXPECT_EQ(walked.entries().size(), 6u);
+}
+
 TEST(NcnIndex, LoadsASongOrSaysWhatIsMissing) {
   const test::TempFolder folder;
   EXPECT_EQ(error_of(collect_ncn_songs(folder.path())), folder.path() + ": no Song/Lyrics/Cursor folders");

@@ -168,7 +168,7 @@ Result<Library::ScanOutcome> Library::scan(std::vector<songdb::Source> sources,
     if (std::ranges::none_of(sources, is_it)) sources.push_back(*added);
     scan_options.walked.push_back(std::move(*walked));
   }
-  return ScanOutcome{.result = songdb::scan_sources(sources, progress, scan_options),
+  return ScanOutcome{.result = songdb::scan_sources(sources, progress, std::move(scan_options)),
                      .added = std::move(added)};
 }
 

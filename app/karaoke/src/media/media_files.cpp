@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 #include "zov_base/file.h"
 #include "zov_base/folder.h"
@@ -92,14 +93,38 @@ void sort_by_lower_path(std::vector<std::string>& paths) {
   stable_sort_lower(paths, [](const std::string& path) -> std::string_view { return path; });
 }
 
+// A walk lists each folder's files together, so what the entries share with their folder (its lower-case
+// path for the order, its lower-case name for the key) is made once a folder.
 std::vector<MediaEntry> walk_music_folders(const std::vector<std::string>& folders) {
   std::vector<MediaEntry> entries;
+  std::vector<std::string> order;  // each entry's lower-case path
   for (const auto& folder : folders) {
     if (!is_folder(folder)) continue;
-    for (const auto& path : music_below(folder)) entries.push_back(folder_entry(path));
+    std::string last_prefix, prefix_lower, album_lower;
+    for (auto& path : music_below(folder)) {
+      const std::string_view file = path::file_name(path);
+      const std::string_view prefix = std::string_view(path).substr(0, path.size() - file.size());
+      // The case of a whole path is the case of its parts, since a separator ends a word.
+      if (prefix != last_prefix) {
+        last_prefix = prefix;
+        prefix_lower = to_lower(utf8::lossy(prefix));
+        album_lower = to_lower(utf8::lossy(path::file_name(path::parent(path))));
+      }
+      std::string name = utf8::lossy(media_stem(path));
+      std::string key = to_lower(name);
+      key += ' ';
+      key += album_lower;
+      order.push_back(prefix_lower + to_lower(utf8::lossy(file)));
+      entries.push_back({std::move(path), std::move(name), std::move(key)});
+    }
   }
-  stable_sort_lower(entries, [](const MediaEntry& entry) -> std::string_view { return entry.path; });
-  return entries;
+  std::vector<std::size_t> ranks(entries.size());
+  std::iota(ranks.begin(), ranks.end(), std::size_t{0});
+  std::ranges::stable_sort(ranks, [&](std::size_t a, std::size_t b) { return order[a] < order[b]; });
+  std::vector<MediaEntry> sorted;
+  sorted.reserve(entries.size());
+  for (const std::size_t i : ranks) sorted.push_back(std::move(entries[i]));
+  return sorted;
 }
 
 std::vector<std::string> music_folder_scan(const std::vector<std::string>& paths) {

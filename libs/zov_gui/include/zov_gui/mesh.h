@@ -41,9 +41,24 @@ struct Mesh {
     indices.resize(at + count);
     std::copy_n(added, count, indices.data() + at);
   }
+
+  // Room for `count` more at the end, written through the pointer given. Growing by doubling keeps a
+  // shape's many small additions from copying the mesh over and over.
+  Vertex* grow_vertices(std::size_t count) { return grow(vertices, count); }
+  std::uint32_t* grow_indices(std::size_t count) { return grow(indices, count); }
+
   void add_rect(Rect rect, Color color, Rect uv = full_uv) {
     add_quad({rect.min, color, uv.min}, {rect.right_top(), color, uv.right_top()}, {rect.max, color, uv.max},
              {rect.left_bottom(), color, uv.left_bottom()});
+  }
+
+ private:
+  template <class T>
+  static T* grow(std::vector<T>& items, std::size_t count) {
+    const std::size_t at = items.size();
+    if (items.capacity() - at < count) items.reserve(std::max(2 * items.capacity(), at + count));
+    items.resize(at + count);
+    return items.data() + at;
   }
 };
 

@@ -37,21 +37,42 @@ void Contour::set_rounded_rect(Rect rect, Radius radius, float reach) {
   points_.clear();
   closed_ = true;
   add_corner(rect.right_bottom(), {1, 1}, bounded(radius.right_bottom, 0, largest), 0, reach);
-  add_corner(rect.left_bottom(), {-1, 1}, bounded(radius.left_bottom, 0, largest), quarter_turn, reach);
-  add_corner(rect.left_top(), {-1, -1}, bounded(radius.left_top, 0, largest), 2 * quarter_turn, reach);
-  add_corner(rect.right_top(), {1, -1}, bounded(radius.right_top, 0, largest), 3 * quarter_turn, reach);
+  add_corner(rect.left_bottom(), {-1, 1}, bounded(radius.left_bottom, 0, largest), 1, reach);
+  add_corner(rect.left_top(), {-1, -1}, bounded(radius.left_top, 0, largest), 2, reach);
+  add_corner(rect.right_top(), {1, -1}, bounded(radius.right_top, 0, largest), 3, reach);
 }
 
-void Contour::add_corner(Vec2 corner, Vec2 outwards, float radius, float first_angle, float reach) {
+std::span<const Vec2> Contour::quarter_arc(int steps) {
+  const auto count = static_cast<std::size_t>(steps) + 1;
+  if (quarter_arc_.size() != count) {
+    quarter_arc_.resize(count);
+    for (int i = 0; i <= steps; ++i)
+      quarter_arc_[static_cast<std::size_t>(i)] = Vec2::angled(quarter_turn * i / steps);
+  }
+  return quarter_arc_;
+}
+
+void Contour::add_corner(Vec2 corner, Vec2 outwards, float radius, int turns, float reach) {
   if (radius <= 0) {
     points_.push_back({corner, outwards});
     return;
   }
   const Vec2 center = corner - outwards * radius;
-  const int steps = steps_for_arc(radius + reach, quarter_turn);
-  for (int i = 0; i <= steps; ++i) {
-    const auto normal = Vec2::angled(first_angle + quarter_turn * i / steps);
-    points_.push_back({center + normal * radius, normal, radius, outwards});
+  // A quarter turn takes (x, y) to (-y, x), exactly: one arc serves all four corners.
+  const auto turned = [turns](Vec2 v) {
+    switch (turns) {
+      case 0: return v;
+      case 1: return Vec2{-v.y, v.x};
+      case 2: return Vec2{-v.x, -v.y};
+      default: return Vec2{v.y, -v.x};
+    }
+  };
+  const auto arc = quarter_arc(steps_for_arc(radius + reach, quarter_turn));
+  const std::size_t at = points_.size();
+  points_.resize(at + arc.size());
+  for (std::size_t i = 0; i < arc.size(); ++i) {
+    const auto normal = turned(arc[i]);
+    points_[at + i] = {center + normal * radius, normal, radius, outwards};
   }
 }
 
@@ -143,22 +164,39 @@ void Contour::stroke(Mesh& mesh, Stroke stroke, float offset) const {
 void Contour::add_bands(Mesh& mesh, std::span<const Band> bands, bool solid_inside) const {
   const auto count = static_cast<std::uint32_t>(points_.size());
   if (count < 2) return;
+  const auto band_count = static_cast<std::uint32_t>(bands.size());
+  const std::uint32_t quads_per_band = closed_ ? count : count - 1;
+  const std::uint32_t triangles = solid_inside ? count - 2 : 0;
+
+  // Sized once and written in place: this is the innermost loop of tessellation.
   const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+  Vertex* vertex = mesh.grow_vertices(band_count * count);
   for (const auto& band : bands) {
     for (const auto& point : points_) {
       const float along_normal = std::max(band.offset, -point.radius);
       const Vec2 pos =
           point.pos + point.normal * along_normal + point.corner_normal * (band.offset - along_normal);
-      mesh.vertices.push_back({pos, point.is_faded_end ? transparent : band.color});
+      *vertex++ = {pos, point.is_faded_end ? transparent : band.color};
     }
   }
-  for (std::uint32_t i = 2; solid_inside && i < count; ++i)
-    mesh.add_triangle(first, first + i - 1, first + i);
-  for (std::uint32_t band = 0; band + 1 < bands.size(); ++band) {
+  std::uint32_t* index = mesh.grow_indices(3 * triangles + 6 * quads_per_band * (band_count - 1));
+  for (std::uint32_t i = 2; i < triangles + 2; ++i) {
+    *index++ = first;
+    *index++ = first + i - 1;
+    *index++ = first + i;
+  }
+  for (std::uint32_t band = 0; band + 1 < band_count; ++band) {
     const auto inner = first + band * count;
-    for (std::uint32_t i = 0; i < (closed_ ? count : count - 1); ++i) {
+    const auto outer = inner + count;
+    for (std::uint32_t i = 0; i < quads_per_band; ++i) {
       const auto next = i + 1 == count ? 0 : i + 1;
-      mesh.add_quad(inner + i, inner + next, inner + count + next, inner + count + i);
+      index[0] = inner + i;
+      index[1] = inner + next;
+      index[2] = outer + next;
+      index[3] = inner + i;
+      index[4] = outer + next;
+      index[5] = outer + i;
+      index += 6;
     }
   }
 }

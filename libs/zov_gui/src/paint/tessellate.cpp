@@ -1,5 +1,6 @@
 // Turns shapes into batches of triangles, in pixels.
 #include <array>
+#include <optional>
 
 #include "paint/contour.h"
 #include "paint/shape.h"
@@ -15,7 +16,11 @@ constexpr float farthest = 1 << 20;
 
 // The one rounding rule, for clips and shapes alike.
 float snap(float pixels) {
-  return std::floor(bounded(pixels, -farthest, farthest) + 0.5f);
+  // Within the bounds a whole number fits an int exactly, so the floor is taken there: it is called for
+  // every shape and every clip, and without SSE 4.1 std::floor is a call.
+  const float half_up = bounded(pixels, -farthest, farthest) + 0.5f;
+  const auto whole = static_cast<int>(half_up);
+  return static_cast<float>(static_cast<float>(whole) > half_up ? whole - 1 : whole);
 }
 
 Vec2 snap(Vec2 pixels) {
@@ -46,8 +51,12 @@ class Tessellator {
 
   void add(const DrawList& list) {
     const Rect window{{}, {static_cast<float>(frame_.width), static_cast<float>(frame_.height)}};
+    std::optional<Rect> last_clip;  // shapes come in runs that share a clip
     for (const auto& shape : list.shapes()) {
-      clip_ = Rect{snap(shape.clip.min * scale_), snap(shape.clip.max * scale_)}.intersect(window);
+      if (shape.clip != last_clip) {
+        clip_ = Rect{snap(shape.clip.min * scale_), snap(shape.clip.max * scale_)}.intersect(window);
+        last_clip = shape.clip;
+      }
       if (clip_.has_area() || std::holds_alternative<ReservedShape>(shape.kind)) {
         std::visit([this](const auto& kind) { add(kind); }, shape.kind);
       }

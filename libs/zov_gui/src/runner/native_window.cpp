@@ -171,7 +171,7 @@ WindowInput NativeWindow::take_input() {
                   .fullscreen = is(SDL_WINDOW_FULLSCREEN),
                   .close_requested = input.window.close_requested,
                   .native_handle = handle_};
-  if (shown_ && !input.window.minimized && !input.window.fullscreen) {
+  if (shown_ && !input.window.minimized && !input.window.fullscreen && !leaving_full_screen()) {
     if (!input.window.maximized && frames_to_fit_ > 0) {
       --frames_to_fit_;
       fit_on_desktop();
@@ -182,6 +182,13 @@ WindowInput NativeWindow::take_input() {
   return input;
 }
 
+bool NativeWindow::leaving_full_screen() {
+  if (!full_screen_size_) return false;
+  if (inner_size() == *full_screen_size_ && SDL_GetTicks64() < leave_by_ms_) return true;
+  full_screen_size_.reset();
+  return false;
+}
+
 void NativeWindow::set_fullscreen(const command::Fullscreen& wanted) {
   const int monitor = wanted.monitor.value_or(-1);
   if (wanted.on && monitor >= 0 && monitor < SDL_GetNumVideoDisplays() && monitor != display()) {
@@ -190,8 +197,14 @@ void NativeWindow::set_fullscreen(const command::Fullscreen& wanted) {
     SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED_DISPLAY(monitor),
                           SDL_WINDOWPOS_CENTERED_DISPLAY(monitor));
   }
+  const bool was_full = is(SDL_WINDOW_FULLSCREEN);
   SDL_SetWindowFullscreen(window_.get(), wanted.on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  full_screen_size_.reset();
   if (wanted.on) return;
+  if (was_full) {
+    full_screen_size_ = inner_size();
+    leave_by_ms_ = SDL_GetTicks64() + longest_wait_to_leave_ms;
+  }
   frames_to_fit_ = fitting_frames;
   // Some window managers give back the window's plain size: one that was maximized before is again.
   if (placement_.maximized) SDL_MaximizeWindow(window_.get());

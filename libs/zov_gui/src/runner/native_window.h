@@ -1,6 +1,9 @@
 // One OS window with its renderer: it gathers the next frame's input and carries out a frame's output.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "runner/renderer.h"
 #include "zov_gui/output.h"
 
@@ -62,6 +65,7 @@ class NativeWindow {
   Vec2 decoration_size() const;  // what the window manager's frame adds to the inner size
   void apply_least_size();
   void fit_on_desktop();
+  bool leaving_full_screen();
 
   void set_fullscreen(const command::Fullscreen& wanted);
   // The screen already shows these triangles on this background.
@@ -90,6 +94,13 @@ class NativeWindow {
   // While the window manager frames it, after it is shown or the program has changed it.
   static constexpr int fitting_frames = 30;
   int frames_to_fit_ = fitting_frames;
+  // Leaving full screen, the window keeps the screen's size until the window manager gives it back its own,
+  // and may already count the frame that it gets back with it: fitting it then would ask for a window as
+  // large as the screen, which is what the window manager would keep. So it waits for the window manager,
+  // for this long at most.
+  static constexpr std::uint64_t longest_wait_to_leave_ms = 3000;
+  std::optional<Vec2> full_screen_size_;
+  std::uint64_t leave_by_ms_ = 0;
   bool wants_screenshot_ = false;
   Rect caret_;
   std::uintptr_t handle_ = 0;

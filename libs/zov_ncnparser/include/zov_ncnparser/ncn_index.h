@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "zov_base/folder.h"
 #include "zov_ncnparser/ncn_song.h"
 
 namespace zov::ncn {
@@ -23,6 +24,8 @@ class NcnIndex {
  public:
   // Ignores a file of no NCN kind, and one whose song already has a file of its kind.
   void add_file(std::string_view path);
+  // The same for the files below a folder, as `walk_dir` visits them.
+  void add_folder(std::string_view folder);
   const NcnEntry* find(std::string_view name) const;
 
   // Keyed, and so ordered, by the name in ASCII upper case.
@@ -31,7 +34,16 @@ class NcnIndex {
   std::map<std::string, NcnEntry> take_entries() && { return std::move(entries_); }
 
  private:
-  std::map<std::string, NcnEntry> entries_;
+  using Entries = std::map<std::string, NcnEntry>;
+
+  // A folder's files come in the order of their names, so where the last one's song lies, or just after it,
+  // is nearly always where the next one's goes.
+  void add_file(std::string&& path, Entries::iterator& near);
+  void add_entries(std::vector<FolderEntry>&& entries);
+
+  Entries entries_;
+
+  friend Result<NcnIndex, NcnError> collect_ncn_songs(std::string_view folder);
 };
 
 // Visits the files below a folder in path order. What cannot be listed is passed over, and a linked

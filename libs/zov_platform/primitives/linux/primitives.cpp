@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 
@@ -85,6 +86,38 @@ std::error_code stream_size(std::FILE* stream, std::uint64_t& size) {
 
 std::error_code sync_stream(std::FILE* stream) {
   return outcome(fsync(fileno(stream)));
+}
+
+std::error_code read_start(std::string_view path, std::uint64_t limit, std::vector<std::uint8_t>& bytes) {
+  bytes.clear();
+  const int descriptor = open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return last_error();
+  const auto close_file = [](const int* file) { close(*file); };
+  const std::unique_ptr<const int, decltype(close_file)> closer(&descriptor, close_file);
+  // A few bytes are read as they come; for more, the room is measured by the file's size.
+  constexpr std::uint64_t few_bytes = 16384;
+  std::uint64_t room = limit;
+  if (limit > few_bytes) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) return last_error();
+    if (S_ISDIR(status.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+    room = std::min(limit, static_cast<std::uint64_t>(std::max<off_t>(status.st_size, 0)));
+  }
+  try {
+    bytes.resize(room);
+  } catch (const std::bad_alloc&) {
+    return std::make_error_code(std::errc::not_enough_memory);
+  }
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const auto count = read(descriptor, bytes.data() + done, bytes.size() - done);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return last_error();
+    if (count == 0) break;
+    done += static_cast<std::size_t>(count);
+  }
+  bytes.resize(done);
+  return {};
 }
 
 std::error_code rename_over(std::string_view from, std::string_view to) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 
@@ -126,6 +127,33 @@ std::error_code stream_size(std::FILE* stream, std::uint64_t& size) {
 
 std::error_code sync_stream(std::FILE* stream) {
   return runtime_outcome(_commit(_fileno(stream)) == 0);
+}
+
+std::error_code read_start(std::string_view path, std::uint64_t limit, std::vector<std::uint8_t>& bytes) {
+  bytes.clear();
+  const HANDLE handle = CreateFileW(wide(path).c_str(), GENERIC_READ, share_all, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return file_error();
+  const auto close_file = [](HANDLE file) { CloseHandle(file); };
+  const std::unique_ptr<void, decltype(close_file)> closer(handle, close_file);
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(handle, &size)) return file_error();
+  try {
+    bytes.resize(std::min(limit, static_cast<std::uint64_t>(std::max<LONGLONG>(size.QuadPart, 0))));
+  } catch (const std::bad_alloc&) {
+    return std::make_error_code(std::errc::not_enough_memory);
+  }
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    constexpr std::size_t most_at_once = 1 << 30;
+    DWORD count = 0;
+    const auto asked = static_cast<DWORD>(std::min(bytes.size() - done, most_at_once));
+    if (!ReadFile(handle, bytes.data() + done, asked, &count, nullptr)) return file_error();
+    if (count == 0) break;
+    done += count;
+  }
+  bytes.resize(done);
+  return {};
 }
 
 std::error_code rename_over(std::string_view from, std::string_view to) {

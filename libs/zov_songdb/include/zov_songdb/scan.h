@@ -48,8 +48,8 @@ struct ScanResult {
 };
 
 // The result does not depend on the timing of the threads that read the songs.
-ScanResult scan_sources(std::span<const Source> sources, ScanProgress& progress,
-                        const ScanOptions& options = {});
+// The songs of the walked folders are moved into the result.
+ScanResult scan_sources(std::span<const Source> sources, ScanProgress& progress, ScanOptions options = {});
 
 // How a folder would have to be read; nothing when it holds no songs.
 std::optional<SourceKind> is_song_folder(std::string_view folder);

@@ -72,7 +72,8 @@ Result<song::Meta> read_details(const Location& location) {
       .title = std::move(heading.title), .artist = std::move(heading.artist), .key = std::move(heading.key)};
 }
 
-DbResult<Song> read_song_file(const ScanItem& item) {
+// Takes the item's location, unless its file cannot be read.
+DbResult<Song> read_song_file(ScanItem& item) {
   auto details = read_details(item.location);
   if (!details) return fail_on(details_path(item.location), Kind::message, details.error().message);
   const auto& id = details->id && !details->id->empty() ? *details->id : item.name;
@@ -82,7 +83,7 @@ DbResult<Song> read_song_file(const ScanItem& item) {
               .artist = std::move(details->artist),
               .key = std::move(details->key),
               .source = item.source,
-              .location = item.location};
+              .location = std::move(item.location)};
 }
 
 DbResult<Song> unreadable(const ScanItem& item) {
@@ -91,18 +92,20 @@ DbResult<Song> unreadable(const ScanItem& item) {
 
 }  // namespace
 
-ScanResult scan_sources(std::span<const Source> sources, ScanProgress& progress, const ScanOptions& options) {
+ScanResult scan_sources(std::span<const Source> sources, ScanProgress& progress, ScanOptions options) {
   progress.reset();
   ScanResult result{.sources = {sources.begin(), sources.end()}};
   std::vector<ScanItem> items;
   for (std::size_t i = 0; i < sources.size(); ++i) {
     const auto& [folder, kind] = sources[i];
+    using Listed = DbResult<std::vector<std::pair<std::string, Location>>>;
     const auto walked = std::ranges::find_if(
         options.walked, [&](const WalkedFolder& w) { return w.kind == kind && w.path == folder; });
-    using Listed = DbResult<std::vector<std::pair<std::string, Location>>>;
-    auto listed = walked != options.walked.end() ? Listed(walked->songs)
+    // A walk is taken once: a folder that two sources name is listed again for the second.
+    auto listed = walked != options.walked.end() ? Listed(std::move(walked->songs))
                   : kind == SourceKind::ncn      ? list_ncn_songs(folder)
                                                  : list_song_files(folder);
+    if (walked != options.walked.end()) options.walked.erase(walked);
     if (!listed) {
       result.errors.push_back(listed.error().message);
       continue;

@@ -17,12 +17,13 @@ inline std::size_t reader_threads() {
   return std::clamp(2 * processor_count(), fewest, most);
 }
 
-// What `read` makes of each item, in the items' order. Where it panics, `instead` stands in for it.
-template <class Item, class Read, class Instead>
-auto read_all(const std::vector<Item>& items, ScanProgress& progress, Read read, Instead instead) {
+// What `read` makes of each item, in the items' order. Where it panics, `instead` stands in for it. Items
+// that are not const may be given up by `read`, each being read once.
+template <class Items, class Read, class Instead>
+auto read_all(Items&& items, ScanProgress& progress, Read read, Instead instead) {
   progress.total = items.size();
   progress.phase = ScanPhase::reading;
-  std::vector<std::invoke_result_t<Read, const Item&>> outcomes(items.size());
+  std::vector<std::invoke_result_t<Read, decltype(items[0])>> outcomes(items.size());
   parallel_for(items.size(), reader_threads(), [&](std::size_t i) {
     if (!run_guarded([&] { outcomes[i] = read(items[i]); })) outcomes[i] = instead(items[i]);
     ++progress.done;

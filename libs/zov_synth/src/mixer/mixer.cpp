@@ -49,7 +49,10 @@ void Mixer::begin_block(std::span<const SlotPtr> slots, std::size_t frames) {
 
 void Mixer::render_slots(std::span<const SlotPtr> slots, std::size_t offset, std::size_t frames,
                          bool any_solo) {
-  for (auto& group : groups_) group.input(frames).clear();
+  for (auto& group : groups_) {
+    group.input(frames).clear();
+    group.advance_send_gate(frames);
+  }
   for (const auto& slot : slots) {
     slot->render(frames);
     for (std::size_t index = 0; index < strips_per_slot; ++index) {
@@ -72,19 +75,26 @@ void Mixer::mix_strip(Slot& slot, std::size_t index, StereoSpan signal, std::siz
   const bool audible = (params.solo || layout.solo || !any_solo) && !params.mute && !layout.mute;
   strip.apply_fader(signal, gain, audible);
 
-  if (!params.fx_off) {
-    feed_send(reverb_send(), offset, signal, params.reverb_add + params.reverb * channel.reverb_send());
-    feed_send(chorus_send(), offset, signal, params.chorus_add + params.chorus * channel.chorus_send());
-  }
-
   const auto program = channel.program.value_or(0);
+  Ramp<float> sends_open;
   if (split_.on) {
     send_to_pairs(split_mask(split_, index, program), signal, offset);
   } else if (params.output != 0) {
     send_to_pairs(static_cast<std::uint16_t>(SplitMap::first_pair << (2 * params.output)), signal, offset);
   } else {
-    add_scaled(groups_[static_cast<std::size_t>(group_of(index, program))].input(signal.size()), signal);
+    GroupStrip& group = groups_[static_cast<std::size_t>(group_of(index, program))];
+    add_scaled(group.input(signal.size()), signal);
+    sends_open = group.send_gate();
   }
+
+  if (params.fx_off || (sends_open.from == 0 && sends_open.to == 0)) return;
+  // The signal has reached its destination, so what the sends take may be shaped in place.
+  if (sends_open.from != 1 || sends_open.to != 1) {
+    apply_ramp(signal.left, sends_open);
+    apply_ramp(signal.right, sends_open);
+  }
+  feed_send(reverb_send(), offset, signal, params.reverb_add + params.reverb * channel.reverb_send());
+  feed_send(chorus_send(), offset, signal, params.chorus_add + params.chorus * channel.chorus_send());
 }
 
 // A sound whose pairs the device lacks is still heard, on the main pair.

@@ -86,14 +86,27 @@ std::vector<std::string> installed_banks() {
   return {banks.begin(), banks.end()};
 }
 
+// A bank's sample pool, with its headers as stored and as rewritten to point into the pool.
+struct DecodedPool {
+  std::shared_ptr<const Bytes> file;
+  Tables tables;
+  std::vector<SampleHeader> stored;
+  SharedSample sample;
+};
+
+DecodedPool decode_pool(Bytes bytes) {
+  DecodedPool decoded{.file = std::make_shared<const Bytes>(std::move(bytes))};
+  decoded.tables = must(read_tables(*decoded.file));
+  decoded.stored = decoded.tables.samples;
+  decoded.sample = must(make_sample_pool(decoded.file, decoded.tables));
+  return decoded;
+}
+
 TEST(SoundFontThree, DecodesEverySampleOfTheInstalledBanksAsTheReferenceDecoderDoes) {
   const auto banks = installed_banks();
   if (banks.empty()) GTEST_SKIP() << "no SoundFont 3 bank is installed";
   for (const auto& path : banks) {
-    const auto file = std::make_shared<const Bytes>(must(read_file(path)));
-    auto tables = must(read_tables(*file));
-    const auto stored = tables.samples;
-    const auto sample = must(make_sample_pool(file, tables));
+    const auto [file, tables, stored, sample] = decode_pool(must(read_file(path)));
     const auto pool = sample->int16;
     std::size_t compared = 0;
     for (std::size_t i = 0; i < stored.size(); ++i) {
@@ -152,6 +165,36 @@ TEST(SoundFontThree, KeepsAllThatAStreamDecodesWhateverLengthItStates) {
     ASSERT_GE(decoded.size(), tone.size()) << stated;
     EXPECT_TRUE(within_a_step(std::span(decoded).first(truthful.size()), truthful)) << stated;
   }
+}
+
+// The pool is decoded by several threads, each taking a run of neighbouring streams; the runs must join up
+// in header order whatever the streams' sizes, also where a stream decodes longer or shorter than it states.
+TEST(SoundFontThree, JoinsTheRunsOfManyStreamsOfUnlikeSizesInHeaderOrder) {
+  FontSketch sketch;
+  sketch.samples.clear();
+  std::vector<std::vector<std::int16_t>> tones;
+  for (int i = 0; i < 24; ++i) {
+    const auto frames = static_cast<std::size_t>(i % 5 == 0 ? 40000 + 3000 * i : 500 + 211 * i);
+    tones.push_back(sine_pcm(220.0 + 30 * i, 44100, frames));
+    auto stream = vorbis_file(tones.back(), 44100);
+    if (i % 7 == 3) stream = with_stated_length(std::move(stream), i % 2 ? 1 : 100000);
+    sketch.samples.push_back({.stream = std::move(stream)});
+  }
+  const auto [file, tables, stored, sample] = decode_pool(sound_font_file(sketch));
+  const auto pool = sample->int16;
+
+  std::uint64_t position = 0;
+  for (std::size_t i = 0; i < tones.size(); ++i) {
+    const auto& header = tables.samples[i];
+    EXPECT_EQ(header.start, position) << "sample " << i;
+    position = header.end;
+    const auto truth = reference_decode(with_stated_length(
+        to_bytes(tables.words.subspan(stored[i].start, stored[i].end - stored[i].start)), tones[i].size()));
+    const auto ours = pool.subspan(header.start, header.end - header.start);
+    ASSERT_GE(ours.size(), tones[i].size()) << "sample " << i;
+    EXPECT_TRUE(within_a_step(ours.first(std::min(truth.size(), ours.size())), truth)) << "sample " << i;
+  }
+  EXPECT_EQ(position, pool.size());
 }
 
 }  // namespace

@@ -207,6 +207,31 @@ TEST(Mixer, SwitchesAChainInOnASoundingStripWithoutAClick) {
   }
 }
 
+// Muting a bus silences all it gathers, what the strips send to the reverb too; a strip routed past the
+// buses keeps its send. The main pair carries the reverb alone here, as the strip itself goes to the second.
+TEST(Mixer, AMutedBusTakesTheSendsOfItsStripsWithIt) {
+  const std::tuple<const char*, std::uint8_t, bool> cases[] = {
+      {"through its bus", 0, false},
+      {"straight to an output, past the bus", 1, true},
+  };
+  for (const auto& [name, output, heard] : cases) {
+    Rig rig(instrument_of({steady_region()}), {}, 2);
+    rig.send(cmd::SetFx{{.reverb_return = 1}});
+    rig.send(cmd::SetStrip{.params = {.output = output, .fx_off = false}});
+    rig.midi({note_on(0)});
+    rig.render(0.2f);
+    rig.send(cmd::SetGroup{static_cast<std::size_t>(Group::keys), {.mute = true}});
+    const auto sound = rig.render(3.0f).left;
+    const float tail = signals::peak(std::span(sound).last(sound.size() / 4));
+    if (heard) {
+      EXPECT_GT(tail, 1e-3f) << name;
+    } else {
+      EXPECT_LT(tail, 1e-4f) << name;
+      for (std::size_t i = 1; i < sound.size(); ++i) ASSERT_NEAR(sound[i], sound[i - 1], 0.02f) << name;
+    }
+  }
+}
+
 // A distorted guitar's chain: compressor, cabinet and reverb. What the cabinet takes off the top stays off in
 // every moment of a note, its onset too, also when the strip wakes from its sleep for the note.
 TEST(Mixer, ACabinetKeepsTheTopEndOffThroughoutANote) {

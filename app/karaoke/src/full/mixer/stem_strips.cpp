@@ -68,7 +68,7 @@ std::optional<float> gain_fader(gui::Ui& ui, const gui::Response& fader, float g
 void icon_tile(gui::Ui& ui, gui::Id id, gui::Rect tile, gui::Color tint, synth::Frame levels,
                const gui::Texture& icon, bool silenced) {
   const float loudest = std::max(levels.left, levels.right);
-  const float target = loudest > 0.00001f ? meter_fraction(loudest) : 0;
+  const float target = loudest > 0.00001f ? std::min(meter_fraction(loudest), 1.0f) : 0;
   const float lit = ui.ctx().animate(id.with("tile"), target, 0.1f);
   const gui::Painter& painter = ui.painter();
   painter.fill(tile, gui::Color::black_alpha(95));
@@ -244,7 +244,7 @@ void mp3_strip(App& app, gui::Ui& ui, gui::Rect rect) {
   const float r = rect.max.x;
   const float t = rect.min.y;
   const float b = rect.max.y;
-  const gui::Color strong = boosted(0x4A74FFFF);
+  const gui::Color strong = boosted(palette().accent);
   painter.fill(box(l, t, r, t + 5), strong);
 
   float gain = stems.painted_prefs.volume_db;
@@ -289,7 +289,7 @@ void master_strip(App& app, gui::Ui& ui, const MixerStrip& row, gui::Rect rect,
   const float b = rect.max.y;
   const float x0 = l + 4;
   const float x1 = r - 4;
-  const gui::Color strong = boosted(row.tint);
+  const gui::Color strong = boosted(palette().accent);
   const gui::Rect name = box(x0, t, x1, t + 18);
   painter.fill(name, strong);
   painter.text(name.center(), gui::Anchor::center, "Master", 11, text_on(strong));
@@ -335,10 +335,11 @@ void painted_song_controls(App& app, gui::Ui& ui, gui::Rect rect) {
   float y = inner.min.y;
   config::Prefs copy = stems.painted_prefs;
   bool flip = false;
+  // The card is a strip wide: a caption that a row cannot hold takes the button's second row.
   const auto toggle = [&](gui::Rect area, std::string_view text, bool on, std::string_view tooltip) {
     bool clicked = false;
     ui.place(area, [&](gui::Ui& cell) {
-      clicked = gui::button(cell, text,
+      clicked = gui::button(cell, "",
                             {.font = 11.5f,
                              .color = on ? on_text() : palette().text,
                              .fill = on ? on_tint : palette().raised,
@@ -348,6 +349,9 @@ void painted_song_controls(App& app, gui::Ui& ui, gui::Rect rect) {
                              .tooltip = tooltip})
                     .clicked();
     });
+    const gui::TextLayout caption = painter.layout(
+        text, 11.5f, {.max_width = area.width() - 8, .max_rows = 2, .align = gui::Align::center});
+    painter.text(area.center(), gui::Anchor::center, caption, on ? on_text() : palette().text);
     return clicked;
   };
   if (stems.painted_layout != song::ChannelLayout::stereo) {

@@ -112,6 +112,11 @@ gui::Color boosted(Rgba tint) {
   return gui::Color::rgb(round_to<int>(c[0]), round_to<int>(c[1]), round_to<int>(c[2]));
 }
 
+gui::Color boosted(gui::Color colour) {
+  const auto c = colour.straight();
+  return boosted(Rgba{c[0]} << 24 | Rgba{c[1]} << 16 | Rgba{c[2]} << 8 | 255);
+}
+
 gui::Color text_on(gui::Color fill) {
   const auto c = fill.straight();
   const float luminance = 0.299f * c[0] + 0.587f * c[1] + 0.114f * c[2];

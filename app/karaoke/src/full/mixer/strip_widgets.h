@@ -28,6 +28,7 @@ gui::Color dark_ink();          // outlines
 gui::Color strip_fill();        // a strip's background
 gui::Color button_fill();       // an idle button or value box
 gui::Color boosted(Rgba tint);  // more saturated, its brightest channel 200
+gui::Color boosted(gui::Color colour);
 gui::Color from_rgba(Rgba tint);
 gui::Color text_on(gui::Color fill);  // near black on a bright fill, white otherwise
 

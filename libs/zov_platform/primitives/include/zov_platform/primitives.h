@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace zov::primitives {
 
@@ -32,6 +33,9 @@ std::error_code seek_stream(std::FILE* stream, std::uint64_t position);
 std::uint64_t stream_position(std::FILE* stream);
 std::error_code stream_size(std::FILE* stream, std::uint64_t& size);
 std::error_code sync_stream(std::FILE* stream);
+// Reads the file's first `limit` bytes, or all of it when shorter, into `bytes`, without a stream: threads
+// that read many small files at once would otherwise wait on each other to open and close their streams.
+std::error_code read_start(std::string_view path, std::uint64_t limit, std::vector<std::uint8_t>& bytes);
 // Replaces `to` in one step.
 std::error_code rename_over(std::string_view from, std::string_view to);
 

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# The docked mixer on songs of recorded tracks, in English, on a window of 1280 x 780 (mixer-songs of the bench:
+# every track a steady tone). A studio song of four tracks shows all sixteen strips, the twelve tracks it lacks
+# absent. An edit of the kick (1000 Hz) under the genre's style is remembered for that genre, through a replay
+# and a reset under another genre, and comes back, as heard, with the genre's style; the live style takes the
+# kick, which the song raises by 11 dB, to the top of its travel, 12 dB, as its locked mix then holds it. On a
+# painted song the card's original-singer switch swaps its layers: the music alone (600 Hz) for the music with
+# the singer (1500 Hz).
+#   mixer_stems.sh PLAYER BENCH
+set -euo pipefail
+player=$1 bench=$2
+data=$XDG_DATA_HOME/zov-karaoke/data
+
+source "$(dirname "$0")/show_tools.sh"
+source "$(dirname "$0")/mixer_tools.sh"
+
+"$bench" mixer-songs "$HOME/Songs" >/dev/null
+master_chip=(779 291) live_chip=(839 291) genre_chip=(902 291) lock=(973 291) reset=(1070 291)
+kick_fader=(48 500) card_switch=(1075 421)
+
+# Starts the player on SONG with the docked mixer open, after setting KEY to VALUE in its settings:
+# `mixer_on SONG [KEY VALUE]`. A show closed in mid-song is not offered back.
+mixer_on() {
+  mkdir -p "$data"
+  rm -f "$data/session.json"
+  python3 - "$data/config.json" "${2:-language}" "${3:-\"English\"}" <<'PY'
+import json, os, sys
+path, key, value = sys.argv[1:]
+settings = json.load(open(path)) if os.path.exists(path) else {}
+settings.update({"tour_done": True, "mixer_docked": True, "language": "English", key: json.loads(value)})
+json.dump(settings, open(path, "w"))
+PY
+  "$player" "$HOME/Songs/$1" &
+  player_pid=$!
+  own $player_pid
+  await window_of 'ZOVELTA KARAOKE'
+  window=$(window_of 'ZOVELTA KARAOKE')
+  await is_heard
+  read -ra place <<<"$(geometry_of "$window")"
+  on_window "$window" key ctrl+Up
+  sleep 1.5
+}
+quit() {
+  close_window 'ZOVELTA KARAOKE'
+  ended "$player_pid" "the player"
+}
+# The remembered gain of the kick under genre N, or "none": `kick_memory N`
+kick_memory() {
+  python3 -c "import json; s = json.load(open('$data/config.json')).get('stem_genres', {}).get('g$1', [])
+print(next((str(e['gain_db']) for e in s if e['slot'] == 0), 'none'))"
+}
+# Whether the name box of strip N (from 0) shows a track's colour at its top left, clear of the name, as an
+# absent strip shows none.
+tinted() {
+  local rgb
+  rgb=$(ffmpeg -loglevel error -f x11grab -video_size 1x1 -i "$DISPLAY+$((place[0] + 24 + 7083 * $1 / 100)),$((place[1] + 337))" \
+    -frames:v 1 -f rawvideo -pix_fmt rgb24 - | od -An -tu1 -w3)
+  awk -v c="$rgb" 'BEGIN { split(c, v, " "); hi = v[1]; lo = v[1]
+    for (i = 2; i <= 3; ++i) { if (v[i] > hi) hi = v[i]; if (v[i] < lo) lo = v[i] }
+    exit !(hi > 150 && hi - lo > 60) }'
+}
+
+mixer_on FOUR1.zovs
+xdotool mousemove $((place[0] + 640)) $((place[1] + 150))
+sleep 0.5
+shown=""
+for strip in $(seq 0 15); do tinted "$strip" && shown+="$strip "; done
+[ "$shown" = "0 6 14 15 " ] || fail "the tracks stand in strips ${shown:-none}, not 0 (kick), 6 (bass), 14 and 15 (voices)"
+
+press "${genre_chip[@]}"
+xdotool mousemove $((place[0] + kick_fader[0])) $((place[1] + kick_fader[1])) click 5 click 5 click 5 click 5
+sleep 1
+listen 3 edited
+quit
+edited_memory=$(kick_memory 0)
+
+mixer_on FOUR1.zovs genre 3
+on_window "$window" key F7
+sleep 0.5
+on_window "$window" key F5
+await is_heard
+press "${reset[@]}"
+quit
+kept_memory=$(kick_memory 0) other_memory=$(kick_memory 3)
+
+mixer_on FOUR1.zovs genre 0
+press "${genre_chip[@]}"
+listen 3 restored
+press "${live_chip[@]}"
+listen 3 live
+press "${lock[@]}"
+quit
+locked=$(python3 -c "import json; mixes = json.load(open('$data/config.json')).get('song_mixes', [])
+print(' '.join(str(s['gain_db']) for m in mixes for s in m.get('stems', []) if s['slot'] == 0) or 'none')")
+
+echo "the kick remembered under genre 0 at $edited_memory dB over the song's, $kept_memory after a replay and a reset" \
+  "under genre 3 (which keeps $other_memory); heard at $(band_db edited 1000) dB when edited, $(band_db restored 1000)" \
+  "with the genre's style again, $(band_db live 1000) with the live style; locked at $locked dB"
+awk -v m="$edited_memory" 'BEGIN { exit !(m != "none" && m <= 0) }' ||
+  fail "the kick lowered under the genre's style is remembered at $edited_memory dB, not below the style's +1"
+[ "$kept_memory" = "$edited_memory" ] || fail "the replay and the reset under genre 3 left genre 0's kick at $kept_memory"
+[ "$other_memory" = none ] || fail "the reset kept genre 3's remembered kick at $other_memory"
+near_db() { awk -v a="$1" -v b="$2" -v d="$3" 'BEGIN { exit !(a != "-inf" && b != "-inf" && a - b <= d && b - a <= d) }'; }
+near_db "$(band_db restored 1000)" "$(band_db edited 1000)" 0.5 || fail "the genre's style did not bring the edited kick back"
+louder "$(band_db live 1000)" "$(band_db restored 1000)" 0.5 || fail "the live style did not raise the kick"
+[ "$locked" = 12.0 ] || fail "the live style's kick was locked at $locked dB, not 12"
+
+mixer_on PAINT1.zovm
+xdotool mousemove $((place[0] + 640)) $((place[1] + 150))
+listen 3 guide_off
+press "${card_switch[@]}"
+listen 3 guide_on
+press "${card_switch[@]}"
+listen 3 guide_off_again
+quit
+echo "the painted song at 600 and 1500 Hz: $(band_db guide_off 600) and $(band_db guide_off 1500) dB with the original" \
+  "singer off, $(band_db guide_on 600) and $(band_db guide_on 1500) with it on, $(band_db guide_off_again 600) and" \
+  "$(band_db guide_off_again 1500) off again"
+# The narrow band lets a tone 22 dB down through its neighbour's: a layer heard shows at -6 dB in its own.
+for take in guide_off guide_off_again; do
+  louder "$(band_db $take 600)" "$(band_db $take 1500)" 15 || fail "with the original singer off the singer's layer is heard ($take)"
+done
+louder "$(band_db guide_on 1500)" "$(band_db guide_on 600)" 15 || fail "with the original singer on the music's layer is heard alone"
+[ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"
