@@ -44,17 +44,7 @@ stop_player() {
 # A tone held for ten seconds a beat, at a twentieth of full scale: room above it for 12 dB more.
 jack_metro -n singer -f 1000 -A 0.05 -b 6 -D 9990 -a 0.1 -d 0.1 &>/dev/null &
 own $!
-tone_port() { timeout 10 jack_lsp | grep '^singer:' || { echo "no port of the tone yet" && return 1; }; }
-await tone_port
-capture_port() {
-  timeout 10 jack_lsp | grep -E '^zovelta-karaoke:in[0-9]*_5$' || { echo "the player has no capture port 5" && return 1; }
-}
-joined() {
-  local capture
-  capture=$(capture_port) || { echo "$capture" && return 1; }
-  timeout 10 jack_lsp -c "$capture" | grep -q '^ *singer:' && return
-  timeout 10 jack_connect "$(tone_port)" "$capture" || { echo "the tone could not be joined to $capture" && return 1; }
-}
+joined() { tone_joined singer 5; }
 
 # The level in dB of the 1 kHz band of two seconds of output 1; a recording without the tone was taken while the
 # input was still opening, or while a loaded machine held the sound server up, and is taken again.

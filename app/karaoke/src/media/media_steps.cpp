@@ -24,6 +24,8 @@ namespace {
 constexpr double intermission_retry = 2;    // seconds between attempts to start the music
 constexpr double intermission_watch = 0.5;  // seconds between looks for a track's end
 constexpr double player_watch = 0.2;
+constexpr double meter_watch = 0.05;  // while the meters fall
+constexpr float meter_fall = 0.85f;   // a frame's fall of a meter past its peak
 
 std::uint64_t seed_of(const Host& host) {
   return shuffle_seed(host.unix_ticks ? host.unix_ticks() * 100 : 0);
@@ -74,6 +76,11 @@ void make_media_players(App& app) {
 void mp3_tick(App& app) {
   Mp3Player& player = app.media.mp3;
   load_equaliser(app);
+  // A karaoke song that plays silences the music, as the music's start pauses the song.
+  if (app.synth.transport.play_state == PlayState::playing && player.playing && player.output &&
+      !is_paused(player)) {
+    play_pause(player);
+  }
   if (poll_player(player)) next(player, true);
   // A track that starts pauses a video, as a video that starts pauses the music.
   VideoPlayer& video = app.media.video;
@@ -82,7 +89,14 @@ void mp3_tick(App& app) {
     video.paused = true;
     page_command(video, "pause", 0);
   }
-  if (player.output) std::tie(player.meter_left, player.meter_right) = player.output->take_peaks();
+  if (player.output) {
+    // The meters fall back slowly from a peak.
+    const auto [left, right] = player.output->take_peaks();
+    player.meter_left = left > player.meter_left ? left : player.meter_left * meter_fall;
+    player.meter_right = right > player.meter_right ? right : player.meter_right * meter_fall;
+  }
+  if (app.media.mp3_window.open && std::max(player.meter_left, player.meter_right) > 0.001f)
+    app.host.repaint(meter_watch);
   // A player that stands still has nothing to notice until the user acts.
   const bool moving = player.playing && player.output && !is_paused(player);
   if (moving || player.scan || player.probe) app.host.repaint(player_watch);

@@ -116,8 +116,10 @@ void next(Mp3Player& player, bool at_end) {
 
 void previous(Mp3Player& player) {
   if (player.visible.empty()) return;
-  if (player.playing && player.output && player.current && position_seconds(player) > 3) {
-    return play_track(player, *player.current, 0, is_paused(player));
+  // Past 3 s the track starts again; one that a walk left unlisted has nothing to start again.
+  if (player.playing && player.output && position_seconds(player) > 3) {
+    if (player.current) play_track(player, *player.current, 0, is_paused(player));
+    return;
   }
   const auto at = player.current ? visible_at(player, *player.current) : std::nullopt;
   start_visible(player, at && *at > 0 ? *at - 1 : player.visible.size() - 1);

@@ -7,6 +7,8 @@
 #include "flow/play_queue.h"
 #include "media/media.h"
 #include "support/test_app.h"
+#include "synth/synth_control.h"
+#include "synth/transport.h"
 #include "zov_fixtures/instruments.h"
 
 namespace zov::player {
@@ -69,6 +71,45 @@ TEST(MediaSteps, TheMusicPlayerIsWatchedOnlyWhileItPlays) {
   EXPECT_EQ(frames_asking(), 0);
   stop(mp3);
   EXPECT_EQ(frames_asking(), 0);
+}
+
+TEST(MediaSteps, AKaraokeSongThatPlaysPausesTheMusic) {
+  TestApp player;
+  Mp3Player& mp3 = player->media.mp3;
+  set_playlist(mp3, {write_tone(player, "one.wav")});
+  play_pause(mp3);
+  player.frame();
+  ASSERT_TRUE(is_sounding(mp3));
+  player->synth.transport.play_state = PlayState::paused;
+  player.frame();
+  EXPECT_TRUE(is_sounding(mp3));
+  player->synth.transport.play_state = PlayState::playing;
+  player.frame();
+  EXPECT_TRUE(is_paused(mp3));
+  EXPECT_TRUE(mp3.playing);
+}
+
+TEST(MediaSteps, TheMetersFallBackFromAPeakAndAreWatchedWhileTheWindowShowsThem) {
+  TestApp player;
+  int asked = 0;
+  player.host.repaint = [&](double seconds) { asked += seconds == 0.05; };
+  Mp3Player& mp3 = player->media.mp3;
+  set_playlist(mp3, {write_tone(player, "one.wav")});
+  play_pause(mp3);
+  stop(mp3);  // the output stays open, and nothing reaches it
+  player->media.mp3_window.open = true;
+  mp3.output->shared().peak_left.store(0.5f);
+  player.frame();
+  EXPECT_FLOAT_EQ(mp3.meter_left, 0.5f);
+  player.frame();
+  EXPECT_FLOAT_EQ(mp3.meter_left, 0.425f);
+  mp3.output->shared().peak_left.store(0.9f);
+  player.frame();
+  EXPECT_FLOAT_EQ(mp3.meter_left, 0.9f);
+  EXPECT_EQ(asked, 3);
+  player->media.mp3_window.open = false;
+  player.frame();
+  EXPECT_EQ(asked, 3);
 }
 
 TEST(MediaSteps, IntermissionMusicPlaysWhileNothingElseDoesAndYieldsToASong) {

@@ -105,6 +105,42 @@ TEST(Mp3Player, FollowsThePlayOrder) {
   }
 }
 
+TEST(Mp3Player, GoesBackATrackOrPast3SecondsStartsThisOneAgain) {
+  struct Case {
+    std::string_view from;
+    std::uint64_t at_us;
+    bool paused;
+    std::string_view then;
+    bool restarted;
+  };
+  const Case cases[] = {
+      {"b", 3'000'000, false, "a", false},  // at 3 s it is not yet past them
+      {"c", 3'000'000, false, "b", false}, {"b", 3'000'001, false, "b", true},
+      {"b", 5'000'000, true, "b", true},   {"a", 0, false, "c", false},  // the first goes to the last
+  };
+  for (const auto& c : cases) {
+    Bench bench;
+    bench.list({"a.wav", "b.wav", "c.wav"});
+    play_track(bench.player, c.from[0] - 'a', 0, c.paused);
+    bench.player.output->shared().position_us.store(c.at_us);
+    previous(bench.player);
+    EXPECT_EQ(bench.current_name(), c.then) << c.from << " " << c.at_us;
+    EXPECT_EQ(position_seconds(bench.player), 0) << c.from << " " << c.at_us;
+    EXPECT_EQ(is_paused(bench.player), c.paused && c.restarted) << c.from << " " << c.at_us;
+  }
+
+  // Past 3 s a track that a walk left unlisted plays on: there is nothing to start again.
+  Bench bench;
+  bench.list({"a.wav", "b.wav"});
+  play_track(bench.player, 1, 0, false);
+  take_walk(bench.player, {plain_entry(bench.player.tracks[0].path)});
+  bench.player.output->shared().position_us.store(5'000'000);
+  const auto source = bench.player.source;
+  previous(bench.player);
+  EXPECT_EQ(bench.player.source, source);
+  EXPECT_FALSE(bench.player.current);
+}
+
 TEST(Mp3Player, ShufflesTwoTracksInTurnAndNeverStops) {
   Bench bench;
   bench.list({"a.wav", "b.wav"});

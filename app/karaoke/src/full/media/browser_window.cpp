@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/app.h"
+#include "full/bar/bar_widgets.h"
 #include "full/media/media_windows.h"
 #include "full/media/player_parts.h"
 #include "media/media.h"
@@ -28,8 +29,7 @@ void toolbar(gui::Ui& ui, MiniBrowser& browser, bool& open) {
     gui::label(row, "YouTube", gui::Font(14), media::colour::gold);
     row.space(8);
     for (std::uint8_t i = 0; i < actions.size(); ++i) {
-      if (chip(row, tr(actions[i].caption), false, {.tooltip = tr(actions[i].hover)}).clicked())
-        browser.action = i;
+      if (pill_button(row, tr(actions[i].caption), actions[i].hover).clicked()) browser.action = i;
     }
     row.row_from_right([&](gui::Ui& right) {
       if (close_button(right, tr("ปิด (หยุดเสียงด้วย)")).clicked()) open = false;

@@ -63,7 +63,7 @@ float level_fraction(float level) {
 
 gui::Color segment_colour(std::size_t index, std::size_t count, bool lit) {
   const float place = (static_cast<float>(index) + 0.5f) / static_cast<float>(count);
-  const gui::Color colour = place < 0.65f   ? colour::meter_green
+  const gui::Color colour = place < 0.6f    ? colour::meter_green
                             : place < 0.85f ? colour::meter_amber
                                             : colour::meter_red;
   return lit ? colour : unlit_segment(colour);
