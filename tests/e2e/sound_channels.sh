@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # A channel given another bank, as a host gives it one: on the sound window's channel page, channel 1's
 # SoundFont list set to the second bank of the rack. The instrument test song recorded from its start sounds
-# otherwise than before, where two takes before the change sound alike; after a restart the stored routing and
-# the channel's row still name the second bank.
+# otherwise than before, where two takes before the change sound alike; then channel 1 pinned to the second
+# bank's preset 000:024 from its pin list sounds otherwise again and names it. After a restart the stored routing
+# and the channel's row still name the second bank; removed from the rack by its row's button, the second bank
+# leaves channel 1 on the first, as stored.
 #   sound_channels.sh PLAYER
 set -euo pipefail
 player=$1
@@ -65,6 +67,29 @@ echo "the bands apart by $unchanged dB between two takes, by $changed dB once ch
 awk -v u="$unchanged" -v c="$changed" 'BEGIN { exit !(c >= 1 && c >= 3 * u) }' ||
   fail "channel 1 on the second bank sounds as before: $changed dB apart, where two takes are $unchanged dB apart"
 
+# The pin list opens below its box; the preset is some twenty rows down it.
+open_channels
+find_text "$window" "ตามเพลง" 0 "$row_top" "${geometry[2]}" 70
+on_window "$window" mousemove --sync $text_at click 1
+read -r x y <<<"$text_at"
+xdotool mousemove --sync "$x" $((y + 150))
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+  xdotool click 5
+  sleep 0.2
+done
+find_text "$window" "000:024  Nylon" $((x - geometry[0] - 150)) $((y - geometry[1])) 400 350
+xdotool mousemove --sync $text_at click 1
+sleep 0.5
+find_text "$window" "000:024  Nylon Guitar" 0 "$row_top" "${geometry[2]}" 70
+shot pinned.png
+on_window "$window" key Escape
+sleep 1
+record_from_start pinned
+pinned=$(apart changed.wav pinned.wav)
+echo "the bands apart by $pinned dB once channel 1 is pinned to 000:024"
+awk -v u="$unchanged" -v p="$pinned" 'BEGIN { exit !(p >= 1 && p >= 3 * u) }' ||
+  fail "channel 1 pinned to 000:024 sounds as before: $pinned dB apart, where two takes are $unchanged dB apart"
+
 close_window 'ZOVELTA KARAOKE'
 ended "$pid" "the player"
 [ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"
@@ -76,6 +101,23 @@ read -ra geometry <<<"$(geometry_of "$window")"
 open_channels
 find_text "$window" "2 · TimGM6mb" 0 "$row_top" "${geometry[2]}" 70
 shot channels_again.png
+# The rack page's entry in the list of pages, under the window's own title that reads the same.
+find_text "$window" "ชุดกลอง"
+read -r x y <<<"$text_at"
+find_text "$window" "SoundFont" $((x - geometry[0] - 60)) 80 150 $((y - geometry[1] - 80))
+on_window "$window" mousemove --sync $text_at click 1
+find_text "$window" "TimGM6mb1.sf2"
+read -r _ y <<<"$text_at"
+# The remove button stands just right of the row's "use on every channel" button.
+find_text "$window" "ใช้กับทุกแชนแนล" 0 $((y - geometry[1] - 20)) "${geometry[2]}" 40
+read -r x y <<<"$text_at"
+xdotool mousemove --sync $((x + 80)) "$y" click 1
+sleep 0.5
+open_channels
+find_text "$window" "1 · MuseScore" 0 "$row_top" "${geometry[2]}" 70
+shot channels_removed.png
 close_window 'ZOVELTA KARAOKE'
 ended "${owned[-1]}" "the player"
 [ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"
+routing=$(python3 -c "import json; c = json.load(open('$data/config.json')); print(len(c['soundfonts']), c['routing'][:2])")
+expect "the stored rack and routing of channels 1 and 2 once the second bank is removed" "$routing" "1 [0, 0]"
