@@ -150,6 +150,11 @@ await window_of 'ZOVELTA KARAOKE'
 window=$(window_of 'ZOVELTA KARAOKE')
 on_window "$window" key F7
 read -r wx wy ww wh <<<"$(geometry_of "$window")"
+# The player's first capture port, found afresh each time: the player names its ports anew when it opens its
+# input again.
+capture_port() {
+  timeout 10 jack_lsp | grep -m1 -E '^zovelta-karaoke:in[0-9]*_1$' || { echo "the player has no capture port 1" && return 1; }
+}
 main_output() { timeout 10 jack_lsp -c system:playback_1 | sed -n '2s/^ *//p' | grep . || { echo "nothing plays on output 1" && return 1; }; }
 await main_output
 
