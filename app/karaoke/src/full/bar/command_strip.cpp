@@ -354,7 +354,7 @@ void fold_to_fit(bar::Strip& strip, const App& app, float room) {
       return !bar::group_of_button(item.key);
     });
     if (last == buttons.rend()) break;
-    folded.insert(folded.begin(), std::move(*last));
+    folded.push_back(std::move(*last));
     buttons.erase(std::next(last).base());
   }
   if (folded.empty()) return;

@@ -210,6 +210,9 @@ TEST(Bar, OnANarrowWindowFoldsTheLeftCommandsBehindOneButtonThatStillReachesThem
   EXPECT_LE(screen.rect_of(" / 0:00").right() + 18, folded.left());
 
   screen.click(more);
+  EXPECT_LT(screen.rect_of("คิวเพลง (↑)").left(),
+            screen.rect_of("เซ็ตลิสต์ — รายการเพลงที่เตรียมไว้ก่อนโชว์ พร้อมคีย์และความเร็วของแต่ละเพลง (Ctrl P)").left())
+      << "the popup keeps the order of the bar";
   screen.click("คิวเพลง (↑)");
   EXPECT_TRUE(player->search.queue_open);
   EXPECT_FALSE(screen.find("คิวเพลง (↑)")) << "a choice closes the popup";
