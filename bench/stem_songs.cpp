@@ -2,7 +2,8 @@
 // windows. "LIVE1.zov" plays a MIDI guitar striking A3 (220 Hz) on every beat on channel 4, a recorded guitar
 // of 990 Hz in its place, and two layers of the singer's own voice at 2530 and 3190 Hz, none of them a
 // harmonic of the MIDI guitar's note. "PLAIN1.zov" has no stems. "HELD1.zovs", a studio song without a melody
-// channel, has a lead voice that holds A4 for 20 s: the notes a singer is scored against.
+// channel, has a lead voice that holds A4 for 20 s: the notes a singer is scored against. With VOICE, a WAV
+// file, "SPOKEN1.zovs" is the same with that voice as its lead.
 #include "bench.h"
 #include "zov_base/file.h"
 #include "zov_base/folder.h"
@@ -46,10 +47,17 @@ Result<Figures> write_stem_songs(Arguments arguments) {
       fixtures::wav_file(fixtures::sine_pcm(440, voice_rate, 20 * voice_rate), {.rate = voice_rate}));
   std::erase_if(held.tracks, [](const auto& track) { return track.info.role != "lead"; });
   ZOV_TRY(write_file(path::join(folder, "HELD1.zovs"), fixtures::zovs_file(held)));
-  return Figures{{"songs", std::size_t{3}}};
+  if (arguments.size() < 2) return Figures{{"songs", std::size_t{3}}};
+
+  auto spoken = fixtures::stem_song(
+      {.id = "SPOKEN1", .title = "Spoken", .lines = {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+      ZOV_TRY(read_file(arguments[1])));
+  std::erase_if(spoken.tracks, [](const auto& track) { return track.info.role != "lead"; });
+  ZOV_TRY(write_file(path::join(folder, "SPOKEN1.zovs"), fixtures::zovs_file(spoken)));
+  return Figures{{"songs", std::size_t{4}}};
 }
 
-const Verb verb("stem-songs", "FOLDER", write_stem_songs);
+const Verb verb("stem-songs", "FOLDER [VOICE]", write_stem_songs);
 
 }  // namespace
 }  // namespace zov::bench

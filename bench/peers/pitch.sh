@@ -22,3 +22,15 @@ PY
 ours=$(cpu_seconds "$bin/zov_bench" pitch voice.wav)
 peer=$(cpu_seconds aubiopitch -p yin -r 11025 -B 1024 -H 256 -i voice.wav)
 ratio "pitch: processor time of a 4-minute voice" "$ours" "$peer" 1.0
+
+# Agreement on a spoken voice, where both find a note. The peer's times are moved from the end of what it
+# looks at to the middle (2048 samples, hop 256).
+python3 "$root/tests/e2e/spoken_voice.py" spoken.wav
+aubiopitch -p yin -l 0.15 -B 2048 -H 256 -i spoken.wav |
+  awk -v rate="$(python3 -c 'import wave; print(wave.open("spoken.wav").getframerate())')" \
+    '{ printf "%.6f %s\n", $1 + (256 - 1024) / rate, $2 }' >peer.txt
+share=$("$bin/zov_bench" pitch spoken.wav peer.txt | figure within_a_semitone)
+awk -v share="$share" 'BEGIN {
+  printf "%-44s %8.3f of the moments both find a note (at least 0.8) %s\n", "pitch: within a semitone of YIN, spoken", share,
+    (share ~ /^[0-9.eE+-]+$/ && share >= 0.8) ? "kept" : "MISSED"
+}'

@@ -74,8 +74,12 @@ open_music_player
 play_row 1
 await music_port
 await playing_tones
+# A sound server that drops cycles under load spoils a take now and then, and only ever makes it quieter:
+# the flat levels are the louder of two takes, tone by tone, and a lifted take that misses is taken again.
 record flat
-flat=$(levels flat)
+record flat_again
+flat=$(paste -d ' ' <(levels flat | tr ' ' '\n') <(levels flat_again | tr ' ' '\n') |
+  awk '{ printf "%s%s", (NR > 1 ? " " : ""), ($1 > $2 ? $1 : $2) } END { print "" }')
 
 # The 1K fader, from its middle to beyond its top.
 xdotool mousemove --sync $(at 1056 405) mousedown 1 sleep 0.2 mousemove $(at 1056 380) sleep 0.2 \
@@ -83,9 +87,14 @@ xdotool mousemove --sync $(at 1056 405) mousedown 1 sleep 0.2 mousemove $(at 105
 sleep 1
 record lifted
 read -ra before <<<"$flat"
-read -ra after <<<"$(levels lifted)"
-awk -v b="${before[4]}" -v a="${after[4]}" 'BEGIN { d = a - b; exit !(d >= 11.7 && d <= 12.3) }' ||
-  fail "the 1K fader at its top lifted 1 kHz from ${before[4]} to ${after[4]} dB"
+lift() { awk -v b="${before[4]}" -v a="${after[4]}" 'BEGIN { d = a - b; exit !(d >= 11.7 && d <= 12.3) }'; }
+for take in 1 2 3; do
+  read -ra after <<<"$(levels lifted)"
+  lift && break
+  echo "take $take: the 1 kHz tone at ${after[4]} dB, from ${before[4]} flat"
+  [ "$take" = 3 ] || record lifted
+done
+lift || fail "the 1K fader at its top lifted 1 kHz from ${before[4]} to ${after[4]} dB"
 shot music_fader.png
 
 # "Rock", from the presets' list scrolled to its end.

@@ -32,16 +32,20 @@ measure_top_end() {
   timeout 40 jack_rec -f "$HOME/guitars.wav" -d 27 "$(connected_to 7)" "$(connected_to 8)" >/dev/null
   close_window 'ZOVELTA KARAOKE'
   ended $pid "the player"
-  top_end=$(paste <(per_second_db "") <(per_second_db highpass=f=9000,highpass=f=9000,highpass=f=9000,) |
-    awk '$1 > -60 && $2 != "-inf" { print $2 - $1 }' | sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)] }')
+  paste <(per_second_db "") <(per_second_db highpass=f=9000,highpass=f=9000,highpass=f=9000,) |
+    awk '$1 > -60 && $2 != "-inf"' >"$HOME/levels"
+  middle() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)] }'; }
+  top_end=$(awk '{ print $2 - $1 }' "$HOME/levels" | middle)
+  top_level=$(awk '{ print $2 }' "$HOME/levels" | middle)
 }
 
 measure_top_end true
-amped=$top_end
+amped=$top_end amped_level=$top_level
 ! grep -q '"Cabinet"' "$data/config.json" || fail "the guitars' amps were kept in the mix"
 measure_top_end false
-plain=$top_end
-echo "above 9 kHz, against the whole: $amped dB through the amps, $plain dB without"
+plain=$top_end plain_level=$top_level
+echo "above 9 kHz, against the whole: $amped dB through the amps, $plain dB without;" \
+  "as a level: $amped_level dB through the amps, $plain_level dB without"
 awk -v a="$amped" -v p="$plain" 'BEGIN { exit !(a != "" && p != "" && a <= p - 6) }' ||
   fail "the amps took too little of the top end: $amped dB against $plain dB"
 [ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"

@@ -4,9 +4,12 @@
 # voice itself and scores the tone against them; the banner at the song's end shows the score and its stars.
 # A4 and the octave above earn 100 and five stars, a tone a semitone and a half sharp 76 and three, a tritone off
 # 40 and one. The last two cannot come from the drawn score a song without notes gets (80 to 100).
-#   singing_score.sh PLAYER BENCH FONT_FOLDER
+# Then a spoken voice as the lead, sung into the microphone by that voice itself in time with the song, and by the
+# same voice a tritone higher: the notes that the player finds in the voice are the voice's own, so the first
+# earns far more than the second, whose low score cannot come from the drawn one.
+#   singing_score.sh PLAYER BENCH FONT_FOLDER VOICE_INTO_JACK
 set -euo pipefail
-player=$1 bench=$2 fonts=$3
+player=$1 bench=$2 fonts=$3 voice_into_jack=$4
 source "$(dirname "$0")/show_tools.sh"
 data=$XDG_DATA_HOME/zov-karaoke/data
 cd "$HOME"
@@ -23,10 +26,6 @@ await window_of 'ZOVELTA KARAOKE'
 window=$(window_of 'ZOVELTA KARAOKE')
 on_window "$window" key F7 # the song began before the tone was there to sing it
 read -r wx wy ww wh <<<"$(geometry_of "$window")"
-
-capture_port() {
-  timeout 10 jack_lsp | grep -E '^zovelta-karaoke:in[0-9]*_1$' || { echo "the player has no capture port" && return 1; }
-}
 
 # The digits of the banner's font, white on black, one picture each: what the screen's digits are read against.
 for digit in 0 1 2 3 4 5 6 7 8 9; do
@@ -122,11 +121,7 @@ for case in "440 100 5" "880 100 5" "479.8 76 3" "311.1 40 1"; do
   jack_metro -n "voice${hertz/./_}" -f "$hertz" -b 6 -D 9990 -a 0.1 -d 0.1 &>/dev/null &
   tone=$!
   own $tone
-  tone_port() { timeout 10 jack_lsp | grep "^voice${hertz/./_}:" || { echo "no port of the tone yet" && return 1; }; }
-  await tone_port
-  await capture_port
-  capture=$(capture_port)
-  timeout 10 jack_connect "$(tone_port)" "$capture" || fail "the tone could not be joined to $capture"
+  await tone_joined "voice${hertz/./_}" 1
   on_window "$window" key F5 # sings the song again; the last one's banner goes with what was sung then
   await banner_gone
   await star_out
@@ -139,4 +134,54 @@ done
 
 close_window 'ZOVELTA KARAOKE'
 ended "${owned[0]}" "the player"
+[ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"
+
+python3 "$e2e_folder/spoken_voice.py" spoken.wav
+"$bench" stem-songs Songs spoken.wav >/dev/null
+server_rate=$(timeout 10 jack_samplerate) || fail "the sound server told no rate"
+ffmpeg -loglevel error -y -i spoken.wav -ac 1 -ar "$server_rate" -f f32le voice.f32
+ffmpeg -loglevel error -y -i spoken.wav -af rubberband=pitch=1.414214 -ac 1 -ar "$server_rate" -f f32le tritone.f32
+
+rm -f "$data/session.json" # the last run was closed mid-song: no offer to take its show back
+"$player" "$HOME/Songs/SPOKEN1.zovs" &
+spoken_player=$!
+own $spoken_player
+await window_of 'ZOVELTA KARAOKE'
+window=$(window_of 'ZOVELTA KARAOKE')
+on_window "$window" key F7
+read -r wx wy ww wh <<<"$(geometry_of "$window")"
+main_output() { timeout 10 jack_lsp -c system:playback_1 | sed -n '2s/^ *//p' | grep . || { echo "nothing plays on output 1" && return 1; }; }
+await main_output
+
+# Leaves in `sung` the score of the voice VOICE.f32 sung in time with the song: `sing VOICE`
+sing() {
+  singer_name=singer_$1
+  "$voice_into_jack" "$singer_name" "$1.f32" 90 &
+  local singer=$!
+  own $singer
+  singer_ports() { timeout 10 jack_lsp | grep -q "^$singer_name:out" || { echo "no port of the singer yet" && return 1; }; }
+  await singer_ports
+  await capture_port
+  timeout 10 jack_connect "$(main_output)" "$singer_name:in" || fail "the player's output could not be joined to the singer"
+  timeout 10 jack_connect "$singer_name:out" "$(capture_port)" || fail "the singer could not be joined to the capture"
+  on_window "$window" key F5
+  await banner_gone
+  await star_out
+  sleep 1.5
+  seen=$(banner) || fail "the banner went before it could be read: $seen"
+  kill "$singer" 2>/dev/null || true
+  wait "$singer" 2>/dev/null || true
+  sung=${seen% *}
+}
+sing voice
+own_score=$sung
+sing tritone
+tritone_score=$sung
+echo "the spoken voice scores $own_score sung by itself, $tritone_score a tritone higher"
+((own_score >= 60)) || fail "the voice sung by itself scores only $own_score"
+((tritone_score <= 55 && own_score - tritone_score >= 15)) ||
+  fail "a tritone off scores $tritone_score against the voice's own $own_score"
+
+close_window 'ZOVELTA KARAOKE'
+ended "$spoken_player" "the player"
 [ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"

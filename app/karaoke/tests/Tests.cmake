@@ -19,9 +19,12 @@ foreach(folder IN LISTS folders)
   zov_tests(player_${name}_tests FOLDER tests/${folder} EXCLUDE "^tests/${folder}/.*/" LIBS ${fixture})
 endforeach()
 
-# The mixer opens on each settings file that the settings fuzz target starts from.
+# The mixer and the settings page open on each settings file that the settings fuzz target starts from.
 if(TARGET player_full_mixer_tests)
   target_compile_definitions(player_full_mixer_tests PRIVATE ZOV_SETTINGS_SEEDS="${CMAKE_SOURCE_DIR}/fuzz/seeds/settings")
+endif()
+if(TARGET player_full_settings_tests)
+  target_compile_definitions(player_full_settings_tests PRIVATE ZOV_SETTINGS_SEEDS="${CMAKE_SOURCE_DIR}/fuzz/seeds/settings")
 endif()
 
 if(TARGET player_linux_tests)

@@ -6,13 +6,14 @@
 #include "config/settings.h"
 #include "music/general_midi.h"
 #include "stems/stems.h"
-#include "synth/output.h"
 #include "synth/presets.h"
 #include "synth/stem_mixer.h"
 #include "synth/transport.h"
 #include "zov_base/utf8.h"
 #include "zov_i18n/tr.h"
 #include "zov_synth/engine/clips.h"
+#include "zov_synth/engine/engine_live.h"
+#include "zov_synth/mic/mic_shared.h"
 #include "zov_synth/midi/smf.h"
 
 namespace zov::player {
@@ -479,8 +480,11 @@ StripList strip_sections(const App& app) {
     }
     list.sections.push_back(std::move(groups));
   }
-  const auto& mic = app.settings.mic;
-  if (mic.feature && (!studio || app.synth.outputs.mic_on)) {
+  // Over a studio song's sixteen stems the inputs show only while one of them is switched on.
+  const auto& inputs_live = *app.synth.live.mic;
+  const bool input_on = inputs_live.param(synth::voice_strip, synth::MicParam::on) > 0.5f ||
+                        inputs_live.param(synth::instrument_strip, synth::MicParam::on) > 0.5f;
+  if (app.settings.mic.feature && (!studio || input_on)) {
     StripSection inputs{section::mic, {}};
     inputs.strips.push_back({.kind = MixerStripKind::group, .icon = std::nullopt, .tint = 0xF472B6FF});
     inputs.strips.push_back({.kind = MixerStripKind::group, .icon = std::nullopt, .tint = 0xFDBA74FF});

@@ -4,8 +4,12 @@
 #include "flow/start_song.h"
 #include "mix/strip_list.h"
 #include "music/general_midi.h"
+#include "stems/stems.h"
 #include "support/test_app.h"
+#include "synth/output.h"
 #include "zov_fixtures/midi.h"
+#include "zov_synth/engine/engine_live.h"
+#include "zov_synth/mic/mic_shared.h"
 
 namespace zov::player {
 namespace {
@@ -59,6 +63,25 @@ TEST_F(StripList_, GivesThePhoneTheChannelsPiecesAndMasterAlone) {
   EXPECT_EQ(rows.back().kind, 2);
   EXPECT_EQ(rows.back().icon, "d_speaker");
   for (const auto& row : rows) EXPECT_TRUE(row.used);
+}
+
+TEST_F(StripList_, ShowsTheInputsOverAStudioSongOnlyWhileOneIsSwitchedOn) {
+  const auto titles = [&] {
+    std::vector<std::string_view> out;
+    for (const auto& each : strip_sections(player).sections) out.push_back(each.title);
+    return out;
+  };
+  player->settings.mic.feature = true;
+  player->stems.stem_song_on = true;
+  // An open input device with both inputs switched off is not enough.
+  player->synth.outputs.mic_on = true;
+  EXPECT_THAT(titles(), ElementsAre(section::studio_stems, section::master));
+  auto& inputs = *player->synth.live.mic;
+  for (const auto strip : {synth::voice_strip, synth::instrument_strip}) {
+    inputs.set_param(strip, synth::MicParam::on, 1);
+    EXPECT_THAT(titles(), ElementsAre(section::studio_stems, section::mic, section::master)) << strip;
+    inputs.set_param(strip, synth::MicParam::on, 0);
+  }
 }
 
 TEST(StripLooks, NameTheInstrumentFromItsPresetOrTheStandard) {

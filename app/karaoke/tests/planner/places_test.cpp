@@ -7,6 +7,7 @@
 #include "curl/curl.h"
 #include "planner/service.h"
 #include "support/local_service.h"
+#include "zov_platform/system_info.h"
 #include "zov_test/environment.h"
 #include "zov_test/results.h"
 
@@ -82,14 +83,24 @@ TEST_F(Services, AskTheForecastWithFourDecimals) {
 
 TEST_F(Services, EncodeThePairsThemselvesIntoTheSameRequest) {
   const QueryPairs pairs{{"q", "หนองคาย ~ + %"}, {"format", "json"}};
-  for (const bool encode_here : {false, true}) {
+  // A Windows client may be handed its arguments in the system's code page, which has no Thai letters; there
+  // the player sends only the pairs it encoded itself.
+  const bool client_gets_utf8 = platform::this_system() != platform::System::windows;
+  for (const bool encode_here : {true, false}) {
+    if (!encode_here && !client_gets_utf8) continue;
     auto command = curl::find().value();
     command.arguments = curl_arguments(pairs, encode_here);
     curl::add_address(command, service.address() + "/search");
     test::must(platform::run_to_end(command));
   }
-  ASSERT_EQ(service.requests().size(), 2);
-  EXPECT_EQ(service.requests()[0], service.requests()[1]);
+  const auto requests = service.requests();
+  ASSERT_EQ(requests.size(), client_gets_utf8 ? 2 : 1);
+  EXPECT_THAT(requests[0],
+              testing::StartsWith("GET /search?q=%e0%b8%ab%e0%b8%99%e0%b8%ad%e0%b8%87%e0%b8%84%e0%b8%b2"
+                                  "%e0%b8%a2+~+%2b+%25&format=json HTTP/1.1\r\n"));
+  if (client_gets_utf8) {
+    EXPECT_EQ(requests[0], requests[1]);
+  }
   EXPECT_EQ(percent_encoded("ก ~-._+%"), "%e0%b8%81+~-._%2b%25");
 }
 

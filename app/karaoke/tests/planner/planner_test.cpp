@@ -150,6 +150,7 @@ TEST_F(PlannerTest, ShowsNoForecastOfAnotherPlaceUnderTheNewName) {
   EXPECT_EQ(planner.fetched_at, noon_june_1);
   EXPECT_EQ(folder.read("weather_cache.json"), fmt::format(R"({{"at":{},"lat":16.44,"lon":102.83,"raw":{}}})",
                                                            noon_june_1, json::write(forecast_reply(25))));
+  ASSERT_FALSE(service.requests().empty());
   EXPECT_THAT(service.requests().back(), HasSubstr("?lat=16.4400&lon=102.8300 "));
 }
 
@@ -188,6 +189,7 @@ TEST_F(PlannerTest, OffersThePlacesFoundAndKeepsThemWhenANewSearchFindsNone) {
   finish_job(planner);
   EXPECT_EQ(planner.hits.size(), 1);
   EXPECT_EQ(planner.status, "ไม่พบที่ตั้งนี้ ลองพิมพ์ชื่ออื่น หรือพิมพ์พิกัด เช่น 17.41, 102.78");
+  ASSERT_FALSE(service.requests().empty());
   EXPECT_THAT(service.requests().back(), HasSubstr("?q=%e0%b8%ad%e0%b8%b8"));
 
   planner.search_text = "17.41, 102.78";

@@ -82,9 +82,16 @@ void TestApp::start(const Args& args) {
 }
 
 void TestApp::finish_starting() {
-  wait_for([this] {
-    return !app_->library.is_scanning() && !app_->library.is_writing() && !is_rack_loading(app_->synth);
-  });
+  wait_for(
+      [this] {
+        return !app_->library.is_scanning() && !app_->library.is_writing() && !is_rack_loading(app_->synth);
+      },
+      [this] {
+        return fmt::format("the scan {}, the catalogue's writing {}, the bank's load {}",
+                           app_->library.is_scanning() ? "still ran" : "had ended",
+                           app_->library.is_writing() ? "still ran" : "had ended",
+                           is_rack_loading(app_->synth) ? "still ran" : "had ended");
+      });
   take_toasts();
 }
 
@@ -102,10 +109,12 @@ bool TestApp::advance_until(const std::function<bool()>& done, double limit) {
   return done();
 }
 
-void TestApp::wait_for(const std::function<bool()>& done) {
+void TestApp::wait_for(const std::function<bool()>& done, const std::function<std::string()>& pending) {
   const double give_up = steady_seconds() + longest_wait;
   for (logic(*app_, app_->now); !done(); logic(*app_, app_->now)) {
-    if (steady_seconds() > give_up) throw std::runtime_error("what the test waits for did not happen");
+    if (steady_seconds() > give_up)
+      throw std::runtime_error(pending ? fmt::format("waited {} s in vain: {}", longest_wait, pending())
+                                       : "what the test waits for did not happen");
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }

@@ -45,8 +45,9 @@ class TestApp {
   void advance(double seconds);
   // Frames until `done`, which is false after the limit.
   bool advance_until(const std::function<bool()>& done, double limit = 60);
-  // For workers' results: runs the logic, with the clock at rest, until `done`. Throws after a long wait.
-  void wait_for(const std::function<bool()>& done);
+  // For workers' results: runs the logic, with the clock at rest, until `done`. Throws after a long wait,
+  // saying what `pending` tells was still awaited then.
+  void wait_for(const std::function<bool()>& done, const std::function<std::string()>& pending = {});
 
   // Writes songs/ID.zov, and returns it as a catalogue row.
   songdb::Song write_song(const fixtures::SongSketch& sketch);

@@ -84,7 +84,13 @@ class Applier {
   void operator()(const cmd::SetStrip& set) {
     if (auto* strip = find_strip(set.slot, set.strip)) strip->update(set.params);
   }
-  void operator()(cmd::SetStripInsert& set) { place_insert(find_strip(set.slot, set.strip), set); }
+  void operator()(cmd::SetStripInsert& set) {
+    if (auto* strip = find_strip(set.slot, set.strip)) {
+      strip->place(set.position, std::move(set.insert),
+                   [this](auto leaving) { release(std::move(leaving)); });
+    }
+    release(std::move(set.insert));
+  }
   void operator()(const cmd::SetGroup& set) {
     if (auto* group = engine_.mixer.find_group(set.group)) group->update(set.params);
   }

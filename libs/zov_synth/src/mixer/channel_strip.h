@@ -1,10 +1,13 @@
 // The way of one MIDI channel or drum piece into the mix: equaliser, inserts, amp rig, fader.
 // A strip that no voice has written to for a while sleeps, and costs nothing.
+// A sounding strip whose chain changes shape (the equaliser or an effect switched in or out, another
+// effect in a slot) dips for a few milliseconds around the change, so that the change makes no click.
 #pragma once
 
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "mixer/strip_parts.h"
 
@@ -16,6 +19,14 @@ class ChannelStrip {
   void update(const StripParams& params);
   // The `fx` positions, then the `rig` positions.
   std::span<std::unique_ptr<Insert>> inserts() { return inserts_; }
+  // Puts `insert` at `position` (beyond the last one it is dropped); `release` takes what leaves the strip.
+  void place(std::size_t position, std::unique_ptr<Insert> insert, auto release) {
+    if (position >= inserts_.size()) return release(std::move(insert));
+    release(std::exchange(waiting_[position], nullptr));
+    if (!awake()) return release(std::exchange(inserts_[position], std::move(insert)));
+    waiting_[position] = std::move(insert);
+    waiting_inserts_ |= std::uint16_t(1u << position);
+  }
 
   // Where voices add themselves; cleared for the first one of a sub-block.
   StereoSpan input(std::size_t frames);
@@ -31,6 +42,14 @@ class ChannelStrip {
  private:
   Inserts fx_inserts() const { return std::span(inserts_).first(fx_slot_count); }
   Inserts rig_inserts() const { return std::span(inserts_).subspan(fx_slot_count); }
+  bool awake() const;
+  bool has_waiting() const { return waiting_params_ || waiting_inserts_ != 0; }
+  void apply(const StripParams& params);
+  // Takes in what waits for the dip.
+  void switch_over();
+  void run_chain(StereoSpan block, float rate);
+  // Moves the dip by one frame at a time towards `to` (0 or 1) over `block`.
+  void dip(StereoSpan block, float to, float rate);
 
   bool written_ = false;
   bool has_effects_ = false;
@@ -41,6 +60,12 @@ class ChannelStrip {
   StripEqualiser eq_;
   InsertChain<fx_slot_count + rig_slot_count> inserts_;
   SubBlockBuffer buffer_;
+  // What waits for the dip to reach the bottom. A position of `waiting_` whose bit is clear holds an insert
+  // that has left the chain, kept until the next one comes for its place or the strip is dropped.
+  std::optional<StripParams> waiting_params_;
+  InsertChain<fx_slot_count + rig_slot_count> waiting_;
+  std::uint16_t waiting_inserts_ = 0;
+  float level_ = 1;  // of the dip: 1 while the strip sounds as set
 };
 
 }  // namespace zov::synth

@@ -164,6 +164,49 @@ TEST(Mixer, LetsEchoesAndReverbOutlastTheNote) {
   }
 }
 
+// The largest bend of the wave between three frames in a row: small for a tone, as large as a step for a
+// step.
+float largest_bend(std::span<const float> sound) {
+  float largest = 0;
+  for (std::size_t i = 2; i < sound.size(); ++i)
+    largest = std::max(largest, std::abs(sound[i] - 2 * sound[i - 1] + sound[i - 2]));
+  return largest;
+}
+
+// A guitar's equaliser and amp chain switched in at once on a sounding strip, and an equaliser alone, each
+// at several places of the wave: the sound dips around the change and comes back through the new chain,
+// without a bend between three frames larger than the tone itself makes before or after.
+TEST(Mixer, SwitchesAChainInOnASoundingStripWithoutAClick) {
+  const std::vector<InsertParams> amp_chain{{.kind = InsertKind::compressor, .values = {-20, 3, 12, 140}},
+                                            {.kind = InsertKind::amp_clean, .values = {3, 5, 6, 5}},
+                                            {.kind = InsertKind::cabinet, .values = {2, 5, 5, 0}}};
+  const std::pair<std::vector<InsertParams>, StripParams> changes[] = {
+      {amp_chain, {.eq_low_db = 6, .eq_hmid_db = 6, .eq_off = false}},
+      {{}, {.eq_mid_hz = 440, .eq_mid_db = 9, .eq_off = false}}};
+  for (const auto& [chain, eq] : changes) {
+    StripParams strip = eq;
+    std::ranges::copy(chain, strip.fx.begin());
+    for (const float lead_in : {0.2f, 0.2003f, 0.2007f, 0.2011f, 0.2016f}) {
+      Rig rig(instrument_of({sine_region()}));
+      rig.midi({note_on(0)});
+      const auto lead = rig.render(lead_in).left;
+      const auto before = signals::between(lead, 0.1f, lead_in);
+      for (std::size_t slot = 0; slot < chain.size(); ++slot)
+        rig.send(cmd::SetStripInsert{.position = slot, .insert = insert_of(chain[slot])});
+      rig.send(cmd::SetStrip{.params = strip});
+      const auto after = rig.render(0.3f).left;
+      // A compressor lets its first milliseconds through louder: the tone is taken from them.
+      const float tone_bend =
+          std::max(largest_bend(before), largest_bend(signals::between(after, 0.012f, 0.05f)));
+      EXPECT_LT(largest_bend(signals::between(after, 0, 0.012f)), 1.5f * tone_bend)
+          << chain.size() << " inserts, after " << lead_in << " s";
+      // The new chain is heard once the dip is over.
+      EXPECT_GT(gain_to_db(signals::peak(signals::between(after, 0.2f, 0.3f)) / signals::peak(before)), 3)
+          << chain.size() << " inserts, after " << lead_in << " s";
+    }
+  }
+}
+
 // Muting a bus silences all it gathers, what the strips send to the reverb too; a strip routed past the
 // buses keeps its send. The main pair carries the reverb alone here, as the strip itself goes to the second.
 TEST(Mixer, AMutedBusTakesTheSendsOfItsStripsWithIt) {

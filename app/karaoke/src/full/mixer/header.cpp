@@ -242,7 +242,7 @@ void kit_tune_window_body(App& app, gui::Ui& ui) {
         const gui::Response slider =
             gui::slider(row, work[piece], -600, 600, {.step = 1, .suffix = " ct", .width = 200});
         in_use = in_use || slider.held() || slider.has_focus();
-        if (gui::button(row, "0", {.tooltip = tr("กลับเป็น 0"), .enabled = work[piece] != 0, .small = true})
+        if (gui::button(row, "0", {.tooltip = tr("กลับเป็นค่าเดิม"), .enabled = work[piece] != 0, .small = true})
                 .clicked()) {
           work[piece] = 0;
           send_now = true;
@@ -252,15 +252,15 @@ void kit_tune_window_body(App& app, gui::Ui& ui) {
   });
   ui.space(4);
   ui.row([&](gui::Ui& row) {
-    if (gui::button(row, tr("รีเซ็ตทั้งหมด")).clicked()) {
+    if (gui::button(row, tr("รีเซ็ตทั้งชุด")).clicked()) {
       work.fill(0);
       send_now = true;
     }
-    if (gui::button(row, tr("ต่ำลง 100 ทุกชิ้น")).clicked()) {
+    if (gui::button(row, tr("ทุ้มทั้งชุด"), {.tooltip = tr("ลดทุกชิ้น 100 เซ็นต์")}).clicked()) {
       for (auto& cents : work) cents = std::clamp(cents - 100, -600, 600);
       send_now = true;
     }
-    if (gui::button(row, tr("สูงขึ้น 100 ทุกชิ้น")).clicked()) {
+    if (gui::button(row, tr("แหลมทั้งชุด"), {.tooltip = tr("เพิ่มทุกชิ้น 100 เซ็นต์")}).clicked()) {
       for (auto& cents : work) cents = std::clamp(cents + 100, -600, 600);
       send_now = true;
     }

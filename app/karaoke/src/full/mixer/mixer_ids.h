@@ -18,5 +18,7 @@ inline constexpr MemoryId<std::optional<PerPiece<std::int32_t>>> kit_tune_work{"
 inline constexpr MemoryId<std::optional<std::size_t>> stem_eq_open{"stem-eq-open"};
 // How much wider than their strips the sections were drawn last frame, for their bands' chips.
 inline constexpr MemoryId<float> strips_overrun{"mixer-strips-overrun"};
+// How wide the controls at the end of the title row were drawn last frame.
+inline constexpr MemoryId<float> title_controls_width{"mixer-title-controls"};
 
 }  // namespace zov::player::ui::kept

@@ -11,6 +11,7 @@
 #include "full/mixer/strip_widgets.h"
 #include "full/stemwin/stem_fx_panel.h"
 #include "full/stripeq/stem_eq.h"
+#include "midi/midi_io.h"
 #include "mix/mix_memory.h"
 #include "mix/mixer_reset.h"
 #include "mix/mixer_window.h"
@@ -22,6 +23,7 @@
 #include "ui/menus/menu_item.h"
 #include "zov_base/numeric.h"
 #include "zov_synth/engine/clips.h"
+#include "zov_synth/midi/smf.h"
 
 namespace zov::player::ui::mixer {
 namespace {
@@ -178,6 +180,27 @@ void strip_body(App& app, gui::Ui& ui, const Geometry& geometry, const StripWidt
   if (reach > whole.max.x) ui.allocate_rect({{whole.max.x, top}, {reach, top + 1}});
 }
 
+// The recorded guitar and bass of a live-guitar song, on or off; while off, MIDI plays the parts they
+// replace. The engine hears them only while they also fit the song's key and speed.
+void real_recording_toggle(gui::Ui& ui, SynthControl& synth) {
+  const bool on = synth.stems.on;
+  constexpr gui::Color amber = gui::Color::hex(0xFDBA74);
+  const gui::Button look = {
+      .color = on ? on_text() : amber,
+      .fill = on ? on_tint : palette().raised,
+      .stroke = gui::Stroke{1.5f, on ? on_green : amber},
+      .tooltip = tr("เสียงอัดจริง (ไฟล์กีต้าร์สด .zovG): เปิด/ปิดเสียงกีต้าร์ที่อัดจากคนเล่นจริงของเพลงนี้ · "
+                    "เปิด (ไฟเขียว) = ได้ยินกีต้าร์ที่อัดจริง ช่อง \"กีต้าร์สด\" (กรอบส้ม) โผล่ต่อท้ายเครื่องดนตรี "
+                    "และช่องกีต้าร์ MIDI ที่ถูกแทนจะเงียบ (มีป้าย \"สดแทน\") · ปิด = กลับไปเล่นกีต้าร์ MIDI ทั้งหมด · "
+                    "คนละอย่างกับปุ่ม \"กีต้าร์สมจริง\" ที่ทำให้กีต้าร์ MIDI ฟังเหมือนจริง · เปลี่ยนความเร็วได้ "
+                    "เสียงอัดปรับตามเอง (รอแป๊บเดียว ระหว่างนั้น MIDI เล่นแทน) · เปลี่ยนคีย์แล้ว เสียงอัดหยุดและ MIDI "
+                    "เล่นแทน กลับคีย์เดิมแล้วเสียงอัดกลับมาเอง")};
+  const std::string text =
+      i18n::fill(verbatim("{}  เสียงอัดจริง: {}"),
+                 {std::string(icon::headphones), std::string(on ? tr("เปิด") : tr("ปิด", "off"))});
+  if (gui::button(ui, text, look).clicked()) set_stems_on(synth, !on);
+}
+
 void title_controls(App& app, gui::Ui& row) {
   const bool locked = is_mix_locked(app);
   const bool has_song = app.playing.current.has_value();
@@ -222,16 +245,49 @@ void title_controls(App& app, gui::Ui& row) {
       lock_song_mix(app);
     }
   }
+  if (app.stems.song_stems_on && !painted_song(app)) {
+    row.space(6);
+    row.frame({.padding = {4, 2}, .stroke = {1.5f, gui::Color::rgb(253, 186, 116)}, .radius = 4},
+              [&](gui::Ui& framed) { real_recording_toggle(framed, app.synth); });
+    row.space(6);
+  }
   row.space(14);
   if (studio_song(app)) multitrack_mix_box(app, row);
+}
+
+// What the strips can do with the song: beside the title, where the row has room for it.
+void title_hint(const App& app, gui::Ui& row, float width) {
+  std::string text;
+  if (app.midi.midi_out) {
+    text = trf("{}  เพลงเล่นออก MIDI: {} — ใช้ได้เฉพาะ M / S", icon::keyboard_music,
+               app.settings.midi_out.value_or(std::string{}));
+  } else {
+    const auto& song = app.synth.transport.song;
+    text = song && song->note_channels != 0
+               ? std::string(tr("ลากเพื่อปรับความดัง · EQ / FX = เปิด/ปิด · ปรับ FX = ปรับเอฟเฟกต์และค่าอื่นๆ ของช่อง"))
+               : std::string(tr("เปิดเพลงเพื่อดูเครื่องดนตรีของเพลงนั้น"));
+  }
+  const gui::Response hint = row.allocate({width, 18}, gui::Sense::hover);
+  const gui::Painter& painter = row.painter();
+  painter.box(hint.rect, 3, palette().raised, {1, palette().line});
+  const gui::TextLayout line = painter.layout(text, 11, {.max_width = width - 12, .max_rows = 1});
+  painter.text({hint.rect.min.x + 6, hint.rect.center().y}, gui::Anchor::left_center, line, palette().dim);
 }
 
 void mixer_body(App& app, gui::Ui& ui, const Geometry& geometry) {
   ui.set_spacing({ui.spacing().x, 3});
   ui.row([&](gui::Ui& row) {
+    const float room = row.available_width();
+    row.set_spacing({8, row.spacing().y});
     gui::label(row, fmt::format("{}  {}", icon::sliders, tr("มิกเซอร์")), 15, palette().text);
-    gui::label(row, tr("คลิกขวาที่แถบเพื่อดูเมนู · ดับเบิลคลิกเฟดเดอร์เพื่อค่าเริ่มต้น"), 11, palette().dim);
-    row.row_from_right([&](gui::Ui& right) { title_controls(app, right); });
+    // The hint never reaches the controls at the row's end, which take as much room as they did last frame.
+    const float hint_width =
+        std::min(room - 640, row.available_width() - kept::title_controls_width.get(row.ctx()) - 16);
+    if (room - 640 > 60 && hint_width > 60) title_hint(app, row, hint_width);
+    row.row_from_right([&](gui::Ui& right) {
+      title_controls(app, right);
+      kept::title_controls_width.set(right.ctx(), right.used_rect().width());
+    });
   });
   if (!geometry.studio) header(app, ui, geometry.header_width);
 

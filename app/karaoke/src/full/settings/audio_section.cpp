@@ -185,7 +185,7 @@ void digital_mixer_card(gui::Ui& ui, App& app) {
     }
     gui::separator(c);
     gui::label(c, tr("ความถี่เสียง (Sample rate)"), {.color = palette().text});
-    note(c, "ตามเครื่อง = ใช้ค่าที่ตั้งไว้ในระบบ · ถ้าเลือกแล้วโปรแกรมใช้ค่านั้นไม่ได้ จะใช้ค่าของเครื่องแทน (ดูบรรทัดล่าง)");
+    note(c, "ตามเครื่อง = ใช้ค่าที่ตั้งไว้ใน Windows · ถ้าเลือกแล้วโปรแกรมใช้ค่านั้นไม่ได้ จะใช้ค่าของเครื่องแทน (ดูบรรทัดล่าง)");
     c.space(2);
     c.wrapping_row([&](gui::Ui& row) {
       constexpr std::pair<std::string_view, std::uint32_t> rates[] = {
@@ -200,8 +200,9 @@ void digital_mixer_card(gui::Ui& ui, App& app) {
     });
     const std::uint32_t actual = rate_in_use(app.synth.outputs.rate);
     note(c, settings.sample_rate != 0 && settings.sample_rate != actual
-                ? trf("ตอนนี้ใช้ {} Hz (ขอ {} Hz แต่ใช้ไม่ได้) — ตั้งความถี่ที่ระบบเสียงของเครื่อง", actual,
-                      settings.sample_rate)
+                ? trf("ตอนนี้ใช้ {} Hz (ขอ {} Hz แต่ใช้ไม่ได้) — ตั้งความถี่ที่ Windows: แผงควบคุม › เสียง › Playback › "
+                      "ดับเบิลคลิกอุปกรณ์ › Advanced",
+                      actual, settings.sample_rate)
                 : trf("ตอนนี้ใช้ {} Hz", actual));
   });
 }

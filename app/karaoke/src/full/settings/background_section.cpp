@@ -328,7 +328,7 @@ void picture_card(gui::Ui& ui, config::Background& background) {
         c, "เปลี่ยนรูปทุก", "สำหรับโฟลเดอร์รูป  ·  Ctrl B ข้ามไปรูปถัดไป",
         [&](gui::Ui& row) {
           slider_row(row, background.slide_secs, 5, 300,
-                     {.suffix = verbatim(" วินาที"), .parse = typed_number, .width = 200});
+                     {.format = seconds_text, .parse = typed_number, .width = 200});
         },
         kind == Kind::folder);
   });

@@ -41,6 +41,7 @@ constexpr SkinCard skin_cards[] = {
     {"วันเพ็ญเดือน 12", "โคมไฟลอยขึ้น เมาส์เป็นกระทงมีเปลวไฟไหว"},
     {"ตามปฏิทินจีน", "ประกายทองโปรยลงมา เมาส์เป็นเหรียญทองพู่แดง"},
     {"24–31 ต.ค.", "ดวงไฟหลอนๆ ลอยขึ้น เมาส์เป็นฟักทอง ประกายเป็นค้างคาวสีม่วง"},
+    {"ธีมรถแห่", "โน้ตเพลงสีนีออนลอยขึ้น เมาส์มีโน้ตเพลงและประกายดาวตามติด"},
 };
 
 config::CustomTheme default_custom() {
@@ -162,7 +163,7 @@ void look_and_skin_card(gui::Ui& ui, App& app) {
     c.space(2);
     skin_cards_row(c, settings,
                    {Skin::new_year, Skin::songkran, Skin::christmas, Skin::valentine, Skin::loy_krathong,
-                    Skin::chinese_new_year, Skin::halloween},
+                    Skin::chinese_new_year, Skin::halloween, Skin::parade},
                    selected);
     c.space(6);
     if (!settings.my_themes.empty()) {

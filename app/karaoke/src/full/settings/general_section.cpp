@@ -246,14 +246,11 @@ void continuity_card(gui::Ui& ui, config::Settings& settings) {
                 "เมื่อเพลงจบแล้วรอกี่วินาทีก่อนขึ้นเพลงถัดไปในคิว  ·  0 = ขึ้นเพลงต่อทันที "
                 "(ถ้าเปิดให้คะแนนจะรอให้คะแนนแสดงก่อน อย่างน้อย 9 วินาที)",
                 [&](gui::Ui& row) {
-                  slider_row(row, settings.song_gap_secs, 0, 30,
-                             {.format =
-                                  [](double value) {
-                                    return gap_text(static_cast<std::uint32_t>(value)) +
-                                           std::string(verbatim(" วินาที"));
-                                  },
-                              .parse = typed_number,
-                              .width = 200});
+                  slider_row(
+                      row, settings.song_gap_secs, 0, 30,
+                      {.format = [](double value) { return gap_text(static_cast<std::uint32_t>(value)); },
+                       .parse = typed_number,
+                       .width = 200});
                 });
     gui::separator(c);
     switch_row(c, "คงคีย์และจังหวะไว้ทุกเพลง",
@@ -270,7 +267,7 @@ void continuity_card(gui::Ui& ui, config::Settings& settings) {
     setting_row(c, "ห้องนำก่อนร้อง", "จำนวนห้องที่เหลือไว้ก่อนโน้ตแรก (1 ห้อง = นับ 1-2-3-4 หนึ่งรอบ)  ·  ตั้ง 1 = เริ่มเร็วที่สุด",
                 [&](gui::Ui& row) {
                   slider_row(row, settings.lead_bars, 1, 8,
-                             {.suffix = verbatim(" ห้อง"), .parse = typed_number, .width = 200});
+                             {.format = bars_text, .parse = typed_number, .width = 200});
                 });
   });
 }
@@ -304,10 +301,7 @@ void timeout_row(gui::Ui& ui, std::string_view label, std::string_view descripti
   setting_row(ui, label, description, [&](gui::Ui& row) {
     if (icon_button(row, reset_glyph, reset_hover, seconds != reset_to)) seconds = reset_to;
     slider_row(row, seconds, 0, 120,
-               {.format =
-                    [](double value) {
-                      return timeout_text(static_cast<std::uint32_t>(value)) + std::string(verbatim(" วินาที"));
-                    },
+               {.format = [](double value) { return timeout_text(static_cast<std::uint32_t>(value)); },
                 .parse = typed_number,
                 .width = 200});
   });

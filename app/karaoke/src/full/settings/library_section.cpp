@@ -8,6 +8,7 @@
 #include "config/settings.h"
 #include "full/settings/sections.h"
 #include "full/settings/settings_controls.h"
+#include "full/settings/settings_ids.h"
 #include "library/library.h"
 #include "library/library_steps.h"
 #include "ui/kit.h"
@@ -181,6 +182,20 @@ void scan_card(gui::Ui& ui, App& app, Requests& requests) {
   });
 }
 
+// Counting walks every song, so it is done once for each song list.
+const std::vector<std::size_t>& folder_counts(gui::Context& ctx, const songdb::SongDb& db) {
+  FolderCounts& kept = kept::folder_counts.at(ctx);
+  if (kept.counted && kept.revision == db.revision() && kept.songs.size() == db.sources().size())
+    return kept.songs;
+  kept.songs.assign(db.sources().size(), 0);
+  for (const songdb::Song& song : db.songs()) {
+    if (song.source < kept.songs.size()) ++kept.songs[song.source];
+  }
+  kept.revision = db.revision();
+  kept.counted = true;
+  return kept.songs;
+}
+
 void apply_check(App& app, bool delete_files) {
   Library& library = app.library;
   const CheckApplied applied = library.apply_check(delete_files);
@@ -226,10 +241,7 @@ void library_section(gui::Ui& ui, App& app) {
       gui::label(c, tr("ยังไม่มีโฟลเดอร์เพลง — เพิ่มโฟลเดอร์ NCN หรือ .zov เพื่อเริ่มร้อง"), {.color = palette().danger});
     });
   }
-  std::vector<std::size_t> counts(db.sources().size());
-  for (const songdb::Song& song : db.songs()) {
-    if (song.source < counts.size()) ++counts[song.source];
-  }
+  const std::vector<std::size_t>& counts = folder_counts(ui.ctx(), db);
   for (std::size_t index = 0; index < db.sources().size(); ++index) {
     ui.scope(index, [&](gui::Ui& scoped) {
       folder_card(scoped, db.sources()[index], counts[index], index, requests);

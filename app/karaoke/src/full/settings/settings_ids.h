@@ -32,6 +32,13 @@ struct DeviceNames {
   bool listed = false;
 };
 
+// The songs of each folder of the catalogue, counted again only when its song list or its folders change.
+struct FolderCounts {
+  std::uint64_t revision = 0;
+  std::vector<std::size_t> songs;  // one for each folder
+  bool counted = false;
+};
+
 namespace kept {
 
 inline constexpr MemoryId<std::string> search{"settings-search"};
@@ -45,6 +52,7 @@ inline constexpr MemoryId<config::Action> midi_action{"midi-action"};
 inline constexpr MemoryId<std::shared_ptr<const Gallery>> gallery{"background-gallery"};
 inline constexpr MemoryId<bool> gallery_open{"background-gallery-open"};
 inline constexpr MemoryId<std::uint8_t> shown_section{"settings-shown-section"};
+inline constexpr MemoryId<FolderCounts> folder_counts{"settings-folder-counts"};
 
 }  // namespace kept
 }  // namespace zov::player::ui::settings

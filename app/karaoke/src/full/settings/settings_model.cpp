@@ -140,7 +140,7 @@ constexpr NamedColour colours[] = {
 
 constexpr std::string_view skin_names[] = {
     "ค่าเริ่มต้น", "โหมดมืด",   "โหมดสว่าง", "ปรับแต่งเอง", "ปีใหม่",   "สงกรานต์",
-    "คริสต์มาส", "วาเลนไทน์", "ลอยกระทง", "ตรุษจีน",     "ฮาโลวีน",
+    "คริสต์มาส", "วาเลนไทน์", "ลอยกระทง", "ตรุษจีน",     "ฮาโลวีน", "รถแห่",
 };
 
 bool has_all(std::string_view haystack, std::span<const std::string_view> words) {
@@ -206,12 +206,20 @@ std::string percent_text(double value) {
   return fmt::format("{}%", static_cast<long long>(std::nearbyint(value * 100)));
 }
 
+std::string seconds_text(double seconds) {
+  return trf("{} วินาที", std::lround(seconds));
+}
+
 std::string gap_text(std::uint32_t seconds) {
-  return seconds == 0 ? std::string(verbatim("ทันที")) : std::to_string(seconds);
+  return seconds == 0 ? std::string(tr("ทันที วินาที")) : seconds_text(seconds);
 }
 
 std::string timeout_text(std::uint32_t seconds) {
-  return seconds == 0 ? std::string(verbatim("ไม่ปิดเอง")) : std::to_string(seconds);
+  return seconds == 0 ? std::string(tr("ไม่ปิดเอง วินาที")) : seconds_text(seconds);
+}
+
+std::string bars_text(double bars) {
+  return trf("{} ห้อง", std::lround(bars));
 }
 
 std::optional<double> typed_number(std::string_view text) {

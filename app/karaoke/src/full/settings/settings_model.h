@@ -78,10 +78,15 @@ const NamedColour* colour_named(Rgb rgb);
 
 // A fraction as a whole percentage: 0.125 is "12%", a half rounding to even.
 std::string percent_text(double value);
-// "ทันที" for 0, else the number; the unit follows. Neither is translated.
+// A whole number of seconds, "5 วินาที", translated.
+std::string seconds_text(double seconds);
+// "ทันที" for 0, else the number; the unit follows. Translated whole, so that no Thai is left in another
+// language.
 std::string gap_text(std::uint32_t seconds);
 // "ไม่ปิดเอง" for 0, else the number; the unit follows.
 std::string timeout_text(std::uint32_t seconds);
+// A whole number of bars, "2 ห้อง", translated.
+std::string bars_text(double bars);
 // A number typed into a slider's box, in the unit shown: "85 %" is 85. Nothing that is not one number.
 std::optional<double> typed_number(std::string_view text);
 // The same for a fraction shown as a percentage: "85 %" is 0.85.
@@ -111,7 +116,7 @@ inline constexpr Rgb default_base{20, 36, 76};
 inline constexpr Rgb default_text{242, 247, 255};
 inline constexpr Rgb default_accent{76, 194, 255};
 
-// The names of the skins 0 to 10, Thai.
+// The names of the skins 0 to 11, Thai.
 std::string_view skin_name(std::uint8_t skin);
 
 // A gallery picture scaled to fit 320 × 180, keeping its shape.

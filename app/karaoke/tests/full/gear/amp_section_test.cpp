@@ -103,6 +103,45 @@ TEST(AmpSection, PowerChangesNoValueAndComesBackTheSame) {
   EXPECT_EQ(section.rig, Rig{});
 }
 
+TEST(AmpSection, TheSpringAndTremoloInsideTheAmpSwitchInAndOutAndKeepTheirValues) {
+  const Rig built = rig_from_model(AMP_MODELS[1], false);
+  Section section(built);
+  for (const auto& [part, toggle] :
+       {std::pair{slot::spring, "เสียงก้องสปริงในตัวแอมป์ แบบแอมป์คลีนยุค 60 · คลิกเพื่อโยกขึ้น (เปิด) / ลง (ปิด)"},
+        std::pair{slot::tremolo,
+                  "เทรโมโลในตัวแอมป์: เสียงสั่นเป็นจังหวะ ดัง-เบา (ในแอมป์รุ่นเก่าเรียกว่า Vibrato) · "
+                  "คลิกเพื่อโยกขึ้น (เปิด) / ลง (ปิด)"}}) {
+    const bool was = built[part]->bypass;
+    section.screen.click(toggle);
+    EXPECT_NE(section.rig[part]->bypass, was) << part;
+    EXPECT_EQ(section.rig[part]->values, built[part]->values) << part;
+    section.screen.click(toggle);
+    EXPECT_EQ(section.rig[part], built[part]) << part;
+  }
+  EXPECT_EQ(section.changes, 4);
+}
+
+// A head without a cabinet offers the three cabinets and no microphone; a click puts one in at the popular
+// microphone position, and another size keeps where the microphone stands.
+TEST(AmpSection, ACabinetClickedInStandsAtTheDomesEdgeAndTakesItsSize) {
+  Rig rig = rig_from_model(AMP_MODELS[0], false);
+  rig[slot::cabinet].reset();
+  Section section(rig);
+  section.screen.settle();
+  EXPECT_TRUE(section.screen.shows("ตู้ลำโพง"));
+  EXPECT_FALSE(section.screen.shows("ตำแหน่งไมค์จ่อตู้"));
+  EXPECT_EQ(amp_picture_name(section.rig, InsertFamily::guitar), "amp_clean");
+  section.screen.click(CABINETS[0].hover);
+  EXPECT_EQ(section.rig[slot::cabinet],
+            (InsertParams{.kind = InsertKind::cabinet, .values = {1, 6.5f, 6, 0}}));
+  EXPECT_EQ(amp_picture_name(section.rig, InsertFamily::guitar), "stack_clean_1x12");
+  EXPECT_TRUE(section.screen.shows("ตำแหน่งไมค์จ่อตู้"));
+  section.screen.click("ขอบดอก");
+  section.screen.click(CABINETS[2].hover);
+  EXPECT_EQ(section.rig[slot::cabinet]->values, (synth::InsertValues{4, 3.2f, 5, 0}));
+  EXPECT_EQ(section.changes, 3);
+}
+
 TEST(AmpSection, AStoredCabinetOfSizeThreeIsTheFourByTwelve) {
   Rig rig = rig_from_model(AMP_MODELS[0], false);
   rig[slot::cabinet]->values[0] = 3;

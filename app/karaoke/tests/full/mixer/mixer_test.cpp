@@ -18,14 +18,19 @@
 #include "search/overlay.h"
 #include "sound/sound_actions.h"
 #include "sound/sound_windows.h"
+#include "stems/stems.h"
 #include "support/band_music.h"
 #include "support/test_screen.h"
 #include "synth/mixer.h"
 #include "synth/rack.h"
+#include "synth/stem_mixer.h"
 #include "synth/synth_control.h"
 #include "ui/root/window_ids.h"
 #include "zov_base/file.h"
 #include "zov_base/numeric.h"
+#include "zov_fixtures/instruments.h"
+#include "zov_fixtures/songs.h"
+#include "zov_song/song_doc.h"
 #include "zov_synth/engine/engine_live.h"
 #include "zov_synth/mic/mic_shared.h"
 
@@ -204,6 +209,45 @@ TEST_F(Mixer_, TheDrumTuningWindowFollowsAResetMadeElsewhere) {
   EXPECT_EQ(player->synth.mixer.kit_tune[0], 0);
 }
 
+// The kit-wide buttons move every piece by 100 cents, never past the slider's ends.
+TEST_F(Mixer_, TheKitButtonsMoveEveryPieceWithinTheTuningRange) {
+  screen().click("กลอง");
+  screen().click("จูนหนังกลอง");
+  PerPiece<std::int32_t> tuned{};
+  tuned[0] = -550;
+  tuned[1] = 580;
+  set_kit_tune(player->synth, tuned);
+  screen().settle();
+  screen().click("ทุ้มทั้งชุด");
+  EXPECT_EQ(player->synth.mixer.kit_tune[0], -600);
+  EXPECT_EQ(player->synth.mixer.kit_tune[2], -100);
+  screen().click("แหลมทั้งชุด");
+  screen().click("แหลมทั้งชุด");
+  EXPECT_EQ(player->synth.mixer.kit_tune[1], 600);
+  EXPECT_EQ(player->synth.mixer.kit_tune[2], 100);
+  screen().click("รีเซ็ตทั้งชุด");
+  EXPECT_EQ(player->synth.mixer.kit_tune, PerPiece<std::int32_t>{});
+}
+
+// Beside the title, where the row has room: what the strips do with a song that plays.
+TEST_F(Mixer_, TheTitleRowSaysWhatTheStripsDoWhereThereIsRoom) {
+  constexpr std::string_view hint = "ลากเพื่อปรับความดัง · EQ / FX = เปิด/ปิด · ปรับ FX = ปรับเอฟเฟกต์และค่าอื่นๆ ของช่อง";
+  EXPECT_TRUE(screen().shows(hint));
+
+  TestScreen idle{{}, {1920, 1080}};
+  idle->settings.mixer_docked = true;
+  open_mixer(idle);
+  idle.screen().settle();
+  EXPECT_TRUE(idle.screen().shows("เปิดเพลงเพื่อดูเครื่องดนตรีของเพลงนั้น"));
+  // A narrow mixer keeps its row for the controls.
+  TestScreen narrow{{}, {690, 560}};
+  narrow->settings.mixer_docked = true;
+  open_mixer(narrow);
+  narrow.screen().settle();
+  EXPECT_FALSE(narrow.screen().shows("เปิดเพลงเพื่อดูเครื่องดนตรีของเพลงนั้น"));
+  EXPECT_TRUE(narrow.screen().shows("มิกเซอร์"));
+}
+
 // The drum source chips show in advanced mode whatever plays the drums, also a SoundFont.
 TEST_F(Mixer_, TheDrumSourceChipsShowWithSoundFontDrums) {
   ASSERT_FALSE(uses_wav_drums(player));
@@ -290,6 +334,43 @@ TEST(MixerPills, LabelsAreEquallyBoldWhereverThePillStands) {
 
 // On a small screen the floating mixer reaches under the corner where the key and volume box stands. That box
 // is part of the stage and comes anew with each song, yet the mixer stays over it and takes the clicks there.
+// A song whose recorded guitar plays the part of its one channel: the title row switches the recording, and
+// with it the live strips and the badge on the channel it replaces.
+TEST(LiveGuitarMixer, TheTitleRowSwitchesTheRecordedGuitar) {
+  TestScreen player{{}, {1280, 780}};
+  song::SongDoc doc = fixtures::song_doc({.id = "G1"});
+  const Bytes tone = fixtures::wav_file(fixtures::sine_pcm(330, 48000, 20 * 48000), {.rate = 48000});
+  doc.stems.push_back({.info = {.name = "Guitar", .ch = 0}, .audio = tone});
+  auto song = player.write_song("G1");
+  song.location = songdb::ZovLocation{player.folder.write("songs/G1.zov", fixtures::zov_file(doc))};
+  player->settings.mixer_docked = true;
+  ASSERT_TRUE(start_song(player, song));
+  player.wait_for([&] { return !player->stems.job; });
+  open_mixer(player);
+  gui::Harness& screen = player.screen();
+  screen.settle();
+  ASSERT_TRUE(screen.shows("เสียงอัดจริง: เปิด"));
+  EXPECT_TRUE(screen.shows("กีต้าร์สด · เสียงอัดจริง"));
+  EXPECT_TRUE(screen.shows("สดแทน"));
+
+  screen.click("เสียงอัดจริง: เปิด");
+  // Away from the switch, whose hover text names the badge.
+  screen.hover(gui::Vec2{960, 20});
+  screen.settle();
+  EXPECT_FALSE(player->synth.stems.on);
+  EXPECT_TRUE(screen.shows("เสียงอัดจริง: ปิด"));
+  EXPECT_FALSE(screen.shows("สดแทน"));
+  EXPECT_FALSE(screen.shows("กีต้าร์สด · เสียงอัดจริง"));
+
+  screen.click("เสียงอัดจริง: ปิด");
+  EXPECT_TRUE(player->synth.stems.on);
+
+  // The title's hint gives way to the switch.
+  const gui::Rect hint =
+      screen.rect_of("ลากเพื่อปรับความดัง · EQ / FX = เปิด/ปิด · ปรับ FX = ปรับเอฟเฟกต์และค่าอื่นๆ ของช่อง");
+  EXPECT_LT(hint.right(), screen.rect_of("เสียงอัดจริง: เปิด").left());
+}
+
 TEST(FloatingMixer, LiesOverTheKeyBoxOfASongStartedAfterIt) {
   TestScreen player({}, {900, 560});
   player->settings.advanced = true;

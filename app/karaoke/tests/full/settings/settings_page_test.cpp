@@ -62,6 +62,12 @@ TEST_F(SettingsPage, RemovesAFolderButNotItsFiles) {
   ASSERT_EQ(player->library.db().sources().size(), 1U);
   auto& screen = open();
   screen.click("คลังเพลง");
+  EXPECT_TRUE(screen.shows("1 เพลง  ·  "));
+  // The folder's count follows a rescan that finds another song.
+  player.write_song("A2");
+  player.scan_songs();
+  screen.settle();
+  EXPECT_TRUE(screen.shows("2 เพลง  ·  "));
   screen.click("เอาออกจากคลัง (ไม่ลบไฟล์)");
   EXPECT_TRUE(player->library.db().sources().empty());
   EXPECT_TRUE(player->library.db().songs().empty());
@@ -157,6 +163,27 @@ TEST_F(SettingsPage, ResetsAfterTwoConfirmationsAndKeepsTheCatalogue) {
   EXPECT_FLOAT_EQ(defaults->lyric_scale, 1);
 }
 
+// A settings file that cannot be written over: the reset says so, and the player stays open on its settings.
+TEST_F(SettingsPage, TellsAResetThatCannotBeWrittenAndStaysOpen) {
+  player->settings.lyric_scale = 1.4f;
+  save(player);
+  const std::string before = player.folder.read("data/config.json");
+  player.folder.write("data/config.json.tmp/in the way", "");
+  auto& screen = open();
+  screen.click("รีเซ็ตโปรแกรม");
+  screen.click("รีเซ็ตโปรแกรม…");
+  screen.click("ใช่ ไปต่อ (1/2)");
+  screen.click("ยืนยัน รีเซ็ตเดี๋ยวนี้ (2/2)");
+  EXPECT_FALSE(std::ranges::any_of(screen.take_commands(), [](const gui::WindowCommand& command) {
+    return std::holds_alternative<gui::command::Close>(command);
+  }));
+  EXPECT_THAT(player.take_toasts(), Contains(testing::StartsWith("! บันทึกการตั้งค่าไม่ได้: ")));
+  EXPECT_TRUE(screen.shows("รีเซ็ตโปรแกรม…"));
+  EXPECT_FLOAT_EQ(player->settings.lyric_scale, 1.4f);
+  save(player);
+  EXPECT_EQ(player.folder.read("data/config.json"), before);
+}
+
 TEST_F(SettingsPage, CancelsTheResetAtEitherStep) {
   auto& screen = open();
   screen.click("รีเซ็ตโปรแกรม");
@@ -167,6 +194,45 @@ TEST_F(SettingsPage, CancelsTheResetAtEitherStep) {
   screen.click("ยกเลิก");
   EXPECT_TRUE(screen.shows("รีเซ็ตโปรแกรม…"));
   EXPECT_FALSE(player->settings_file.was_reset());
+}
+
+// Values edited by hand past what the controls offer are shown as they are and kept until the host changes
+// them: every section is drawn over them, and the file the player writes still holds them.
+TEST(SettingsPageValues, KeepsHandEditedValuesOutOfRangeUntilChanged) {
+  TestScreen player({.started = false});
+  player.folder.write("data/config.json",
+                      text_of(read_file(ZOV_SETTINGS_SEEDS "/settings-page-out-of-range.json").value()));
+  player.start();
+  player.finish_starting();
+  ASSERT_FLOAT_EQ(player->settings.lyric_scale, 3);
+  ASSERT_EQ(player->settings.rec_kbps, 160U);
+  ASSERT_EQ(player->settings.my_themes.size(), 1U);
+  auto& screen = player.screen();
+  screen.press(gui::Key::comma, gui::ctrl);
+  player->settings.advanced = true;
+  for (std::uint8_t section = 0; section < 9; ++section) {
+    player->overlay.open->settings_section = section;
+    player.advance(0.1);
+  }
+  player->overlay.open->settings_section = 3;
+  player.advance(0.1);
+  screen.hover("300%");
+  EXPECT_TRUE(screen.shows_whole("300%"));
+  player->overlay.open->settings_section = 2;
+  player.advance(0.1);
+  screen.hover("320 kbps");
+  for (const char* rate : {"128 kbps", "192 kbps", "256 kbps"}) EXPECT_TRUE(screen.shows_whole(rate));
+  EXPECT_FLOAT_EQ(player->settings.lyric_scale, 3);
+  EXPECT_EQ(player->settings.rec_kbps, 160U);
+  // Another change, so that the file is written again.
+  player->settings.show_clock = true;
+  save(player.app());
+  const auto saved = config::settings_from_json(player.folder.read("data/config.json"), {});
+  ASSERT_TRUE(saved.has_value());
+  ASSERT_TRUE(saved->show_clock);
+  EXPECT_FLOAT_EQ(saved->lyric_scale, 3);
+  EXPECT_EQ(saved->rec_kbps, 160U);
+  EXPECT_EQ(saved->my_themes, player->settings.my_themes);
 }
 
 }  // namespace

@@ -30,6 +30,13 @@ TEST(SkinsPage, TellsTodaysFestival) {
   EXPECT_TRUE(ordinary.screen().shows("วันนี้ไม่ตรงกับเทศกาลใด"));
 }
 
+// The parade float has no date of its own: this card is the only way to it.
+TEST(SkinsPage, OffersTheParadeFloatAmongTheFestivals) {
+  SkinsPage page(songkran_2027);
+  page.screen().click("รถแห่");
+  EXPECT_EQ(page->settings.skin, config::Skin::parade);
+}
+
 TEST(SkinsPage, AppliesASavedThemeWithItsPicture) {
   SkinsPage page(songkran_2027);
   const std::string picture = page.folder.write("music/ZOV Themes/night.png", "\x89PNG");
