@@ -43,8 +43,13 @@ Section section_key(std::string_view key);
 // The members of a group, in the order of its popup; none for a key that is no group.
 std::span<const std::string_view> group_members(std::string_view group);
 std::optional<std::string_view> group_of(std::string_view key);
+// The button at the strip's left end that holds, in its popup, the commands for which a narrow bar has no
+// room.
+inline constexpr std::string_view more_key = "more";
+// Those commands among the members, from left to right.
+std::vector<std::string_view> folded_keys(std::span<const BarItem> members);
 inline bool group_of_button(std::string_view key) {
-  return !group_members(key).empty();
+  return key == more_key || !group_members(key).empty();
 }
 // Leaves the advanced commands out in normal mode, takes the groups' members aside and orders the rest.
 Strip arrange(std::vector<BarItem> items, bool advanced);

@@ -34,6 +34,13 @@ using gui::Vec2;
 constexpr float seek_height = 16;
 constexpr double motion_repaint = 0.033;  // seconds, about 30 frames a second
 constexpr float least_middle = 80;
+constexpr float middle_margin = 16;  // between the middle and the status icon or the strip's line
+constexpr float divider_room = 48;   // from the strip's left end past its line
+constexpr float status_room = 30;
+constexpr float status_inset = 9;    // from the room's left end to the icon's
+constexpr float line_inset = 10;     // from the strip's left end to its line
+constexpr float time_slide = 80;     // how far the time moves right as the volume slides out
+constexpr float time_clearance = 8;  // between it and what stands right of it
 
 struct Bar {
   gui::Rect area;
@@ -173,7 +180,7 @@ float volume(gui::Ui& ui, App& app, const Bar& bar) {
 // Gives its right edge.
 float time_box(gui::Ui& ui, const App& app, const Bar& bar, float slide) {
   const gui::Painter& painter = ui.painter();
-  const float left = bar.area.left() + 196 + 80 * slide;
+  const float left = bar.area.left() + 196 + time_slide * slide;
   const double length = app.synth.transport.song ? song_length(app.synth) : 0;
   const gui::TextLayout elapsed = painter.layout(clock_text(shown_position(app)), gui::monospace(16));
   const gui::TextLayout total = painter.layout(" / " + clock_text(length), gui::monospace(13));
@@ -210,7 +217,7 @@ float status_icon(gui::Ui& ui, const App& app, const Bar& bar, float cursor) {
   const Vec2 centre{cursor - 10, bar.row};
   ui.interact(gui::Rect::centered(centre, {22, 22}), ui.id("status"), gui::Sense::hover).tooltip(hint);
   ui.painter().text(centre, gui::Anchor::center, face, 19, colour);
-  return cursor - 30;
+  return cursor - status_room;
 }
 
 float positive_fraction(double x) {
@@ -270,14 +277,14 @@ void beat_visualizer(gui::Ui& ui, const App& app, const Bar& bar, float from, fl
 void up_next(gui::Ui& ui, const App& app, const Bar& bar, float from, float to) {
   const gui::Painter& painter = ui.painter();
   std::optional<gui::TextLayout> label;
-  gui::TextLayout main;
-  if (!app.queue.songs.empty()) {
-    label = painter.layout(tr("ถัดไป"), 12);
-    main = painter.layout(app.queue.songs.front().title, 14);
-  } else {
-    main = painter.layout(app.playing.current ? tr("คิวว่าง") : tr("พิมพ์ชื่อเพลงเพื่อค้นหา"), 14);
-  }
+  if (!app.queue.songs.empty()) label = painter.layout(tr("ถัดไป"), 12);
   const float label_width = label ? label->width() + 10 : 0;
+  // A text longer than the middle is cut short with an ellipsis, so that it stays inside its pill and off
+  // the icons beside it.
+  const gui::TextOptions fit = gui::elided(std::max(to - from - 8 - label_width, 0.0f));
+  const gui::TextLayout main =
+      label ? painter.layout(app.queue.songs.front().title, 14, fit)
+            : painter.layout(app.playing.current ? tr("คิวว่าง") : tr("พิมพ์ชื่อเพลงเพื่อค้นหา"), 14, fit);
   const float width = label_width + main.width();
   const float start = std::max(from, (from + to) / 2 - width / 2);
   const gui::Rect pill{{start - 14, bar.row - 14}, {std::min(start + width + 8, to) + 6, bar.row + 14}};
@@ -303,14 +310,21 @@ void bottom_bar(gui::Ui& ui, App& app) {
   seek_strip(ui, app, bar);
   transport(ui, app, bar);
   const float slide = volume(ui, app, bar);
-  const float middle_from = time_box(ui, app, bar, slide) + 24;
+  const float time_right = time_box(ui, app, bar, slide);
+  const float middle_from = time_right + 24;
 
-  float cursor = command_strip(ui, app, bar.area.right() - 20, bar.row);
+  // The strip ends where the time, slid all the way out, still keeps clear of its line and the status icon;
+  // reckoned so, what it holds does not change as the volume slides out.
+  const bool status_shown = is_rack_loading(app.synth) || app.synth.outputs.output_error;
+  const float time_reach = time_right + time_slide * (1 - slide) + time_clearance;
+  const float strip_least =
+      time_reach + (status_shown ? divider_room + status_room - status_inset : line_inset);
+  float cursor = command_strip(ui, app, bar.area.right() - 20, bar.row, strip_least);
   ui.painter().vline(cursor - 10, bar.row - 14, bar.row + 14, {1, palette().line});
-  cursor = status_icon(ui, app, bar, cursor - 48);
+  cursor = status_icon(ui, app, bar, cursor - divider_room);
   group_popup(ui, app, bar.area, bar.row);
 
-  const float middle_to = cursor - 16;
+  const float middle_to = cursor - middle_margin;
   if (middle_to - middle_from >= least_middle) {
     beat_visualizer(ui, app, bar, middle_from, middle_to);
     up_next(ui, app, bar, middle_from, middle_to);

@@ -15,8 +15,9 @@ float bar_row_y(gui::Rect area);
 
 void bottom_bar(gui::Ui& ui, App& app);
 
-// The commands' part, laid out leftwards from `right`; gives the x where it ended.
-float command_strip(gui::Ui& ui, App& app, float right, float row_y);
+// The commands' part, laid out leftwards from `right` and ending no further left than `least`; gives the x
+// where it ended.
+float command_strip(gui::Ui& ui, App& app, float right, float row_y, float least);
 // The open group's popup, over the bar.
 void group_popup(gui::Ui& ui, App& app, gui::Rect bar, float row_y);
 

@@ -16,6 +16,7 @@
 #include "media/media.h"
 #include "mix/mixer_window.h"
 #include "planner/planner.h"
+#include "record/recording.h"
 #include "remote/remote_server.h"
 #include "rhythm/practice_windows.h"
 #include "rhythm/rhythm.h"
@@ -322,7 +323,61 @@ bool bar_command(gui::Ui& ui, App& app, Vec2 center, const BarItem& item) {
   return response.clicked();
 }
 
-float command_strip(gui::Ui& ui, App& app, float right, float row_y) {
+namespace {
+
+// The room that these buttons take, laid out from the right; a running recording's timer stands beside its
+// button and is reckoned at its widest.
+float strip_width(std::span<const BarItem> buttons, const App& app) {
+  constexpr float recording_timer = 150;
+  float width = 0;
+  std::optional<int> last_group;
+  for (const BarItem& item : buttons) {
+    const int group = bar::section_key(item.key).group;
+    if (last_group && *last_group != group) width += 2 * section_gap;
+    last_group = group;
+    width += item_step;
+    if (item.key == "recs" && (app.recording.audio || app.recording.screen)) width += recording_timer;
+  }
+  return width;
+}
+
+// What does not fit in `room` goes, from the left end on, behind a button of its own at that end, so that the
+// strip never covers the time and the transport beside it. The group buttons stay, since their popups cannot
+// open from within another.
+void fold_to_fit(bar::Strip& strip, const App& app, float room) {
+  std::vector<BarItem>& buttons = strip.buttons;
+  if (strip_width(buttons, app) <= room) return;
+  const float more = item_step + 2 * section_gap;
+  std::vector<BarItem> folded;
+  while (!buttons.empty() && strip_width(buttons, app) + more > room) {
+    const auto last = std::ranges::find_if(buttons.rbegin(), buttons.rend(), [](const BarItem& item) {
+      return !bar::group_of_button(item.key);
+    });
+    if (last == buttons.rend()) break;
+    folded.push_back(std::move(*last));
+    buttons.erase(std::next(last).base());
+  }
+  if (folded.empty()) return;
+  for (BarItem& item : folded) strip.members.push_back(std::move(item));
+  buttons.push_back(
+      {.key = bar::more_key, .face = "\u2026", .tooltip = "ปุ่มที่เหลือ ซึ่งแถบกว้างไม่พอ — คลิกเพื่อเลือก"});
+}
+
+}  // namespace
+
+namespace bar {
+
+std::vector<std::string_view> folded_keys(std::span<const BarItem> members) {
+  std::vector<std::string_view> keys;
+  for (const BarItem& item : members) {
+    if (!group_of(item.key)) keys.push_back(item.key);
+  }
+  return keys;
+}
+
+}  // namespace bar
+
+float command_strip(gui::Ui& ui, App& app, float right, float row_y, float least) {
   gui::Context& ctx = ui.ctx();
   auto items = command_items(app);
   std::ranges::move(bar::recording_items(app), std::back_inserter(items));
@@ -332,6 +387,7 @@ float command_strip(gui::Ui& ui, App& app, float right, float row_y) {
     strip.buttons.push_back(std::move(*recordings));
   std::ranges::stable_sort(strip.buttons, std::greater{},
                            [](const BarItem& item) { return bar::section_key(item.key); });
+  fold_to_fit(strip, app, right - least);
 
   auto& open = kept::bar_group.at(ctx);
   bool open_drawn = false;
@@ -375,7 +431,10 @@ void group_popup(gui::Ui& ui, App& app, gui::Rect bar_area, float row_y) {
   if (open.empty()) return;
   const auto& members = kept::bar_members.at(ctx);
   std::vector<const BarItem*> shown;
-  for (const std::string_view key : bar::group_members(open)) {
+  const std::vector<std::string_view> folded = bar::folded_keys(members);
+  const std::span<const std::string_view> keys =
+      open == bar::more_key ? std::span<const std::string_view>(folded) : bar::group_members(open);
+  for (const std::string_view key : keys) {
     const auto found = std::ranges::find(members, key, &BarItem::key);
     if (found != members.end()) shown.push_back(&*found);
   }

@@ -5,12 +5,17 @@
 #include "flow/play_queue.h"
 #include "full/bar/bar_commands.h"
 #include "full/bar/bar_widgets.h"
+#include "i18n/language.h"
+#include "record/recording.h"
 #include "search/search_box.h"
 #include "support/test_screen.h"
+#include "support/text_overlaps.h"
 #include "synth/mixer.h"
+#include "synth/output.h"
 #include "synth/synth_control.h"
 #include "synth/transport.h"
 #include "zov_fixtures/songs.h"
+#include "zov_i18n/tr.h"
 
 namespace zov::player {
 namespace {
@@ -154,6 +159,72 @@ TEST(Bar, AGroupsPopupClosesOnAChoiceAndOnAClickElsewhere) {
   EXPECT_TRUE(screen.find(level_on));
   screen.click(gui::Vec2{400, 200});
   EXPECT_FALSE(screen.find(level_on));
+}
+
+// The bar's own texts and glyphs, the time and the up-next pill among them, never cross: at the smallest
+// window the strip keeps off the time, and a long hint is cut short before the status icon.
+TEST(BarLooks, NothingCrossesTheTimeOrTheHintInEachLanguageAndSize) {
+  const char* folder = std::getenv("ZOV_BAR_SHOTS");
+  for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
+    for (const gui::Vec2 size : {gui::Vec2{900, 560}, gui::Vec2{1280, 780}, gui::Vec2{1920, 1080}}) {
+      for (const bool advanced : {true, false}) {
+        TestScreen player({.settings = [&](config::Settings& settings) { settings.language = language; }},
+                          size);
+        player->settings.advanced = advanced;  // the player starts in advanced mode
+        player->synth.outputs.output_error = "no default output device";
+        auto& screen = player.screen();
+        screen.settle();
+        const gui::Rect bar{{0, size.y - 74}, size};
+        const std::string at = fmt::format("{} at {} wide, advanced {}", int(language), size.x, advanced);
+        EXPECT_EQ(overlapping_texts(screen, bar), std::vector<std::string>{}) << at;
+        const auto time = screen.find(" / 0:00");
+        const auto warning = screen.find(ui::bar::glyph::warning);
+        ASSERT_TRUE(time && warning) << at;
+        EXPECT_LE(time->right() + 18, warning->left()) << at;
+        if (const auto hint = screen.find(std::string(tr("พิมพ์ชื่อเพลงเพื่อค้นหา")))) {
+          EXPECT_LT(hint->right(), warning->left() - 16) << at;
+        }
+        if (folder)
+          screen.save_png(fmt::format("{}/bar-{}-{}-{}.png", folder, int(language), size.x, advanced));
+      }
+    }
+  }
+  use_language(config::Lang::thai);
+}
+
+TEST(Bar, OnANarrowWindowFoldsTheLeftCommandsBehindOneButtonThatStillReachesThem) {
+  const std::string more = "ปุ่มที่เหลือ ซึ่งแถบกว้างไม่พอ — คลิกเพื่อเลือก";
+  TestScreen wide;
+  wide.screen().settle();
+  EXPECT_FALSE(wide.screen().find(more)) << "a 1280-point bar has room for every command";
+  EXPECT_TRUE(wide.screen().find("คิวเพลง (↑)"));
+
+  TestScreen player({}, {900, 560});
+  auto& screen = player.screen();
+  screen.settle();
+  EXPECT_FALSE(screen.find("คิวเพลง (↑)"));
+  const gui::Rect folded = screen.rect_of(more);
+  EXPECT_LE(screen.rect_of(" / 0:00").right() + 18, folded.left());
+  screen.hover("ปิดเสียง");  // the volume slides out and takes the time along, up to the strip but not under it
+  EXPECT_EQ(screen.rect_of(more), folded);
+  EXPECT_LE(screen.rect_of(" / 0:00").right() + 18, folded.left());
+
+  screen.click(more);
+  EXPECT_LT(screen.rect_of("คิวเพลง (↑)").left(),
+            screen.rect_of("เซ็ตลิสต์ — รายการเพลงที่เตรียมไว้ก่อนโชว์ พร้อมคีย์และความเร็วของแต่ละเพลง (Ctrl P)").left())
+      << "the popup keeps the order of the bar";
+  screen.click("คิวเพลง (↑)");
+  EXPECT_TRUE(player->search.queue_open);
+  EXPECT_FALSE(screen.find("คิวเพลง (↑)")) << "a choice closes the popup";
+  screen.press(gui::Key::escape);
+
+  // A recording's timer takes its room beside the record button, and more folds away.
+  screen.click("บันทึก — คลิกเพื่อเลือก บันทึกเสียง (MP3) หรือบันทึกวิดีโอหน้าจอ (AVI)");
+  screen.click("บันทึกเสียงเป็น MP3 — คลิกเพื่อเริ่มบันทึกเสียงที่ออกลำโพง (คลิกขวา: เปิดโฟลเดอร์ไฟล์บันทึก)");
+  ASSERT_TRUE(player->recording.audio);
+  screen.advance(1);
+  EXPECT_LE(screen.rect_of(" / 0:00").right() + 18, screen.rect_of(more).left());
+  EXPECT_EQ(overlapping_texts(screen, {{0, 560 - 74}, {900, 560}}), std::vector<std::string>{});
 }
 
 }  // namespace
