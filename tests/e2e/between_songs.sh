@@ -35,8 +35,17 @@ intermission_heard() {
   level=$(tone_level intermission) || { echo "nothing to record" && return 1; }
   awk -v l="$level" 'BEGIN { exit !(l > -30) }' || { echo "the tone at $level dB" && return 1; }
 }
+# -20 dBFS at a volume of 0.5: -26 dB. A loaded machine can leave gaps in a take, which pull its level down, so a
+# take is made again until one holds none; the next must then be as loud.
+at_its_level() {
+  local level
+  level=$(tone_level intermission) || { echo "nothing to record" && return 1; }
+  awk -v l="$level" 'BEGIN { exit !(l >= -26.3 && l <= -25.7) }' ||
+    { echo "the tone at $level dB, not -26.0" && return 1; }
+}
 await music_port
 await intermission_heard
+await at_its_level
 level=$(tone_level intermission)
 awk -v l="$level" 'BEGIN { exit !(l >= -26.3 && l <= -25.7) }' ||
   fail "the intermission music came out at $level dB, not -26.0 (-20 dBFS at a volume of 0.5)"

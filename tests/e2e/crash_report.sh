@@ -8,6 +8,10 @@ source "$(dirname "$0")/show_tools.sh"
 data=$XDG_DATA_HOME/zov-karaoke/data
 uptime_in_marker() { cut -d' ' -f2 "$data/running.txt" 2>/dev/null || echo 0; }
 reports() { ls "$data/reports" 2>/dev/null | grep -c '\.json$' || true; }
+# There are COUNT reports, or else the check fails saying WHEN and what they are: `expect_reports WHEN COUNT`
+expect_reports() {
+  [ "$(reports)" = "$2" ] || fail "$1: $(reports) reports where there should be $2: $(cat "$data"/reports/*.json 2>&1)"
+}
 
 # The marker is rewritten every 30 s: once it says 20 s or more, the run counts as one that had started.
 "$player" &
@@ -20,7 +24,7 @@ until [ "$(uptime_in_marker)" -ge 20 ]; do
 done
 kill -KILL $!
 wait $! 2>/dev/null || true
-expect "reports before the next start" "$(reports)" 0
+expect_reports "before the next start" 0
 
 "$player" &
 own $!
@@ -31,7 +35,7 @@ until [ "$(reports)" -ge 1 ]; do
   sleep 0.5
 done
 report=$(cat "$data"/reports/*.json)
-expect "reports" "$(reports)" 1
+expect_reports "after the start that found the marker" 1
 case $report in
   '{"app":"ZOV_KARAOKE","arch":"x86_64","kind":"closed","message":"'*'","os":"linux","time":"'*'","uptime_s":'*',"version":"7.0.0"}') ;;
   *) fail "the report is not as it should be: $report" ;;
@@ -48,6 +52,6 @@ ended $! "the player"
 own $!
 await window_of 'ZOVELTA KARAOKE'
 sleep 2
-expect "reports after a clean end" "$(reports)" 1
+expect_reports "after a clean end" 1
 close_window 'ZOVELTA KARAOKE'
 ended $! "the player"

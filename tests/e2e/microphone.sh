@@ -4,7 +4,7 @@
 # that input plays it on the player's outputs; with the compressor and the effects at 0, the strip's level at
 # -6 dB lowers the tone 6 dB, and an equaliser point at 1 kHz raised 12 dB raises it about 12 dB. A reverb typed
 # as 35 in its row is stored as 35 % and shows so again after a restart. The window is opened through the main
-# menu, in Thai, on a player's window of 1280 x 780.
+# menu, in Thai, and its menu entries and rows are found by what they show.
 #   microphone.sh PLAYER
 set -euo pipefail
 player=$1
@@ -44,17 +44,7 @@ stop_player() {
 # A tone held for ten seconds a beat, at a twentieth of full scale: room above it for 12 dB more.
 jack_metro -n singer -f 1000 -A 0.05 -b 6 -D 9990 -a 0.1 -d 0.1 &>/dev/null &
 own $!
-tone_port() { timeout 10 jack_lsp | grep '^singer:' || { echo "no port of the tone yet" && return 1; }; }
-await tone_port
-capture_port() {
-  timeout 10 jack_lsp | grep -E '^zovelta-karaoke:in[0-9]*_5$' || { echo "the player has no capture port 5" && return 1; }
-}
-joined() {
-  local capture
-  capture=$(capture_port) || { echo "$capture" && return 1; }
-  timeout 10 jack_lsp -c "$capture" | grep -q '^ *singer:' && return
-  timeout 10 jack_connect "$(tone_port)" "$capture" || { echo "the tone could not be joined to $capture" && return 1; }
-}
+joined() { tone_joined singer 5; }
 
 # The level in dB of the 1 kHz band of two seconds of output 1; a recording without the tone was taken while the
 # input was still opening, or while a loaded machine held the sound server up, and is taken again.
@@ -75,13 +65,9 @@ heard() {
 
 # The microphone window, from the sound group of the main menu.
 open_mic_window() {
+  pick_from_menu "$window" 40 70 "เสียงและมิกเซอร์" "ตั้งค่าไมค์…"
   local wx wy ww wh
   read -r wx wy ww wh <<<"$(geometry_of "$window")"
-  on_window "$window" mousemove --sync $((wx + 40)) $((wy + 70)) click 3
-  sleep 0.5
-  xdotool mousemove --sync $((wx + 140)) $((wy + 70)) mousemove --sync $((wx + 140)) $((wy + 396))
-  sleep 0.5
-  xdotool mousemove --sync $((wx + 450)) $((wy + 396)) mousemove --sync $((wx + 450)) $((wy + 453)) click 1
   xdotool mousemove --sync $((wx + ww / 2)) $((wy + wh - 10))
 }
 # The meters of the first row of inputs, as one letter each, left to right: "o" dark, "L" lit. The row is the
@@ -117,23 +103,33 @@ meter_five_lit() {
   seen=$(meters) || { echo "$seen" && return 1; }
   [ "$seen" = ooooLooo ] || { echo "the first eight meters show $seen" && return 1; }
 }
-# The vocal strip's reverb row, eight turns of the wheel down the strips (`down_to_reverb`), as it shows:
-# `reverb_row FILE`.
-down_to_reverb() {
-  local wx wy _
-  read -r wx wy _ <<<"$(geometry_of "$window")"
-  xdotool mousemove --sync $((wx + 420)) $((wy + 450))
+# The vocal strip's reverb row, found as a user finds it: the strips turned eight turns of the wheel down under
+# the vocal strip's name, its room-size row, the row above it named "รีเวอร์บ" (`find_reverb`, which leaves the
+# name's middle in `reverb`), and the row as it shows: `reverb_row FILE`. The instrument strip beside it has the
+# same rows, so only the vocal strip's column is read.
+find_reverb() {
+  local wx wy ww wh column x y _
+  read -r wx wy ww wh <<<"$(geometry_of "$window")"
+  find_text "$window" "ไมค์ร้อง"
+  read -r x y <<<"$text_at"
+  column=$((x - wx + 330))
+  xdotool mousemove --sync "$x" $((y + 100))
   for _ in $(seq 8); do
     xdotool click 5
     sleep 0.2
   done
+  xdotool mousemove --sync $((wx + ww / 2)) $((wy + wh - 10))
+  sleep 0.5
+  find_text "$window" "ขนาดห้อง" 0 0 "$column" "$wh"
+  read -r x y <<<"$text_at"
+  find_text "$window" "รีเวอร์บ" $((x - wx - 70)) $((y - wy - 45)) 140 30
+  reverb=$text_at
 }
 reverb_row() {
-  local wx wy _
-  read -r wx wy _ <<<"$(geometry_of "$window")"
-  xdotool mousemove --sync $((wx + 420)) $((wy + 450))
+  local x y
+  read -r x y <<<"$reverb"
   sleep 1
-  ffmpeg -loglevel error -f x11grab -video_size 300x24 -i "$DISPLAY+$((wx + 370)),$((wy + 506))" -frames:v 1 \
+  ffmpeg -loglevel error -f x11grab -video_size 300x24 -i "$DISPLAY+$((x - 40)),$((y - 12))" -frames:v 1 \
     -f rawvideo -pix_fmt rgb24 -y "$1"
 }
 
@@ -148,11 +144,13 @@ await meter_five_lit
 await heard "strip"
 levels+=("$(cat "$HOME/strip.db")")
 
-# 35 typed in the reverb row's box.
-read -r wx wy _ <<<"$(geometry_of "$window")"
-down_to_reverb
+# 35 typed in the reverb row's box, found by the 0 % it shows.
+find_reverb
 reverb_row "$HOME/reverb-before.raw"
-on_window "$window" mousemove --sync $((wx + 580)) $((wy + 518)) click 1
+read -r wx wy _ <<<"$(geometry_of "$window")"
+read -r x y <<<"$reverb"
+find_text "$window" "0%" $((x - wx + 150)) $((y - wy - 13)) 250 26
+on_window "$window" mousemove --sync $text_at click 1
 sleep 0.5
 xdotool key ctrl+a type 35
 xdotool key Return
@@ -165,7 +163,7 @@ expect "the vocal strip's stored reverb after 35 was typed" "$stored" 0.35
 start_again
 open_mic_window
 await meters
-down_to_reverb
+find_reverb
 reverb_row "$HOME/reverb-again.raw"
 cmp -s "$HOME/reverb-typed.raw" "$HOME/reverb-again.raw" || fail "after a restart the reverb row shows otherwise"
 stop_player

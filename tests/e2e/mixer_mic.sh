@@ -19,16 +19,10 @@ settings="{\"tour_done\": true, \"mixer_docked\": true,
 mixer_on_test_song "$settings"
 on_window "$window" key F7 # the song's own sound would not be told from the tone's
 
-capture_port() {
-  timeout 10 jack_lsp | grep -E '^zovelta-karaoke:in[0-9]*_1$' || { echo "the player has no capture port" && return 1; }
-}
-await capture_port
 # -30 dBFS is an amplitude of 10^(-30/20); a beat of 999 ms in every second keeps it all but steady.
 jack_metro -n mic_tone -f 440 -b 60 -D 999 -A 0.0316228 -a 1 -d 1 >/dev/null &
 own $!
-tone_port() { timeout 10 jack_lsp | grep '^mic_tone:' || { echo "no port of the tone yet" && return 1; }; }
-await tone_port
-timeout 10 jack_connect "$(tone_port)" "$(capture_port)" || fail "the tone could not be joined to $(capture_port)"
+await tone_joined mic_tone 1
 
 xdotool mousemove $((place[0] + 900)) $((place[1] + 500))
 for _ in $(seq 30); do xdotool click 7; done
@@ -52,6 +46,7 @@ lit_db() {
 }
 near_minus_30() {
   local db
+  tone_joined mic_tone 1 || return 1
   db=$(lit_db) || return 1
   echo "the meter reaches $db dB"
   awk -v d="$db" 'BEGIN { exit !(d >= -32 && d <= -28) }'

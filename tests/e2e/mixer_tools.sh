@@ -19,21 +19,20 @@ press() {
 }
 
 # SECONDS of the first two outputs into $HOME/NAME.wav, from a second before the song starts again from its
-# beginning: `take SECONDS NAME`. The recorder of the take before may still be leaving the sound server; then
-# the song starts again.
+# beginning: `take SECONDS NAME`. The recorder of the take before may still be leaving the sound server, or the
+# player opened its output again under new names while the take ran (`still_the_ports`); then the song starts again.
 take() {
   local ports try recorder
   for try in 1 2 3; do
     on_window "$window" key F7
     sleep 0.5
-    ports="$(timeout 10 jack_lsp -c system:playback_1 | awk 'NR == 2 { print $1 }')"
-    ports+=" $(timeout 10 jack_lsp -c system:playback_2 | awk 'NR == 2 { print $1 }')"
+    ports=$(first_two_outputs)
     # shellcheck disable=SC2086
     timeout 40 jack_rec -f "$HOME/$2.wav" -d $(($1 + 1)) $ports >"$HOME/rec.said" 2>&1 &
     recorder=$!
     sleep 1
     on_window "$window" key F5
-    wait "$recorder" && return
+    wait "$recorder" && still_the_ports "$ports" && return
     sleep 1
   done
   fail "$2 could not be recorded from $ports: $(cat "$HOME/rec.said")"
@@ -91,10 +90,10 @@ louder() { awk -v h="$1" -v l="$2" -v d="$3" 'BEGIN { exit !(l == "-inf" ? h != 
 listen() {
   local ports try
   for try in 1 2 3; do
-    ports="$(timeout 10 jack_lsp -c system:playback_1 | awk 'NR == 2 { print $1 }')"
-    ports+=" $(timeout 10 jack_lsp -c system:playback_2 | awk 'NR == 2 { print $1 }')"
+    ports=$(first_two_outputs)
     # shellcheck disable=SC2086
-    timeout 40 jack_rec -f "$HOME/$2.wav" -d "$1" $ports >"$HOME/rec.said" 2>&1 && ! silent "$2" && return
+    timeout 40 jack_rec -f "$HOME/$2.wav" -d "$1" $ports >"$HOME/rec.said" 2>&1 && still_the_ports "$ports" &&
+      ! silent "$2" && return
     sleep 1
   done
   fail "nothing was heard in $2 from $ports: $(cat "$HOME/rec.said")"

@@ -103,13 +103,13 @@ sleep 0.5
 on_window "$window" key F10
 xdotool mousemove --sync $((left + 300)) $((top + 250))
 for layout in us th la; do
-  setxkbmap "$layout" || fail "no $layout keyboard layout"
+  set_layout "$layout"
   (sleep 0.4 && on_window "$window" key 52) &
   record 1.5 "$HOME/pad-$layout.wav"
   wait $!
   has_sound "$HOME/pad-$layout.wav" >/dev/null || fail "Z over the drum pads played nothing under the $layout layout"
 done
-setxkbmap us
+set_layout us
 
 close_window 'ZOVELTA KARAOKE'
 ended "${owned[0]}" "the player"

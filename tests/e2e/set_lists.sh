@@ -68,15 +68,20 @@ print(x0 + rows[low][1] + 24, y0 + low - 12)
 ' "${g[0]}" "${g[1]}"
 }
 read -r lx ly <<<"$(listen_button)"
-port=$(timeout 10 jack_lsp -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }')
-[ -n "$port" ] || fail "nothing plays into system:playback_1"
 # Each hit starts with a jump of loudness; hits close together, or on one beat, sound as one. The last comes
 # 3.5 beats at 110 bpm after the first. The recording is long enough for a busy player that takes its time over
-# the click; a player still reading its drums has none to play yet, and is asked again.
+# the click; a player still reading its drums has none to play yet, and is asked again. The port is looked up each
+# time, since a player that stutters opens its output again with new ports.
 fill_heard() {
+  local port
+  port=$(timeout 10 jack_lsp -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }')
+  [ -n "$port" ] || { echo "nothing plays into system:playback_1" && return 1; }
   timeout 30 jack_rec -f "$HOME/fill.wav" -d 8 "$port" >/dev/null &
   local recorder=$!
   sleep 0.5
+  # Clicked again where the pointer rests, the button plays nothing: the pointer comes to it each time.
+  xdotool mousemove "${stage[@]}"
+  sleep 0.3
   click_at "$lx" "$ly"
   wait "$recorder" || fail "the fill could not be recorded"
   python3 - "$HOME/fill.wav" <<'PY'

@@ -62,11 +62,19 @@ type_title "morning rain"
 await plays "Morning Rain"
 await is_heard
 
-# The wipe: the sung colour spreads over the words as the song goes on.
+# The wipe: the sung colour spreads over the words as the song goes on. Its lines are alike, and the colour leaves
+# a line that is turned, so it is measured against the least of it seen while waiting, not against the first look,
+# which may have come as a line was all but sung.
 sung="255 210 63"
-sung_over() { [ "$(pixels_of_colour "$window" "$sung")" -gt "$1" ]; }
-first=$(pixels_of_colour "$window" "$sung")
-await sung_over $((first + 500))
+echo 1000000000 >"$HOME/least_sung"
+spreads() {
+  local now least
+  now=$(pixels_of_colour "$window" "$sung") least=$(cat "$HOME/least_sung")
+  ((now >= least)) || { least=$now && echo "$least" >"$HOME/least_sung"; }
+  echo "$now pixels in the sung colour, and $least at the fewest"
+  ((now > least + 500))
+}
+await spreads
 
 type_title "river"
 is_queued() { show_matches '"queue":\[[^]]*"title":"River Lights"'; }

@@ -9,12 +9,14 @@ fail() {
   exit 1
 }
 
-# Into a folder of its own below $ZOV_EVIDENCE (or ./failed): the screen, the player's files, reports and catalogue,
+# Into a folder of its own below $ZOV_EVIDENCE (or ./failed, where the script began: a script that goes into its home
+# folder would see the evidence go with it): the screen, the player's files, reports and catalogue,
 # the sound server's connections, the load of the machine and, for each program of the script's still running,
 # its threads and where each of them is.
+evidence=${ZOV_EVIDENCE:-$PWD/failed}
 keep_evidence() {
   local kept
-  kept=${ZOV_EVIDENCE:-$PWD/failed}/$(basename "$0" .sh)-$(date +%Y%m%d-%H%M%S)-$$
+  kept=$evidence/$(basename "$0" .sh)-$(date +%Y%m%d-%H%M%S)-$$
   mkdir -p "$kept" || return 0
   (
     set +e
@@ -96,7 +98,8 @@ ended() {
   local deadline=$((SECONDS + patience)) code=0
   while [ -d "/proc/$1" ] && [[ $(ps -o stat= -p "$1") != Z* ]]; do
     ((SECONDS < deadline)) ||
-      fail "$2 did not end within $patience s: $(ps -o stat=,wchan:32= -p "$1"), threads $(ls /proc/"$1"/task | wc -l)"
+      fail "$2 did not end within $patience s: $(ps -o stat=,wchan:32= -p "$1"), threads $(ls /proc/"$1"/task |
+        wc -l), windows shown $(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l)"
     sleep 0.2
   done
   wait "$1" || code=$?
@@ -212,6 +215,22 @@ has_sound() {
   grep -qE 'max_volume: -?[0-3]?[0-9]\.' <<<"$loudest"
 }
 
+# Switches the keyboard layout and waits until the window manager has taken it: until then it holds none of its
+# keys, and an Alt F4 goes to the window in front, which leaves it open. A request that the window manager answers
+# after the switch, a new count of desktops, tells when: `set_layout LAYOUT`
+set_layout() {
+  local desktops
+  setxkbmap "$1" || fail "no $1 keyboard layout"
+  desktops=$(($(xdotool get_num_desktops) % 8 + 1))
+  xdotool set_num_desktops "$desktops"
+  await has_desktops "$desktops"
+}
+has_desktops() {
+  local count
+  count=$(xdotool get_num_desktops)
+  [ "$count" = "$1" ] || { echo "the window manager keeps $count desktops" && return 1; }
+}
+
 # Through the keyboard, not as events sent to the window, which is gone before the keys are let go.
 close_window() {
   local window
@@ -287,6 +306,19 @@ drag() {
 # The port of the player's that plays into output N of the sound device: `connected_to N`
 connected_to() { timeout 10 jack_lsp -c "system:playback_$1" | sed -n '2s/^ *//p'; }
 
+# The first port of the sound server's client CLIENT, as a tone, joins the player's capture port N, or is joined
+# already: `tone_joined CLIENT N`. The player's ports are named afresh each time it opens its input again, as it
+# does with its output when a stutter makes it take a longer buffer, so a check that waits on what the tone
+# does calls this in its wait.
+tone_joined() {
+  local tone capture
+  tone=$(timeout 10 jack_lsp | grep -m1 "^$1:") || { echo "no port of $1 yet" && return 1; }
+  capture=$(timeout 10 jack_lsp | grep -m1 -E "^zovelta-karaoke:in[0-9]*_$2\$") ||
+    { echo "the player has no capture port $2" && return 1; }
+  timeout 10 jack_lsp -c "$capture" | grep -q "^ *$1:" && return
+  timeout 10 jack_connect "$tone" "$capture" || { echo "$tone could not be joined to $capture" && return 1; }
+}
+
 # Starts the player on the instrument test song, whose channels play steady parts the same each time, with
 # CONFIG as its settings (without one, those already there), and waits until it is heard: `start_test_song
 # [CONFIG]`. It leaves the player in `pid`, its window in `window` and the window's place in `geometry`.
@@ -300,10 +332,39 @@ start_test_song() {
   window=$(window_of 'ZOVELTA KARAOKE')
   read -ra geometry <<<"$(geometry_of "$window")"
 }
-# Six seconds of the first two outputs from the start of the song into $HOME/NAME.wav: `record_from_start NAME`
+# The player's two ports that play into the first two outputs, on one line. A sound server that a loaded machine
+# holds up may turn the lookup away, and a take of one side alone would be measured as both: they are looked for
+# until both are found, for up to two minutes.
+first_two_outputs() {
+  local left right deadline=$((SECONDS + patience))
+  playing_into() { timeout 10 jack_lsp -c "system:playback_$1" | awk 'NR == 2 && /^ / { print $1 }'; }
+  until left=$(playing_into 1) right=$(playing_into 2) && [ -n "$left" ] && [ -n "$right" ]; do
+    ((SECONDS < deadline)) ||
+      fail "waited $patience s in vain for the ports that play into the first two outputs: \"$left\" and \"$right\""
+    sleep 0.2
+  done
+  echo "$left $right"
+}
+# Whether PORTS, as `first_two_outputs` gave them, still play into the first two outputs: a take that lost them on
+# the way holds silence from then on. `still_the_ports PORTS`
+still_the_ports() {
+  local now
+  now=$(first_two_outputs)
+  [ "$now" = "$1" ] || { echo "the player plays through $now now, not $1" >"$HOME/rec.said" && return 1; }
+}
+# Six seconds of the first two outputs from the start of the song into $HOME/NAME.wav: `record_from_start NAME`.
+# A player that stuttered opens its output again once nothing plays, under new names, and a recorder that came for
+# the old ones is turned away: then the song starts again.
 record_from_start() {
-  on_window "$window" key F7
-  sleep 0.5
-  on_window "$window" key F5
-  timeout 20 jack_rec -f "$HOME/$1.wav" -d 6 "$(connected_to 1)" "$(connected_to 2)" >/dev/null
+  local ports try
+  for try in 1 2 3; do
+    on_window "$window" key F7
+    sleep 0.5
+    ports=$(first_two_outputs)
+    on_window "$window" key F5
+    # shellcheck disable=SC2086
+    timeout 20 jack_rec -f "$HOME/$1.wav" -d 6 $ports >"$HOME/rec.said" 2>&1 && still_the_ports "$ports" && return
+    sleep 2
+  done
+  fail "$1 could not be recorded from $ports: $(cat "$HOME/rec.said")"
 }

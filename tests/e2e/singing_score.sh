@@ -24,10 +24,6 @@ window=$(window_of 'ZOVELTA KARAOKE')
 on_window "$window" key F7 # the song began before the tone was there to sing it
 read -r wx wy ww wh <<<"$(geometry_of "$window")"
 
-capture_port() {
-  timeout 10 jack_lsp | grep -E '^zovelta-karaoke:in[0-9]*_1$' || { echo "the player has no capture port" && return 1; }
-}
-
 # The digits of the banner's font, white on black, one picture each: what the screen's digits are read against.
 for digit in 0 1 2 3 4 5 6 7 8 9; do
   ffmpeg -loglevel error -f lavfi -i color=black:s=300x300 -frames:v 1 -vf \
@@ -122,11 +118,7 @@ for case in "440 100 5" "880 100 5" "479.8 76 3" "311.1 40 1"; do
   jack_metro -n "voice${hertz/./_}" -f "$hertz" -b 6 -D 9990 -a 0.1 -d 0.1 &>/dev/null &
   tone=$!
   own $tone
-  tone_port() { timeout 10 jack_lsp | grep "^voice${hertz/./_}:" || { echo "no port of the tone yet" && return 1; }; }
-  await tone_port
-  await capture_port
-  capture=$(capture_port)
-  timeout 10 jack_connect "$(tone_port)" "$capture" || fail "the tone could not be joined to $capture"
+  await tone_joined "voice${hertz/./_}" 1
   on_window "$window" key F5 # sings the song again; the last one's banner goes with what was sung then
   await banner_gone
   await star_out

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Where the sound goes, heard on the sound server's outputs. With the drums split off to their own pair, as
 # the output split's "Drums apart" stores it, a drum song sounds on outputs 3 and 4 and not at all on 1 and 2; a
-# band's music sent to 3 and 4, whose mono switch is on, is one signal there, sample for sample. A DJ pad of the drum pads window plays its whole sound, an air horn of 1.3 s.
+# band's music sent to 3 and 4, whose mono switch is on, is one signal there, sample for sample. A DJ pad of the
+# drum pads window plays its whole sound, an air horn of 1.3 s, and then the host's own MP3 set through the pad's
+# menu and the file dialog.
 #   sound_outputs.sh PLAYER
 set -euo pipefail
 player=$1
@@ -11,20 +13,22 @@ songs=$(dirname "$player")/songs/ZOV\ Test
 cd "$HOME"
 mkdir -p "$data"
 
-# The first four outputs for SECONDS, as the four channels of FILE; each must have a player's port joined to it.
-record_four() {
+# Outputs N... for SECONDS, as the channels of FILE; each must have a player's port joined to it:
+# `record_outputs SECONDS FILE N...`, and `record_four SECONDS FILE` for the first four.
+record_outputs() {
   local ports=() n port
-  for n in 1 2 3 4; do
+  for n in "${@:3}"; do
     port=$(timeout 10 jack_lsp -c "system:playback_$n" | awk 'NR == 2 && /^ / { print $1 }')
     [ -n "$port" ] || { echo "nothing plays into system:playback_$n" && return 1; }
     ports+=("$port")
   done
   timeout 20 jack_rec -f "$2" -d "$1" "${ports[@]}" >/dev/null || { echo "${ports[*]} could not be recorded" && return 1; }
 }
-# The loudest level in dB of each channel of a recording, on one line.
+record_four() { record_outputs "$1" "$2" 1 2 3 4; }
+# The loudest level in dB of each channel of a recording, on one line: `levels FILE [CHANNELS]`, four unless given.
 levels() {
   local n
-  for n in 0 1 2 3; do
+  for ((n = 0; n < ${2:-4}; n++)); do
     ffmpeg -i "$1" -af "pan=mono|c0=c$n,volumedetect" -f null - 2>&1 | awk '/max_volume/ { printf "%d ", $5 }'
   done
 }
@@ -101,13 +105,93 @@ horn_heard() {
   local port
   port=$(timeout 10 jack_lsp -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }')
   [ -n "$port" ] || { echo "nothing plays into system:playback_1" && return 1; }
-  (sleep 0.5 && xdotool mousemove --window "$window" --sync 50 70 click 1) &
-  timeout 20 jack_rec -f "$HOME/horn.wav" -d 3 "$port" >/dev/null || { echo "$port could not be recorded" && return 1; }
+  (sleep 1.5 && xdotool mousemove --window "$window" --sync 50 70 click 1) &
+  timeout 20 jack_rec -f "$HOME/horn.wav" -d 5 "$port" >/dev/null || { echo "$port could not be recorded" && return 1; }
   wait $!
   sounding_span "$HOME/horn.wav" >"$HOME/span.txt"
   (($(cat "$HOME/span.txt") > 0)) || { echo "the air horn was not heard" && return 1; }
 }
-await horn_heard
-span=$(cat "$HOME/span.txt")
-((span > 61000 && span < 63000)) || fail "the air horn sounded for $span samples, not 62399"
+# A loaded machine's sound server may drop cycles of a recording, which then falls short: a take that misses is
+# taken again, up to three times, and all three spans are told of if none fits.
+spans=()
+for _ in 1 2 3; do
+  await horn_heard
+  span=$(cat "$HOME/span.txt")
+  spans+=("$span")
+  ((span > 61000 && span < 63000)) && break
+done
+((span > 61000 && span < 63000)) || fail "the air horn sounded for ${spans[*]} samples, not 62399"
+peak=$(ffmpeg -i "$HOME/horn.wav" -af volumedetect -f null - 2>&1 | awk '/max_volume/ { print $5 }')
+echo "the air horn peaks at $peak dB"
+
+# The pad's own sound: an MP3 of a half-second 440 Hz tone, set through the pad's menu and the system's file
+# dialog, plays in place of the horn and is stored for the pad.
+ffmpeg -loglevel error -y -f lavfi -i "sine=frequency=440:duration=0.5" -ar 44100 "$HOME/Tone.mp3"
+xdotool mousemove --window "$window" --sync 50 70 click 3
+find_text "$window" "ใส่เสียงของฉัน (WAV / MP3 / OGG / FLAC)…"
+xdotool mousemove --sync $text_at click 1
+pad_dialog() { window_of 'เลือกไฟล์เสียงสำหรับปุ่มเอฟเฟกต์' | grep . || { echo "no file dialog is shown" && return 1; }; }
+await pad_dialog
+on_window "$(pad_dialog)" key ctrl+l
+xdotool type --delay 20 "$HOME/Tone.mp3"
+sleep 1
+# The path's completion may take the first Return; the dialog is answered again while it stays.
+pad_dialog_gone() {
+  local dialog
+  dialog=$(pad_dialog) || return 0
+  xdotool windowactivate --sync "$dialog" key Return 2>/dev/null
+  sleep 1
+  ! pad_dialog >/dev/null || { echo "the file dialog is still shown" && return 1; }
+}
+await pad_dialog_gone
+sleep 1
+# Half a second of the tone at 48 kHz, give or take the encoder's padding, where the horn sounds for 1.3 s.
+tone_heard() {
+  horn_heard || return 1
+  local span
+  span=$(cat "$HOME/span.txt")
+  ((span > 22000 && span < 27000)) || { echo "the pad sounded for $span samples" && return 1; }
+}
+await tone_heard
 stop_player
+stored=$(python3 -c "import json; print(json.load(open('$data/config.json'))['dj_custom'][0])")
+expect "the first pad's stored sound" "$stored" "$HOME/Tone.mp3"
+
+# The output split window's preset by click, from the sound group of the main menu: "Fine, 8 pairs" puts the
+# band's guitars on outputs 7 and 8.
+echo '{"tour_done": true, "advanced": true, "language": "Thai", "audio_steady": 2, "lowspec": true,
+       "out_channels": 16}' >"$data/config.json"
+"$player" "$songs/ZOVTEST3 Full Band Test.zov" &
+own $!
+await window_of 'ZOVELTA KARAOKE'
+window=$(window_of 'ZOVELTA KARAOKE')
+pick_from_menu "$window" 40 70 "เสียงและมิกเซอร์" "แยกเสียงมิดี้ (ส่งออกหลายช่อง)"
+# A chip of the presets' row, left in `text_at`. The row reads as one line, so it is read in pieces as wide as a
+# chip or two, from the row's name rightwards, until a piece holds the chip's name whole.
+preset_chip() {
+  local wx wy ww _ x y left picture=$HOME/chips.png
+  read -r wx wy ww _ <<<"$(geometry_of "$window")"
+  # The row's name, found once: it reads as a line with the first chip's, not always well enough.
+  [ -n "${chips_row:-}" ] || { find_text "$window" "ชุดสำเร็จรูป" && chips_row=$text_at; }
+  read -r x y <<<"$chips_row"
+  for ((left = x; left < wx + ww - 100; left += 60)); do
+    ffmpeg -loglevel error -y -f x11grab -video_size 200x30 -i "$DISPLAY+$left,$((y - 15))" -frames:v 1 "$picture"
+    text_at=$(OMP_THREAD_LIMIT=1 python3 "$e2e_folder/screen_text.py" "$picture" "$left" $((y - 15)) "$1" 2>/dev/null) &&
+      return
+  done
+  fail "no chip \"$1\" in the presets' row"
+}
+preset_chip "แยกละเอียด 8 คู่"
+on_window "$window" mousemove --sync $text_at click 1
+sleep 1
+on_window "$window" key F7
+sleep 0.5
+on_window "$window" key F5
+guitars_on_78() {
+  record_outputs 2 "$HOME/guitars.wav" 1 2 7 8 || return 1
+  read -ra level <<<"$(levels "$HOME/guitars.wav")"
+  ((level[2] > -40 && level[3] > -40)) || { echo "outputs 1, 2, 7 and 8 peak at ${level[*]} dB" && return 1; }
+}
+await guitars_on_78
+stop_player
+

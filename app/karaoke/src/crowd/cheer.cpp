@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "config/settings.h"
 #include "crowd/crowd_clip.h"
+#include "sound/audio_io.h"
 #include "synth/output.h"
 #include "synth/send.h"
 #include "synth/synth_control.h"
@@ -32,6 +33,7 @@ std::uint32_t warm_up_rate(std::uint32_t asked) {
 void crowd_cheer(App& app, int stars) {
   const float level = bounded(app.settings.crowd_level, 0, 1) * star_factor(stars);
   if (level <= 0) return;
+  app.audio.stutter_watch.clip_sent_at = app.now;
   const auto rate = round_to<std::uint32_t>(app.synth.outputs.rate);
   if (crowd::CrowdClip clip = crowd::cached_clip(stars, rate)) {
     return send(app.synth, cmd::PlaySample{.clip = std::move(clip), .gain = level, .id = cheer_sound});

@@ -61,23 +61,71 @@ void normalise(std::vector<float>& samples) {
   for (float& sample : samples) sample *= gain;
 }
 
-// An oscillator's phase, kept within [0, 2π) whichever way it turns.
-struct Phase {
-  double value = 0;
-
-  // Within one turn either side, taking a turn off is exact and is what fmod gives, at a fraction of its
-  // cost.
-  double advance(double cycles_per_sample) {
-    value += two_pi * cycles_per_sample;
-    if (value >= two_pi) {
-      value = value < 2 * two_pi ? value - two_pi : std::fmod(value, two_pi);
-    } else if (value <= -two_pi) {
-      value = std::fmod(value, two_pi);
+// An oscillator: the sine and cosine of its phase, turned on by the phase's step each sample as a point on
+// the unit circle. The phase itself, kept within a turn, would need a sine and a cosine of its own every
+// sample; the step's are a short series, as a step is a small angle at any rate a sound is made at.
+class Oscillator {
+ public:
+  void advance(double cycles_per_sample) {
+    const double step = two_pi * cycles_per_sample;
+    double step_sin;
+    double step_cos;
+    if (std::abs(step) <= 0.8) {
+      // Taylor series to the 13th and 14th power: within 3e-14 of the sine and cosine at 0.8.
+      const double s2 = step * step;
+      step_sin =
+          step *
+          (1 + s2 * (-1.0 / 6 +
+                     s2 * (1.0 / 120 +
+                           s2 * (-1.0 / 5040 +
+                                 s2 * (1.0 / 362880 + s2 * (-1.0 / 39916800 + s2 * (1.0 / 6227020800.0)))))));
+      step_cos =
+          1 + s2 * (-0.5 + s2 * (1.0 / 24 +
+                                 s2 * (-1.0 / 720 +
+                                       s2 * (1.0 / 40320 +
+                                             s2 * (-1.0 / 3628800 +
+                                                   s2 * (1.0 / 479001600 + s2 * (-1.0 / 87178291200.0)))))));
+    } else {
+      step_sin = std::sin(step);
+      step_cos = std::cos(step);
     }
-    if (value < 0) value += two_pi;
-    return value;
+    const double turned_cos = cos_ * step_cos - sin_ * step_sin;
+    const double turned_sin = sin_ * step_cos + cos_ * step_sin;
+    // One Newton step back onto the circle, so that rounding neither grows nor fades the sound over time.
+    const double back = 1.5 - 0.5 * (turned_cos * turned_cos + turned_sin * turned_sin);
+    cos_ = turned_cos * back;
+    sin_ = turned_sin * back;
   }
+
+  double sin() const { return sin_; }
+  double cos() const { return cos_; }
+
+ private:
+  double cos_ = 1;
+  double sin_ = 0;
 };
+
+// e^(k t) at t = 0, 1/R, 2/R, …, one product a sample.
+class Exponential {
+ public:
+  Exponential(double per_second, double rate) : factor_(std::exp(per_second / rate)) {}
+
+  double next() {
+    const double now = value_;
+    value_ *= factor_;
+    return now;
+  }
+
+ private:
+  double factor_;
+  double value_ = 1;
+};
+
+// The hyperbolic tangent through one exponential, within a few units of 1e-16 of it everywhere.
+double tanh(double x) {
+  const double magnitude = 1 - 2 / (std::exp(2 * std::abs(x)) + 1);
+  return x < 0 ? -magnitude : magnitude;
+}
 
 struct Noise {
   std::uint32_t state;
@@ -88,30 +136,50 @@ struct Noise {
   }
 };
 
-// sin(h × phase) for h = 1, 2, … by the angle-sum recurrence: one sine and one cosine for all of them, where
-// the sounds' tens of harmonics would each need a sine of their own.
-class Harmonics {
- public:
-  explicit Harmonics(double phase) : twice_cos_(2 * std::cos(phase)), now_(std::sin(phase)) {}
+constexpr std::array<double, 13> reciprocals = [] {
+  std::array<double, 13> table{};
+  for (std::size_t h = 1; h < table.size(); ++h) table[h] = 1.0 / static_cast<double>(h);
+  return table;
+}();
 
-  double next() {
-    const double value = now_;
-    now_ = twice_cos_ * now_ - before_;
-    before_ = value;
-    return value;
+// The sum of the oscillators' sawtooths, each the sum of sin(h × phase) / h for h = 1 to `harmonics`. The
+// sines come by the angle-sum recurrence from the phase's sine and cosine alone, all oscillators in step, so
+// that each one's chain of products runs beside the others' rather than after them.
+template <int harmonics, std::size_t count>
+double sawtooths(const std::array<Oscillator, count>& phases) {
+  static_assert(harmonics < reciprocals.size());
+  std::array<double, count> twice_cos{};
+  std::array<double, count> now{};
+  std::array<double, count> before{};
+  std::array<double, count> sums{};
+  for (std::size_t k = 0; k < count; ++k) {
+    twice_cos[k] = 2 * phases[k].cos();
+    now[k] = phases[k].sin();
   }
-
- private:
-  double twice_cos_;
-  double now_;
-  double before_ = 0;
-};
-
-double sawtooth(double phase, int harmonics) {
-  Harmonics sines(phase);
+  for (int h = 1; h <= harmonics; ++h) {
+    for (std::size_t k = 0; k < count; ++k) {
+      const double value = now[k];
+      now[k] = twice_cos[k] * now[k] - before[k];
+      before[k] = value;
+      sums[k] += value * reciprocals[h];
+    }
+  }
   double sum = 0;
-  for (int h = 1; h <= harmonics; ++h) sum += sines.next() / h;
+  for (const double one : sums) sum += one;
   return sum;
+}
+
+template <int harmonics>
+double sawtooth(const Oscillator& phase) {
+  return sawtooths<harmonics>(std::array{phase});
+}
+
+// sin p, sin 2p and sin 3p.
+std::array<double, 3> first_three(const Oscillator& phase) {
+  const double s = phase.sin();
+  const double c = phase.cos();
+  const double second = 2 * c * s;
+  return {s, second, 2 * c * second - s};
 }
 
 struct Recipe {
@@ -130,7 +198,7 @@ constexpr std::array<Recipe, slot_count> recipes = {{
     {3.0f, 0.02, 0.03},    // riser
 }};
 
-// The state of one sound as it is made, sample by sample.
+// The state of one sound as it is made, sample by sample, at t = 0, 1/R, 2/R, …
 class Voice {
  public:
   Voice(std::size_t slot, double rate) : slot_(slot), rate_(rate) {}
@@ -139,41 +207,44 @@ class Voice {
     switch (slot_) {
       case 0: return air_horn(t);
       case 1: return siren(t);
-      case 2: return laser(t);
+      case 2: return laser();
       case 3: return scratch(t);
       case 4: return tape_stop(t);
-      case 5: return boom(t);
+      case 5: return boom();
       default: return riser(t);
     }
   }
 
  private:
-  double step(Phase& phase, double hz) { return phase.advance(hz / rate_); }
+  Oscillator& step(std::size_t k, double hz) {
+    oscillators_[k].advance(hz / rate_);
+    return oscillators_[k];
+  }
 
   double air_horn(double t) {
     const double drop = 1 - 0.04 * std::clamp((t - 1.0) / 0.3, 0.0, 1.0);
-    double sum = 0;
     constexpr std::array<double, 3> notes = {466.2, 554.4, 698.5};
-    for (std::size_t k = 0; k < notes.size(); ++k) sum += sawtooth(step(phases_[k], notes[k] * drop), 9);
-    return std::tanh(0.9 * (0.6 * sum + 0.05 * noise_.next()));
+    for (std::size_t k = 0; k < notes.size(); ++k) step(k, notes[k] * drop);
+    return tanh(0.9 * (0.6 * sawtooths<9>(oscillators_) + 0.05 * noise_.next()));
   }
 
   double siren(double t) {
     const double q = 1.05 * t - std::floor(1.05 * t);
     const double triangle = q < 0.5 ? 2 * q : 2 - 2 * q;
-    const double p = step(phases_[0], 650 + 700 * triangle);
-    return 0.8 * std::tanh(3 * std::sin(p)) + 0.1 * std::sin(2 * p);
+    const Oscillator& p = step(0, 650 + 700 * triangle);
+    return 0.8 * tanh(3 * p.sin()) + 0.1 * (2 * p.sin() * p.cos());
   }
 
-  double laser(double t) {
-    const double p = step(phases_[0], 180 + 2600 * std::exp(-11 * t));
-    return std::exp(-6 * t) * (std::sin(p) + 0.4 * std::sin(2 * p) + 0.2 * std::sin(3 * p));
+  double laser() {
+    const Oscillator& p = step(0, 180 + 2600 * decays_[0].next());
+    const auto [first, second, third] = first_three(p);
+    return decays_[1].next() * (first + 0.4 * second + 0.2 * third);
   }
 
   double scratch(double t) {
     const double v = 0.35 * noise_.next();
     const double speed = 1.8 * std::sin(19.477875 * t) * std::max(1 - t / 0.7, 0.2);
-    const double tone = sawtooth(step(phases_[0], speed * 240), 12);
+    const double tone = sawtooth<12>(step(0, speed * 240));
     const double w = v + 0.48 * tone;
     const double gate = std::abs(speed) >= 1 ? 1.0 : std::pow(std::abs(speed), 0.7);
     smooth_ += 0.45 * (gate * w - smooth_);
@@ -182,24 +253,20 @@ class Voice {
 
   double tape_stop(double t) {
     const double speed = std::max(1 - t / 1.2, 0.0);
-    double sum = 0;
     constexpr std::array<double, 3> notes = {220, 329.6, 440};
-    for (std::size_t k = 0; k < notes.size(); ++k) {
-      sum += sawtooth(step(phases_[k], notes[k] * speed * speed), 8);
-    }
-    return std::tanh(0.7 * 0.6 * sum) * std::sqrt(speed);
+    for (std::size_t k = 0; k < notes.size(); ++k) step(k, notes[k] * speed * speed);
+    return tanh(0.7 * 0.6 * sawtooths<8>(oscillators_)) * std::sqrt(speed);
   }
 
-  double boom(double t) {
+  double boom() {
     smooth_ += 0.08 * (noise_.next() - smooth_);
-    const double p = step(phases_[0], 36 + 110 * std::exp(-4 * t));
-    return std::tanh(4 * smooth_ * std::exp(-13 * t) + 1.4 * std::exp(-2 * t) * std::sin(p));
+    const Oscillator& p = step(0, 36 + 110 * decays_[0].next());
+    return tanh(4 * smooth_ * decays_[1].next() + 1.4 * decays_[2].next() * p.sin());
   }
 
   double riser(double t) {
     const double x = t / 3;
-    const double p = step(phases_[0], 200 * std::pow(9.0, x));
-    const double tone = sawtooth(p, 6);
+    const double tone = sawtooth<6>(step(0, 200 * decays_[0].next()));
     smooth_ += (0.55 * x * x + 0.01) * (noise_.next() - smooth_);
     return (0.92 * x * x + 0.08) * (2.2 * smooth_ + 0.3 * tone);
   }
@@ -213,9 +280,25 @@ class Voice {
     }
   }
 
+  // The exponentials of time each sound follows, per second: the laser's sweep and fade, the boom's sweep,
+  // noise and tone, and the riser's nine-fold climb over its three seconds.
+  static std::array<double, 3> exponents(std::size_t slot) {
+    switch (slot) {
+      case 2: return {-11, -6, 0};
+      case 5: return {-4, -13, -2};
+      case 6: return {std::log(9.0) / 3, 0, 0};
+      default: return {};
+    }
+  }
+
   std::size_t slot_;
   double rate_;
-  std::array<Phase, 3> phases_{};
+  std::array<Oscillator, 3> oscillators_{};
+  std::array<Exponential, 3> decays_ = [this] {
+    const auto per_second = exponents(slot_);
+    return std::array<Exponential, 3>{Exponential(per_second[0], rate_), Exponential(per_second[1], rate_),
+                                      Exponential(per_second[2], rate_)};
+  }();
   Noise noise_{seed(slot_)};
   double smooth_ = 0;
 };

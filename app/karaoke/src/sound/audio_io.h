@@ -22,7 +22,8 @@ struct StutterWatch {
 
   std::optional<Window> window;
   double next_step_at = 0;
-  bool restart_pending = false;  // a longer buffer waits for the song to stop
+  bool restart_pending = false;        // a longer buffer waits for the song and the clips over it to stop
+  std::optional<double> clip_sent_at;  // the last clip sent to play over the music, as a cheer
 };
 
 // Times are on the UI clock.

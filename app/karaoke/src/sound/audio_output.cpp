@@ -21,6 +21,8 @@ namespace {
 constexpr std::uint64_t tolerated_underruns = 2;
 constexpr double watch_seconds = 15;
 constexpr double settle_seconds = 20;
+// A clip sent at a song's end, as its cheer, reaches the engine a block or a worker later.
+constexpr double clip_reach_seconds = 1.5;
 
 void start_chosen_output(App& app) {
   app.synth.outputs.out_channels = app.settings.out_channels;
@@ -96,7 +98,11 @@ void check_audio_output(App& app) {
 void audio_stutter_advice(App& app) {
   StutterWatch& watch = app.audio.stutter_watch;
   const bool playing = app.synth.transport.play_state == PlayState::playing;
-  if (!playing && std::exchange(watch.restart_pending, false)) check_audio_output(app);
+  // A new output starts a new engine, which has none of the clips that were playing, nor the one on its way
+  // to the old: the longer buffer waits while a clip plays, and a moment after one was sent.
+  const bool clip_due = watch.clip_sent_at && app.now - *watch.clip_sent_at < clip_reach_seconds;
+  const bool quiet = !playing && !clip_due && app.synth.live.one_shots.load() == 0;
+  if (quiet && std::exchange(watch.restart_pending, false)) check_audio_output(app);
   if (!playing || !app.settings.auto_light || app.now < watch.next_step_at) return watch.window.reset();
 
   const std::uint64_t underruns = app.synth.live.xruns.load();

@@ -12,6 +12,7 @@
 #include "crowd/crowd_clip.h"
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
+#include "sound/audio_io.h"
 #include "support/test_app.h"
 
 namespace zov::crowd {
@@ -120,6 +121,22 @@ TEST(CrowdCheer, AnswersTheEndOfASongWhenTheCrowdIsOn) {
       EXPECT_LT(loudest(player, 4), 0.01f);
     }
   }
+}
+
+// A longer buffer that a stutter left owed opens a new output, which would silence the cheer: it waits for
+// it.
+TEST(CrowdCheer, IsNotCutOffByALongerBufferOwed) {
+  TestApp player({.settings = [](config::Settings& settings) { settings.crowd_fx = true; }});
+  crowd::render_clip(4, engine_rate(player));
+  queue_song(player, player.write_song("A1"));
+  player->audio.stutter_watch.restart_pending = true;
+  ASSERT_TRUE(player.advance_until([&] { return player->playing.song_done; }));
+  player.advance(1);
+  player.take_toasts();
+  EXPECT_GT(loudest(player, 4), 0.05f);  // four stars: 6.5 seconds
+  EXPECT_THAT(player.take_toasts(), testing::IsEmpty());
+  player.advance(3);
+  EXPECT_THAT(player.take_toasts(), testing::ElementsAre(testing::StartsWith("เชื่อมต่อเสียงใหม่แล้ว")));
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ void add_live_sounds(EngineState& engine, std::size_t frames) {
   engine.metronome.mix_into(engine.mixer.buses(), frames);
   mic::process(*engine.live.mic, engine.mixer.bus(0), undo_master_gain);
   engine.one_shots.mix_into(engine.mixer.bus(0), undo_master_gain);
+  engine.live.one_shots.store(static_cast<std::uint32_t>(engine.one_shots.playing()));
 }
 
 void publish(EngineState& engine, float decay) {

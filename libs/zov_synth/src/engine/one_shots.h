@@ -18,6 +18,7 @@ class OneShots {
   void stop_all();
 
   void mix_into(StereoSpan bus, float gain);
+  std::size_t playing() const { return playing_.size(); }
 
  private:
   struct OneShot {

@@ -15,11 +15,13 @@ TEST(OneShots, ReplaceTheirNamesakesAndCrowdOutTheOldest) {
   EXPECT_THAT(rig.level(), is_gain(1)) << "whatever the master volume";
   for (int id = 2; id <= 9; ++id) rig.send(steady_sample(0.1f, id));
   EXPECT_THAT(rig.level(), is_gain(0.8f));
+  EXPECT_EQ(rig.live.one_shots.load(), 8u);
   rig.send(cmd::StopSample{5});
   EXPECT_THAT(rig.level(), is_gain(0.7f));
   rig.send(cmd::StopSample{});
   rig.send(steady_sample(1, 1, 0.1f));
   EXPECT_THAT(rig.level(), is_gain(0));
+  EXPECT_EQ(rig.live.one_shots.load(), 0u) << "the short one has played out";
   EXPECT_EQ(rig.take_garbage(), 11u);
 }
 

@@ -12,6 +12,13 @@
 namespace zov::player::ui {
 namespace {
 
+// A row's caption and lists at their own widths where they fit; on the narrowest window the caption gives way
+// first, down to 130 points, and then both lists alike, down to 150.
+RowWidths row_widths(float available) {
+  constexpr float badge_pin_label_and_gaps = 34 + 80 + 4 * 12;
+  return fit_row(available - badge_pin_label_and_gaps, {210, 225, 230}, {130, 150, 150});
+}
+
 bool is_used(const App& app, std::size_t channel) {
   const auto& song = app.synth.transport.song;
   const std::uint16_t mask = song ? song->note_channels : 0;
@@ -51,18 +58,18 @@ void badge(gui::Ui& ui, const App& app, std::size_t channel, bool used) {
   ui.painter().text(rect.center(), gui::Anchor::center, text, 14, used ? color : palette().dim);
 }
 
-void caption(gui::Ui& ui, const App& app, std::size_t channel, bool used) {
+void caption(gui::Ui& ui, const App& app, std::size_t channel, bool used, float width) {
   const Palette& colors = palette();
-  ui.column({.width = 210, .spacing = 2.0f}, [&](gui::Ui& column) {
+  ui.column({.width = width, .spacing = 2.0f}, [&](gui::Ui& column) {
     gui::label(column, channel_title(channel), 11, colors.dim);
     const auto name = channel_preset_name(app.synth, channel);
     const std::string text = name ? *name : used ? std::string("—") : std::string(tr("ไม่ได้ใช้ในเพลงนี้"));
     const gui::Color color = is_pinned(app, channel) ? colors.sung : used ? colors.text : colors.dim;
-    gui::label(column, text, {.color = color, .overflow = gui::Overflow::elide, .width = 210});
+    gui::label(column, text, {.color = color, .overflow = gui::Overflow::elide, .width = width});
   });
 }
 
-void pin_column(gui::Ui& ui, App& app, SoundPanelState& state, std::size_t channel) {
+void pin_column(gui::Ui& ui, App& app, SoundPanelState& state, std::size_t channel, float width) {
   ui.row({.from_right = true}, [&](gui::Ui& row) {
     if (channel == drum_channel) {
       const std::string text =
@@ -76,7 +83,7 @@ void pin_column(gui::Ui& ui, App& app, SoundPanelState& state, std::size_t chann
     const auto pin = app.synth.rack.pins[channel];
     const auto pinned = std::ranges::find(presets, pin.value_or(SIZE_MAX), &PresetLabel::index);
     const std::string shown = pin && pinned != presets.end() ? pinned->label : std::string(tr("ตามเพลง"));
-    const auto picked = preset_combo(row, gui::Id("pin").with(channel), shown, presets, 230, "ตามเพลง");
+    const auto picked = preset_combo(row, gui::Id("pin").with(channel), shown, presets, width, "ตามเพลง");
     gui::label(row, tr("ปักเสียง"), 11, palette().dim);
     if (!picked) return;
     if (*picked && pin != *picked) pick_preset(app.synth, channel, *picked);
@@ -116,12 +123,13 @@ void channel_row(gui::Ui& ui, App& app, SoundPanelState& state, std::size_t chan
       {.padding = {12, 12, 8, 8}, .fill = fill, .fill_width = true}, gui::Sense::click, [&](gui::Ui& frame) {
         frame.row([&](gui::Ui& inside) {
           inside.set_spacing({12, 6});
+          const RowWidths widths = row_widths(inside.available_width());
           badge(inside, app, channel, used);
-          caption(inside, app, channel, used);
+          caption(inside, app, channel, used, widths.caption);
           const FontChoice chosen = font_combo(inside, app, gui::Id("ch-font").with(channel),
-                                               app.synth.rack.routing[channel], {}, 225);
+                                               app.synth.rack.routing[channel], {}, widths.first_list);
           if (chosen.changed && chosen.slot) route(app, channel, *chosen.slot);
-          pin_column(inside, app, state, channel);
+          pin_column(inside, app, state, channel, widths.second_list);
         });
       });
   row.context_menu([&](gui::Ui& menu) { channel_menu(menu, app, state, channel); });

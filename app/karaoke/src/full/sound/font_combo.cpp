@@ -46,6 +46,17 @@ const PresetLabel* find_label(const synth::Instrument& font, const std::vector<P
   return found == presets.end() ? nullptr : &*found;
 }
 
+RowWidths fit_row(float room, RowWidths wanted, RowWidths least) {
+  float over = wanted.caption + wanted.first_list + wanted.second_list - room;
+  const float caption_gives = std::clamp(over, 0.0f, std::max(wanted.caption - least.caption, 0.0f));
+  wanted.caption -= caption_gives;
+  over -= caption_gives;
+  const float lists_give = std::clamp(over / 2, 0.0f, std::max(wanted.first_list - least.first_list, 0.0f));
+  wanted.first_list -= lists_give;
+  wanted.second_list -= lists_give;
+  return wanted;
+}
+
 FontChoice font_combo(gui::Ui& ui, const App& app, gui::Id id, std::optional<std::size_t> current,
                       std::string_view none_text, float width) {
   const auto& entries = app.synth.rack.entries;
@@ -69,7 +80,10 @@ FontChoice font_combo(gui::Ui& ui, const App& app, gui::Id id, std::optional<std
         for (std::size_t slot = 0; slot < entries.size(); ++slot) {
           const RackEntry& entry = entries[slot];
           const bool usable = entry.font != nullptr;
-          const std::string text = usable ? slot_text(entry, slot) : state_text(entry, slot);
+          // An entry that is neither loading nor failed reads as a loaded one, though it cannot be chosen
+          // yet.
+          const bool idle = !entry.job && !entry.error;
+          const std::string text = usable || idle ? slot_text(entry, slot) : state_text(entry, slot);
           const gui::Button look{.color = usable ? slot_color(slot) : palette().dim, .enabled = usable};
           list.scope(slot, [&](gui::Ui& row) {
             if (gui::selectable(row, text, current == slot, look).clicked() && current != slot)

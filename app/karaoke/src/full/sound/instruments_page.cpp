@@ -62,11 +62,22 @@ void family_chips(gui::Ui& ui, const Overrides& overrides, SoundPanelState& stat
   });
 }
 
-void caption(gui::Ui& ui, std::uint8_t program, bool changed) {
-  ui.column({.width = 230, .spacing = 2.0f}, [&](gui::Ui& column) {
+// A row's caption and lists at their own widths where they fit; on the narrowest window the caption gives way
+// first, down to 150 points, and then both lists alike, down to 160.
+RowWidths row_widths(float available) {
+  constexpr float gaps = 2 * 12;
+  return fit_row(available - gaps, {230, 250, 230}, {150, 160, 160});
+}
+
+void caption(gui::Ui& ui, std::uint8_t program, bool changed, float width) {
+  ui.column({.width = width, .spacing = 2.0f}, [&](gui::Ui& column) {
     gui::label(column, fmt::format("{:03}  ·  {}", program + 1, general_midi_family(program)), 11,
                palette().dim);
-    gui::label(column, general_midi_name(program), 14, changed ? palette().sung : palette().text);
+    gui::label(column, general_midi_name(program),
+               {.font = 14,
+                .color = changed ? palette().sung : palette().text,
+                .overflow = gui::Overflow::elide,
+                .width = width});
   });
 }
 
@@ -80,26 +91,27 @@ void instrument_row(gui::Ui& ui, const App& app, const Overrides& overrides, std
   ui.frame({.padding = {12, 12, 8, 8}, .fill = fill, .fill_width = true}, [&](gui::Ui& frame) {
     frame.row([&](gui::Ui& row) {
       row.set_spacing({12, 6});
-      caption(row, program, current.has_value());
+      const RowWidths widths = row_widths(row.available_width());
+      caption(row, program, current.has_value(), widths.caption);
       const std::optional<std::size_t> slot = current ? std::optional(current->font) : std::nullopt;
       const FontChoice chosen =
-          font_combo(row, app, gui::Id("gm-font").with(program), slot, "ตามแชนแนล", 250);
+          font_combo(row, app, gui::Id("gm-font").with(program), slot, "ตามแชนแนล", widths.first_list);
       if (chosen.changed) {
         const synth::Instrument* font = chosen.slot ? loaded_font(app, *chosen.slot) : nullptr;
         edit = Edit{program, font ? default_preset(*font, *chosen.slot, program) : std::nullopt};
       }
       if (!current) return;
+      // A font that is not loaded lists nothing, and its override shows no preset.
       const synth::Instrument* font = loaded_font(app, current->font);
-      if (!font) return;
       row.row({.from_right = true}, [&](gui::Ui& right) {
         const auto presets = font_presets(font, PresetFilter::melodic);
-        const PresetLabel* shown = find_label(*font, presets, current->bank, current->program);
-        const auto picked =
-            preset_combo(right, gui::Id("gm-preset").with(program), shown ? shown->label : "—", presets, 230);
-        if (picked && *picked) {
-          const synth::Preset& preset = font->presets[**picked];
-          edit = Edit{program, PresetRef{current->font, preset.bank, preset.program}};
-        }
+        const PresetLabel* shown =
+            font ? find_label(*font, presets, current->bank, current->program) : nullptr;
+        const auto picked = preset_combo(right, gui::Id("gm-preset").with(program),
+                                         shown ? shown->label : "—", presets, widths.second_list);
+        if (!font || !picked || !*picked || (shown && shown->index == **picked)) return;
+        const synth::Preset& preset = font->presets[**picked];
+        edit = Edit{program, PresetRef{current->font, preset.bank, preset.program}};
       });
     });
   });

@@ -46,6 +46,16 @@ std::optional<std::optional<std::size_t>> preset_combo(gui::Ui& ui, gui::Id id, 
                                                        const std::vector<PresetLabel>& presets, float width,
                                                        std::string_view none_text = {});
 
+// The widths of a row's caption and of its two lists.
+struct RowWidths {
+  float caption;
+  float first_list;
+  float second_list;
+};
+// As wide as `wanted` where that fits in `room`; otherwise the caption gives way first, down to
+// `least.caption`, and then both lists alike, down to `least.first_list`.
+RowWidths fit_row(float room, RowWidths wanted, RowWidths least);
+
 // The label of the preset with this bank and program, if the list has it.
 const PresetLabel* find_label(const synth::Instrument& font, const std::vector<PresetLabel>& presets,
                               std::uint16_t bank, std::uint8_t program);

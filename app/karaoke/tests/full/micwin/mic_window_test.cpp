@@ -66,6 +66,32 @@ TEST(MicWindow, ATypedPercentIsStoredAsAFractionAndKept) {
   EXPECT_FLOAT_EQ(player->settings.mic.strips[0][static_cast<std::size_t>(MicParam::reverb)], 0.35f);
 }
 
+TEST(MicWindow, AutoTuneShowsTheHeardNoteWithItsCentsAndTheNoteItIsPulledTo) {
+  TestScreen player({}, {1600, 1000});
+  auto& screen = player.screen();
+  synth::MicShared& mic = *player->synth.live.mic;
+  player->settings.mic.feature = true;
+  player->sound_windows.mic = true;
+  mic.set_param(synth::voice_strip, MicParam::tune_on, 1);
+  screen.settle();
+  screen.wheel("ไมค์ร้อง", -60);
+  screen.settle();
+  EXPECT_TRUE(screen.shows("ร้องเพลง… (ยังไม่ได้ยินเสียงร้อง)"));
+  // The note is the nearest whole one, 60 being C4; the cents are the heard pitch's own from that note.
+  for (const auto& [heard, target, text] : {std::tuple{69.1f, 69.0f, "ได้ยิน A4 (+10¢)   →   A4"},
+                                            {71.6f, 72.0f, "ได้ยิน C5 (-40¢)   →   C5"},
+                                            {59.5f, 62.0f, "ได้ยิน C4 (-50¢)   →   D4"},
+                                            {10.0f, 11.0f, "ได้ยิน A#-1 (+0¢)   →   B-1"}}) {
+    mic.sung_note = heard;
+    mic.target_note = target;
+    screen.settle();
+    EXPECT_TRUE(screen.shows(text)) << text;
+  }
+  mic.set_param(synth::voice_strip, MicParam::tune_on, 0);
+  screen.settle();
+  EXPECT_FALSE(screen.shows("ได้ยิน A#-1 (+0¢)   →   B-1"));
+}
+
 TEST(MicWindow, TheInputSwitchOpensAndClosesTheCapture) {
   TestScreen player({}, {1600, 1000});
   auto& screen = player.screen();

@@ -2,12 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include "config/settings.h"
 #include "full/sound/sound_parts.h"
+#include "i18n/language.h"
 #include "sound/sound_windows.h"
 #include "support/test_screen.h"
+#include "support/text_overlaps.h"
 #include "synth/rack.h"
 #include "zov_fixtures/instruments.h"
 #include "zov_gui/icons.h"
+#include "zov_i18n/tr.h"
 #include "zov_synth/instrument/instrument.h"
 
 namespace zov::player {
@@ -38,6 +42,26 @@ TEST(SoundWindow, FitsThePanelToTheScreen) {
   EXPECT_EQ(ui::sound_panel_size({1920, 1080}), (gui::Vec2{1060, 660}));
   EXPECT_EQ(ui::sound_panel_size({900, 560}), (gui::Vec2{852, 464}));
   EXPECT_EQ(ui::sound_panel_size({900, 400}), (gui::Vec2{852, 360}));
+}
+
+TEST(SoundWindow, ChannelAndInstrumentRowsFitTheNarrowestWindow) {
+  for (const auto language : {config::Lang::thai, config::Lang::english}) {
+    TestScreen player({.settings = [&](config::Settings& settings) { settings.language = language; }},
+                      {900, 560});
+    load(player, write_kits(player));
+    auto& screen = player.screen();
+    open_sound_panel(player);
+    for (const SoundPage page : {SoundPage::channels, SoundPage::instruments}) {
+      player->sound_windows.panel->page = page;
+      screen.settle();
+      // The window's title stays where it is, so nothing of the page pushed the window aside, and the
+      // lists end inside the window.
+      EXPECT_GE(screen.rect_of(std::string(tr("เสียงและ SoundFont"))).left(), 24) << static_cast<int>(page);
+      const gui::Rect window = gui::Rect::centered({450, 280}, ui::sound_panel_size({900, 560}));
+      EXPECT_THAT(overlapping_texts(screen, window), testing::IsEmpty()) << static_cast<int>(page);
+    }
+  }
+  use_language(config::Lang::thai);
 }
 
 TEST(SoundWindow, EscapeClosesAnOpenListFirstThenTheWindow) {

@@ -143,6 +143,7 @@ struct EngineLive {
   Relaxed<float> midi_loudness;  // worth storing for `SetMidiLoudness`
   Relaxed<float> stem_level = 1;
   Relaxed<std::uint32_t> output_pairs = 1;
+  Relaxed<std::uint32_t> one_shots;     // clips playing over the music
   LockFreeQueue<MidiMessage> midi_out;  // for an external port; what does not fit is dropped
 
   // Written by the output stream.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bitset>
 #include <cerrno>
 #include <cstdlib>
 #include <deque>
@@ -48,7 +49,10 @@ struct Client {
   std::atomic<bool> told{false};   // the server's shutdown has been told to every stream
   std::atomic<double> told_at{0};  // on the steady clock, in seconds
   std::atomic<bool> gone{false};   // no more calls go to the server through it
-  std::uint32_t next_stream = 0;   // numbers the ports of each stream apart
+  // The numbers that the ports of the open streams carry, for output and for input: a stream takes the
+  // lowest that is free, so that one opened again in place of another keeps its ports' names, and with
+  // them what the host has joined to them.
+  std::array<std::bitset<2 * most_streams>, 2> serials_taken{};
 
   // Runs `visit` on each stream, on one of JACK's threads; a stream is not dropped while it runs.
   template <class Visit>
@@ -204,9 +208,20 @@ class JackStream final : public BackendStream {
   JackStream(const JackStream&) = delete;
   JackStream& operator=(const JackStream&) = delete;
 
-  // Under the session's lock.
+  // Under the session's lock. False when every number is taken.
+  bool take_serial() {
+    auto& taken = client_.serials_taken[plays_ ? 0 : 1];
+    std::size_t free = 0;
+    while (free < taken.size() && taken.test(free)) ++free;
+    if (free == taken.size()) return false;
+    taken.set(free);
+    serial_ = free + 1;
+    return true;
+  }
+
+  // Under the session's lock, once the stream has its number.
   Result<> add_ports() {
-    const auto serial = ++client_.next_stream;
+    const auto serial = serial_;
     const auto flags = plays_ ? JackPortIsOutput : JackPortIsInput;
     for (std::size_t channel = 0; channel < ports_.size(); ++channel) {
       const auto name = fmt::format("{}{}_{}", plays_ ? "out" : "in", serial, channel + 1);
@@ -219,6 +234,7 @@ class JackStream final : public BackendStream {
   ~JackStream() override {
     const std::lock_guard lock(session().mutex);
     detach();
+    if (serial_ != 0) client_.serials_taken[plays_ ? 0 : 1].reset(serial_ - 1);
     if (client_.gone.load()) return;
     for (auto* port : ports_) {
       if (port) jack_port_unregister(client_.handle, port);
@@ -300,6 +316,7 @@ class JackStream final : public BackendStream {
   std::vector<float> block_;     // interleaved
   std::uint32_t xruns_seen_ = 0;
   const std::uint32_t buffer_frames_;
+  std::size_t serial_ = 0;  // what its ports' names carry; 0 before it has one
 };
 
 int Session::on_process(jack_nframes_t frames, void* client) {
@@ -348,6 +365,7 @@ class JackBackend final : public AudioBackend {
     if (card->ports.size() < config.channels) return fail("the device has {} channels", card->ports.size());
     stream = std::make_unique<JackStream>(*client, device.direction, std::move(card->ports),
                                           std::move(callback), config.channels);
+    if (!stream->take_serial()) return fail("the player has too many streams open on the sound server");
     if (auto added = stream->add_ports(); !added) {
       client->gone = true;  // a server that refuses ports has gone without a word
       return fail_with(std::move(added.error()));

@@ -111,6 +111,31 @@ TEST_F(Jack, OpensEveryChannelOfTheServersCardAndDoesNotListItself) {
   EXPECT_THAT(input_device_names(backend), testing::Each(testing::Not(testing::HasSubstr("zovelta"))));
 }
 
+// What a host has joined to the player's ports holds by their names, so an output opened again in place of
+// another, as after a stutter, must come back under the same names, also with a second stream beside it.
+TEST_F(Jack, AnOutputOpenedAgainKeepsItsPortsNames) {
+  jack_client_t* observer = jack_client_open("port-observer", JackNoStartServer, nullptr);
+  ASSERT_NE(observer, nullptr);
+  const auto own_ports = [&] {
+    std::vector<std::string> names;
+    const char** found = jack_get_ports(observer, "^zovelta-karaoke[^:]*:", nullptr, 0);
+    for (auto** name = found; name && *name; ++name) names.emplace_back(*name);
+    jack_free(found);
+    return names;
+  };
+  EngineLink music_link = make_engine_link();
+  auto output = must(start_output(backend, {.channels = 2}, link));
+  const auto music = must(start_output(backend, {.channels = 2}, music_link));
+  const auto first = own_ports();
+  EXPECT_EQ(first.size(), 4u);
+  for (int reopening = 0; reopening < 2; ++reopening) {
+    output = {};
+    output = must(start_output(backend, {.channels = 2}, link));
+    EXPECT_EQ(own_ports(), first);
+  }
+  jack_client_close(observer);
+}
+
 TEST_F(Jack, AToneSungIntoTheMicrophoneComesOutOfTheEngineThroughItsStrip) {
   auto& mic = *link.live->mic;
   mic.set_param(voice_strip, MicParam::on, 1);
