@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Finding a setting by words that are not in its name, and taking a data file's path away: "ncn zov" finds the
 # song library and nothing else, a click on it opens the library with the search emptied, and the data files'
-# copy button puts the settings file's path on the clipboard. Pictures are left in $ZOV_SHOTS.
+# copy button puts the settings file's path on the clipboard. The audio device list names the sound server's
+# device. Pictures are left in $ZOV_SHOTS.
 #   settings_search.sh PLAYER
 set -euo pipefail
 player=$1
@@ -63,3 +64,15 @@ copied() {
 }
 await copied
 shot settings_search_copied.png
+
+# The sound server's device, named "system", is listed below the system's default one, where the open list covers
+# the line that names the device in use.
+find_text "$window" "Audio output"
+click_at $text_at
+find_text "$window" "JACK · system"
+find_text "$window" "Audio device"
+read -r card_x card_y <<<"$text_at"
+click_at $((card_x + 80)) $((card_y + 48))
+find_text "$window" "system" $((card_x - geometry[0] - 60)) $((card_y - geometry[1] + 97)) 500 30
+shot settings_search_devices.png
+xdotool key Escape
