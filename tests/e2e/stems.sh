@@ -105,7 +105,9 @@ on_window "$window" key Delete
 on_window "$window" key ctrl+Up
 sleep 1
 record clean
-# The first recorded stem's name box: the first row of the window with a run of its colour about a strip wide.
+# The first recorded stem's name box: the first row of the window with a run of its colour about a strip wide
+# that four rows further down is as wide again, as a filled box is and the frame of the title row's
+# recorded-guitar switch, in the same colour, is not.
 name_box() {
   ffmpeg -loglevel error -f x11grab -video_size "${ww}x$((screen_height - wy))" -i "$DISPLAY+$wx,$wy" -frames:v 1 \
     -f rawvideo -pix_fmt rgb24 - | od -An -tu1 -v -w3 |
@@ -113,7 +115,14 @@ name_box() {
       found { next }
       { i = NR - 1; x = i % w; on = $1 == 253 && $2 == 186 && $3 == 116 }
       on { if (!run) start = x; run++ }
-      (!on || x == w - 1) && run { if (run >= 40 && run <= 160) { print x0 + start, y0 + int(i / w), run; found = 1 } run = 0 }
+      (!on || x == w - 1) && run {
+        y = int(i / w)
+        if (run >= 40 && run <= 160) {
+          seen[y, start] = run
+          if (seen[y - 4, start] == run) { print x0 + start, y0 + y - 4, run; found = 1 }
+        }
+        run = 0
+      }
       END { exit !found }'
 }
 await name_box
