@@ -17,6 +17,13 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
+// Whether what the page did in its frame asks for the window to close.
+bool asks_to_close(const std::vector<gui::WindowCommand>& commands) {
+  return std::ranges::any_of(commands, [](const gui::WindowCommand& command) {
+    return std::holds_alternative<gui::command::Close>(command);
+  });
+}
+
 class SettingsPage : public testing::Test {
  protected:
   explicit SettingsPage(const TestAppOptions& options = {}) : player(options) {}
@@ -144,13 +151,9 @@ TEST_F(SettingsPage, ResetsAfterTwoConfirmationsAndKeepsTheCatalogue) {
   screen.click("รีเซ็ตโปรแกรม");
   screen.click("รีเซ็ตโปรแกรม…");
   screen.click("ใช่ ไปต่อ (1/2)");
-  EXPECT_FALSE(std::ranges::any_of(screen.take_commands(), [](const gui::WindowCommand& command) {
-    return std::holds_alternative<gui::command::Close>(command);
-  }));
+  EXPECT_FALSE(asks_to_close(screen.take_commands()));
   screen.click("ยืนยัน รีเซ็ตเดี๋ยวนี้ (2/2)");
-  EXPECT_TRUE(std::ranges::any_of(screen.take_commands(), [](const gui::WindowCommand& command) {
-    return std::holds_alternative<gui::command::Close>(command);
-  }));
+  EXPECT_TRUE(asks_to_close(screen.take_commands()));
   save(player);  // as the window closes
   player.wait_for([&] { return !player->library.is_writing(); });
 
@@ -174,9 +177,7 @@ TEST_F(SettingsPage, TellsAResetThatCannotBeWrittenAndStaysOpen) {
   screen.click("รีเซ็ตโปรแกรม…");
   screen.click("ใช่ ไปต่อ (1/2)");
   screen.click("ยืนยัน รีเซ็ตเดี๋ยวนี้ (2/2)");
-  EXPECT_FALSE(std::ranges::any_of(screen.take_commands(), [](const gui::WindowCommand& command) {
-    return std::holds_alternative<gui::command::Close>(command);
-  }));
+  EXPECT_FALSE(asks_to_close(screen.take_commands()));
   EXPECT_THAT(player.take_toasts(), Contains(testing::StartsWith("! บันทึกการตั้งค่าไม่ได้: ")));
   EXPECT_TRUE(screen.shows("รีเซ็ตโปรแกรม…"));
   EXPECT_FLOAT_EQ(player->settings.lyric_scale, 1.4f);
