@@ -25,7 +25,7 @@ await xdotool search --onlyvisible --name 'ZOVELTA KARAOKE'
 window=$(window_of 'ZOVELTA KARAOKE')
 
 # The intermission's port set is the second of the player's client: the songs have the first.
-music_port() { timeout 10 jack_lsp | grep -m1 '^zovelta-karaoke:out2_1$'; }
+music_port() { jack_ports | grep -m1 '^zovelta-karaoke:out2_1$'; }
 tone_level() {
   timeout 20 jack_rec -f "$HOME/$1.wav" -d 3 zovelta-karaoke:out2_1 >/dev/null || return 1
   python3 "$tones" levels "$HOME/$1.wav" 0.5 600

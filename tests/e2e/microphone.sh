@@ -55,7 +55,7 @@ ametadata=print:key=lavfi.astats.Overall.RMS_level:file=-" -f null - |
 }
 heard() {
   local port level
-  port=$(timeout 10 jack_lsp -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }')
+  port=$(jack_ports -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }')
   [ -n "$port" ] || { echo "nothing plays into system:playback_1" && return 1; }
   timeout 20 jack_rec -f "$HOME/$1.wav" -d 2 "$port" >/dev/null || { echo "$port could not be recorded" && return 1; }
   level=$(band_db "$HOME/$1.wav")

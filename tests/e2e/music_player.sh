@@ -44,7 +44,7 @@ open_music_player() {
 }
 play_row() { xdotool mousemove --sync $(at 885 $((544 + 22 * $1))) click --repeat 2 --delay 80 1; }
 # The player's own port set, the second of its client.
-music_port() { timeout 10 jack_lsp | grep -m1 '^zovelta-karaoke:out2_1$'; }
+music_port() { jack_ports | grep -m1 '^zovelta-karaoke:out2_1$'; }
 record() { timeout 20 jack_rec -f "$HOME/$1.wav" -d "${2:-3}" zovelta-karaoke:out2_1 >/dev/null; }
 # The level of each of the ten tones, from half a second into the recording.
 levels() { python3 "$tones" levels "$HOME/$1.wav" 0.5 "${centres[@]}"; }

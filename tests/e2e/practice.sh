@@ -15,7 +15,7 @@ read -r left top _ _ <<<"$(geometry_of "$window")"
 # SECONDS of what the player sends to the first output, into FILE.
 record() {
   local port
-  port=$(timeout 10 jack_lsp -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }')
+  port=$(jack_ports -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }')
   [ -n "$port" ] || fail "nothing plays into system:playback_1"
   timeout 20 jack_rec -f "$2" -d "$1" "$port" >/dev/null || fail "$port could not be recorded"
 }
@@ -119,7 +119,7 @@ ended "${owned[0]}" "the player"
 click_levels() {
   local ports=() n port
   for n in 1 2 3 4; do
-    port=$(timeout 10 jack_lsp -c "system:playback_$n" | awk 'NR == 2 && /^ / { print $1 }')
+    port=$(jack_ports -c "system:playback_$n" | awk 'NR == 2 && /^ / { print $1 }')
     [ -n "$port" ] || fail "nothing plays into system:playback_$n"
     ports+=("$port")
   done

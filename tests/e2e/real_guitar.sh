@@ -10,7 +10,7 @@ source "$(dirname "$0")/show_tools.sh"
 
 # The distorted guitars to outputs 7 and 8, everything else to 1 and 2.
 split='{"on": true, "family_mask": [3, 3, 3, 3, 3, 192, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3]}'
-connected_to() { timeout 10 jack_lsp -c "system:playback_$1" | sed -n '2s/^ *//p'; }
+connected_to() { jack_ports -c "system:playback_$1" | sed -n '2s/^ *//p'; }
 
 # The loudness in dB of each second of the recording, after the filters FILTER... (ending in a comma).
 per_second_db() {

@@ -74,7 +74,7 @@ read -r lx ly <<<"$(listen_button)"
 # time, since a player that stutters opens its output again with new ports.
 fill_heard() {
   local port
-  port=$(timeout 10 jack_lsp -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }')
+  port=$(jack_ports -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }')
   [ -n "$port" ] || { echo "nothing plays into system:playback_1" && return 1; }
   timeout 30 jack_rec -f "$HOME/fill.wav" -d 8 "$port" >/dev/null &
   local recorder=$!

@@ -28,7 +28,7 @@ keep_evidence() {
     done
     [ -z "${data:-}" ] || [ ! -d "$data/reports" ] || cp -a "$data/reports" "$kept/"
     [ ! -e "$HOME/heard.wav" ] || cp "$HOME/heard.wav" "$kept/"
-    timeout 10 jack_lsp -c >"$kept/connections.txt"
+    jack_ports -c >"$kept/connections.txt"
     { uptime && ps -eo pid,ni,pcpu,stat,comm --sort=-pcpu | head -20; } >"$kept/load.txt"
     for pid in "${owned[@]}"; do
       is_ours "$pid" || continue
@@ -197,12 +197,23 @@ click_colour() {
   clicked_at=$at
 }
 
+# jack_lsp with these arguments. Under load a sound server may answer a new client too late and turn it away
+# (status 0x21) while it runs on; it is asked again, twice, before that is taken as its word.
+jack_ports() {
+  local tries=1 said
+  until said=$(timeout 10 jack_lsp "$@" 2>"$HOME/jack_ports.said"); do
+    ((tries++ < 3)) || { cat "$HOME/jack_ports.said" >&2 && return 1; }
+    sleep 2
+  done
+  printf '%s\n' "$said"
+}
+
 # A second of what the player sends to the first output, loud enough to be music. JACK's tools are given a
 # few seconds each: a client that closes while another joins the server can wait for ever.
 is_heard() {
   local port
   # The ports connected to it follow it, indented; system:playback_10 and on follow when none is.
-  port=$(timeout 10 jack_lsp -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }')
+  port=$(jack_ports -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }')
   [ -n "$port" ] || { echo "nothing plays into system:playback_1" && return 1; }
   timeout 10 jack_rec -f "$HOME/heard.wav" -d 1 "$port" >/dev/null || { echo "$port could not be recorded" && return 1; }
   has_sound "$HOME/heard.wav"
@@ -304,7 +315,7 @@ drag() {
 }
 
 # The port of the player's that plays into output N of the sound device: `connected_to N`
-connected_to() { timeout 10 jack_lsp -c "system:playback_$1" | sed -n '2s/^ *//p'; }
+connected_to() { jack_ports -c "system:playback_$1" | sed -n '2s/^ *//p'; }
 
 # The first port of the sound server's client CLIENT, as a tone, joins the player's capture port N, or is joined
 # already: `tone_joined CLIENT N`. The player's ports are named afresh each time it opens its input again, as it
@@ -312,10 +323,10 @@ connected_to() { timeout 10 jack_lsp -c "system:playback_$1" | sed -n '2s/^ *//p
 # does calls this in its wait.
 tone_joined() {
   local tone capture
-  tone=$(timeout 10 jack_lsp | grep -m1 "^$1:") || { echo "no port of $1 yet" && return 1; }
-  capture=$(timeout 10 jack_lsp | grep -m1 -E "^zovelta-karaoke:in[0-9]*_$2\$") ||
+  tone=$(jack_ports | grep -m1 "^$1:") || { echo "no port of $1 yet" && return 1; }
+  capture=$(jack_ports | grep -m1 -E "^zovelta-karaoke:in[0-9]*_$2\$") ||
     { echo "the player has no capture port $2" && return 1; }
-  timeout 10 jack_lsp -c "$capture" | grep -q "^ *$1:" && return
+  jack_ports -c "$capture" | grep -q "^ *$1:" && return
   timeout 10 jack_connect "$tone" "$capture" || { echo "$tone could not be joined to $capture" && return 1; }
 }
 
@@ -337,7 +348,7 @@ start_test_song() {
 # until both are found, for up to two minutes.
 first_two_outputs() {
   local left right deadline=$((SECONDS + patience))
-  playing_into() { timeout 10 jack_lsp -c "system:playback_$1" | awk 'NR == 2 && /^ / { print $1 }'; }
+  playing_into() { jack_ports -c "system:playback_$1" | awk 'NR == 2 && /^ / { print $1 }'; }
   until left=$(playing_into 1) right=$(playing_into 2) && [ -n "$left" ] && [ -n "$right" ]; do
     ((SECONDS < deadline)) ||
       fail "waited $patience s in vain for the ports that play into the first two outputs: \"$left\" and \"$right\""

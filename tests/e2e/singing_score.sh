@@ -153,9 +153,9 @@ read -r wx wy ww wh <<<"$(geometry_of "$window")"
 # The player's first capture port, found afresh each time: the player names its ports anew when it opens its
 # input again.
 capture_port() {
-  timeout 10 jack_lsp | grep -m1 -E '^zovelta-karaoke:in[0-9]*_1$' || { echo "the player has no capture port 1" && return 1; }
+  jack_ports | grep -m1 -E '^zovelta-karaoke:in[0-9]*_1$' || { echo "the player has no capture port 1" && return 1; }
 }
-main_output() { timeout 10 jack_lsp -c system:playback_1 | sed -n '2s/^ *//p' | grep . || { echo "nothing plays on output 1" && return 1; }; }
+main_output() { jack_ports -c system:playback_1 | sed -n '2s/^ *//p' | grep . || { echo "nothing plays on output 1" && return 1; }; }
 await main_output
 
 # Leaves in `sung` the score of the voice VOICE.f32 sung in time with the song: `sing VOICE`
@@ -164,7 +164,7 @@ sing() {
   "$voice_into_jack" "$singer_name" "$1.f32" 90 &
   local singer=$!
   own $singer
-  singer_ports() { timeout 10 jack_lsp | grep -q "^$singer_name:out" || { echo "no port of the singer yet" && return 1; }; }
+  singer_ports() { jack_ports | grep -q "^$singer_name:out" || { echo "no port of the singer yet" && return 1; }; }
   await singer_ports
   await capture_port
   timeout 10 jack_connect "$(main_output)" "$singer_name:in" || fail "the player's output could not be joined to the singer"

@@ -18,7 +18,7 @@ mkdir -p "$data"
 record_outputs() {
   local ports=() n port
   for n in "${@:3}"; do
-    port=$(timeout 10 jack_lsp -c "system:playback_$n" | awk 'NR == 2 && /^ / { print $1 }')
+    port=$(jack_ports -c "system:playback_$n" | awk 'NR == 2 && /^ / { print $1 }')
     [ -n "$port" ] || { echo "nothing plays into system:playback_$n" && return 1; }
     ports+=("$port")
   done
@@ -103,7 +103,7 @@ print(loud[-1] - loud[0] + 1 if loud else 0)'
 }
 horn_heard() {
   local port
-  port=$(timeout 10 jack_lsp -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }')
+  port=$(jack_ports -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }')
   [ -n "$port" ] || { echo "nothing plays into system:playback_1" && return 1; }
   (sleep 1.5 && xdotool mousemove --window "$window" --sync 50 70 click 1) &
   timeout 20 jack_rec -f "$HOME/horn.wav" -d 5 "$port" >/dev/null || { echo "$port could not be recorded" && return 1; }

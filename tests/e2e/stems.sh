@@ -46,7 +46,7 @@ live=${rows[0]} vocal=${rows[1]}
 record() {
   local port try
   for try in 1 2 3; do
-    port=$(timeout 10 jack_lsp -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }') || true
+    port=$(jack_ports -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }') || true
     timeout 20 jack_rec -f "$HOME/$1.wav" -d 2 "$port" >/dev/null || true
     has_sound "$HOME/$1.wav" >/dev/null && return
     on_window "$window" key F5
