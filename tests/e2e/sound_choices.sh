@@ -41,8 +41,8 @@ apart() {
 # and NAME-drums.wav (5/6): `record_parts NAME`. A take that lost its ports on the way, to a player that
 # stuttered and opened its output again, is taken again.
 record_parts() {
-  local ports try n port deadline
-  for try in 1 2 3; do
+  local ports n port deadline part name left right
+  for _ in 1 2 3; do
     on_window "$window" key F7
     sleep 0.5
     ports=() deadline=$((SECONDS + patience))
@@ -117,7 +117,7 @@ unchanged=$(awk -v a="$unchanged" -v b="$drums_unchanged" 'BEGIN { print (a > b 
 # The four saxophones, and no other instrument, for "sax".
 open_page "เครื่องดนตรี"
 find_text "$window" "ค้นหาเครื่องดนตรี"
-read -r search_x search_y <<<"$text_at"
+read -r _ search_y <<<"$text_at"
 xdotool mousemove --sync $text_at click 1
 xdotool type --delay 50 sax
 find_text "$window" "Baritone Sax"
