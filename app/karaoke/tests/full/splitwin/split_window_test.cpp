@@ -125,7 +125,9 @@ TEST(SplitWindow, FitsTheWholeTableInsideItsFrameOnANarrowScreen) {
       // A row name too long for the narrow window ends in an ellipsis, not in half a letter under the clip.
       const std::string chromatic = fmt::format("Chromatic Percussion  ·  {}", tr("ระฆัง ไวบ์ ไซโลโฟน"));
       EXPECT_TRUE(screen.shows("Chromatic Percussion")) << size.x;
-      if (language == config::Lang::english && size.x == 900) EXPECT_FALSE(screen.shows_whole(chromatic));
+      if (language == config::Lang::english && size.x == 900) {
+        EXPECT_FALSE(screen.shows_whole(chromatic));
+      }
     }
   }
   use_language(config::Lang::thai);
