@@ -15,28 +15,13 @@ cd "$HOME"
 second=/usr/share/sounds/sf2/TimGM6mb.sf2
 first=/usr/share/sounds/sf3/MuseScore_General_Lite.sf3
 for bank in "$first" "$second"; do [ -e "$bank" ] || fail "no $bank for the rack"; done
-mkdir -p "$data"
 band=$(printf '3,%.0s' {1..18}) drums=$(printf '48,%.0s' {1..16})
-echo "{\"tour_done\": true, \"language\": \"Thai\", \"audio_steady\": 2, \"melody_off\": false,
+settings="{\"tour_done\": true, \"language\": \"Thai\", \"audio_steady\": 2, \"melody_off\": false,
        \"soundfonts\": [\"$first\", \"$second\"], \"out_channels\": 6, \"out_split\": {\"on\": true,
-       \"family_mask\": [${band%,}], \"kit_mask\": [${drums%,}], \"melody_mask\": 12}}" >"$data/config.json"
+       \"family_mask\": [${band%,}], \"kit_mask\": [${drums%,}], \"melody_mask\": 12}}"
 
-# The level in dB of five bands of a recording, from low to high, on one line.
-bands() {
-  local hz
-  for hz in 250 500 1000 2000 4000; do
-    ffmpeg -loglevel error -i "$1" -af "bandpass=f=$hz:width_type=q:w=2,astats=metadata=1,\
-ametadata=print:key=lavfi.astats.Overall.RMS_level:file=-" -f null - |
-      sed -n 's/^lavfi.astats.Overall.RMS_level=//p' | tail -1 | tr '\n' ' '
-  done
-}
-# The largest difference in dB between the bands of two recordings.
-apart() {
-  awk -v a="$(bands "$1")" -v b="$(bands "$2")" 'BEGIN {
-    n = split(a, x); split(b, y); most = 0
-    for (i = 1; i <= n; i++) { d = x[i] - y[i]; if (d < 0) d = -d; if (d > most) most = d }
-    printf "%.2f\n", most }'
-}
+# The tune is measured in more, narrower steps: it is one instrument among the band's.
+band_hz="250 500 1000 2000 4000"
 # Six seconds of the first six outputs from the start of the song, as NAME-band.wav (1/2), NAME-tune.wav (3/4)
 # and NAME-drums.wav (5/6): `record_parts NAME`. A take that lost its ports on the way, to a player that
 # stuttered and opened its output again, is taken again.
@@ -68,26 +53,26 @@ record_parts() {
 # unchanged takes do: `sounds_otherwise WHAT BEFORE CHANGED`.
 sounds_otherwise() {
   local by
-  by=$(apart "$2" "$3")
+  by=$(bands_apart "$2" "$3")
   echo "$1: the bands $by dB apart, where two takes are $unchanged dB apart"
   awk -v u="$unchanged" -v c="$by" 'BEGIN { exit !(c >= 1 && c >= 3 * u) }' ||
     fail "$1: it sounds as before, $by dB apart, where two takes are $unchanged dB apart"
 }
+# Closes the sound window and records the song as NAME: PART, changed by WHAT, must sound otherwise than in the
+# take BEFORE, and OTHER as it did: `heard_changed NAME BEFORE PART OTHER WHAT`.
+heard_changed() {
+  on_window "$window" key Escape
+  sleep 1
+  record_parts "$1"
+  sounds_otherwise "the $3, $5" "$2-$3.wav" "$1-$3.wav"
+  sounds_as_before "the $4, $5" "$2-$4.wav" "$1-$4.wav"
+}
 # Fails unless recording SAME stands apart from BEFORE by less than 1 dB: `sounds_as_before WHAT BEFORE SAME`.
 sounds_as_before() {
   local by
-  by=$(apart "$2" "$3")
+  by=$(bands_apart "$2" "$3")
   echo "$1: the bands $by dB apart"
   awk -v c="$by" 'BEGIN { exit !(c < 1) }' || fail "$1: it sounds otherwise, $by dB apart"
-}
-# The player of the jazz song, heard, in `pid`, `window` and `geometry`.
-start_jazz() {
-  "$player" ZOVTEST5 &
-  pid=$!
-  own $pid
-  await is_heard
-  window=$(window_of 'ZOVELTA KARAOKE')
-  read -ra geometry <<<"$(geometry_of "$window")"
 }
 # A page of the sound window, opened by Ctrl F, by its entry in the list of pages, which stands above "ชุดกลอง".
 open_page() {
@@ -108,10 +93,11 @@ lines_in() {
   sed 's/^.*is not among what was read: //; s/ | /\n/g' "$HOME/lines.txt"
 }
 
-start_jazz
+start_test_song "$settings" ZOVTEST5
 record_parts before
 record_parts again
-unchanged=$(apart before-tune.wav again-tune.wav) drums_unchanged=$(apart before-drums.wav again-drums.wav)
+unchanged=$(bands_apart before-tune.wav again-tune.wav)
+drums_unchanged=$(bands_apart before-drums.wav again-drums.wav)
 unchanged=$(awk -v a="$unchanged" -v b="$drums_unchanged" 'BEGIN { print (a > b ? a : b) }')
 
 # The four saxophones, and no other instrument, for "sax".
@@ -135,11 +121,7 @@ find_text "$window" "2 · TimGM6mb" $((x - geometry[0] + 100)) $((y - geometry[1
 xdotool mousemove --sync $text_at click 1
 find_text "$window" "000:065  AltoSax" $((x - geometry[0])) $((y - geometry[1] - 20)) 900 40
 shot alto_sax.png
-on_window "$window" key Escape
-sleep 1
-record_parts sax
-sounds_otherwise "the tune, the alto saxophone given the second bank's sound" before-tune.wav sax-tune.wav
-sounds_as_before "the drums, the saxophone's sound changed" before-drums.wav sax-drums.wav
+heard_changed sax before tune drums "the alto saxophone given the second bank's sound"
 
 # The lock list, under the drum pieces at the foot of the drum kit page.
 open_page "ชุดกลอง"
@@ -153,11 +135,7 @@ find_text "$window" "128:001"
 xdotool mousemove --sync $text_at click 1
 find_text "$window" "กลองล็อกอยู่" 0 0 "${geometry[2]}" $((drums_y - geometry[1]))
 shot drum_lock.png
-on_window "$window" key Escape
-sleep 1
-record_parts locked
-sounds_otherwise "the drums, locked to the second kit" sax-drums.wav locked-drums.wav
-sounds_as_before "the tune, the drums locked" sax-tune.wav locked-tune.wav
+heard_changed locked sax drums tune "the drums locked to the second kit"
 
 close_window 'ZOVELTA KARAOKE'
 ended "$pid" "the player"
@@ -167,7 +145,7 @@ expect "the stored instrument choice and drum lock" "$stored" \
   "[{'instrument': 65, 'font': '$second', 'bank': 0, 'program': 65}] [128, 1]"
 
 # Heard again after the restart: as the last take before it, and not as the song's own sounds.
-start_jazz
+start_test_song "" ZOVTEST5
 record_parts restarted
 for part in tune drums; do
   sounds_as_before "the $part after the restart, beside the last take before it" locked-$part.wav \
