@@ -89,7 +89,8 @@ class WalkOrder {
     const bool simple = append_simple_lower(names_, name);
     if (!simple) names_ += to_lower(utf8::lossy(name));
     files_.push_back({static_cast<std::uint32_t>(folders_.size() - 1), start,
-                      static_cast<std::uint32_t>(names_.size() - start), simple});
+                      static_cast<std::uint32_t>(names_.size() - start),
+                      static_cast<std::uint32_t>(media_stem(name).size()), simple});
   }
 
   // The files, by the order in which they were added, sorted; equals keep that order.
@@ -108,10 +109,13 @@ class WalkOrder {
     return order;
   }
 
-  // The lower case of the file's first `size` bytes, when its name was lowered a byte at a time.
-  std::optional<std::string_view> lowered_start(std::size_t file, std::size_t size) const {
-    if (!files_[file].simple) return std::nullopt;
-    return std::string_view(names_).substr(files_[file].start, size);
+  // The stem of the file at `path` and its lower case, when its name was lowered a byte at a time.
+  std::optional<std::pair<std::string_view, std::string_view>> simple_stem(std::size_t file,
+                                                                           std::string_view path) const {
+    const File& named = files_[file];
+    if (!named.simple) return std::nullopt;
+    return std::pair{path.substr(path.size() - named.size, named.stem),
+                     std::string_view(names_).substr(named.start, named.stem)};
   }
   // The name of the file's folder, lower case.
   const std::string& album(std::size_t file) const { return folders_[files_[file].folder].album; }
@@ -125,7 +129,8 @@ class WalkOrder {
   struct File {
     std::uint32_t folder;
     std::uint32_t start, size;  // its name's lower case in `names_`
-    bool simple;                // lowered a byte at a time
+    std::uint32_t stem;         // the bytes of its name's stem
+    bool simple;                // lowered a byte at a time, so of the name's own size
   };
   // A file as the sort sees it.
   struct Place {
@@ -254,15 +259,14 @@ std::vector<MediaEntry> walk_music_folders(const std::vector<std::string>& folde
   std::vector<MediaEntry> entries;
   entries.reserve(paths.size());
   for (const auto i : order.sorted()) {
-    const std::string_view stem = media_stem(paths[i]);
     const std::string& album = order.album(i);
     MediaEntry entry;
-    if (const auto stem_lower = order.lowered_start(i, stem.size())) {
-      entry.name = stem;  // UTF-8 already
-      entry.key.reserve(stem.size() + 1 + album.size());
-      entry.key = *stem_lower;
+    if (const auto stem = order.simple_stem(i, paths[i])) {
+      entry.name = stem->first;  // UTF-8 already
+      entry.key.reserve(stem->second.size() + 1 + album.size());
+      entry.key = stem->second;
     } else {
-      entry.name = utf8::lossy(stem);
+      entry.name = utf8::lossy(media_stem(paths[i]));
       entry.key = to_lower(entry.name);
     }
     entry.key += ' ';
