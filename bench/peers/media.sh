@@ -38,6 +38,6 @@ for names in "ASCII album track" "Thai อัลบั้ม เพลง"; do
   done
   out=$("$bin/zov_bench" media-walk "$album")
   peer=$(median_run find -L "$album" -type f)
-  ratio "media-walk: 20,000 $kind names, find -L" "$(figure median_ms <<<"$out")" "$peer" 1.5 ms
+  ratio "media-walk: the walk, $kind, against find -L" "$(figure median_ms <<<"$out")" "$peer" 1.5 ms
 done
-printf '%-44s %8.3f ms (no limit)\n' "media-walk: find's own start and exit" "$(median_run find -L empty -type f)"
+printf '%-44s %8.3f ms (no limit)\n' "media-walk: find's start and exit, in its run" "$(median_run find -L empty -type f)"
