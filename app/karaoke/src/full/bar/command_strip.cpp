@@ -110,6 +110,7 @@ std::vector<BarItem> command_items(const App& app) {
       {.key = "mini",
        .face = bar::glyph::mini,
        .tooltip = "ย่อโปรแกรมเหลือปุ่มเล็กๆ ไว้บนสุดของจอ เพลงเล่นต่อ เอาไว้เปิดโปรแกรมอื่นแล้วกลับมาได้เร็ว (Ctrl Shift M)"},
+      {.key = "settings", .face = icon::settings, .command = 3, .tooltip = "ตั้งค่า (Ctrl+,)"},
       {.key = "commands", .face = bar::glyph::commands, .command = 2, .tooltip = "คำสั่งทั้งหมด (Ctrl+K)"},
       {.key = "pads", .face = bar::glyph::drum, .pictured = true, .tooltip = "แพดกลองชุด (F10)"},
       {.key = "drums",
@@ -249,6 +250,7 @@ void act(gui::Ui& ui, App& app, const BarItem& item) {
   if (item.command == 1)
     return app.search.queue_open ? clear_search(app) : open_overlay(app, OverlayPage::queue);
   if (item.command == 2) return run_command(app, Command::list_commands);
+  if (item.command == 3) return run_command(app, Command::show_settings);
   const std::string_view key = item.key;
   if (key == "mini") return toggle_mini_mode(app, ctx);
   if (key == "mixer") {
@@ -324,6 +326,14 @@ bool bar_command(gui::Ui& ui, App& app, Vec2 center, const BarItem& item) {
 }
 
 namespace {
+
+// The words under the buttons that a newcomer looks for first.
+std::string_view caption_of(std::string_view key) {
+  if (key == "queue") return "คิว";
+  if (key == "mixer") return "มิกเซอร์";
+  if (key == "settings") return "ตั้งค่า";
+  return {};
+}
 
 // The room that these buttons take, laid out from the right; a running recording's timer stands beside its
 // button and is reckoned at its widest.
@@ -417,7 +427,7 @@ float command_strip(gui::Ui& ui, App& app, float right, float row_y, float least
     } else {
       bar_command(ui, app, center, item);
     }
-    if (item.key == "queue") bar::caption(ui, center, tr("คิว"));
+    if (const std::string_view text = caption_of(item.key); !text.empty()) bar::caption(ui, center, tr(text));
     cursor -= item_step;
   }
   if (!open_drawn) open.clear();
