@@ -277,6 +277,7 @@ TEST(Bar, OnANarrowWindowFoldsTheLeftCommandsBehindOneButtonThatStillReachesThem
   screen.click("บันทึก — คลิกเพื่อเลือก บันทึกเสียง (MP3) หรือบันทึกวิดีโอหน้าจอ (AVI)");
   screen.click("บันทึกเสียงเป็น MP3 — คลิกเพื่อเริ่มบันทึกเสียงที่ออกลำโพง (คลิกขวา: เปิดโฟลเดอร์ไฟล์บันทึก)");
   ASSERT_TRUE(player->recording.audio);
+  EXPECT_FALSE(screen.find("กำลังบันทึกเสียง — คลิกเพื่อหยุดและเซฟเป็นไฟล์ MP3")) << "the choice closed the popup";
   screen.advance(1);
   EXPECT_LE(screen.rect_of(" / 0:00").right() + 18, screen.rect_of(more).left());
   EXPECT_EQ(overlapping_texts(screen, {{0, 560 - 74}, {900, 560}}), std::vector<std::string>{});
