@@ -96,6 +96,11 @@ constexpr float item_step = 36;
 constexpr float section_gap = 8;
 constexpr float member_step = 44;
 
+// The rhythm window is open, a drum style plays or the metronome ticks.
+bool drums_going(const App& app) {
+  return app.practice.rhythm || app.rhythm.state.style != 0 || app.rhythm.state.metronome_on;
+}
+
 std::vector<BarItem> command_items(const App& app) {
   const auto& settings = app.settings;
   const bool full = app.shell.fullscreen;
@@ -115,7 +120,7 @@ std::vector<BarItem> command_items(const App& app) {
       {.key = "pads", .face = bar::glyph::drum, .pictured = true, .tooltip = "แพดกลองชุด (F10)"},
       {.key = "drums",
        .face = bar::glyph::drum,
-       .state = app.practice.rhythm || app.rhythm.state.style != 0 || app.rhythm.state.metronome_on,
+       .state = drums_going(app),
        .tooltip = "จังหวะกลองและเมโทรนอม (F4)"},
       {.key = "melody",
        .face = bar::glyph::singer,
@@ -231,7 +236,7 @@ std::vector<BarItem> group_items(const App& app, std::span<const BarItem> member
   if (present("audio")) {
     groups.push_back({.key = "audio",
                       .face = bar::glyph::sound_aids,
-                      .state = app.settings.auto_level || app.settings.inter_on,
+                      .state = app.settings.auto_level || app.settings.inter_on || drums_going(app),
                       .tooltip = "เสียงช่วยร้อง — คลิกเพื่อเลือก ปรับเสียงเพลงให้ดังเท่ากัน · โหมดคั่นเวลา · "
                                  "เมโทรนอมและจังหวะกลอง"});
   }

@@ -7,6 +7,7 @@
 #include "full/bar/bar_widgets.h"
 #include "i18n/language.h"
 #include "record/recording.h"
+#include "rhythm/rhythm.h"
 #include "search/overlay.h"
 #include "search/search_box.h"
 #include "support/test_screen.h"
@@ -190,6 +191,33 @@ TEST(Bar, AGroupsPopupClosesOnAChoiceAndOnAClickElsewhere) {
   EXPECT_TRUE(screen.find(level_on));
   screen.click(gui::Vec2{400, 200});
   EXPECT_FALSE(screen.find(level_on));
+}
+
+// A group's button is lit while any of its members is: for the sound aids, the drums among them.
+TEST(Bar, TheSoundAidsLightWhileTheDrumsOrTheMetronomeGo) {
+  TestScreen player;
+  auto& screen = player.screen();
+  player->settings.auto_level = false;
+  player->settings.inter_on = false;
+  const auto lit = [&] {
+    screen.settle();
+    const gui::Rect button = screen.rect_of(ui::bar::glyph::sound_aids);
+    const gui::Image image = screen.render();
+    int green = 0;
+    for (int y = static_cast<int>(button.top()) - 12; y < static_cast<int>(button.bottom()) + 12; ++y) {
+      for (int x = static_cast<int>(button.left()) - 12; x < static_cast<int>(button.right()) + 12; ++x) {
+        const auto pixel = image.at(x, y).straight();
+        green += pixel[1] > 180 && pixel[0] < 90 && pixel[2] < 150;
+      }
+    }
+    return green > 40;
+  };
+  EXPECT_FALSE(lit());
+  player->rhythm.state.metronome_on = true;
+  EXPECT_TRUE(lit());
+  player->rhythm.state.metronome_on = false;
+  player->rhythm.state.style = 3;
+  EXPECT_TRUE(lit());
 }
 
 // The bar's own texts and glyphs, the time and the up-next pill among them, never cross: at the smallest
