@@ -12,6 +12,7 @@
 #include "full/bar/bar_ids.h"
 #include "full/bar/bar_widgets.h"
 #include "full/bar/bottom_bar.h"
+#include "full/bar/intermission_menu.h"
 #include "full/bar/record_buttons.h"
 #include "media/media.h"
 #include "mix/mixer_window.h"
@@ -318,6 +319,7 @@ bool bar_command(gui::Ui& ui, App& app, Vec2 center, const BarItem& item) {
   if (const auto recording = bar::recording_command(ui, app, center, item)) return recording->clicked();
   const gui::Response response = command_face(ui, app, center, item);
   if (item.key == "level") response.context_menu([&](gui::Ui& menu) { auto_level_menu(menu, app); });
+  if (item.key == "inter") response.context_menu([&](gui::Ui& menu) { bar::intermission_menu(menu, app); });
   response.tooltip(tr(item.tooltip));
   if (response.clicked()) act(ui, app, item);
   if (item.key == "queue" && !app.queue.songs.empty()) {
@@ -471,8 +473,9 @@ void group_popup(gui::Ui& ui, App& app, gui::Rect bar_area, float row_y) {
   });
   const auto& pointer = ctx.input().pointer;
   const gui::Rect own_button = gui::Rect::centered({anchor.x, row_y}, {36, 44});
+  // A press in a member's own menu, which may stand beyond the popup, is that menu's to take.
   const bool pressed_outside = pointer.any_pressed() && pointer.pos && !popup.contains(*pointer.pos) &&
-                               !own_button.contains(*pointer.pos);
+                               !own_button.contains(*pointer.pos) && !ctx.is_menu_open();
   // A choice closes the popup as it would a menu, so that it covers neither the stage nor the toast that
   // tells of the choice.
   if (chosen || pressed_outside) open.clear();
