@@ -33,6 +33,9 @@ namespace {
 // sorting moves the records alone, and no name is given a string of its own.
 struct Listing {
   struct Name {
+    // The eight bytes after what all the names begin with, the first first, short names padded with zeros
+    // (which no name holds): most pairs are told apart by it, without reading their names.
+    std::uint64_t key = 0;
     std::uint32_t offset = 0;
     std::uint32_t size = 0;
     bool is_file = false;
@@ -41,9 +44,15 @@ struct Listing {
   };
   std::string text;
   std::vector<Name> names;
+  std::size_t shared = 0;  // the bytes that every name begins with
 
   std::string_view name(const Name& name) const {
     return std::string_view(text).substr(name.offset, name.size);
+  }
+  bool before(const Name& a, const Name& b) const {
+    if (a.key != b.key) return a.key < b.key;
+    constexpr std::size_t keyed = sizeof(Name::key);
+    return name(a).substr(shared + keyed) < name(b).substr(shared + keyed);
   }
 };
 
@@ -51,12 +60,29 @@ std::error_code list_sorted(std::string_view path, Listing& listing) {
   listing.text.clear();
   listing.names.clear();
   const auto code = primitives::list_names(path, [&](const primitives::Name& name) {
-    listing.names.push_back({static_cast<std::uint32_t>(listing.text.size()),
-                             static_cast<std::uint32_t>(name.text.size()), name.is_file, name.is_folder,
-                             name.is_link});
+    listing.names.push_back({.offset = static_cast<std::uint32_t>(listing.text.size()),
+                             .size = static_cast<std::uint32_t>(name.text.size()),
+                             .is_file = name.is_file,
+                             .is_folder = name.is_folder,
+                             .is_link = name.is_link});
     listing.text.append(name.text);
   });
-  std::ranges::sort(listing.names, {}, [&](const Listing::Name& name) { return listing.name(name); });
+  if (listing.names.empty()) return code;
+
+  const std::string_view first = listing.name(listing.names.front());
+  listing.shared = first.size();
+  for (const auto& name : listing.names) {
+    const auto [end, _] = std::ranges::mismatch(first.substr(0, listing.shared), listing.name(name));
+    listing.shared = static_cast<std::size_t>(end - first.begin());
+  }
+  for (auto& name : listing.names) {
+    const std::string_view rest = listing.name(name).substr(listing.shared);
+    for (std::size_t i = 0; i < sizeof(name.key); ++i) {
+      name.key = name.key << 8 | (i < rest.size() ? static_cast<std::uint8_t>(rest[i]) : 0u);
+    }
+  }
+  std::ranges::sort(listing.names,
+                    [&](const Listing::Name& a, const Listing::Name& b) { return listing.before(a, b); });
   return code;
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <utility>
@@ -91,6 +93,27 @@ TEST(Folder, WalksInPathOrderAndLeavesACycle) {
   int errors = 0;
   walk_files(folder / "gone", {.on_error = [&](auto&&...) { ++errors; }});
   EXPECT_EQ(errors, 1);
+}
+
+// Names that share long beginnings, end inside one another or differ only far in, in Thai and in bytes
+// above 0x7f: listed in the order of their bytes, as a plain sort of the names gives it.
+TEST(Folder, ListsInTheOrderOfTheNamesBytes) {
+  const test::TempFolder folder;
+  std::vector<std::string> alike{
+      "เพลง 1.mp3",   "เพลง 10.mp3",    "เพลง 100.mp3",      "เพลง 2.mp3",         "เพลง",         "เพลง 1",
+      "เพลงรัก 1.mp3", "เพลง 1.mp3.bak", "เพลง 12345678.mp3", "เพลง 12345678.flac", "เพลง 12345678"};
+  for (int i = 0; i < 40; ++i) alike.push_back(fmt::format("เพลง {:x}{}", i * 7919 % 256, i % 3 ? "" : " z"));
+  const std::vector<std::string> unlike{"Zz", "a", "é", "~", "เพลง", "\x7f"};
+  for (const auto& names : {alike, unlike}) {
+    auto sorted = names;
+    std::ranges::sort(sorted);
+    sorted.erase(std::ranges::unique(sorted).begin(), sorted.end());
+    const test::TempFolder list;
+    std::vector<std::string> files;
+    for (const auto& name : sorted) files.push_back(list.write(name, ""));
+    EXPECT_EQ(walk_files(list.path()), files);
+    EXPECT_THAT(must(list_folder(list.path())), testing::Each(testing::Field(&FolderEntry::is_file, true)));
+  }
 }
 
 // Links to folders, each a way into one that the walk enters once only: the first in path order.
