@@ -10,6 +10,7 @@
 #include "media/mp3_eq.h"
 #include "media/mp3_output.h"
 #include "media/mp3_source.h"
+#include "zov_base/folder.h"
 #include "zov_base/numeric.h"
 #include "zov_media/audio.h"
 #include "zov_synth/device/audio_backend.h"
@@ -143,7 +144,18 @@ Result<Figures> media_walk(Arguments arguments) {
     found = tracks.size();  // the list is handed over, not freed, when the walk ends
   }
   std::ranges::sort(times);
-  return Figures{{"median_ms", times[runs / 2]}, {"best_ms", times.front()}, {"tracks", found}};
+  // The folder walk beneath it alone, which the catalogue's scan shares: what is left is the player's own.
+  std::vector<double> walks(runs);
+  for (auto& time : walks) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto files = walk_files(arguments[0]);
+    time = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+  std::ranges::sort(walks);
+  return Figures{{"median_ms", times[runs / 2]},
+                 {"best_ms", times.front()},
+                 {"walk_ms", walks[runs / 2]},
+                 {"tracks", found}};
 }
 
 const Verb play_verb("mp3-play", "FILE", mp3_play);

@@ -39,5 +39,6 @@ for names in "ASCII album track" "Thai อัลบั้ม เพลง"; do
   out=$("$bin/zov_bench" media-walk "$album")
   peer=$(median_run find -L "$album" -type f)
   ratio "media-walk: the walk, $kind, against find -L" "$(figure median_ms <<<"$out")" "$peer" 1.5 ms
+  printf '%-44s %8.3f ms (no limit)\n' "media-walk: its folder walk alone, $kind" "$(figure walk_ms <<<"$out")"
 done
 printf '%-44s %8.3f ms (no limit)\n' "media-walk: find's start and exit, in its run" "$(median_run find -L empty -type f)"
