@@ -51,8 +51,11 @@ struct Listing {
   }
   bool before(const Name& a, const Name& b) const {
     if (a.key != b.key) return a.key < b.key;
-    constexpr std::size_t keyed = sizeof(Name::key);
-    return name(a).substr(shared + keyed) < name(b).substr(shared + keyed);
+    const auto rest = [&](const Name& of) {
+      const std::string_view whole = name(of);
+      return whole.substr(std::min(shared + sizeof(Name::key), whole.size()));
+    };
+    return rest(a) < rest(b);
   }
 };
 
