@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The same moment of the same song in the player built for Linux and in the one built for Windows under Wine, on
 # one screen and in windows of one size: a Thai test song in mid-wipe, in Thai and then in English. The two
-# pictures of the window's inside must agree by their structural likeness (SSIM, which forgives a wipe a
-# frame apart and a few pixels of type drawn otherwise, and not a stage that is missing, moved or wrongly
-# coloured); the pictures and their difference are kept in FOLDER for a look:
+# pictures of the window's inside, and their bands of lyrics, must agree by their structural likeness (SSIM, which
+# forgives a wipe some frames apart and a few pixels of type drawn otherwise, and not a stage or lyrics that are
+# missing, moved or wrongly coloured); the pictures and their difference are kept in FOLDER for a look:
 #   wine_screenshot.sh LINUX_BUILD WINDOWS_BUILD FOLDER    (under scripts/headless, which gives the Linux player
 #                                                           its sound server)
 set -euo pipefail
@@ -14,11 +14,13 @@ mkdir -p "$shots"
 song=ZOVTEST3  # "ยินดีต้อนรับสู่เวทีนี้" is sung from 5 s to 9 s
 moment=8.0     # seconds into the song, by the show file: the wipe is inside "สู่"
 size=(1200 760)
-least_likeness=0.90
+# Measured alike at 0.998 and more, the lyrics' band at 0.994 and more; a stage three pixels off gives 0.87 and 0.71,
+# the lyrics missing 0.95 and 0.79.
+least_likeness=0.97
 
 # Starts a player on the song in a window of the common size at the screen's corner, and photographs its inside
 # at the moment: `photograph DATA_FOLDER NAME LANGUAGE PLAYER...`. The show file gives the song's position every
-# few seconds; the last one before the moment sets the wait.
+# few seconds; the last one before the moment, with the time since the file was written, sets the wait.
 photograph() {
   local folder=$1 name=$2 language=$3 window geometry pos last= wait_for deadline
   rm -rf "$folder" && mkdir -p "$folder"
@@ -34,7 +36,9 @@ photograph() {
     ((SECONDS < deadline)) || fail "the $name player's song did not reach $moment s within $patience s: at ${pos:-none}"
     pos=$(position || true)
     if [ -n "$pos" ] && [ "$pos" != "$last" ] && [ "$pos" != 0.0 ]; then
-      last=$pos wait_for=$(awk -v at="$pos" -v moment="$moment" 'BEGIN { print moment - at }')
+      last=$pos
+      wait_for=$(awk -v at="$pos" -v moment="$moment" -v written="$(stat -c %.3Y "$folder/session.json")" \
+        -v now="$(date +%s.%N)" 'BEGIN { print moment - at - (now - written) }')
       awk -v w="$wait_for" 'BEGIN { exit !(w < 0) }' && fail "the $name player's song passed $moment s unseen"
       awk -v w="$wait_for" 'BEGIN { exit !(w < 3.5) }' && break
     fi
@@ -48,17 +52,27 @@ photograph() {
     -i "$DISPLAY+${geometry[0]},${geometry[1]}" -frames:v 1 "$shots/$name.png"
 }
 
+# The SSIM of the two pictures in a language, through a filter that crops both alike: `likeness LANGUAGE FILTER`
+likeness() {
+  ffmpeg -i "$shots/linux-$1.png" -i "$shots/wine-$1.png" -lavfi "[0]$2[a];[1]$2[b];[a][b]ssim" -f null - 2>&1 |
+    sed -n 's/.*SSIM .* All:\([0-9.]*\).*/\1/p'
+}
+
 for language in Thai English; do
   photograph "$XDG_DATA_HOME/zov-karaoke/data" "linux-$language" $language "$linux/bin/zov_karaoke"
   close_window 'ZOVELTA KARAOKE'
   ended "${owned[-1]}" "the Linux player"
   photograph "$data" "wine-$language" $language "$wine_run" "$windows/bin/zov_karaoke.exe"
   close_and_wait 'ZOVELTA KARAOKE'
-  likeness=$(ffmpeg -i "$shots/linux-$language.png" -i "$shots/wine-$language.png" -lavfi ssim -f null - 2>&1 |
-    sed -n 's/.*SSIM .* All:\([0-9.]*\).*/\1/p')
+  likeness=$(likeness "$language" null)
+  lyrics_likeness=$(likeness "$language" "crop=iw:ih/4:0:ih*3/10")
   ffmpeg -loglevel error -y -i "$shots/linux-$language.png" -i "$shots/wine-$language.png" \
-    -lavfi "blend=all_mode=difference,eq=brightness=0.2:contrast=4" "$shots/difference-$language.png"
-  echo "In $language the Windows player under Wine draws the stage as the Linux one does, SSIM ${likeness:-unmeasured}"
-  awk -v s="${likeness:-0}" -v least=$least_likeness 'BEGIN { exit !(s >= least) }' ||
-    fail "in $language the two players' pictures are too unlike: SSIM ${likeness:-unmeasured}, $least_likeness the least"
+    -lavfi "[0]format=gbrp[a];[1]format=gbrp[b];[a][b]blend=all_mode=difference,lutrgb=r=4*val:g=4*val:b=4*val" \
+    "$shots/difference-$language.png"
+  echo "In $language the Windows player under Wine draws the stage as the Linux one does, SSIM ${likeness:-unmeasured}" \
+    "(${lyrics_likeness:-unmeasured} in the lyrics' band)"
+  for measure in "${likeness:-0}" "${lyrics_likeness:-0}"; do
+    awk -v s="$measure" -v least=$least_likeness 'BEGIN { exit !(s >= least) }' ||
+      fail "in $language the two players' pictures are too unlike: SSIM $measure, $least_likeness the least"
+  done
 done
