@@ -61,25 +61,14 @@ show_matches '"clean":true' >/dev/null || fail "the player's show was not closed
 [ -s "$data/config.json" ] || fail "the player kept no settings in $data"
 find "$installed" -newer "$HOME/installed.txt" | sort | grep . && fail "the player wrote into Program Files"
 
-# A converter's run from its Start-menu entry: its folders as a host picked them last time, then its broad
-# orange button, pressed again while the run has not begun, since a loaded machine may draw the button before it
-# takes a click. Its destination folder appears when the run begins:
+# A converter's run from its Start-menu entry, on its folders as a host picked them last time:
 #   run_tool SETTINGS_NAME ENTRY TITLE SOURCE DESTINATION    (the folders below the Windows user's folder)
 run_tool() {
-  local settings=$user_folder/AppData/Roaming/$1/data tries
+  local settings=$user_folder/AppData/Roaming/$1/data
   mkdir -p "$settings"
   printf 'source=%s\ndest=%s\n' "$windows_home\\${4//\//\\}" "$windows_home\\${5//\//\\}" >"$settings/studio.txt"
   start_entry "$2"
-  await window_of "$3"
-  for tries in 1 2 3 4 5 6; do
-    # Right of the logo and above the counts of the run, which share its colour.
-    click_colour "$(window_of "$3")" 100 0 0 -200 "255 176 59" 3000
-    for _ in $(seq 50); do
-      [ -d "$user_folder/$5" ] && return
-      sleep 0.2
-    done
-  done
-  fail "the $3 run did not begin"
+  begin_tool_run "$3" "$user_folder/$5"
 }
 
 # Two NCN songs with Thai titles (NCN keeps them in TIS-620), in a folder with a Thai name, made by the build's
