@@ -286,6 +286,23 @@ close_window() {
   xdotool key alt+F4
 }
 
+# Begins a converter's run once its window shows: its broad orange button, pressed again while the run has not
+# begun, since a loaded machine may draw the button before it takes a click. Its destination folder appears when
+# the run begins: `begin_tool_run TITLE DESTINATION`
+begin_tool_run() {
+  local tries
+  await window_of "$1"
+  for tries in 1 2 3 4 5 6; do
+    # Right of the logo and above the counts of the run, which share its colour.
+    click_colour "$(window_of "$1")" 100 0 0 -200 "255 176 59" 3000
+    for _ in $(seq 50); do
+      [ -d "$2" ] && return
+      sleep 0.2
+    done
+  done
+  fail "the $1 run did not begin"
+}
+
 # Makes an NCN library named NCN in the working folder through $bench, a song for each title, in order.
 ncn_songs_titled() {
   local code=100000 title
