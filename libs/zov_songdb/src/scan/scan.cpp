@@ -37,8 +37,10 @@ DbResult<std::vector<std::pair<std::string, Location>>> list_song_files(std::str
 }
 
 std::vector<std::pair<std::string, Location>> complete_songs(ncn::NcnIndex index) {
+  auto entries = std::move(index).take_entries();
   std::vector<std::pair<std::string, Location>> songs;
-  for (auto& [key, entry] : std::move(index).take_entries()) {
+  songs.reserve(entries.size());
+  for (auto& [key, entry] : entries) {
     if (!entry.is_complete()) continue;
     songs.emplace_back(std::move(entry.name), NcnLocation{std::move(*entry.midi), std::move(*entry.lyrics),
                                                           std::move(*entry.cursor)});
