@@ -3,6 +3,7 @@
 #include "catalogues.h"
 #include "store/sqlite.h"
 #include "zov_base/file.h"
+#include "zov_base/utf8.h"
 #include "zov_test/results.h"
 #include "zov_test/temp_folder.h"
 
@@ -48,6 +49,37 @@ TEST_F(Store, ACatalogueComesBackAsItWasSaved) {
   must(SongDb().save(file));
   EXPECT_TRUE(stored_codes().empty());
   EXPECT_EQ(must(SongDb::open(file)).stats(), db.stats());
+}
+
+// More songs than one statement of the save takes, and a rest: each comes back in its place, a path that is
+// not UTF-8 mended, and of two songs of one source and uid the later one stays, across statements as within
+// one.
+TEST_F(Store, ManySongsComeBackInTheirOrder) {
+  std::vector<Song> songs;
+  for (int i = 0; i < 150; ++i) {
+    auto& song = songs.emplace_back(song_of(fmt::format("s{:03}", i), fmt::format("title {}", i), "", 0));
+    if (i % 7 != 3) continue;
+    const auto stem = fmt::format("/1/{}", i);
+    song.source = 1;
+    song.key = "Bb";
+    song.location = NcnLocation{stem + ".mid", stem + ".lyr", stem + ".cur"};
+  }
+  songs[5].location = ZovLocation{"/0/\xff.zov"};
+  songs[6].location = ZovLocation{"/0/\xfe\xfe.zov"};
+  std::get<NcnLocation>(songs[136].location).cursor = "/1/\xfe.cur";
+  songs[100] = songs[10];
+  songs[100].title = "later";
+  songs[145] = songs[144];
+  songs[145].title = "later too";
+
+  must(catalogue_of(songs).save(file));
+  auto expected = songs;
+  std::get<ZovLocation>(expected[5].location).path = utf8::lossy("/0/\xff.zov");
+  std::get<ZovLocation>(expected[6].location).path = utf8::lossy("/0/\xfe\xfe.zov");
+  std::get<NcnLocation>(expected[136].location).cursor = utf8::lossy("/1/\xfe.cur");
+  expected.erase(expected.begin() + 144);
+  expected.erase(expected.begin() + 10);
+  EXPECT_EQ(must(SongDb::open(file)).songs(), expected);
 }
 
 TEST_F(Store, VersionOneIsUpgradedInPlace) {

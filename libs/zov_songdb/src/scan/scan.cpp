@@ -15,13 +15,6 @@ namespace {
 
 using Kind = SongDbError::Kind;
 
-// A song as its folder shows it, before any of its files has been read.
-struct ScanItem {
-  std::string name;
-  std::size_t source = 0;
-  Location location;
-};
-
 std::vector<std::pair<std::string, Location>> song_files_of(std::vector<std::string> files) {
   std::vector<std::pair<std::string, Location>> songs;
   songs.reserve(files.size());
@@ -44,8 +37,10 @@ DbResult<std::vector<std::pair<std::string, Location>>> list_song_files(std::str
 }
 
 std::vector<std::pair<std::string, Location>> complete_songs(ncn::NcnIndex index) {
+  auto entries = std::move(index).take_entries();
   std::vector<std::pair<std::string, Location>> songs;
-  for (auto& [key, entry] : std::move(index).take_entries()) {
+  songs.reserve(entries.size());
+  for (auto& [key, entry] : entries) {
     if (!entry.is_complete()) continue;
     songs.emplace_back(std::move(entry.name), NcnLocation{std::move(*entry.midi), std::move(*entry.lyrics),
                                                           std::move(*entry.cursor)});
@@ -72,22 +67,20 @@ Result<song::Meta> read_details(const Location& location) {
       .title = std::move(heading.title), .artist = std::move(heading.artist), .key = std::move(heading.key)};
 }
 
-// Takes the item's location, unless its file cannot be read.
-DbResult<Song> read_song_file(ScanItem& item) {
-  auto details = read_details(item.location);
-  if (!details) return fail_on(details_path(item.location), Kind::message, details.error().message);
-  const auto& id = details->id && !details->id->empty() ? *details->id : item.name;
-  return Song{.uid = to_upper(id),
-              .id = id,
-              .title = std::move(details->title),
-              .artist = std::move(details->artist),
-              .key = std::move(details->key),
-              .source = item.source,
-              .location = std::move(item.location)};
+// Fills in the song from its file. Until then its id is the name that its folder shows.
+DbResult<> read_song_file(Song& song) {
+  auto details = read_details(song.location);
+  if (!details) return fail_on(details_path(song.location), Kind::message, details.error().message);
+  if (details->id && !details->id->empty()) song.id = std::move(*details->id);
+  song.uid = to_upper(song.id);
+  song.title = std::move(details->title);
+  song.artist = std::move(details->artist);
+  song.key = std::move(details->key);
+  return {};
 }
 
-DbResult<Song> unreadable(const ScanItem& item) {
-  return fail_on(details_path(item.location), Kind::message, "unreadable file");
+DbResult<> unreadable(const Song& song) {
+  return fail_on(details_path(song.location), Kind::message, "unreadable file");
 }
 
 }  // namespace
@@ -95,32 +88,44 @@ DbResult<Song> unreadable(const ScanItem& item) {
 ScanResult scan_sources(std::span<const Source> sources, ScanProgress& progress, ScanOptions options) {
   progress.reset();
   ScanResult result{.sources = {sources.begin(), sources.end()}};
-  std::vector<ScanItem> items;
-  for (std::size_t i = 0; i < sources.size(); ++i) {
-    const auto& [folder, kind] = sources[i];
-    using Listed = DbResult<std::vector<std::pair<std::string, Location>>>;
+  using Listed = DbResult<std::vector<std::pair<std::string, Location>>>;
+  std::vector<Listed> listings;
+  std::size_t listed_songs = 0;
+  for (const auto& [folder, kind] : sources) {
     const auto walked = std::ranges::find_if(
         options.walked, [&](const WalkedFolder& w) { return w.kind == kind && w.path == folder; });
     // A walk is taken once: a folder that two sources name is listed again for the second.
-    auto listed = walked != options.walked.end() ? Listed(std::move(walked->songs))
-                  : kind == SourceKind::ncn      ? list_ncn_songs(folder)
-                                                 : list_song_files(folder);
+    auto& listed = listings.emplace_back(walked != options.walked.end() ? Listed(std::move(walked->songs))
+                                         : kind == SourceKind::ncn      ? list_ncn_songs(folder)
+                                                                        : list_song_files(folder));
     if (walked != options.walked.end()) options.walked.erase(walked);
-    if (!listed) {
-      result.errors.push_back(listed.error().message);
-      continue;
-    }
-    for (auto& [name, location] : *listed) items.push_back({std::move(name), i, std::move(location)});
+    if (listed) listed_songs += listed->size();
   }
 
-  result.songs.reserve(items.size());
-  for (auto& song : read_all(items, progress, read_song_file, unreadable)) {
-    if (!song) {
-      result.errors.push_back(std::move(song.error().message));
-    } else if (!options.ignored.contains(main_path(song->location))) {
-      result.songs.push_back(std::move(*song));
+  // The songs are read in place, so that a large scan moves each only once.
+  auto& songs = result.songs;
+  songs.reserve(listed_songs);
+  for (std::size_t i = 0; i < listings.size(); ++i) {
+    if (!listings[i]) {
+      result.errors.push_back(std::move(listings[i].error().message));
+      continue;
+    }
+    for (auto& [name, location] : *listings[i]) {
+      songs.push_back({.id = std::move(name), .source = i, .location = std::move(location)});
+    }
+    *listings[i] = {};
+  }
+  auto outcomes = read_all(songs, progress, read_song_file, unreadable);
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < songs.size(); ++i) {
+    if (!outcomes[i]) {
+      result.errors.push_back(std::move(outcomes[i].error().message));
+    } else if (!options.ignored.contains(main_path(songs[i].location))) {
+      if (kept != i) songs[kept] = std::move(songs[i]);
+      ++kept;
     }
   }
+  songs.erase(songs.begin() + static_cast<std::ptrdiff_t>(kept), songs.end());
 
   if (options.dedupe) {
     progress.phase = ScanPhase::finding_duplicates;

@@ -1,5 +1,7 @@
 // Writes the catalogue file. Sources and songs are replaced whole; statistics are never deleted.
-#include <array>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "store/schema.h"
 #include "zov_base/utf8.h"
@@ -13,9 +15,6 @@ using sqlite::Statement;
 using sqlite::Value;
 
 constexpr const char* insert_source = "INSERT INTO sources (position, path, kind) VALUES (?1, ?2, ?3)";
-constexpr const char* insert_song =
-    "INSERT OR REPLACE INTO songs (uid, id, title, artist, key, source, format, path, lyrics, cursor) "
-    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)";
 constexpr const char* upsert_stats =
     "INSERT INTO stats (uid, plays, last_played) VALUES (?1, ?2, ?3) "
     "ON CONFLICT(uid) DO UPDATE SET plays = ?2, last_played = ?3";
@@ -43,21 +42,55 @@ std::string_view valid_text(std::string_view text, std::string& room) {
   return room;
 }
 
-DbResult<> write_song_row(Statement& insert, const Song& song) {
-  std::array<std::string, 3> rooms;
-  const auto write = [&](std::string_view format, Value lyrics, Value cursor) {
-    return insert.execute({song.uid, song.id, song.title, song.artist, song.key ? Value(*song.key) : null,
-                           integer(song.source), format, valid_text(main_path(song.location), rooms[0]),
-                           lyrics, cursor});
-  };
+// The songs go in batches, one statement each: what SQLite does once a statement (opening its cursors,
+// ending it) is then paid once a batch. The rows and their row ids are the same as one at a time, a later
+// song replacing an earlier one of the same source and uid within a batch as across two.
+constexpr std::size_t songs_per_batch = 64;
+constexpr std::size_t song_columns = 10;
+constexpr std::size_t mended_texts = 3;  // the paths
+// 640 parameters: within the limit of 999 of SQLite's older builds.
+static_assert(songs_per_batch * song_columns <= 999);
+
+std::string insert_songs(std::size_t rows) {
+  std::string sql =
+      "INSERT OR REPLACE INTO songs (uid, id, title, artist, key, source, format, path, lyrics, cursor) "
+      "VALUES ";
+  for (std::size_t row = 0; row < rows; ++row)
+    sql += row == 0 ? "(?,?,?,?,?,?,?,?,?,?)" : ",(?,?,?,?,?,?,?,?,?,?)";
+  return sql;
+}
+
+void add_song_row(std::vector<Value>& values, std::span<std::string, mended_texts> rooms, const Song& song) {
   const auto* ncn = std::get_if<NcnLocation>(&song.location);
-  return ncn ? write(ncn_word, valid_text(ncn->lyrics, rooms[1]), valid_text(ncn->cursor, rooms[2]))
-             : write(zov_word, null, null);
+  values.insert(values.end(), {song.uid, song.id, song.title, song.artist, song.key ? Value(*song.key) : null,
+                               integer(song.source), ncn ? ncn_word : zov_word,
+                               valid_text(main_path(song.location), rooms[0]),
+                               ncn ? Value(valid_text(ncn->lyrics, rooms[1])) : null,
+                               ncn ? Value(valid_text(ncn->cursor, rooms[2])) : null});
 }
 
 DbResult<> write_song_rows(const Connection& db, std::span<const Song> songs) {
-  auto insert = ZOV_TRY(Statement::prepare(db, insert_song));
-  for (const auto& song : songs) ZOV_TRY(write_song_row(insert, song));
+  std::vector<Value> values;
+  values.reserve(songs_per_batch * song_columns);
+  std::vector<std::string> rooms(songs_per_batch * mended_texts);
+  const auto write = [&](Statement& insert, std::span<const Song> batch) {
+    values.clear();
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+      add_song_row(values, std::span(rooms).subspan(i * mended_texts).first<mended_texts>(), batch[i]);
+    }
+    return insert.execute(values);
+  };
+  const auto whole_batches = songs.size() / songs_per_batch;
+  if (whole_batches > 0) {
+    auto insert = ZOV_TRY(Statement::prepare(db, insert_songs(songs_per_batch).c_str()));
+    for (std::size_t batch = 0; batch < whole_batches; ++batch) {
+      ZOV_TRY(write(insert, songs.subspan(batch * songs_per_batch, songs_per_batch)));
+    }
+  }
+  if (const auto rest = songs.subspan(whole_batches * songs_per_batch); !rest.empty()) {
+    auto insert = ZOV_TRY(Statement::prepare(db, insert_songs(rest.size()).c_str()));
+    ZOV_TRY(write(insert, rest));
+  }
   return {};
 }
 

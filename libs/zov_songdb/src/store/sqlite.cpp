@@ -77,6 +77,10 @@ DbResult<Statement> Statement::prepare(const Connection& connection, const char*
 }
 
 DbResult<> Statement::execute(std::initializer_list<Value> parameters) {
+  return execute(std::span(parameters.begin(), parameters.size()));
+}
+
+DbResult<> Statement::execute(std::span<const Value> parameters) {
   sqlite3_reset(handle_.get());
   int index = 0;
   for (const auto& value : parameters) {

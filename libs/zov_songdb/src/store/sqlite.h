@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <variant>
 
 #include "zov_songdb/error.h"
@@ -48,6 +49,7 @@ class Statement {
 
   // Runs the statement with these values for ?1, ?2 and so on.
   DbResult<> execute(std::initializer_list<Value> parameters);
+  DbResult<> execute(std::span<const Value> parameters);
 
   // Moves to the next row of a query; false after the last.
   DbResult<bool> next_row();
