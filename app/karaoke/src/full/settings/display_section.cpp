@@ -239,7 +239,7 @@ void second_screen_card(gui::Ui& ui, config::SecondScreen& screen) {
     gui::separator(c);
     setting_row(c, "จอที่ใช้เต็มจอ", "ลำดับจอตามที่ระบบเรียง ถ้าไม่มีจอนั้นจะเต็มจอไม่ได้", [&](gui::Ui& row) {
       std::optional<std::size_t> monitor = screen.monitor;
-      gui::combo_box(row, "second-monitor", monitor_text(monitor), {.width = 200}, [&](gui::Ui& list) {
+      gui::combo_box(row, "second-monitor", monitor_text(monitor), {.width = 250}, [&](gui::Ui& list) {
         if (gui::selectable(list, monitor_text({}), !monitor).clicked()) monitor.reset();
         for (std::size_t at = 0; at < 4; ++at) {
           if (gui::selectable(list, monitor_text(at), monitor == at).clicked()) monitor = at;
