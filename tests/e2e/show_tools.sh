@@ -11,7 +11,7 @@ fail() {
 
 # Into a folder of its own below $ZOV_EVIDENCE (or ./failed, where the script began: a script that goes into its home
 # folder would see the evidence go with it): the screen, the player's files, reports and catalogue,
-# the sound server's connections, the load of the machine and, for each program of the script's still running,
+# the sound server's connections and log, the load of the machine and, for each program of the script's still running,
 # its threads and where each of them is.
 evidence=${ZOV_EVIDENCE:-$PWD/failed}
 keep_evidence() {
@@ -29,6 +29,7 @@ keep_evidence() {
     [ -z "${data:-}" ] || [ ! -d "$data/reports" ] || cp -a "$data/reports" "$kept/"
     [ ! -e "$HOME/heard.wav" ] || cp "$HOME/heard.wav" "$kept/"
     jack_ports -c >"$kept/connections.txt"
+    [ -z "${ZOV_SOUND_SERVER_LOG:-}" ] || cp "$ZOV_SOUND_SERVER_LOG" "$kept/sound-server.log"
     { uptime && ps -eo pid,ni,pcpu,stat,comm --sort=-pcpu | head -20; } >"$kept/load.txt"
     for pid in "${owned[@]}"; do
       is_ours "$pid" || continue
