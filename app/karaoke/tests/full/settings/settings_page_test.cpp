@@ -256,6 +256,9 @@ TEST(SettingsPageFit, BackgroundAndDisplayRowsFitTheirCards) {
     screen.hover(std::string(tr("ตำแหน่งที่จำไว้")));
     EXPECT_TRUE(screen.shows_whole(tr("จอที่หน้าต่างอยู่"))) << static_cast<int>(language);
     EXPECT_EQ(screen.rect_of("Esc").right(), right) << static_cast<int>(language);
+    // A skin's name ends short of the three marks of its colours at its card's right.
+    screen.hover(std::string(tr("สกินเทศกาล")));
+    EXPECT_LE(screen.rect_of(std::string(tr("ตรุษจีน"))).width(), 96) << static_cast<int>(language);
   }
   use_language(config::Lang::thai);
 }
