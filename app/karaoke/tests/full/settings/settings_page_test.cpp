@@ -238,6 +238,19 @@ TEST(SettingsPageValues, KeepsHandEditedValuesOutOfRangeUntilChanged) {
   EXPECT_EQ(saved->my_themes, player->settings.my_themes);
 }
 
+// Each of the two boxes of the lyrics' colours has lists of its own: the sung letters' list sets their colour
+// and leaves that of the letters not yet sung.
+TEST_F(SettingsPage, GivesTheSungLettersAColourListOfTheirOwn) {
+  auto& screen = open();
+  player->overlay.open->settings_section = 3;
+  screen.settle();
+  const config::Rgb unsung = player->settings.lyric_colors.unsung;
+  screen.click("เหลืองทอง");
+  screen.click("ส้ม");
+  EXPECT_EQ(player->settings.lyric_colors.sung, (config::Rgb{0xff, 0x80, 0x00}));
+  EXPECT_EQ(player->settings.lyric_colors.unsung, unsung);
+}
+
 // In every language the rows of the background and display sections fit their cards: the page keeps the width
 // of its frame, so its key cap in the top corner stays where the general section has it, and their lists show
 // their choice whole.
