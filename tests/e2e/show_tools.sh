@@ -342,18 +342,37 @@ tone_joined() {
   timeout 10 jack_connect "$tone" "$capture" || { echo "$tone could not be joined to $capture" && return 1; }
 }
 
-# Starts the player on the instrument test song, whose channels play steady parts the same each time, with
-# CONFIG as its settings (without one, those already there), and waits until it is heard: `start_test_song
-# [CONFIG]`. It leaves the player in `pid`, its window in `window` and the window's place in `geometry`.
+# Starts the player on the instrument test song, whose channels play steady parts the same each time, or on
+# another test song given by its code, with CONFIG as its settings (without one or with an empty one, those
+# already there), and waits until it is heard: `start_test_song [CONFIG [CODE]]`. It leaves the player in `pid`,
+# its window in `window` and the window's place in `geometry`.
 start_test_song() {
   mkdir -p "$data"
   [ -z "${1:-}" ] || echo "$1" >"$data/config.json"
-  "$player" ZOVTEST2 &
+  "$player" "${2:-ZOVTEST2}" &
   pid=$!
   own $pid
   await is_heard
   window=$(window_of 'ZOVELTA KARAOKE')
   read -ra geometry <<<"$(geometry_of "$window")"
+}
+# The level in dB of bands of a recording, one for each frequency of `band_hz` (low, middle and high unless it is
+# set), on one line: `band_levels FILE`.
+band_hz="250 1000 4000"
+band_levels() {
+  local hz
+  for hz in $band_hz; do
+    ffmpeg -loglevel error -i "$1" -af "bandpass=f=$hz:width_type=q:w=2,astats=metadata=1,\
+ametadata=print:key=lavfi.astats.Overall.RMS_level:file=-" -f null - |
+      sed -n 's/^lavfi.astats.Overall.RMS_level=//p' | tail -1 | tr '\n' ' '
+  done
+}
+# The largest difference in dB between the bands of two recordings: `bands_apart FILE FILE`.
+bands_apart() {
+  awk -v a="$(band_levels "$1")" -v b="$(band_levels "$2")" 'BEGIN {
+    n = split(a, x); split(b, y); most = 0
+    for (i = 1; i <= n; i++) { d = x[i] - y[i]; if (d < 0) d = -d; if (d > most) most = d }
+    printf "%.2f\n", most }'
 }
 # The player's two ports that play into the first two outputs, on one line. A sound server that a loaded machine
 # holds up may turn the lookup away, and a take of one side alone would be measured as both: they are looked for
