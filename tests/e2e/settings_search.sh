@@ -11,17 +11,6 @@ data=$XDG_DATA_HOME/zov-karaoke/data
 source "$(dirname "$0")/show_tools.sh"
 cd "$HOME"
 
-# The lines read in a part of the window, "X Y W H" within it, one a line.
-lines_in() {
-  local geometry picture=$HOME/lines.png said
-  read -ra geometry <<<"$(geometry_of "$1")"
-  ffmpeg -loglevel error -y -f x11grab -video_size "$4x$5" -i "$DISPLAY+$((geometry[0] + $2)),$((geometry[1] + $3))" \
-    -frames:v 1 "$picture"
-  # Asked for what is never shown, the reader says all that it read.
-  said=$(OMP_THREAD_LIMIT=1 python3 "$e2e_folder/screen_text.py" "$picture" 0 0 "~~~~~~" 2>&1) || true
-  sed 's/.*what was read: //; s/ | /\n/g' <<<"$said"
-}
-
 start_player '{"tour_done": true, "language": "English", "test_songs_added": true}'
 read -ra geometry <<<"$(geometry_of "$window")"
 on_window "$window" key ctrl+comma

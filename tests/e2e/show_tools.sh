@@ -334,6 +334,17 @@ find_text() {
   done
 }
 
+# All the lines read in a part of a window, "X Y W H" within it, one a line: `lines_in WINDOW X Y W H`
+lines_in() {
+  local geometry picture=$HOME/lines.png said
+  read -ra geometry <<<"$(geometry_of "$1")"
+  ffmpeg -loglevel error -y -f x11grab -video_size "$4x$5" -i "$DISPLAY+$((geometry[0] + $2)),$((geometry[1] + $3))" \
+    -frames:v 1 "$picture"
+  # Asked for what is never shown, the reader says all that it read.
+  said=$(OMP_THREAD_LIMIT=1 python3 "$e2e_folder/screen_text.py" "$picture" 0 0 "~~~~~~" 2>&1) || true
+  sed 's/.*what was read: //; s/ | /\n/g' <<<"$said"
+}
+
 # Opens the menu of a place of a window with the secondary button, goes through the submenus named and picks
 # the last entry named, each found by what the menu shows: `pick_from_menu WINDOW X Y ENTRY...`, the place
 # given within the window. A menu opens at the pointer and its submenus beside it, so only the part of the window

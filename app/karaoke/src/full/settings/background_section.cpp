@@ -317,7 +317,7 @@ void picture_card(gui::Ui& ui, config::Background& background) {
           const auto shown =
               std::ranges::find(fits, background.fit, &std::pair<config::BgFit, std::string_view>::first);
           gui::combo_box(row, "bg-fit", tr(shown == std::end(fits) ? fits[0].second : shown->second),
-                         {.width = 200}, [&](gui::Ui& list) {
+                         {.width = 250}, [&](gui::Ui& list) {
                            for (const auto& [fit, name] : fits)
                              gui::choice(list, tr(name), background.fit, fit);
                          });

@@ -93,7 +93,8 @@ bool theme_card(gui::Ui& ui, std::string_view name, std::string_view line, const
     painter.text(badge, gui::Anchor::center, check_glyph, 11, gui::Color::rgb(0, 0, 0));
   }
   const gui::Painter inside = painter.clipped(rect);
-  inside.text(corner + gui::Vec2{8, 70}, gui::Anchor::left_center, tr(name), 13.5f,
+  // The name ends short of the marks of the skin's colours, smaller where it would reach them.
+  fitted_text(inside, corner + gui::Vec2{8, 70}, tr(name), 13.5f, rect.width() - 54,
               selected ? on_green : palette().text);
   inside.text(corner + gui::Vec2{8, 86}, gui::Anchor::left_center, tr(line), 11, palette().dim);
   const gui::Color marks[] = {preview.raised, preview.accent, preview.sung};
@@ -239,7 +240,7 @@ void second_screen_card(gui::Ui& ui, config::SecondScreen& screen) {
     gui::separator(c);
     setting_row(c, "จอที่ใช้เต็มจอ", "ลำดับจอตามที่ระบบเรียง ถ้าไม่มีจอนั้นจะเต็มจอไม่ได้", [&](gui::Ui& row) {
       std::optional<std::size_t> monitor = screen.monitor;
-      gui::combo_box(row, "second-monitor", monitor_text(monitor), {.width = 200}, [&](gui::Ui& list) {
+      gui::combo_box(row, "second-monitor", monitor_text(monitor), {.width = 250}, [&](gui::Ui& list) {
         if (gui::selectable(list, monitor_text({}), !monitor).clicked()) monitor.reset();
         for (std::size_t at = 0; at < 4; ++at) {
           if (gui::selectable(list, monitor_text(at), monitor == at).clicked()) monitor = at;

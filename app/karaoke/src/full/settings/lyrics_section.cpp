@@ -149,35 +149,39 @@ void name_cell(gui::Ui& row, std::string_view name, float width) {
   gui::label(row, tr(name), {.color = palette().text, .overflow = gui::Overflow::elide, .width = width});
 }
 
-// The text colour and the three borders of one state of the letters. True when a border changed.
+// The text colour and the three borders of one state of the letters, their lists and sliders under ids of its
+// own. True when a border changed.
 bool border_box(gui::Ui& ui, std::string_view title, std::string_view hover, Rgb& text,
                 config::LyricBorder& border) {
   bool changed = false;
-  ui.frame({.padding = 10, .stroke = {1, palette().line}, .fill_width = true}, [&](gui::Ui& box) {
-    gui::label(box, tr(title), {.color = palette().text, .overflow = gui::Overflow::wrap}).tooltip(tr(hover));
-    note(box, hover);
-    gui::separator(box);
-    const float names = name_width(box);
-    box.row([&](gui::Ui& row) {
-      name_cell(row, border_rows[0], names);
-      colour_choice(row, "text", text);
-    });
-    const float width = std::clamp(box.available_width() - 360, 60.0f, 200.0f);
-    const std::tuple<std::string_view, Rgb*, float*> rows[] = {
-        {border_rows[1], &border.inner_color, &border.inner_width},
-        {border_rows[2], &border.outer_color, &border.outer_width},
-        {border_rows[3], &border.shadow_color, &border.shadow_width},
-    };
-    for (const auto& [name, colour, thickness] : rows) {
+  ui.scope(gui::Id(title), [&](gui::Ui& scoped) {
+    scoped.frame({.padding = 10, .stroke = {1, palette().line}, .fill_width = true}, [&](gui::Ui& box) {
+      gui::label(box, tr(title), {.color = palette().text, .overflow = gui::Overflow::wrap})
+          .tooltip(tr(hover));
+      note(box, hover);
+      gui::separator(box);
+      const float names = name_width(box);
       box.row([&](gui::Ui& row) {
-        name_cell(row, name, names);
-        changed |= colour_choice(row, name, *colour);
-        gui::Number number = percent_slider;
-        number.width = width;
-        number.step = 0.05;
-        changed |= slider_row(row, *thickness, 0, 4, number).changed();
+        name_cell(row, border_rows[0], names);
+        colour_choice(row, "text", text);
       });
-    }
+      const float width = std::clamp(box.available_width() - 360, 60.0f, 200.0f);
+      const std::tuple<std::string_view, Rgb*, float*> rows[] = {
+          {border_rows[1], &border.inner_color, &border.inner_width},
+          {border_rows[2], &border.outer_color, &border.outer_width},
+          {border_rows[3], &border.shadow_color, &border.shadow_width},
+      };
+      for (const auto& [name, colour, thickness] : rows) {
+        box.row([&](gui::Ui& row) {
+          name_cell(row, name, names);
+          changed |= colour_choice(row, name, *colour);
+          gui::Number number = percent_slider;
+          number.width = width;
+          number.step = 0.05;
+          changed |= slider_row(row, *thickness, 0, 4, number).changed();
+        });
+      }
+    });
   });
   return changed;
 }

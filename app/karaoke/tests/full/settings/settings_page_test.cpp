@@ -4,12 +4,14 @@
 #include "app/life_cycle.h"
 #include "config/settings.h"
 #include "config/settings_file.h"
+#include "i18n/language.h"
 #include "library/library.h"
 #include "midi/midi_in.h"
 #include "midi/midi_io.h"
 #include "search/overlay.h"
 #include "support/test_screen.h"
 #include "zov_base/file.h"
+#include "zov_i18n/tr.h"
 
 namespace zov::player {
 namespace {
@@ -234,6 +236,44 @@ TEST(SettingsPageValues, KeepsHandEditedValuesOutOfRangeUntilChanged) {
   EXPECT_FLOAT_EQ(saved->lyric_scale, 3);
   EXPECT_EQ(saved->rec_kbps, 160U);
   EXPECT_EQ(saved->my_themes, player->settings.my_themes);
+}
+
+// Each of the two boxes of the lyrics' colours has lists of its own: the sung letters' list sets their colour
+// and leaves that of the letters not yet sung.
+TEST_F(SettingsPage, GivesTheSungLettersAColourListOfTheirOwn) {
+  auto& screen = open();
+  player->overlay.open->settings_section = 3;
+  screen.settle();
+  const config::Rgb unsung = player->settings.lyric_colors.unsung;
+  screen.click("เหลืองทอง");
+  screen.click("ส้ม");
+  EXPECT_EQ(player->settings.lyric_colors.sung, (config::Rgb{0xff, 0x80, 0x00}));
+  EXPECT_EQ(player->settings.lyric_colors.unsung, unsung);
+}
+
+// In every language the rows of the background and display sections fit their cards: the page keeps the width
+// of its frame, so its key cap in the top corner stays where the general section has it, and their lists show
+// their choice whole.
+TEST(SettingsPageFit, BackgroundAndDisplayRowsFitTheirCards) {
+  for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
+    TestScreen player({.settings = [&](config::Settings& settings) { settings.language = language; }});
+    auto& screen = player.screen();
+    screen.press(gui::Key::comma, gui::ctrl);
+    const float right = screen.rect_of("Esc").right();
+    player->overlay.open->settings_section = 4;
+    screen.settle();
+    screen.hover(std::string(tr("การวางรูป")));
+    EXPECT_TRUE(screen.shows_whole(tr("เต็มจอ (ตัดส่วนเกิน)"))) << static_cast<int>(language);
+    player->overlay.open->settings_section = 5;
+    screen.settle();
+    screen.hover(std::string(tr("ตำแหน่งที่จำไว้")));
+    EXPECT_TRUE(screen.shows_whole(tr("จอที่หน้าต่างอยู่"))) << static_cast<int>(language);
+    EXPECT_EQ(screen.rect_of("Esc").right(), right) << static_cast<int>(language);
+    // A skin's name ends short of the three marks of its colours at its card's right.
+    screen.hover(std::string(tr("สกินเทศกาล")));
+    EXPECT_LE(screen.rect_of(std::string(tr("ตรุษจีน"))).width(), 96) << static_cast<int>(language);
+  }
+  use_language(config::Lang::thai);
 }
 
 }  // namespace
