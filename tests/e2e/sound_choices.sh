@@ -83,15 +83,6 @@ open_page() {
   on_window "$window" mousemove --sync $text_at click 1
   sleep 0.5
 }
-# The lines read in a part of the window, "X Y W H" within it, one a line.
-lines_in() {
-  local picture=$HOME/lines.png
-  ffmpeg -loglevel error -y -f x11grab -video_size "$3x$4" -i "$DISPLAY+$((geometry[0] + $1)),$((geometry[1] + $2))" \
-    -frames:v 1 "$picture"
-  # Asked for a line that is nowhere, the reader says what it read.
-  ! OMP_THREAD_LIMIT=1 python3 "$e2e_folder/screen_text.py" "$picture" 0 0 "no such line at all" 2>"$HOME/lines.txt"
-  sed 's/^.*is not among what was read: //; s/ | /\n/g' "$HOME/lines.txt"
-}
 
 start_test_song "$settings" ZOVTEST5
 record_parts before
@@ -109,7 +100,7 @@ xdotool type --delay 50 sax
 find_text "$window" "Baritone Sax"
 read -r x _ <<<"$text_at"
 sleep 0.5
-read_lines=$(lines_in $((x - geometry[0] - 120)) $((search_y - geometry[1] + 20)) 240 400)
+read_lines=$(lines_in "$window" $((x - geometry[0] - 120)) $((search_y - geometry[1] + 20)) 240 400)
 listed=$(grep -c 'Sax' <<<"$read_lines" || true)
 echo "read for \"sax\": $(tr '\n' '|' <<<"$read_lines")"
 expect "the instruments listed for \"sax\"" "$listed" 4
