@@ -1,4 +1,5 @@
 // zov_bench mp3-play, mp3-callback, media-filter, media-walk: the host's own music and video lists.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -9,8 +10,8 @@
 #include "media/mp3_eq.h"
 #include "media/mp3_output.h"
 #include "media/mp3_source.h"
+#include "zov_base/folder.h"
 #include "zov_base/numeric.h"
-#include "zov_base/unicode.h"
 #include "zov_media/audio.h"
 #include "zov_synth/device/audio_backend.h"
 
@@ -129,14 +130,32 @@ Result<Figures> media_filter(Arguments) {
   return Figures{{"median_ms", ms}, {"found", found}};
 }
 
+// The music walk of one folder as the player runs it on its worker: its median and best of several runs,
+// after one that fills the system's caches, as the peer's runs find them filled too.
 Result<Figures> media_walk(Arguments arguments) {
-  std::size_t found = 0;
-  // The player has long used its text routines when a walk runs: their first use is not the walk's.
-  (void)to_lower("Á");
-  const auto start = std::chrono::steady_clock::now();
-  found = walk_music_folders({arguments[0]}).size();
-  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-  return Figures{{"wall_s", wall.count()}, {"cpu_s", cpu_seconds()}, {"tracks", found}};
+  constexpr int runs = 15;
+  const std::vector<std::string> folders{arguments[0]};
+  std::size_t found = walk_music_folders(folders).size();
+  std::vector<double> times(runs);
+  for (auto& time : times) {
+    const auto start = std::chrono::steady_clock::now();
+    auto tracks = walk_music_folders(folders);
+    time = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    found = tracks.size();  // the list is handed over, not freed, when the walk ends
+  }
+  std::ranges::sort(times);
+  // The folder walk beneath it alone, which the catalogue's scan shares: what is left is the player's own.
+  std::vector<double> walks(runs);
+  for (auto& time : walks) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto files = walk_files(arguments[0]);
+    time = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+  std::ranges::sort(walks);
+  return Figures{{"median_ms", times[runs / 2]},
+                 {"best_ms", times.front()},
+                 {"walk_ms", walks[runs / 2]},
+                 {"tracks", found}};
 }
 
 const Verb play_verb("mp3-play", "FILE", mp3_play);

@@ -14,8 +14,31 @@ bound "mp3-callback: allocations in the callback" "$(figure allocations <<<"$out
 out=$("$bin/zov_bench" media-filter)
 bound "media-filter: \"love song\" over 50,000 tracks" "$(figure median_ms <<<"$out")" 5 ms
 
-mkdir -p walk
-for i in $(seq 1 200); do mkdir -p "walk/album $i"; for j in $(seq 1 100); do : >"walk/album $i/track $j.mp3"; done; done
-ours=$(wall_seconds "$bin/zov_bench" media-walk walk)
-peer=$(wall_seconds find -L walk -type f)
-ratio "media-walk: 20,000 files against find -L" "$ours" "$peer" 1.5
+# The music walk as the player runs it, inside the program (the median of fifteen after one that fills the
+# system's caches), against the whole of find's run over the same folders in the same run, the median of
+# fifteen too; find's own start and exit, timed over an empty folder, are shown beside.
+median_run() {
+  python3 - "$@" <<'PY'
+import statistics, subprocess, sys, time
+times = []
+for _ in range(15):
+    start = time.perf_counter()
+    subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, check=True)
+    times.append(time.perf_counter() - start)
+print(statistics.median(times) * 1000)
+PY
+}
+mkdir -p empty
+for names in "ASCII album track" "Thai อัลบั้ม เพลง"; do
+  read -r kind album track <<<"$names"
+  mkdir -p "$album"
+  for i in $(seq 1 200); do
+    mkdir -p "$album/$album $i"
+    for j in $(seq 1 100); do : >"$album/$album $i/$track $j.mp3"; done
+  done
+  out=$("$bin/zov_bench" media-walk "$album")
+  peer=$(median_run find -L "$album" -type f)
+  ratio "media-walk: the walk, $kind, against find -L" "$(figure median_ms <<<"$out")" "$peer" 1.5 ms
+  printf '%-44s %8.3f ms (no limit)\n' "media-walk: its folder walk alone, $kind" "$(figure walk_ms <<<"$out")"
+done
+printf '%-44s %8.3f ms (no limit)\n' "media-walk: find's start and exit, in its run" "$(median_run find -L empty -type f)"

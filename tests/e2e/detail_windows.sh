@@ -12,6 +12,7 @@ player=$1
 data=$XDG_DATA_HOME/zov-karaoke/data
 
 source "$(dirname "$0")/show_tools.sh"
+source "$(dirname "$0")/mixer_tools.sh"
 
 # A second of outputs N and N + 1 into FILE: record N FILE
 record() { timeout 10 jack_rec -f "$HOME/$2" -d 1 "$(connected_to "$1")" "$(connected_to $(($1 + 1)))" >/dev/null; }
@@ -42,15 +43,15 @@ stop_player() {
 # of the channels) it alone is heard, so that the bus's switch leaves silence; the band, heard again once the
 # solo is off, plays on with the bus muted.
 start_player '"melody_off": false'
-click_in 60 413
+click_in $(from_left 44 135)
 melody_heard() { record 1 melody.wav && below -45 "$(mean_db melody.wav)"; }
 await melody_heard
-click_in 1051 434
+click_in $(from_left 1035 156)
 sleep 0.5 # a window is measured unseen in its first frame
 click_in 205 253 # its sound switch
 sleep 0.3
 record 1 melody_muted.wav
-click_in 60 413
+click_in $(from_left 44 135)
 sleep 0.3
 record 1 band_on.wav
 echo "the melody alone: $(mean_db melody.wav) dB, with its bus muted $(mean_db melody_muted.wav) dB; the band then $(mean_db band_on.wav) dB"
@@ -67,7 +68,7 @@ python3 -c 'import json, sys; sys.exit(json.load(open(sys.argv[1]))["groups"][2]
 
 # The first distorted guitar, third strip of the channels, and its window.
 start_player '"out_channels": 8, "out_split": {"on": true, "family_mask": [3, 3, 3, 3, 3, 192, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3]}'
-click_in 165 434
+click_in $(from_left 149 156)
 sleep 0.5
 record 7 plain.wav
 click_in 276 411 # the rock chain
@@ -126,7 +127,7 @@ grep -q '"AmpCrunch"' "$data/config.json" || fail "the rock chain was not kept i
 rm "$data/session.json"
 start_player '"melody_off": false'
 on_window "$(window_of 'ZOVELTA KARAOKE')" key F7
-click_in 641 432
+click_in $(from_left 625 154)
 # The tuning plate stands under its heading, TUNE first, and the test hit under the plate.
 find_text "$(window_of 'ZOVELTA KARAOKE')" "จูนและเสียงกลอง"
 read -r heading_x heading_y <<<"$text_at"

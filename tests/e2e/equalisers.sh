@@ -9,6 +9,7 @@ player=$1
 data=$XDG_DATA_HOME/zov-karaoke/data
 
 source "$(dirname "$0")/show_tools.sh"
+source "$(dirname "$0")/mixer_tools.sh"
 
 start_test_song '{"tour_done": true, "mixer_docked": true, "eq_gains": [], "eq_q": []}'
 
@@ -30,9 +31,9 @@ gained() {
 # The piano alone: its strip (the second of the docked mixer) soloed, then its menu's EQ entry.
 on_window "$window" key ctrl+Up
 sleep 1.5
-xdotool mousemove $(at 128 413) click 1
+xdotool mousemove $(at $(from_left 112 135)) click 1
 sleep 0.5
-pick_from_menu "$window" 113 560 "อีควอไลเซอร์ของช่องนี้…"
+pick_from_menu "$window" $(from_left 97 282) "อีควอไลเซอร์ของช่องนี้…"
 sleep 1
 # The music style's mix has shaped the piano: the reset leaves every point at 0 dB, the mid one at 1 kHz.
 xdotool mousemove $(at 512 88) click 1
@@ -44,7 +45,7 @@ record_from_start piano_eq
 gained piano piano_eq "the piano's channel EQ" 12
 
 # The master EQ, from the sound group of the main menu; its 1 kHz band is the first of the page it opens on.
-xdotool mousemove $(at 128 413) click 1 # the piano's solo off again
+xdotool mousemove $(at $(from_left 112 135)) click 1 # the piano's solo off again
 pick_from_menu "$window" 40 70 "เสียงและมิกเซอร์" "อีควอไลเซอร์รวม"
 sleep 1
 record_from_start mix

@@ -14,12 +14,14 @@ source "$(dirname "$0")/mixer_tools.sh"
 mixer_on_test_song '{"tour_done": true, "mixer_docked": true, "human_keys": 0}'
 
 # The piano's strip is the second of the docked mixer: M, S and the fader's knob at 0 dB.
-press 128 413
-await lit 128 413
+read -ra piano_m <<<"$(from_left 82 135)"
+read -ra piano_s <<<"$(from_left 112 135)"
+press "${piano_s[@]}"
+await lit "${piano_s[@]}"
 take_heard 7 piano
-drag 98 497 98 519
+drag $(from_left 82 219) $(from_left 82 241)
 take_heard 7 lowered
-press 98 413
+press "${piano_m[@]}"
 take 7 muted
 
 close_window 'ZOVELTA KARAOKE'

@@ -8,7 +8,7 @@
 #   heard) move the soloed guitar's channel by the plucked family's steps, +1.5 then -2.5 dB, and its bus by
 #   the plucked bus's, +3 then -4 dB; they leave the melody as it was;
 # - a locked mix comes back after a restart, greyed, and the reset leaves it be.
-# The mixer is opened with Ctrl Up on a window of 1280 x 780, its strips at fixed places.
+# The mixer is opened with Ctrl Up on a window of 1280 x 780, its strips at fixed places of its body.
 set -euo pipefail
 player=$1
 data=$XDG_DATA_HOME/zov-karaoke/data
@@ -26,14 +26,14 @@ settings=$(
 EOF
 )
 
-# Places within the window. The strips are 67 points apart: the melody's first, then the piano, the guitar.
-strip_x() { echo $((15 + 67 * $1)); }
+# Places within the mixer's body. The strips are 67 points apart: the melody's first, then the piano, the guitar.
+strip_x() { echo $((67 * $1 - 1)); }
 melody=0 piano=1 guitar=2
-m_of() { echo $(($(strip_x "$1") + 17)) 413; }
-s_of() { echo $(($(strip_x "$1") + 46)) 413; }
-music_bus_m=(1200 413)
-genre_pill() { echo $((159 + 104 * $1)) 351; }
-padlock=(1007 291) reset=(1094 291)
+s_of() { from_left $(($(strip_x "$1") + 46)) 135; }
+read -ra music_bus_m <<<"$(from_left 1184 135)"
+genre_pill() { from_left $((143 + 104 * $1)) 73; }
+read -ra padlock <<<"$(from_right 269 13)"
+read -ra reset <<<"$(from_right 182 13)"
 
 # The level in dB of a recording that plays the same notes each time: its loudness over the two seconds from
 # where it first sounds, so that a take that began a little later or earlier measures the same notes.
@@ -66,7 +66,9 @@ apart() {
 }
 # The mean brightness of the strips' faders and names, from 0 to 255.
 strips_brightness() {
-  ffmpeg -loglevel error -f x11grab -video_size 730x220 -i "$DISPLAY+$((place[0] + 15)),$((place[1] + 440))" \
+  local x y
+  read -r x y <<<"$(from_left -1 162)"
+  ffmpeg -loglevel error -f x11grab -video_size 730x220 -i "$DISPLAY+$((place[0] + x)),$((place[1] + y))" \
     -frames:v 1 -f rawvideo -pix_fmt gray - | od -An -tu1 -v -w1 | awk '{ s += $1 } END { printf "%d", s / NR }'
 }
 
@@ -117,11 +119,12 @@ press $(s_of $melody)
 # The piano soloed and lowered, then locked to the song: after a restart it plays so again, and the reset
 # changes nothing.
 press $(s_of $piano)
-xdotool mousemove $((place[0] + $(strip_x $piano) + 16)) $((place[1] + 497)) mousedown 1
+knob() { at $(from_left $(($(strip_x $piano) + 16)) "$1"); }
+xdotool mousemove $(knob 219) mousedown 1
 sleep 0.3
-xdotool mousemove $((place[0] + $(strip_x $piano) + 16)) $((place[1] + 508))
+xdotool mousemove $(knob 230)
 sleep 0.3
-xdotool mousemove $((place[0] + $(strip_x $piano) + 16)) $((place[1] + 520))
+xdotool mousemove $(knob 242)
 sleep 0.3
 xdotool mouseup 1
 sleep 0.5

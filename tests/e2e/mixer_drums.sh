@@ -4,7 +4,7 @@
 # the kick's (36) one of 1500 Hz. "ไฟล์ WAV" makes the kick play its file and "SoundFont" the sound file's kick
 # again; with "เลือกเอง" a WAV picked for the kick's box (a tone of 700 Hz, handed over by a stand-in for the file
 # dialog) plays in its place. The mixer is opened with Ctrl Up on a window of 1280 x 780, its chips and strips at
-# fixed places: with WAV drums the strips stand 22 points lower, under the pieces' file boxes.
+# fixed places of its body: with WAV drums the strips stand 22 points lower, under the pieces' file boxes.
 set -euo pipefail
 player=$(realpath "$1")
 data=$XDG_DATA_HOME/zov-karaoke/data
@@ -24,7 +24,11 @@ chmod +x stand-ins/zenity
 export PATH=$HOME/stand-ins:$PATH
 
 mixer_on_test_song '{"tour_done": true, "mixer_docked": true, "advanced": true, "human_drums": 0}'
-kick_s=(805 413) soundfont_chip=(859 383) wav_chip=(922 383) own_files_chip=(1066 383) kick_file_box=(790 409)
+read -ra kick_s <<<"$(from_left 789 135)"
+read -ra soundfont_chip <<<"$(from_left 843 105)"
+read -ra wav_chip <<<"$(from_left 906 105)"
+read -ra own_files_chip <<<"$(from_left 1050 105)"
+read -ra kick_file_box <<<"$(from_left 774 131)"
 
 press "${kick_s[@]}"
 take_heard 15 soundfont

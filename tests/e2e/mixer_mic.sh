@@ -24,17 +24,19 @@ jack_metro -n mic_tone -f 440 -b 60 -D 999 -A 0.0316228 -a 1 -d 1 >/dev/null &
 own $!
 await tone_joined mic_tone 1
 
-xdotool mousemove $((place[0] + 900)) $((place[1] + 500))
+xdotool mousemove $(at $(from_left 884 222))
 for _ in $(seq 30); do xdotool click 7; done
 xdotool mousemove $((place[0] + 640)) $((place[1] + 200))
 
-# The fader's +12 and -40 marks stand at these heights of the window, and its meter bars in these columns.
-plus_12=447 minus_40=581 bars_left=1052 bars_width=30
+# The fader's +12 and -40 marks stand at these heights of the window, and its meter bars in these columns, read
+# over 150 points from just above the +12 mark down.
+plus_12=$((body_top + 169)) minus_40=$((body_top + 303)) bars_width=30
+read -r bars_left bars_top <<<"$(from_right 212 167)"
 # How far up, in dB by the fader's law, the meter's green reaches; nothing while no green shows.
 lit_db() {
   ffmpeg -loglevel error -f x11grab -video_size "${bars_width}x150" \
-    -i "$DISPLAY+$((place[0] + bars_left)),$((place[1] + 445))" -frames:v 1 -f rawvideo -pix_fmt rgb24 - |
-    od -An -tu1 -v -w3 | awk -v w="$bars_width" -v y0=445 -v top12="$plus_12" -v low40="$minus_40" '
+    -i "$DISPLAY+$((place[0] + bars_left)),$((place[1] + bars_top))" -frames:v 1 -f rawvideo -pix_fmt rgb24 - |
+    od -An -tu1 -v -w3 | awk -v w="$bars_width" -v y0="$bars_top" -v top12="$plus_12" -v low40="$minus_40" '
       $2 > 150 && $2 > $1 + 40 && !found { found = 1; y = y0 + int((NR - 1) / w) }
       END {
         if (!found) { print "no green in the meter" > "/dev/stderr"; exit 1 }

@@ -3,7 +3,7 @@
 # own pan leans a little to the left: the band's stage sets a lone piano well to the right, the jazz combo's
 # well to the left, "no placement" brings the song's own balance back, and so does the mixer's reset after a
 # stage. The balance is the right output's loudness less the left's, over the same five seconds of the song.
-# The mixer is opened with Ctrl Up on a window of 1280 x 780, its strips and pills at fixed places.
+# The mixer is opened with Ctrl Up on a window of 1280 x 780, its strips and pills at fixed places of its body.
 set -euo pipefail
 player=$1
 data=$XDG_DATA_HOME/zov-karaoke/data
@@ -13,8 +13,10 @@ source "$(dirname "$0")/mixer_tools.sh"
 
 mixer_on_test_song '{"tour_done": true, "mixer_docked": true, "human_keys": 0}'
 
-piano_s=(128 413) room_tab=(181 320) reset=(1094 291)
-stage_pill() { echo $((834 + 78 * $1)) 351; }
+read -ra piano_s <<<"$(from_left 112 135)"
+read -ra room_tab <<<"$(from_left 165 42)"
+read -ra reset <<<"$(from_right 182 13)"
+stage_pill() { from_left $((818 + 78 * $1)) 73; }
 
 # The balance in dB of five seconds from the piano's first note: the piano's samples are in stereo, each note
 # with a balance of its own, so two takes must hold the same notes.

@@ -15,8 +15,13 @@ source "$(dirname "$0")/show_tools.sh"
 source "$(dirname "$0")/mixer_tools.sh"
 
 "$bench" mixer-songs "$HOME/Songs" >/dev/null
-master_chip=(779 291) live_chip=(839 291) genre_chip=(902 291) lock=(973 291) reset=(1070 291)
-kick_fader=(48 500) card_switch=(1075 421)
+# Places within the mixer's body: the title row's chips and buttons, given from its end, then the strips'.
+read -ra live_chip <<<"$(from_right 437 13)"
+read -ra genre_chip <<<"$(from_right 374 13)"
+read -ra lock <<<"$(from_right 303 13)"
+read -ra reset <<<"$(from_right 206 13)"
+read -ra kick_fader <<<"$(from_left 32 222)"
+read -ra card_switch <<<"$(from_left 1059 143)"
 
 # Starts the player on SONG with the docked mixer open, after setting KEY to VALUE in its settings:
 # `mixer_on SONG [KEY VALUE]`. A show closed in mid-song is not offered back.
@@ -53,7 +58,9 @@ print(next((str(e['gain_db']) for e in s if e['slot'] == 0), 'none'))"
 # absent strip shows none.
 tinted() {
   local rgb
-  rgb=$(ffmpeg -loglevel error -f x11grab -video_size 1x1 -i "$DISPLAY+$((place[0] + 24 + 7083 * $1 / 100)),$((place[1] + 337))" \
+  local x y
+  read -r x y <<<"$(from_left $((8 + 7083 * $1 / 100)) 59)"
+  rgb=$(ffmpeg -loglevel error -f x11grab -video_size 1x1 -i "$DISPLAY+$((place[0] + x)),$((place[1] + y))" \
     -frames:v 1 -f rawvideo -pix_fmt rgb24 - | od -An -tu1 -w3)
   awk -v c="$rgb" 'BEGIN { split(c, v, " "); hi = v[1]; lo = v[1]
     for (i = 2; i <= 3; ++i) { if (v[i] > hi) hi = v[i]; if (v[i] < lo) lo = v[i] }

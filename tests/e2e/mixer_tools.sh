@@ -12,6 +12,16 @@ mixer_on_test_song() {
   sleep 1.5
 }
 
+# Where the docked mixer's body stands in the window of 1280 x 780 that the checks open: within its frame's
+# margins, so its left and right edges and its top, below the docked panel's top edge. The checks give every place
+# of the mixer from these, so that a change of the frame moves these numbers alone.
+body_left=16 body_right=1264 body_top=266
+# "X Y" within the window of a place of the mixer, given from its body's left edge and top: `from_left X Y`
+from_left() { echo $((body_left + $1)) $((body_top + $2)); }
+# The same from the body's right edge, where the title row ends, and the strips too once they are scrolled to
+# their end: `from_right X Y`
+from_right() { echo $((body_right - $1)) $((body_top + $2)); }
+
 # A click at X Y within the window, given time to take effect.
 press() {
   xdotool mousemove $((place[0] + $1)) $((place[1] + $2)) click 1

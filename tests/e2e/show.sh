@@ -13,25 +13,13 @@ cd "$HOME"
 ncn_songs_titled "Morning Rain" "River Lights"
 mkdir SoundFonts && cp /usr/share/sounds/sf2/TimGM6mb.sf2 SoundFonts/
 
-# A tool's run: its folders as a host picked them last time, then its broad orange button, pressed again
-# while the run has not begun, since a loaded machine may draw the button before it takes a click. Its
-# destination folder appears when the run begins.
+# A tool's run: its folders as a host picked them last time, then its button.
 run_tool() {
   local name=$1 program=$2 settings=$3 title=$4 destination=$5
   mkdir -p "$XDG_DATA_HOME/$name/data" && printf '%s\n' "$settings" >"$XDG_DATA_HOME/$name/data/studio.txt"
   "$program" &
   own $!
-  await window_of "$title"
-  local tries
-  for tries in 1 2 3 4 5 6; do
-    # Right of the logo and above the counts of the run, which share its colour.
-    click_colour "$(window_of "$title")" 100 0 0 -200 "255 176 59" 3000
-    for _ in $(seq 50); do
-      [ -d "$destination" ] && return
-      sleep 0.2
-    done
-  done
-  fail "the $title run did not begin"
+  begin_tool_run "$title" "$destination"
 }
 
 converted() { [ "$(find Songs -name '*.zov' | wc -l)" = 2 ]; }

@@ -11,7 +11,7 @@ fail() {
 
 # Into a folder of its own below $ZOV_EVIDENCE (or ./failed, where the script began: a script that goes into its home
 # folder would see the evidence go with it): the screen, the player's files, reports and catalogue,
-# the sound server's connections, the load of the machine and, for each program of the script's still running,
+# the sound server's connections and log, the load of the machine and, for each program of the script's still running,
 # its threads and where each of them is.
 evidence=${ZOV_EVIDENCE:-$PWD/failed}
 keep_evidence() {
@@ -29,6 +29,7 @@ keep_evidence() {
     [ -z "${data:-}" ] || [ ! -d "$data/reports" ] || cp -a "$data/reports" "$kept/"
     [ ! -e "$HOME/heard.wav" ] || cp "$HOME/heard.wav" "$kept/"
     jack_ports -c >"$kept/connections.txt"
+    [ -z "${ZOV_SOUND_SERVER_LOG:-}" ] || cp "$ZOV_SOUND_SERVER_LOG" "$kept/sound-server.log"
     { uptime && ps -eo pid,ni,pcpu,stat,comm --sort=-pcpu | head -20; } >"$kept/load.txt"
     for pid in "${owned[@]}"; do
       is_ours "$pid" || continue
@@ -119,9 +120,43 @@ show_matches() {
   return 1
 }
 
+# xdotool's `mousemove --sync` to where the pointer already is waits some 15 s for a move that never comes, and
+# what follows it in the same call, a click most often, comes that late: a button clicked again where the pointer
+# rested seemed to do nothing. Such a move is made without waiting, by the scripts' every call of xdotool and in
+# `on_window`: `unstalled ARG...` leaves the arguments to give xdotool in `steps`.
+unstalled() {
+  steps=("$@")
+  [[ " $* " == *" mousemove --sync "* ]] || return 0
+  local x y
+  read -r x y < <(command xdotool getmouselocation --shell |
+    awk -F= '$1 == "X" { x = $2 } $1 == "Y" { y = $2 } END { print x, y }')
+  steps=()
+  while (($#)); do
+    if [ "$1" = mousemove ] && [ "${2:-}" = --sync ] && [[ ${3:-} =~ ^[0-9]+$ && ${4:-} =~ ^[0-9]+$ ]]; then
+      if [ "$3 $4" = "$x $y" ]; then steps+=(mousemove "$3" "$4"); else steps+=(mousemove --sync "$3" "$4"); fi
+      x=$3 y=$4
+      shift 4
+    elif [ "$1" = mousemove ] && [[ ${2:-} =~ ^[0-9]+$ && ${3:-} =~ ^[0-9]+$ ]]; then
+      steps+=(mousemove "$2" "$3")
+      x=$2 y=$3
+      shift 3
+    else
+      steps+=("$1")
+      shift
+    fi
+  done
+}
+xdotool() {
+  local steps
+  unstalled "$@"
+  command xdotool "${steps[@]}"
+}
+
 # Brings a window to the front and then does what xdotool is told after it: `on_window WINDOW [COMMAND...]`.
 on_window() {
-  timeout 30 xdotool windowactivate --sync "$1" "${@:2}" ||
+  local steps
+  unstalled "${@:2}"
+  timeout 30 xdotool windowactivate --sync "$1" "${steps[@]}" ||
     fail "the window $1 did not come to the front within 30 s; in front: $(xdotool getactivewindow getwindowname)"
 }
 
@@ -251,6 +286,23 @@ close_window() {
   xdotool key alt+F4
 }
 
+# Begins a converter's run once its window shows: its broad orange button, pressed again while the run has not
+# begun, since a loaded machine may draw the button before it takes a click. Its destination folder appears when
+# the run begins: `begin_tool_run TITLE DESTINATION`
+begin_tool_run() {
+  local tries
+  await window_of "$1"
+  for tries in 1 2 3 4 5 6; do
+    # Right of the logo and above the counts of the run, which share its colour.
+    click_colour "$(window_of "$1")" 100 0 0 -200 "255 176 59" 3000
+    for _ in $(seq 50); do
+      [ -d "$2" ] && return
+      sleep 0.2
+    done
+  done
+  fail "the $1 run did not begin"
+}
+
 # Makes an NCN library named NCN in the working folder through $bench, a song for each title, in order.
 ncn_songs_titled() {
   local code=100000 title
@@ -330,18 +382,37 @@ tone_joined() {
   timeout 10 jack_connect "$tone" "$capture" || { echo "$tone could not be joined to $capture" && return 1; }
 }
 
-# Starts the player on the instrument test song, whose channels play steady parts the same each time, with
-# CONFIG as its settings (without one, those already there), and waits until it is heard: `start_test_song
-# [CONFIG]`. It leaves the player in `pid`, its window in `window` and the window's place in `geometry`.
+# Starts the player on the instrument test song, whose channels play steady parts the same each time, or on
+# another test song given by its code, with CONFIG as its settings (without one or with an empty one, those
+# already there), and waits until it is heard: `start_test_song [CONFIG [CODE]]`. It leaves the player in `pid`,
+# its window in `window` and the window's place in `geometry`.
 start_test_song() {
   mkdir -p "$data"
   [ -z "${1:-}" ] || echo "$1" >"$data/config.json"
-  "$player" ZOVTEST2 &
+  "$player" "${2:-ZOVTEST2}" &
   pid=$!
   own $pid
   await is_heard
   window=$(window_of 'ZOVELTA KARAOKE')
   read -ra geometry <<<"$(geometry_of "$window")"
+}
+# The level in dB of bands of a recording, one for each frequency of `band_hz` (low, middle and high unless it is
+# set), on one line: `band_levels FILE`.
+band_hz="250 1000 4000"
+band_levels() {
+  local hz
+  for hz in $band_hz; do
+    ffmpeg -loglevel error -i "$1" -af "bandpass=f=$hz:width_type=q:w=2,astats=metadata=1,\
+ametadata=print:key=lavfi.astats.Overall.RMS_level:file=-" -f null - |
+      sed -n 's/^lavfi.astats.Overall.RMS_level=//p' | tail -1 | tr '\n' ' '
+  done
+}
+# The largest difference in dB between the bands of two recordings: `bands_apart FILE FILE`.
+bands_apart() {
+  awk -v a="$(band_levels "$1")" -v b="$(band_levels "$2")" 'BEGIN {
+    n = split(a, x); split(b, y); most = 0
+    for (i = 1; i <= n; i++) { d = x[i] - y[i]; if (d < 0) d = -d; if (d > most) most = d }
+    printf "%.2f\n", most }'
 }
 # The player's two ports that play into the first two outputs, on one line. A sound server that a loaded machine
 # holds up may turn the lookup away, and a take of one side alone would be measured as both: they are looked for

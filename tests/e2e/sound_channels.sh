@@ -16,22 +16,6 @@ first=/usr/share/sounds/sf3/MuseScore_General_Lite.sf3
 for bank in "$first" "$second"; do [ -e "$bank" ] || fail "no $bank for the rack"; done
 settings="{\"tour_done\": true, \"language\": \"Thai\", \"audio_steady\": 2, \"soundfonts\": [\"$first\", \"$second\"]}"
 
-# The level in dB of three bands of a recording, low, middle and high, on one line.
-bands() {
-  local hz
-  for hz in 250 1000 4000; do
-    ffmpeg -loglevel error -i "$1" -af "bandpass=f=$hz:width_type=q:w=2,astats=metadata=1,\
-ametadata=print:key=lavfi.astats.Overall.RMS_level:file=-" -f null - |
-      sed -n 's/^lavfi.astats.Overall.RMS_level=//p' | tail -1 | tr '\n' ' '
-  done
-}
-# The largest difference in dB between the bands of two recordings.
-apart() {
-  awk -v a="$(bands "$1")" -v b="$(bands "$2")" 'BEGIN {
-    n = split(a, x); split(b, y); most = 0
-    for (i = 1; i <= n; i++) { d = x[i] - y[i]; if (d < 0) d = -d; if (d > most) most = d }
-    printf "%.2f\n", most }'
-}
 # Channel 1's row of the channel page: the page's heading, then the first row below it.
 channel_one() {
   find_text "$window" "ให้แต่ละแชนแนล และปักเสียงแทนที่เพลงเลือก"
@@ -62,7 +46,7 @@ shot channels.png
 on_window "$window" key Escape
 sleep 1
 record_from_start changed
-unchanged=$(apart before.wav again.wav) changed=$(apart before.wav changed.wav)
+unchanged=$(bands_apart before.wav again.wav) changed=$(bands_apart before.wav changed.wav)
 echo "the bands apart by $unchanged dB between two takes, by $changed dB once channel 1 has the second bank"
 awk -v u="$unchanged" -v c="$changed" 'BEGIN { exit !(c >= 1 && c >= 3 * u) }' ||
   fail "channel 1 on the second bank sounds as before: $changed dB apart, where two takes are $unchanged dB apart"
@@ -85,7 +69,7 @@ shot pinned.png
 on_window "$window" key Escape
 sleep 1
 record_from_start pinned
-pinned=$(apart changed.wav pinned.wav)
+pinned=$(bands_apart changed.wav pinned.wav)
 echo "the bands apart by $pinned dB once channel 1 is pinned to 000:024"
 awk -v u="$unchanged" -v p="$pinned" 'BEGIN { exit !(p >= 1 && p >= 3 * u) }' ||
   fail "channel 1 pinned to 000:024 sounds as before: $pinned dB apart, where two takes are $unchanged dB apart"

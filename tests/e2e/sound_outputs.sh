@@ -3,7 +3,9 @@
 # the output split's "Drums apart" stores it, a drum song sounds on outputs 3 and 4 and not at all on 1 and 2; a
 # band's music sent to 3 and 4, whose mono switch is on, is one signal there, sample for sample. A DJ pad of the
 # drum pads window plays its whole sound, an air horn of 1.3 s, and then the host's own MP3 set through the pad's
-# menu and the file dialog.
+# menu and the file dialog. In the output split window, "Fine, 8 pairs" clicked puts the band's guitars on outputs
+# 7 and 8, and "Reset" clicked puts everything back on 1 and 2 and stores the split and the channel count as a
+# player that was never given them does.
 #   sound_outputs.sh PLAYER
 set -euo pipefail
 player=$1
@@ -156,6 +158,9 @@ await tone_heard
 stop_player
 stored=$(python3 -c "import json; print(json.load(open('$data/config.json'))['dj_custom'][0])")
 expect "the first pad's stored sound" "$stored" "$HOME/Tone.mp3"
+# What a player that was never given a split stores for it.
+split_of() { python3 -c "import json; c = json.load(open('$data/config.json')); print(c['out_split'], c.get('out_channels'))"; }
+default_split=$(split_of)
 
 # The output split window's preset by click, from the sound group of the main menu: "Fine, 8 pairs" puts the
 # band's guitars on outputs 7 and 8.
@@ -193,5 +198,53 @@ guitars_on_78() {
   ((level[2] > -40 && level[3] > -40)) || { echo "outputs 1, 2, 7 and 8 peak at ${level[*]} dB" && return 1; }
 }
 await guitars_on_78
+
+# "Reset", the last chip of the presets' row: it reads as one line with its neighbours, so it is found by the
+# chips' outlines. The window has grown by the split's summary and stands higher now: the row is where the outline
+# of the chosen chip, green, is met first going down from the top of the window, straight down from where it was
+# clicked; "Reset" is the last of the chips not chosen, outlined in blue, along that row.
+read -r wx wy ww wh <<<"$(geometry_of "$window")"
+read -r x _ <<<"$text_at"
+xdotool mousemove 0 0 # a hovered chip changes its colour
+sleep 0.5
+row_y=$(ffmpeg -loglevel error -f x11grab -video_size "1x$wh" -i "$DISPLAY+$x,$wy" -frames:v 1 -f rawvideo \
+  -pix_fmt rgb24 - | od -An -tu1 -v -w3 | awk -v y0="$wy" '
+    function near(a, b) { return a - b <= 12 && b - a <= 12 }
+    { on = near($1, 46) && near($2, 213) && near($3, 115) }
+    on && !top { top = NR }
+    on && top && !bottom && NR - top > 4 { bottom = NR }
+    END { if (bottom) print y0 + int((top + bottom) / 2) - 1 }')
+[ -n "$row_y" ] || fail "no chosen chip's outline straight down from $x"
+x=$wx y=$row_y
+outlines=$(ffmpeg -loglevel error -f x11grab -video_size $((wx + ww - x))x1 -i "$DISPLAY+$x,$y" -frames:v 1 \
+  -f rawvideo -pix_fmt rgb24 - | od -An -tu1 -v -w3 | awk -v x0="$x" '
+    function near(a, b) { return a - b <= 12 && b - a <= 12 }
+    { on = near($1, 47) && near($2, 69) && near($3, 168) }
+    on && !was { edges[++n] = x0 + NR - 1 }
+    { was = on }
+    END { if (n >= 2) print edges[n - 1], edges[n]; else print "only " n + 0 " outlines" }')
+read -r left right <<<"$outlines"
+[[ $left =~ ^[0-9]+$ ]] || fail "no chip outlines in the presets' row: $outlines"
+on_window "$window" mousemove --sync $(((left + right) / 2)) "$y" click 1
+sleep 1
+# The channel count goes back to the card's own, so the output opens again and the song has ended.
+on_window "$window" key F7
+sleep 0.5
+on_window "$window" key F5
+all_on_12() {
+  record_outputs 2 "$HOME/reset.wav" 1 2 || return 1
+  read -ra level <<<"$(levels "$HOME/reset.wav" 2)"
+  ((level[0] > -30 && level[1] > -30)) || { echo "outputs 1 and 2 peak at ${level[*]} dB" && return 1; }
+  local n
+  for n in 3 4 5 6 7 8; do
+    [ -n "$(connected_to "$n")" ] || continue
+    record_outputs 2 "$HOME/reset_$n.wav" "$n" || return 1
+    read -ra level <<<"$(levels "$HOME/reset_$n.wav" 1)"
+    ((level[0] < -70)) || { echo "output $n peaks at ${level[0]} dB" && return 1; }
+  done
+}
+await all_on_12
+shot split_reset.png
 stop_player
+expect "the split and the channel count after Reset" "$(split_of)" "$default_split"
 

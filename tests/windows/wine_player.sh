@@ -7,37 +7,7 @@
 #   wine_player.sh WINDOWS_BUILD    (under scripts/headless --no-sound)
 set -euo pipefail
 build=$(realpath "$1")
-source "$(dirname "$0")/../e2e/show_tools.sh"
-# Wine's server for this user's prefix ends with the check, so that nothing is left writing into its folder.
-trap 'end_owned; wineserver --kill 2>/dev/null || true' EXIT
-wine_run=$(realpath "$e2e_folder/../../scripts/wine")
-
-for tool in wine pulseaudio parec pactl ffprobe sqlite3; do
-  command -v $tool >/dev/null || { echo "Skipped the player under Wine: there is no $tool" && exit 0; }
-done
-
-# The sound server, with one output that plays into nothing; Wine's WASAPI reaches it.
-export PULSE_SERVER=unix:$HOME/pulse.socket
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --disable-shm=yes \
-  -L "module-native-protocol-unix socket=$HOME/pulse.socket auth-anonymous=1" \
-  -L "module-null-sink sink_name=room" &>"$HOME/pulse.log" &
-own $!
-await pactl info
-pactl set-default-sink room
-
-export WINEPREFIX=$HOME/wine
-env -u DISPLAY "$wine_run" wineboot --init &>/dev/null
-user_folder=$WINEPREFIX/drive_c/users/$(whoami)
-data=$user_folder/AppData/Roaming/zov-karaoke/data
-query() { sqlite3 -readonly -cmd '.timeout 5000' "$data/songs.dat" "$1"; }
-
-# A second of what the room hears, loud enough to be music.
-is_heard() {
-  timeout 10 parec --device=room.monitor --raw --format=s16le --rate=48000 --channels=2 |
-    head -c 192000 >"$HOME/heard.raw" || true
-  ffmpeg -loglevel error -y -f s16le -ar 48000 -ac 2 -i "$HOME/heard.raw" "$HOME/heard.wav" || return 1
-  has_sound "$HOME/heard.wav"
-}
+source "$(dirname "$0")/wine_tools.sh"
 
 # The settings of the player's older name are taken over on the first start, when there is no data folder yet.
 older=$user_folder/AppData/Roaming/melorin-karaoke/data
@@ -53,18 +23,13 @@ is_listed() { answers 8 "select count(*) from songs where uid glob 'ZOVTEST[1-8]
 await is_listed
 
 # Found by its title, and played.
-plays() { show_matches "\"title\":\"$1\".*\"playing\":true"; }
-read -ra geometry <<<"$(geometry_of "$window")"
-click_at $(at $((geometry[2] / 2)) $((geometry[3] / 3)))  # Wine's window takes keys once clicked
-sleep 1
-xdotool type --delay 60 "jazz test"
-sleep 1
-xdotool key Return
+sing "$window" "jazz test"
 await plays "ZOVELTA KARAOKE Jazz Test"
 await is_heard
 
 # Recorded from the bar's button: the group's button shows its members above it, the sound recorder on the left;
 # while it records, the group's button stops it.
+read -ra geometry <<<"$(geometry_of "$window")"
 click_colour "$window" $((geometry[2] / 2)) -70 0 0 "255 93 115" 20
 read -r group_x group_y <<<"$clicked_at"
 click_colour "$window" $((group_x - geometry[0] - 60)) $((group_y - geometry[1] - 110)) 50 80 "255 93 115" 10
@@ -84,12 +49,7 @@ has_sound "$(find "$recordings" -name '*.mp3' | head -1)" >/dev/null || fail "th
 has_ended() { show_matches '"playing":false'; }
 await has_ended
 expect "plays" "$(query "select uid, plays from stats")" "ZOVTEST5|1"
-# The program's own end is Wine's, which outlives the process that started it.
-close_and_wait() {
-  close_window 'ZOVELTA KARAOKE'
-  timeout $patience wineserver -w || fail "the player did not end within $patience s of its window being closed"
-}
-close_and_wait
+close_and_wait 'ZOVELTA KARAOKE'
 grep -q '"language": "Thai"' "$data/config.json" || fail "the settings were not saved"
 
 # A library in a folder with a Thai name under the user's Music folder, given on the command line, is scanned,
@@ -110,17 +70,12 @@ window=$(window_of 'ZOVELTA KARAOKE')
 is_scanned() { answers 1 "select count(*) from songs where uid = '100000'"; }
 await is_scanned
 expect "plays after a restart" "$(query "select uid, plays from stats")" "ZOVTEST5|1"
-read -ra geometry <<<"$(geometry_of "$window")"
-click_at $(at $((geometry[2] / 2)) $((geometry[3] / 3)))
-sleep 1
-xdotool type --delay 80 "ลมหนาว"
-sleep 1
-xdotool key Return
+sing "$window" "ลมหนาว"
 await plays "ลมหนาว"
 await is_heard
 xdotool key Insert
 raised() { show_matches '"key":1,'; }
 await raised
-close_and_wait
+close_and_wait 'ZOVELTA KARAOKE'
 [ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"
 echo "The player built for Windows found, played, recorded and kept its songs under Wine"

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "zov_base/file.h"
 #include "zov_base/folder.h"
@@ -90,6 +93,97 @@ TEST(Folder, WalksInPathOrderAndLeavesACycle) {
   int errors = 0;
   walk_files(folder / "gone", {.on_error = [&](auto&&...) { ++errors; }});
   EXPECT_EQ(errors, 1);
+}
+
+// Names that share long beginnings, end inside one another or differ only far in, in Thai and in bytes
+// above 0x7f: listed in the order of their bytes, as a plain sort of the names gives it.
+TEST(Folder, ListsInTheOrderOfTheNamesBytes) {
+  const test::TempFolder folder;
+  std::vector<std::string> alike{
+      "เพลง 1.mp3",   "เพลง 10.mp3",    "เพลง 100.mp3",      "เพลง 2.mp3",         "เพลง",         "เพลง 1",
+      "เพลงรัก 1.mp3", "เพลง 1.mp3.bak", "เพลง 12345678.mp3", "เพลง 12345678.flac", "เพลง 12345678"};
+  for (int i = 0; i < 40; ++i) alike.push_back(fmt::format("เพลง {:x}{}", i * 7919 % 256, i % 3 ? "" : " z"));
+  const std::vector<std::string> unlike{"Zz", "a", "é", "~", "เพลง", "\x7f"};
+  for (const auto& names : {alike, unlike}) {
+    auto sorted = names;
+    std::ranges::sort(sorted);
+    sorted.erase(std::ranges::unique(sorted).begin(), sorted.end());
+    const test::TempFolder list;
+    std::vector<std::string> files;
+    for (const auto& name : sorted) files.push_back(list.write(name, ""));
+    EXPECT_EQ(walk_files(list.path()), files);
+    EXPECT_THAT(must(list_folder(list.path())), testing::Each(testing::Field(&FolderEntry::is_file, true)));
+  }
+}
+
+// Links to folders, each a way into one that the walk enters once only: the first in path order.
+TEST(Folder, EntersEachFolderOnceHoweverItIsReached) {
+  const test::TempFolder folder;
+  const auto real = folder.write("songs/b/one", "");
+  const auto file_link = folder / "songs/c";
+  std::error_code code;
+  std::filesystem::create_directory_symlink(folder / "songs/b", folder / "songs/a", code);
+  std::filesystem::create_symlink(real, file_link, code);
+  std::filesystem::create_directory_symlink(folder / "songs", folder / "songs/b/up", code);
+  std::filesystem::create_directory_symlink(folder / "songs", folder / "root", code);
+  if (code) GTEST_SKIP() << "this system makes no links here: " << code.message();
+
+  // The link sorts first, so the folder's file is found through it, and the folder itself is left.
+  const auto through_link = folder / "songs/a/one";
+  EXPECT_THAT(walk_files(folder / "songs"), ElementsAre(through_link, file_link));
+  // Walked from a link, or by a path that climbs back, the root is still known when a link leads to it.
+  EXPECT_THAT(walk_files(folder / "root"), ElementsAre(folder / "root/a/one", folder / "root/c"));
+  EXPECT_THAT(walk_files(folder / "songs/b/.."),
+              ElementsAre(folder / "songs/b/../a/one", folder / "songs/b/../c"));
+
+  std::vector<std::string> asked;
+  const auto skip_a = [&](const FolderEntry& entry) {
+    asked.push_back(entry.path);
+    return path::file_name(entry.path) != "a" && entry.is_folder;
+  };
+  EXPECT_THAT(walk_files(folder / "songs", {.enter = skip_a}), ElementsAre(real, file_link));
+  EXPECT_THAT(asked, ElementsAre(folder / "songs/a", folder / "songs/b", folder / "songs/b/up"));
+}
+
+// A folder that refuses its listing, or is gone by the time the walk comes to it, is named and passed by.
+TEST(Folder, WalksPastAFolderItCannotReadAndSaysWhich) {
+  const test::TempFolder folder;
+  const std::vector files{folder.write("a/one", ""), folder.write("d/two", "")};
+  folder.write("b/hidden", "");
+  folder.write("c/gone", "");
+  const auto locked = folder / "b";
+  std::filesystem::permissions(locked, std::filesystem::perms::none);
+  const bool refuses = !list_folder(locked);
+
+  std::vector<std::pair<std::string, std::errc>> failed;
+  const auto found = walk_files(
+      folder.path(),
+      {.enter =
+           [&](const FolderEntry& entry) { return entry.path != folder / "c" || remove_folder(entry.path); },
+       .on_error =
+           [&](const std::string& path, const Error& error) {
+             failed.emplace_back(path, static_cast<std::errc>(error.code.value()));
+           }});
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+  const std::vector<std::string> readable{files[0], folder / "b/hidden", files[1]};
+  EXPECT_EQ(found, refuses ? files : readable);
+  const std::pair gone{folder / "c", std::errc::no_such_file_or_directory};
+  if (refuses) {
+    EXPECT_THAT(failed, ElementsAre(std::pair{locked, std::errc::permission_denied}, gone));
+  } else {
+    EXPECT_THAT(failed, ElementsAre(gone));
+  }
+}
+
+// Names are bytes to the walk: one that is not UTF-8 is found as it stands, in the order of its bytes.
+TEST(Folder, KeepsANameThatIsNotUtf8) {
+  if (path::is_separator('\\')) GTEST_SKIP() << "names on this system are always Unicode";
+  const test::TempFolder folder;
+  const std::vector files{folder.write("a/x", ""), folder.write("a/\xe0\xb8", ""),
+                          folder.write("a/\xff.mp3", "")};
+  folder.write("\xfe/\xfe", "");
+  EXPECT_EQ(walk_files(folder / "a"), files);
+  EXPECT_THAT(walk_files(folder.path()), ElementsAre(files[0], files[1], files[2], folder / "\xfe/\xfe"));
 }
 
 }  // namespace

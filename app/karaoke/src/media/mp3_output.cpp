@@ -1,10 +1,10 @@
 #include "media/mp3_output.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 
+#include "zov_base/text.h"
 #include "zov_i18n/tr.h"
 #include "zov_synth/device/audio_backend.h"
 #include "zov_synth/device/devices.h"
@@ -44,7 +44,11 @@ class Mp3Callback : public StreamCallback {
         channels_(std::max<std::size_t>(channels, 1)),
         codec_(codec),
         eq_(static_cast<float>(rate)),
-        device_(chunk_frames * channels_) {}
+        device_(chunk_frames * channels_),
+        silent_frame_(channels_ * codec.sample_size) {
+    const std::vector<float> silence(channels_, 0.0f);
+    codec_.encode(silence, silent_frame_);
+  }
 
   ~Mp3Callback() override {
     // The stream is gone, so this is no longer the device's thread.
@@ -94,12 +98,7 @@ class Mp3Callback : public StreamCallback {
     }
     // A last frame cut short gets what fits of a silent one.
     const std::size_t rest = static_cast<std::size_t>(buffer.data() + buffer.size() - out);
-    if (rest > 0) {
-      std::fill(device_.begin(), device_.end(), 0.0f);
-      std::array<std::byte, 8 * 16> silent{};
-      codec_.encode(std::span(device_.data(), channels_), std::span(silent.data(), frame_bytes));
-      std::memcpy(out, silent.data(), std::min(rest, silent.size()));
-    }
+    std::memcpy(out, silent_frame_.data(), std::min(rest, silent_frame_.size()));
     raise_peak(shared_->peak_left, peak_left);
     raise_peak(shared_->peak_right, peak_right);
     if (source_.source) shared_->position_us.store(source_.source->position_us(), std::memory_order_relaxed);
@@ -125,6 +124,7 @@ class Mp3Callback : public StreamCallback {
   Mp3Eq eq_;
   Mp3Shared::Handover source_;
   std::vector<float> device_;
+  std::vector<std::byte> silent_frame_;  // in the device's format: unsigned silence is not all zeros
 };
 
 }  // namespace
@@ -135,9 +135,7 @@ Result<std::unique_ptr<Mp3Output>> Mp3Output::open(AudioBackend& backend, std::s
   if (!device->default_config) return fail(device->default_config.error().message);
   const StreamConfig config = *device->default_config;
   const SampleCodec* const codec = plays(config.format) ? codec_of(config.format) : nullptr;
-  if (codec == nullptr || config.channels > 16) {
-    return fail(trf("รูปแบบเสียงที่ไม่รองรับ: {}", format_name(config.format)));
-  }
+  if (codec == nullptr) return fail(trf("รูปแบบเสียงที่ไม่รองรับ: {}", ascii_upper(format_name(config.format))));
   std::unique_ptr<Mp3Output> output(new Mp3Output());
   output->shared_ = std::make_shared<Mp3Shared>(std::move(eq));
   output->rate_ = config.rate;

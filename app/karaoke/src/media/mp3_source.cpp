@@ -125,7 +125,7 @@ bool Mp3Source::advance() {
     if (ended_) ++padding_;
     push(last);  // past the end, or the decoder is behind: the last frame holds
   }
-  return padding_ < half_taps;
+  return padding_ <= half_taps;  // the frame read is still the track's own
 }
 
 Frame Mp3Source::interpolate(double frac) const {

@@ -3,6 +3,7 @@
 #include "flow_player.h"
 #include "mix/mix_memory.h"
 #include "synth/mixer.h"
+#include "synth/presets.h"
 #include "synth/transport.h"
 
 namespace zov::player {
@@ -67,6 +68,26 @@ TEST_F(SongMix, ALockedMixComesWithItsSongAndGoesWithIt) {
   unlock_song_mix(player);
   EXPECT_FALSE(is_mix_locked(player));
   EXPECT_EQ(general_mix(player).channels[bass].gain_db, 6);
+}
+
+// A pin is the song's own: another song starts without it, and only a locked mix brings it back.
+TEST_F(SongMix, APinnedSoundLastsForItsSongAndComesBackWithItsLockedMix) {
+  start_song(player, mixed);
+  pick_preset(player->synth, bass, 3);
+  start_song(player, plain);
+  EXPECT_EQ(channel_choice(player->synth, bass), std::nullopt);
+  start_song(player, mixed);
+  EXPECT_EQ(channel_choice(player->synth, bass), std::nullopt) << "kept without a lock";
+
+  pick_preset(player->synth, bass, 3);
+  lock_song_mix(player);
+  ASSERT_EQ(player->settings.song_mixes.size(), 1u);
+  EXPECT_EQ(player->settings.song_mixes[0].pins[bass], 3u);
+  EXPECT_EQ(player->settings.song_mixes[0].pins[drum_channel], std::nullopt);
+  start_song(player, plain);
+  EXPECT_EQ(channel_choice(player->synth, bass), std::nullopt);
+  start_song(player, mixed);
+  EXPECT_EQ(channel_choice(player->synth, bass), 3u);
 }
 
 TEST_F(SongMix, WhatThePlayerDidForOneSongIsNotPartOfTheGeneralMix) {

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "zov_base/folder.h"
 #include "zov_base/path.h"
+#include "zov_base/unicode.h"
+#include "zov_base/utf8.h"
 #include "zov_test/temp_folder.h"
 
 namespace zov::player {
@@ -52,6 +56,43 @@ TEST(MediaFiles, WalksEachFileOnceInLowerCaseOrder) {
   const auto tracks = walk_music_folders({music / "sub", single});
   ASSERT_EQ(tracks.size(), 1u);  // a single file is no folder to walk
   EXPECT_EQ(tracks[0].key, "c sub");
+}
+
+// The walk lowers a folder's path once and orders folders before names; what it gives must be what each
+// whole path's own lower case gives, whatever the names hold and however folders and files interleave.
+TEST(MediaFiles, WalkKeysAndOrdersAsEachWholePathWould) {
+  const test::TempFolder music;
+  std::vector<std::string> names = {
+      // Files beside a folder whose name they start with: '.' and '-' come before the separator, 'c' after;
+      // and a capital that the walk gives before the folder but that goes after it.
+      "b/sua.mp3",       "b/sub.mp3",   "b/Sub-.mp3",        "b/sub/deep.mp3",
+      "b/subway.mp3",    "b/suc.mp3",   "b/Z.MP3",           "b c/y.mp3",
+      "b-/z.mp3",        "b.mp3",       "b0/w.mp3",          "ไทย/เพลงรัก Love.mp3",
+      "ไทย/ก.flac",      "ລາວ/ເພງ.ogg", "Ελληνικά/ΟΔΟΣ.mp3", "Ünï/İSTANBUL.wav",
+      "Ünï/ẞTRASSE.m4a", "notes.txt"};
+#ifndef _WIN32
+  // Folders and files told apart by case alone, and names that are not UTF-8.
+  for (const char* more : {"B/Loud.mp3", "Album/B.mp3", "Album/a.mp3", "Album/A.mp3", "album/a.mp3",
+                           "album/C.aac", "bad\xff/x\xe0\xb8.mp3", "bad\xff/Y\xe0\x80\x80.mp3"})
+    names.push_back(more);
+#endif
+  for (const auto& name : names) music.write(name, "x");
+
+  std::vector<std::string> walked = walk_files(music.path());
+  std::erase_if(walked, [](const std::string& path) { return !is_music_file(path); });
+  const auto lowered = [](std::string_view text) { return to_lower(utf8::lossy(text)); };
+  std::ranges::stable_sort(walked, {}, lowered);
+
+  const auto tracks = walk_music_folders({music.path()});
+  ASSERT_EQ(tracks.size(), walked.size());
+  for (std::size_t i = 0; i < walked.size(); ++i) {
+    const std::string name = utf8::lossy(media_stem(walked[i]));
+    EXPECT_EQ(tracks[i].path, walked[i]) << i;
+    EXPECT_EQ(tracks[i].name, name) << walked[i];
+    EXPECT_EQ(tracks[i].key, lowered(name + " " + std::string(path::file_name(path::parent(walked[i])))))
+        << walked[i];
+  }
+  EXPECT_EQ(music_folder_scan({music.path()}), walked);
 }
 
 }  // namespace

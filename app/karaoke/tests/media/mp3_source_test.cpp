@@ -20,13 +20,12 @@ std::vector<Frame> drain(Mp3Source& source) {
 
 TEST(Mp3Source, ReadsEachBlockByItsOwnChannels) {
   const auto pipe = std::make_shared<BlockPipe>();
-  send(*pipe, {1, 2}, 1);  // mono: both sides
-  send(*pipe, {3, 4, 9, 9, 9, 9, 5, 6, 9, 9, 9, 9},
-       6);  // 5.1: its first two channels; the last frame is the end
+  send(*pipe, {1, 2}, 1);                                // mono: both sides
+  send(*pipe, {3, 4, 9, 9, 9, 9, 5, 6, 9, 9, 9, 9}, 6);  // 5.1: its first two channels
   pipe->finished = true;
   Mp3Source source(pipe, 1.0, 0, 48000);
   const auto frames = drain(source);
-  EXPECT_EQ(frames, (std::vector<Frame>{{1, 1}, {2, 2}, {3, 4}}));
+  EXPECT_EQ(frames, (std::vector<Frame>{{1, 1}, {2, 2}, {3, 4}, {5, 6}}));  // to the track's last frame
   EXPECT_TRUE(source.ended());
 }
 

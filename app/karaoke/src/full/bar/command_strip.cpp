@@ -12,6 +12,7 @@
 #include "full/bar/bar_ids.h"
 #include "full/bar/bar_widgets.h"
 #include "full/bar/bottom_bar.h"
+#include "full/bar/intermission_menu.h"
 #include "full/bar/record_buttons.h"
 #include "media/media.h"
 #include "mix/mixer_window.h"
@@ -96,6 +97,11 @@ constexpr float item_step = 36;
 constexpr float section_gap = 8;
 constexpr float member_step = 44;
 
+// The rhythm window is open, a drum style plays or the metronome ticks.
+bool drums_going(const App& app) {
+  return app.practice.rhythm || app.rhythm.state.style != 0 || app.rhythm.state.metronome_on;
+}
+
 std::vector<BarItem> command_items(const App& app) {
   const auto& settings = app.settings;
   const bool full = app.shell.fullscreen;
@@ -110,11 +116,12 @@ std::vector<BarItem> command_items(const App& app) {
       {.key = "mini",
        .face = bar::glyph::mini,
        .tooltip = "ย่อโปรแกรมเหลือปุ่มเล็กๆ ไว้บนสุดของจอ เพลงเล่นต่อ เอาไว้เปิดโปรแกรมอื่นแล้วกลับมาได้เร็ว (Ctrl Shift M)"},
+      {.key = "settings", .face = icon::settings, .command = 3, .tooltip = "ตั้งค่า (Ctrl+,)"},
       {.key = "commands", .face = bar::glyph::commands, .command = 2, .tooltip = "คำสั่งทั้งหมด (Ctrl+K)"},
       {.key = "pads", .face = bar::glyph::drum, .pictured = true, .tooltip = "แพดกลองชุด (F10)"},
       {.key = "drums",
        .face = bar::glyph::drum,
-       .state = app.practice.rhythm || app.rhythm.state.style != 0 || app.rhythm.state.metronome_on,
+       .state = drums_going(app),
        .tooltip = "จังหวะกลองและเมโทรนอม (F4)"},
       {.key = "melody",
        .face = bar::glyph::singer,
@@ -230,7 +237,7 @@ std::vector<BarItem> group_items(const App& app, std::span<const BarItem> member
   if (present("audio")) {
     groups.push_back({.key = "audio",
                       .face = bar::glyph::sound_aids,
-                      .state = app.settings.auto_level || app.settings.inter_on,
+                      .state = app.settings.auto_level || app.settings.inter_on || drums_going(app),
                       .tooltip = "เสียงช่วยร้อง — คลิกเพื่อเลือก ปรับเสียงเพลงให้ดังเท่ากัน · โหมดคั่นเวลา · "
                                  "เมโทรนอมและจังหวะกลอง"});
   }
@@ -249,6 +256,7 @@ void act(gui::Ui& ui, App& app, const BarItem& item) {
   if (item.command == 1)
     return app.search.queue_open ? clear_search(app) : open_overlay(app, OverlayPage::queue);
   if (item.command == 2) return run_command(app, Command::list_commands);
+  if (item.command == 3) return run_command(app, Command::show_settings);
   const std::string_view key = item.key;
   if (key == "mini") return toggle_mini_mode(app, ctx);
   if (key == "mixer") {
@@ -311,6 +319,7 @@ bool bar_command(gui::Ui& ui, App& app, Vec2 center, const BarItem& item) {
   if (const auto recording = bar::recording_command(ui, app, center, item)) return recording->clicked();
   const gui::Response response = command_face(ui, app, center, item);
   if (item.key == "level") response.context_menu([&](gui::Ui& menu) { auto_level_menu(menu, app); });
+  if (item.key == "inter") response.context_menu([&](gui::Ui& menu) { bar::intermission_menu(menu, app); });
   response.tooltip(tr(item.tooltip));
   if (response.clicked()) act(ui, app, item);
   if (item.key == "queue" && !app.queue.songs.empty()) {
@@ -324,6 +333,14 @@ bool bar_command(gui::Ui& ui, App& app, Vec2 center, const BarItem& item) {
 }
 
 namespace {
+
+// The words under the buttons that a newcomer looks for first.
+std::string_view caption_of(std::string_view key) {
+  if (key == "queue") return "คิว";
+  if (key == "mixer") return "มิกเซอร์";
+  if (key == "settings") return "ตั้งค่า";
+  return {};
+}
 
 // The room that these buttons take, laid out from the right; a running recording's timer stands beside its
 // button and is reckoned at its widest.
@@ -417,7 +434,7 @@ float command_strip(gui::Ui& ui, App& app, float right, float row_y, float least
     } else {
       bar_command(ui, app, center, item);
     }
-    if (item.key == "queue") bar::caption(ui, center, tr("คิว"));
+    if (const std::string_view text = caption_of(item.key); !text.empty()) bar::caption(ui, center, tr(text));
     cursor -= item_step;
   }
   if (!open_drawn) open.clear();
@@ -456,8 +473,9 @@ void group_popup(gui::Ui& ui, App& app, gui::Rect bar_area, float row_y) {
   });
   const auto& pointer = ctx.input().pointer;
   const gui::Rect own_button = gui::Rect::centered({anchor.x, row_y}, {36, 44});
+  // A press in a member's own menu, which may stand beyond the popup, is that menu's to take.
   const bool pressed_outside = pointer.any_pressed() && pointer.pos && !popup.contains(*pointer.pos) &&
-                               !own_button.contains(*pointer.pos);
+                               !own_button.contains(*pointer.pos) && !ctx.is_menu_open();
   // A choice closes the popup as it would a menu, so that it covers neither the stage nor the toast that
   // tells of the choice.
   if (chosen || pressed_outside) open.clear();

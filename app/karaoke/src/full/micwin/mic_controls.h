@@ -45,6 +45,8 @@ bool param_slider(gui::Ui& ui, synth::MicShared& mic, std::size_t strip, synth::
 
 // The level meter's scale: -48 dBFS is empty and +6 full.
 float meter_fraction(float level);
+// The equaliser's hint, in the interface language.
+std::string eq_hint();
 void paint_level(const gui::Painter& painter, gui::Rect bar, float level);
 
 }  // namespace zov::player::ui::micwin

@@ -73,6 +73,13 @@ void pitch_display(gui::Ui& ui, const synth::MicShared& mic) {
 
 }  // namespace
 
+std::string eq_hint() {
+  std::string hint(tr("ลากจุดบนกราฟ: ซ้าย-ขวา = ความถี่ · ขึ้น-ลง = ระดับ · ดับเบิลคลิกจุด = ระดับ 0"));
+  // The level it ends with stays on the row of its word: a no-break space in place of the last one.
+  if (const auto last = hint.rfind(' '); last != std::string::npos) hint.replace(last, 1, "\u00A0");
+  return hint;
+}
+
 void eq_section(gui::Ui& ui, bool& changed, synth::MicShared& mic, std::size_t strip) {
   const auto strip_bands = bands();
   std::array<gui::GraphDot, 4> dots;
@@ -105,7 +112,7 @@ void eq_section(gui::Ui& ui, bool& changed, synth::MicShared& mic, std::size_t s
     }
     changed = true;
   }
-  gui::label(ui, tr("ลากจุดบนกราฟ: ซ้าย-ขวา = ความถี่ · ขึ้น-ลง = ระดับ · ดับเบิลคลิกจุด = ระดับ 0"), 11.5f, colors.dim);
+  gui::label(ui, eq_hint(), 11.5f, colors.dim);
   if (gui::button(ui, trf("{}  รีเซ็ตอีคิว", icon::undo),
                   {.tooltip = tr("ตั้งอีคิวของแถบนี้กลับเป็นแบบเรียบ (ไม่ปรับอะไร)")})
           .clicked()) {

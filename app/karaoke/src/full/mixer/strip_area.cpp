@@ -358,7 +358,7 @@ void strip_area(App& app, gui::Ui& ui, float width, float height) {
   geometry.band = app.settings.advanced && uses_wav_drums(app) ? 48 : 26;
   geometry.header_width = std::max(width - 32, 260.0f);
   geometry.strip_height = strip_height(height, geometry.band, geometry.studio, app.settings.mixer_compact);
-  ui.frame({.padding = {16, 4, 16, 10}}, [&](gui::Ui& body) { mixer_body(app, body, geometry); });
+  ui.frame({.padding = {16, 16, 4, 10}}, [&](gui::Ui& body) { mixer_body(app, body, geometry); });
   stripeq::stem_eq_window(ui.ctx(), app);
   stemwin::stem_fx_window(ui.ctx(), app);
   ui.ctx().request_repaint();

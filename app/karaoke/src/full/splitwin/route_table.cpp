@@ -154,8 +154,10 @@ bool route_row(gui::Ui& ui, std::string_view label, bool present, bool sounding,
     }
     const gui::Rect text_room = gui::Rect::between(
         {area.left() + 18, area.top()}, {area.left() + label_width - label_margin + 18, area.bottom()});
-    painter.clipped(text_room).text({text_room.left(), area.center().y}, gui::Anchor::left_center, label, 13,
-                                    present ? colors.text : colors.dim);
+    // A name too long for a narrow window ends in an ellipsis rather than in half a letter.
+    painter.text({text_room.left(), area.center().y}, gui::Anchor::left_center,
+                 painter.layout(label, 13, gui::elided(std::max(text_room.width(), 0.0f))),
+                 present ? colors.text : colors.dim);
     for (std::size_t pair = 0; pair < 8; ++pair) {
       const gui::Rect cell = row.allocate(cell_size).rect;
       const gui::Rect box = cell.shrink({3, 3, 1, 1});

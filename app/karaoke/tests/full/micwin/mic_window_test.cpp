@@ -5,10 +5,12 @@
 #include "config/settings.h"
 #include "full/micwin/mic_controls.h"
 #include "full/micwin/mic_strip.h"
+#include "i18n/language.h"
 #include "sound/sound_windows.h"
 #include "support/test_screen.h"
 #include "synth/output.h"
 #include "synth/synth_control.h"
+#include "zov_base/unicode.h"
 #include "zov_synth/engine/engine_live.h"
 #include "zov_synth/mic/mic_shared.h"
 
@@ -23,6 +25,23 @@ TEST(MicMeter, MapsMinus48To6DecibelsOntoTheBar) {
   EXPECT_NEAR(ui::micwin::meter_fraction(1), 48.0f / 54, 1e-6f);
   EXPECT_GT(ui::micwin::meter_fraction(2), 1);  // about +6 dBFS: all red
   EXPECT_EQ(ui::micwin::meter_fraction(0.001f), 0);
+}
+
+// However narrow the strip, the hint's closing "0" never wraps onto a row of its own.
+TEST(MicEqualiser, KeepsTheHintsLastNumberWithItsWord) {
+  TestScreen player;
+  const gui::Painter painter = player.screen().ctx().painter(gui::root_layer);
+  for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
+    use_language(language);
+    const std::string hint = ui::micwin::eq_hint();
+    for (float width = 80; width < 700; width += 1) {
+      const gui::TextLayout layout = painter.layout(hint, 11.5f, gui::wrapped(width));
+      const gui::TextRow& last = layout.rows().back();
+      ASSERT_NE(trim(std::string_view(hint).substr(last.begin, last.end - last.begin)), "0")
+          << width << " points, " << layout.rows().size() << " rows";
+    }
+  }
+  use_language(config::Lang::thai);
 }
 
 TEST(MicStrip, ResetKeepsOnChannelAndLatencyAndAPresetKeepsLevelAndPan) {

@@ -269,6 +269,19 @@ TEST_F(Mixer_, TheDrumSectionWidensToHoldItsChips) {
   EXPECT_TRUE(player->synth.rack.kit_mix);
 }
 
+// The frame keeps 16 points on either side, which the header's width already leaves out, and 4 above the
+// title row, whose close button is its tallest control.
+TEST_F(Mixer_, TheFrameKeepsSixteenPointsOnEitherSideAndFourAboveTheTitleRow) {
+  player->settings.mixer_docked = false;
+  screen().settle();
+  ASSERT_TRUE(player->mixer_window.floating);
+  const MixerWindow::Place window = *player->mixer_window.floating;
+  const gui::Rect close = screen().rect_of("ปิดมิกเซอร์ (Ctrl+↓)");
+  EXPECT_NEAR(window.right - close.right(), 16, 1);
+  EXPECT_NEAR(close.top() - window.top, 4, 1);
+  EXPECT_NEAR(fader(0).left() - 4 - window.left, 16, 1);
+}
+
 TEST_F(Mixer_, AStripsMenuLeadsToItsSoundOnTheRightPage) {
   screen().right_click(fader(1).center());
   screen().click("เสียงและ SoundFont ของแชนแนล…");

@@ -122,6 +122,12 @@ TEST(SplitWindow, FitsTheWholeTableInsideItsFrameOnANarrowScreen) {
       const float column_left = first_l.left() - 24.5f;  // the box's inset and the tick before the letter
       EXPECT_GE(first_mono.left(), column_left) << size.x;
       EXPECT_LE(first_mono.right(), column_left + 74) << size.x;
+      // A row name too long for the narrow window ends in an ellipsis, not in half a letter under the clip.
+      const std::string chromatic = fmt::format("Chromatic Percussion  ·  {}", tr("ระฆัง ไวบ์ ไซโลโฟน"));
+      EXPECT_TRUE(screen.shows("Chromatic Percussion")) << size.x;
+      if (language == config::Lang::english && size.x == 900) {
+        EXPECT_FALSE(screen.shows_whole(chromatic));
+      }
     }
   }
   use_language(config::Lang::thai);

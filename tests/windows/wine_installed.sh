@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# The Windows package as a host meets it, under Wine: the installer runs silently on a fresh Windows user and puts
+# the programs in Program Files with their Start-menu entries; the player, started from its entry, makes its data
+# folder and plays a test song that is heard; the song converter, started from its entry, converts an NCN
+# library in Thai-named folders, and the SoundFont converter packs a bank; the lyric painter paints an MP3 and
+# exports it; the installed player then finds the converted song and the painted one by their Thai titles in a
+# library folder, with the packed bank, and plays them; the uninstaller takes away the programs, their entries
+# and their registry keys and leaves the host's data and songs. Only the installed programs run, with none of the
+# build's libraries on Wine's search path. Skips where a tool is missing.
+#   wine_installed.sh PACKAGE_FOLDER WINDOWS_BUILD    (under scripts/headless --no-sound)
+set -euo pipefail
+package=$(realpath "$1") build=$(realpath "$2")
+source "$(dirname "$0")/wine_tools.sh"
+
+setup=$(find "$package" -maxdepth 1 -name 'ZOVELTA-KARAOKE-*-windows-x64-setup.exe' | head -1)
+[ -n "$setup" ] || fail "no installer in $package (scripts/package-windows makes it)"
+# The installed programs alone: what they need must have come with them.
+installed_run() { env -u WINEPATH WINEDLLOVERRIDES='mscoree,mshtml,winedbg.exe,winemenubuilder.exe=' wine "$@"; }
+export -f installed_run
+me=$(whoami)
+windows_home='C:\users\'$me
+installed=$WINEPREFIX/drive_c/Program\ Files/ZOVELTA\ KARAOKE
+menu=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/ZOVELTA\ KARAOKE
+
+# Installed silently.
+timeout $patience bash -c 'installed_run "$1" /S' - "$setup" ||
+  fail "the silent installer did not end well within $patience s"
+timeout $patience wineserver -w || fail "Wine's programs did not end within $patience s of the installer"
+for file in zov_karaoke.exe ZOV_Song_Dodoveroz.exe ZOV_SoundFont_Dodoveroz.exe ZOV_Lyric_Painter.exe \
+  uninstall.exe soundfonts/MuseScore_General.sf3 ffmpeg.exe; do
+  [ -s "$installed/$file" ] || fail "the installer put no $file in Program Files"
+done
+[ -n "$(ls "$installed/licences")" ] || fail "the installer put no licences in Program Files"
+mapfile -t entries < <(cd "$menu" 2>/dev/null && ls)
+expect "Start-menu entries" "${entries[*]}" \
+  "Uninstall.lnk ZOV Lyric Painter.lnk ZOV Song Dodoveroz.lnk ZOV SoundFont Dodoveroz.lnk ZOVELTA KARAOKE.lnk"
+registered() { wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZOVELTA KARAOKE' /v "$1"; }
+registered QuietUninstallString | grep -q 'uninstall.exe" /S' || fail "Windows was not told how to uninstall it"
+# What a user may not change on Windows; the programs write their files elsewhere.
+find "$installed" | sort >"$HOME/installed.txt"
+
+# The player, from its entry in the Start menu, on a user with no data folder yet.
+[ ! -e "$data" ] || fail "the new user already had a data folder"
+start_entry() { installed_run start /unix "$menu/$1.lnk"; }
+start_entry 'ZOVELTA KARAOKE'
+await window_of 'ZOVELTA KARAOKE'
+window=$(window_of 'ZOVELTA KARAOKE')
+[ -d "$data" ] || fail "the player made no data folder at $data"
+is_listed() { answers 8 "select count(*) from songs where uid glob 'ZOVTEST[1-8]'"; }
+await is_listed
+on_window "$window" key Escape  # the first run's tour
+sing "$window" "jazz test"
+await plays "ZOVELTA KARAOKE Jazz Test"
+await is_heard
+# Skipped to the end before closing: a show closed with a song under way is offered back on the next start.
+on_window "$window" key End
+ended_song() { show_matches '"playing":false'; }
+await ended_song
+close_and_wait 'ZOVELTA KARAOKE'
+show_matches '"clean":true' >/dev/null || fail "the player's show was not closed cleanly: $(show_matches x)"
+[ -s "$data/config.json" ] || fail "the player kept no settings in $data"
+find "$installed" -newer "$HOME/installed.txt" | sort | grep . && fail "the player wrote into Program Files"
+
+# A converter's run from its Start-menu entry, on its folders as a host picked them last time:
+#   run_tool SETTINGS_NAME ENTRY TITLE SOURCE DESTINATION    (the folders below the Windows user's folder)
+run_tool() {
+  local settings=$user_folder/AppData/Roaming/$1/data
+  mkdir -p "$settings"
+  printf 'source=%s\ndest=%s\n' "$windows_home\\${4//\//\\}" "$windows_home\\${5//\//\\}" >"$settings/studio.txt"
+  start_entry "$2"
+  begin_tool_run "$3" "$user_folder/$5"
+}
+
+# Two NCN songs with Thai titles (NCN keeps them in TIS-620), in a folder with a Thai name, made by the build's
+# bench program.
+cd "$user_folder"
+"$wine_run" "$build/bin/zov_bench.exe" ncn-songs NCN 2 >/dev/null
+for title in 100000:ลมหนาว 100001:ฝนตก; do
+  LC_ALL=C sed -i "1s/^[^\r]*/$(printf %s "${title#*:}" | iconv -f UTF-8 -t TIS-620)/" "NCN/Lyrics/${title%%:*}.lyr"
+done
+mv NCN "เพลงเอ็นซีเอ็น"
+library=Music/เพลงไทย
+converted() { [ "$(find "$library" -name '*.zov' | wc -l)" = 2 ] || { ls -R "$library" && return 1; }; }
+run_tool ZOV_SONG_STUDIO 'ZOV Song Dodoveroz' 'ZOV Song' "เพลงเอ็นซีเอ็น" "$library"
+await converted
+close_and_wait 'ZOV Song'
+
+mkdir -p "ซาวด์ฟอนต์" && cp /usr/share/sounds/sf2/TimGM6mb.sf2 "ซาวด์ฟอนต์/"
+packed() { [ -s "คลังเสียง/TimGM6mb.zovsf" ] || { ls -l "คลังเสียง" && return 1; }; }
+run_tool ZOV_SOUND_STUDIO 'ZOV SoundFont Dodoveroz' 'ZOV SoundFont' "ซาวด์ฟอนต์" "คลังเสียง"
+await packed
+close_and_wait 'ZOV SoundFont'
+
+# The painter: an MP3 with a Thai name, three words painted in time and the song exported into the library.
+ffmpeg -loglevel error -f lavfi -i 'sine=frequency=440:duration=20' -ac 2 -b:a 128k "เพลงทดสอบ.mp3"
+installed_run "$installed/ZOV_Lyric_Painter.exe" "$windows_home\\เพลงทดสอบ.mp3" \
+  --out "$windows_home\\Music\\เพลงไทย\\เพลงทดสอบ.zovm" &>"$HOME/painter.log" &
+own $!
+await window_of 'ZOV Lyric Painter'
+painter=$(window_of 'ZOV Lyric Painter')
+click_text() {
+  find_text "$painter" "$1"
+  click_at $text_at
+}
+# Reading finds a line, and the steps' buttons share one: the way from step to step is the button to the next, the
+# only button at the right of the window's lower half above the player's row, found by its face's colour (58 60 65),
+# asked for a little darker so that the cards' frames (61 63 69) are not taken with it, and looked for in a strip
+# left of the cards' rounded corners.
+next_step() {
+  local geometry
+  read -ra geometry <<<"$(geometry_of "$painter")"
+  click_colour "$painter" -75 $((geometry[3] / 2)) 35 -160 "48 50 55" 400
+  sleep 0.5
+}
+click_text English
+next_step
+next_step
+find_text "$painter" "Type or paste the lyrics"
+read -r x y <<<"$text_at"
+click_at "$x" $((y + 90))  # the lyrics' box below the hints
+xdotool type --delay 60 "one two"
+xdotool key Return
+xdotool type --delay 60 "three"
+next_step
+sleep 1
+xdotool key p
+sleep 2
+for _ in 1 2 3; do
+  xdotool key space
+  sleep 0.7
+done
+find_text "$painter" "Everything is painted"
+next_step
+click_text "I have the right"
+click_text "Export as a"
+exported() { [ -s "$library/เพลงทดสอบ.zovm" ] || { ls -l "$library" && return 1; }; }
+await exported
+close_and_wait 'ZOV Lyric Painter'
+
+# The installed player on that library and bank finds both songs by typing their Thai titles. Wine takes the
+# keys' letters from the keyboard's layout as it was when it started, and xdotool types letters that are not on
+# it by changing the layout: the player starts on a Thai keyboard.
+set_layout th
+installed_run "$installed/zov_karaoke.exe" -L "$windows_home\\Music\\เพลงไทย" \
+  -s "$windows_home\\คลังเสียง\\TimGM6mb.zovsf" &>"$HOME/player.log" &
+own $!
+await window_of 'ZOVELTA KARAOKE'
+window=$(window_of 'ZOVELTA KARAOKE')
+is_scanned() { answers 3 "select count(*) from songs where title in ('ลมหนาว', 'ฝนตก', 'เพลงทดสอบ')"; }
+await is_scanned
+sing "$window" "ลมหนาว"
+await plays "ลมหนาว"
+await is_heard
+sing "$window" "เพลงทดสอบ"  # queued after the one that plays, and skipped to
+is_queued() { show_matches '"queue":\[[^]]*"title":"เพลงทดสอบ"'; }
+await is_queued
+on_window "$window" key End
+await plays "เพลงทดสอบ"
+await is_heard
+close_and_wait 'ZOVELTA KARAOKE'
+[ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"
+
+# Uninstalled silently. The uninstaller runs on from a copy of itself, so it is Wine that is waited for.
+timeout $patience bash -c 'installed_run "$1" /S' - "$installed/uninstall.exe" ||
+  fail "the silent uninstaller did not end well within $patience s"
+timeout $patience wineserver -w || fail "Wine's programs did not end within $patience s of the uninstaller"
+[ ! -e "$installed" ] || fail "the uninstaller left $(find "$installed" | head -5)"
+[ ! -e "$menu" ] || fail "the uninstaller left the Start-menu entries"
+! registered DisplayName &>/dev/null || fail "the uninstaller left its registry key"
+for file in config.json songs.dat; do
+  [ -s "$data/$file" ] || fail "the uninstaller took the host's $file"
+done
+expect "the host's songs after uninstalling" "$(find "$library" -type f | wc -l)" 3
+echo "The Windows installer installed, the installed programs converted, packed, painted and played, and the uninstaller kept the host's data"

@@ -1,0 +1,57 @@
+# What the checks of the Windows programs under Wine share, beside the end-to-end scripts' own tools: a fresh
+# Windows user whose sound goes to a sound server's silent output, and ears on that output. Sourced, never run.
+# It leaves `wine_run` (the project's way to start a Windows build's program), `user_folder` (the Windows user's
+# folder, seen from Linux) and `data` (the player's data folder there) for the script.
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/show_tools.sh"
+# Wine's server for this user's prefix ends with the check, so that nothing is left writing into its folder.
+trap 'end_owned; wineserver --kill 2>/dev/null || true' EXIT
+wine_run=$(realpath "$e2e_folder/../../scripts/wine")
+
+for tool in wine pulseaudio parec pactl ffprobe sqlite3; do
+  command -v $tool >/dev/null || { echo "Skipped $(basename "$0" .sh): there is no $tool" && exit 0; }
+done
+
+# The sound server, with one output that plays into nothing; Wine's WASAPI reaches it.
+export PULSE_SERVER=unix:$HOME/pulse.socket
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --disable-shm=yes \
+  -L "module-native-protocol-unix socket=$HOME/pulse.socket auth-anonymous=1" \
+  -L "module-null-sink sink_name=room" &>"$HOME/pulse.log" &
+own $!
+await pactl info
+pactl set-default-sink room
+
+export WINEPREFIX=$HOME/wine
+env -u DISPLAY "$wine_run" wineboot --init &>/dev/null
+user_folder=$WINEPREFIX/drive_c/users/$(whoami)
+data=$user_folder/AppData/Roaming/zov-karaoke/data
+query() { sqlite3 -readonly -cmd '.timeout 5000' "$data/songs.dat" "$1"; }
+
+# A second of what the room hears, loud enough to be music.
+is_heard() {
+  timeout 10 parec --device=room.monitor --raw --format=s16le --rate=48000 --channels=2 |
+    head -c 192000 >"$HOME/heard.raw" || true
+  ffmpeg -loglevel error -y -f s16le -ar 48000 -ac 2 -i "$HOME/heard.raw" "$HOME/heard.wav" || return 1
+  has_sound "$HOME/heard.wav"
+}
+
+# The show that the player keeps names this song as playing.
+plays() { show_matches "\"title\":\"$1\".*\"playing\":true"; }
+
+# Types a song's title into the player's window and starts it: `sing WINDOW TITLE`. Wine's window takes keys
+# once clicked.
+sing() {
+  local geometry
+  read -ra geometry <<<"$(geometry_of "$1")"
+  click_at $((geometry[0] + geometry[2] / 2)) $((geometry[1] + geometry[3] / 3))
+  sleep 1
+  xdotool type --delay 80 "$2"
+  sleep 1
+  xdotool key Return
+}
+
+# Closes a window by its title and waits for the program to end. A Windows program's end is Wine's, which
+# outlives the process that started it: `close_and_wait TITLE`.
+close_and_wait() {
+  close_window "$1"
+  timeout $patience wineserver -w || fail "Wine's programs did not end within $patience s of $1 being closed"
+}
