@@ -5,10 +5,13 @@
 
 #include <filesystem>
 
+#include "i18n/language.h"
 #include "library/song_files.h"
 #include "support/test_app.h"
 #include "zov_base/file.h"
 #include "zov_fixtures/songs.h"
+#include "zov_i18n/tr.h"
+#include "zov_songdb/check.h"
 #include "zov_test/results.h"
 
 namespace zov::player {
@@ -188,6 +191,34 @@ TEST_F(LibraryTest, ADamagedSongIsIgnoredOrDeletedAsTheUserDecides) {
   EXPECT_FALSE(exists(first));
   EXPECT_THAT(library().ignored, IsEmpty());
   EXPECT_THAT(check(), ElementsAre("ไม่พบไฟล์เพลงที่เสียหาย"));
+}
+
+// The check's reasons are shown through `tr`, so each needs its row in every language.
+TEST_F(LibraryTest, TheCheckSaysWhatIsWrongInTheLanguageShown) {
+  const std::string ncn = player.folder / "ncn";
+  const auto hollow = fixtures::write_ncn_song(ncn, {.id = "hollow", .lines = {}});
+  test::must(write_file(*hollow.midi, {}));
+  player.folder.write("ncn/midi only.mid", "x");
+  player.folder.write("ncn/cursor only.cur", "x");
+  player.folder.write("own/junk.zov", "not a song");
+  player.folder.write("own/wordless.zov", fixtures::zov_file(fixtures::song_doc({.id = "77", .lines = {}})));
+  const std::vector<songdb::Source> sources = {
+      {.path = ncn, .kind = songdb::SourceKind::ncn},
+      {.path = player.folder / "own", .kind = songdb::SourceKind::zov}};
+  songdb::ScanProgress progress;
+  const songdb::CheckResult broken = songdb::check_sources(sources, progress);
+  ASSERT_EQ(broken.size(), 5u);
+  for (const config::Lang language : {config::Lang::english, config::Lang::lao}) {
+    use_language(language);
+    for (const songdb::BrokenSong& song : broken) {
+      for (const std::string& reason : song.reasons) {
+        const std::string shown(tr(reason));
+        // Thai letters are U+0E00 to U+0E7F: E0 B8 xx and E0 B9 xx in UTF-8.
+        EXPECT_TRUE(shown.find("\xE0\xB8") == shown.npos && shown.find("\xE0\xB9") == shown.npos) << shown;
+      }
+    }
+  }
+  use_language(config::Lang::thai);
 }
 
 TEST(SongTitle, TellsOfStems) {
