@@ -84,7 +84,8 @@ FontChoice font_combo(gui::Ui& ui, const App& app, gui::Id id, std::optional<std
           // yet.
           const bool idle = !entry.job && !entry.error;
           const std::string text = usable || idle ? slot_text(entry, slot) : state_text(entry, slot);
-          const gui::Button look{.color = usable ? slot_color(slot) : palette().dim, .enabled = usable};
+          const gui::Button look{
+              .color = usable ? slot_color(slot) : palette().dim, .tooltip = entry.path, .enabled = usable};
           list.scope(slot, [&](gui::Ui& row) {
             if (gui::selectable(row, text, current == slot, look).clicked() && current != slot)
               choice = {true, slot};

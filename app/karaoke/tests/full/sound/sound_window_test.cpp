@@ -89,8 +89,13 @@ TEST(SoundWindow, AFontForAnInstrumentTakesItsOwnSoundOrItsFirstMelodicOne) {
   player->sound_windows.panel->page = SoundPage::instruments;
   screen.settle();
   screen.click("ตามแชนแนล");
-  screen.click(fmt::format("{}  {}  ·  {}", icon::file_music, kits + 1,
-                           display_name(player->synth.rack.entries[kits])));
+  const std::string row = fmt::format("{}  {}  ·  {}", icon::file_music, kits + 1,
+                                      display_name(player->synth.rack.entries[kits]));
+  // A bank's row tells where its file is.
+  screen.hover(row);
+  screen.advance(1.0);
+  EXPECT_TRUE(screen.shows(player->synth.rack.entries[kits].path));
+  screen.click(row);
   screen.settle();
   // Program 1 is not in the bank: its first melodic sound stands in, and never a kit.
   EXPECT_THAT(player->synth.rack.instruments, ElementsAre(Pair(0, PresetRef{kits, 0, 16})));
