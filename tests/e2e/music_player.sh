@@ -37,9 +37,9 @@ at() { echo $((g[0] + $1)) $((g[1] + $2)); }
 corner() { echo $((g[0] + g[2] - $1)) $((g[1] + g[3] - $2)); }
 # The media group, then the first of its three: the music player, whose window stands at the right.
 open_music_player() {
-  click_at $(corner 320 56)
+  click_at $(corner 356 56)
   sleep 1
-  click_at $(corner 364 127)
+  click_at $(corner 400 127)
   sleep 1.5
 }
 play_row() { xdotool mousemove --sync $(at 885 $((544 + 22 * $1))) click --repeat 2 --delay 80 1; }

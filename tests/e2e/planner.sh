@@ -43,9 +43,9 @@ start_player() {
 at_corner() { click_at $((inside[0] + inside[2] - $1)) $((inside[1] + inside[3] - $2)); }
 # The tools group, then its planner button; the window stands 50 points below the top, centred.
 toggle_planner() {
-  at_corner 284 40
+  at_corner 320 40
   sleep 1
-  at_corner 284 108 # the middle one of its three: games, planner, LED sign
+  at_corner 320 108 # the middle one of its three: games, planner, LED sign
   sleep 1
 }
 in_planner() { click_at $((inside[0] + inside[2] / 2 - 320 + $1)) $((top + 50 + $2)); }
@@ -64,7 +64,7 @@ toggle_planner
 # A busy player may take a few seconds to close; the player's own save comes only every 30 s.
 patience=10 await holds "$data/planner.json" 'ศาลา'
 expect "the job's client" "$(field "$data/planner.json" "['jobs'][0]['client']")" 'งานวัดป่า'
-at_corner 284 40
+at_corner 320 40
 sleep 1
 shot planner_badge.png
 

@@ -39,8 +39,8 @@ await xdotool search --onlyvisible --name 'ZOVELTA KARAOKE'
 window=$(window_of 'ZOVELTA KARAOKE')
 sleep 3
 read -ra inside <<<"$(geometry_of "$window")"
-# The bar's remote button: the sixth from the right end, in its default order.
-click_at $((inside[0] + inside[2] - 196)) $((inside[1] + inside[3] - 40))
+# The bar's remote button: the seventh from the right end, in its default order.
+click_at $((inside[0] + inside[2] - 232)) $((inside[1] + inside[3] - 40))
 sleep 2
 shot remote_window.png
 address=$(zbarimg -q --raw "$shots/remote_window.png") || fail "no QR code on the screen"

@@ -79,9 +79,7 @@ fill_heard() {
   timeout 30 jack_rec -f "$HOME/fill.wav" -d 8 "$port" >/dev/null &
   local recorder=$!
   sleep 0.5
-  # Clicked again where the pointer rests, the button plays nothing: the pointer comes to it each time.
-  xdotool mousemove "${stage[@]}"
-  sleep 0.3
+  # Asked again, the button is clicked where the pointer rests, as a host would.
   click_at "$lx" "$ly"
   wait "$recorder" || fail "the fill could not be recorded"
   python3 - "$HOME/fill.wav" <<'PY'

@@ -120,9 +120,43 @@ show_matches() {
   return 1
 }
 
+# xdotool's `mousemove --sync` to where the pointer already is waits some 15 s for a move that never comes, and
+# what follows it in the same call, a click most often, comes that late: a button clicked again where the pointer
+# rested seemed to do nothing. Such a move is made without waiting, by the scripts' every call of xdotool and in
+# `on_window`: `unstalled ARG...` leaves the arguments to give xdotool in `steps`.
+unstalled() {
+  steps=("$@")
+  [[ " $* " == *" mousemove --sync "* ]] || return 0
+  local x y
+  read -r x y < <(command xdotool getmouselocation --shell |
+    awk -F= '$1 == "X" { x = $2 } $1 == "Y" { y = $2 } END { print x, y }')
+  steps=()
+  while (($#)); do
+    if [ "$1" = mousemove ] && [ "${2:-}" = --sync ] && [[ ${3:-} =~ ^[0-9]+$ && ${4:-} =~ ^[0-9]+$ ]]; then
+      if [ "$3 $4" = "$x $y" ]; then steps+=(mousemove "$3" "$4"); else steps+=(mousemove --sync "$3" "$4"); fi
+      x=$3 y=$4
+      shift 4
+    elif [ "$1" = mousemove ] && [[ ${2:-} =~ ^[0-9]+$ && ${3:-} =~ ^[0-9]+$ ]]; then
+      steps+=(mousemove "$2" "$3")
+      x=$2 y=$3
+      shift 3
+    else
+      steps+=("$1")
+      shift
+    fi
+  done
+}
+xdotool() {
+  local steps
+  unstalled "$@"
+  command xdotool "${steps[@]}"
+}
+
 # Brings a window to the front and then does what xdotool is told after it: `on_window WINDOW [COMMAND...]`.
 on_window() {
-  timeout 30 xdotool windowactivate --sync "$1" "${@:2}" ||
+  local steps
+  unstalled "${@:2}"
+  timeout 30 xdotool windowactivate --sync "$1" "${steps[@]}" ||
     fail "the window $1 did not come to the front within 30 s; in front: $(xdotool getactivewindow getwindowname)"
 }
 

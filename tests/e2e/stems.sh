@@ -129,6 +129,7 @@ await name_box
 read -r box_left box_top box_width <<<"$(name_box)"
 half=$(((box_width + 8 - 11) / 2))
 click_at $((box_left + half + 3 + half / 2)) $((box_top + 88))
+xdotool mousemove 0 0 # the strip's button would show its tooltip over the window it opened
 sleep 1
 find_text "$window" "ใส่เอฟเฟกต์ประจำช่อง" 0 0 "$ww" $((wh / 2)) # in the window's upper half
 click_at $text_at

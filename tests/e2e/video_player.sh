@@ -34,9 +34,9 @@ read -ra g <<<"$(geometry_of "$window")"
 placed="${g[*]}"
 at() { echo $((g[0] + $1)) $((g[1] + $2)); }
 corner() { echo $((g[0] + g[2] - $1)) $((g[1] + g[3] - $2)); }
-# The media group, then one of its three: 364 the music player, 320 the video player.
+# The media group, then one of its three: 400 the music player, 356 the video player.
 open_from_media_group() {
-  click_at $(corner 320 56)
+  click_at $(corner 356 56)
   sleep 1
   click_at $(corner "$1" 127)
   sleep 1.5
@@ -110,7 +110,7 @@ full_screen() {
 }
 
 # The music plays, from the music player's window moved to the left, out of the video window's way.
-open_from_media_group 364
+open_from_media_group 400
 xdotool mousemove --sync $(at 1000 67) mousedown 1 sleep 0.2 mousemove $(at 800 67) sleep 0.2 \
   mousemove $(at 500 67) sleep 0.3 mouseup 1
 sleep 0.5
@@ -118,7 +118,7 @@ xdotool mousemove --sync $(at 385 566) click --repeat 2 --delay 80 1
 await sounds zovelta-karaoke:out2_1
 
 # A video started pauses it.
-open_from_media_group 320
+open_from_media_group 356
 # The clock of the video window, which reads 00:00 while nothing plays.
 clock() {
   ffmpeg -loglevel error -f x11grab -video_size 100x38 -i "$DISPLAY+$((g[0] + 806)),$((g[1] + 304))" -frames:v 1 \

@@ -76,7 +76,7 @@ struct Requirement {
 // part that it has not.
 std::vector<Requirement> requirements(platform::System system) {
   const bool windows = system == platform::System::windows;
-  return {
+  std::vector<Requirement> rows = {
       {"ระบบที่รองรับ", "Windows 10 (64 บิต) เวอร์ชัน 1809 ขึ้นไป และ Windows 11"},
       {"รุ่นของโปรแกรม", "รุ่นเต็มใช้ได้กับ Windows 10 / 11 (64 บิต) · รุ่น lite สำหรับเครื่องที่การ์ดจอเก่า"},
       {"ซีพียู", "2 แกน 2.0 GHz ขึ้นไป (แนะนำ 4 แกนขึ้นไป)"},
@@ -86,9 +86,12 @@ std::vector<Requirement> requirements(platform::System system) {
       {"หน้าจอ", "1280 × 720 ขึ้นไป"},
       {"พื้นที่ว่าง", "2 GB สำหรับโปรแกรมและซาวด์ (ยังไม่รวมคลังเพลง)"},
       {"การ์ดเสียง", windows ? "อุปกรณ์เสียงที่ Windows รู้จัก (WASAPI)" : "อุปกรณ์เสียงที่ JACK, PulseAudio หรือ ALSA รู้จัก"},
-      {"อินเทอร์เน็ต", "ไม่ต้องใช้ตอนเล่นเพลง ใช้เฉพาะตอนเปิดหน้าร้านเพลงหรือหน้าติดต่อเราในเบราว์เซอร์"},
-      {"ไม่รองรับ", "Windows 7, Windows 8 / 8.1 และ Windows แบบ 32 บิต"},
+      {"อินเทอร์เน็ต", "ไม่ต้องใช้ตอนเล่นเพลง ใช้เฉพาะตอนอัปเดตโปรแกรม ส่งรายงานปัญหา ดูสภาพอากาศ และ YouTube"},
   };
+  // Elsewhere the mini browser's pages are shown by a program of the player's own.
+  if (windows) rows.push_back({"มินิบราวเซอร์ YouTube", "ต้องมี Microsoft WebView2 (มีมากับ Windows 10 / 11)"});
+  rows.push_back({"ไม่รองรับ", "Windows 7, Windows 8 / 8.1 และ Windows แบบ 32 บิต"});
+  return rows;
 }
 
 void about_requirement_rows(gui::Ui& grid) {
@@ -120,11 +123,13 @@ constexpr std::string_view notebook_lines[] = {
     "ถ้าเสียงแตกหรือสะดุด: ในหน้าต่างไมค์ ตรง \"ความหน่วงไมค์\" เลือกแบบที่เสียงนิ่งที่สุด",
 };
 
-// The player sends nothing by itself: what it keeps of a failure stays on this computer.
+// What a problem report holds and where it is switched off: the switch in the page's head.
 constexpr std::string_view problem_lines[] = {
-    "ถ้าโปรแกรมปิดไปเองเพราะขัดข้อง รายละเอียดจะถูกเขียนต่อท้ายไฟล์ crash.log ในโฟลเดอร์ข้อมูลของโปรแกรม",
-    "โปรแกรมไม่ส่งข้อมูลใด ๆ ออกจากเครื่องเอง ถ้าต้องการให้ทีมงานช่วย ส่งไฟล์ crash.log ให้เราทางปุ่ม \"ติดต่อเรา\" "
-    "ด้านบนของหน้านี้",
+    "ถ้าโปรแกรมเปิดไม่ขึ้น ปิดไปเอง หรือขึ้นข้อผิดพลาด โปรแกรมจะส่งรายละเอียดปัญหาให้ทีมงานเองตอนเปิดครั้งถัดไป "
+    "ทีมงานแก้ได้ตรงจุดโดยไม่ต้องถามคุณทีละขั้นตอน",
+    "ข้อมูลที่ส่ง: รุ่นโปรแกรม รุ่น Windows แรม ซีพียู การ์ดจอ ข้อความผิดพลาด และเลขเครื่อง ไม่ส่งเพลง เนื้อร้อง ไฟล์ "
+    "หรือชื่อผู้ใช้ของคุณ",
+    "ปิดการส่งได้ที่ปุ่ม \"ส่งรายงานปัญหา\" ด้านบนของหน้านี้",
 };
 
 struct Credit {
@@ -173,7 +178,8 @@ void about_credits(gui::Ui& ui) {
              {.font = 12, .color = palette().dim, .overflow = gui::Overflow::wrap});
 }
 
-// The user's part in what is played, in Thai as it is translated, then in English as it stands.
+// The user's part in what is played, in the language in use, then in English as it stands when that is
+// another.
 void about_notice(gui::Ui& ui) {
   const auto paragraph = [&](std::string_view text, float size) {
     gui::label(ui, text,
@@ -182,14 +188,15 @@ void about_notice(gui::Ui& ui) {
                 .overflow = gui::Overflow::wrap,
                 .width = ui.available_width()});
   };
-  paragraph(tr("ผู้ใช้ต้องรับผิดชอบสิทธิ์ในเพลง เนื้อร้อง วิดีโอ และเสียงที่นำมาใช้กับโปรแกรมนี้เอง "
-               "โปรแกรมไม่รองรับไฟล์คาราโอเกะของโปรแกรมอื่นที่เข้ารหัสหรือป้องกันการคัดลอกไว้"),
-            12);
-  paragraph(
-      verbatim("Users are responsible for the rights to the songs, lyrics, videos and sounds they use with "
-               "this program. Karaoke files of other programs that are encrypted or copy-protected are "
-               "not supported."),
-      11);
+  const std::string_view notice =
+      tr("ผู้ใช้ต้องรับผิดชอบสิทธิ์ในเพลง เนื้อร้อง วิดีโอ และเสียงที่นำมาใช้กับโปรแกรมนี้เอง "
+         "โปรแกรมไม่รองรับไฟล์คาราโอเกะของโปรแกรมอื่นที่เข้ารหัสหรือป้องกันการคัดลอกไว้");
+  const std::string_view in_english = verbatim(
+      "Users are responsible for the rights to the songs, lyrics, videos and sounds they use with "
+      "this program. Karaoke files of other programs that are encrypted or copy-protected are "
+      "not supported.");
+  paragraph(notice, 12);
+  if (notice != in_english) paragraph(in_english, 11);
 }
 
 void open_page(App& app, std::string_view address) {

@@ -29,7 +29,7 @@ struct BarItem {
   std::string_view key;      // decides order, face and action
   std::string_view face;     // a glyph of the icon font
   bool state = false;        // highlighted; for a pictured face, struck through
-  int command = -1;          // 1 the queue, 2 all commands; -1 acts by its key
+  int command = -1;          // 1 the queue, 2 all commands, 3 the settings; -1 acts by its key
   bool pictured = false;     // drawn faint and struck through while off
   std::string_view tooltip;  // Thai
 };

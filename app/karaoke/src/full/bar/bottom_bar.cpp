@@ -115,7 +115,9 @@ void transport(gui::Ui& ui, App& app, const Bar& bar) {
   ui.painter().text(play_at + Vec2{playing ? 0.0f : 2.0f, 0}, gui::Anchor::center,
                     playing ? bar::glyph::pause : bar::glyph::play, 23, ink);
   play.tooltip(playing ? tr("พัก (F6)") : tr("เล่น (F5)"));
-  bar::caption(ui, play_at, playing ? tr("พัก") : tr("เล่น"));
+  // The play button reaches 2 points lower than the others; its caption keeps the same gap below it, where
+  // the marks stacked over a Lao word have room.
+  bar::caption(ui, play_at + Vec2{0, 2}, playing ? tr("พัก") : tr("เล่น"));
   if (play.clicked()) run_command(app, Command::play_pause);
 
   const bool can_stop = playing || app.synth.transport.play_state == PlayState::paused;

@@ -96,6 +96,11 @@ constexpr float item_step = 36;
 constexpr float section_gap = 8;
 constexpr float member_step = 44;
 
+// The rhythm window is open, a drum style plays or the metronome ticks.
+bool drums_going(const App& app) {
+  return app.practice.rhythm || app.rhythm.state.style != 0 || app.rhythm.state.metronome_on;
+}
+
 std::vector<BarItem> command_items(const App& app) {
   const auto& settings = app.settings;
   const bool full = app.shell.fullscreen;
@@ -110,11 +115,12 @@ std::vector<BarItem> command_items(const App& app) {
       {.key = "mini",
        .face = bar::glyph::mini,
        .tooltip = "ย่อโปรแกรมเหลือปุ่มเล็กๆ ไว้บนสุดของจอ เพลงเล่นต่อ เอาไว้เปิดโปรแกรมอื่นแล้วกลับมาได้เร็ว (Ctrl Shift M)"},
+      {.key = "settings", .face = icon::settings, .command = 3, .tooltip = "ตั้งค่า (Ctrl+,)"},
       {.key = "commands", .face = bar::glyph::commands, .command = 2, .tooltip = "คำสั่งทั้งหมด (Ctrl+K)"},
       {.key = "pads", .face = bar::glyph::drum, .pictured = true, .tooltip = "แพดกลองชุด (F10)"},
       {.key = "drums",
        .face = bar::glyph::drum,
-       .state = app.practice.rhythm || app.rhythm.state.style != 0 || app.rhythm.state.metronome_on,
+       .state = drums_going(app),
        .tooltip = "จังหวะกลองและเมโทรนอม (F4)"},
       {.key = "melody",
        .face = bar::glyph::singer,
@@ -230,7 +236,7 @@ std::vector<BarItem> group_items(const App& app, std::span<const BarItem> member
   if (present("audio")) {
     groups.push_back({.key = "audio",
                       .face = bar::glyph::sound_aids,
-                      .state = app.settings.auto_level || app.settings.inter_on,
+                      .state = app.settings.auto_level || app.settings.inter_on || drums_going(app),
                       .tooltip = "เสียงช่วยร้อง — คลิกเพื่อเลือก ปรับเสียงเพลงให้ดังเท่ากัน · โหมดคั่นเวลา · "
                                  "เมโทรนอมและจังหวะกลอง"});
   }
@@ -249,6 +255,7 @@ void act(gui::Ui& ui, App& app, const BarItem& item) {
   if (item.command == 1)
     return app.search.queue_open ? clear_search(app) : open_overlay(app, OverlayPage::queue);
   if (item.command == 2) return run_command(app, Command::list_commands);
+  if (item.command == 3) return run_command(app, Command::show_settings);
   const std::string_view key = item.key;
   if (key == "mini") return toggle_mini_mode(app, ctx);
   if (key == "mixer") {
@@ -324,6 +331,14 @@ bool bar_command(gui::Ui& ui, App& app, Vec2 center, const BarItem& item) {
 }
 
 namespace {
+
+// The words under the buttons that a newcomer looks for first.
+std::string_view caption_of(std::string_view key) {
+  if (key == "queue") return "คิว";
+  if (key == "mixer") return "มิกเซอร์";
+  if (key == "settings") return "ตั้งค่า";
+  return {};
+}
 
 // The room that these buttons take, laid out from the right; a running recording's timer stands beside its
 // button and is reckoned at its widest.
@@ -417,7 +432,7 @@ float command_strip(gui::Ui& ui, App& app, float right, float row_y, float least
     } else {
       bar_command(ui, app, center, item);
     }
-    if (item.key == "queue") bar::caption(ui, center, tr("คิว"));
+    if (const std::string_view text = caption_of(item.key); !text.empty()) bar::caption(ui, center, tr(text));
     cursor -= item_step;
   }
   if (!open_drawn) open.clear();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "config/settings.h"
 #include "search/overlay.h"
 #include "support/test_screen.h"
@@ -51,7 +53,8 @@ TEST(About, CountsTheSongsFoldersAndBanksInTheLanguageChosen) {
   }
 }
 
-// The sound system that plays and what this build draws with; nothing of a system or a part that it has not.
+// The sound system that plays, what this build draws with and what it reaches the internet for, and that it
+// sends problem reports; nothing of a system or a part that it has not.
 TEST(About, TellsWhatThisBuildDoes) {
   TestScreen player({}, {1280, 2400});  // tall enough for the whole page
   auto& screen = player.screen();
@@ -61,8 +64,13 @@ TEST(About, TellsWhatThisBuildDoes) {
   const bool windows = platform::this_system() == platform::System::windows;
   EXPECT_TRUE(screen.shows(windows ? "(WASAPI)" : "JACK, PulseAudio หรือ ALSA"));
   EXPECT_TRUE(screen.shows("OpenGL 2.0"));
-  for (const auto* absent : {"macOS", "YouTube", "Vulkan", "สภาพอากาศ"})
-    EXPECT_FALSE(screen.shows(absent)) << absent;
+  EXPECT_TRUE(screen.shows("อัปเดตโปรแกรม ส่งรายงานปัญหา ดูสภาพอากาศ และ YouTube"));
+  screen.click("ถ้าโปรแกรมมีปัญหา");
+  screen.settle();
+  EXPECT_TRUE(screen.shows("โปรแกรมจะส่งรายละเอียดปัญหาให้ทีมงานเอง"));
+  EXPECT_TRUE(screen.shows("ปิดการส่งได้ที่ปุ่ม"));
+  EXPECT_EQ(screen.shows("WebView2"), windows);
+  for (const auto* absent : {"macOS", "Vulkan", "ไม่ส่งข้อมูลใด"}) EXPECT_FALSE(screen.shows(absent)) << absent;
 }
 
 // The page lies on a whole panel: nothing of the stage, a song's lyrics and all, shows through it.
@@ -93,7 +101,8 @@ TEST(About, CreditsTheLibrariesThePlayerUses) {
   }
 }
 
-// The Thai notice is translated; the English one below it stays for every language.
+// The Thai notice is translated; the English one below it stays for every other language, and is said once in
+// English.
 TEST(About, EndsWithTheNoticeOnRights) {
   TestScreen player;
   auto& screen = player.screen();
@@ -103,6 +112,12 @@ TEST(About, EndsWithTheNoticeOnRights) {
   screen.wheel(screen.rect_of("ເຄື່ອງນີ້").center(), -80);
   EXPECT_TRUE(screen.shows("ຜູ້ໃຊ້ຕ້ອງຮັບຜິດຊອບສິດໃນເພງ"));
   EXPECT_TRUE(screen.shows("Users are responsible for the rights"));
+
+  player->settings.language = config::Lang::english;
+  screen.settle();
+  const auto texts = screen.texts();
+  EXPECT_EQ(std::ranges::count_if(texts, [](std::string_view text) { return text.starts_with("Users are"); }),
+            1);
 }
 
 }  // namespace

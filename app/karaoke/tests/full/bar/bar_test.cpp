@@ -7,6 +7,8 @@
 #include "full/bar/bar_widgets.h"
 #include "i18n/language.h"
 #include "record/recording.h"
+#include "rhythm/rhythm.h"
+#include "search/overlay.h"
 #include "search/search_box.h"
 #include "support/test_screen.h"
 #include "support/text_overlaps.h"
@@ -137,6 +139,36 @@ TEST(Bar, CommandsSwitchWhatTheirTooltipsSay) {
   EXPECT_FALSE(player->search.queue_open);
 }
 
+// The queue, the mixer and the settings are named under their buttons, which a newcomer finds by those names.
+TEST(Bar, NamesTheQueueTheMixerAndTheSettingsUnderTheirButtonsAndOpensTheSettings) {
+  TestScreen player;
+  auto& screen = player.screen();
+  screen.settle();
+  const auto named_under = [&](const std::string& tooltip, const std::string& caption) {
+    const gui::Rect button = screen.rect_of(tooltip);
+    const auto texts = screen.texts();
+    for (int nth = 0; nth < std::ranges::count(texts, caption); ++nth) {
+      const auto text = screen.find({caption, nth});
+      if (text && std::abs(text->center().x - button.center().x) < 1 && text->top() >= button.bottom() - 4)
+        return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(named_under("คิวเพลง (↑)", "คิว"));
+  EXPECT_TRUE(named_under("มิกเซอร์และเอฟเฟกต์ (Ctrl ↑)", "มิกเซอร์"));
+  EXPECT_TRUE(named_under("ตั้งค่า (Ctrl+,)", "ตั้งค่า"));
+
+  screen.click("ตั้งค่า (Ctrl+,)");
+  ASSERT_TRUE(player->overlay.open);
+  EXPECT_EQ(player->overlay.open->page, OverlayPage::settings);
+  screen.press(gui::Key::escape);
+
+  player->settings.advanced = false;
+  screen.settle();
+  EXPECT_FALSE(screen.find("มิกเซอร์และเอฟเฟกต์ (Ctrl ↑)")) << "the mixer is for advanced mode";
+  EXPECT_TRUE(named_under("ตั้งค่า (Ctrl+,)", "ตั้งค่า"));
+}
+
 TEST(Bar, AGroupsPopupClosesOnAChoiceAndOnAClickElsewhere) {
   TestScreen player;
   auto& screen = player.screen();
@@ -159,6 +191,33 @@ TEST(Bar, AGroupsPopupClosesOnAChoiceAndOnAClickElsewhere) {
   EXPECT_TRUE(screen.find(level_on));
   screen.click(gui::Vec2{400, 200});
   EXPECT_FALSE(screen.find(level_on));
+}
+
+// A group's button is lit while any of its members is: for the sound aids, the drums among them.
+TEST(Bar, TheSoundAidsLightWhileTheDrumsOrTheMetronomeGo) {
+  TestScreen player;
+  auto& screen = player.screen();
+  player->settings.auto_level = false;
+  player->settings.inter_on = false;
+  const auto lit = [&] {
+    screen.settle();
+    const gui::Rect button = screen.rect_of(ui::bar::glyph::sound_aids);
+    const gui::Image image = screen.render();
+    int green = 0;
+    for (int y = static_cast<int>(button.top()) - 12; y < static_cast<int>(button.bottom()) + 12; ++y) {
+      for (int x = static_cast<int>(button.left()) - 12; x < static_cast<int>(button.right()) + 12; ++x) {
+        const auto pixel = image.at(x, y).straight();
+        green += pixel[1] > 180 && pixel[0] < 90 && pixel[2] < 150;
+      }
+    }
+    return green > 40;
+  };
+  EXPECT_FALSE(lit());
+  player->rhythm.state.metronome_on = true;
+  EXPECT_TRUE(lit());
+  player->rhythm.state.metronome_on = false;
+  player->rhythm.state.style = 3;
+  EXPECT_TRUE(lit());
 }
 
 // The bar's own texts and glyphs, the time and the up-next pill among them, never cross: at the smallest
@@ -187,6 +246,30 @@ TEST(BarLooks, NothingCrossesTheTimeOrTheHintInEachLanguageAndSize) {
         if (folder)
           screen.save_png(fmt::format("{}/bar-{}-{}-{}.png", folder, int(language), size.x, advanced));
       }
+    }
+  }
+  use_language(config::Lang::thai);
+}
+
+// The marks stacked over a word (Lao has two over one letter) keep clear of the button above the caption: the
+// row of pixels under each transport button is left dark across the caption's width.
+TEST(BarLooks, ACaptionKeepsOffItsButtonInEachLanguage) {
+  for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
+    TestScreen player({.settings = [&](config::Settings& settings) { settings.language = language; }});
+    auto& screen = player.screen();
+    screen.settle();
+    const gui::Image image = screen.render();
+    for (const auto& [tooltip, caption] :
+         {std::pair{"เล่น (F5)", "เล่น"}, std::pair{"หยุดและกลับไปต้นเพลง (F7)", "หยุด"}}) {
+      const gui::Rect button = screen.rect_of(std::string(tr(tooltip)));
+      const gui::Rect text = screen.rect_of(std::string(tr(caption)));
+      const int y = static_cast<int>(button.bottom());
+      int lit = 0;
+      for (int x = static_cast<int>(text.left()); x < static_cast<int>(text.right()); ++x) {
+        const auto pixel = image.at(x, y).straight();
+        lit += std::max({pixel[0], pixel[1], pixel[2]}) > 110;
+      }
+      EXPECT_EQ(lit, 0) << caption << " in language " << int(language);
     }
   }
   use_language(config::Lang::thai);
@@ -222,6 +305,7 @@ TEST(Bar, OnANarrowWindowFoldsTheLeftCommandsBehindOneButtonThatStillReachesThem
   screen.click("บันทึก — คลิกเพื่อเลือก บันทึกเสียง (MP3) หรือบันทึกวิดีโอหน้าจอ (AVI)");
   screen.click("บันทึกเสียงเป็น MP3 — คลิกเพื่อเริ่มบันทึกเสียงที่ออกลำโพง (คลิกขวา: เปิดโฟลเดอร์ไฟล์บันทึก)");
   ASSERT_TRUE(player->recording.audio);
+  EXPECT_FALSE(screen.find("กำลังบันทึกเสียง — คลิกเพื่อหยุดและเซฟเป็นไฟล์ MP3")) << "the choice closed the popup";
   screen.advance(1);
   EXPECT_LE(screen.rect_of(" / 0:00").right() + 18, screen.rect_of(more).left());
   EXPECT_EQ(overlapping_texts(screen, {{0, 560 - 74}, {900, 560}}), std::vector<std::string>{});

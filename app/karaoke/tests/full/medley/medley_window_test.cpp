@@ -58,6 +58,12 @@ TEST_F(MedleyWindowTest, AFillCanBeHeardAndChosenWithTheLockOn) {
   EXPECT_EQ(settings().medley_fill, 5u);
   screen().click({"ฟัง", 0});
   EXPECT_FALSE(player->medley.fill_hits.empty());
+  // Heard to its end, with the pointer resting on the button and its tooltip up, it plays again.
+  screen().advance(3);
+  ASSERT_TRUE(player->medley.fill_hits.empty());
+  ASSERT_TRUE(screen().shows("ลองฟังลูกส่งชุดนี้"));
+  screen().click({"ฟัง", 0});
+  EXPECT_FALSE(player->medley.fill_hits.empty());
   screen().click("ไม่มีลูกส่ง");
   EXPECT_EQ(settings().medley_fill, 17u);
   screen().click("ออโต้ (เลือกตามความเร็วเพลง)");
