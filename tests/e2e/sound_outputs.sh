@@ -4,8 +4,8 @@
 # band's music sent to 3 and 4, whose mono switch is on, is one signal there, sample for sample. A DJ pad of the
 # drum pads window plays its whole sound, an air horn of 1.3 s, and then the host's own MP3 set through the pad's
 # menu and the file dialog. In the output split window, "Fine, 8 pairs" clicked puts the band's guitars on outputs
-# 7 and 8, and "Reset" clicked puts everything back on 1 and 2 and stores the split and the channel count as a
-# player that was never given them does.
+# 7 and 8, "Reset" clicked puts everything back on 1 and 2 and stores the split and the channel count as a
+# player that was never given them does, and "Drums apart" clicked puts a drum song on 3 and 4 alone.
 #   sound_outputs.sh PLAYER
 set -euo pipefail
 player=$1
@@ -162,15 +162,21 @@ expect "the first pad's stored sound" "$stored" "$HOME/Tone.mp3"
 split_of() { python3 -c "import json; c = json.load(open('$data/config.json')); print(c['out_split'], c.get('out_channels'))"; }
 default_split=$(split_of)
 
-# The output split window's preset by click, from the sound group of the main menu: "Fine, 8 pairs" puts the
-# band's guitars on outputs 7 and 8.
-echo '{"tour_done": true, "advanced": true, "language": "Thai", "audio_steady": 2, "lowspec": true,
-       "out_channels": 16}' >"$data/config.json"
-"$player" "$songs/ZOVTEST3 Full Band Test.zov" &
-own $!
-await window_of 'ZOVELTA KARAOKE'
-window=$(window_of 'ZOVELTA KARAOKE')
-pick_from_menu "$window" 40 70 "เสียงและมิกเซอร์" "แยกเสียงมิดี้ (ส่งออกหลายช่อง)"
+# The player on SONG, asking the card for CHANNELS, with the output split window open from the sound group of the
+# main menu: `open_split SONG CHANNELS`.
+open_split() {
+  echo "{\"tour_done\": true, \"advanced\": true, \"language\": \"Thai\", \"audio_steady\": 2, \"lowspec\": true,
+         \"out_channels\": $2}" >"$data/config.json"
+  "$player" "$songs/$1" &
+  own $!
+  await window_of 'ZOVELTA KARAOKE'
+  window=$(window_of 'ZOVELTA KARAOKE')
+  pick_from_menu "$window" 40 70 "เสียงและมิกเซอร์" "แยกเสียงมิดี้ (ส่งออกหลายช่อง)"
+  chips_row=""
+}
+
+# The output split window's preset by click: "Fine, 8 pairs" puts the band's guitars on outputs 7 and 8.
+open_split "ZOVTEST3 Full Band Test.zov" 16
 # A chip of the presets' row, left in `text_at`. The row reads as one line, so it is read in pieces as wide as a
 # chip or two, from the row's name rightwards, until a piece holds the chip's name whole.
 preset_chip() {
@@ -248,3 +254,26 @@ shot split_reset.png
 stop_player
 expect "the split and the channel count after Reset" "$(split_of)" "$default_split"
 
+
+# "Drums apart", the split window's first preset after "All on 1/2", by click: a drum song sounds on outputs 3 and 4
+# and not at all on 1 and 2, and the split stored is the preset's: every family and the guide melody on 1/2, every
+# drum piece on 3/4.
+open_split "ZOVTEST1 Drum Test.zov" 4
+preset_chip "แยกกลอง"
+on_window "$window" mousemove --sync $text_at click 1
+sleep 1
+shot split_drums.png
+on_window "$window" key F7
+sleep 0.5
+on_window "$window" key F5
+drums_on_34() {
+  record_four 2 "$HOME/drums_apart.wav" || return 1
+  read -ra level <<<"$(levels "$HOME/drums_apart.wav")"
+  ((level[0] < -70 && level[1] < -70 && level[2] > -30 && level[3] > -30)) ||
+    { echo "outputs 1 to 4 peak at ${level[*]} dB" && return 1; }
+}
+await drums_on_34
+stop_player
+stored=$(python3 -c "import json; s = json.load(open('$data/config.json'))['out_split']
+print(s['on'], sorted(set(s['family_mask'])), sorted(set(s['kit_mask'])), s['melody_mask'])")
+expect "the split stored for \"Drums apart\"" "$stored" "True [3] [12] 3"

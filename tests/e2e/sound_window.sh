@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The sound window on a small screen: Ctrl F opens it 48 points narrower and 96 points lower than the player's
-# window, whole on the screen; Escape closes it, and so does a click on the dim backdrop beside it.
-#   sound_window.sh PLAYER, on a screen of 900 x 560
+# The sound window: Ctrl F opens it at WIDTH x HEIGHT, or without them (on a small screen) 48 points narrower and 96
+# points lower than the player's window, whole on the screen; Escape closes it, and so does a click on the dim
+# backdrop beside it.
+#   sound_window.sh PLAYER [WIDTH HEIGHT]
 set -euo pipefail
 player=$1
 source "$(dirname "$0")/show_tools.sh"
@@ -42,7 +43,7 @@ on_window "$window" key ctrl+f
 await shown
 sleep 1
 read -r wx wy ww wh <<<"$(geometry_of "$window")" # as the window manager has settled it
-expect "the sound window's size on a player's window of $ww x $wh" "$(frame_size)" "$((ww - 48)) $((wh - 96))"
+expect "the sound window's size on a player's window of $ww x $wh" "$(frame_size)" "${2:-$((ww - 48))} ${3:-$((wh - 96))}"
 on_window "$window" key Escape
 await gone
 on_window "$window" key ctrl+f
