@@ -57,8 +57,12 @@ ncn_songs_titled "Morning Rain" "River Lights"
 start_player '{"tour_done": true, "language": "English", "test_songs_added": true}' -L "$HOME/NCN"
 read -ra geometry <<<"$(geometry_of "$window")"
 
-# The screen's menu, from the middle of the stage.
-pick_from_menu "$window" $((geometry[2] / 3)) $((geometry[3] / 3)) "Settings"
+# The screen's menu, from the middle of the stage. The bar below has a "Settings" caption of its own, which a
+# menu not yet drawn would leave as the only one: the entry is looked for above the bar.
+menu_x=$((geometry[2] / 3)) menu_y=$((geometry[3] / 3))
+on_window "$window" mousemove --sync $((geometry[0] + menu_x)) $((geometry[1] + menu_y)) click 3
+find_text "$window" "Settings" $((menu_x - 40)) 0 900 $((geometry[3] - 90))
+xdotool mousemove --sync $text_at click 1
 find_text "$window" "What you use most when singing"
 shot settings_from_menu.png
 # The section list lies below the search field, the page to the right of both.

@@ -232,6 +232,14 @@ click_colour() {
   clicked_at=$at
 }
 
+# The two banks that the rack checks load, the player's own first, as `first` and `second`.
+rack_banks() {
+  second=/usr/share/sounds/sf2/TimGM6mb.sf2
+  first=/usr/share/sounds/sf3/MuseScore_General_Lite.sf3
+  local bank
+  for bank in "$first" "$second"; do [ -e "$bank" ] || fail "no $bank for the rack"; done
+}
+
 # jack_lsp with these arguments. Under load a sound server may answer a new client too late and turn it away
 # (status 0x21) while it runs on; it is asked again, twice, before that is taken as its word.
 jack_ports() {

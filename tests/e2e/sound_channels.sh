@@ -11,9 +11,7 @@ player=$1
 source "$(dirname "$0")/show_tools.sh"
 data=$XDG_DATA_HOME/zov-karaoke/data
 cd "$HOME"
-second=/usr/share/sounds/sf2/TimGM6mb.sf2
-first=/usr/share/sounds/sf3/MuseScore_General_Lite.sf3
-for bank in "$first" "$second"; do [ -e "$bank" ] || fail "no $bank for the rack"; done
+rack_banks
 settings="{\"tour_done\": true, \"language\": \"Thai\", \"audio_steady\": 2, \"soundfonts\": [\"$first\", \"$second\"]}"
 
 # Channel 1's row of the channel page: the page's heading, then the first row below it.

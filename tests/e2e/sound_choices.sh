@@ -12,9 +12,7 @@ player=$1
 source "$(dirname "$0")/show_tools.sh"
 data=$XDG_DATA_HOME/zov-karaoke/data
 cd "$HOME"
-second=/usr/share/sounds/sf2/TimGM6mb.sf2
-first=/usr/share/sounds/sf3/MuseScore_General_Lite.sf3
-for bank in "$first" "$second"; do [ -e "$bank" ] || fail "no $bank for the rack"; done
+rack_banks
 band=$(printf '3,%.0s' {1..18}) drums=$(printf '48,%.0s' {1..16})
 settings="{\"tour_done\": true, \"language\": \"Thai\", \"audio_steady\": 2, \"melody_off\": false,
        \"soundfonts\": [\"$first\", \"$second\"], \"out_channels\": 6, \"out_split\": {\"on\": true,

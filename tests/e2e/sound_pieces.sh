@@ -8,9 +8,7 @@ player=$1
 source "$(dirname "$0")/show_tools.sh"
 data=$XDG_DATA_HOME/zov-karaoke/data
 cd "$HOME"
-second=/usr/share/sounds/sf2/TimGM6mb.sf2
-first=/usr/share/sounds/sf3/MuseScore_General_Lite.sf3
-for bank in "$first" "$second"; do [ -e "$bank" ] || fail "no $bank for the rack"; done
+rack_banks
 
 # The drum kit page, by its entry in the list of pages; the kick's row is the first of the pieces. Its SoundFont
 # list stands right of its two-line caption, which is 170 points wide: the list's place is left in `kick_list`.
