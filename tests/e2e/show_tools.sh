@@ -128,8 +128,10 @@ unstalled() {
   steps=("$@")
   [[ " $* " == *" mousemove --sync "* ]] || return 0
   local x y
-  read -r x y < <(command xdotool getmouselocation --shell |
-    awk -F= '$1 == "X" { x = $2 } $1 == "Y" { y = $2 } END { print x, y }')
+  # Read from a command's output, not a process's: that would take the place of the script's last background
+  # program in `$!`, which the checks wait on.
+  read -r x y <<<"$(command xdotool getmouselocation --shell |
+    awk -F= '$1 == "X" { x = $2 } $1 == "Y" { y = $2 } END { print x, y }')"
   steps=()
   while (($#)); do
     if [ "$1" = mousemove ] && [ "${2:-}" = --sync ] && [[ ${3:-} =~ ^[0-9]+$ && ${4:-} =~ ^[0-9]+$ ]]; then
