@@ -30,7 +30,12 @@ Result<Device> default_device(AudioBackend& backend, Direction direction) {
 
 Result<Device> find(AudioBackend& backend, Direction direction, const DeviceName& name,
                     IfMissing if_missing) {
-  if (!name) return default_device(backend, direction);
+  const bool may_follow = if_missing == IfMissing::take_default;
+  if (!name) {
+    auto device = ZOV_TRY(default_device(backend, direction));
+    device.follows_default = may_follow;
+    return device;
+  }
   const auto kind = direction_name(direction);
   const auto devices =
       ZOV_TRY(with_context(fmt::format("enumerate {} devices", kind), backend.devices(direction)));
@@ -41,11 +46,12 @@ Result<Device> find(AudioBackend& backend, Direction direction, const DeviceName
   // The exact name comes first, or "Speakers" could open "USB Speakers".
   auto found = std::ranges::find(devices, *name, &Device::name);
   if (found == devices.end()) found = std::ranges::find_if(devices, resembles);
-  if (found == devices.end() && if_missing == IfMissing::take_default) {
-    found = std::ranges::find_if(devices, &Device::is_default);
-  }
+  const bool by_name = found != devices.end();
+  if (!by_name && may_follow) found = std::ranges::find_if(devices, &Device::is_default);
   if (found == devices.end()) return fail("no {} device matching '{}'", kind, *name);
-  return *found;
+  auto device = *found;
+  device.follows_default = !by_name;
+  return device;
 }
 
 }  // namespace

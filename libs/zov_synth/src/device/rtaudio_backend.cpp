@@ -9,6 +9,7 @@
 #include <alsa/asoundlib.h>
 #endif
 
+#include "device/device_watch.h"
 #include "device/jack_backend.h"
 #include "zov_synth/device/audio_backend.h"
 
@@ -159,6 +160,9 @@ class RtAudioStream final : public BackendStream {
     open_stream(*session_, plays ? &channels : nullptr, plays ? nullptr : &channels, RTAUDIO_FLOAT32,
                 config.rate, &buffer_frames_, &on_buffer, this, &options);
     if (!session_->isStreamOpen()) return fail(last_failure);
+    watch_ = watch_device(
+        {.direction = device.direction, .device = device.name, .follows_default = device.follows_default},
+        *callback_);
     return {};
   }
 
@@ -183,6 +187,7 @@ class RtAudioStream final : public BackendStream {
   }
 
   std::unique_ptr<StreamCallback> callback_;
+  std::unique_ptr<DeviceWatchTicket> watch_;  // ends before the callback goes
   std::size_t frame_size_ = 0;
   unsigned buffer_frames_ = 0;
   std::unique_ptr<RtAudio> session_;  // last, so that the stream closes before the rest goes

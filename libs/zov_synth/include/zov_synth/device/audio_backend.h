@@ -37,6 +37,8 @@ struct Device {
   std::size_t index = 0;  // the back end's own handle
   Direction direction = Direction::output;
   bool is_default = false;
+  // Taken as the system's default rather than by its name: the main output then moves with the default.
+  bool follows_default = false;
   Result<StreamConfig> default_config;
   std::vector<ConfigRange> ranges;
 };
