@@ -196,36 +196,46 @@ TEST_F(Runner, TheWholeFramedWindowStaysOnTheDesktop) {
   EXPECT_EQ(inside, (std::vector<bool>{true, true}));
 }
 
-// A maximized window that goes full screen and comes back is maximized again, as the user left it.
+// A maximized window that goes full screen and comes back is maximized again, as the user left it. Each step
+// waits for the window manager by the clock, not by frames: an idle window draws its frames in no time, and
+// under Wine on a loaded machine one step can take seconds.
 TEST_F(Runner, AMaximizedWindowIsMaximizedAgainAfterFullScreen) {
   enum class Stage { maximize, full_screen, back, done };
+  constexpr const char* stage_names[] = {"maximized", "full screen", "maximized again", "done"};
+  constexpr double patience = 30;  // seconds for each step
   Stage stage = Stage::maximize;
-  int waited = 0;
-  bool maximized_again = false;
+  double stage_began = 0;
+  int frames = 0;  // in this step; each asks a few frames after the one before was seen
+  WindowInfo last;
   play([&](Ui& root) {
     auto& ctx = root.ctx();
-    const WindowInfo& window = root.input().window;
+    const WindowInfo& window = last = root.input().window;
     ctx.request_repaint();
-    if (++waited > 300) return ctx.send(command::Close{});  // a window manager that will not maximize
+    const auto next = [&](Stage step) {
+      std::tie(stage, stage_began, frames) = std::tuple{step, ctx.time(), 0};
+    };
+    if (stage == Stage::done || ctx.time() - stage_began > patience) return ctx.send(command::Close{});
+    const bool ask = ++frames == 5;
     switch (stage) {
       case Stage::maximize:
-        if (waited == 5) ctx.send(command::Maximize{true});
-        if (window.maximized) std::tie(stage, waited) = std::pair{Stage::full_screen, 0};
+        if (ask) ctx.send(command::Maximize{true});
+        if (window.maximized) next(Stage::full_screen);
         return;
       case Stage::full_screen:
-        if (waited == 5) ctx.send(command::Fullscreen{true});
-        if (window.fullscreen) std::tie(stage, waited) = std::pair{Stage::back, 0};
+        if (ask) ctx.send(command::Fullscreen{true});
+        if (window.fullscreen) next(Stage::back);
         return;
       case Stage::back:
-        if (waited == 5) ctx.send(command::Fullscreen{false});
-        if (waited > 5 && !window.fullscreen && window.maximized) maximized_again = true;
-        if (waited == 60 || maximized_again) std::tie(stage, waited) = std::pair{Stage::done, 0};
+        if (ask) ctx.send(command::Fullscreen{false});
+        if (frames > 5 && !window.fullscreen && window.maximized) next(Stage::done);
         return;
-      case Stage::done: ctx.send(command::Close{});
+      case Stage::done: return;
     }
   });
   if (stage == Stage::maximize) GTEST_SKIP() << "this screen's window manager does not maximize";
-  EXPECT_TRUE(maximized_again);
+  EXPECT_EQ(stage, Stage::done) << "not " << stage_names[static_cast<int>(stage)] << " within " << patience
+                                << " s; last seen full screen " << last.fullscreen << ", maximized "
+                                << last.maximized;
 }
 
 SDL_Event key_down(SDL_Scancode place, SDL_Keycode letter, Uint16 held, bool repeat = false) {
