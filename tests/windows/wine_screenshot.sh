@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The same moment of the same song in the player built for Linux and in the one built for Windows under Wine, on
-# one screen and in windows of one size: a Thai test song in mid-wipe, in Thai and then in English. The two
-# pictures of the window's inside, and their bands of lyrics, must agree by their structural likeness (SSIM, which
-# forgives a wipe some frames apart and a few pixels of type drawn otherwise, and not a stage or lyrics that are
-# missing, moved or wrongly coloured); the pictures and their difference are kept in FOLDER for a look:
+# one screen and in windows of one size: a Thai test song in mid-wipe, in Thai and then in English. Each player is
+# stopped and then stepped to the moment by its own keys, so that no clock decides what is seen. The two pictures of the window's inside, and their bands of lyrics, must agree by
+# their structural likeness (SSIM, which forgives a few pixels of type drawn otherwise, and not a stage or lyrics
+# that are missing, moved or wrongly coloured); the pictures and their difference are kept in FOLDER for a look:
 #   wine_screenshot.sh LINUX_BUILD WINDOWS_BUILD FOLDER    (under scripts/headless, which gives the Linux player
 #                                                           its sound server)
 set -euo pipefail
@@ -11,18 +11,40 @@ linux=$(realpath "$1") windows=$(realpath "$2") shots=$(realpath -m "$3")
 source "$(dirname "$0")/wine_tools.sh"
 mkdir -p "$shots"
 
-song=ZOVTEST3  # "ยินดีต้อนรับสู่เวทีนี้" is sung from 5 s to 9 s
-moment=8.0     # seconds into the song, by the show file: the wipe is inside "สู่"
+song=ZOVTEST3  # "ยินดีต้อนรับสู่เวทีนี้" is sung from 5 s to 9 s, at 96 beats a minute
 size=(1200 760)
 # Measured alike at 0.998 and more, the lyrics' band at 0.994 and more; a stage three pixels off gives 0.87 and 0.71,
 # the lyrics missing 0.95 and 0.79.
 least_likeness=0.97
 
-# Starts a player on the song in a window of the common size at the screen's corner, and photographs its inside
-# at the moment: `photograph DATA_FOLDER NAME LANGUAGE PLAYER...`. The show file gives the song's position every
-# few seconds; the last one before the moment, with the time since the file was written, sets the wait.
+# What the show file of a data folder says, when it matches: `show_says FOLDER PATTERN`
+show_says() {
+  grep -qE "$2" "$1/session.json" 2>/dev/null && return
+  echo "the show file holds: $(head -c 400 "$1/session.json" 2>&1)"
+  return 1
+}
+
+# Stops the song, which puts it at its start, and waits for the show file to say so. Stop leaves a stopped song
+# where it is, so a key that a busy window let pass is pressed again, once the file has had time to tell of the
+# one before: `stopped FOLDER`
+stopped() {
+  local deadline=$((SECONDS + patience)) pressed_at=-10
+  until show_says "$1" '"song":\{.*"pos":0\.0,.*"playing":false' >/dev/null; do
+    ((SECONDS < deadline)) || fail "the song did not stop at its start within $patience s: $(show_says "$1" ^$)"
+    if ((SECONDS - pressed_at >= 8)); then
+      xdotool key F7
+      pressed_at=$SECONDS
+    fi
+    sleep 0.2
+  done
+}
+
+# Starts a player on the song in a window of the common size at the screen's corner, stops it, which puts it at
+# its start, and puts it at the moment from there by the player's own steps, each seen in the show file before
+# the next: 5 s on, then a bar (2.5 s) on, into the wipe of "ต้อนรับ". Then photographs its still inside:
+# `photograph DATA_FOLDER NAME LANGUAGE PLAYER...`
 photograph() {
-  local folder=$1 name=$2 language=$3 window geometry pos last= wait_for deadline
+  local folder=$1 name=$2 language=$3 window geometry
   rm -rf "$folder" && mkdir -p "$folder"
   printf '{"tour_done": true, "language": "%s"}\n' "$language" >"$folder/config.json"
   "${@:4}" "$song" &>"$HOME/$name.log" &
@@ -30,22 +52,20 @@ photograph() {
   await window_of 'ZOVELTA KARAOKE'
   window=$(window_of 'ZOVELTA KARAOKE')
   xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" "${size[@]}"
-  position() { grep -o '"pos":[0-9.]*' "$folder/session.json" 2>/dev/null | cut -d: -f2; }
-  deadline=$((SECONDS + patience))
-  while :; do
-    ((SECONDS < deadline)) || fail "the $name player's song did not reach $moment s within $patience s: at ${pos:-none}"
-    pos=$(position || true)
-    if [ -n "$pos" ] && [ "$pos" != "$last" ] && [ "$pos" != 0.0 ]; then
-      last=$pos
-      wait_for=$(awk -v at="$pos" -v moment="$moment" -v written="$(stat -c %.3Y "$folder/session.json")" \
-        -v now="$(date +%s.%N)" 'BEGIN { print moment - at - (now - written) }')
-      awk -v w="$wait_for" 'BEGIN { exit !(w < 0) }' && fail "the $name player's song passed $moment s unseen"
-      awk -v w="$wait_for" 'BEGIN { exit !(w < 3.5) }' && break
-    fi
-    sleep 0.05
-  done
+  # Under way: a song stopped while it is still being made ready may count as ended.
+  await show_says "$folder" '"pos":[1-9][0-9.]*,.*"playing":true'
+  # Wine's window takes keys once clicked inside: on the bar between the clock and the buttons, where nothing
+  # answers a click. The window manager may still move a window that has just come, so where it is is read
+  # afresh before each use.
+  read -ra geometry <<<"$(geometry_of "$window")"
+  click_at $((geometry[0] + 355)) $((geometry[1] + size[1] - 55))
+  stopped "$folder"
+  xdotool key ctrl+Right
+  await show_says "$folder" '"pos":5\.0,'
+  xdotool key F9
+  await show_says "$folder" '"pos":7\.5,.*"playing":false'
   xdotool mousemove 0 "$((size[1] + 20))"  # no hovered button
-  sleep "$wait_for"
+  sleep 1
   read -ra geometry <<<"$(geometry_of "$window")"
   expect "the $name window's size" "${geometry[2]}x${geometry[3]}" "${size[0]}x${size[1]}"
   ffmpeg -loglevel error -y -f x11grab -draw_mouse 0 -video_size "${size[0]}x${size[1]}" \
