@@ -24,6 +24,19 @@ show_says() {
   return 1
 }
 
+# Puts a window at the screen's corner in the common size, and says whether it has that size. A window that has
+# just come may still be given its own size after that, so it is asked again until it keeps this one, and its
+# inside is given a moment to be laid out anew: `sized WINDOW`
+sized() {
+  local geometry
+  read -ra geometry <<<"$(geometry_of "$1")"
+  [ "${geometry[2]}x${geometry[3]}" = "${size[0]}x${size[1]}" ] && return
+  xdotool windowmove --sync "$1" 0 0 windowsize --sync "$1" "${size[@]}"
+  sleep 1
+  echo "the window is ${geometry[2]}x${geometry[3]}, not ${size[0]}x${size[1]}"
+  return 1
+}
+
 # Stops the song, which puts it at its start, and waits for the show file to say so. Stop leaves a stopped song
 # where it is, so a key that a busy window let pass is pressed again, once the file has had time to tell of the
 # one before: `stopped FOLDER`
@@ -51,7 +64,7 @@ photograph() {
   own $!
   await window_of 'ZOVELTA KARAOKE'
   window=$(window_of 'ZOVELTA KARAOKE')
-  xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" "${size[@]}"
+  await sized "$window"
   # Under way: a song stopped while it is still being made ready may count as ended.
   await show_says "$folder" '"pos":[1-9][0-9.]*,.*"playing":true'
   # Wine's window takes keys once clicked inside: on the bar between the clock and the buttons, where nothing
@@ -66,8 +79,8 @@ photograph() {
   await show_says "$folder" '"pos":7\.5,.*"playing":false'
   xdotool mousemove 0 "$((size[1] + 20))"  # no hovered button
   sleep 1
+  await sized "$window"
   read -ra geometry <<<"$(geometry_of "$window")"
-  expect "the $name window's size" "${geometry[2]}x${geometry[3]}" "${size[0]}x${size[1]}"
   ffmpeg -loglevel error -y -f x11grab -draw_mouse 0 -video_size "${size[0]}x${size[1]}" \
     -i "$DISPLAY+${geometry[0]},${geometry[1]}" -frames:v 1 "$shots/$name.png"
 }
