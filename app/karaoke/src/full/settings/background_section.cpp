@@ -13,6 +13,8 @@
 #include "full/settings/settings_controls.h"
 #include "full/settings/settings_ids.h"
 #include "full/settings/settings_model.h"
+#include "ui/background/background.h"
+#include "ui/background/background_ids.h"
 #include "ui/background/themes.h"
 #include "ui/kit.h"
 #include "zov_base/file.h"
@@ -69,19 +71,17 @@ void selected_badge(const gui::Painter& painter, gui::Vec2 center, float radius,
   painter.text(center, gui::Anchor::center, check_glyph, size, palette().ink);
 }
 
+using TilePainter = std::function<void(const gui::Painter&, gui::Rect)>;
+
 // A picture area over its caption. True when clicked.
-bool source_tile(gui::Ui& ui, float width, const gui::Texture* texture, std::string_view icon,
-                 std::string_view caption, bool selected, std::optional<gui::Color> fill,
-                 const std::function<void(const gui::Painter&, gui::Rect)>& paint = {},
-                 std::string_view hover = {}) {
+bool source_tile(gui::Ui& ui, float width, std::string_view icon, std::string_view caption, bool selected,
+                 std::optional<gui::Color> fill, const TilePainter& paint = {}, std::string_view hover = {}) {
   const float height = tile_height(width);
   const gui::Response response = ui.allocate({width, height + 22}, gui::Sense::click);
   const gui::Painter& painter = ui.painter();
   const gui::Rect picture = response.rect.with_bottom(response.rect.top() + height);
   if (paint) {
     paint(painter.clipped(picture), picture);
-  } else if (texture && *texture) {
-    painter.image(*texture, picture);
   } else {
     painter.fill(picture, 0, fill.value_or(palette().ink));
     if (!icon.empty())
@@ -103,19 +103,31 @@ void ask_for(App& app, DialogKind kind, const config::BgSource& source, Kind of)
   open_dialog(app, {.kind = kind, .start = source.kind == of ? std::optional(source.path) : std::nullopt});
 }
 
+// The tile of the source in use shows what that source puts on the stage now, cut to the tile's shape.
+TilePainter shown_picture(gui::Context& ctx, const config::BgSource& source, Kind kind) {
+  const background::State* state = ui::kept::background.find(ctx);
+  if (source.kind != kind || !state || !state->current || !state->current->texture) return {};
+  return [picture = &*state->current](const gui::Painter& painter, gui::Rect rect) {
+    background::paint_fitted(painter, rect, *picture, config::BgFit::cover, 1);
+  };
+}
+
 void source_tiles(gui::Ui& ui, App& app, float width) {
   config::Background& background = app.settings.background;
   const config::BgSource& source = background.source;
+  gui::Context& ctx = ui.ctx();
   ui.wrapping_row([&](gui::Ui& row) {
-    if (source_tile(row, width, nullptr, {}, "สีล้วน", source.kind == Kind::solid,
-                    to_color(background.color))) {
+    if (source_tile(row, width, {}, "สีล้วน", source.kind == Kind::solid, to_color(background.color))) {
       background.source = {.kind = Kind::solid};
     }
-    if (source_tile(row, width, nullptr, picture_glyph, "รูปของฉัน…", source.kind == Kind::image, {}))
+    if (source_tile(row, width, picture_glyph, "รูปของฉัน…", source.kind == Kind::image, {},
+                    shown_picture(ctx, source, Kind::image)))
       ask_for(app, DialogKind::background_picture, source, Kind::image);
-    if (source_tile(row, width, nullptr, folder_glyph, "โฟลเดอร์ (สไลด์โชว์)…", source.kind == Kind::folder, {}))
+    if (source_tile(row, width, folder_glyph, "โฟลเดอร์ (สไลด์โชว์)…", source.kind == Kind::folder, {},
+                    shown_picture(ctx, source, Kind::folder)))
       ask_for(app, DialogKind::background_folder, source, Kind::folder);
-    if (source_tile(row, width, nullptr, video_glyph, "วิดีโอ…", source.kind == Kind::video, {}))
+    if (source_tile(row, width, video_glyph, "วิดีโอ…", source.kind == Kind::video, {},
+                    shown_picture(ctx, source, Kind::video)))
       ask_for(app, DialogKind::background_video, source, Kind::video);
   });
 }
@@ -207,7 +219,8 @@ void gallery_part(gui::Ui& ui, App& app, float card_width) {
     }
     for (std::size_t at = 0; at < gallery.pictures.size(); ++at) {
       const Gallery::Picture& picture = gallery.pictures[at];
-      row.scope(at, [&](gui::Ui& scoped) {
+      // Named apart from the theme tiles below, whose numbers are the same.
+      row.scope(gui::Id("gallery-picture").with(at), [&](gui::Ui& scoped) {
         if (gallery_tile(scoped, width, &picture.texture,
                          source.kind == Kind::image && source.path == picture.path, trf("ภาพที่ {}", at + 1))) {
           source = {.kind = Kind::image, .path = picture.path};
@@ -226,9 +239,9 @@ void theme_tiles(gui::Ui& ui, config::Background& background, float width) {
                                          .speed = background.speed,
                                          .time = time};
       const bool selected = background.source.kind == Kind::theme && background.source.theme == number;
-      row.scope(static_cast<std::size_t>(number), [&](gui::Ui& scoped) {
+      row.scope(gui::Id("theme").with(number), [&](gui::Ui& scoped) {
         if (source_tile(
-                scoped, width, nullptr, {}, background::theme_name(number), selected, {},
+                scoped, width, {}, background::theme_name(number), selected, {},
                 [&](const gui::Painter& painter, gui::Rect rect) {
                   background::paint_theme(painter, rect, frame);
                 },

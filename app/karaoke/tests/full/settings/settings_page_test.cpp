@@ -11,7 +11,9 @@
 #include "search/overlay.h"
 #include "support/test_screen.h"
 #include "zov_base/file.h"
+#include "zov_base/thread.h"
 #include "zov_i18n/tr.h"
+#include "zov_media/picture.h"
 
 namespace zov::player {
 namespace {
@@ -274,6 +276,58 @@ TEST(SettingsPageFit, BackgroundAndDisplayRowsFitTheirCards) {
     EXPECT_LE(screen.rect_of(std::string(tr("ตรุษจีน"))).width(), 96) << static_cast<int>(language);
   }
   use_language(config::Lang::thai);
+}
+
+// A picture of one colour, as the player's own pictures are stored.
+Bytes one_colour_jpeg(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+  media::Picture picture{.width = 64, .height = 36};
+  for (int at = 0; at < picture.width * picture.height; ++at) {
+    for (const std::uint8_t part : {red, green, blue, std::uint8_t{255}}) picture.rgba.push_back(part);
+  }
+  return media::encode_jpeg(picture, 95).value();
+}
+
+// Near a colour, as a JPEG's pixels are.
+bool near(gui::Color seen, gui::Color wanted) {
+  return std::abs(seen.r - wanted.r) <= 12 && std::abs(seen.g - wanted.g) <= 12 &&
+         std::abs(seen.b - wanted.b) <= 12;
+}
+
+// The gallery's pictures and the themes below them are numbered alike: a click on the first picture takes the
+// picture, not the first theme.
+TEST_F(SettingsPage, TakesTheGalleryPictureClickedAndNotTheThemeOfItsNumber) {
+  const auto picture =
+      player.folder.write("program/background/gallery/lake.jpg", one_colour_jpeg(20, 90, 200));
+  auto& screen = open();
+  player->overlay.open->settings_section = 4;
+  screen.settle();
+  screen.click("แสดงภาพทั้งหมด (1 ภาพ)");
+  // Its tile is the slideshow tile's right neighbour. The six tiles of a row and the five of the source row
+  // share the card's width.
+  const float sources = screen.rect_of("รูปของฉัน…").left() - screen.rect_of("สีล้วน").left();
+  const float card = 5 * (sources - 10) + 48;
+  const gui::Rect slideshow = screen.rect_of("สไลด์โชว์ทุกภาพ");
+  screen.click(slideshow.center() + gui::Vec2{std::floor((card - 58) / 6) + 10, -13});
+  EXPECT_EQ(player->settings.background.source, (config::BgSource{config::BgSource::Kind::image, picture}));
+}
+
+// The tile of the source in use shows the picture that the stage shows.
+TEST_F(SettingsPage, ShowsThePictureInUseOnItsTile) {
+  const auto picture = player.folder.write("pictures/red.jpg", one_colour_jpeg(220, 30, 30));
+  player->settings.background.source = {config::BgSource::Kind::image, picture};
+  player.advance(0.1);
+  ASSERT_TRUE(wait_for_workers(std::chrono::minutes(1)));
+  player.advance(1.5);  // past its fade
+  auto& screen = open();
+  player->overlay.open->settings_section = 4;
+  screen.settle();
+  const gui::Rect caption = screen.rect_of("รูปของฉัน…");
+  const gui::Image shown = screen.render();
+  // Inside the tile's picture area, clear of its outline and of the mark of the chosen tile at its right.
+  const gui::Vec2 inside = caption.left_top() + gui::Vec2{12, -20};
+  const gui::Color seen = shown.at(static_cast<int>(inside.x), static_cast<int>(inside.y));
+  EXPECT_TRUE(near(seen, gui::Color::rgb(220, 30, 30)))
+      << "the tile shows " << +seen.r << " " << +seen.g << " " << +seen.b;
 }
 
 }  // namespace
