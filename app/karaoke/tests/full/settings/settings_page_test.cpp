@@ -278,6 +278,24 @@ TEST(SettingsPageFit, BackgroundAndDisplayRowsFitTheirCards) {
   use_language(config::Lang::thai);
 }
 
+// The three layout cards' descriptions are read at one size in every language: none is shrunk to fit its
+// card.
+TEST(SettingsPageFit, LayoutCardsDescribeTheirLayoutsAtOneSize) {
+  for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
+    TestScreen player({.settings = [&](config::Settings& settings) { settings.language = language; }});
+    auto& screen = player.screen();
+    screen.press(gui::Key::comma, gui::ctrl);
+    player->overlay.open->settings_section = 3;
+    screen.settle();
+    const float classic = screen.rect_of(std::string(tr("ค้าง 2 บรรทัด ร้องสลับบน / ล่าง"))).height();
+    for (const char* description : {"ร้องบรรทัดกลาง จบแล้วเลื่อนขึ้น", "บรรทัดยาวเต็มจอ บนล่างบรรทัดละ 2 วรรค"}) {
+      EXPECT_NEAR(screen.rect_of(std::string(tr(description))).height(), classic, 0.5)
+          << static_cast<int>(language) << " " << tr(description);
+    }
+  }
+  use_language(config::Lang::thai);
+}
+
 // A picture of one colour, as the player's own pictures are stored.
 Bytes one_colour_jpeg(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
   media::Picture picture{.width = 64, .height = 36};
