@@ -103,8 +103,8 @@ await covered_by "$amber"
 shot settings_background_video.png
 await holds 'settings["background"]["source"]' "{'Video': '$HOME/video.mp4'}"
 
-# A picture of the gallery, its third, found by the hover text of its tile, which follows the slideshow tile in
-# the row.
+# A picture of the gallery, its third, whose tile follows the slideshow tile in the row and tells its number when
+# hovered.
 to_section "Background"
 find_text "$window" "Show all pictures"
 click_at $text_at
@@ -118,7 +118,7 @@ xdotool mousemove $((x + 3 * tile_step)) $((y - 13))
 find_text "$window" "Picture 3"
 click_at $((x + 3 * tile_step)) $((y - 13))
 gallery=$(dirname "$player")/background/gallery
-pictured=$(ls "$gallery" | sort | sed -n 3p)
+pictured=$(LC_ALL=C ls "$gallery" | sed -n 3p)
 close_page
 await looks_like "$gallery/$pictured"
 shot settings_background_gallery.png

@@ -26,8 +26,9 @@ read -r reds_before <<<"$(stage_colour "$red")"
 read -r pinks_before <<<"$(stage_colour "$pink")"
 shot settings_borders_before.png
 
-# A border row of one of the two boxes, below the box's title: its name, its list of colours, which shows the
-# colour's name, and its width typed into the field at its end: `set_border TITLE ROW SHOWN COLOUR WIDTH`
+# A border row of one of the two boxes, below the box's title: found by its name, a colour picked from its list,
+# which shows the colour's name, and a width typed into the field at its end, which shows the width in percent:
+# `set_border TITLE ROW SHOWN_COLOUR COLOUR SHOWN_WIDTH WIDTH`
 set_border() {
   local x y
   scroll_to "$1" 2
@@ -111,23 +112,26 @@ await holds 'settings["lyric_font"]' "$font"
 
 # A damaged font file is refused, said on the stage once the page is closed, and the font in use stays. The
 # message lasts seven seconds, and reading the screen may take longer on a busy machine: the corner where it shows
-# is filmed for eight seconds from the close on, and the film is read afterwards.
-choose_font "$HOME/broken.ttf"
+# is filmed from before the pick until ten seconds after the page has closed, and the film is read afterwards.
 mkdir -p toasts
 ffmpeg -loglevel error -f x11grab -draw_mouse 0 -framerate 4 -video_size 460x240 \
-  -i "$DISPLAY+$((geometry[0] + geometry[2] - 460)),$((geometry[1] + geometry[3] - 320))" -t 8 toasts/%02d.png &
+  -i "$DISPLAY+$((geometry[0] + geometry[2] - 460)),$((geometry[1] + geometry[3] - 320))" toasts/%03d.png &
 filming=$!
 own $filming
+choose_font "$HOME/broken.ttf"
 close_page
+sleep 10
+kill $filming
 wait $filming || true
+# Read from the end back, over the twelve seconds since the page closed.
 told=
-for picture in toasts/*.png; do
+for picture in $(ls -r toasts/*.png | head -48); do
   if OMP_THREAD_LIMIT=1 python3 "$e2e_folder/screen_text.py" "$picture" 0 0 "This font cannot be used" >/dev/null 2>&1; then
     told=$picture
     break
   fi
 done
-[ -n "$told" ] || fail "the damaged font was not told of in $(ls toasts | wc -l) pictures of the corner"
+[ -n "$told" ] || fail "the damaged font was not told of in the last 48 of $(ls toasts | wc -l) pictures of the corner"
 cp "$told" "$shots/settings_font_damaged.png"
 sleep 31
 await holds 'settings["lyric_font"]' "$font"
