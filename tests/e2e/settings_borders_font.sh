@@ -110,28 +110,43 @@ await reshaped
 shot settings_font.png
 await holds 'settings["lyric_font"]' "$font"
 
-# A damaged font file is refused, said on the stage once the page is closed, and the font in use stays. The
-# message lasts seven seconds, and reading the screen may take longer on a busy machine: the corner where it shows
-# is filmed from before the pick until ten seconds after the page has closed, and the film is read afterwards.
-mkdir -p toasts
-ffmpeg -loglevel error -f x11grab -draw_mouse 0 -framerate 4 -video_size 460x240 \
-  -i "$DISPLAY+$((geometry[0] + geometry[2] - 460)),$((geometry[1] + geometry[3] - 320))" toasts/%03d.png &
-filming=$!
-own $filming
-choose_font "$HOME/broken.ttf"
-close_page
-sleep 10
-kill $filming
-wait $filming || true
-# Read from the end back, over the twelve seconds since the page closed.
+# A damaged font file is refused, told of on the stage once the page is closed and in a problem report, and the
+# font in use stays. The message lasts seven seconds, and reading the screen may take longer on a busy machine: the
+# corner where it shows is filmed from before the pick until ten seconds after the page has closed, and the film is
+# read afterwards, from its end back, every other picture. A loaded machine has let a film miss it, so it is picked
+# again, up to three times.
+reported() {
+  grep -qs 'This font cannot be used — ~/broken.ttf: not a font file' "$data"/reports/*.json ||
+    { echo "the reports hold: $(cat "$data"/reports/*.json 2>&1 | head -c 300)" && return 1; }
+}
+# Whether a picture of the message's corner reads as holding a text. The message is read as a block of lines, as
+# it is laid out: read as scattered words, the dark ground of the stage around it lets nothing be read.
+says() {
+  ffmpeg -loglevel error -y -i "$1" -vf "negate,format=gray,scale=iw*3:ih*3:flags=bicubic" "$HOME/toast.png" &&
+    OMP_THREAD_LIMIT=1 tesseract "$HOME/toast.png" - -l eng --psm 6 2>/dev/null | grep -qF "$2"
+}
 told=
-for picture in $(ls -r toasts/*.png | head -48); do
-  if OMP_THREAD_LIMIT=1 python3 "$e2e_folder/screen_text.py" "$picture" 0 0 "This font cannot be used" >/dev/null 2>&1; then
-    told=$picture
-    break
-  fi
+for try in 1 2 3; do
+  rm -rf toasts && mkdir toasts
+  ffmpeg -loglevel error -f x11grab -draw_mouse 0 -framerate 4 -video_size 420x120 \
+    -i "$DISPLAY+$((geometry[0] + geometry[2] - 430)),$((geometry[1] + geometry[3] - 200))" toasts/%03d.png &
+  filming=$!
+  own $filming
+  choose_font "$HOME/broken.ttf"
+  close_page
+  sleep 10
+  kill $filming
+  wait $filming || true
+  for picture in $(ls -r toasts/*.png | awk 'NR % 2' | head -24); do
+    if says "$picture" "This font cannot be used"; then
+      told=$picture
+      break 2
+    fi
+  done
+  echo "try $try: the damaged font's message was not seen in the last twelve seconds of $(ls toasts | wc -l) pictures" >&2
 done
-[ -n "$told" ] || fail "the damaged font was not told of in the last 48 of $(ls toasts | wc -l) pictures of the corner"
+[ -n "$told" ] || fail "the damaged font was not told of on the stage in three tries"
 cp "$told" "$shots/settings_font_damaged.png"
+await reported
 sleep 31
 await holds 'settings["lyric_font"]' "$font"
