@@ -10,8 +10,11 @@
 #include "midi/midi_io.h"
 #include "search/overlay.h"
 #include "support/test_screen.h"
+#include "ui/background/background.h"
+#include "ui/background/background_ids.h"
 #include "zov_base/file.h"
 #include "zov_i18n/tr.h"
+#include "zov_media/picture.h"
 
 namespace zov::player {
 namespace {
@@ -236,6 +239,46 @@ TEST(SettingsPageValues, KeepsHandEditedValuesOutOfRangeUntilChanged) {
   EXPECT_FLOAT_EQ(saved->lyric_scale, 3);
   EXPECT_EQ(saved->rec_kbps, 160U);
   EXPECT_EQ(saved->my_themes, player->settings.my_themes);
+}
+
+// The second click counts the songs it will delete, one song in the singular.
+TEST(SettingsPageCheck, CountsTheSongsItWillDeleteInTheLanguageShown) {
+  TestScreen player(
+      {.settings = [](config::Settings& settings) { settings.language = config::Lang::english; }});
+  player->library.pending_check = songdb::CheckResult{
+      {.name = "100008", .reasons = {"ไม่มีไฟล์เนื้อร้อง"}, .path = player.folder / "ncn/Song/100008.mid"}};
+  auto& screen = player.screen();
+  screen.press(gui::Key::comma, gui::ctrl);
+  player->overlay.open->settings_section = 1;
+  screen.settle();
+  screen.click("Delete the original files too…");
+  EXPECT_TRUE(screen.shows_whole("Confirm: delete 1 song for good"));
+  use_language(config::Lang::thai);
+}
+
+// The tile of the background in use shows its picture, as the screen has it.
+TEST_F(SettingsPage, ShowsThePictureInUseOnItsTile) {
+  const media::Picture red{.width = 64, .height = 36, .rgba = [] {
+                             Bytes rgba;
+                             for (int at = 0; at < 64 * 36; ++at) rgba.insert(rgba.end(), {230, 20, 20, 255});
+                             return rgba;
+                           }()};
+  const std::string path = player.folder.write("pictures/red.png", media::encode_png(red).value());
+  player->settings.background.source = {.kind = config::BgSource::Kind::image, .path = path};
+  auto& screen = open();
+  player.wait_for([&] {
+    screen.step();
+    const auto* state = ui::kept::background.find(screen.ctx());
+    return state && state->current && state->current->path == path;
+  });
+  player->overlay.open->settings_section = 4;
+  screen.settle();
+  const gui::Rect caption = screen.rect_of("รูปของฉัน…");
+  const gui::Image shown = screen.render();
+  const gui::Color middle =
+      shown.at(static_cast<int>(caption.left() + 20), static_cast<int>(caption.top() - 12));
+  EXPECT_GT(middle.r, 150);
+  EXPECT_LT(middle.g, 80);
 }
 
 // Each of the two boxes of the lyrics' colours has lists of its own: the sung letters' list sets their colour
