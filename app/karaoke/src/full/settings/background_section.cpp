@@ -221,7 +221,7 @@ void gallery_part(gui::Ui& ui, App& app, float card_width) {
   if (gui::button(ui, text, shown).clicked()) open = !open;
   ui.space(6);
   if (!open) return;
-  const float width = std::floor((card_width - 50) / 6);
+  const float width = std::floor((card_width - 58) / 6);
   const std::string folder(path::parent(gallery.pictures.front().path));
   ui.wrapping_row([&](gui::Ui& row) {
     if (gallery_tile(row, width, nullptr, source.kind == Kind::folder && source.path == folder,
@@ -269,7 +269,7 @@ void background_card(gui::Ui& ui, App& app) {
   card(ui, [&](gui::Ui& c) {
     c.set_spacing({10, 10});
     const float card_width = c.available_width();
-    const float chooser = std::floor((card_width - 40) / 5);  // five a row, with the gaps between them
+    const float chooser = std::floor((card_width - 48) / 5);  // five a row, with the gaps between them
     card_header(c, picture_glyph, "พื้นหลัง",
                 "รูปของคุณเอง โฟลเดอร์รูปที่เปลี่ยนไปเรื่อย ๆ หรือวิดีโอ (mp4, mkv, webm, avi, mov)");
     c.space(4);

@@ -20,9 +20,19 @@ constexpr std::string_view songs_glyph = "\uE0AD";
 constexpr std::string_view copy_glyph = "\uE09E";
 constexpr std::string_view reset_glyph = "\uE2A1";
 
+// The left and right arrows as the icon font draws them; the others as they are written.
+std::string cap_text(std::string_view word) {
+  constexpr std::pair<std::string_view, std::string_view> arrows[] = {{"←", "\uE06E"}, {"→", "\uE06F"}};
+  std::string text(word);
+  for (const auto& [arrow, glyph] : arrows) {
+    for (std::size_t at = 0; (at = text.find(arrow, at)) != text.npos;) text.replace(at, arrow.size(), glyph);
+  }
+  return text;
+}
+
 // A key: its box, and the top of the key drawn inside it, a little raised.
 void key_cap(gui::Ui& row, std::string_view word) {
-  const std::string text = key_text(tr(word));
+  const std::string text = cap_text(tr(word));
   const gui::TextLayout layout = row.painter().layout(text, 12);
   const gui::Vec2 size{std::max(layout.size().x + 14, 26.0f), 24};
   const gui::Rect rect = row.take(size);

@@ -256,6 +256,17 @@ TEST(SettingsPageCheck, CountsTheSongsItWillDeleteInTheLanguageShown) {
   use_language(config::Lang::thai);
 }
 
+// On the key caps the left and right arrows are the icon font's, and the up and down arrows are as written.
+TEST_F(SettingsPage, DrawsTheSideArrowsOfTheKeysFromTheIconFont) {
+  auto& screen = open();
+  screen.click("ปุ่มลัด");
+  EXPECT_TRUE(screen.shows("↑"));
+  screen.hover("ถอย / ข้าม 5 วินาที");
+  EXPECT_TRUE(screen.shows("\uE06E"));
+  EXPECT_TRUE(screen.shows("\uE06F"));
+  EXPECT_FALSE(screen.shows("←"));
+}
+
 // The tile of the background in use shows its picture, as the screen has it.
 TEST_F(SettingsPage, ShowsThePictureInUseOnItsTile) {
   const media::Picture red{.width = 64, .height = 36, .rgba = [] {
