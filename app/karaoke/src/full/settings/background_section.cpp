@@ -221,7 +221,7 @@ void gallery_part(gui::Ui& ui, App& app, float card_width) {
   if (gui::button(ui, text, shown).clicked()) open = !open;
   ui.space(6);
   if (!open) return;
-  const float width = std::floor((card_width - 58) / 6);
+  const float width = std::floor((card_width - 50) / 6);
   const std::string folder(path::parent(gallery.pictures.front().path));
   ui.wrapping_row([&](gui::Ui& row) {
     if (gallery_tile(row, width, nullptr, source.kind == Kind::folder && source.path == folder,
@@ -230,12 +230,10 @@ void gallery_part(gui::Ui& ui, App& app, float card_width) {
     }
     for (std::size_t at = 0; at < gallery.pictures.size(); ++at) {
       const Gallery::Picture& picture = gallery.pictures[at];
-      row.scope(at, [&](gui::Ui& scoped) {
-        if (gallery_tile(scoped, width, &picture.texture,
-                         source.kind == Kind::image && source.path == picture.path, trf("ภาพที่ {}", at + 1))) {
-          source = {.kind = Kind::image, .path = picture.path};
-        }
-      });
+      if (gallery_tile(row, width, &picture.texture,
+                       source.kind == Kind::image && source.path == picture.path, trf("ภาพที่ {}", at + 1))) {
+        source = {.kind = Kind::image, .path = picture.path};
+      }
     }
   });
 }
@@ -249,16 +247,16 @@ void theme_tiles(gui::Ui& ui, config::Background& background, float width) {
                                          .speed = background.speed,
                                          .time = time};
       const bool selected = background.source.kind == Kind::theme && background.source.theme == number;
-      row.scope(static_cast<std::size_t>(number), [&](gui::Ui& scoped) {
-        if (source_tile(
-                scoped, width, {}, background::theme_name(number), selected, {},
-                [&](const gui::Painter& painter, gui::Rect rect) {
-                  background::paint_theme(painter, rect, frame);
-                },
-                theme_hints[number])) {
-          background.source = {.kind = Kind::theme, .theme = static_cast<std::uint8_t>(number)};
-        }
-      });
+      // Straight in the row: a scope of its own would keep its width from the frame before, when the page
+      // had no scroll bar yet, and widen the window by what the bar takes.
+      if (source_tile(
+              row, width, {}, background::theme_name(number), selected, {},
+              [&](const gui::Painter& painter, gui::Rect rect) {
+                background::paint_theme(painter, rect, frame);
+              },
+              theme_hints[number])) {
+        background.source = {.kind = Kind::theme, .theme = static_cast<std::uint8_t>(number)};
+      }
     }
   });
   ui.ctx().request_repaint(0.06);
@@ -269,7 +267,7 @@ void background_card(gui::Ui& ui, App& app) {
   card(ui, [&](gui::Ui& c) {
     c.set_spacing({10, 10});
     const float card_width = c.available_width();
-    const float chooser = std::floor((card_width - 48) / 5);  // five a row, with the gaps between them
+    const float chooser = std::floor((card_width - 40) / 5);  // five a row, with the gaps between them
     card_header(c, picture_glyph, "พื้นหลัง",
                 "รูปของคุณเอง โฟลเดอร์รูปที่เปลี่ยนไปเรื่อย ๆ หรือวิดีโอ (mp4, mkv, webm, avi, mov)");
     c.space(4);

@@ -330,5 +330,40 @@ TEST(SettingsPageFit, BackgroundAndDisplayRowsFitTheirCards) {
   use_language(config::Lang::thai);
 }
 
+// The right edge of the window's frame: the first pixel of its border's blue right of the header's key cap.
+int frame_right(gui::Harness& screen) {
+  const gui::Rect cap = screen.rect_of("Esc");
+  const gui::Image image = screen.render();
+  const int y = static_cast<int>(cap.center().y);
+  for (int x = static_cast<int>(cap.right()) + 1; x < image.width; ++x) {
+    const gui::Color pixel = image.at(x, y);
+    if (pixel.b > 150 && pixel.r < 120) return x;
+  }
+  return -1;
+}
+
+// A page may gain a scroll bar after its first frame: no row may keep the width it had then, or the window
+// would grow past its frame in that section.
+TEST(SettingsPageFit, EverySectionKeepsTheWindowsWidth) {
+  for (const gui::Vec2 size : {gui::Vec2{900, 560}, gui::Vec2{1920, 1080}}) {
+    for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
+      TestScreen player({.settings = [&](config::Settings& settings) { settings.language = language; }},
+                        size);
+      auto& screen = player.screen();
+      screen.press(gui::Key::comma, gui::ctrl);
+      screen.settle();
+      const int right = frame_right(screen);
+      ASSERT_GT(right, 0) << "no frame found";
+      for (std::uint8_t section = 1; section < 9; ++section) {
+        player->overlay.open->settings_section = section;
+        screen.settle();
+        EXPECT_EQ(frame_right(screen), right) << "section " << int{section} << " language "
+                                              << static_cast<int>(language) << " width " << size.x;
+      }
+    }
+  }
+  use_language(config::Lang::thai);
+}
+
 }  // namespace
 }  // namespace zov::player
