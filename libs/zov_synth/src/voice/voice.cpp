@@ -63,6 +63,22 @@ void mix_shaped(float* __restrict out, std::span<const float> signal, const floa
   for (std::size_t i = 0; i < signal.size(); ++i) out[i] += signal[i] * levels[i] * gain;
 }
 
+// One side of the sample to both sides of the strip, shaped once.
+void mix_shaped_to_both(StereoSpan out, std::span<const float> signal, const float* levels, Frame gain) {
+  if (gain.left == 0 || gain.right == 0) {
+    mix_shaped(out.left.data(), signal, levels, gain.left);
+    mix_shaped(out.right.data(), signal, levels, gain.right);
+    return;
+  }
+  float* __restrict left = out.left.data();
+  float* __restrict right = out.right.data();
+  for (std::size_t i = 0; i < signal.size(); ++i) {
+    const float shaped = signal[i] * levels[i];
+    left[i] += shaped * gain.left;
+    right[i] += shaped * gain.right;
+  }
+}
+
 }  // namespace
 
 Voice::Voice(const Region& region, const Note& note, std::uint64_t serial, float rate)
@@ -123,8 +139,12 @@ void Voice::render(StereoSpan out, const ChannelDrive& drive, bool cheap_interp,
   const bool gliding = last.gain != drive.gain;
   if (gliding) apply_ramp(levels.first(frames), {last.gain, drive.gain});
   const Frame gain = gain_ * (filter_.gain() * (gliding ? 1 : drive.gain));
-  mix_shaped(out.left.data(), signal.left, levels.data(), gain.left);
-  mix_shaped(out.right.data(), playhead_.stereo() ? signal.right : signal.left, levels.data(), gain.right);
+  if (playhead_.stereo()) {
+    mix_shaped(out.left.data(), signal.left, levels.data(), gain.left);
+    mix_shaped(out.right.data(), signal.right, levels.data(), gain.right);
+  } else {
+    mix_shaped_to_both(out, signal.left, levels.data(), gain);
+  }
 }
 
 // The sample at the voice's pitch, for as long as it lasts. A mono sample leaves the right side unset.
