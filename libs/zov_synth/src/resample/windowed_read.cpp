@@ -11,14 +11,12 @@ std::int64_t fixed_step(double step) {
 
 }  // namespace
 
-void ReadPath::extend(std::span<Place> places, double from_step, double to_step, InstructionSet set) {
+void ReadPath::extend(std::span<Place> places, double from_step, double to_step) {
   constexpr int dropped_bits = fraction_bits - place_fraction_bits;
   std::int64_t position = position_;
   std::int64_t step = fixed_step(from_step);
-  if (from_step == to_step || places.empty()) {  // the usual case
-    const auto done = set == InstructionSet::avx2 ? vectorised::even_places_avx2(position, step, places) : 0;
-    position += static_cast<std::int64_t>(done) * step;
-    for (Place& place : places.subspan(done)) {
+  if (from_step == to_step || places.empty()) {  // the usual case, in a form that compilers vectorise
+    for (Place& place : places) {
       place = static_cast<Place>(static_cast<std::uint64_t>(position) >> dropped_bits);
       position += step;
     }

@@ -25,8 +25,7 @@ class ReadPath {
   std::uint32_t fraction() const { return static_cast<std::uint32_t>(position_); }
 
   // Fills `places` while the step, in frames, moves evenly from one value towards the other.
-  void extend(std::span<Place> places, double from_step, double to_step,
-              InstructionSet set = best_instruction_set());
+  void extend(std::span<Place> places, double from_step, double to_step);
 
  private:
   std::int64_t position_;
@@ -58,13 +57,6 @@ class ReadWindow {
   alignas(64) std::array<float, reach + sinc_taps> left_{};
   alignas(64) std::array<float, reach + sinc_taps> right_{};
 };
-
-namespace vectorised {
-
-// The places of a steady step, in whole vectors; tells how many that was.
-std::size_t even_places_avx2(std::int64_t position, std::int64_t step, std::span<Place> places);
-
-}  // namespace vectorised
 
 // How many of the ascending `places` lie before `frame`.
 std::size_t count_before(std::span<const Place> places, std::int64_t frame);

@@ -153,10 +153,30 @@ StereoSpan Voice::read(std::span<const ControlSpan> spans, Ramp<double> step, co
   const auto places = std::span(scratch.places).first(spans.back().start + spans.back().frames);
   const double share = 1.0 / static_cast<double>(places.size());
   ReadPath path = playhead_.path();
+  // Neighbouring spans of one steady step are laid out as one, which gives the same places.
+  std::size_t steady_start = 0;
+  std::size_t steady_frames = 0;
+  double steady_step = 0;
+  const auto lay_steady = [&] {
+    if (steady_frames > 0) path.extend(places.subspan(steady_start, steady_frames), steady_step, steady_step);
+    steady_frames = 0;
+  };
   for (const auto& span : spans) {
-    path.extend(places.subspan(span.start, span.frames), step.at(span.start * share) * span.pitch.from,
-                step.at((span.start + span.frames) * share) * span.pitch.to);
+    const double from = step.at(span.start * share) * span.pitch.from;
+    const double to = step.at((span.start + span.frames) * share) * span.pitch.to;
+    if (from != to) {
+      lay_steady();
+      path.extend(places.subspan(span.start, span.frames), from, to);
+    } else if (steady_frames > 0 && from == steady_step) {
+      steady_frames += span.frames;
+    } else {
+      lay_steady();
+      steady_start = span.start;
+      steady_frames = span.frames;
+      steady_step = from;
+    }
   }
+  lay_steady();
   const auto frames = playhead_.read(kernel, places, scratch.signal.first(places.size()), scratch.window);
   playhead_.move_along(path);
   return scratch.signal.first(frames);

@@ -36,23 +36,6 @@ TEST(Interpolate, VectorFormsMatchTheScalarOneToTheBit) {
   }
 }
 
-TEST(Interpolate, TheVectorPathPlacesAsTheScalarOneDoes) {
-  if (best_instruction_set() != InstructionSet::avx2) GTEST_SKIP() << "no AVX2 here";
-  for (const double step : {0.0, 0.37, 1.0, 1.2345, 2047.9}) {
-    for (const std::uint32_t fraction : {0u, 0x9E3779B9u, 0xFFFFFFFFu}) {
-      for (const std::size_t count : {1, 8, 13, 512}) {
-        std::vector<Place> scalar(count), vector(count);
-        ReadPath by_scalar(fraction), by_vector(fraction);
-        by_scalar.extend(scalar, step, step, InstructionSet::scalar);
-        by_vector.extend(vector, step, step, InstructionSet::avx2);
-        EXPECT_EQ(vector, scalar) << step << " from " << fraction << " x " << count;
-        EXPECT_EQ(by_vector.whole_frames(), by_scalar.whole_frames());
-        EXPECT_EQ(by_vector.fraction(), by_scalar.fraction());
-      }
-    }
-  }
-}
-
 TEST(Interpolate, FollowsASineBetweenItsFrames) {
   constexpr double step = 0.91875;
   constexpr float hz = 2000;
