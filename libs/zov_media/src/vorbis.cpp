@@ -232,20 +232,21 @@ bool VorbisDecoder::State::open_codec() {
   if (!made) return false;
   lace_headers(headers, laced);
   made->extradata = static_cast<std::uint8_t*>(av_mallocz(laced.size() + AV_INPUT_BUFFER_PADDING_SIZE));
-  if (!made->extradata) return false;
-  std::copy(laced.begin(), laced.end(), made->extradata);
-  made->extradata_size = static_cast<int>(laced.size());
-  made->thread_count = 1;
-  if (frames) {
-    made->opaque = frames;
-    made->get_buffer2 = frame_buffers;
+  if (made->extradata) {
+    std::copy(laced.begin(), laced.end(), made->extradata);
+    made->extradata_size = static_cast<int>(laced.size());
+    made->thread_count = 1;
+    if (frames) {
+      made->opaque = frames;
+      made->get_buffer2 = frame_buffers;
+    }
+    if (avcodec_open2(made, vorbis, nullptr) == 0) {
+      codec = made;
+      return true;
+    }
   }
-  if (avcodec_open2(made, vorbis, nullptr) != 0) {
-    slot.codec.reset();
-    return false;
-  }
-  codec = made;
-  return true;
+  slot.codec.reset();  // so that no later stream takes a decoder that never opened
+  return false;
 }
 
 // The packet's bytes go into the buffer that the last packet had, once the decoder has let go of it, so that

@@ -110,7 +110,7 @@ void map_rooms_ahead(const std::vector<Share>& shares) {
   constexpr std::size_t piece = std::size_t{1} << 20;  // words
   std::vector<std::span<std::int16_t>> rooms;
   for (std::size_t k = 1; k < shares.size(); ++k) rooms.push_back(shares[k].room());
-  std::ranges::sort(rooms, std::greater{}, &std::span<std::int16_t>::size);
+  std::ranges::sort(rooms, std::greater{}, [](std::span<std::int16_t> room) { return room.size(); });
   for (auto room : rooms) {
     while (!room.empty()) {
       const auto part = room.last(std::min(piece, room.size()));
