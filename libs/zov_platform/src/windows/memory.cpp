@@ -10,7 +10,7 @@ namespace zov::platform {
 // The Windows heap takes a large block straight from the system, and gives it back when it is freed.
 void return_large_blocks() {}
 
-// The pages are met as they are written; Windows has no advice for that.
+// Here the pages are met as they are written.
 void map_ahead(void*, std::size_t) {}
 
 ProcessMemory process_memory() {
