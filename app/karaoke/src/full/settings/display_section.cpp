@@ -168,11 +168,9 @@ void look_and_skin_card(gui::Ui& ui, App& app) {
                     Skin::chinese_new_year, Skin::halloween, Skin::parade},
                    selected);
     c.space(6);
-    if (!settings.my_themes.empty()) {
-      note(c, "ธีมที่สั่งทำ");
-      c.space(2);
-      my_theme_cards(c, settings, selected);
-    }
+    note(c, "ธีมที่สั่งทำ");
+    c.space(2);
+    my_theme_cards(c, settings, selected);
     c.space(6);
     gui::separator(c);
     switch_row(c, "เปลี่ยนสกินตามเทศกาลอัตโนมัติ", "ถึงวันเทศกาล โปรแกรมสลับเป็นสกินนั้นเอง พ้นวันแล้วกลับเป็นสกินที่คุณเลือกไว้",
