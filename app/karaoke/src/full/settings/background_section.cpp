@@ -71,11 +71,11 @@ void selected_badge(const gui::Painter& painter, gui::Vec2 center, float radius,
   painter.text(center, gui::Anchor::center, check_glyph, size, palette().ink);
 }
 
-using TilePainter = std::function<void(const gui::Painter&, gui::Rect)>;
-
 // A picture area over its caption. True when clicked.
 bool source_tile(gui::Ui& ui, float width, std::string_view icon, std::string_view caption, bool selected,
-                 std::optional<gui::Color> fill, const TilePainter& paint = {}, std::string_view hover = {}) {
+                 std::optional<gui::Color> fill,
+                 const std::function<void(const gui::Painter&, gui::Rect)>& paint = {},
+                 std::string_view hover = {}) {
   const float height = tile_height(width);
   const gui::Response response = ui.allocate({width, height + 22}, gui::Sense::click);
   const gui::Painter& painter = ui.painter();
@@ -103,31 +103,42 @@ void ask_for(App& app, DialogKind kind, const config::BgSource& source, Kind of)
   open_dialog(app, {.kind = kind, .start = source.kind == of ? std::optional(source.path) : std::nullopt});
 }
 
-// The tile of the source in use shows what that source puts on the stage now, cut to the tile's shape.
-TilePainter shown_picture(gui::Context& ctx, const config::BgSource& source, Kind kind) {
+// What the screen shows of the chosen picture, folder or video, for that kind's tile.
+const background::Picture* shown_picture(gui::Context& ctx, const config::BgSource& source) {
   const background::State* state = ui::kept::background.find(ctx);
-  if (source.kind != kind || !state || !state->current || !state->current->texture) return {};
-  return [picture = &*state->current](const gui::Painter& painter, gui::Rect rect) {
-    background::paint_fitted(painter, rect, *picture, config::BgFit::cover, 1);
-  };
+  if (!state || !state->current) return nullptr;
+  const background::Picture& current = *state->current;
+  switch (source.kind) {
+    case Kind::image: return !current.is_video && current.path == source.path ? &current : nullptr;
+    case Kind::folder: return current.is_video ? nullptr : &current;
+    case Kind::video: return current.is_video && current.path == source.path ? &current : nullptr;
+    default: return nullptr;
+  }
 }
 
 void source_tiles(gui::Ui& ui, App& app, float width) {
   config::Background& background = app.settings.background;
   const config::BgSource& source = background.source;
-  gui::Context& ctx = ui.ctx();
+  const background::Picture* shown = shown_picture(ui.ctx(), source);
+  // The tile of the kind in use shows the picture as the screen has it.
+  const auto preview = [&](Kind kind) -> std::function<void(const gui::Painter&, gui::Rect)> {
+    if (!shown || source.kind != kind) return {};
+    return [shown](const gui::Painter& painter, gui::Rect rect) {
+      painter.fill(rect, 0, palette().ink);
+      background::paint_fitted(painter, rect, *shown, config::BgFit::cover, 1);
+    };
+  };
   ui.wrapping_row([&](gui::Ui& row) {
     if (source_tile(row, width, {}, "สีล้วน", source.kind == Kind::solid, to_color(background.color))) {
       background.source = {.kind = Kind::solid};
     }
     if (source_tile(row, width, picture_glyph, "รูปของฉัน…", source.kind == Kind::image, {},
-                    shown_picture(ctx, source, Kind::image)))
+                    preview(Kind::image)))
       ask_for(app, DialogKind::background_picture, source, Kind::image);
     if (source_tile(row, width, folder_glyph, "โฟลเดอร์ (สไลด์โชว์)…", source.kind == Kind::folder, {},
-                    shown_picture(ctx, source, Kind::folder)))
+                    preview(Kind::folder)))
       ask_for(app, DialogKind::background_folder, source, Kind::folder);
-    if (source_tile(row, width, video_glyph, "วิดีโอ…", source.kind == Kind::video, {},
-                    shown_picture(ctx, source, Kind::video)))
+    if (source_tile(row, width, video_glyph, "วิดีโอ…", source.kind == Kind::video, {}, preview(Kind::video)))
       ask_for(app, DialogKind::background_video, source, Kind::video);
   });
 }
@@ -210,7 +221,7 @@ void gallery_part(gui::Ui& ui, App& app, float card_width) {
   if (gui::button(ui, text, shown).clicked()) open = !open;
   ui.space(6);
   if (!open) return;
-  const float width = std::floor((card_width - 58) / 6);
+  const float width = std::floor((card_width - 50) / 6);
   const std::string folder(path::parent(gallery.pictures.front().path));
   ui.wrapping_row([&](gui::Ui& row) {
     if (gallery_tile(row, width, nullptr, source.kind == Kind::folder && source.path == folder,
@@ -219,13 +230,10 @@ void gallery_part(gui::Ui& ui, App& app, float card_width) {
     }
     for (std::size_t at = 0; at < gallery.pictures.size(); ++at) {
       const Gallery::Picture& picture = gallery.pictures[at];
-      // Named apart from the theme tiles below, whose numbers are the same.
-      row.scope(gui::Id("gallery-picture").with(at), [&](gui::Ui& scoped) {
-        if (gallery_tile(scoped, width, &picture.texture,
-                         source.kind == Kind::image && source.path == picture.path, trf("ภาพที่ {}", at + 1))) {
-          source = {.kind = Kind::image, .path = picture.path};
-        }
-      });
+      if (gallery_tile(row, width, &picture.texture,
+                       source.kind == Kind::image && source.path == picture.path, trf("ภาพที่ {}", at + 1))) {
+        source = {.kind = Kind::image, .path = picture.path};
+      }
     }
   });
 }
@@ -239,16 +247,16 @@ void theme_tiles(gui::Ui& ui, config::Background& background, float width) {
                                          .speed = background.speed,
                                          .time = time};
       const bool selected = background.source.kind == Kind::theme && background.source.theme == number;
-      row.scope(gui::Id("theme").with(number), [&](gui::Ui& scoped) {
-        if (source_tile(
-                scoped, width, {}, background::theme_name(number), selected, {},
-                [&](const gui::Painter& painter, gui::Rect rect) {
-                  background::paint_theme(painter, rect, frame);
-                },
-                theme_hints[number])) {
-          background.source = {.kind = Kind::theme, .theme = static_cast<std::uint8_t>(number)};
-        }
-      });
+      // Straight in the row: a scope of its own would keep its width from the frame before, when the page
+      // had no scroll bar yet, and widen the window by what the bar takes.
+      if (source_tile(
+              row, width, {}, background::theme_name(number), selected, {},
+              [&](const gui::Painter& painter, gui::Rect rect) {
+                background::paint_theme(painter, rect, frame);
+              },
+              theme_hints[number])) {
+        background.source = {.kind = Kind::theme, .theme = static_cast<std::uint8_t>(number)};
+      }
     }
   });
   ui.ctx().request_repaint(0.06);
@@ -259,7 +267,7 @@ void background_card(gui::Ui& ui, App& app) {
   card(ui, [&](gui::Ui& c) {
     c.set_spacing({10, 10});
     const float card_width = c.available_width();
-    const float chooser = std::floor((card_width - 48) / 5);  // five a row, with the gaps between them
+    const float chooser = std::floor((card_width - 40) / 5);  // five a row, with the gaps between them
     card_header(c, picture_glyph, "พื้นหลัง",
                 "รูปของคุณเอง โฟลเดอร์รูปที่เปลี่ยนไปเรื่อย ๆ หรือวิดีโอ (mp4, mkv, webm, avi, mov)");
     c.space(4);
