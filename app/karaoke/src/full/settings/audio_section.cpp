@@ -318,7 +318,7 @@ void midi_ports_card(gui::Ui& ui, App& app) {
                   std::optional<std::uint8_t> channel = settings.midi_in_channel;
                   const std::string shown = channel ? trf("ช่อง {}", *channel + 1) : std::string(tr("ช่องเดิม"));
                   gui::combo_box(
-                      row, "midi-in-ch", shown, {.width = 96},
+                      row, "midi-in-ch", shown, {.width = 150},
                       [&](gui::Ui& list) {
                         if (gui::selectable(list, tr("ช่องเดิม"), !channel).clicked()) channel.reset();
                         for (std::uint8_t at = 0; at < 16; ++at) {

@@ -276,5 +276,18 @@ TEST(SettingsPageFit, BackgroundAndDisplayRowsFitTheirCards) {
   use_language(config::Lang::thai);
 }
 
+// The MIDI input's channel list shows its choice whole in every language.
+TEST(SettingsPageFit, TheMidiChannelChoiceFitsItsList) {
+  for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
+    TestScreen player({.settings = [&](config::Settings& settings) { settings.language = language; }});
+    auto& screen = player.screen();
+    screen.press(gui::Key::comma, gui::ctrl);
+    screen.click(std::string(tr("เสียงออก")));
+    screen.hover(std::string(tr("MIDI Input")));
+    EXPECT_TRUE(screen.shows_whole(tr("ช่องเดิม"))) << static_cast<int>(language);
+  }
+  use_language(config::Lang::thai);
+}
+
 }  // namespace
 }  // namespace zov::player
