@@ -430,8 +430,10 @@ void midi_learn_card(gui::Ui& ui, App& app) {
         scoped.row([&](gui::Ui& row) {
           gui::label(row, midi_action_label(binds[at].action), {.color = palette().text});
           gui::label(row, fmt::format("←  {}", trigger_text(binds[at].trigger)), 12, palette().dim);
-          if (icon_button(row, close_glyph, "เลิกใช้ปุ่มนี้ (ปุ่มจะกลับไปส่งเสียงโน้ตตามปกติ)"))
-            forget = binds[at].trigger;
+          row.row_from_right([&](gui::Ui& right) {
+            if (icon_button(right, close_glyph, "เลิกใช้ปุ่มนี้ (ปุ่มจะกลับไปส่งเสียงโน้ตตามปกติ)"))
+              forget = binds[at].trigger;
+          });
         });
       });
     }

@@ -109,7 +109,11 @@ TEST_F(SettingsPage, ForgetsEveryBindingOfAControl) {
   auto& screen = open();
   screen.click("เสียงออก");
   screen.hover("MIDI ช่อง 10 · โน้ต/แพด 36");
-  screen.click({"เลิกใช้ปุ่มนี้ (ปุ่มจะกลับไปส่งเสียงโน้ตตามปกติ)", 0});
+  // The forget buttons stand at the end of their rows, one under the other, whatever their rows say.
+  const std::string_view forget = "เลิกใช้ปุ่มนี้ (ปุ่มจะกลับไปส่งเสียงโน้ตตามปกติ)";
+  EXPECT_EQ(screen.rect_of({forget, 0}).right(), screen.rect_of({forget, 1}).right());
+  EXPECT_GT(screen.rect_of({forget, 1}).left(), screen.rect_of("MIDI ช่อง 10 · โน้ต/แพด 36").right() + 100);
+  screen.click({forget, 0});
   ASSERT_EQ(player->settings.midi_binds.size(), 1U);
   EXPECT_EQ(player->settings.midi_binds[0].trigger, pad);
 }
