@@ -112,7 +112,9 @@ TEST_F(SettingsPage, ForgetsEveryBindingOfAControl) {
   // The forget buttons stand at the end of their rows, one under the other, whatever their rows say.
   const std::string_view forget = "เลิกใช้ปุ่มนี้ (ปุ่มจะกลับไปส่งเสียงโน้ตตามปกติ)";
   EXPECT_EQ(screen.rect_of({forget, 0}).right(), screen.rect_of({forget, 1}).right());
-  EXPECT_GT(screen.rect_of({forget, 1}).left(), screen.rect_of("MIDI ช่อง 10 · โน้ต/แพด 36").right() + 100);
+  const gui::Rect pad_text = screen.rect_of("MIDI ช่อง 10 · โน้ต/แพด 36");
+  EXPECT_GT(screen.rect_of({forget, 1}).left(), pad_text.right() + 100);
+  EXPECT_NEAR(screen.rect_of({forget, 1}).center().y, pad_text.center().y, 4);
   screen.click({forget, 0});
   ASSERT_EQ(player->settings.midi_binds.size(), 1U);
   EXPECT_EQ(player->settings.midi_binds[0].trigger, pad);
