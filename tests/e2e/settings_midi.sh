@@ -16,23 +16,8 @@ cd "$HOME"
 # The light knob of a switch that is off.
 knob="204 210 232"
 
-# Scrolls the page down, three notches at a time, until TEXT shows, and leaves its middle in `text_at`:
-# `scroll_to TEXT`
-scroll_to() {
-  local picture=$HOME/page.png try
-  for try in $(seq 24); do
-    ffmpeg -loglevel error -y -f x11grab -video_size "${geometry[2]}x${geometry[3]}" \
-      -i "$DISPLAY+${geometry[0]},${geometry[1]}" -frames:v 1 "$picture"
-    text_at=$(OMP_THREAD_LIMIT=1 python3 "$e2e_folder/screen_text.py" "$picture" "${geometry[0]}" "${geometry[1]}" \
-      "$1" 2>"$HOME/page.seen") && return
-    xdotool mousemove $(at $((geometry[2] / 2)) $((geometry[3] / 2))) click --repeat 3 --delay 30 5 mousemove 0 0
-    sleep 0.5
-  done
-  fail "\"$1\" did not show on the page scrolled down: $(cat "$HOME/page.seen")"
-}
-
-# The keyboard, fed line by line through a pipe that the script holds open: `play MESSAGE`, and the count of
-# messages it has sent, told in its log.
+# The keyboard, fed line by line through a pipe that the script holds open: `play MESSAGE`; `last_sent MESSAGE`
+# tells whether its log says that it sent that one last.
 mkfifo "$HOME/keys.fifo"
 exec {keys}<>"$HOME/keys.fifo"
 play() { echo "$*" >&"$keys"; }
@@ -49,7 +34,8 @@ quiet() {
   timeout 10 jack_rec -f "$HOME/heard.wav" -d 1 "$port" >/dev/null || { echo "$port could not be recorded" && return 2; }
   ! has_sound "$HOME/heard.wav"
 }
-# The setting KEY of config.json, as Python prints it.
+# The setting KEY of config.json, as Python prints it; `stores KEY REGEX` tells whether it matches, and says what it
+# is when it does not.
 stored() { python3 -c "import json, sys; print(json.load(open(sys.argv[1])).get(sys.argv[2]))" "$data/config.json" "$1"; }
 stores() {
   local value
@@ -63,7 +49,7 @@ on_window "$window" key ctrl+comma
 find_text "$window" "Audio output" 0 0 400 "${geometry[3]}"
 click_at $text_at
 # No MIDI port is there yet: the lists are taken when the section first opens.
-scroll_to "No MIDI device found"
+scroll_to "No MIDI device found" 24
 scroll_to "MIDI Output"
 shot midi_none.png
 
