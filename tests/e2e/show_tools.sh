@@ -471,3 +471,18 @@ record_from_start() {
   done
   fail "$1 could not be recorded from $ports: $(cat "$HOME/rec.said")"
 }
+
+# Scrolls the middle of the window whose place `geometry` holds down, three notches at a time, until TEXT shows,
+# and leaves its middle in `text_at`; it looks TRIES times, 12 unless told: `scroll_to TEXT [TRIES]`
+scroll_to() {
+  local picture=$HOME/page.png try
+  for try in $(seq "${2:-12}"); do
+    ffmpeg -loglevel error -y -f x11grab -video_size "${geometry[2]}x${geometry[3]}" \
+      -i "$DISPLAY+${geometry[0]},${geometry[1]}" -frames:v 1 "$picture"
+    text_at=$(OMP_THREAD_LIMIT=1 python3 "$e2e_folder/screen_text.py" "$picture" "${geometry[0]}" "${geometry[1]}" \
+      "$1" 2>"$HOME/page.seen") && return
+    xdotool mousemove $(at $((geometry[2] / 2)) $((geometry[3] / 2))) click --repeat 3 --delay 30 5 mousemove 0 0
+    sleep 0.5
+  done
+  fail "\"$1\" did not show on the page scrolled down: $(cat "$HOME/page.seen")"
+}
