@@ -19,7 +19,8 @@ settings="{\"tour_done\": true, \"language\": \"Thai\", \"audio_steady\": 2, \"s
        \"melody_mask\": 3}}"
 
 # The drum kit page, by its entry in the list of pages; the kick's row is the first of the pieces. Its SoundFont
-# list stands right of its two-line caption, which is 170 points wide: the list's place is left in `kick_list`.
+# list stands right of its two-line caption, which is 170 points wide: the caption's middle is left in `kick_x`
+# and `kick_y`.
 open_kick() {
   on_window "$window" key ctrl+f
   find_text "$window" "ชุดกลอง"
@@ -29,6 +30,14 @@ open_kick() {
   read -r kick_x kick_y <<<"$text_at"
 }
 kick_piece() { python3 -c "import json; print(json.load(open('$data/config.json'))['pieces'][0])"; }
+# The kick's row names the second bank; then the window is closed and the song recorded as NAME: `kick_taken NAME`
+kick_taken() {
+  find_text "$window" "2 · TimGM6mb" $((kick_x - geometry[0] + 160)) $((kick_y - geometry[1] - 15)) 300 40
+  shot "kick_$1.png"
+  on_window "$window" key Escape
+  sleep 1
+  record_parts "$1" drums kick
+}
 stop_player() {
   close_window 'ZOVELTA KARAOKE'
   ended "$pid" "the player"
@@ -48,11 +57,7 @@ read -r x y <<<"$text_at"
 find_text "$window" "2 · TimGM6mb" $((x - geometry[0] - 150)) $((y - geometry[1])) 500 200
 xdotool mousemove --sync $text_at click 1
 sleep 0.5
-find_text "$window" "2 · TimGM6mb" $((kick_x - geometry[0] + 160)) $((kick_y - geometry[1] - 15)) 300 40
-shot kick_piece.png
-on_window "$window" key Escape
-sleep 1
-record_parts changed drums kick
+kick_taken changed
 sounds_otherwise "the kick, given the second bank's kit" before-kick.wav changed-kick.wav
 sounds_as_before "the other drums, beside the kick given the second bank's kit" before-drums.wav changed-drums.wav
 stop_player
@@ -61,10 +66,7 @@ expect "the kick's stored kit" "$stored" "{'piece': 0, 'font': '$second', 'bank'
 
 start_test_song "" ZOVTEST1
 open_kick
-find_text "$window" "2 · TimGM6mb" $((kick_x - geometry[0] + 160)) $((kick_y - geometry[1] - 15)) 300 40
-on_window "$window" key Escape
-sleep 1
-record_parts restarted drums kick
+kick_taken restarted
 sounds_as_before "the kick after the restart, beside the last take before it" changed-kick.wav restarted-kick.wav
 sounds_otherwise "the kick after the restart, beside the song's own" before-kick.wav restarted-kick.wav
 stop_player
