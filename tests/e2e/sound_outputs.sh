@@ -121,14 +121,19 @@ await find_pads
 mapfile -t pads <"$HOME/pads.txt"
 # SECONDS of output 1 into $HOME/NAME.wav, at 32 bits, with pad N clicked once the recorder listens, and in
 # $HOME/NAME.txt the first and the last sample louder than LEAST and the peak: `pad_take N SECONDS NAME LEAST`.
-# The recorder is given a buffer of 20 s, so that a loaded machine that holds up its writing loses none of what it
-# hears; a take that still lost some, or that heard the pad's sound begin too late for its end to fit, is refused.
+# On a loaded machine the sound server goes on without a client that has not finished its cycle in time, and that
+# cycle is missing from what the recorder hears: so the recorder runs at a higher priority, as the player's sound
+# does, and with a buffer of 20 s, so that a machine that holds up its writing loses nothing either. A take that
+# still lost some, as the sound server's log or the recorder tells, or that heard the pad's sound begin too late
+# for its end to fit, is refused.
+unfinished_cycles() { grep -c 'was not finished' "${ZOV_SOUND_SERVER_LOG:-/dev/null}" || true; }
 pad_take() {
-  local port recorder deadline=$((SECONDS + 30))
+  local port recorder deadline=$((SECONDS + 30)) missed
   port=$(jack_ports -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }')
   [ -n "$port" ] || { echo "nothing plays into system:playback_1" && return 1; }
   rm -f "$HOME/$3.wav"
-  timeout 60 jack_rec -B $((20 * 48000)) -b 32 -f "$HOME/$3.wav" -d "$2" "$port" >"$HOME/rec.said" 2>&1 &
+  missed=$(unfinished_cycles)
+  timeout 60 nice -n -10 jack_rec -B $((20 * 48000)) -b 32 -f "$HOME/$3.wav" -d "$2" "$port" >"$HOME/rec.said" 2>&1 &
   recorder=$!
   own $recorder
   until jack_ports -c "$port" | grep -q '^ *jackrec'; do
@@ -140,6 +145,8 @@ pad_take() {
   xdotool mousemove --sync ${pads[$1]} click 1 mousemove 0 0
   wait $recorder || { echo "$port could not be recorded: $(cat "$HOME/rec.said")" && return 1; }
   ! grep -q overruns "$HOME/rec.said" || { echo "the recorder lost some of it: $(cat "$HOME/rec.said")" && return 1; }
+  (($(unfinished_cycles) == missed)) ||
+    { echo "the sound server went on without a client $(($(unfinished_cycles) - missed)) times in the take" && return 1; }
   ffmpeg -loglevel error -i "$HOME/$3.wav" -ac 1 -f f32le -acodec pcm_f32le - | python3 -c '
 import array, sys
 samples = array.array("f", sys.stdin.buffer.read())
