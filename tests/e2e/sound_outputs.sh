@@ -126,7 +126,6 @@ mapfile -t pads <"$HOME/pads.txt"
 # does, and with a buffer of 20 s, so that a machine that holds up its writing loses nothing either. A take that
 # still lost some, as the sound server's log or the recorder tells, or that heard the pad's sound begin too late
 # for its end to fit, is refused.
-unfinished_cycles() { grep -c 'was not finished' "${ZOV_SOUND_SERVER_LOG:-/dev/null}" || true; }
 pad_take() {
   local port recorder deadline=$((SECONDS + 30)) missed
   port=$(jack_ports -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }')
