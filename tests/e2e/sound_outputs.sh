@@ -3,9 +3,10 @@
 # the output split's "Drums apart" stores it, a drum song sounds on outputs 3 and 4 and not at all on 1 and 2; a
 # band's music sent to 3 and 4, whose mono switch is on, is one signal there, sample for sample. The seven DJ pads
 # of the drum pads window play their whole sounds, each as long as its length gives and peaking at 0.9, and the
-# first then the host's own MP3 set through the pad's menu and the file dialog. In the output split window, "Fine, 8 pairs" clicked puts the band's guitars on outputs
-# 7 and 8, "Reset" clicked puts everything back on 1 and 2 and stores the split and the channel count as a
-# player that was never given them does, and "Drums apart" clicked puts a drum song on 3 and 4 alone.
+# first then the host's own MP3 set through the pad's menu and the file dialog. In the output split window, "Fine,
+# 8 pairs" clicked puts the band's guitars on outputs 7 and 8, "Reset" clicked puts everything back on 1 and 2 and
+# stores the split and the channel count as a player that was never given them does, and "Drums apart" clicked
+# puts a drum song on 3 and 4 alone.
 #   sound_outputs.sh PLAYER
 set -euo pipefail
 player=$1
@@ -157,8 +158,9 @@ if loud[-1] > len(samples) - 4800: sys.exit("cut")' "$4" >"$HOME/$3.txt" 2>"$HOM
     { echo "pad $(($1 + 1)) was $(sed 's/none/not heard/; s/cut/heard until the take ended/' "$HOME/$3.cut")" &&
       return 1; }
 }
-# A take that misses is taken again, up to three times, and all of them are told of if none fits. Each sound begins on a silent sample,
-# its fade-in starting from nothing, and ends on a sounding one, so it spans one sample more than it is heard.
+# A take that misses is taken again, up to three times, and all of them are told of if none fits. Each sound begins
+# on a silent sample, its fade-in starting from nothing, and ends on a sounding one, so it spans one sample more
+# than it is heard.
 pad=0
 for sound in "air horn 1.3" "siren 2.4" "laser 0.45" "scratch 0.6" "tape stop 1.2" "boom 1.7" "riser 3.0"; do
   seconds=${sound##* } name=${sound% *}
