@@ -31,7 +31,7 @@ shot settings_borders_before.png
 # `set_border TITLE ROW SHOWN_COLOUR COLOUR SHOWN_WIDTH WIDTH`
 set_border() {
   local x y
-  scroll_to "$1" 2
+  scroll_page_to "$1" 2
   read -r x y <<<"$text_at"
   # The box's four rows follow its title and note; one found in the lower half is scrolled up first.
   if ((y - geometry[1] > geometry[3] / 2)); then
@@ -89,7 +89,7 @@ stage_grab before.rgb
 choose_font() {
   echo "$1" >answer
   to_section "Lyrics"
-  scroll_to "Choose a font file"
+  scroll_page_to "Choose a font file"
   local asked_before
   asked_before=$(dialogs_asked)
   click_at $text_at
@@ -97,7 +97,7 @@ choose_font() {
 }
 choose_font "$font"
 # The panel below the button names it.
-scroll_to "Font in use: Loma-Bold.otf"
+scroll_page_to "Font in use: Loma-Bold.otf"
 shot settings_font_chosen.png
 close_page
 reshaped() {

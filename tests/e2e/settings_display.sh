@@ -27,7 +27,7 @@ shot settings_display_before.png
 # The smallest text size, typed into the field beside its slider. (A larger one would not show on these lines:
 # they are as wide as the stage already, and are fitted to it.)
 to_section "Lyrics"
-scroll_to "Text size"
+scroll_page_to "Text size"
 read -r x y <<<"$text_at"
 find_text "$window" "100%" $((x - geometry[0] + 150)) $((y - geometry[1] - 20)) 500 50
 click_at $text_at
@@ -78,7 +78,7 @@ shot settings_display_plain.png
 
 # An animated theme: the stage moves, though the song is paused.
 to_section "Background"
-scroll_to "Neon rain"
+scroll_page_to "Neon rain"
 read -r x y <<<"$text_at"
 click_at "$x" $((y - 40))
 close_page
@@ -114,7 +114,7 @@ shot settings_display_skin.png
 
 # The second screen, switched on beside its name, shows the lyrics in their new colour.
 to_section "Display"
-scroll_to "Open the second screen"
+scroll_page_to "Open the second screen"
 read -r x y <<<"$text_at"
 # Its switch stands where the page's column of controls starts, a fixed way right of the middle of its name.
 click_at $((x + 262)) $((y + 11))

@@ -51,8 +51,8 @@ to_section() {
   xdotool mousemove $((search_x + 112)) $((search_y + 200))
 }
 # Scrolls the page down by its margin, six notches at a time or as many as asked (fewer for a text that must show
-# with what follows it), until a text shows; it is left in `text_at`: `scroll_to TEXT [NOTCHES]`.
-scroll_to() {
+# with what follows it), until a text shows; it is left in `text_at`: `scroll_page_to TEXT [NOTCHES]`.
+scroll_page_to() {
   local tries notches=${2:-6}
   for tries in $(seq $((60 / notches))); do
     if find_at_once "$1"; then
@@ -76,7 +76,7 @@ find_at_once() (
 # `pick_colour DESCRIPTION SHOWN NAME`.
 pick_colour() {
   local x y
-  scroll_to "$1"
+  scroll_page_to "$1"
   read -r x y <<<"$text_at"
   # Found in the lower half of the window, a little further, so that the row below the description shows too.
   if ((y - geometry[1] > geometry[3] / 2)); then
