@@ -4,6 +4,7 @@
 #include "app/life_cycle.h"
 #include "config/settings.h"
 #include "config/settings_file.h"
+#include "full/settings/sections.h"
 #include "i18n/language.h"
 #include "library/library.h"
 #include "midi/midi_in.h"
@@ -11,7 +12,9 @@
 #include "search/overlay.h"
 #include "support/test_screen.h"
 #include "zov_base/file.h"
+#include "zov_gui/containers.h"
 #include "zov_i18n/tr.h"
+#include "zov_test/results.h"
 
 namespace zov::player {
 namespace {
@@ -82,6 +85,43 @@ TEST_F(SettingsPage, RemovesAFolderButNotItsFiles) {
   EXPECT_TRUE(player->library.db().songs().empty());
   EXPECT_TRUE(is_file(songdb::main_path(song.location)));
   EXPECT_TRUE(screen.shows("ยังไม่มีโฟลเดอร์เพลง"));
+}
+
+// The delete's confirmation counts the songs as the page's language does: one song is one.
+TEST(SettingsPageLibrary, ConfirmsTheDeleteOfOneSongInTheSingular) {
+  TestScreen player(
+      {.settings = [](config::Settings& settings) { settings.language = config::Lang::english; }});
+  const auto song = player.write_song("A1");
+  player.write_song("A2");
+  player.scan_songs();
+  test::must(write_file(songdb::main_path(song.location), bytes_of("damaged")));
+  test::must(player->library.start_check());
+  player.wait_for([&] { return !player->library.is_checking(); });
+  auto& screen = player.screen();
+  screen.press(gui::Key::comma, gui::ctrl);
+  screen.click("Song library");
+  screen.click("Delete the original files too…");
+  EXPECT_TRUE(screen.shows_whole("Confirm: delete 1 song for good"));
+  use_language(config::Lang::thai);
+}
+
+// A job shows its progress though the scan card runs past the bottom of the page. Drawn alone, the section is
+// never polled for the job's end, so the job's last step stays on it.
+TEST_F(SettingsPage, ScrollsAJobsProgressIntoView) {
+  player.write_song("A1");
+  player.scan_songs();
+  gui::Harness page(
+      [&](gui::Ui& ui) {
+        gui::scroll_area(ui, "section", {.max_height = 260},
+                         [&](gui::Ui& cards) { ui::settings::library_section(cards, player.app()); });
+      },
+      {900, 280});
+  page.settle();
+  ASSERT_TRUE(page.shows("เพิ่มและสแกนเพลง"));
+  test::must(player->library.start_scan(std::nullopt, false));
+  page.settle();
+  EXPECT_TRUE(page.shows("กำลังอ่านเพลง") || page.shows("กำลังค้นหาไฟล์เพลง") || page.shows("กำลังคัดเพลงซ้ำออก"))
+      << testing::PrintToString(page.texts());
 }
 
 TEST_F(SettingsPage, ChoosesOneRecordingTypeAndGreysTheMp3QualityForTheOthers) {
