@@ -344,6 +344,22 @@ find_text() {
   done
 }
 
+# Scrolls the page under the middle of the window `window`, whose place `geometry` holds, down three notches at a
+# time until TEXT shows, in part of the window when one is given as "X Y W H" within it, and leaves its middle in
+# `text_at`: `scroll_to TEXT [X Y W H]`
+scroll_to() {
+  local picture=$HOME/page.png try x=$((geometry[0] + ${2:-0})) y=$((geometry[1] + ${3:-0}))
+  for try in $(seq 12); do
+    ffmpeg -loglevel error -y -f x11grab -video_size "${4:-${geometry[2]}}x${5:-${geometry[3]}}" -i "$DISPLAY+$x,$y" \
+      -frames:v 1 "$picture"
+    text_at=$(OMP_THREAD_LIMIT=1 python3 "$e2e_folder/screen_text.py" "$picture" "$x" "$y" "$1" 2>"$HOME/page.seen") &&
+      return
+    xdotool mousemove $(at $((geometry[2] / 2)) $((geometry[3] / 2))) click --repeat 3 --delay 30 5 mousemove 0 0
+    sleep 0.5
+  done
+  fail "\"$1\" did not show on the page scrolled down: $(cat "$HOME/page.seen")"
+}
+
 # All the lines read in a part of a window, "X Y W H" within it, one a line: `lines_in WINDOW X Y W H`
 lines_in() {
   local geometry picture=$HOME/lines.png said
