@@ -46,7 +46,9 @@ choose() {
   click_at $text_at
   read -r nav_x _ <<<"$text_at"
   cards_x=$((nav_x - geometry[0] + 110))
-  scroll_to "File type" $cards_x 0 700 "${geometry[3]}"
+  # The card's last line: both lines of chips above it are then in view.
+  scroll_to "A 4-minute song" $cards_x 0 700 "${geometry[3]}"
+  find_text "$window" "File type" $cards_x 0 700 "${geometry[3]}"
   read -r type_x type_y <<<"$text_at"
   choose_chip "$type_x" "$type_y" "$1" "file types"
   if [ -n "${2:-}" ]; then
