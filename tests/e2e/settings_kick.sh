@@ -16,12 +16,8 @@ band_hz=60
 record_from_start with_kick
 kick_before=$(band_levels with_kick.wav | tr -d " ")
 
-on_window "$window" key ctrl+comma
-find_text "$window" "เสียงออก" 0 0 400 "${geometry[3]}"
-click_at $text_at
+open_settings_section "เสียงออก"
 # Only the cards are read, right of the list of sections: the song's lyrics behind the page name the kick too.
-read -r nav_x _ <<<"$text_at"
-cards_x=$((nav_x - geometry[0] + 110))
 scroll_to "กระเดื่อง" $cards_x 0 700 "${geometry[3]}"
 read -r kick_x kick_y <<<"$text_at"
 # Its switch ends the row, level with its name and the line below it, its knob light while it is off; the

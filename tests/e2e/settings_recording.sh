@@ -41,11 +41,7 @@ choose_chip() {
 # Chooses a file type on the recording card, the first, second or third of MP3, WAV and FLAC, and for an MP3
 # the first or the fourth bit rate of 128, 192, 256 and 320 kbps: `choose TYPE [RATE]`
 choose() {
-  on_window "$window" key ctrl+comma
-  find_text "$window" "Audio output" 0 0 400 "${geometry[3]}"
-  click_at $text_at
-  read -r nav_x _ <<<"$text_at"
-  cards_x=$((nav_x - geometry[0] + 110))
+  open_settings_section "Audio output"
   # The card's last line: both lines of chips above it are then in view.
   scroll_to "A 4-minute song" $cards_x 0 700 "${geometry[3]}"
   find_text "$window" "File type" $cards_x 0 700 "${geometry[3]}"

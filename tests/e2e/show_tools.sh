@@ -360,6 +360,18 @@ scroll_to() {
   fail "\"$1\" did not show on the page scrolled down: $(cat "$HOME/page.seen")"
 }
 
+# Opens the settings page with Ctrl , on the section that its list names NAME, in the window `window` whose place
+# `geometry` holds, and leaves in `cards_x` where the section's cards begin within it, right of the list:
+# `open_settings_section NAME`
+open_settings_section() {
+  local nav_x
+  on_window "$window" key ctrl+comma
+  find_text "$window" "$1" 0 0 400 "${geometry[3]}"
+  click_at $text_at
+  read -r nav_x _ <<<"$text_at"
+  cards_x=$((nav_x - geometry[0] + 110))
+}
+
 # All the lines read in a part of a window, "X Y W H" within it, one a line: `lines_in WINDOW X Y W H`
 lines_in() {
   local geometry picture=$HOME/lines.png said
