@@ -377,7 +377,8 @@ void learn_control(gui::Ui& row, App& app, bool any_input) {
   config::Action& chosen = kept::midi_action.at(ctx);
   if (midi.learning) {
     if (gui::button(row, tr("กำลังรอสัญญาณ… (กดเพื่อยกเลิก)"),
-                    {.stroke = gui::Stroke{1.5f, on_green},
+                    {.color = chosen_text(),
+                     .stroke = gui::Stroke{1.5f, on_green},
                      .tooltip = tr("รอรับสัญญาณจากอุปกรณ์อยู่ หมุนปุ่มหรือกดแพดที่ต้องการ 1 ครั้ง หรือกดอีกครั้งเพื่อยกเลิก")})
             .clicked()) {
       midi.learning.reset();
@@ -430,8 +431,10 @@ void midi_learn_card(gui::Ui& ui, App& app) {
         scoped.row([&](gui::Ui& row) {
           gui::label(row, midi_action_label(binds[at].action), {.color = palette().text});
           gui::label(row, fmt::format("←  {}", trigger_text(binds[at].trigger)), 12, palette().dim);
-          if (icon_button(row, close_glyph, "เลิกใช้ปุ่มนี้ (ปุ่มจะกลับไปส่งเสียงโน้ตตามปกติ)"))
-            forget = binds[at].trigger;
+          row.row_from_right([&](gui::Ui& right) {
+            if (icon_button(right, close_glyph, "เลิกใช้ปุ่มนี้ (ปุ่มจะกลับไปส่งเสียงโน้ตตามปกติ)"))
+              forget = binds[at].trigger;
+          });
         });
       });
     }
