@@ -56,19 +56,26 @@ choose() {
 }
 
 # The bar's group of recordings, the red dot on its right half, opens a row of its members above it, whose first
-# is the sound recorder's: a red dot while nothing is recorded, a light square to stop.
+# is the sound recorder's: a red dot while nothing is recorded, a light square to stop. A click on the group
+# closes the row when it is open, and a loaded machine may have left it open or taken a click late: the group is
+# clicked until the recorder's button shows, which is then pressed: `press_recorder COLOUR`
 group=
-open_recordings() {
+shows_recorder() { centre_of_colour $((group_x - 60)) $((group_y - 110)) 50 80 "$1" 10 >/dev/null 2>&1; }
+press_recorder() {
+  local tries
   if [ -z "$group" ]; then
     click_colour "$window" $((geometry[2] / 2)) -70 0 0 "255 93 115" 20
     group=$clicked_at
-  else
-    click_at $group
+    read -r group_x group_y <<<"$group"
+    xdotool mousemove 0 0
+    sleep 1
   fi
-  read -r group_x group_y <<<"$group"
-}
-press_recorder() {
-  open_recordings
+  for tries in 1 2 3 4 5 6; do
+    shows_recorder "$1" && break
+    click_at $group
+    xdotool mousemove 0 0
+    sleep 2
+  done
   click_colour "$window" $((group_x - geometry[0] - 60)) $((group_y - geometry[1] - 110)) 50 80 "$1" 10
 }
 # A recording of a few seconds from the start of the song, made from the bar, left in `recorded`: `record EXTENSION`
