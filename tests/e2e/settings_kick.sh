@@ -18,7 +18,7 @@ kick_before=$(band_levels with_kick.wav | tr -d " ")
 
 open_settings_section "เสียงออก"
 # Only the cards are read, right of the list of sections: the song's lyrics behind the page name the kick too.
-scroll_to "กระเดื่อง" $cards_x 0 700 "${geometry[3]}"
+scroll_to "กระเดื่อง" 12 $cards_x 0 700 "${geometry[3]}"
 read -r kick_x kick_y <<<"$text_at"
 # Its switch ends the row, level with its name and the line below it, its knob light while it is off; the
 # switches of the rows above and below lie beyond this strip.

@@ -43,7 +43,7 @@ choose_chip() {
 choose() {
   open_settings_section "Audio output"
   # The card's last line: both lines of chips above it are then in view.
-  scroll_to "A 4-minute song" $cards_x 0 700 "${geometry[3]}"
+  scroll_to "A 4-minute song" 12 $cards_x 0 700 "${geometry[3]}"
   find_text "$window" "File type" $cards_x 0 700 "${geometry[3]}"
   read -r type_x type_y <<<"$text_at"
   choose_chip "$type_x" "$type_y" "$1" "file types"

@@ -318,7 +318,7 @@ void midi_ports_card(gui::Ui& ui, App& app) {
                   std::optional<std::uint8_t> channel = settings.midi_in_channel;
                   const std::string shown = channel ? trf("ช่อง {}", *channel + 1) : std::string(tr("ช่องเดิม"));
                   gui::combo_box(
-                      row, "midi-in-ch", shown, {.width = 96},
+                      row, "midi-in-ch", shown, {.width = 150},
                       [&](gui::Ui& list) {
                         if (gui::selectable(list, tr("ช่องเดิม"), !channel).clicked()) channel.reset();
                         for (std::uint8_t at = 0; at < 16; ++at) {
@@ -431,10 +431,11 @@ void midi_learn_card(gui::Ui& ui, App& app) {
         scoped.row([&](gui::Ui& row) {
           gui::label(row, midi_action_label(binds[at].action), {.color = palette().text});
           gui::label(row, fmt::format("←  {}", trigger_text(binds[at].trigger)), 12, palette().dim);
-          row.row_from_right([&](gui::Ui& right) {
-            if (icon_button(right, close_glyph, "เลิกใช้ปุ่มนี้ (ปุ่มจะกลับไปส่งเสียงโน้ตตามปกติ)"))
-              forget = binds[at].trigger;
-          });
+          // At the end of the row, however long its texts.
+          constexpr float forget_width = 32;
+          row.space(std::max(0.0f, row.available_width() - forget_width));
+          if (icon_button(row, close_glyph, "เลิกใช้ปุ่มนี้ (ปุ่มจะกลับไปส่งเสียงโน้ตตามปกติ)"))
+            forget = binds[at].trigger;
         });
       });
     }

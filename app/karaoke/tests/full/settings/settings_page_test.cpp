@@ -134,7 +134,13 @@ TEST_F(SettingsPage, ForgetsEveryBindingOfAControl) {
   auto& screen = open();
   screen.click("เสียงออก");
   screen.hover("MIDI ช่อง 10 · โน้ต/แพด 36");
-  screen.click({"เลิกใช้ปุ่มนี้ (ปุ่มจะกลับไปส่งเสียงโน้ตตามปกติ)", 0});
+  // The forget buttons stand at the end of their rows, one under the other, whatever their rows say.
+  const std::string_view forget = "เลิกใช้ปุ่มนี้ (ปุ่มจะกลับไปส่งเสียงโน้ตตามปกติ)";
+  EXPECT_EQ(screen.rect_of({forget, 0}).right(), screen.rect_of({forget, 1}).right());
+  const gui::Rect pad_text = screen.rect_of("MIDI ช่อง 10 · โน้ต/แพด 36");
+  EXPECT_GT(screen.rect_of({forget, 1}).left(), pad_text.right() + 100);
+  EXPECT_NEAR(screen.rect_of({forget, 1}).center().y, pad_text.center().y, 4);
+  screen.click({forget, 0});
   ASSERT_EQ(player->settings.midi_binds.size(), 1U);
   EXPECT_EQ(player->settings.midi_binds[0].trigger, pad);
 }
@@ -383,6 +389,19 @@ TEST(SettingsPageFit, EverySectionKeepsTheWindowsWidth) {
                                               << static_cast<int>(language) << " width " << size.x;
       }
     }
+  }
+  use_language(config::Lang::thai);
+}
+
+// The MIDI input's channel list shows its choice whole in every language.
+TEST(SettingsPageFit, TheMidiChannelChoiceFitsItsList) {
+  for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
+    TestScreen player({.settings = [&](config::Settings& settings) { settings.language = language; }});
+    auto& screen = player.screen();
+    screen.press(gui::Key::comma, gui::ctrl);
+    screen.click(std::string(tr("เสียงออก")));
+    screen.hover(std::string(tr("MIDI Input")));
+    EXPECT_TRUE(screen.shows_whole(tr("ช่องเดิม"))) << static_cast<int>(language);
   }
   use_language(config::Lang::thai);
 }
