@@ -6,7 +6,12 @@
 namespace zov::player {
 
 Renderer FullEdition::choose_renderer() {
-  return gpu_.choose_backend() == GpuMode::direct3d12 ? Renderer::direct3d12 : Renderer::opengl;
+  switch (gpu_.choose_backend()) {
+    case GpuMode::direct3d12: return Renderer::direct3d12;
+    case GpuMode::vulkan: return Renderer::vulkan;
+    case GpuMode::opengl: break;
+  }
+  return Renderer::opengl;
 }
 
 bool FullEdition::retry_after_window_failure(std::string_view error) {

@@ -26,8 +26,9 @@ std::string_view name_of(GpuMode mode) {
 }  // namespace
 
 std::vector<GpuMode> built_gpu_modes() {
-  if (platform::this_system() == platform::System::windows) return {GpuMode::direct3d12, GpuMode::opengl};
-  return {GpuMode::opengl};
+  if (platform::this_system() == platform::System::windows)
+    return {GpuMode::direct3d12, GpuMode::vulkan, GpuMode::opengl};
+  return {GpuMode::vulkan, GpuMode::opengl};
 }
 
 GpuChoice::GpuChoice(const Host& host, std::vector<GpuMode> built) : host_(host), built_(std::move(built)) {}
