@@ -57,7 +57,8 @@ Result<NativeWindow> NativeWindow::open(const std::string& title, Backend backen
                                           480,
                                           SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE |
                                               (backend == Backend::vulkan ? SDL_WINDOW_VULKAN : 0)));
-  if (!window) return fail(SDL_GetError());
+  // Where SDL finds no Vulkan loader or driver, it cannot make a window for it.
+  if (!window) return fail("{}{}", backend == Backend::vulkan ? "Vulkan: " : "", SDL_GetError());
   auto renderer = ZOV_TRY(make_renderer(window.get(), backend, vsync));
   NativeWindow made(std::move(window), std::move(renderer));
   made.handle_ = made.system_handle();
