@@ -1,4 +1,5 @@
-// One scene drawn through each renderer: the screens must agree. These open real windows, and so need a screen.
+// One scene drawn through each renderer: the screens must agree. These open real windows, and so need a
+// screen.
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -8,8 +9,8 @@
 
 #include "zov_base/text.h"
 #include "zov_gui/os_window.h"
-#include "zov_gui/texture.h"
 #include "zov_gui/runner.h"
+#include "zov_gui/texture.h"
 #include "zov_gui/ui.h"
 #include "zov_platform/system_info.h"
 
@@ -17,7 +18,8 @@ namespace zov::gui {
 namespace {
 
 // Text in both scripts, translucent shapes, a smoothed and a blocky picture, and clips that cut through them.
-void paint_scene(const Painter& painter, const Texture& smooth, const Texture& blocky, std::string_view text) {
+void paint_scene(const Painter& painter, const Texture& smooth, const Texture& blocky,
+                 std::string_view text) {
   painter.fill(Rect::everything(), Color::rgb(20, 40, 80));
   painter.box({{10, 10}, {220, 100}}, 14, Color::rgba(255, 120, 0, 128), {2, white});
   painter.image(smooth, {{150, 40}, {330, 170}});
@@ -42,7 +44,8 @@ struct Shots {
   std::map<OsWindow, Screenshot> windows;
 };
 
-// The scene in a main window and a second one, grown once the textures have changed, and taken from the screen.
+// The scene in a main window and a second one, grown once the textures have changed, and taken from the
+// screen.
 Shots draw_through(Backend backend) {
   const Texture smooth(stripes(16, 12));
   const Texture blocky(stripes(5, 3), Filter::nearest);
@@ -96,8 +99,9 @@ std::pair<int, int> differences(const Screenshot& a, const Screenshot& b, int to
 bool no_vulkan_device(const Shots& shots) {
   if (shots.ran) return false;
   const auto& text = shots.ran.error().message;
-  constexpr std::string_view missing[] = {"no graphics device", "no driver", "doesn't implement", "not available",
-                                          "libvulkan", "vulkan-1", "Vulkan Portability"};
+  constexpr std::string_view missing[] = {"no graphics device", "no driver", "doesn't implement",
+                                          "not available",      "libvulkan", "vulkan-1",
+                                          "Vulkan Portability"};
   return text.starts_with("Vulkan: ") &&
          std::ranges::any_of(missing, [&](std::string_view word) { return contains(text, word); });
 }

@@ -68,15 +68,17 @@ TEST_F(Gpu, LinuxStartsWithVulkanAndFallsBackToOpenGL) {
   EXPECT_EQ(home.read("data/gpu_starting"), "Vulkan");
   EXPECT_TRUE(gpu.fallback_after_failure("Vulkan: no graphics device can draw into this window"));
   EXPECT_EQ(home.read("data/gpu_mode.txt"), "2");
-  EXPECT_THAT(home.read("data/gpu.log"),
-              EndsWith("  Vulkan did not open (Vulkan: no graphics device can draw into this window): trying OpenGL\n"));
+  EXPECT_THAT(
+      home.read("data/gpu.log"),
+      EndsWith(
+          "  Vulkan did not open (Vulkan: no graphics device can draw into this window): trying OpenGL\n"));
   EXPECT_EQ(start({vulkan, opengl}).choose_backend(), opengl);
 }
 
 TEST_F(Gpu, EachSystemBuildsItsModesInTheOrderOfTrying) {
   const std::vector<GpuMode> expected = platform::this_system() == platform::System::windows
-                                           ? std::vector{direct3d12, vulkan, opengl}
-                                           : std::vector{vulkan, opengl};
+                                            ? std::vector{direct3d12, vulkan, opengl}
+                                            : std::vector{vulkan, opengl};
   EXPECT_EQ(built_gpu_modes(), expected);
 }
 

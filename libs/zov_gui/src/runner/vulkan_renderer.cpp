@@ -22,84 +22,84 @@ namespace zov::gui {
 namespace {
 
 // The entry points used here, fetched through the loader that SDL found.
-#define ZOV_VULKAN_FUNCTIONS(X)                                                                                 \
-  X(vkDestroyInstance)                                                                                          \
-  X(vkEnumeratePhysicalDevices)                                                                                 \
-  X(vkGetPhysicalDeviceProperties)                                                                              \
-  X(vkGetPhysicalDeviceQueueFamilyProperties)                                                                   \
-  X(vkGetPhysicalDeviceMemoryProperties)                                                                        \
-  X(vkGetPhysicalDeviceSurfaceSupportKHR)                                                                       \
-  X(vkGetPhysicalDeviceSurfaceCapabilitiesKHR)                                                                  \
-  X(vkGetPhysicalDeviceSurfaceFormatsKHR)                                                                       \
-  X(vkGetPhysicalDeviceSurfacePresentModesKHR)                                                                  \
-  X(vkEnumerateDeviceExtensionProperties)                                                                       \
-  X(vkDestroySurfaceKHR)                                                                                        \
-  X(vkCreateDevice)                                                                                             \
-  X(vkDestroyDevice)                                                                                            \
-  X(vkGetDeviceQueue)                                                                                           \
-  X(vkDeviceWaitIdle)                                                                                           \
-  X(vkCreateSwapchainKHR)                                                                                       \
-  X(vkDestroySwapchainKHR)                                                                                      \
-  X(vkGetSwapchainImagesKHR)                                                                                    \
-  X(vkAcquireNextImageKHR)                                                                                      \
-  X(vkQueuePresentKHR)                                                                                          \
-  X(vkQueueSubmit)                                                                                              \
-  X(vkCreateImageView)                                                                                          \
-  X(vkDestroyImageView)                                                                                         \
-  X(vkCreateRenderPass)                                                                                         \
-  X(vkDestroyRenderPass)                                                                                        \
-  X(vkCreateFramebuffer)                                                                                        \
-  X(vkDestroyFramebuffer)                                                                                       \
-  X(vkCreateShaderModule)                                                                                       \
-  X(vkDestroyShaderModule)                                                                                      \
-  X(vkCreatePipelineLayout)                                                                                     \
-  X(vkDestroyPipelineLayout)                                                                                    \
-  X(vkCreateGraphicsPipelines)                                                                                  \
-  X(vkDestroyPipeline)                                                                                          \
-  X(vkCreateDescriptorSetLayout)                                                                                \
-  X(vkDestroyDescriptorSetLayout)                                                                               \
-  X(vkCreateDescriptorPool)                                                                                     \
-  X(vkDestroyDescriptorPool)                                                                                    \
-  X(vkAllocateDescriptorSets)                                                                                   \
-  X(vkFreeDescriptorSets)                                                                                       \
-  X(vkUpdateDescriptorSets)                                                                                     \
-  X(vkCreateSampler)                                                                                            \
-  X(vkDestroySampler)                                                                                           \
-  X(vkCreateBuffer)                                                                                             \
-  X(vkDestroyBuffer)                                                                                            \
-  X(vkGetBufferMemoryRequirements)                                                                              \
-  X(vkCreateImage)                                                                                              \
-  X(vkDestroyImage)                                                                                             \
-  X(vkGetImageMemoryRequirements)                                                                               \
-  X(vkAllocateMemory)                                                                                           \
-  X(vkFreeMemory)                                                                                               \
-  X(vkBindBufferMemory)                                                                                         \
-  X(vkBindImageMemory)                                                                                          \
-  X(vkMapMemory)                                                                                                \
-  X(vkCreateCommandPool)                                                                                        \
-  X(vkDestroyCommandPool)                                                                                       \
-  X(vkAllocateCommandBuffers)                                                                                   \
-  X(vkBeginCommandBuffer)                                                                                       \
-  X(vkEndCommandBuffer)                                                                                         \
-  X(vkResetCommandBuffer)                                                                                       \
-  X(vkCmdBeginRenderPass)                                                                                       \
-  X(vkCmdEndRenderPass)                                                                                         \
-  X(vkCmdBindPipeline)                                                                                          \
-  X(vkCmdBindVertexBuffers)                                                                                     \
-  X(vkCmdBindIndexBuffer)                                                                                       \
-  X(vkCmdBindDescriptorSets)                                                                                    \
-  X(vkCmdPushConstants)                                                                                         \
-  X(vkCmdSetViewport)                                                                                           \
-  X(vkCmdSetScissor)                                                                                            \
-  X(vkCmdDrawIndexed)                                                                                           \
-  X(vkCmdPipelineBarrier)                                                                                       \
-  X(vkCmdCopyBufferToImage)                                                                                     \
-  X(vkCmdCopyImageToBuffer)                                                                                     \
-  X(vkCreateFence)                                                                                              \
-  X(vkDestroyFence)                                                                                             \
-  X(vkWaitForFences)                                                                                            \
-  X(vkResetFences)                                                                                              \
-  X(vkCreateSemaphore)                                                                                          \
+#define ZOV_VULKAN_FUNCTIONS(X)                \
+  X(vkDestroyInstance)                         \
+  X(vkEnumeratePhysicalDevices)                \
+  X(vkGetPhysicalDeviceProperties)             \
+  X(vkGetPhysicalDeviceQueueFamilyProperties)  \
+  X(vkGetPhysicalDeviceMemoryProperties)       \
+  X(vkGetPhysicalDeviceSurfaceSupportKHR)      \
+  X(vkGetPhysicalDeviceSurfaceCapabilitiesKHR) \
+  X(vkGetPhysicalDeviceSurfaceFormatsKHR)      \
+  X(vkGetPhysicalDeviceSurfacePresentModesKHR) \
+  X(vkEnumerateDeviceExtensionProperties)      \
+  X(vkDestroySurfaceKHR)                       \
+  X(vkCreateDevice)                            \
+  X(vkDestroyDevice)                           \
+  X(vkGetDeviceQueue)                          \
+  X(vkDeviceWaitIdle)                          \
+  X(vkCreateSwapchainKHR)                      \
+  X(vkDestroySwapchainKHR)                     \
+  X(vkGetSwapchainImagesKHR)                   \
+  X(vkAcquireNextImageKHR)                     \
+  X(vkQueuePresentKHR)                         \
+  X(vkQueueSubmit)                             \
+  X(vkCreateImageView)                         \
+  X(vkDestroyImageView)                        \
+  X(vkCreateRenderPass)                        \
+  X(vkDestroyRenderPass)                       \
+  X(vkCreateFramebuffer)                       \
+  X(vkDestroyFramebuffer)                      \
+  X(vkCreateShaderModule)                      \
+  X(vkDestroyShaderModule)                     \
+  X(vkCreatePipelineLayout)                    \
+  X(vkDestroyPipelineLayout)                   \
+  X(vkCreateGraphicsPipelines)                 \
+  X(vkDestroyPipeline)                         \
+  X(vkCreateDescriptorSetLayout)               \
+  X(vkDestroyDescriptorSetLayout)              \
+  X(vkCreateDescriptorPool)                    \
+  X(vkDestroyDescriptorPool)                   \
+  X(vkAllocateDescriptorSets)                  \
+  X(vkFreeDescriptorSets)                      \
+  X(vkUpdateDescriptorSets)                    \
+  X(vkCreateSampler)                           \
+  X(vkDestroySampler)                          \
+  X(vkCreateBuffer)                            \
+  X(vkDestroyBuffer)                           \
+  X(vkGetBufferMemoryRequirements)             \
+  X(vkCreateImage)                             \
+  X(vkDestroyImage)                            \
+  X(vkGetImageMemoryRequirements)              \
+  X(vkAllocateMemory)                          \
+  X(vkFreeMemory)                              \
+  X(vkBindBufferMemory)                        \
+  X(vkBindImageMemory)                         \
+  X(vkMapMemory)                               \
+  X(vkCreateCommandPool)                       \
+  X(vkDestroyCommandPool)                      \
+  X(vkAllocateCommandBuffers)                  \
+  X(vkBeginCommandBuffer)                      \
+  X(vkEndCommandBuffer)                        \
+  X(vkResetCommandBuffer)                      \
+  X(vkCmdBeginRenderPass)                      \
+  X(vkCmdEndRenderPass)                        \
+  X(vkCmdBindPipeline)                         \
+  X(vkCmdBindVertexBuffers)                    \
+  X(vkCmdBindIndexBuffer)                      \
+  X(vkCmdBindDescriptorSets)                   \
+  X(vkCmdPushConstants)                        \
+  X(vkCmdSetViewport)                          \
+  X(vkCmdSetScissor)                           \
+  X(vkCmdDrawIndexed)                          \
+  X(vkCmdPipelineBarrier)                      \
+  X(vkCmdCopyBufferToImage)                    \
+  X(vkCmdCopyImageToBuffer)                    \
+  X(vkCreateFence)                             \
+  X(vkDestroyFence)                            \
+  X(vkWaitForFences)                           \
+  X(vkResetFences)                             \
+  X(vkCreateSemaphore)                         \
   X(vkDestroySemaphore)
 
 struct Vk {
@@ -190,11 +190,12 @@ class VulkanRenderer final : public Renderer {
     if (!drawn) fail_for_good(drawn.error().message);
   }
 
+  // Empty where the window's images cannot be read.
   Screenshot read_pixels() override {
     Screenshot shot;
-    if (!image_index_) return shot;
+    if (!image_index_ || !readable_) return shot;
     if (auto read = read_image(shot); !read) {
-      fail_for_good(read.error().message);
+      end_frame_after(read.error());
       return {};
     }
     return shot;
@@ -203,8 +204,8 @@ class VulkanRenderer final : public Renderer {
   void present() override {
     if (!image_index_) return;
     const auto shown = submit().and_then([&] { return show(); });
+    if (!shown) return end_frame_after(shown.error());
     image_index_.reset();
-    if (!shown) fail_for_good(shown.error().message);
   }
 
   void forget_textures() override {
@@ -242,7 +243,8 @@ class VulkanRenderer final : public Renderer {
     auto* const get_proc = reinterpret_cast<PFN_vkGetInstanceProcAddr>(SDL_Vulkan_GetVkGetInstanceProcAddr());
     if (!get_proc) return fail("Vulkan: {}", SDL_GetError());
     unsigned count = 0;
-    if (!SDL_Vulkan_GetInstanceExtensions(window_, &count, nullptr)) return fail("Vulkan: {}", SDL_GetError());
+    if (!SDL_Vulkan_GetInstanceExtensions(window_, &count, nullptr))
+      return fail("Vulkan: {}", SDL_GetError());
     std::vector<const char*> extensions(count);
     SDL_Vulkan_GetInstanceExtensions(window_, &count, extensions.data());
 
@@ -258,9 +260,9 @@ class VulkanRenderer final : public Renderer {
                                     .ppEnabledExtensionNames = extensions.data()};
     if (const VkResult made = create_instance(&info, nullptr, &instance_); made != VK_SUCCESS)
       return failed("making an instance", made);
-    // Fetched through the instance, device calls pass the loader's dispatch, which costs a GUI nothing.
-#define ZOV_LOAD(name)                                                                     \
-  vk_.name = reinterpret_cast<PFN_##name>(get_proc(instance_, #name));                     \
+      // Fetched through the instance, device calls pass the loader's dispatch, which costs a GUI nothing.
+#define ZOV_LOAD(name)                                                 \
+  vk_.name = reinterpret_cast<PFN_##name>(get_proc(instance_, #name)); \
   if (!vk_.name) return fail("Vulkan: the loader offers no {}", #name);
     ZOV_VULKAN_FUNCTIONS(ZOV_LOAD)
 #undef ZOV_LOAD
@@ -271,7 +273,8 @@ class VulkanRenderer final : public Renderer {
     std::uint32_t count = 0;
     ZOV_VK_TRY("listing the graphics devices", vk_.vkEnumeratePhysicalDevices(instance_, &count, nullptr));
     std::vector<VkPhysicalDevice> devices(count);
-    ZOV_VK_TRY("listing the graphics devices", vk_.vkEnumeratePhysicalDevices(instance_, &count, devices.data()));
+    ZOV_VK_TRY("listing the graphics devices",
+               vk_.vkEnumeratePhysicalDevices(instance_, &count, devices.data()));
     // A graphics card before one inside the processor, and either before one that draws in software.
     const auto rank = [](VkPhysicalDeviceType type) {
       switch (type) {
@@ -446,9 +449,10 @@ class VulkanRenderer final : public Renderer {
                                                .descriptorType = VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER,
                                                .descriptorCount = 1,
                                                .stageFlags = VK_SHADER_STAGE_FRAGMENT_BIT};
-    const VkDescriptorSetLayoutCreateInfo set_info{.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_LAYOUT_CREATE_INFO,
-                                                   .bindingCount = 1,
-                                                   .pBindings = &picture};
+    const VkDescriptorSetLayoutCreateInfo set_info{
+        .sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_LAYOUT_CREATE_INFO,
+        .bindingCount = 1,
+        .pBindings = &picture};
     ZOV_VK_TRY("making the texture layout",
                vk_.vkCreateDescriptorSetLayout(device_, &set_info, nullptr, &set_layout_));
     const VkPushConstantRange scale{VK_SHADER_STAGE_VERTEX_BIT, 0, 2 * sizeof(float)};
@@ -457,7 +461,8 @@ class VulkanRenderer final : public Renderer {
                                                  .pSetLayouts = &set_layout_,
                                                  .pushConstantRangeCount = 1,
                                                  .pPushConstantRanges = &scale};
-    ZOV_VK_TRY("making the pipeline layout", vk_.vkCreatePipelineLayout(device_, &layout_info, nullptr, &layout_));
+    ZOV_VK_TRY("making the pipeline layout",
+               vk_.vkCreatePipelineLayout(device_, &layout_info, nullptr, &layout_));
 
     const VkShaderModule vertex = ZOV_TRY(shader(shader_code::triangles_vert()));
     const auto fragment = shader(shader_code::triangles_frag());
@@ -497,9 +502,10 @@ class VulkanRenderer final : public Renderer {
     const VkPipelineInputAssemblyStateCreateInfo assembly{
         .sType = VK_STRUCTURE_TYPE_PIPELINE_INPUT_ASSEMBLY_STATE_CREATE_INFO,
         .topology = VK_PRIMITIVE_TOPOLOGY_TRIANGLE_LIST};
-    const VkPipelineViewportStateCreateInfo viewport{.sType = VK_STRUCTURE_TYPE_PIPELINE_VIEWPORT_STATE_CREATE_INFO,
-                                                     .viewportCount = 1,
-                                                     .scissorCount = 1};
+    const VkPipelineViewportStateCreateInfo viewport{
+        .sType = VK_STRUCTURE_TYPE_PIPELINE_VIEWPORT_STATE_CREATE_INFO,
+        .viewportCount = 1,
+        .scissorCount = 1};
     const VkPipelineRasterizationStateCreateInfo raster{
         .sType = VK_STRUCTURE_TYPE_PIPELINE_RASTERIZATION_STATE_CREATE_INFO,
         .polygonMode = VK_POLYGON_MODE_FILL,
@@ -510,22 +516,24 @@ class VulkanRenderer final : public Renderer {
         .sType = VK_STRUCTURE_TYPE_PIPELINE_MULTISAMPLE_STATE_CREATE_INFO,
         .rasterizationSamples = VK_SAMPLE_COUNT_1_BIT};
     // Colours come with their alpha multiplied in.
-    const VkPipelineColorBlendAttachmentState blend{.blendEnable = VK_TRUE,
-                                                    .srcColorBlendFactor = VK_BLEND_FACTOR_ONE,
-                                                    .dstColorBlendFactor = VK_BLEND_FACTOR_ONE_MINUS_SRC_ALPHA,
-                                                    .colorBlendOp = VK_BLEND_OP_ADD,
-                                                    .srcAlphaBlendFactor = VK_BLEND_FACTOR_ONE,
-                                                    .dstAlphaBlendFactor = VK_BLEND_FACTOR_ONE_MINUS_SRC_ALPHA,
-                                                    .alphaBlendOp = VK_BLEND_OP_ADD,
-                                                    .colorWriteMask = 0xF};
+    const VkPipelineColorBlendAttachmentState blend{
+        .blendEnable = VK_TRUE,
+        .srcColorBlendFactor = VK_BLEND_FACTOR_ONE,
+        .dstColorBlendFactor = VK_BLEND_FACTOR_ONE_MINUS_SRC_ALPHA,
+        .colorBlendOp = VK_BLEND_OP_ADD,
+        .srcAlphaBlendFactor = VK_BLEND_FACTOR_ONE,
+        .dstAlphaBlendFactor = VK_BLEND_FACTOR_ONE_MINUS_SRC_ALPHA,
+        .alphaBlendOp = VK_BLEND_OP_ADD,
+        .colorWriteMask = 0xF};
     const VkPipelineColorBlendStateCreateInfo blending{
         .sType = VK_STRUCTURE_TYPE_PIPELINE_COLOR_BLEND_STATE_CREATE_INFO,
         .attachmentCount = 1,
         .pAttachments = &blend};
     const VkDynamicState dynamic_states[] = {VK_DYNAMIC_STATE_VIEWPORT, VK_DYNAMIC_STATE_SCISSOR};
-    const VkPipelineDynamicStateCreateInfo dynamic{.sType = VK_STRUCTURE_TYPE_PIPELINE_DYNAMIC_STATE_CREATE_INFO,
-                                                   .dynamicStateCount = 2,
-                                                   .pDynamicStates = dynamic_states};
+    const VkPipelineDynamicStateCreateInfo dynamic{
+        .sType = VK_STRUCTURE_TYPE_PIPELINE_DYNAMIC_STATE_CREATE_INFO,
+        .dynamicStateCount = 2,
+        .pDynamicStates = dynamic_states};
     const VkGraphicsPipelineCreateInfo info{.sType = VK_STRUCTURE_TYPE_GRAPHICS_PIPELINE_CREATE_INFO,
                                             .stageCount = 2,
                                             .pStages = stages,
@@ -607,7 +615,8 @@ class VulkanRenderer final : public Renderer {
     VkExtent2D extent = capabilities.currentExtent;
     if (extent.width == 0xFFFFFFFF) {
       extent = drawable_size();
-      extent.width = std::clamp(extent.width, capabilities.minImageExtent.width, capabilities.maxImageExtent.width);
+      extent.width =
+          std::clamp(extent.width, capabilities.minImageExtent.width, capabilities.maxImageExtent.width);
       extent.height =
           std::clamp(extent.height, capabilities.minImageExtent.height, capabilities.maxImageExtent.height);
     }
@@ -630,7 +639,8 @@ class VulkanRenderer final : public Renderer {
         .imageColorSpace = format_.colorSpace,
         .imageExtent = extent,
         .imageArrayLayers = 1,
-        .imageUsage = VK_IMAGE_USAGE_COLOR_ATTACHMENT_BIT | (readable_ ? VkImageUsageFlags{VK_IMAGE_USAGE_TRANSFER_SRC_BIT} : 0),
+        .imageUsage = VK_IMAGE_USAGE_COLOR_ATTACHMENT_BIT |
+                      (readable_ ? VkImageUsageFlags{VK_IMAGE_USAGE_TRANSFER_SRC_BIT} : 0),
         .imageSharingMode = VK_SHARING_MODE_EXCLUSIVE,
         .preTransform = capabilities.currentTransform,
         .compositeAlpha = alpha,
@@ -785,18 +795,18 @@ class VulkanRenderer final : public Renderer {
     upload.width = source.image.width;
     upload.height = source.image.height;
     upload.filter = source.filter;
-    const VkImageCreateInfo info{.sType = VK_STRUCTURE_TYPE_IMAGE_CREATE_INFO,
-                                 .imageType = VK_IMAGE_TYPE_2D,
-                                 .format = VK_FORMAT_R8G8B8A8_UNORM,
-                                 .extent = {static_cast<std::uint32_t>(upload.width),
-                                            static_cast<std::uint32_t>(upload.height), 1},
-                                 .mipLevels = 1,
-                                 .arrayLayers = 1,
-                                 .samples = VK_SAMPLE_COUNT_1_BIT,
-                                 .tiling = VK_IMAGE_TILING_OPTIMAL,
-                                 .usage = VK_IMAGE_USAGE_SAMPLED_BIT | VK_IMAGE_USAGE_TRANSFER_DST_BIT,
-                                 .sharingMode = VK_SHARING_MODE_EXCLUSIVE,
-                                 .initialLayout = VK_IMAGE_LAYOUT_UNDEFINED};
+    const VkImageCreateInfo info{
+        .sType = VK_STRUCTURE_TYPE_IMAGE_CREATE_INFO,
+        .imageType = VK_IMAGE_TYPE_2D,
+        .format = VK_FORMAT_R8G8B8A8_UNORM,
+        .extent = {static_cast<std::uint32_t>(upload.width), static_cast<std::uint32_t>(upload.height), 1},
+        .mipLevels = 1,
+        .arrayLayers = 1,
+        .samples = VK_SAMPLE_COUNT_1_BIT,
+        .tiling = VK_IMAGE_TILING_OPTIMAL,
+        .usage = VK_IMAGE_USAGE_SAMPLED_BIT | VK_IMAGE_USAGE_TRANSFER_DST_BIT,
+        .sharingMode = VK_SHARING_MODE_EXCLUSIVE,
+        .initialLayout = VK_IMAGE_LAYOUT_UNDEFINED};
     ZOV_VK_TRY("making a texture", vk_.vkCreateImage(device_, &info, nullptr, &upload.image));
     VkMemoryRequirements needs;
     vk_.vkGetImageMemoryRequirements(device_, upload.image, &needs);
@@ -832,8 +842,8 @@ class VulkanRenderer final : public Renderer {
     VkDeviceSize start = (staged_ + 15) / 16 * 16;
     if (start + bytes > frame_.staging.size) {
       // What was staged before stays for the copies already recorded.
-      ZOV_TRY(reserve(frame_.staging, std::max(bytes, 2 * frame_.staging.size), VK_BUFFER_USAGE_TRANSFER_SRC_BIT,
-                      true));
+      ZOV_TRY(reserve(frame_.staging, std::max(bytes, 2 * frame_.staging.size),
+                      VK_BUFFER_USAGE_TRANSFER_SRC_BIT, true));
       start = 0;
     }
     for (std::size_t y = 0; y < height; ++y) {
@@ -843,11 +853,11 @@ class VulkanRenderer final : public Renderer {
     staged_ = start + bytes;
 
     barrier(upload.image, from, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL);
-    const VkBufferImageCopy copy{.bufferOffset = start,
-                                 .imageSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1},
-                                 .imageOffset = {area.left, area.top, 0},
-                                 .imageExtent = {static_cast<std::uint32_t>(width),
-                                                 static_cast<std::uint32_t>(height), 1}};
+    const VkBufferImageCopy copy{
+        .bufferOffset = start,
+        .imageSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1},
+        .imageOffset = {area.left, area.top, 0},
+        .imageExtent = {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), 1}};
     vk_.vkCmdCopyBufferToImage(frame_.commands, frame_.staging.buffer, upload.image,
                                VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 1, &copy);
     barrier(upload.image, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL);
@@ -856,15 +866,16 @@ class VulkanRenderer final : public Renderer {
 
   // Between any two uses of an image: the simplest barrier that is always right.
   void barrier(VkImage image, VkImageLayout from, VkImageLayout to) {
-    const VkImageMemoryBarrier barrier{.sType = VK_STRUCTURE_TYPE_IMAGE_MEMORY_BARRIER,
-                                       .srcAccessMask = VK_ACCESS_MEMORY_WRITE_BIT,
-                                       .dstAccessMask = VK_ACCESS_MEMORY_READ_BIT | VK_ACCESS_MEMORY_WRITE_BIT,
-                                       .oldLayout = from,
-                                       .newLayout = to,
-                                       .srcQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED,
-                                       .dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED,
-                                       .image = image,
-                                       .subresourceRange = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1}};
+    const VkImageMemoryBarrier barrier{
+        .sType = VK_STRUCTURE_TYPE_IMAGE_MEMORY_BARRIER,
+        .srcAccessMask = VK_ACCESS_MEMORY_WRITE_BIT,
+        .dstAccessMask = VK_ACCESS_MEMORY_READ_BIT | VK_ACCESS_MEMORY_WRITE_BIT,
+        .oldLayout = from,
+        .newLayout = to,
+        .srcQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED,
+        .dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED,
+        .image = image,
+        .subresourceRange = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1}};
     vk_.vkCmdPipelineBarrier(frame_.commands, VK_PIPELINE_STAGE_ALL_COMMANDS_BIT,
                              VK_PIPELINE_STAGE_ALL_COMMANDS_BIT, 0, 0, nullptr, 0, nullptr, 1, &barrier);
   }
@@ -879,7 +890,8 @@ class VulkanRenderer final : public Renderer {
       upload.source = source;
       ZOV_TRY(make_image(upload, *source));
     } else if (upload.version != source->version) {
-      ZOV_TRY(copy_in(upload, image, {0, 0, image.width, image.height}, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL));
+      ZOV_TRY(copy_in(upload, image, {0, 0, image.width, image.height},
+                      VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL));
     } else if (upload.patch_count < source->patches.size()) {
       PixelRect stale = source->patches[upload.patch_count];
       for (const PixelRect patch : std::span(source->patches).subspan(upload.patch_count + 1)) {
@@ -899,7 +911,8 @@ class VulkanRenderer final : public Renderer {
   // --- A frame ---
 
   Result<> record(const DrawData& frame, Color background) {
-    ZOV_VK_TRY("waiting for the last frame", vk_.vkWaitForFences(device_, 1, &frame_.done, VK_TRUE, UINT64_MAX));
+    ZOV_VK_TRY("waiting for the last frame",
+               vk_.vkWaitForFences(device_, 1, &frame_.done, VK_TRUE, UINT64_MAX));
     for (Buffer& buffer : frame_.retired) destroy(buffer);
     frame_.retired.clear();
     staged_ = 0;
@@ -913,17 +926,19 @@ class VulkanRenderer final : public Renderer {
     }
 
     const VkExtent2D size = drawable_size();
-    if (stale_swapchain_ || size.width != extent_.width || size.height != extent_.height || targets_.empty()) {
+    if (stale_swapchain_ || size.width != extent_.width || size.height != extent_.height ||
+        targets_.empty()) {
       ZOV_TRY(make_swapchain());
     }
     if (targets_.empty()) return {};  // nothing to draw into while the window is minimised
     std::uint32_t index = 0;
-    VkResult acquired = vk_.vkAcquireNextImageKHR(device_, swapchain_, UINT64_MAX, frame_.acquired, VK_NULL_HANDLE,
-                                                  &index);
+    VkResult acquired =
+        vk_.vkAcquireNextImageKHR(device_, swapchain_, UINT64_MAX, frame_.acquired, VK_NULL_HANDLE, &index);
     if (acquired == VK_ERROR_OUT_OF_DATE_KHR) {
       ZOV_TRY(make_swapchain());
       if (targets_.empty()) return {};
-      acquired = vk_.vkAcquireNextImageKHR(device_, swapchain_, UINT64_MAX, frame_.acquired, VK_NULL_HANDLE, &index);
+      acquired =
+          vk_.vkAcquireNextImageKHR(device_, swapchain_, UINT64_MAX, frame_.acquired, VK_NULL_HANDLE, &index);
     }
     if (acquired == VK_SUBOPTIMAL_KHR) {
       stale_swapchain_ = true;  // drawn all the same, and made anew for the next frame
@@ -971,7 +986,8 @@ class VulkanRenderer final : public Renderer {
       sets_.push_back(set.value_or(VK_NULL_HANDLE));
     }
 
-    const VkClearValue clear{.color = {{background.r / 255.f, background.g / 255.f, background.b / 255.f, 1}}};
+    const VkClearValue clear{
+        .color = {{background.r / 255.f, background.g / 255.f, background.b / 255.f, 1}}};
     const VkRenderPassBeginInfo pass{.sType = VK_STRUCTURE_TYPE_RENDER_PASS_BEGIN_INFO,
                                      .renderPass = render_pass_,
                                      .framebuffer = target.framebuffer,
@@ -981,10 +997,13 @@ class VulkanRenderer final : public Renderer {
     const VkCommandBuffer commands = frame_.commands;
     vk_.vkCmdBeginRenderPass(commands, &pass, VK_SUBPASS_CONTENTS_INLINE);
     vk_.vkCmdBindPipeline(commands, VK_PIPELINE_BIND_POINT_GRAPHICS, pipeline_);
-    const VkViewport viewport{0, 0, static_cast<float>(extent_.width), static_cast<float>(extent_.height), 0, 1};
+    const VkViewport viewport{0, 0, static_cast<float>(extent_.width), static_cast<float>(extent_.height),
+                              0, 1};
     vk_.vkCmdSetViewport(commands, 0, 1, &viewport);
-    const float pixel_to_clip[] = {2.f / static_cast<float>(extent_.width), 2.f / static_cast<float>(extent_.height)};
-    vk_.vkCmdPushConstants(commands, layout_, VK_SHADER_STAGE_VERTEX_BIT, 0, sizeof(pixel_to_clip), pixel_to_clip);
+    const float pixel_to_clip[] = {2.f / static_cast<float>(extent_.width),
+                                   2.f / static_cast<float>(extent_.height)};
+    vk_.vkCmdPushConstants(commands, layout_, VK_SHADER_STAGE_VERTEX_BIT, 0, sizeof(pixel_to_clip),
+                           pixel_to_clip);
     const VkDeviceSize no_offset = 0;
     vk_.vkCmdBindVertexBuffers(commands, 0, 1, &frame_.vertices.buffer, &no_offset);
     vk_.vkCmdBindIndexBuffer(commands, frame_.indices.buffer, 0, VK_INDEX_TYPE_UINT32);
@@ -1003,13 +1022,16 @@ class VulkanRenderer final : public Renderer {
       const int bottom = std::min(clip.bottom, static_cast<int>(extent_.height));
       const VkDescriptorSet set = sets_[i];
       if (right > left && bottom > top && !mesh.indices.empty() && set) {
-        const VkRect2D scissor{{left, top},
-                               {static_cast<std::uint32_t>(right - left), static_cast<std::uint32_t>(bottom - top)}};
+        const VkRect2D scissor{
+            {left, top},
+            {static_cast<std::uint32_t>(right - left), static_cast<std::uint32_t>(bottom - top)}};
         vk_.vkCmdSetScissor(commands, 0, 1, &scissor);
         if (std::exchange(bound, set) != set)
-          vk_.vkCmdBindDescriptorSets(commands, VK_PIPELINE_BIND_POINT_GRAPHICS, layout_, 0, 1, &set, 0, nullptr);
+          vk_.vkCmdBindDescriptorSets(commands, VK_PIPELINE_BIND_POINT_GRAPHICS, layout_, 0, 1, &set, 0,
+                                      nullptr);
         vk_.vkCmdDrawIndexed(commands, static_cast<std::uint32_t>(mesh.indices.size()), 1,
-                             static_cast<std::uint32_t>(first_index), static_cast<std::int32_t>(first_vertex), 0);
+                             static_cast<std::uint32_t>(first_index), static_cast<std::int32_t>(first_vertex),
+                             0);
       }
       first_vertex += mesh.vertices.size();
       first_index += mesh.indices.size();
@@ -1055,7 +1077,6 @@ class VulkanRenderer final : public Renderer {
 
   // Copies the drawn image out, once the device has drawn it.
   Result<> read_image(Screenshot& shot) {
-    if (!readable_) return fail("Vulkan: the window's images cannot be read");
     const Target& target = targets_[*image_index_];
     const VkDeviceSize size = VkDeviceSize{extent_.width} * extent_.height * 4;
     ZOV_TRY(reserve(frame_.readback, size, VK_BUFFER_USAGE_TRANSFER_DST_BIT));
@@ -1071,12 +1092,20 @@ class VulkanRenderer final : public Renderer {
     shot.width = static_cast<int>(extent_.width);
     shot.height = static_cast<int>(extent_.height);
     shot.rgba.assign(frame_.readback.mapped, frame_.readback.mapped + size);
-    const bool blue_first = format_.format == VK_FORMAT_B8G8R8A8_UNORM || format_.format == VK_FORMAT_B8G8R8A8_SRGB;
+    const bool blue_first =
+        format_.format == VK_FORMAT_B8G8R8A8_UNORM || format_.format == VK_FORMAT_B8G8R8A8_SRGB;
     for (std::size_t i = 0; i < shot.rgba.size(); i += 4) {
       if (blue_first) std::swap(shot.rgba[i], shot.rgba[i + 2]);
       shot.rgba[i + 3] = 255;
     }
     return {};
+  }
+
+  // The frame is given up. A lost device is made anew for the next one.
+  void end_frame_after(const Error& error) {
+    image_index_.reset();
+    submitted_ = false;
+    if (!lost_device_ || !make_device_again()) fail_for_good(error.message);
   }
 
   void fail_for_good(std::string text) {
@@ -1111,7 +1140,7 @@ class VulkanRenderer final : public Renderer {
   std::optional<std::uint32_t> image_index_;  // taken for the frame being drawn
   bool submitted_ = false;
   VkDeviceSize staged_ = 0;  // bytes of the staging buffer used by this frame's uploads
-  Upload white_;  // what plain triangles sample
+  Upload white_;             // what plain triangles sample
   TextureData white_pixels_;
   std::unordered_map<const TextureData*, Upload> uploads_;
   std::vector<VkDescriptorSet> sets_;  // by batch, of the frame being drawn; kept for its memory
@@ -1122,7 +1151,8 @@ class VulkanRenderer final : public Renderer {
 }  // namespace
 
 Result<std::unique_ptr<Renderer>> make_vulkan_renderer(SDL_Window* window, bool vsync) {
-  if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_VULKAN)) return fail("Vulkan: the window was not made for it");
+  if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_VULKAN))
+    return fail("Vulkan: the window was not made for it");
   auto renderer = std::make_unique<VulkanRenderer>(window, vsync);
   ZOV_TRY(renderer->start());
   return renderer;

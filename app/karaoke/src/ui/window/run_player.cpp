@@ -101,8 +101,7 @@ Result<> run_window(const Args& args, Host& host, Edition& edition) {
   };
   return gui::run(options, [&](const gui::Startup& startup) {
     host.repaint = [repainter = startup.ctx.repainter()](double delay) { repainter.request(delay); };
-    host.renderer =
-        fmt::format("{} · {}", renderer_names[static_cast<int>(renderer)], startup.adapter_name);
+    host.renderer = fmt::format("{} · {}", renderer_names[static_cast<int>(renderer)], startup.adapter_name);
     host.adapter = startup.adapter_name;
     host.native_window = reinterpret_cast<std::uintptr_t>(startup.native_window);
     return std::make_unique<PlayerWindow>(app, args, startup);
