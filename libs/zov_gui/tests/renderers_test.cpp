@@ -42,6 +42,8 @@ Image stripes(int width, int height) {
 struct Shots {
   Result<> ran;
   std::map<OsWindow, Screenshot> windows;
+  Vec2 size;  // of the main window, as the last frame saw it
+  int frames = 0;
 };
 
 // The scene in a main window and a second one, grown once the textures have changed, and taken from the
@@ -62,8 +64,11 @@ Shots draw_through(Backend backend) {
       auto& ctx = root.ctx();
       // New glyphs reach the atlas as patches of a texture the renderer already holds.
       const auto text = ctx.frame_number() > 4 ? "น้ำที่ฝั่งนี้ Wg" : "abc";
-      if (ctx.frame_number() == 6) ctx.send(command::Size{grown});
-      const bool ready = root.input().window.size == grown && ctx.frame_number() > 12;
+      shots.size = root.input().window.size;
+      // Asked again until it holds: a window manager may pass over a size asked for while it maps the window.
+      if (ctx.frame_number() >= 6 && shots.size != grown) ctx.send(command::Size{grown});
+      shots.frames = static_cast<int>(ctx.frame_number());
+      const bool ready = shots.size == grown && ctx.frame_number() > 12;
       const auto draw = [&](Ui& ui) {
         paint_scene(ui.painter(), smooth, blocky, text);
         if (ready && !shots.windows.contains(ctx.current_window()) && ctx.frame_number() % 4 == 0)
@@ -122,8 +127,10 @@ TEST_F(Renderers, VulkanDrawsWhatOpenGLDraws) {
   ASSERT_TRUE(vulkan.ran) << vulkan.ran.error().message;
   const Shots opengl = draw_through(Backend::opengl);
   ASSERT_TRUE(opengl.ran) << opengl.ran.error().message;
-  ASSERT_EQ(vulkan.windows.size(), 2u);
-  ASSERT_EQ(opengl.windows.size(), 2u);
+  for (const Shots* shots : {&vulkan, &opengl}) {
+    ASSERT_EQ(shots->windows.size(), 2u)
+        << shots->frames << " frames, the last on a window of " << shots->size.x << " x " << shots->size.y;
+  }
   EXPECT_EQ(vulkan.windows.begin()->second.width, 420);  // the swapchain followed the window
   for (const auto& [window, shot] : vulkan.windows) {
     const auto [differing, largest] = differences(shot, opengl.windows.at(window), 8);
@@ -142,6 +149,9 @@ void set_environment(const char* name, const char* value) {
 }
 
 TEST_F(Renderers, AWindowThatVulkanCannotDrawIntoFailsWithAPlainText) {
+  // Under Wine the variable would have to reach a loader outside the program.
+  if (platform::this_system() == platform::System::windows)
+    GTEST_SKIP() << "only where the loader is the program's";
   // Without a driver the loader finds no device, as on a PC whose graphics card has none.
   const char* const drivers = std::getenv("VK_ICD_FILENAMES");
   const std::string kept = drivers ? drivers : "";
