@@ -140,11 +140,12 @@ TEST_F(Renderers, VulkanDrawsWhatOpenGLDraws) {
   }
 }
 
+// None removes the variable.
 void set_environment(const char* name, const char* value) {
 #ifdef _WIN32
-  _putenv_s(name, value);
+  _putenv_s(name, value ? value : "");
 #else
-  setenv(name, value, 1);
+  value ? setenv(name, value, 1) : unsetenv(name);
 #endif
 }
 
@@ -157,7 +158,7 @@ TEST_F(Renderers, AWindowThatVulkanCannotDrawIntoFailsWithAPlainText) {
   const std::string kept = drivers ? drivers : "";
   set_environment("VK_ICD_FILENAMES", "/nonexistent/driver.json");
   const Shots vulkan = draw_through(Backend::vulkan);
-  set_environment("VK_ICD_FILENAMES", kept.c_str());
+  set_environment("VK_ICD_FILENAMES", drivers ? kept.c_str() : nullptr);
   ASSERT_FALSE(vulkan.ran);
   EXPECT_THAT(vulkan.ran.error().message, testing::StartsWith("Vulkan: "));
 }
