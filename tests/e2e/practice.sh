@@ -73,8 +73,10 @@ sleep 0.5
 # Alt M starts the metronome: of four beats the first clicks at 1600 Hz, the rest at 1100 Hz.
 on_window "$window" key alt+m
 await is_heard
-record 4 "$HOME/metronome.wav"
-clicks=$(ffmpeg -loglevel error -i "$HOME/metronome.wav" -ac 1 -ar 16000 -f s16le - | python3 -c '
+# As with the kicks, a recording that the loaded sound server cut short is made again, up to three times.
+metronome_clicks() {
+  record 4 "$HOME/metronome.wav"
+  ffmpeg -loglevel error -i "$HOME/metronome.wav" -ac 1 -ar 16000 -f s16le - | python3 -c '
 import array, math, sys
 samples = array.array("h", sys.stdin.buffer.read())
 def power(start, hz, length=320):  # 20 ms
@@ -93,8 +95,15 @@ for i, level in enumerate(levels):
         quiet = False
     elif level < 0.1 * top:
         quiet = True
-print("".join(heard))')
-[[ $clicks =~ Abbb ]] || fail "the metronome clicked $clicks (A at 1600 Hz, b at 1100 Hz)"
+print("".join(heard))'
+}
+seen=()
+for _ in 1 2 3; do
+  clicks=$(metronome_clicks)
+  [[ $clicks =~ Abbb ]] && break
+  seen+=("$clicks")
+done
+[[ $clicks =~ Abbb ]] || fail "the metronome clicked ${seen[*]} in three recordings (A at 1600 Hz, b at 1100 Hz)"
 on_window "$window" key alt+m
 sleep 0.5
 

@@ -167,6 +167,8 @@ rm Hits/Lyrics/100008.lyr
 press_check
 to_the_end
 find_text "$window" "Damaged songs found: 1"
+# The result's rows may have grown the page under a slow check after it was scrolled: scroll to its end again.
+to_the_end
 find_text "$window" "100008 · No lyrics file"
 read -r _ line_y <<<"$text_at"
 shot library_check.png

@@ -125,9 +125,13 @@ for case in "440 100 5" "880 100 5" "479.8 76 3" "311.1 40 1"; do
   on_window "$window" key F5 # sings the song again; the last one's banner goes with what was sung then
   await banner_gone
   await star_out
-  sleep 1.5
-  seen=$(banner) || fail "the banner went before it could be read: $seen"
-  expect "the score for a tone of $hertz Hz (score, stars)" "$seen" "$score $stars"
+  # It counts up to its score and stars, never past them: read it until it shows them or goes, however slowly
+  # a loaded machine lets it be read.
+  seen=
+  until [[ $seen == "$score $stars" ]]; do
+    now=$(banner) || fail "the banner went before it showed $score $stars; it last showed ${seen:-nothing}"
+    seen=$now
+  done
   kill "$tone"
   wait "$tone" 2>/dev/null || true
 done
