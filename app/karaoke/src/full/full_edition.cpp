@@ -6,7 +6,8 @@
 namespace zov::player {
 
 Renderer FullEdition::choose_renderer() {
-  switch (gpu_.choose_backend()) {
+  gpu_.choose_backend();
+  switch (gpu_.drawn_with()) {
     case GpuMode::direct3d12: return Renderer::direct3d12;
     case GpuMode::vulkan: return Renderer::vulkan;
     case GpuMode::opengl: break;

@@ -75,6 +75,24 @@ TEST_F(Gpu, LinuxStartsWithVulkanAndFallsBackToOpenGL) {
   EXPECT_EQ(start({vulkan, opengl}).choose_backend(), opengl);
 }
 
+// A user may force DirectX 12 or Vulkan from outside, but not past OpenGL, nor to a mode that is not built.
+TEST_F(Gpu, AForcedModeIsTakenInPlaceOfTheChosenOneButOpenGL) {
+  const std::tuple<const char*, std::optional<std::string>, GpuMode> cases[] = {
+      {"0", "vulkan", vulkan}, {"1", "dx12", direct3d12}, {"0", std::nullopt, direct3d12},
+      {"1", "metal", vulkan},  {"2", "vulkan", opengl},   {"2", "dx12", opengl}};
+  for (const auto& [stored, forced, drawn] : cases) {
+    home.write("data/gpu_mode.txt", stored);
+    GpuChoice gpu(host, {direct3d12, vulkan, opengl}, forced);
+    gpu.choose_backend();
+    EXPECT_EQ(gpu.drawn_with(), drawn) << stored << " " << forced.value_or("none");
+    gpu.end_cleanly();
+  }
+  GpuChoice without_directx(host, {vulkan, opengl}, "dx12");
+  home.write("data/gpu_mode.txt", "0");
+  without_directx.choose_backend();
+  EXPECT_EQ(without_directx.drawn_with(), vulkan);
+}
+
 TEST_F(Gpu, EachSystemBuildsItsModesInTheOrderOfTrying) {
   const std::vector<GpuMode> expected = platform::this_system() == platform::System::windows
                                             ? std::vector{direct3d12, vulkan, opengl}
