@@ -137,7 +137,8 @@ void check_result(gui::Ui& ui, Library& library, Requests& requests) {
       }
       return;
     }
-    if (big_button(row, trf("ยืนยัน ลบ {} เพลงถาวร", broken.size()), Tone::danger_fill, true))
+    if (big_button(row, trn("ยืนยัน ลบ {} เพลงถาวร", static_cast<std::int64_t>(broken.size())),
+                   Tone::danger_fill, true))
       requests.apply = true;
     if (big_button(row, tr("ยกเลิก"), Tone::plain, true)) library.confirm_delete = false;
   });
