@@ -344,6 +344,18 @@ find_text() {
   done
 }
 
+# Opens the settings page with Ctrl , on the section that its list names NAME, in the window `window` whose place
+# `geometry` holds, and leaves in `cards_x` where the section's cards begin within it, right of the list:
+# `open_settings_section NAME`
+open_settings_section() {
+  local nav_x
+  on_window "$window" key ctrl+comma
+  find_text "$window" "$1" 0 0 400 "${geometry[3]}"
+  click_at $text_at
+  read -r nav_x _ <<<"$text_at"
+  cards_x=$((nav_x - geometry[0] + 110))
+}
+
 # All the lines read in a part of a window, "X Y W H" within it, one a line: `lines_in WINDOW X Y W H`
 lines_in() {
   local geometry picture=$HOME/lines.png said
@@ -473,14 +485,15 @@ record_from_start() {
 }
 
 # Scrolls the middle of the window whose place `geometry` holds down, three notches at a time, until TEXT shows,
-# and leaves its middle in `text_at`; it looks TRIES times, 12 unless told: `scroll_to TEXT [TRIES]`
+# and leaves its middle in `text_at`; it looks TRIES times, 12 unless told, in part of the window when one is given
+# as "X Y W H" within it: `scroll_to TEXT [TRIES [X Y W H]]`
 scroll_to() {
-  local picture=$HOME/page.png try
+  local picture=$HOME/page.png try x=$((geometry[0] + ${3:-0})) y=$((geometry[1] + ${4:-0}))
   for try in $(seq "${2:-12}"); do
-    ffmpeg -loglevel error -y -f x11grab -video_size "${geometry[2]}x${geometry[3]}" \
-      -i "$DISPLAY+${geometry[0]},${geometry[1]}" -frames:v 1 "$picture"
-    text_at=$(OMP_THREAD_LIMIT=1 python3 "$e2e_folder/screen_text.py" "$picture" "${geometry[0]}" "${geometry[1]}" \
-      "$1" 2>"$HOME/page.seen") && return
+    ffmpeg -loglevel error -y -f x11grab -video_size "${5:-${geometry[2]}}x${6:-${geometry[3]}}" -i "$DISPLAY+$x,$y" \
+      -frames:v 1 "$picture"
+    text_at=$(OMP_THREAD_LIMIT=1 python3 "$e2e_folder/screen_text.py" "$picture" "$x" "$y" "$1" 2>"$HOME/page.seen") &&
+      return
     xdotool mousemove $(at $((geometry[2] / 2)) $((geometry[3] / 2))) click --repeat 3 --delay 30 5 mousemove 0 0
     sleep 0.5
   done

@@ -4,6 +4,7 @@
 #include "app/life_cycle.h"
 #include "config/settings.h"
 #include "config/settings_file.h"
+#include "full/settings/sections.h"
 #include "i18n/language.h"
 #include "library/library.h"
 #include "midi/midi_in.h"
@@ -13,8 +14,10 @@
 #include "ui/background/background.h"
 #include "ui/background/background_ids.h"
 #include "zov_base/file.h"
+#include "zov_gui/containers.h"
 #include "zov_i18n/tr.h"
 #include "zov_media/picture.h"
+#include "zov_test/results.h"
 
 namespace zov::player {
 namespace {
@@ -85,6 +88,25 @@ TEST_F(SettingsPage, RemovesAFolderButNotItsFiles) {
   EXPECT_TRUE(player->library.db().songs().empty());
   EXPECT_TRUE(is_file(songdb::main_path(song.location)));
   EXPECT_TRUE(screen.shows("ยังไม่มีโฟลเดอร์เพลง"));
+}
+
+// A job shows its progress though the scan card runs past the bottom of the page. Drawn alone, the section is
+// never polled for the job's end, so the job's last step stays on it.
+TEST_F(SettingsPage, ScrollsAJobsProgressIntoView) {
+  player.write_song("A1");
+  player.scan_songs();
+  gui::Harness page(
+      [&](gui::Ui& ui) {
+        gui::scroll_area(ui, "section", {.max_height = 260},
+                         [&](gui::Ui& cards) { ui::settings::library_section(cards, player.app()); });
+      },
+      {900, 280});
+  page.settle();
+  ASSERT_TRUE(page.shows("เพิ่มและสแกนเพลง"));
+  test::must(player->library.start_scan(std::nullopt, false));
+  page.settle();
+  EXPECT_TRUE(page.shows("กำลังอ่านเพลง") || page.shows("กำลังค้นหาไฟล์เพลง") || page.shows("กำลังคัดเพลงซ้ำออก"))
+      << testing::PrintToString(page.texts());
 }
 
 TEST_F(SettingsPage, ChoosesOneRecordingTypeAndGreysTheMp3QualityForTheOthers) {
