@@ -84,6 +84,10 @@ if(WIN32)
   # The system's libraries that WASAPI and WinMM need, which the two static libraries do not name.
   target_link_libraries(PkgConfig::dep_rtaudio INTERFACE ole32 winmm ksuser mfplat mfuuid wmcodecdspuuid)
   target_link_libraries(PkgConfig::dep_rtmidi INTERFACE winmm)
+  # Vulkan's C headers serve a cross build as they are, so the host's are taken: the programs link no Vulkan
+  # library, since SDL loads the system's loader when a window is made for Vulkan.
+  file(COPY /usr/include/vulkan /usr/include/vk_video DESTINATION ${PROJECT_BINARY_DIR}/host_headers
+       FILES_MATCHING PATTERN "*.h")
   # FFmpeg ships as DLLs beside the programs, and so does its program that decodes the video backgrounds.
   file(GLOB libraries ${ZOV_WINDOWS_PREFIX}/bin/*.dll)
   file(COPY ${libraries} ${ZOV_WINDOWS_PREFIX}/tools/ffmpeg.exe DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})

@@ -3,8 +3,10 @@
 # player's capture port 5 moves the meter "อินพุต 5" of the microphone window, and the vocal strip listening to
 # that input plays it on the player's outputs; with the compressor and the effects at 0, the strip's level at
 # -6 dB lowers the tone 6 dB, and an equaliser point at 1 kHz raised 12 dB raises it about 12 dB. A reverb typed
-# as 35 in its row is stored as 35 % and shows so again after a restart. The window is opened through the main
-# menu, in Thai, and its menu entries and rows are found by what they show.
+# as 35 in its row is stored as 35 % and shows so again after a restart. With Auto-Tune on, the strip's pitch
+# display names the note it hears and its cents: a voice's 300 Hz is D4 and 37 cents, and 440 Hz, taking its
+# place, A4 and none. The window is opened through the main menu, in Thai, and its menu entries and rows are found
+# by what they show.
 #   microphone.sh PLAYER
 set -euo pipefail
 player=$1
@@ -14,15 +16,15 @@ cd "$HOME"
 mkdir -p "$data"
 
 # The vocal strip, on, listening to input 5, at LEVEL dB, its lower middle point at 1 kHz raised EQ dB, with no
-# compressor, gate, reverb, chorus, echo or Auto-Tune; the instrument strip off: `strips LEVEL EQ`. The order is
-# the stored one of a strip's values.
+# compressor, gate, reverb, chorus or echo, and Auto-Tune on when TUNE is 1; the instrument strip off:
+# `strips LEVEL EQ [TUNE]`. The order is the stored one of a strip's values.
 strips() {
-  echo "[[1, $1, 0, 4, -80, 0, $2, 0, 0, 0, 0, 0.6, 0, 0, 0.3, 0.3, 0, 0, 1, 0.35, 1, 110, 1000, 3200, 9000, 1, 1, 0],
+  echo "[[1, $1, 0, 4, -80, 0, $2, 0, 0, 0, 0, 0.6, 0, 0, 0.3, 0.3, ${3:-0}, 0, 1, 0.35, 1, 110, 1000, 3200, 9000, 1, 1, 0],
          [0, 0, 0, 1, -80, 0, 0, 0, 0, 0.2, 0.15, 0.6, 0.1, 0, 0.3, 0.3, 0, 0, 1, 0.35, 1, 110, 420, 3200, 9000, 1, 1, 0]]"
 }
 start_player() {
   echo "{\"tour_done\": true, \"language\": \"Thai\", \"audio_steady\": 2, \"lowspec\": true,
-         \"mic\": {\"feature\": true, \"enabled\": true, \"start_on\": [true, false], \"strips\": $(strips "$1" "$2")}}" \
+         \"mic\": {\"feature\": true, \"enabled\": true, \"start_on\": [true, false], \"strips\": $(strips "$@")}}" \
     >"$data/config.json"
   "$player" &
   own $!
@@ -182,3 +184,47 @@ for case in "1 -6 level" "2 12 equaliser"; do
   awk -v b="${levels[0]}" -v a="${levels[index]}" -v g="$gain" 'BEGIN { d = a - b - g; exit !(d <= 1 && d >= -1) }' ||
     fail "the vocal strip's $what at $gain dB gives the tone ${levels[index]} dB against ${levels[0]} dB flat"
 done
+
+# Auto-Tune on, and a voice of 300 Hz on input 5 in place of the tone; then one of 440 Hz in its place. The pitch
+# display stands at the foot of the vocal strip, below the pull speed and strength rows: the strips turned down
+# to their end under the strip's name, it is read in the strip's column below the speed row. The heard note and
+# its cents read as Latin letters among the Thai.
+jack_metro -n low_voice -f 300 -A 0.05 -b 6 -D 9990 -a 0.1 -d 0.1 &>/dev/null &
+own $!
+jack_metro -n high_voice -f 440 -A 0.05 -b 6 -D 9990 -a 0.1 -d 0.1 &>/dev/null &
+own $!
+start_player 0 0 1
+open_mic_window
+find_text "$window" "ไมค์ร้อง"
+read -r x y <<<"$text_at"
+xdotool mousemove --sync "$x" $((y + 100))
+for _ in $(seq 30); do
+  xdotool click 5
+  sleep 0.1
+done
+read -r wx wy ww wh <<<"$(geometry_of "$window")"
+xdotool mousemove --sync $((wx + ww / 2)) $((wy + wh - 10))
+find_text "$window" "ความเร็วดึง" 0 0 $((x - wx + 330)) "$wh"
+read -r speed_x speed_y <<<"$text_at"
+# The pitch display names NOTE as heard, with CENTS give or take 3: `shows_heard NOTE CENTS`. The line as read is
+# left in $HOME/heard_note.txt.
+shows_heard() {
+  local read line cents
+  read=$(lines_in "$window" $((speed_x - wx - 60)) $((speed_y - wy + 30)) 340 60 | sed 's/O/0/g')
+  line=$(grep -m1 -E "$1 ?\\(" <<<"$read") || { echo "no note $1 is read below the speed row: $read" && return 1; }
+  cents=$(sed -E "s/.*$1 ?\\(([+-]?[0-9]+).*/\\1/; t; s/.*//" <<<"$line")
+  [ -n "$cents" ] && ((${cents#+} >= $2 - 3 && ${cents#+} <= $2 + 3)) ||
+    { echo "the pitch display reads \"$line\"" && return 1; }
+  echo "$line" >"$HOME/heard_note.txt"
+}
+voice_joined() { tone_joined "$1" 5; }
+await voice_joined low_voice
+await shows_heard D4 37
+echo "a voice of 300 Hz: $(cat "$HOME/heard_note.txt")"
+shot heard_note.png
+capture=$(jack_ports | grep -m1 -E '^zovelta-karaoke:in[0-9]*_5$')
+timeout 10 jack_disconnect "$(jack_ports | grep -m1 '^low_voice:')" "$capture" || fail "low_voice stayed joined to $capture"
+await voice_joined high_voice
+await shows_heard A4 0
+echo "a voice of 440 Hz: $(cat "$HOME/heard_note.txt")"
+stop_player

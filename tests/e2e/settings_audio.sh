@@ -11,21 +11,6 @@ data=$XDG_DATA_HOME/zov-karaoke/data
 source "$(dirname "$0")/show_tools.sh"
 cd "$HOME"
 
-# Scrolls the page down, three notches at a time, until TEXT shows, and leaves its middle in `text_at`:
-# `scroll_to TEXT`
-scroll_to() {
-  local picture=$HOME/page.png try
-  for try in $(seq 12); do
-    ffmpeg -loglevel error -y -f x11grab -video_size "${geometry[2]}x${geometry[3]}" \
-      -i "$DISPLAY+${geometry[0]},${geometry[1]}" -frames:v 1 "$picture"
-    text_at=$(OMP_THREAD_LIMIT=1 python3 "$e2e_folder/screen_text.py" "$picture" "${geometry[0]}" "${geometry[1]}" \
-      "$1" 2>"$HOME/page.seen") && return
-    xdotool mousemove $(at $((geometry[2] / 2)) $((geometry[3] / 2))) click --repeat 3 --delay 30 5 mousemove 0 0
-    sleep 0.5
-  done
-  fail "\"$1\" did not show on the page scrolled down: $(cat "$HOME/page.seen")"
-}
-
 start_player '{"tour_done": true, "language": "Thai", "test_songs_added": true}'
 read -ra geometry <<<"$(geometry_of "$window")"
 on_window "$window" key ctrl+comma

@@ -10,130 +10,15 @@ player=$1 bench=$2
 shots=${ZOV_SHOTS:-$HOME}
 data=$XDG_DATA_HOME/zov-karaoke/data
 source "$(dirname "$0")/show_tools.sh"
+source "$(dirname "$0")/settings_tools.sh"
 cd "$HOME"
-
-# How many pixels of colour "R G B" (give or take 12 in each) a part of the screen, "X Y W H", holds.
-colour_in() {
-  ffmpeg -loglevel error -f x11grab -video_size "$3x$4" -i "$DISPLAY+$1,$2" -frames:v 1 -f rawvideo -pix_fmt rgb24 - |
-    python3 -c '
-import sys
-width, want = int(sys.argv[1]), [int(part) for part in sys.argv[2].split()]
-# For each channel a byte of 1 where it is near the colour wanted, read as one number with a bit for each pixel.
-near = [bytes(int(abs(value - part) <= 12) for value in range(256)) for part in want]
-pixels = sys.stdin.buffer.read()
-count = 0
-for row in range(len(pixels) // (3 * width)):
-    line = pixels[3 * width * row:3 * width * (row + 1)]
-    here = int.from_bytes(line[0::3].translate(near[0]), "big")
-    here &= int.from_bytes(line[1::3].translate(near[1]), "big")
-    here &= int.from_bytes(line[2::3].translate(near[2]), "big")
-    count += bin(here).count("1")
-print(count)' "$3" "$5"
-}
-# The stage of the main window: below its title line, above the bar.
-stage() { echo "${geometry[0]}" $((geometry[1] + 60)) "${geometry[2]}" $((geometry[3] - 200)); }
-stage_colour() { colour_in $(stage) "$1"; }
-# A checksum of the stage as it is now.
-stage_sum() {
-  ffmpeg -loglevel error -f x11grab -video_size "${geometry[2]}x$((geometry[3] - 200))" \
-    -i "$DISPLAY+${geometry[0]},$((geometry[1] + 60))" -frames:v 1 -f rawvideo - | md5sum
-}
-
-# The value of a Python expression over the settings the player last wrote, as `settings`: `stored EXPRESSION`
-stored() {
-  python3 -c 'import json, sys; settings = json.load(open(sys.argv[1])); print(eval(sys.argv[2]))' \
-    "$data/config.json" "$1" 2>&1
-}
-# Waits for the next save to hold what is wanted: `saved EXPRESSION VALUE`. The player saves every half minute.
-holds() {
-  local now
-  now=$(stored "$1")
-  [ "$now" = "$2" ] || { echo "config.json has $1 = $now" && return 1; }
-}
 
 unsung="242 244 247"
 red="255 0 0"
 orange="255 128 0"
 plain="30 31 34"
 
-# The settings page, open on a section: `to_section NAME`. The list of sections lies below the search field.
-to_section() {
-  on_window "$window" key ctrl+comma
-  find_text "$window" "Search settings"
-  read -r search_x search_y <<<"$text_at"
-  find_text "$window" "$1" $((search_x - geometry[0] - 110)) $((search_y - geometry[1] + 20)) 230 440
-  click_at $text_at
-  xdotool mousemove $((search_x + 112)) $((search_y + 200))
-}
-# Scrolls the page down by its margin until a text shows; it is left in `text_at`: `scroll_to TEXT`.
-scroll_to() {
-  local tries
-  for tries in 1 2 3 4 5 6 7 8 9 10; do
-    if find_at_once "$1"; then
-      text_at=$(cat "$HOME/found.txt")
-      return
-    fi
-    xdotool mousemove $((search_x + 112)) $((search_y + 200))
-    for _ in 1 2 3 4 5 6; do xdotool click 5; done
-    sleep 0.8
-  done
-  find_text "$window" "$1"
-}
-# Whether a text shows now, read once.
-find_at_once() (
-  patience=0
-  fail() { exit 1; }
-  find_text "$window" "$1"
-  echo "$text_at" >"$HOME/found.txt"
-) 2>/dev/null
-# Picks a named colour from the list of the text's colour row, the first below a description:
-# `pick_colour DESCRIPTION SHOWN NAME`.
-pick_colour() {
-  local x y
-  scroll_to "$1"
-  read -r x y <<<"$text_at"
-  # Found in the lower half of the window, a little further, so that the row below the description shows too.
-  if ((y - geometry[1] > geometry[3] / 2)); then
-    for _ in 1 2 3; do xdotool click 5; done
-    sleep 0.8
-    find_text "$window" "$1"
-    read -r x y <<<"$text_at"
-  fi
-  find_text "$window" "$2" $((x - geometry[0] - 150)) $((y - geometry[1] + 15)) 450 45
-  click_at $text_at
-  # The list opens below its button, or above it near the window's foot, and may be scrolled to its middle: it
-  # is turned back to its top where the name does not show.
-  read -r x y <<<"$text_at"
-  local side
-  for side in -120 120; do
-    ! find_at_once "$3" || break
-    xdotool mousemove "$x" $((y + side))
-    for _ in $(seq 15); do xdotool click 4; done
-    sleep 0.5
-  done
-  find_text "$window" "$3" $((x - geometry[0] - 100)) 0 300 "${geometry[3]}"
-  click_at $text_at
-}
-# Esc closes the page; what it changed is looked for on the stage after that.
-close_page() {
-  xdotool mousemove 0 0
-  on_window "$window" key Escape
-  sleep 1
-}
-
-ncn_songs_titled "Morning Rain"
-start_player '{"tour_done": true, "language": "English", "test_songs_added": true, "skin_auto": false,
-  "skin_fx": false}' -L "$HOME/NCN" 100000
-read -ra geometry <<<"$(geometry_of "$window")"
-# The song is paused once the first syllables of its line are sung.
-sung_some() {
-  local sung
-  read -r sung <<<"$(stage_colour "255 210 63")"
-  ((sung > 300)) || { echo "$sung pixels of the lyrics are sung" && return 1; }
-}
-await sung_some
-on_window "$window" key F6
-sleep 1
+start_paused_mid_line
 read -r unsung_before <<<"$(stage_colour "$unsung")"
 read -r reds_before <<<"$(stage_colour "$red")"
 read -r oranges_before <<<"$(stage_colour "$orange")"
@@ -142,7 +27,7 @@ shot settings_display_before.png
 # The smallest text size, typed into the field beside its slider. (A larger one would not show on these lines:
 # they are as wide as the stage already, and are fitted to it.)
 to_section "Lyrics"
-scroll_to "Text size"
+scroll_page_to "Text size"
 read -r x y <<<"$text_at"
 find_text "$window" "100%" $((x - geometry[0] + 150)) $((y - geometry[1] - 20)) 500 50
 click_at $text_at
@@ -193,7 +78,7 @@ shot settings_display_plain.png
 
 # An animated theme: the stage moves, though the song is paused.
 to_section "Background"
-scroll_to "Neon rain"
+scroll_page_to "Neon rain"
 read -r x y <<<"$text_at"
 click_at "$x" $((y - 40))
 close_page
@@ -229,7 +114,7 @@ shot settings_display_skin.png
 
 # The second screen, switched on beside its name, shows the lyrics in their new colour.
 to_section "Display"
-scroll_to "Open the second screen"
+scroll_page_to "Open the second screen"
 read -r x y <<<"$text_at"
 # Its switch stands where the page's column of controls starts, a fixed way right of the middle of its name.
 click_at $((x + 262)) $((y + 11))

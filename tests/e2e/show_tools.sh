@@ -344,6 +344,18 @@ find_text() {
   done
 }
 
+# Opens the settings page with Ctrl , on the section that its list names NAME, in the window `window` whose place
+# `geometry` holds, and leaves in `cards_x` where the section's cards begin within it, right of the list:
+# `open_settings_section NAME`
+open_settings_section() {
+  local nav_x
+  on_window "$window" key ctrl+comma
+  find_text "$window" "$1" 0 0 400 "${geometry[3]}"
+  click_at $text_at
+  read -r nav_x _ <<<"$text_at"
+  cards_x=$((nav_x - geometry[0] + 110))
+}
+
 # All the lines read in a part of a window, "X Y W H" within it, one a line: `lines_in WINDOW X Y W H`
 lines_in() {
   local geometry picture=$HOME/lines.png said
@@ -470,4 +482,73 @@ record_from_start() {
     sleep 2
   done
   fail "$1 could not be recorded from $ports: $(cat "$HOME/rec.said")"
+}
+
+# Scrolls the middle of the window whose place `geometry` holds down, three notches at a time, until TEXT shows,
+# and leaves its middle in `text_at`; it looks TRIES times, 12 unless told, in part of the window when one is given
+# as "X Y W H" within it: `scroll_to TEXT [TRIES [X Y W H]]`
+scroll_to() {
+  local picture=$HOME/page.png try x=$((geometry[0] + ${3:-0})) y=$((geometry[1] + ${4:-0}))
+  for try in $(seq "${2:-12}"); do
+    ffmpeg -loglevel error -y -f x11grab -video_size "${5:-${geometry[2]}}x${6:-${geometry[3]}}" -i "$DISPLAY+$x,$y" \
+      -frames:v 1 "$picture"
+    text_at=$(OMP_THREAD_LIMIT=1 python3 "$e2e_folder/screen_text.py" "$picture" "$x" "$y" "$1" 2>"$HOME/page.seen") &&
+      return
+    xdotool mousemove $(at $((geometry[2] / 2)) $((geometry[3] / 2))) click --repeat 3 --delay 30 5 mousemove 0 0
+    sleep 0.5
+  done
+  fail "\"$1\" did not show on the page scrolled down: $(cat "$HOME/page.seen")"
+}
+
+# How many times the sound server went on without a client that had not finished its cycle in time: what that
+# client would have played or heard in the cycle is missing from a take.
+unfinished_cycles() { grep -c 'was not finished' "${ZOV_SOUND_SERVER_LOG:-/dev/null}" || true; }
+
+# Six seconds from the start of the song of as many output pairs as PARTs are named, the first pair as
+# $HOME/NAME-PART.wav, the next as the next PART's: `record_parts NAME PART...`. The recorder runs at a higher
+# priority, as the player's sound does, so that a loaded machine holds it up less; a take that still missed a
+# cycle, or that lost its ports on the way to a player that stuttered and opened its output again, is taken again,
+# for up to two minutes.
+record_parts() {
+  local ports n port deadline=$((SECONDS + patience)) pair last=$((2 * ($# - 1))) missed said=nothing
+  while ((SECONDS < deadline)); do
+    on_window "$window" key F7
+    sleep 0.5
+    ports=()
+    for ((n = 1; n <= last; n++)); do
+      until port=$(connected_to "$n") && [ -n "$port" ]; do
+        ((SECONDS < deadline)) || fail "waited $patience s in vain for the port that plays into output $n"
+        sleep 0.2
+      done
+      ports+=("$port")
+    done
+    missed=$(unfinished_cycles)
+    on_window "$window" key F5
+    timeout 20 nice -n -10 jack_rec -f "$HOME/$1.wav" -d 6 "${ports[@]}" >"$HOME/rec.said" 2>&1 ||
+      { said=$(cat "$HOME/rec.said") && sleep 2 && continue; }
+    [ "$(connected_to "$last")" = "${ports[-1]}" ] || { said="the ports changed" && sleep 2 && continue; }
+    (($(unfinished_cycles) == missed)) || { said="the sound server went on without a client" && continue; }
+    for ((pair = 0; pair < $# - 1; pair++)); do
+      ffmpeg -loglevel error -y -i "$HOME/$1.wav" -af "pan=stereo|c0=c$((2 * pair))|c1=c$((2 * pair + 1))" \
+        "$HOME/$1-${@:pair + 2:1}.wav"
+    done
+    return
+  done
+  fail "$1 could not be recorded whole from ${ports[*]} in $patience s: $said"
+}
+# Fails unless recording CHANGED stands apart from BEFORE by at least 1 dB and three times as much as two
+# unchanged takes do, as `unchanged` holds: `sounds_otherwise WHAT BEFORE CHANGED`.
+sounds_otherwise() {
+  local by
+  by=$(bands_apart "$2" "$3")
+  echo "$1: the bands $by dB apart, where two takes are $unchanged dB apart"
+  awk -v u="$unchanged" -v c="$by" 'BEGIN { exit !(c >= 1 && c >= 3 * u) }' ||
+    fail "$1: it sounds as before, $by dB apart, where two takes are $unchanged dB apart"
+}
+# Fails unless recording SAME stands apart from BEFORE by less than 1 dB: `sounds_as_before WHAT BEFORE SAME`.
+sounds_as_before() {
+  local by
+  by=$(bands_apart "$2" "$3")
+  echo "$1: the bands $by dB apart"
+  awk -v c="$by" 'BEGIN { exit !(c < 1) }' || fail "$1: it sounds otherwise, $by dB apart"
 }

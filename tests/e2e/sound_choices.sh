@@ -20,57 +20,14 @@ settings="{\"tour_done\": true, \"language\": \"Thai\", \"audio_steady\": 2, \"m
 
 # The tune is measured in more, narrower steps: it is one instrument among the band's.
 band_hz="250 500 1000 2000 4000"
-# Six seconds of the first six outputs from the start of the song, as NAME-band.wav (1/2), NAME-tune.wav (3/4)
-# and NAME-drums.wav (5/6): `record_parts NAME`. A take that lost its ports on the way, to a player that
-# stuttered and opened its output again, is taken again.
-record_parts() {
-  local ports n port deadline part name left right
-  for _ in 1 2 3; do
-    on_window "$window" key F7
-    sleep 0.5
-    ports=() deadline=$((SECONDS + patience))
-    for n in 1 2 3 4 5 6; do
-      until port=$(connected_to "$n") && [ -n "$port" ]; do
-        ((SECONDS < deadline)) || fail "waited $patience s in vain for the port that plays into output $n"
-        sleep 0.2
-      done
-      ports+=("$port")
-    done
-    on_window "$window" key F5
-    timeout 20 jack_rec -f "$HOME/$1.wav" -d 6 "${ports[@]}" >"$HOME/rec.said" 2>&1 || { sleep 2 && continue; }
-    [ "$(connected_to 6)" = "${ports[5]}" ] || { sleep 2 && continue; }
-    for part in band:0:1 tune:2:3 drums:4:5; do
-      IFS=: read -r name left right <<<"$part"
-      ffmpeg -loglevel error -y -i "$HOME/$1.wav" -af "pan=stereo|c0=c$left|c1=c$right" "$HOME/$1-$name.wav"
-    done
-    return
-  done
-  fail "$1 could not be recorded from ${ports[*]}: $(cat "$HOME/rec.said")"
-}
-# Fails unless recording CHANGED stands apart from BEFORE by at least 1 dB and three times as much as two
-# unchanged takes do: `sounds_otherwise WHAT BEFORE CHANGED`.
-sounds_otherwise() {
-  local by
-  by=$(bands_apart "$2" "$3")
-  echo "$1: the bands $by dB apart, where two takes are $unchanged dB apart"
-  awk -v u="$unchanged" -v c="$by" 'BEGIN { exit !(c >= 1 && c >= 3 * u) }' ||
-    fail "$1: it sounds as before, $by dB apart, where two takes are $unchanged dB apart"
-}
 # Closes the sound window and records the song as NAME: PART, changed by WHAT, must sound otherwise than in the
 # take BEFORE, and OTHER as it did: `heard_changed NAME BEFORE PART OTHER WHAT`.
 heard_changed() {
   on_window "$window" key Escape
   sleep 1
-  record_parts "$1"
+  record_parts "$1" band tune drums
   sounds_otherwise "the $3, $5" "$2-$3.wav" "$1-$3.wav"
   sounds_as_before "the $4, $5" "$2-$4.wav" "$1-$4.wav"
-}
-# Fails unless recording SAME stands apart from BEFORE by less than 1 dB: `sounds_as_before WHAT BEFORE SAME`.
-sounds_as_before() {
-  local by
-  by=$(bands_apart "$2" "$3")
-  echo "$1: the bands $by dB apart"
-  awk -v c="$by" 'BEGIN { exit !(c < 1) }' || fail "$1: it sounds otherwise, $by dB apart"
 }
 # A page of the sound window, opened by Ctrl F, by its entry in the list of pages, which stands above "ชุดกลอง".
 open_page() {
@@ -83,8 +40,8 @@ open_page() {
 }
 
 start_test_song "$settings" ZOVTEST5
-record_parts before
-record_parts again
+record_parts before band tune drums
+record_parts again band tune drums
 unchanged=$(bands_apart before-tune.wav again-tune.wav)
 drums_unchanged=$(bands_apart before-drums.wav again-drums.wav)
 unchanged=$(awk -v a="$unchanged" -v b="$drums_unchanged" 'BEGIN { print (a > b ? a : b) }')
@@ -135,7 +92,7 @@ expect "the stored instrument choice and drum lock" "$stored" \
 
 # Heard again after the restart: as the last take before it, and not as the song's own sounds.
 start_test_song "" ZOVTEST5
-record_parts restarted
+record_parts restarted band tune drums
 for part in tune drums; do
   sounds_as_before "the $part after the restart, beside the last take before it" locked-$part.wav \
     restarted-$part.wav

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Where the sound goes, heard on the sound server's outputs. With the drums split off to their own pair, as
 # the output split's "Drums apart" stores it, a drum song sounds on outputs 3 and 4 and not at all on 1 and 2; a
-# band's music sent to 3 and 4, whose mono switch is on, is one signal there, sample for sample. A DJ pad of the
-# drum pads window plays its whole sound, an air horn of 1.3 s, and then the host's own MP3 set through the pad's
-# menu and the file dialog. In the output split window, "Fine, 8 pairs" clicked puts the band's guitars on outputs
-# 7 and 8, "Reset" clicked puts everything back on 1 and 2 and stores the split and the channel count as a
-# player that was never given them does, and "Drums apart" clicked puts a drum song on 3 and 4 alone.
+# band's music sent to 3 and 4, whose mono switch is on, is one signal there, sample for sample. The seven DJ pads
+# of the drum pads window play their whole sounds, each as long as its length gives and peaking at 0.9, and the
+# first then the host's own MP3 set through the pad's menu and the file dialog. In the output split window, "Fine,
+# 8 pairs" clicked puts the band's guitars on outputs 7 and 8, "Reset" clicked puts everything back on 1 and 2 and
+# stores the split and the channel count as a player that was never given them does, and "Drums apart" clicked
+# puts a drum song on 3 and 4 alone.
 #   sound_outputs.sh PLAYER
 set -euo pipefail
 player=$1
@@ -85,8 +86,11 @@ sys.exit(f"in {differ} of {len(third)} samples" if differ else 0)' 2>"$HOME/diff
   fail "pair 2 in mono is not one signal on outputs 3 and 4: they differ $(cat "$HOME/differ.txt")"
 stop_player
 
-# The first DJ pad of the drum pads window (F10), the air horn: its sound, 62,399 samples at 48 kHz, is heard
-# whole. It sits first in the row below the window's title, on any screen.
+# The seven DJ pads of the drum pads window (F10), each clicked in turn: every built-in sound, made at the device's
+# 48 kHz, is heard whole, as many samples long as its length in seconds times the rate (a product taken in 32-bit
+# floating point: 62,399 samples for the air horn's 1.3 s), and its peak is 0.9. The engine plays a pad at the gain
+# of 0.8 that the player gives every pad, after the master volume, so output 1 peaks at 0.72. The pads sit in the
+# row below the window's title, the first at 50 70 in the window on any screen.
 echo '{"tour_done": true, "advanced": true, "audio_steady": 2, "lowspec": true}' >"$data/config.json"
 rm -f "$data/session.json" # no offer to go on with the band
 "$player" &
@@ -94,42 +98,93 @@ own $!
 await window_of 'ZOVELTA KARAOKE'
 window=$(window_of 'ZOVELTA KARAOKE')
 on_window "$window" key F10
-sleep 1
-# The span of a recording louder than -80 dB, in samples at 48 kHz.
-sounding_span() {
-  ffmpeg -loglevel error -i "$1" -ac 1 -f f32le -acodec pcm_f32le - | python3 -c '
-import array, sys
-samples = array.array("f", sys.stdin.buffer.read())
-loud = [i for i, s in enumerate(samples) if abs(s) > 1e-4]
-print(loud[-1] - loud[0] + 1 if loud else 0)'
+pad_gain=0.8
+# The pads' middles "X Y" on the screen, left to right, one a line in $HOME/pads.txt: found by the chips' blue
+# outlines along the line through the first.
+find_pads() {
+  local x y edges i
+  xdotool mousemove --window "$window" 50 70
+  sleep 0.2
+  read -r x y <<<"$(command xdotool getmouselocation --shell |
+    awk -F= '$1 == "X" { x = $2 } $1 == "Y" { y = $2 } END { print x, y }')"
+  xdotool mousemove 0 0 # a hovered chip changes its colour
+  sleep 0.5
+  read -ra edges <<<"$(ffmpeg -loglevel error -f x11grab -video_size 1000x1 -i "$DISPLAY+$((x - 50)),$y" \
+    -frames:v 1 -f rawvideo -pix_fmt rgb24 - | od -An -tu1 -v -w3 | awk -v x0=$((x - 50)) '
+      function near(a, b) { return a - b <= 12 && b - a <= 12 }
+      { on = near($1, 47) && near($2, 69) && near($3, 168) }
+      on && !was { printf "%d ", x0 + NR - 1 }
+      { was = on }')"
+  ((${#edges[@]} == 14)) || { echo "the row of pads shows ${#edges[@]} chip edges: ${edges[*]}" && return 1; }
+  for ((i = 0; i < 14; i += 2)); do echo "$(((edges[i] + edges[i + 1]) / 2)) $y"; done >"$HOME/pads.txt"
 }
-horn_heard() {
-  local port
+await find_pads
+mapfile -t pads <"$HOME/pads.txt"
+# SECONDS of output 1 into $HOME/NAME.wav, at 32 bits, with pad N clicked once the recorder listens, and in
+# $HOME/NAME.txt the first and the last sample louder than LEAST and the peak: `pad_take N SECONDS NAME LEAST`.
+# On a loaded machine the sound server goes on without a client that has not finished its cycle in time, and that
+# cycle is missing from what the recorder hears: so the recorder runs at a higher priority, as the player's sound
+# does, and with a buffer of 20 s, so that a machine that holds up its writing loses nothing either. A take that
+# still lost some, as the sound server's log or the recorder tells, or that heard the pad's sound begin too late
+# for its end to fit, is refused.
+pad_take() {
+  local port recorder deadline=$((SECONDS + 30)) missed
   port=$(jack_ports -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }')
   [ -n "$port" ] || { echo "nothing plays into system:playback_1" && return 1; }
-  (sleep 1.5 && xdotool mousemove --window "$window" --sync 50 70 click 1) &
-  timeout 20 jack_rec -f "$HOME/horn.wav" -d 5 "$port" >/dev/null || { echo "$port could not be recorded" && return 1; }
-  wait $!
-  sounding_span "$HOME/horn.wav" >"$HOME/span.txt"
-  (($(cat "$HOME/span.txt") > 0)) || { echo "the air horn was not heard" && return 1; }
+  rm -f "$HOME/$3.wav"
+  missed=$(unfinished_cycles)
+  timeout 60 nice -n -10 jack_rec -B $((20 * 48000)) -b 32 -f "$HOME/$3.wav" -d "$2" "$port" >"$HOME/rec.said" 2>&1 &
+  recorder=$!
+  own $recorder
+  until jack_ports -c "$port" | grep -q '^ *jackrec'; do
+    [ -d "/proc/$recorder" ] && ((SECONDS < deadline)) ||
+      { wait $recorder || true; echo "the recorder did not join $port: $(cat "$HOME/rec.said")" && return 1; }
+    sleep 0.2
+  done
+  # shellcheck disable=SC2086
+  xdotool mousemove --sync ${pads[$1]} click 1 mousemove 0 0
+  wait $recorder || { echo "$port could not be recorded: $(cat "$HOME/rec.said")" && return 1; }
+  ! grep -q overruns "$HOME/rec.said" || { echo "the recorder lost some of it: $(cat "$HOME/rec.said")" && return 1; }
+  (($(unfinished_cycles) == missed)) ||
+    { echo "the sound server went on without a client $(($(unfinished_cycles) - missed)) times in the take" && return 1; }
+  ffmpeg -loglevel error -i "$HOME/$3.wav" -ac 1 -f f32le -acodec pcm_f32le - | python3 -c '
+import array, sys
+samples = array.array("f", sys.stdin.buffer.read())
+loud = [i for i, s in enumerate(samples) if abs(s) > float(sys.argv[1])]
+if not loud: sys.exit("none")
+print(loud[0], loud[-1], max(abs(s) for s in samples))
+# A sound heard until the take ended may have gone on after it.
+if loud[-1] > len(samples) - 4800: sys.exit("cut")' "$4" >"$HOME/$3.txt" 2>"$HOME/$3.cut" ||
+    { echo "pad $(($1 + 1)) was $(sed 's/none/not heard/; s/cut/heard until the take ended/' "$HOME/$3.cut")" &&
+      return 1; }
 }
-# A loaded machine's sound server may drop cycles of a recording, which then falls short: a take that misses is
-# taken again, up to three times, and all three spans are told of if none fits.
-spans=()
-for _ in 1 2 3; do
-  await horn_heard
-  span=$(cat "$HOME/span.txt")
-  spans+=("$span")
-  ((span > 61000 && span < 63000)) && break
+# A take that misses is taken again, up to three times, and all of them are told of if none fits. Each sound begins
+# on a silent sample, its fade-in starting from nothing, and ends on a sounding one, so it spans one sample more
+# than it is heard.
+pad=0
+for sound in "air horn 1.3" "siren 2.4" "laser 0.45" "scratch 0.6" "tape stop 1.2" "boom 1.7" "riser 3.0"; do
+  seconds=${sound##* } name=${sound% *}
+  samples=$(python3 -c 'import struct, sys
+f32 = lambda value: struct.unpack("f", struct.pack("f", value))[0]
+print(int(f32(f32(float(sys.argv[1])) * 48000)))' "$seconds")
+  takes=()
+  for _ in 1 2 3; do
+    await pad_take $pad $((${seconds%.*} + 4)) pad 0
+    read -r first last peak <"$HOME/pad.txt"
+    takes+=("$((last - first + 2)) samples peaking at $peak")
+    ((last - first + 2 == samples)) && break
+  done
+  ((last - first + 2 == samples)) || fail "the $name sounded for ${takes[*]}, not $samples samples"
+  awk -v p="$peak" -v g=$pad_gain 'BEGIN { exit !(p / g > 0.899 && p / g < 0.901) }' ||
+    fail "the $name peaks at $peak on output 1, not 0.9 times the pad's gain of $pad_gain"
+  echo "the $name: $samples samples, peak $(awk -v p="$peak" -v g=$pad_gain 'BEGIN { printf "%.4f", p / g }')"
+  pad=$((pad + 1))
 done
-((span > 61000 && span < 63000)) || fail "the air horn sounded for ${spans[*]} samples, not 62399"
-peak=$(ffmpeg -i "$HOME/horn.wav" -af volumedetect -f null - 2>&1 | awk '/max_volume/ { print $5 }')
-echo "the air horn peaks at $peak dB"
 
 # The pad's own sound: an MP3 of a half-second 440 Hz tone, set through the pad's menu and the system's file
 # dialog, plays in place of the horn and is stored for the pad.
 ffmpeg -loglevel error -y -f lavfi -i "sine=frequency=440:duration=0.5" -ar 44100 "$HOME/Tone.mp3"
-xdotool mousemove --window "$window" --sync 50 70 click 3
+xdotool mousemove --sync ${pads[0]} click 3
 find_text "$window" "ใส่เสียงของฉัน (WAV / MP3 / OGG / FLAC)…"
 xdotool mousemove --sync $text_at click 1
 pad_dialog() { window_of 'เลือกไฟล์เสียงสำหรับปุ่มเอฟเฟกต์' | grep . || { echo "no file dialog is shown" && return 1; }; }
@@ -149,10 +204,10 @@ await pad_dialog_gone
 sleep 1
 # Half a second of the tone at 48 kHz, give or take the encoder's padding, where the horn sounds for 1.3 s.
 tone_heard() {
-  horn_heard || return 1
-  local span
-  span=$(cat "$HOME/span.txt")
-  ((span > 22000 && span < 27000)) || { echo "the pad sounded for $span samples" && return 1; }
+  pad_take 0 5 tone 1e-4 || return 1
+  local first last
+  read -r first last _ <"$HOME/tone.txt"
+  ((last - first > 22000 && last - first < 27000)) || { echo "the pad sounded for $((last - first + 1)) samples" && return 1; }
 }
 await tone_heard
 stop_player

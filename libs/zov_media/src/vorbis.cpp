@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <climits>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -117,6 +119,14 @@ bool is_header(ByteSpan packet, std::uint8_t type) {
          std::equal(vorbis.begin(), vorbis.end(), packet.begin() + 1);
 }
 
+// In one pass that compiles to vector code, unlike a search that stops at the first.
+bool all_finite(std::span<const float> values) {
+  constexpr std::uint32_t exponent = 0x7F800000;  // all ones in infinities and NaNs only
+  std::uint32_t unfinished = 0;
+  for (const float value : values) unfinished |= (std::bit_cast<std::uint32_t>(value) & exponent) == exponent;
+  return unfinished == 0;
+}
+
 // The decoder reads the three header packets, laced as Xiph laces them.
 void lace_headers(const std::array<Bytes, 3>& headers, Bytes& out) {
   out.assign(1, 2);
@@ -127,56 +137,147 @@ void lace_headers(const std::array<Bytes, 3>& headers, Bytes& out) {
   for (const auto& header : headers) out.insert(out.end(), header.begin(), header.end());
 }
 
+// FFmpeg's own buffers for decoded frames come from a pool sized to the last frame, and a Vorbis stream's
+// frames change length with its blocks: each change frees that pool and zeroes the buffers of a new one.
+// These come from one pool whose buffers hold a channel of the longest frame, and are written whole.
+constexpr int most_frame_samples = 4096;  // half the longest block that a stream may have
+
+int frame_buffers(AVCodecContext* codec, AVFrame* frame, int flags) {
+  auto* pool = static_cast<AVBufferPool*>(codec->opaque);
+  const auto format = static_cast<AVSampleFormat>(frame->format);
+  const int channels = frame->ch_layout.nb_channels;
+  int plane_bytes = 0;
+  if (!pool || !av_sample_fmt_is_planar(format) || channels < 1 || channels > AV_NUM_DATA_POINTERS ||
+      frame->nb_samples > most_frame_samples ||
+      av_samples_get_buffer_size(&plane_bytes, channels, frame->nb_samples, format, 0) < 0) {
+    return avcodec_default_get_buffer2(codec, frame, flags);
+  }
+  frame->linesize[0] = plane_bytes;
+  frame->extended_data = frame->data;
+  for (int i = 0; i < channels; ++i) {
+    frame->buf[i] = av_buffer_pool_get(pool);
+    if (!frame->buf[i]) {
+      av_frame_unref(frame);
+      return AVERROR(ENOMEM);
+    }
+    frame->data[i] = frame->buf[i]->data;
+  }
+  return 0;
+}
+
+AVBufferPool* frame_pool() {
+  int plane_bytes = 0;
+  if (av_samples_get_buffer_size(&plane_bytes, 1, most_frame_samples, AV_SAMPLE_FMT_FLTP, 0) < 0)
+    return nullptr;
+  return av_buffer_pool_init(static_cast<std::size_t>(plane_bytes), av_buffer_alloc);
+}
+
+// A decoder opened with one stream's setup, kept for the next stream that has the same.
+struct Opened {
+  Owned<AVCodecContext> codec;
+  Bytes identification;
+  Bytes setup;
+  std::uint64_t used = 0;  // when it last decoded, counted in streams
+};
+
 }  // namespace
 
 struct VorbisDecoder::State {
+  // A bank's streams mostly share a few setups, one for each rate and kind of sound, and an instrument's
+  // layers take turns among them.
+  static constexpr std::size_t kept_setups = 4;
+
   const AVCodec* vorbis = avcodec_find_decoder_by_name("vorbis");
-  Owned<AVCodecContext> codec;
+  std::array<Opened, kept_setups> opened;
+  AVCodecContext* codec = nullptr;  // one of those, decoding this stream
+  std::uint64_t streams = 0;
   Owned<AVPacket> packet{av_packet_alloc()};
   Owned<AVFrame> frame{av_frame_alloc()};
+  AVBufferRef* packet_bytes = nullptr;  // one buffer for every packet, grown as needed
+  AVBufferPool* frames = frame_pool();  // freed once the last frame taken from it is
   std::array<Bytes, 3> headers;
-  std::array<Bytes, 3> laced_headers;  // those that `codec` was opened with
   Bytes laced;
   Bytes assembled;  // the packet so far, which may run over several pages
   std::vector<float> finite;
 
+  ~State() {
+    for (auto& kept : opened) kept.codec.reset();
+    av_buffer_unref(&packet_bytes);
+    av_buffer_pool_uninit(&frames);
+  }
   bool open_codec();
+  bool fill_packet(ByteSpan bytes);
   std::size_t decode(ByteSpan packet, std::optional<std::int64_t> last_frame, std::size_t handed,
                      FunctionRef<void(std::span<const float>)> take);
 };
 
-// Streams of one bank are mostly made alike, and share their setup: then the decoder that read it last
-// starts afresh without reading it again, which is much of the work for a short stream.
+// Reading a setup builds the stream's codebooks, which is much of the work for a short stream: a decoder that
+// read the same setup before starts afresh without reading it again.
 bool VorbisDecoder::State::open_codec() {
-  if (codec && headers[0] == laced_headers[0] && headers[2] == laced_headers[2]) {
-    avcodec_flush_buffers(codec.get());
-    return true;
+  ++streams;
+  codec = nullptr;
+  for (auto& kept : opened) {
+    if (kept.codec && kept.identification == headers[0] && kept.setup == headers[2]) {
+      avcodec_flush_buffers(kept.codec.get());
+      kept.used = streams;
+      codec = kept.codec.get();
+      return true;
+    }
   }
-  codec.reset();
-  laced_headers = headers;
+  auto& slot = *std::ranges::min_element(opened, {}, &Opened::used);
+  slot = {.identification = headers[0], .setup = headers[2], .used = streams};
   if (!vorbis || !packet || !frame) return false;
-  codec.reset(avcodec_alloc_context3(vorbis));
-  if (!codec) return false;
+  slot.codec.reset(avcodec_alloc_context3(vorbis));
+  AVCodecContext* const made = slot.codec.get();
+  if (!made) return false;
   lace_headers(headers, laced);
-  codec->extradata = static_cast<std::uint8_t*>(av_mallocz(laced.size() + AV_INPUT_BUFFER_PADDING_SIZE));
-  if (!codec->extradata) return false;
-  std::copy(laced.begin(), laced.end(), codec->extradata);
-  codec->extradata_size = static_cast<int>(laced.size());
-  codec->thread_count = 1;
-  return avcodec_open2(codec.get(), vorbis, nullptr) == 0;
+  made->extradata = static_cast<std::uint8_t*>(av_mallocz(laced.size() + AV_INPUT_BUFFER_PADDING_SIZE));
+  if (made->extradata) {
+    std::copy(laced.begin(), laced.end(), made->extradata);
+    made->extradata_size = static_cast<int>(laced.size());
+    made->thread_count = 1;
+    if (frames) {
+      made->opaque = frames;
+      made->get_buffer2 = frame_buffers;
+    }
+    if (avcodec_open2(made, vorbis, nullptr) == 0) {
+      codec = made;
+      return true;
+    }
+  }
+  slot.codec.reset();  // so that no later stream takes a decoder that never opened
+  return false;
+}
+
+// The packet's bytes go into the buffer that the last packet had, once the decoder has let go of it, so that
+// a stream of many packets allocates once.
+bool VorbisDecoder::State::fill_packet(ByteSpan bytes) {
+  const auto size = bytes.size() + AV_INPUT_BUFFER_PADDING_SIZE;
+  if (size > INT_MAX) return false;
+  if (!packet_bytes || !av_buffer_is_writable(packet_bytes) || packet_bytes->size < size) {
+    av_buffer_unref(&packet_bytes);
+    packet_bytes = av_buffer_alloc(size);
+    if (!packet_bytes) return false;
+  }
+  std::copy(bytes.begin(), bytes.end(), packet_bytes->data);
+  std::fill_n(packet_bytes->data + bytes.size(), AV_INPUT_BUFFER_PADDING_SIZE, 0);
+  packet->buf = av_buffer_ref(packet_bytes);
+  if (!packet->buf) return false;
+  packet->data = packet_bytes->data;
+  packet->size = static_cast<int>(bytes.size());
+  return true;
 }
 
 // Tells how many frames it handed over. The last packet of the stream stops at `last_frame`, when that
 // falls within it.
 std::size_t VorbisDecoder::State::decode(ByteSpan bytes, std::optional<std::int64_t> last_frame,
                                          std::size_t handed, FunctionRef<void(std::span<const float>)> take) {
-  if (bytes.empty() || av_new_packet(packet.get(), static_cast<int>(bytes.size())) < 0) return 0;
-  std::copy(bytes.begin(), bytes.end(), packet->data);
-  const int sent = avcodec_send_packet(codec.get(), packet.get());
+  if (bytes.empty() || !fill_packet(bytes)) return 0;
+  const int sent = avcodec_send_packet(codec, packet.get());
   av_packet_unref(packet.get());
   if (sent < 0) return 0;
   std::size_t frames = 0;
-  while (avcodec_receive_frame(codec.get(), frame.get()) == 0) {
+  while (avcodec_receive_frame(codec, frame.get()) == 0) {
     auto count = static_cast<std::size_t>(std::max(frame->nb_samples, 0));
     const auto before = static_cast<std::int64_t>(handed + frames);
     if (last_frame && *last_frame >= before && *last_frame < before + static_cast<std::int64_t>(count)) {
@@ -184,9 +285,13 @@ std::size_t VorbisDecoder::State::decode(ByteSpan bytes, std::optional<std::int6
     }
     if (count > 0 && frame->format == AV_SAMPLE_FMT_FLTP) {
       const std::span first(reinterpret_cast<const float*>(frame->extended_data[0]), count);
-      finite.resize(count);
-      std::ranges::transform(first, finite.begin(), [](float value) { return finite_or(value, 0); });
-      take(finite);
+      if (all_finite(first)) {
+        take(first);
+      } else {
+        finite.resize(count);
+        std::ranges::transform(first, finite.begin(), [](float value) { return finite_or(value, 0); });
+        take(finite);
+      }
       frames += count;
     }
     av_frame_unref(frame.get());
@@ -250,10 +355,7 @@ std::size_t VorbisDecoder::decode(ByteSpan stream, FunctionRef<void(std::span<co
         constexpr std::array<std::uint8_t, 3> types{1, 3, 5};
         if (!is_header(state.assembled, types[headers])) return 0;
         state.headers[headers] = state.assembled;
-        if (++headers == 3 && !state.open_codec()) {
-          state.codec.reset();
-          return 0;
-        }
+        if (++headers == 3 && !state.open_codec()) return 0;
       } else {
         const bool final = last && ended == ends;
         handed +=

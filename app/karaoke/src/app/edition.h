@@ -26,7 +26,7 @@ struct EditionInfo {
   WindowSize smallest_window;
 };
 
-enum class Renderer { direct3d12, opengl };
+enum class Renderer { direct3d12, vulkan, opengl };
 
 class Edition {
  public:

@@ -6,7 +6,13 @@
 namespace zov::player {
 
 Renderer FullEdition::choose_renderer() {
-  return gpu_.choose_backend() == GpuMode::direct3d12 ? Renderer::direct3d12 : Renderer::opengl;
+  gpu_.choose_backend();
+  switch (gpu_.drawn_with()) {
+    case GpuMode::direct3d12: return Renderer::direct3d12;
+    case GpuMode::vulkan: return Renderer::vulkan;
+    case GpuMode::opengl: break;
+  }
+  return Renderer::opengl;
 }
 
 bool FullEdition::retry_after_window_failure(std::string_view error) {

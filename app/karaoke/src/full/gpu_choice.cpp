@@ -26,11 +26,13 @@ std::string_view name_of(GpuMode mode) {
 }  // namespace
 
 std::vector<GpuMode> built_gpu_modes() {
-  if (platform::this_system() == platform::System::windows) return {GpuMode::direct3d12, GpuMode::opengl};
-  return {GpuMode::opengl};
+  if (platform::this_system() == platform::System::windows)
+    return {GpuMode::direct3d12, GpuMode::vulkan, GpuMode::opengl};
+  return {GpuMode::vulkan, GpuMode::opengl};
 }
 
-GpuChoice::GpuChoice(const Host& host, std::vector<GpuMode> built) : host_(host), built_(std::move(built)) {}
+GpuChoice::GpuChoice(const Host& host, std::vector<GpuMode> built, std::optional<std::string> forced)
+    : host_(host), built_(std::move(built)), forced_(std::move(forced)) {}
 
 GpuMode GpuChoice::choose_backend() {
   mode_ = *std::ranges::lower_bound(built_, std::min(stored_mode(), built_.back()));
@@ -38,6 +40,16 @@ GpuMode GpuChoice::choose_backend() {
   if (marker && exists(*marker)) move_on_after_crash();
   write(marker_file, name_of(mode_));
   return mode_;
+}
+
+// The variable is only read: set here, it would reach the process started after a failure and force the mode
+// that had just failed.
+GpuMode GpuChoice::drawn_with() const {
+  if (mode_ == GpuMode::opengl || !forced_) return mode_;
+  const auto wanted = *forced_ == "dx12"     ? GpuMode::direct3d12
+                      : *forced_ == "vulkan" ? GpuMode::vulkan
+                                             : mode_;
+  return std::ranges::find(built_, wanted) != built_.end() ? wanted : mode_;
 }
 
 void GpuChoice::move_on_after_crash() {

@@ -16,10 +16,14 @@ enum class GpuMode { direct3d12, vulkan, opengl };
 class GpuChoice {
  public:
   // `built` lists the modes that this build can draw with, in order; the others are passed over in silence.
-  // The host must outlive this.
-  GpuChoice(const Host& host, std::vector<GpuMode> built);
+  // `forced` is the value of `forcing_variable`, by which a user picks DirectX 12 ("dx12") or Vulkan
+  // ("vulkan") from outside. The host must outlive this.
+  GpuChoice(const Host& host, std::vector<GpuMode> built, std::optional<std::string> forced = {});
 
   GpuMode choose_backend();
+  // What the window draws with: the mode chosen, or the one forced from outside where that mode is not
+  // OpenGL, the last way left.
+  GpuMode drawn_with() const;
   // A program that ends by itself has not lost its screen, however few frames it drew.
   void end_cleanly() const { remove_marker(); }
   void count_frame();
@@ -38,10 +42,13 @@ class GpuChoice {
 
   const Host& host_;
   std::vector<GpuMode> built_;
+  std::optional<std::string> forced_;
   GpuMode mode_ = GpuMode::opengl;
   int frames_drawn_ = 0;
 };
 
 std::vector<GpuMode> built_gpu_modes();
+
+inline constexpr std::string_view forcing_variable = "ZOV_GPU_BACKEND";
 
 }  // namespace zov::player

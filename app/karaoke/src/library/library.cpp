@@ -189,8 +189,12 @@ Result<> Library::start_check() {
   progress_->reset();
   pending_check.reset();
   confirm_delete = false;
-  auto job = [sources = db_.sources(), progress = progress_]() -> Result<songdb::CheckResult> {
-    return songdb::check_sources(sources, *progress);
+  // A song taken out of the program stays out: it is not offered again, however damaged it still is.
+  auto job = [sources = db_.sources(), progress = progress_,
+              ignored = ignored]() -> Result<songdb::CheckResult> {
+    auto broken = songdb::check_sources(sources, *progress);
+    std::erase_if(broken, [&](const songdb::BrokenSong& song) { return ignored.contains(song.path); });
+    return broken;
   };
   check_ = start_job("check", guarded("การตรวจผิดพลาด", std::move(job)));
   return {};

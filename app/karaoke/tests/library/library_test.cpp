@@ -181,15 +181,18 @@ TEST_F(LibraryTest, ADamagedSongIsIgnoredOrDeletedAsTheUserDecides) {
   const auto first = player.folder.write("songs/a1.zov", "damaged");
   EXPECT_THAT(check(), ElementsAre("พบไฟล์เพลงที่เสียหาย 1 เพลง"));
   EXPECT_EQ(library().apply_check(false).removed, 1u);
+  // Taken out of the program, it is offered by no later check and listed by no scan, even once mended.
+  EXPECT_THAT(check(), ElementsAre("ไม่พบไฟล์เพลงที่เสียหาย"));
   player.write_song("a1");
   player.scan_songs();
   EXPECT_THAT(hit_ids(), ElementsAre("a2"));
+  EXPECT_THAT(library().ignored, ElementsAre(first));
 
-  player.folder.write("songs/a1.zov", "damaged");
+  const auto second = player.folder.write("songs/a2.zov", "damaged");
   check();
   EXPECT_EQ(library().apply_check(true).failed_deletions, 0u);
-  EXPECT_FALSE(exists(first));
-  EXPECT_THAT(library().ignored, IsEmpty());
+  EXPECT_FALSE(exists(second));
+  EXPECT_THAT(library().ignored, ElementsAre(first));
   EXPECT_THAT(check(), ElementsAre("ไม่พบไฟล์เพลงที่เสียหาย"));
 }
 

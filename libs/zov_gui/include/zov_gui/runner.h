@@ -23,6 +23,7 @@ class Program {
 enum class Backend {
   automatic,  // the first of the others that works
   direct3d12,
+  vulkan,
   opengl,
 };
 

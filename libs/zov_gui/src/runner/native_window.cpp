@@ -53,9 +53,11 @@ float scale_of(int display) {
 }  // namespace
 
 Result<NativeWindow> NativeWindow::open(const std::string& title, Backend backend, bool vsync) {
-  Sdl<SDL_Window> window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640,
-                                          480, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE));
-  if (!window) return fail(SDL_GetError());
+  Sdl<SDL_Window> window(SDL_CreateWindow(
+      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480,
+      SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | (backend == Backend::vulkan ? SDL_WINDOW_VULKAN : 0)));
+  // Where SDL finds no Vulkan loader or driver, it cannot make a window for it.
+  if (!window) return fail("{}{}", backend == Backend::vulkan ? "Vulkan: " : "", SDL_GetError());
   auto renderer = ZOV_TRY(make_renderer(window.get(), backend, vsync));
   NativeWindow made(std::move(window), std::move(renderer));
   made.handle_ = made.system_handle();

@@ -19,6 +19,8 @@ class Renderer {
   virtual void present() = 0;
   // After the graphics device was reset: all textures must be uploaded again.
   virtual void forget_textures() = 0;
+  // A failure once it can draw no more, after which the window must close.
+  virtual Result<> state() const { return {}; }
 };
 
 Result<std::unique_ptr<Renderer>> make_renderer(SDL_Window* window, Backend backend, bool vsync);

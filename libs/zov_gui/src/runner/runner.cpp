@@ -104,20 +104,25 @@ class Runner {
   }
   ~Runner() { ctx_.repainter().on_request({}); }
 
-  void run(FunctionRef<std::unique_ptr<Program>(const Startup&)> create) {
+  // Fails when the main window's renderer can draw no more.
+  Result<> run(FunctionRef<std::unique_ptr<Program>(const Startup&)> create) {
     const auto program = create({ctx_, store_, main_.renderer().adapter_name(), main_.system_handle()});
     program_ = program.get();
     double save_due = now() + save_interval;
+    Result<> drawing;
     while (!closed_) {
       wait_for_events(std::min(next_frame_at(), save_due));
       closed_ = end_asked;
       if (!closed_ && now() >= next_frame_at()) run_frame(*program);
+      drawing = main_.renderer().state();
+      closed_ = closed_ || !drawing;
       if (closed_ || now() >= save_due) {
         save(*program);
         save_due = now() + save_interval;
       }
     }
     program_ = nullptr;
+    return drawing;
   }
 
   // The display has gone in the middle of whatever the loop was doing, which will never come back.
@@ -279,9 +284,9 @@ Result<> run(const RunOptions& options, FunctionRef<std::unique_ptr<Program>(con
   } watch(window);
   Runner runner(options, std::move(window));
   live_runner = &runner;
-  runner.run(create);
+  auto ran = runner.run(create);
   live_runner = nullptr;
-  return {};
+  return ran;
 }
 
 }  // namespace zov::gui

@@ -1,8 +1,9 @@
-// Direct3D 12 and OpenGL, both through SDL's renderer.
+// Direct3D 12 and OpenGL, both through SDL's renderer; and the choice among the renderers.
 #include <unordered_map>
 
 #include "paint/texture_data.h"
 #include "runner/renderer.h"
+#include "runner/vulkan_renderer.h"
 #include "zov_platform/system_info.h"
 
 namespace zov::gui {
@@ -137,6 +138,7 @@ Result<std::unique_ptr<Renderer>> make_renderer(SDL_Window* window, Backend back
     auto preferred = make_renderer(window, Backend::direct3d12, vsync);
     return preferred ? std::move(preferred) : make_renderer(window, Backend::opengl, vsync);
   }
+  if (backend == Backend::vulkan) return make_vulkan_renderer(window, vsync);
   const bool is_opengl = backend == Backend::opengl;
   const int driver = ZOV_TRY(driver_index(is_opengl ? "opengl" : "direct3d12"));
   Sdl<SDL_Renderer> renderer(SDL_CreateRenderer(window, driver, vsync ? SDL_RENDERER_PRESENTVSYNC : 0));

@@ -1,8 +1,10 @@
 #include "zov_platform/memory.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <fstream>
 
 namespace zov::platform {
@@ -16,6 +18,14 @@ constexpr int large_block = 1 << 20;  // bytes
 // that much free at the top of a thread's heap; a fixed bound stops both.
 void return_large_blocks() {
   mallopt(M_MMAP_THRESHOLD, large_block);
+}
+
+void map_ahead(void* data, std::size_t bytes) {
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto start = (reinterpret_cast<std::uintptr_t>(data) + page - 1) / page * page;
+  const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) / page * page;
+  // Older kernels do not know the advice, and a refusal changes nothing.
+  if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
 }
 
 ProcessMemory process_memory() {

@@ -10,6 +10,9 @@ namespace zov::platform {
 // The Windows heap takes a large block straight from the system, and gives it back when it is freed.
 void return_large_blocks() {}
 
+// Here the pages are met as they are written.
+void map_ahead(void*, std::size_t) {}
+
 ProcessMemory process_memory() {
   PROCESS_MEMORY_COUNTERS counters{.cb = sizeof(PROCESS_MEMORY_COUNTERS)};
   GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);

@@ -63,6 +63,22 @@ void mix_shaped(float* __restrict out, std::span<const float> signal, const floa
   for (std::size_t i = 0; i < signal.size(); ++i) out[i] += signal[i] * levels[i] * gain;
 }
 
+// One side of the sample to both sides of the strip, shaped once.
+void mix_shaped_to_both(StereoSpan out, std::span<const float> signal, const float* levels, Frame gain) {
+  if (gain.left == 0 || gain.right == 0) {
+    mix_shaped(out.left.data(), signal, levels, gain.left);
+    mix_shaped(out.right.data(), signal, levels, gain.right);
+    return;
+  }
+  float* __restrict left = out.left.data();
+  float* __restrict right = out.right.data();
+  for (std::size_t i = 0; i < signal.size(); ++i) {
+    const float shaped = signal[i] * levels[i];
+    left[i] += shaped * gain.left;
+    right[i] += shaped * gain.right;
+  }
+}
+
 }  // namespace
 
 Voice::Voice(const Region& region, const Note& note, std::uint64_t serial, float rate)
@@ -123,8 +139,12 @@ void Voice::render(StereoSpan out, const ChannelDrive& drive, bool cheap_interp,
   const bool gliding = last.gain != drive.gain;
   if (gliding) apply_ramp(levels.first(frames), {last.gain, drive.gain});
   const Frame gain = gain_ * (filter_.gain() * (gliding ? 1 : drive.gain));
-  mix_shaped(out.left.data(), signal.left, levels.data(), gain.left);
-  mix_shaped(out.right.data(), playhead_.stereo() ? signal.right : signal.left, levels.data(), gain.right);
+  if (playhead_.stereo()) {
+    mix_shaped(out.left.data(), signal.left, levels.data(), gain.left);
+    mix_shaped(out.right.data(), signal.right, levels.data(), gain.right);
+  } else {
+    mix_shaped_to_both(out, signal.left, levels.data(), gain);
+  }
 }
 
 // The sample at the voice's pitch, for as long as it lasts. A mono sample leaves the right side unset.
@@ -133,10 +153,30 @@ StereoSpan Voice::read(std::span<const ControlSpan> spans, Ramp<double> step, co
   const auto places = std::span(scratch.places).first(spans.back().start + spans.back().frames);
   const double share = 1.0 / static_cast<double>(places.size());
   ReadPath path = playhead_.path();
+  // Neighbouring spans of one steady step are laid out as one, which gives the same places.
+  std::size_t steady_start = 0;
+  std::size_t steady_frames = 0;
+  double steady_step = 0;
+  const auto lay_steady = [&] {
+    if (steady_frames > 0) path.extend(places.subspan(steady_start, steady_frames), steady_step, steady_step);
+    steady_frames = 0;
+  };
   for (const auto& span : spans) {
-    path.extend(places.subspan(span.start, span.frames), step.at(span.start * share) * span.pitch.from,
-                step.at((span.start + span.frames) * share) * span.pitch.to);
+    const double from = step.at(span.start * share) * span.pitch.from;
+    const double to = step.at((span.start + span.frames) * share) * span.pitch.to;
+    if (from != to) {
+      lay_steady();
+      path.extend(places.subspan(span.start, span.frames), from, to);
+    } else if (steady_frames > 0 && from == steady_step) {
+      steady_frames += span.frames;
+    } else {
+      lay_steady();
+      steady_start = span.start;
+      steady_frames = span.frames;
+      steady_step = from;
+    }
   }
+  lay_steady();
   const auto frames = playhead_.read(kernel, places, scratch.signal.first(places.size()), scratch.window);
   playhead_.move_along(path);
   return scratch.signal.first(frames);

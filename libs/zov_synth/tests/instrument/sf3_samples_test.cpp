@@ -12,6 +12,7 @@
 #include "instrument/sf2/sample_pool.h"
 #include "zov_base/file.h"
 #include "zov_fixtures/instruments.h"
+#include "zov_media/vorbis.h"
 #include "zov_synth/instrument/sf2.h"
 #include "zov_test/results.h"
 
@@ -164,6 +165,27 @@ TEST(SoundFontThree, KeepsAllThatAStreamDecodesWhateverLengthItStates) {
     const auto decoded = samples_of(with_stated_length(stream, stated));
     ASSERT_GE(decoded.size(), tone.size()) << stated;
     EXPECT_TRUE(within_a_step(std::span(decoded).first(truthful.size()), truthful)) << stated;
+  }
+}
+
+// A thread's decoder keeps the setups of the last few streams. Streams made at five rates, so five setups, in
+// an order that comes back to each and makes it give way to the others.
+TEST(SoundFontThree, OneDecoderTakesTurnsAmongStreamsOfUnlikeSetups) {
+  const std::array<std::uint32_t, 5> rates{44100, 22050, 32000, 48000, 11025};
+  std::vector<Bytes> streams;
+  for (std::size_t i = 0; i < rates.size(); ++i) {
+    streams.push_back(vorbis_file(sine_pcm(300.0 + 70 * i, rates[i], 3000 + 500 * i), rates[i]));
+  }
+  media::VorbisDecoder decoder;
+  for (const std::size_t k : {0, 1, 0, 2, 3, 1, 4, 0, 4, 2, 2, 3}) {
+    std::vector<float> values;
+    const auto frames = decoder.decode(streams[k], [&](std::span<const float> part) {
+      values.insert(values.end(), part.begin(), part.end());
+    });
+    ASSERT_EQ(frames, values.size());
+    std::vector<std::int16_t> ours(values.size());
+    convert_to_int16(values, ours);
+    EXPECT_TRUE(within_a_step(ours, reference_decode(streams[k]))) << "stream " << k;
   }
 }
 

@@ -75,7 +75,11 @@ void pitch_display(gui::Ui& ui, const synth::MicShared& mic) {
 
 std::string eq_hint() {
   std::string hint(tr("ลากจุดบนกราฟ: ซ้าย-ขวา = ความถี่ · ขึ้น-ลง = ระดับ · ดับเบิลคลิกจุด = ระดับ 0"));
-  // The level it ends with stays on the row of its word: a no-break space in place of the last one.
+  // A row never ends or begins with an "=", nor is the closing level left alone on one: no-break spaces about
+  // every "=" and in place of the last space.
+  for (auto at = hint.find(" = "); at != std::string::npos; at = hint.find(" = ", at)) {
+    hint.replace(at, 3, "\u00A0=\u00A0");
+  }
   if (const auto last = hint.rfind(' '); last != std::string::npos) hint.replace(last, 1, "\u00A0");
   return hint;
 }

@@ -318,7 +318,7 @@ void midi_ports_card(gui::Ui& ui, App& app) {
                   std::optional<std::uint8_t> channel = settings.midi_in_channel;
                   const std::string shown = channel ? trf("ช่อง {}", *channel + 1) : std::string(tr("ช่องเดิม"));
                   gui::combo_box(
-                      row, "midi-in-ch", shown, {.width = 96},
+                      row, "midi-in-ch", shown, {.width = 150},
                       [&](gui::Ui& list) {
                         if (gui::selectable(list, tr("ช่องเดิม"), !channel).clicked()) channel.reset();
                         for (std::uint8_t at = 0; at < 16; ++at) {
@@ -377,7 +377,8 @@ void learn_control(gui::Ui& row, App& app, bool any_input) {
   config::Action& chosen = kept::midi_action.at(ctx);
   if (midi.learning) {
     if (gui::button(row, tr("กำลังรอสัญญาณ… (กดเพื่อยกเลิก)"),
-                    {.stroke = gui::Stroke{1.5f, on_green},
+                    {.color = chosen_text(),
+                     .stroke = gui::Stroke{1.5f, on_green},
                      .tooltip = tr("รอรับสัญญาณจากอุปกรณ์อยู่ หมุนปุ่มหรือกดแพดที่ต้องการ 1 ครั้ง หรือกดอีกครั้งเพื่อยกเลิก")})
             .clicked()) {
       midi.learning.reset();
@@ -430,6 +431,9 @@ void midi_learn_card(gui::Ui& ui, App& app) {
         scoped.row([&](gui::Ui& row) {
           gui::label(row, midi_action_label(binds[at].action), {.color = palette().text});
           gui::label(row, fmt::format("←  {}", trigger_text(binds[at].trigger)), 12, palette().dim);
+          // At the end of the row, however long its texts.
+          constexpr float forget_width = 32;
+          row.space(std::max(0.0f, row.available_width() - forget_width));
           if (icon_button(row, close_glyph, "เลิกใช้ปุ่มนี้ (ปุ่มจะกลับไปส่งเสียงโน้ตตามปกติ)"))
             forget = binds[at].trigger;
         });

@@ -13,6 +13,8 @@
 #include "full/settings/settings_controls.h"
 #include "full/settings/settings_ids.h"
 #include "full/settings/settings_model.h"
+#include "ui/background/background.h"
+#include "ui/background/background_ids.h"
 #include "ui/background/themes.h"
 #include "ui/kit.h"
 #include "zov_base/file.h"
@@ -70,8 +72,8 @@ void selected_badge(const gui::Painter& painter, gui::Vec2 center, float radius,
 }
 
 // A picture area over its caption. True when clicked.
-bool source_tile(gui::Ui& ui, float width, const gui::Texture* texture, std::string_view icon,
-                 std::string_view caption, bool selected, std::optional<gui::Color> fill,
+bool source_tile(gui::Ui& ui, float width, std::string_view icon, std::string_view caption, bool selected,
+                 std::optional<gui::Color> fill,
                  const std::function<void(const gui::Painter&, gui::Rect)>& paint = {},
                  std::string_view hover = {}) {
   const float height = tile_height(width);
@@ -80,8 +82,6 @@ bool source_tile(gui::Ui& ui, float width, const gui::Texture* texture, std::str
   const gui::Rect picture = response.rect.with_bottom(response.rect.top() + height);
   if (paint) {
     paint(painter.clipped(picture), picture);
-  } else if (texture && *texture) {
-    painter.image(*texture, picture);
   } else {
     painter.fill(picture, 0, fill.value_or(palette().ink));
     if (!icon.empty())
@@ -103,19 +103,42 @@ void ask_for(App& app, DialogKind kind, const config::BgSource& source, Kind of)
   open_dialog(app, {.kind = kind, .start = source.kind == of ? std::optional(source.path) : std::nullopt});
 }
 
+// What the screen shows of the chosen picture, folder or video, for that kind's tile.
+const background::Picture* shown_picture(gui::Context& ctx, const config::BgSource& source) {
+  const background::State* state = ui::kept::background.find(ctx);
+  if (!state || !state->current) return nullptr;
+  const background::Picture& current = *state->current;
+  switch (source.kind) {
+    case Kind::image: return !current.is_video && current.path == source.path ? &current : nullptr;
+    case Kind::folder: return current.is_video ? nullptr : &current;
+    case Kind::video: return current.is_video && current.path == source.path ? &current : nullptr;
+    default: return nullptr;
+  }
+}
+
 void source_tiles(gui::Ui& ui, App& app, float width) {
   config::Background& background = app.settings.background;
   const config::BgSource& source = background.source;
+  const background::Picture* shown = shown_picture(ui.ctx(), source);
+  // The tile of the kind in use shows the picture as the screen has it.
+  const auto preview = [&](Kind kind) -> std::function<void(const gui::Painter&, gui::Rect)> {
+    if (!shown || source.kind != kind) return {};
+    return [shown](const gui::Painter& painter, gui::Rect rect) {
+      painter.fill(rect, 0, palette().ink);
+      background::paint_fitted(painter, rect, *shown, config::BgFit::cover, 1);
+    };
+  };
   ui.wrapping_row([&](gui::Ui& row) {
-    if (source_tile(row, width, nullptr, {}, "สีล้วน", source.kind == Kind::solid,
-                    to_color(background.color))) {
+    if (source_tile(row, width, {}, "สีล้วน", source.kind == Kind::solid, to_color(background.color))) {
       background.source = {.kind = Kind::solid};
     }
-    if (source_tile(row, width, nullptr, picture_glyph, "รูปของฉัน…", source.kind == Kind::image, {}))
+    if (source_tile(row, width, picture_glyph, "รูปของฉัน…", source.kind == Kind::image, {},
+                    preview(Kind::image)))
       ask_for(app, DialogKind::background_picture, source, Kind::image);
-    if (source_tile(row, width, nullptr, folder_glyph, "โฟลเดอร์ (สไลด์โชว์)…", source.kind == Kind::folder, {}))
+    if (source_tile(row, width, folder_glyph, "โฟลเดอร์ (สไลด์โชว์)…", source.kind == Kind::folder, {},
+                    preview(Kind::folder)))
       ask_for(app, DialogKind::background_folder, source, Kind::folder);
-    if (source_tile(row, width, nullptr, video_glyph, "วิดีโอ…", source.kind == Kind::video, {}))
+    if (source_tile(row, width, video_glyph, "วิดีโอ…", source.kind == Kind::video, {}, preview(Kind::video)))
       ask_for(app, DialogKind::background_video, source, Kind::video);
   });
 }
@@ -198,7 +221,7 @@ void gallery_part(gui::Ui& ui, App& app, float card_width) {
   if (gui::button(ui, text, shown).clicked()) open = !open;
   ui.space(6);
   if (!open) return;
-  const float width = std::floor((card_width - 58) / 6);
+  const float width = std::floor((card_width - 50) / 6);
   const std::string folder(path::parent(gallery.pictures.front().path));
   ui.wrapping_row([&](gui::Ui& row) {
     if (gallery_tile(row, width, nullptr, source.kind == Kind::folder && source.path == folder,
@@ -207,12 +230,10 @@ void gallery_part(gui::Ui& ui, App& app, float card_width) {
     }
     for (std::size_t at = 0; at < gallery.pictures.size(); ++at) {
       const Gallery::Picture& picture = gallery.pictures[at];
-      row.scope(at, [&](gui::Ui& scoped) {
-        if (gallery_tile(scoped, width, &picture.texture,
-                         source.kind == Kind::image && source.path == picture.path, trf("ภาพที่ {}", at + 1))) {
-          source = {.kind = Kind::image, .path = picture.path};
-        }
-      });
+      if (gallery_tile(row, width, &picture.texture,
+                       source.kind == Kind::image && source.path == picture.path, trf("ภาพที่ {}", at + 1))) {
+        source = {.kind = Kind::image, .path = picture.path};
+      }
     }
   });
 }
@@ -226,16 +247,16 @@ void theme_tiles(gui::Ui& ui, config::Background& background, float width) {
                                          .speed = background.speed,
                                          .time = time};
       const bool selected = background.source.kind == Kind::theme && background.source.theme == number;
-      row.scope(static_cast<std::size_t>(number), [&](gui::Ui& scoped) {
-        if (source_tile(
-                scoped, width, nullptr, {}, background::theme_name(number), selected, {},
-                [&](const gui::Painter& painter, gui::Rect rect) {
-                  background::paint_theme(painter, rect, frame);
-                },
-                theme_hints[number])) {
-          background.source = {.kind = Kind::theme, .theme = static_cast<std::uint8_t>(number)};
-        }
-      });
+      // Straight in the row: a scope of its own would keep its width from the frame before, when the page
+      // had no scroll bar yet, and widen the window by what the bar takes.
+      if (source_tile(
+              row, width, {}, background::theme_name(number), selected, {},
+              [&](const gui::Painter& painter, gui::Rect rect) {
+                background::paint_theme(painter, rect, frame);
+              },
+              theme_hints[number])) {
+        background.source = {.kind = Kind::theme, .theme = static_cast<std::uint8_t>(number)};
+      }
     }
   });
   ui.ctx().request_repaint(0.06);
@@ -246,7 +267,7 @@ void background_card(gui::Ui& ui, App& app) {
   card(ui, [&](gui::Ui& c) {
     c.set_spacing({10, 10});
     const float card_width = c.available_width();
-    const float chooser = std::floor((card_width - 48) / 5);  // five a row, with the gaps between them
+    const float chooser = std::floor((card_width - 40) / 5);  // five a row, with the gaps between them
     card_header(c, picture_glyph, "พื้นหลัง",
                 "รูปของคุณเอง โฟลเดอร์รูปที่เปลี่ยนไปเรื่อย ๆ หรือวิดีโอ (mp4, mkv, webm, avi, mov)");
     c.space(4);

@@ -58,31 +58,23 @@ Skin selected_skin(const config::Settings& settings) {
   return settings.theme_custom == default_custom() ? Skin::classic : Skin::custom;
 }
 
-// The skin's emblem over its colours, larger under the pointer, and three items of its scene.
-void card_decorations(gui::Ui& ui, gui::Rect rect, Skin skin, bool large) {
-  const gui::Painter painter = ui.painter().clipped(rect);
-  const double time = ui.ctx().time();
-  draw_emblem(painter, skin, rect.left_top() + gui::Vec2{106, 22}, large ? 13 : 10, 0.95f, time);
-  for (std::uint32_t n = 0; n < 3; ++n) {
-    const gui::Vec2 at = rect.left_top() + gui::Vec2{16 + 14 * static_cast<float>(n), 49};
-    draw_scene(painter, skin, at, 3.6f, 0.95f, time, n);
-  }
-}
-
-// A small picture of the skin's colours. True when clicked.
+// A small picture of the skin's colours, with its emblem; under the name, the festivals show three items of
+// their scene and the other skins three marks of their colours. True when clicked.
 bool theme_card(gui::Ui& ui, std::string_view name, std::string_view line, const Palette& preview,
-                bool selected, std::string_view hover, std::optional<Skin> skin = std::nullopt) {
+                bool selected, std::string_view hover, Skin skin) {
   const gui::Response response = ui.allocate({150, 96}, gui::Sense::click);
   const gui::Painter& painter = ui.painter();
   const gui::Rect rect = response.rect;
   const gui::Vec2 corner = rect.left_top();
+  const double time = ui.ctx().time();
   painter.fill(rect, 0, palette().raised);
   painter.fill(rect.with_bottom(rect.top() + 56), 0, preview.panel);
   painter.fill(gui::Rect::sized(corner + gui::Vec2{8, 8}, {74, 10}), 0, preview.raised);
   painter.fill(gui::Rect::sized(corner + gui::Vec2{8, 26}, {42, 14}), 0, preview.accent);
   painter.disc(corner + gui::Vec2{66, 33}, 6, preview.sung);
   painter.text({rect.right() - 10, rect.top() + 48}, gui::Anchor::right_bottom, "Aa", 16, preview.text);
-  if (skin) card_decorations(ui, rect, *skin, selected || response.hovered());
+  const gui::Painter inside = painter.clipped(rect);
+  draw_emblem(inside, skin, {rect.right() - 50, rect.top() + 26}, 13, 1, time);
   painter.outline(rect, 0,
                   selected ? gui::Stroke{2, on_green}
                            : gui::Stroke{response.hovered() ? 1.5f : 1.0f,
@@ -92,14 +84,19 @@ bool theme_card(gui::Ui& ui, std::string_view name, std::string_view line, const
     painter.disc(badge, 9, on_green);
     painter.text(badge, gui::Anchor::center, check_glyph, 11, gui::Color::rgb(0, 0, 0));
   }
-  const gui::Painter inside = painter.clipped(rect);
-  // The name ends short of the marks of the skin's colours, smaller where it would reach them.
+  // The name ends short of the marks, smaller where it would reach them.
   fitted_text(inside, corner + gui::Vec2{8, 70}, tr(name), 13.5f, rect.width() - 54,
               selected ? on_green : palette().text);
   inside.text(corner + gui::Vec2{8, 86}, gui::Anchor::left_center, tr(line), 11, palette().dim);
+  const bool festival = static_cast<std::uint8_t>(skin) >= static_cast<std::uint8_t>(Skin::new_year);
   const gui::Color marks[] = {preview.raised, preview.accent, preview.sung};
-  for (int at = 0; at < 3; ++at) {
-    inside.disc({rect.right() - 38 + 14 * static_cast<float>(at), rect.top() + 70}, 4, marks[at]);
+  for (std::uint32_t at = 0; at < 3; ++at) {
+    const gui::Vec2 centre{rect.right() - 38 + 14 * static_cast<float>(at), rect.top() + 70};
+    if (festival) {
+      draw_scene(inside, skin, centre, 3.6f, 0.95f, time, at);
+    } else {
+      inside.disc(centre, 4, marks[at]);
+    }
   }
   response.tooltip(tr(hover));
   return response.clicked();
@@ -130,7 +127,7 @@ void my_theme_cards(gui::Ui& ui, config::Settings& settings, Skin selected) {
       row.scope(at, [&](gui::Ui& scoped) {
         const bool chosen = selected == Skin::custom && settings.theme_custom == theme.colours;
         if (theme_card(scoped, verbatim(theme.name), "ธีมของคุณ", palette_from_custom(theme.colours), chosen,
-                       "ธีมที่สั่งทำของคุณ กดเพื่อใช้")) {
+                       "ธีมที่สั่งทำของคุณ กดเพื่อใช้", Skin::custom)) {
           skin::load_theme_picture(settings, theme);
           settings.theme_custom = theme.colours;
           settings.skin = Skin::custom;
@@ -152,7 +149,12 @@ void look_and_skin_card(gui::Ui& ui, App& app) {
   config::Settings& settings = app.settings;
   const Skin selected = selected_skin(settings);
   card(ui, [&](gui::Ui& c) {
-    gui::label(c, tr("สกินโปรแกรม"), 14, palette().text);
+    c.row([&](gui::Ui& title) {
+      const gui::Rect emblem = title.take({26, 26});
+      draw_emblem(title.painter(), effective_skin(settings, app.host), emblem.center(), 10, 1,
+                  title.ctx().time());
+      gui::label(title, tr("สกินโปรแกรม"), 14, palette().text);
+    });
     note(c, "เปลี่ยนหน้าตาทั้งโปรแกรม: สีหน้าต่าง ปุ่ม แถบเลื่อน และของตกแต่งตามเทศกาล");
     c.space(6);
     note(c, "สกินทั่วไป");
@@ -160,22 +162,20 @@ void look_and_skin_card(gui::Ui& ui, App& app) {
     skin_cards_row(c, settings, {Skin::classic, Skin::modern, Skin::light, Skin::custom}, selected);
     c.space(6);
     note(c, "สกินเทศกาล");
-    festival_today(c, app);
     c.space(2);
     skin_cards_row(c, settings,
                    {Skin::new_year, Skin::songkran, Skin::christmas, Skin::valentine, Skin::loy_krathong,
                     Skin::chinese_new_year, Skin::halloween, Skin::parade},
                    selected);
     c.space(6);
-    if (!settings.my_themes.empty()) {
-      note(c, "ธีมที่สั่งทำ");
-      c.space(2);
-      my_theme_cards(c, settings, selected);
-    }
+    note(c, "ธีมที่สั่งทำ");
+    c.space(2);
+    my_theme_cards(c, settings, selected);
     c.space(6);
     gui::separator(c);
     switch_row(c, "เปลี่ยนสกินตามเทศกาลอัตโนมัติ", "ถึงวันเทศกาล โปรแกรมสลับเป็นสกินนั้นเอง พ้นวันแล้วกลับเป็นสกินที่คุณเลือกไว้",
                settings.skin_auto);
+    festival_today(c, app);
     gui::separator(c);
     switch_row(c, "ใช้พื้นหลังของสกิน", "สกินเทศกาลมีภาพพื้นหลังของตัวเอง ปิดถ้าอยากใช้พื้นหลังที่ตั้งไว้ในหน้า พื้นหลัง",
                settings.skin_bg);
@@ -254,8 +254,7 @@ void second_screen_card(gui::Ui& ui, config::SecondScreen& screen) {
     gui::separator(c);
     setting_row(c, "ตำแหน่งที่จำไว้", verbatim(position_line(screen)), [&](gui::Ui& row) {
       const bool stored = screen.pos || screen.size != std::array<float, 2>{1280, 720};
-      if (gui::button(row, trf("{}  ลืมตำแหน่ง (ใช้ตอนเปิดครั้งถัดไป)", reset_glyph), {.enabled = stored})
-              .clicked()) {
+      if (icon_button(row, reset_glyph, "ลืมตำแหน่ง (ใช้ตอนเปิดครั้งถัดไป)", stored)) {
         screen.pos.reset();
         screen.size = {1280, 720};
       }

@@ -87,7 +87,8 @@ void sound_basics_card(gui::Ui& ui, App& app) {
     setting_row(c, "ความดังเพลง", "ระดับเสียงดนตรีทั้งหมด (เหมือนแถบ VOL ด้านล่าง)", [&](gui::Ui& row) {
       double volume = synth.mixer.volume;
       const gui::Number number{.format = [](double value) { return fmt::format("{:.0f}", value * 100); },
-                               .parse = typed_percent};
+                               .parse = typed_percent,
+                               .width = 200};
       if (slider_row(row, volume, 0, 1, number).changed()) {
         set_master_volume(synth, static_cast<float>(std::clamp(volume, 0.0, 1.0)));
       }

@@ -20,13 +20,28 @@ constexpr std::string_view songs_glyph = "\uE0AD";
 constexpr std::string_view copy_glyph = "\uE09E";
 constexpr std::string_view reset_glyph = "\uE2A1";
 
+// The left and right arrows as the icon font draws them; the others as they are written.
+std::string cap_text(std::string_view word) {
+  constexpr std::pair<std::string_view, std::string_view> arrows[] = {{"←", "\uE06E"}, {"→", "\uE06F"}};
+  std::string text(word);
+  for (const auto& [arrow, glyph] : arrows) {
+    for (std::size_t at = 0; (at = text.find(arrow, at)) != text.npos;) text.replace(at, arrow.size(), glyph);
+  }
+  return text;
+}
+
+// A key: its box, and the top of the key drawn inside it, a little raised.
 void key_cap(gui::Ui& row, std::string_view word) {
-  const std::string text = key_text(tr(word));
+  const std::string text = cap_text(tr(word));
   const gui::TextLayout layout = row.painter().layout(text, 12);
-  const gui::Vec2 size{std::max(layout.size().x + 14, 24.0f), 22};
+  const gui::Vec2 size{std::max(layout.size().x + 14, 26.0f), 24};
   const gui::Rect rect = row.take(size);
-  row.painter().box(rect, 4, palette().ink, {1, palette().line});
-  row.painter().text(rect.center(), gui::Anchor::center, layout, palette().text);
+  const gui::Painter& painter = row.painter();
+  painter.box(rect, 6, palette().ink, {1, palette().line});
+  const gui::Rect top = gui::Rect::between(rect.left_top() + gui::Vec2{3, 1.5f},
+                                           rect.right_bottom() - gui::Vec2{3, 1.5f + 1.5f});
+  painter.outline(top, 6, {1, palette().line});
+  painter.text(rect.center(), gui::Anchor::center, layout, palette().text);
 }
 
 void shortcut_card(gui::Ui& ui, const ShortcutGroup& group, bool advanced) {
@@ -67,7 +82,8 @@ void data_file_card(gui::Ui& ui, const DataFile& file) {
               .clicked()) {
         row.ctx().copy_text(*file.path);
       }
-      clipped_text(row, shown);
+      row.frame({.padding = {10, 10, 6, 6}, .fill = palette().ink, .fill_width = true},
+                [&](gui::Ui& framed) { clipped_text(framed, shown); });
     });
   });
 }
@@ -83,28 +99,34 @@ void reset_now(gui::Context& ctx, App& app) {
   ctx.send(gui::command::Close{});
 }
 
+constexpr gui::Vec2 short_button{160, 40};
+constexpr gui::Vec2 long_button{300, 40};
+
 void reset_steps(gui::Ui& ui, App& app, std::uint8_t& step) {
   ui.wrapping_row([&](gui::Ui& row) {
     row.set_spacing({10, 8});
     switch (step) {
       case 0:
-        if (big_button(row, tr("รีเซ็ตโปรแกรม…"), Tone::danger, true, "เริ่มขั้นตอนคืนค่าเริ่มต้น (ต้องกดยืนยัน 2 ครั้ง)")) {
+        if (big_button(row, tr("รีเซ็ตโปรแกรม…"), Tone::danger, true, "เริ่มขั้นตอนคืนค่าเริ่มต้น (ต้องกดยืนยัน 2 ครั้ง)",
+                       short_button)) {
           step = 1;
         }
         return;
       case 1:
-        gui::label(row, tr("ยืนยันครั้งที่ 1 จาก 2: ต้องการคืนการตั้งค่าทั้งหมดใช่หรือไม่"), {.color = palette().text});
-        if (big_button(row, tr("ใช่ ไปต่อ (1/2)"), Tone::danger, true, "ยังไม่รีเซ็ต ต้องกดยืนยันอีกครั้ง")) step = 2;
-        if (big_button(row, tr("ยกเลิก"), Tone::plain, true, "ไม่รีเซ็ต กลับไปเหมือนเดิม")) step = 0;
+        gui::label(row, tr("ยืนยันครั้งที่ 1 จาก 2: ต้องการคืนการตั้งค่าทั้งหมดใช่หรือไม่"), {.color = palette().danger});
+        if (big_button(row, tr("ใช่ ไปต่อ (1/2)"), Tone::danger_fill, true, "ยังไม่รีเซ็ต ต้องกดยืนยันอีกครั้ง",
+                       long_button))
+          step = 2;
+        if (big_button(row, tr("ยกเลิก"), Tone::plain, true, "ไม่รีเซ็ต กลับไปเหมือนเดิม", short_button)) step = 0;
         return;
       default:
         gui::label(row, tr("ยืนยันครั้งสุดท้าย 2 จาก 2: กดแล้วรีเซ็ตทันทีและโปรแกรมจะปิด"), {.color = palette().danger});
         if (big_button(row, tr("ยืนยัน รีเซ็ตเดี๋ยวนี้ (2/2)"), Tone::danger_fill, true,
-                       "คืนค่าเริ่มต้นทั้งหมดและปิดโปรแกรม กู้คืนไม่ได้")) {
+                       "คืนค่าเริ่มต้นทั้งหมดและปิดโปรแกรม กู้คืนไม่ได้", long_button)) {
           step = 0;
           reset_now(row.ctx(), app);
         }
-        if (big_button(row, tr("ยกเลิก"), Tone::plain, true, "ไม่รีเซ็ต กลับไปเหมือนเดิม")) step = 0;
+        if (big_button(row, tr("ยกเลิก"), Tone::plain, true, "ไม่รีเซ็ต กลับไปเหมือนเดิม", short_button)) step = 0;
         return;
     }
   });

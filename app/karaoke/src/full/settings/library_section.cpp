@@ -65,30 +65,39 @@ void folder_card(gui::Ui& ui, const songdb::Source& source, std::size_t songs, s
   });
 }
 
+void job_progress(gui::Ui& ui, const songdb::ScanProgress& progress, songdb::ScanPhase phase) {
+  if (phase == songdb::ScanPhase::listing) {
+    ui.row([&](gui::Ui& row) {
+      gui::spinner(row, 16);
+      gui::label(row, tr("กำลังค้นหาไฟล์เพลง…"), {.color = palette().text});
+    });
+    return;
+  }
+  const std::uint64_t done = progress.done;
+  const std::uint64_t total = progress.total;
+  const std::uint64_t percent = phase == songdb::ScanPhase::reading && total > 0
+                                    ? std::min<std::uint64_t>(done * 100 / total, 100)
+                                    : 100;
+  const std::string shown = fmt::format("{}%", percent);
+  gui::progress_bar(ui, static_cast<float>(percent) / 100,
+                    {.height = 22, .text = shown, .fill = palette().accent});
+  note(ui, phase == songdb::ScanPhase::reading ? trf("กำลังอ่านเพลง {} / {}  ·  {}%", done, total, percent)
+                                               : std::string(tr("กำลังคัดเพลงซ้ำออก…")));
+}
+
 void job_state(gui::Ui& ui, const Library& library) {
+  // The card's end lies below the page's bottom edge in a small window: each step of a job is scrolled into
+  // view as it begins, and may be scrolled away from until the next.
+  std::optional<songdb::ScanPhase>& shown_phase = kept::job_phase.at(ui.ctx());
   if (library.is_scanning() || library.is_checking()) {
     ui.space(10);
     const songdb::ScanProgress& progress = library.progress();
     const auto phase = progress.phase.load();
-    if (phase == songdb::ScanPhase::listing) {
-      ui.row([&](gui::Ui& row) {
-        gui::spinner(row, 16);
-        gui::label(row, tr("กำลังค้นหาไฟล์เพลง…"), {.color = palette().text});
-      });
-      return;
-    }
-    const std::uint64_t done = progress.done;
-    const std::uint64_t total = progress.total;
-    const std::uint64_t percent = phase == songdb::ScanPhase::reading && total > 0
-                                      ? std::min<std::uint64_t>(done * 100 / total, 100)
-                                      : 100;
-    const std::string shown = fmt::format("{}%", percent);
-    gui::progress_bar(ui, static_cast<float>(percent) / 100,
-                      {.height = 22, .text = shown, .fill = palette().accent});
-    note(ui, phase == songdb::ScanPhase::reading ? trf("กำลังอ่านเพลง {} / {}  ·  {}%", done, total, percent)
-                                                 : std::string(tr("กำลังคัดเพลงซ้ำออก…")));
+    const gui::Response drawn = ui.scope([&](gui::Ui& job) { job_progress(job, progress, phase); });
+    if (std::exchange(shown_phase, phase) != phase) ui.scroll_to(drawn.rect);
     return;
   }
+  shown_phase.reset();
   if (library.last_duplicates && *library.last_duplicates > 0) {
     gui::label(ui, trf("สแกนครั้งล่าสุดตัดเพลงซ้ำออก {} เพลง", *library.last_duplicates), 12, palette().sung);
   }
@@ -137,7 +146,8 @@ void check_result(gui::Ui& ui, Library& library, Requests& requests) {
       }
       return;
     }
-    if (big_button(row, trf("ยืนยัน ลบ {} เพลงถาวร", broken.size()), Tone::danger_fill, true))
+    if (big_button(row, trn("ยืนยัน ลบ {} เพลงถาวร", static_cast<std::int64_t>(broken.size())),
+                   Tone::danger_fill, true))
       requests.apply = true;
     if (big_button(row, tr("ยกเลิก"), Tone::plain, true)) library.confirm_delete = false;
   });

@@ -165,7 +165,9 @@ bool border_box(gui::Ui& ui, std::string_view title, std::string_view hover, Rgb
         name_cell(row, border_rows[0], names);
         colour_choice(row, "text", text);
       });
-      const float width = std::clamp(box.available_width() - 360, 60.0f, 200.0f);
+      // The slider takes what the row leaves: its name, the colour's button and list, the value's box and the
+      // gaps take 288 points besides the name, so that the row never runs past the box.
+      const float width = std::clamp(box.available_width() - names - 288, 60.0f, 200.0f);
       const std::tuple<std::string_view, Rgb*, float*> rows[] = {
           {border_rows[1], &border.inner_color, &border.inner_width},
           {border_rows[2], &border.outer_color, &border.outer_width},

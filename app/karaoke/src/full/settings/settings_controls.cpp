@@ -120,9 +120,10 @@ gui::Color on_accent() {
 
 }  // namespace
 
-bool big_button(gui::Ui& ui, std::string_view text, Tone tone, bool enabled, std::string_view hover) {
+bool big_button(gui::Ui& ui, std::string_view text, Tone tone, bool enabled, std::string_view hover,
+                gui::Vec2 min_size) {
   gui::Button look{
-      .font = 14, .min_size = {250, 40}, .tooltip = hover.empty() ? hover : tr(hover), .enabled = enabled};
+      .font = 14, .min_size = min_size, .tooltip = hover.empty() ? hover : tr(hover), .enabled = enabled};
   switch (tone) {
     case Tone::accent:
       look.color = on_accent();

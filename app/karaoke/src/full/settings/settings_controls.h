@@ -35,7 +35,8 @@ bool choice_button(gui::Ui& ui, std::string_view text, bool selected, std::strin
 bool toggle_chip(gui::Ui& ui, bool selected, std::string_view text, std::string_view hover);
 // A large button of the library: filled with the accent, or outlined in it, or in the danger colour.
 enum class Tone : std::uint8_t { accent, plain, danger, danger_fill };
-bool big_button(gui::Ui& ui, std::string_view text, Tone tone, bool enabled, std::string_view hover = {});
+bool big_button(gui::Ui& ui, std::string_view text, Tone tone, bool enabled, std::string_view hover = {},
+                gui::Vec2 min_size = {250, 40});
 // A button with an icon only, found by its hover text.
 bool icon_button(gui::Ui& ui, std::string_view icon, std::string_view hover, bool enabled = true);
 

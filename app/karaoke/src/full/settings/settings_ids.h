@@ -11,6 +11,7 @@
 #include "midi/midi_io.h"
 #include "ui/memory_id.h"
 #include "zov_gui/texture.h"
+#include "zov_songdb/scan.h"
 
 namespace zov::player::ui::settings {
 
@@ -53,6 +54,8 @@ inline constexpr MemoryId<std::shared_ptr<const Gallery>> gallery{"background-ga
 inline constexpr MemoryId<bool> gallery_open{"background-gallery-open"};
 inline constexpr MemoryId<std::uint8_t> shown_section{"settings-shown-section"};
 inline constexpr MemoryId<FolderCounts> folder_counts{"settings-folder-counts"};
+inline constexpr MemoryId<std::optional<songdb::ScanPhase>> job_phase{
+    "settings-library-job"};  // as last shown
 
 }  // namespace kept
 }  // namespace zov::player::ui::settings

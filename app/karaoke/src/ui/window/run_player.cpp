@@ -87,20 +87,21 @@ Result<> run_window(const Args& args, Host& host, Edition& edition) {
   App app(host, edition);
   begin_start_up(app);
   const EditionInfo info = edition.info();
-  const bool direct3d = edition.choose_renderer() == Renderer::direct3d12;
+  const Renderer renderer = edition.choose_renderer();
+  constexpr gui::Backend backends[] = {gui::Backend::direct3d12, gui::Backend::vulkan, gui::Backend::opengl};
+  constexpr std::string_view renderer_names[] = {"SDL · DirectX 12", "Vulkan", "OpenGL (SDL)"};
   report::start_upload();
   const gui::RunOptions options = {
       .title = std::string(product_name),
       .size = {info.window.width, info.window.height},
       .min_size = {info.smallest_window.width, info.smallest_window.height},
       .icon = gui::icon_from_png(embedded::window_icon()),
-      .backend = direct3d ? gui::Backend::direct3d12 : gui::Backend::opengl,
+      .backend = backends[static_cast<int>(renderer)],
       .store_path = host.folders.data_file(store_file).value_or(""),
   };
   return gui::run(options, [&](const gui::Startup& startup) {
     host.repaint = [repainter = startup.ctx.repainter()](double delay) { repainter.request(delay); };
-    host.renderer =
-        fmt::format("{} · {}", direct3d ? "SDL · DirectX 12" : "OpenGL (SDL)", startup.adapter_name);
+    host.renderer = fmt::format("{} · {}", renderer_names[static_cast<int>(renderer)], startup.adapter_name);
     host.adapter = startup.adapter_name;
     host.native_window = reinterpret_cast<std::uintptr_t>(startup.native_window);
     return std::make_unique<PlayerWindow>(app, args, startup);

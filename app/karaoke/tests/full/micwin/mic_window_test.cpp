@@ -27,8 +27,8 @@ TEST(MicMeter, MapsMinus48To6DecibelsOntoTheBar) {
   EXPECT_EQ(ui::micwin::meter_fraction(0.001f), 0);
 }
 
-// However narrow the strip, the hint's closing "0" never wraps onto a row of its own.
-TEST(MicEqualiser, KeepsTheHintsLastNumberWithItsWord) {
+// However narrow the strip, no row of the hint is its closing "0" alone, and none ends or begins with an "=".
+TEST(MicEqualiser, KeepsTheHintsClosingLevelWithItsWord) {
   TestScreen player;
   const gui::Painter painter = player.screen().ctx().painter(gui::root_layer);
   for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
@@ -36,9 +36,11 @@ TEST(MicEqualiser, KeepsTheHintsLastNumberWithItsWord) {
     const std::string hint = ui::micwin::eq_hint();
     for (float width = 80; width < 700; width += 1) {
       const gui::TextLayout layout = painter.layout(hint, 11.5f, gui::wrapped(width));
-      const gui::TextRow& last = layout.rows().back();
-      ASSERT_NE(trim(std::string_view(hint).substr(last.begin, last.end - last.begin)), "0")
-          << width << " points, " << layout.rows().size() << " rows";
+      for (const gui::TextRow& row : layout.rows()) {
+        const std::string_view text = trim(std::string_view(hint).substr(row.begin, row.end - row.begin));
+        ASSERT_NE(text, "0") << width << " points, " << layout.rows().size() << " rows";
+        ASSERT_FALSE(text.ends_with('=') || text.starts_with('=')) << width << " points: \"" << text << '"';
+      }
     }
   }
   use_language(config::Lang::thai);

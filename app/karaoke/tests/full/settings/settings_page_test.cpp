@@ -4,14 +4,20 @@
 #include "app/life_cycle.h"
 #include "config/settings.h"
 #include "config/settings_file.h"
+#include "full/settings/sections.h"
 #include "i18n/language.h"
 #include "library/library.h"
 #include "midi/midi_in.h"
 #include "midi/midi_io.h"
 #include "search/overlay.h"
 #include "support/test_screen.h"
+#include "ui/background/background.h"
+#include "ui/background/background_ids.h"
 #include "zov_base/file.h"
+#include "zov_gui/containers.h"
 #include "zov_i18n/tr.h"
+#include "zov_media/picture.h"
+#include "zov_test/results.h"
 
 namespace zov::player {
 namespace {
@@ -84,6 +90,25 @@ TEST_F(SettingsPage, RemovesAFolderButNotItsFiles) {
   EXPECT_TRUE(screen.shows("ยังไม่มีโฟลเดอร์เพลง"));
 }
 
+// A job shows its progress though the scan card runs past the bottom of the page. Drawn alone, the section is
+// never polled for the job's end, so the job's last step stays on it.
+TEST_F(SettingsPage, ScrollsAJobsProgressIntoView) {
+  player.write_song("A1");
+  player.scan_songs();
+  gui::Harness page(
+      [&](gui::Ui& ui) {
+        gui::scroll_area(ui, "section", {.max_height = 260},
+                         [&](gui::Ui& cards) { ui::settings::library_section(cards, player.app()); });
+      },
+      {900, 280});
+  page.settle();
+  ASSERT_TRUE(page.shows("เพิ่มและสแกนเพลง"));
+  test::must(player->library.start_scan(std::nullopt, false));
+  page.settle();
+  EXPECT_TRUE(page.shows("กำลังอ่านเพลง") || page.shows("กำลังค้นหาไฟล์เพลง") || page.shows("กำลังคัดเพลงซ้ำออก"))
+      << testing::PrintToString(page.texts());
+}
+
 TEST_F(SettingsPage, ChoosesOneRecordingTypeAndGreysTheMp3QualityForTheOthers) {
   auto& screen = open();
   screen.click("เสียงออก");
@@ -109,7 +134,13 @@ TEST_F(SettingsPage, ForgetsEveryBindingOfAControl) {
   auto& screen = open();
   screen.click("เสียงออก");
   screen.hover("MIDI ช่อง 10 · โน้ต/แพด 36");
-  screen.click({"เลิกใช้ปุ่มนี้ (ปุ่มจะกลับไปส่งเสียงโน้ตตามปกติ)", 0});
+  // The forget buttons stand at the end of their rows, one under the other, whatever their rows say.
+  const std::string_view forget = "เลิกใช้ปุ่มนี้ (ปุ่มจะกลับไปส่งเสียงโน้ตตามปกติ)";
+  EXPECT_EQ(screen.rect_of({forget, 0}).right(), screen.rect_of({forget, 1}).right());
+  const gui::Rect pad_text = screen.rect_of("MIDI ช่อง 10 · โน้ต/แพด 36");
+  EXPECT_GT(screen.rect_of({forget, 1}).left(), pad_text.right() + 100);
+  EXPECT_NEAR(screen.rect_of({forget, 1}).center().y, pad_text.center().y, 4);
+  screen.click({forget, 0});
   ASSERT_EQ(player->settings.midi_binds.size(), 1U);
   EXPECT_EQ(player->settings.midi_binds[0].trigger, pad);
 }
@@ -238,6 +269,57 @@ TEST(SettingsPageValues, KeepsHandEditedValuesOutOfRangeUntilChanged) {
   EXPECT_EQ(saved->my_themes, player->settings.my_themes);
 }
 
+// The second click counts the songs it will delete, one song in the singular.
+TEST(SettingsPageCheck, CountsTheSongsItWillDeleteInTheLanguageShown) {
+  TestScreen player(
+      {.settings = [](config::Settings& settings) { settings.language = config::Lang::english; }});
+  player->library.pending_check = songdb::CheckResult{
+      {.name = "100008", .reasons = {"ไม่มีไฟล์เนื้อร้อง"}, .path = player.folder / "ncn/Song/100008.mid"}};
+  auto& screen = player.screen();
+  screen.press(gui::Key::comma, gui::ctrl);
+  player->overlay.open->settings_section = 1;
+  screen.settle();
+  screen.click("Delete the original files too…");
+  EXPECT_TRUE(screen.shows_whole("Confirm: delete 1 song for good"));
+  use_language(config::Lang::thai);
+}
+
+// On the key caps the left and right arrows are the icon font's, and the up and down arrows are as written.
+TEST_F(SettingsPage, DrawsTheSideArrowsOfTheKeysFromTheIconFont) {
+  auto& screen = open();
+  screen.click("ปุ่มลัด");
+  EXPECT_TRUE(screen.shows("↑"));
+  screen.hover("ถอย / ข้าม 5 วินาที");
+  EXPECT_TRUE(screen.shows("\uE06E"));
+  EXPECT_TRUE(screen.shows("\uE06F"));
+  EXPECT_FALSE(screen.shows("←"));
+}
+
+// The tile of the background in use shows its picture, as the screen has it.
+TEST_F(SettingsPage, ShowsThePictureInUseOnItsTile) {
+  const media::Picture red{.width = 64, .height = 36, .rgba = [] {
+                             Bytes rgba;
+                             for (int at = 0; at < 64 * 36; ++at) rgba.insert(rgba.end(), {230, 20, 20, 255});
+                             return rgba;
+                           }()};
+  const std::string path = player.folder.write("pictures/red.png", media::encode_png(red).value());
+  player->settings.background.source = {.kind = config::BgSource::Kind::image, .path = path};
+  auto& screen = open();
+  player.wait_for([&] {
+    screen.step();
+    const auto* state = ui::kept::background.find(screen.ctx());
+    return state && state->current && state->current->path == path;
+  });
+  player->overlay.open->settings_section = 4;
+  screen.settle();
+  const gui::Rect caption = screen.rect_of("รูปของฉัน…");
+  const gui::Image shown = screen.render();
+  const gui::Color middle =
+      shown.at(static_cast<int>(caption.left() + 20), static_cast<int>(caption.top() - 12));
+  EXPECT_GT(middle.r, 150);
+  EXPECT_LT(middle.g, 80);
+}
+
 // Each of the two boxes of the lyrics' colours has lists of its own: the sung letters' list sets their colour
 // and leaves that of the letters not yet sung.
 TEST_F(SettingsPage, GivesTheSungLettersAColourListOfTheirOwn) {
@@ -272,6 +354,99 @@ TEST(SettingsPageFit, BackgroundAndDisplayRowsFitTheirCards) {
     // A skin's name ends short of the three marks of its colours at its card's right.
     screen.hover(std::string(tr("สกินเทศกาล")));
     EXPECT_LE(screen.rect_of(std::string(tr("ตรุษจีน"))).width(), 96) << static_cast<int>(language);
+  }
+  use_language(config::Lang::thai);
+}
+
+// The three layout cards' descriptions are read at one size in every language: none is shrunk to fit its
+// card.
+TEST(SettingsPageFit, LayoutCardsDescribeTheirLayoutsAtOneSize) {
+  for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
+    TestScreen player({.settings = [&](config::Settings& settings) { settings.language = language; }});
+    auto& screen = player.screen();
+    screen.press(gui::Key::comma, gui::ctrl);
+    player->overlay.open->settings_section = 3;
+    screen.settle();
+    const float classic = screen.rect_of(std::string(tr("ค้าง 2 บรรทัด ร้องสลับบน / ล่าง"))).height();
+    for (const char* description : {"ร้องบรรทัดกลาง จบแล้วเลื่อนขึ้น", "บรรทัดยาวเต็มจอ บนล่างบรรทัดละ 2 วรรค"}) {
+      EXPECT_NEAR(screen.rect_of(std::string(tr(description))).height(), classic, 0.5)
+          << static_cast<int>(language) << " " << tr(description);
+    }
+  }
+  use_language(config::Lang::thai);
+}
+
+// The right edge of the window's frame: the first pixel of its border's blue right of the header's key cap.
+int frame_right(gui::Harness& screen) {
+  const gui::Rect cap = screen.rect_of("Esc");
+  const gui::Image image = screen.render();
+  const int y = static_cast<int>(cap.center().y);
+  for (int x = static_cast<int>(cap.right()) + 1; x < image.width; ++x) {
+    const gui::Color pixel = image.at(x, y);
+    if (pixel.b > 150 && pixel.r < 120) return x;
+  }
+  return -1;
+}
+
+// A page may gain a scroll bar after its first frame: no row may keep the width it had then, or the window
+// would grow past its frame in that section.
+TEST(SettingsPageFit, EverySectionKeepsTheWindowsWidth) {
+  for (const gui::Vec2 size : {gui::Vec2{900, 560}, gui::Vec2{1920, 1080}}) {
+    for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
+      TestScreen player({.settings = [&](config::Settings& settings) { settings.language = language; }},
+                        size);
+      auto& screen = player.screen();
+      screen.press(gui::Key::comma, gui::ctrl);
+      screen.settle();
+      const int right = frame_right(screen);
+      ASSERT_GT(right, 0) << "no frame found";
+      for (std::uint8_t section = 1; section < 9; ++section) {
+        player->overlay.open->settings_section = section;
+        screen.settle();
+        EXPECT_EQ(frame_right(screen), right) << "section " << int{section} << " language "
+                                              << static_cast<int>(language) << " width " << size.x;
+      }
+    }
+  }
+  use_language(config::Lang::thai);
+}
+
+// A picture of one colour, as the player's own pictures are stored.
+Bytes one_colour_jpeg(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+  media::Picture picture{.width = 64, .height = 36};
+  for (int at = 0; at < picture.width * picture.height; ++at) {
+    for (const std::uint8_t part : {red, green, blue, std::uint8_t{255}}) picture.rgba.push_back(part);
+  }
+  return media::encode_jpeg(picture, 95).value();
+}
+
+// The gallery's pictures and the themes below them are numbered alike: a click on the first picture takes the
+// picture, not the first theme.
+TEST_F(SettingsPage, TakesTheGalleryPictureClickedAndNotTheThemeOfItsNumber) {
+  const auto picture =
+      player.folder.write("program/background/gallery/lake.jpg", one_colour_jpeg(20, 90, 200));
+  auto& screen = open();
+  player->overlay.open->settings_section = 4;
+  screen.settle();
+  screen.click("แสดงภาพทั้งหมด (1 ภาพ)");
+  // Its tile is the slideshow tile's right neighbour. The six tiles of a row and the five of the source row
+  // share the card's width.
+  const float sources = screen.rect_of("รูปของฉัน…").left() - screen.rect_of("สีล้วน").left();
+  const float card = 5 * (sources - 10) + 40;
+  const gui::Rect slideshow = screen.rect_of("สไลด์โชว์ทุกภาพ");
+  screen.click(slideshow.center() + gui::Vec2{std::floor((card - 50) / 6) + 10, -13});
+  EXPECT_EQ(player->settings.background.source, (config::BgSource{config::BgSource::Kind::image, picture}));
+}
+
+// The MIDI input's channel list shows its choice whole in every language.
+TEST(SettingsPageFit, TheMidiChannelChoiceFitsItsList) {
+  for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
+    TestScreen player({.settings = [&](config::Settings& settings) { settings.language = language; }});
+    auto& screen = player.screen();
+    screen.press(gui::Key::comma, gui::ctrl);
+    screen.click(std::string(tr("เสียงออก")));
+    screen.hover(std::string(tr("MIDI Input")));
+    EXPECT_TRUE(screen.shows_whole(tr("ช่องเดิม"))) << static_cast<int>(language);
   }
   use_language(config::Lang::thai);
 }

@@ -24,6 +24,10 @@ struct SkinsPage : TestScreen {
 TEST(SkinsPage, TellsTodaysFestival) {
   SkinsPage songkran(songkran_2027);
   EXPECT_TRUE(songkran.screen().shows("วันนี้ตรงกับเทศกาล: สงกรานต์"));
+  // Under the switch that follows the festivals, above the next.
+  const float today = songkran.screen().rect_of("วันนี้ตรงกับเทศกาล: สงกรานต์").top();
+  EXPECT_LT(songkran.screen().rect_of("เปลี่ยนสกินตามเทศกาลอัตโนมัติ").top(), today);
+  EXPECT_GT(songkran.screen().rect_of("ใช้พื้นหลังของสกิน").top(), today);
   if (const char* folder = std::getenv("ZOV_SHOTS"))
     songkran.screen().save_png(std::string(folder) + "/skins.png");
   SkinsPage ordinary(songkran_2027 + 10 * 86400);

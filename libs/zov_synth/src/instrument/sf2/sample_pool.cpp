@@ -1,5 +1,6 @@
 #include "instrument/sf2/sample_pool.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include "instrument/int16.h"
 #include "zov_base/thread.h"
 #include "zov_media/vorbis.h"
+#include "zov_platform/memory.h"
 
 namespace zov::synth::sf2 {
 namespace {
@@ -80,6 +82,7 @@ class Share {
   }
 
   std::size_t size() const { return used_ + spill_.size(); }
+  std::span<std::int16_t> room() const { return room_; }
   // Whether the samples lie in the room, and fill it.
   bool fills_room() const { return used_ == room_.size() && spill_.empty(); }
 
@@ -98,6 +101,23 @@ class Share {
 // Unlike a vector, calloc leaves the pages for the decoding threads to touch.
 std::shared_ptr<void> allocate_words(std::size_t count) {
   return {std::calloc(count + 1, word_size), [](void* p) { std::free(p); }};
+}
+
+// The runs are equal in headers, not in samples, so the threads with the longer ones are still decoding
+// when the calling thread is done with its own. It meets their pages first, from the far end of each room
+// towards its writer, so that the two seldom wait on the same page.
+void map_rooms_ahead(const std::vector<Share>& shares) {
+  constexpr std::size_t piece = std::size_t{1} << 20;  // words
+  std::vector<std::span<std::int16_t>> rooms;
+  for (std::size_t k = 1; k < shares.size(); ++k) rooms.push_back(shares[k].room());
+  std::ranges::sort(rooms, std::greater{}, [](std::span<std::int16_t> room) { return room.size(); });
+  for (auto room : rooms) {
+    while (!room.empty()) {
+      const auto part = room.last(std::min(piece, room.size()));
+      platform::map_ahead(part.data(), part.size_bytes());
+      room = room.first(room.size() - part.size());
+    }
+  }
 }
 
 // Each thread decodes a run of consecutive headers, so that neighbouring samples, often the layers of one
@@ -130,6 +150,7 @@ void decode_in_runs(ByteSpan data, const std::vector<SampleHeader>& headers, std
   }
   decode_run(0);
   for (const auto k : left) decode_run(k);
+  if (!threads.empty()) map_rooms_ahead(shares);
 }
 
 void move_to(SampleHeader& header, std::uint64_t position, std::uint64_t frames) {
