@@ -240,12 +240,12 @@ TEST_F(EqWindow, UntouchedWindowsOnOddValuesSendNothing) {
   player->mixer_window.master_eq_window = true;
   screen().settle();
   drain(player->synth);
-  std::size_t sent = 0;
+  std::vector<std::size_t> sent;
   for (int frame = 0; frame < 600; ++frame) {
     player.frame();
-    sent += drain(player->synth);
+    while (auto command = command_queue(player->synth)->try_pop()) sent.push_back(command->index());
   }
-  EXPECT_EQ(sent, 0u);
+  EXPECT_TRUE(sent.empty()) << "sent commands of kinds " << ::testing::PrintToString(sent);
   EXPECT_EQ(std::memcmp(&player->synth.mixer.channels[0], &strip, sizeof strip), 0);
   EXPECT_EQ(std::memcmp(&player->synth.mixer.groups[3].eq, &bus, sizeof bus), 0);
   EXPECT_EQ(player->settings.eq_gains.size(), 48u);
