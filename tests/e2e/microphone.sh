@@ -190,7 +190,8 @@ done
 # to their end under the strip's name, it is read in the strip's column below the speed row. The heard note and
 # its cents read as Latin letters among the Thai.
 jack_metro -n low_voice -f 300 -A 0.05 -b 6 -D 9990 -a 0.1 -d 0.1 &>/dev/null &
-own $!
+low_voice=$!
+own $low_voice
 jack_metro -n high_voice -f 440 -A 0.05 -b 6 -D 9990 -a 0.1 -d 0.1 &>/dev/null &
 own $!
 start_player 0 0 1
@@ -222,8 +223,9 @@ await voice_joined low_voice
 await shows_heard D4 37
 echo "a voice of 300 Hz: $(cat "$HOME/heard_note.txt")"
 shot heard_note.png
-capture=$(jack_ports | grep -m1 -E '^zovelta-karaoke:in[0-9]*_5$')
-timeout 10 jack_disconnect "$(jack_ports | grep -m1 '^low_voice:')" "$capture" || fail "low_voice stayed joined to $capture"
+# The low voice ends, wherever it was joined: the player may have named its ports anew since.
+kill "$low_voice"
+wait "$low_voice" 2>/dev/null || true
 await voice_joined high_voice
 await shows_heard A4 0
 echo "a voice of 440 Hz: $(cat "$HOME/heard_note.txt")"
