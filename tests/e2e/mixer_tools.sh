@@ -32,17 +32,24 @@ press() {
 # beginning: `take SECONDS NAME`. The recorder of the take before may still be leaving the sound server, or the
 # player opened its output again under new names while the take ran (`still_the_ports`); then the song starts again.
 take() {
-  local ports try recorder
-  for try in 1 2 3; do
+  local ports try=0 recorder missed cut=0
+  while ((try < 3)); do
     on_window "$window" key F7
     sleep 0.5
     ports=$(first_two_outputs)
+    missed=$(unfinished_cycles)
     # shellcheck disable=SC2086
-    timeout 40 jack_rec -f "$HOME/$2.wav" -d $(($1 + 1)) $ports >"$HOME/rec.said" 2>&1 &
+    timeout 40 nice -n -10 jack_rec -f "$HOME/$2.wav" -d $(($1 + 1)) $ports >"$HOME/rec.said" 2>&1 &
     recorder=$!
     sleep 1
     on_window "$window" key F5
-    wait "$recorder" && still_the_ports "$ports" && return
+    if wait "$recorder" && still_the_ports "$ports"; then
+      # A take in which the loaded sound server went on without a client lacks a cycle, which can cut a note's
+      # onset: it is taken again, up to three times, and the last one kept.
+      (($(unfinished_cycles) == missed || ++cut > 3)) && return
+    else
+      ((++try))
+    fi
     sleep 1
   done
   fail "$2 could not be recorded from $ports: $(cat "$HOME/rec.said")"
