@@ -71,6 +71,18 @@ click_colour "$window" "${steps[@]}" "$danger" 100
 sleep 0.5
 [ ! -e "$data/config.json.before-reset" ] || fail "the first confirmation alone reset the settings"
 [ -d "/proc/$pid" ] || fail "the first confirmation alone closed the player"
+# The settings as the player last wrote them, which the reset must keep: on a loaded machine its first save may
+# come late, so the file is taken once the player has written it (pretty-printed, where the check's own is one
+# line) and it has stood still for two seconds.
+config_settled() {
+  local before
+  [ "$(head -c 2 "$data/config.json" | od -An -tx1 | tr -d ' ')" = 7b0a ] ||
+    { echo "config.json is not yet the player's own" && return 1; }
+  before=$(md5sum <"$data/config.json")
+  sleep 2
+  [ "$(md5sum <"$data/config.json")" = "$before" ] || { echo "config.json is still being written" && return 1; }
+}
+await config_settled
 cp "$data/config.json" "$HOME/config.before"
 click_colour "$window" "${steps[@]}" "$danger" 100
 echo "the folder was taken out $((SECONDS - removed_at)) s before the reset"
