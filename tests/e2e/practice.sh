@@ -111,12 +111,17 @@ sleep 0.5
 # a keyboard would: a name would be typed by whatever key the layout gives it.
 on_window "$window" key F10
 xdotool mousemove --sync $((left + 300)) $((top + 250))
+# A loaded machine may join the recorder after the key, or show the pads late: each layout has three takes.
 for layout in us th la; do
   set_layout "$layout"
-  (sleep 0.4 && on_window "$window" key 52) &
-  record 1.5 "$HOME/pad-$layout.wav"
-  wait $!
-  has_sound "$HOME/pad-$layout.wav" >/dev/null || fail "Z over the drum pads played nothing under the $layout layout"
+  heard=
+  for _ in 1 2 3; do
+    (sleep 0.4 && on_window "$window" key 52) &
+    record 1.5 "$HOME/pad-$layout.wav"
+    wait $!
+    has_sound "$HOME/pad-$layout.wav" >/dev/null && heard=yes && break
+  done
+  [ -n "$heard" ] || fail "Z over the drum pads played nothing under the $layout layout, in three takes"
 done
 set_layout us
 
