@@ -593,12 +593,15 @@ comes_back_maximised() {
   on_window "$1"
   xdotool mousemove --sync $((x + width / 2)) $((y - frame[2] / 2)) click --repeat 2 --delay 120 1
   await stays_maximised "$1"
+  echo "maximised by a double click on its title bar"
   on_window "$1" key F11
   await is_full_screen "$1"
   on_window "$1" key Escape
   await stays_maximised "$1"
+  echo "maximised again after full screen"
   on_window "$1" key ctrl+shift+m
   await is_strip "$1"
   on_window "$1" key ctrl+shift+m
   await stays_maximised "$1"
+  echo "maximised again after mini mode"
 }
