@@ -12,12 +12,17 @@ data=$XDG_DATA_HOME/zov-karaoke/data
 start_player '{"tour_done": true, "advanced": true}'
 read -r left top _ _ <<<"$(geometry_of "$window")"
 
-# SECONDS of what the player sends to the first output, into FILE.
+# SECONDS of what the player sends to the first output, into FILE. A loaded sound server now and then fails to
+# take the recorder in ("Cannot open jackrec client"), which is tried again, up to three times.
 record() {
-  local port
-  port=$(jack_ports -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }')
-  [ -n "$port" ] || fail "nothing plays into system:playback_1"
-  timeout 20 nice -n -10 jack_rec -f "$2" -d "$1" "$port" >/dev/null || fail "$port could not be recorded"
+  local port try
+  for try in 1 2 3; do
+    port=$(jack_ports -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }')
+    [ -n "$port" ] || fail "nothing plays into system:playback_1"
+    timeout 20 nice -n -10 jack_rec -f "$2" -d "$1" "$port" >/dev/null && return
+    sleep 1
+  done
+  fail "$port could not be recorded in three tries"
 }
 
 # The median time between the kicks of a recording: what lies below 120 Hz, where the kick is loudest, rising
@@ -136,13 +141,17 @@ ended "${owned[0]}" "the player"
 
 # The loudest level in dB of each of the first four outputs while the metronome clicks, on one line.
 click_levels() {
-  local ports=() n port
+  local ports=() n port try
   for n in 1 2 3 4; do
     port=$(jack_ports -c "system:playback_$n" | awk 'NR == 2 && /^ / { print $1 }')
     [ -n "$port" ] || fail "nothing plays into system:playback_$n"
     ports+=("$port")
   done
-  timeout 20 jack_rec -f "$HOME/route.wav" -d 2 "${ports[@]}" >/dev/null || fail "${ports[*]} could not be recorded"
+  for try in 1 2 3; do
+    timeout 20 nice -n -10 jack_rec -f "$HOME/route.wav" -d 2 "${ports[@]}" >/dev/null && break
+    ((try < 3)) || fail "${ports[*]} could not be recorded in three tries"
+    sleep 1
+  done
   for n in 0 1 2 3; do
     ffmpeg -i "$HOME/route.wav" -af "pan=mono|c0=c$n,volumedetect" -f null - 2>&1 |
       awk '/max_volume/ { printf "%d ", $5 }'
