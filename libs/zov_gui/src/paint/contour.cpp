@@ -1,6 +1,8 @@
 #include "paint/contour.h"
 
 #include <array>
+#include <atomic>
+#include <memory>
 
 #include "zov_base/numeric.h"
 
@@ -9,6 +11,7 @@ namespace {
 
 constexpr float half_pixel = 0.5f;
 constexpr float quarter_turn = full_turn / 4;
+constexpr int most_arc_steps = 256;
 
 // The direction in which a corner between two edges moves when both move by one pixel.
 Vec2 miter(Vec2 before, Vec2 after) {
@@ -18,13 +21,30 @@ Vec2 miter(Vec2 before, Vec2 after) {
   return middle.normalized() * std::min(1 / middle.length(), longest);
 }
 
+// The normals of a quarter arc cut into `steps`, from the positive x axis. Each is worked out once and kept
+// for the whole program: a frame's corners come in a few sizes, taken in turns, and working an arc out again
+// at each change took a sine and a cosine a point, for every corner of every frame.
+std::span<const Vec2> quarter_arc(int steps) {
+  static std::array<std::atomic<const Vec2*>, most_arc_steps + 1> arcs{};
+  const auto count = static_cast<std::size_t>(steps) + 1;
+  auto& kept = arcs[static_cast<std::size_t>(steps)];
+  const Vec2* arc = kept.load(std::memory_order_acquire);
+  if (!arc) {
+    auto made = std::make_unique<Vec2[]>(count);
+    for (int i = 0; i <= steps; ++i)
+      made[static_cast<std::size_t>(i)] = Vec2::angled(quarter_turn * i / steps);
+    // Another thread may have made the same arc meanwhile; the first one kept stays.
+    if (kept.compare_exchange_strong(arc, made.get(), std::memory_order_acq_rel)) arc = made.release();
+  }
+  return {arc, count};
+}
+
 }  // namespace
 
 int steps_for_arc(float radius, float sweep) {
   // A chord over the angle a strays radius * a^2 / 8 from its arc.
   constexpr float tolerance = 0.08f;
-  constexpr float most_steps = 256;
-  return static_cast<int>(bounded(std::ceil(sweep * std::sqrt(radius / (8 * tolerance))), 2, most_steps));
+  return static_cast<int>(bounded(std::ceil(sweep * std::sqrt(radius / (8 * tolerance))), 2, most_arc_steps));
 }
 
 Radius grown(Radius radius, float by) {
@@ -40,16 +60,6 @@ void Contour::set_rounded_rect(Rect rect, Radius radius, float reach) {
   add_corner(rect.left_bottom(), {-1, 1}, bounded(radius.left_bottom, 0, largest), 1, reach);
   add_corner(rect.left_top(), {-1, -1}, bounded(radius.left_top, 0, largest), 2, reach);
   add_corner(rect.right_top(), {1, -1}, bounded(radius.right_top, 0, largest), 3, reach);
-}
-
-std::span<const Vec2> Contour::quarter_arc(int steps) {
-  const auto count = static_cast<std::size_t>(steps) + 1;
-  if (quarter_arc_.size() != count) {
-    quarter_arc_.resize(count);
-    for (int i = 0; i <= steps; ++i)
-      quarter_arc_[static_cast<std::size_t>(i)] = Vec2::angled(quarter_turn * i / steps);
-  }
-  return quarter_arc_;
 }
 
 void Contour::add_corner(Vec2 corner, Vec2 outwards, float radius, int turns, float reach) {
