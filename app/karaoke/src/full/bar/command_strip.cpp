@@ -80,6 +80,8 @@ Strip arrange(std::vector<BarItem> items, bool advanced) {
     });
   }
   Strip strip;
+  strip.buttons.reserve(items.size());
+  strip.members.reserve(items.size());
   for (BarItem& item : items) (group_of(item.key) ? strip.members : strip.buttons).push_back(std::move(item));
   std::ranges::stable_sort(strip.buttons, std::greater{},
                            [](const BarItem& item) { return section_key(item.key); });
