@@ -118,6 +118,10 @@ sleep 1
 medley_closed() { ! medley_open 2>/dev/null; }
 await medley_closed
 on_window "$window" key ctrl+shift+p
+# Show mode's banner at the top centre: the set list opens only once it has gone.
+banner() { centre_of_colour "${g[0]}" "${g[1]}" "${g[2]}" 70 "$green" 60; }
+gone() { ! banner 2>/dev/null; }
+await gone
 
 
 # The set list's window, and its search field below the gold heading. The rest of its controls stand where
@@ -171,12 +175,10 @@ await is_heard
 # Show mode: its banner at the top centre, and one click on its button ends it.
 click_at "${stage[@]}"
 on_window "$window" key ctrl+shift+p
-banner() { centre_of_colour "${g[0]}" "${g[1]}" "${g[2]}" 70 "$green" 60; }
 await banner
 read -r bx by <<<"$(banner)"
 ((bx - (g[0] + g[2] / 2) <= 3 && (g[0] + g[2] / 2) - bx <= 3)) || fail "the banner stands at $bx, not at the centre"
 click_at $((bx + 108)) "$by" # its unlock button, at its right end
-gone() { ! banner 2>/dev/null; }
 await gone
 
 close_window 'ZOVELTA KARAOKE'

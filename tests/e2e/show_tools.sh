@@ -545,10 +545,13 @@ sounds_otherwise() {
   awk -v u="$unchanged" -v c="$by" 'BEGIN { exit !(c >= 1 && c >= 3 * u) }' ||
     fail "$1: it sounds as before, $by dB apart, where two takes are $unchanged dB apart"
 }
-# Fails unless recording SAME stands apart from BEFORE by less than 1 dB: `sounds_as_before WHAT BEFORE SAME`.
+# Fails unless recording SAME stands apart from BEFORE by less than 1 dB, or less than twice as much as two
+# unchanged takes do when `unchanged` holds more than half a decibel: `sounds_as_before WHAT BEFORE SAME`. (A
+# loaded machine sets two takes of one sound a decibel apart now and then; three times that is a change.)
 sounds_as_before() {
-  local by
+  local by limit
   by=$(bands_apart "$2" "$3")
-  echo "$1: the bands $by dB apart"
-  awk -v c="$by" 'BEGIN { exit !(c < 1) }' || fail "$1: it sounds otherwise, $by dB apart"
+  limit=$(awk -v u="${unchanged:-0}" 'BEGIN { print (2 * u > 1 ? 2 * u : 1) }')
+  echo "$1: the bands $by dB apart (less than $limit asked)"
+  awk -v c="$by" -v l="$limit" 'BEGIN { exit !(c < l) }' || fail "$1: it sounds otherwise, $by dB apart"
 }

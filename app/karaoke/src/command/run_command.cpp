@@ -9,6 +9,7 @@
 #include "flow/playback.h"
 #include "library/library_steps.h"
 #include "media/media_steps.h"
+#include "mix/mix_memory.h"
 #include "mix/mixer_window.h"
 #include "rhythm/practice_windows.h"
 #include "search/overlay.h"
@@ -107,7 +108,7 @@ void run_command(App& app, Command command) {
     case Command::rescan: return scan_library(app);
     case Command::melody: return toggle_melody(app);
     case Command::mixer: toggle_mixer(app); return;
-    case Command::reset_mixer: return reset_strips(synth);
+    case Command::reset_mixer: return reset_song_channels(app);
     case Command::sound_panel: return open_sound_panel(app);
     case Command::add_sound_file: return ask_for_sound_files(app);
     case Command::volume_up: return set_master_volume(app.synth, synth.mixer.volume + volume_step);

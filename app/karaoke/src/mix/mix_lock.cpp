@@ -30,6 +30,10 @@ config::SongMix mix_snapshot(const App& app, std::string_view uid) {
                       .speed = synth.transport.speed,
                       .fx = synth.mixer.fx,
                       .stems = capture_stems(app)};
+  // The parts that `part_lock` mutes are muted by the setting, not by the song: clearing it brings them back.
+  for (const auto [kind, index] : app.mix.part_muted) {
+    (kind == StripKind::channel ? mix.channels[index] : mix.kit[index]).mute = false;
+  }
   if (app.stems.guide_vocal.has_value()) mix.zovm = app.stems.painted_prefs;
   for (std::size_t channel = 0; channel < channel_count; ++channel) {
     mix.pins.emplace_back(channel == drum_channel ? std::nullopt : channel_choice(synth, channel));

@@ -79,6 +79,7 @@ void apply_locked_mix(App& app, const MixerState& general, const config::SongMix
   SynthControl& synth = app.synth;
   app.mix.mix_to_restore = general;
   load_strips(synth, overlaid(general.channels, locked.channels), overlaid(general.kit, locked.kit));
+  apply_strip_changes(app);  // the locked parts stay muted in a song whose mix is locked too
   if (locked.fx) set_send_fx(synth, without_returns(*locked.fx));
   for (std::size_t channel = 0; channel < std::min(locked.pins.size(), channel_count); ++channel) {
     if (locked.pins[channel] && channel != drum_channel) pick_preset(synth, channel, *locked.pins[channel]);

@@ -70,6 +70,8 @@ MixerState general_mix(const App& app);
 
 // Mutes the parts that the setting `part_lock` names, and unmutes those that it muted before.
 void apply_strip_changes(App& app);
+// The song's channels back to their defaults, the locked parts still muted.
+void reset_song_channels(App& app);
 
 config::SongMix mix_snapshot(const App& app, std::string_view uid);
 // These three are about the current song.

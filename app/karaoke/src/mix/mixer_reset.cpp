@@ -76,6 +76,7 @@ void reset_mixer(App& app) {
     set_strip(synth, StripKind::channel, channel, {});
   for (std::size_t piece = 0; piece < synth::drum_piece_count; ++piece)
     set_strip(synth, StripKind::piece, piece, {});
+  apply_strip_changes(app);  // the parts locked in the settings stay muted
   app.mix.auto_eq_strips = {};
   set_send_fx(synth, {});
   for (std::size_t group = 0; group < mixer_group_count; ++group)

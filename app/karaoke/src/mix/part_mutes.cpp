@@ -55,4 +55,9 @@ void apply_strip_changes(App& app) {
   }
 }
 
+void reset_song_channels(App& app) {
+  reset_strips(app.synth);
+  apply_strip_changes(app);
+}
+
 }  // namespace zov::player

@@ -111,5 +111,29 @@ TEST_F(SongMix, WhatThePlayerDidForOneSongIsNotPartOfTheGeneralMix) {
   EXPECT_TRUE(player->synth.mixer.kit[1].mute);
 }
 
+// The locked parts are the setting's: a song's locked mix neither unmutes them nor keeps them muted once
+// cleared.
+TEST_F(SongMix, LockedPartsStayMutedThroughALockedMixAndAResetAndLeaveNeither) {
+  const auto kick = [&] { return player->synth.mixer.kit[0].mute; };
+  player->settings.part_lock = {false, false, true, false};
+  start_song(player, mixed);
+  ASSERT_TRUE(kick());
+  lock_song_mix(player);
+  ASSERT_EQ(player->settings.song_mixes.size(), 1u);
+  EXPECT_FALSE(player->settings.song_mixes[0].kit[0].mute) << "stored with the song";
+
+  start_song(player, plain);
+  start_song(player, mixed);
+  EXPECT_TRUE(kick()) << "under the locked mix";
+  reset_song_channels(player);
+  EXPECT_TRUE(kick()) << "after the song's channels were reset";
+  player->settings.part_lock = {true, true, false, false};
+  apply_strip_changes(player);
+  EXPECT_FALSE(kick());
+  reset_song_channels(player);
+  EXPECT_TRUE(strip().mute) << "the bass";
+  EXPECT_TRUE(player->synth.mixer.channels[drum_channel].mute) << "the kit";
+}
+
 }  // namespace
 }  // namespace zov::player

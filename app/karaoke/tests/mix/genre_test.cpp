@@ -176,11 +176,13 @@ TEST_F(Genre, TheResetPutsEveryStripGroupAndStyleBack) {
   set_kit_tune(player->synth, {50});
   for (std::uint8_t program = 32; program < 39; ++program) player->synth.rack.instruments[program] = {};
   player->synth.rack.pieces[2] = PresetRef{};
+  player->settings.part_lock = {false, false, false, true};
 
   reset_mixer(player);
   const auto& mixer = player->synth.mixer;
   EXPECT_EQ(mixer.channels[3], synth::StripParams{});
   EXPECT_EQ(mixer.kit[0], synth::StripParams{});
+  EXPECT_TRUE(mixer.kit[1].mute) << "the snare, locked in the settings";
   EXPECT_EQ(mixer.groups[2], synth::GroupParams{}.clamp());
   EXPECT_EQ(mixer.volume, 0.8f);
   EXPECT_EQ(mixer.kit_tune[0], 0);

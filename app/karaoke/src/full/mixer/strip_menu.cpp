@@ -109,7 +109,7 @@ void strip_menu(App& app, gui::Ui& menu, MixerStripKind kind, std::size_t index)
       }
     }
   }
-  if (menu_item(menu, icon::rotate_ccw, "รีเซ็ตแชนแนลของเพลงนี้")) reset_strips(synth);
+  if (menu_item(menu, icon::rotate_ccw, "รีเซ็ตแชนแนลของเพลงนี้")) reset_song_channels(app);
   gui::separator(menu);
   if (menu_item(menu, app.settings.mixer_docked ? icon::check : icon::arrow_down,
                 "ปักมิกเซอร์ไว้ด้านล่าง (ไม่บังเนื้อร้อง)")) {
