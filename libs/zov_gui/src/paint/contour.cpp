@@ -21,22 +21,35 @@ Vec2 miter(Vec2 before, Vec2 after) {
   return middle.normalized() * std::min(1 / middle.length(), longest);
 }
 
-// The normals of a quarter arc cut into `steps`, from the positive x axis. Each is worked out once and kept
-// for the whole program: a frame's corners come in a few sizes, taken in turns, and working an arc out again
-// at each change took a sine and a cosine a point, for every corner of every frame.
-std::span<const Vec2> quarter_arc(int steps) {
-  static std::array<std::atomic<const Vec2*>, most_arc_steps + 1> arcs{};
-  const auto count = static_cast<std::size_t>(steps) + 1;
-  auto& kept = arcs[static_cast<std::size_t>(steps)];
-  const Vec2* arc = kept.load(std::memory_order_acquire);
-  if (!arc) {
+using KeptDirections = std::array<std::atomic<const Vec2*>, most_arc_steps + 1>;
+
+// The first `count` of the directions `sweep * i / steps` from the positive x axis. Each set is worked out
+// once, kept in `kept` at `slot`, for the whole program: a frame's corners and circles come in a few sizes,
+// taken in turns, and working their points out again at each change took a sine and a cosine a point, in
+// every frame.
+std::span<const Vec2> directions(KeptDirections& kept, int slot, float sweep, int steps, std::size_t count) {
+  auto& place = kept[static_cast<std::size_t>(slot)];
+  const Vec2* found = place.load(std::memory_order_acquire);
+  if (!found) {
     auto made = std::make_unique<Vec2[]>(count);
-    for (int i = 0; i <= steps; ++i)
-      made[static_cast<std::size_t>(i)] = Vec2::angled(quarter_turn * i / steps);
-    // Another thread may have made the same arc meanwhile; the first one kept stays.
-    if (kept.compare_exchange_strong(arc, made.get(), std::memory_order_acq_rel)) arc = made.release();
+    for (std::size_t i = 0; i < count; ++i) made[i] = Vec2::angled(sweep * static_cast<int>(i) / steps);
+    // Another thread may have made the same set meanwhile; the first one kept stays.
+    if (place.compare_exchange_strong(found, made.get(), std::memory_order_acq_rel)) found = made.release();
   }
-  return {arc, count};
+  return {found, count};
+}
+
+// The normals of a quarter arc cut into `steps`, both ends included.
+std::span<const Vec2> quarter_arc(int steps) {
+  static KeptDirections kept{};
+  return directions(kept, steps, quarter_turn, steps, static_cast<std::size_t>(steps) + 1);
+}
+
+// A whole turn cut into four times `quarter_steps`, without the end that meets the start.
+std::span<const Vec2> whole_turn(int quarter_steps) {
+  static KeptDirections kept{};
+  const int steps = 4 * quarter_steps;
+  return directions(kept, quarter_steps, full_turn, steps, static_cast<std::size_t>(steps));
 }
 
 }  // namespace
@@ -89,9 +102,7 @@ void Contour::add_corner(Vec2 corner, Vec2 outwards, float radius, int turns, fl
 void Contour::set_ellipse(Vec2 center, Vec2 radii) {
   points_.clear();
   closed_ = true;
-  const int steps = 4 * steps_for_arc(std::max(radii.x, radii.y), quarter_turn);
-  for (int i = 0; i < steps; ++i) {
-    const auto way = Vec2::angled(full_turn * i / steps);
+  for (const Vec2 way : whole_turn(steps_for_arc(std::max(radii.x, radii.y), quarter_turn))) {
     const auto normal = (way * Vec2{radii.y, radii.x}).normalized();
     points_.push_back({center + way * radii, normal, std::min(radii.x, radii.y)});
   }
