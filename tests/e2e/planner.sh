@@ -58,8 +58,9 @@ in_planner 300 452 # its client
 type_thai 'งานวัดป่า'
 await holds "$data/planner.json" 'งานวัดป่า'
 shot planner_job.png
-in_planner 330 483 # its venue, and at once the bar closes the window
+in_planner 330 483 # its venue, and once it shows in its field the bar closes the window at once
 type_thai 'ศาลา'
+find_text "$window" 'ศาลา' $((inside[2] / 2 - 320)) $((top - inside[1] + 40)) 640 520
 toggle_planner
 # A busy player may take a few seconds to close; the player's own save comes only every 30 s.
 patience=10 await holds "$data/planner.json" 'ศาลา'

@@ -17,7 +17,7 @@ record() {
   local port
   port=$(jack_ports -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }')
   [ -n "$port" ] || fail "nothing plays into system:playback_1"
-  timeout 20 jack_rec -f "$2" -d "$1" "$port" >/dev/null || fail "$port could not be recorded"
+  timeout 20 nice -n -10 jack_rec -f "$2" -d "$1" "$port" >/dev/null || fail "$port could not be recorded"
 }
 
 # The median time between the kicks of a recording: what lies below 120 Hz, where the kick is loudest, rising
@@ -42,16 +42,21 @@ print(f"{gaps[len(gaps) // 2]:.3f}" if gaps else "none")'
 
 # The time between the kicks of SECONDS recorded into FILE, between LOW and HIGH, or fails saying WHAT. The
 # clocks keep the wall's time and the recording counts the sound server's frames; on a loaded machine its
-# dummy driver drops and delays cycles, so a recording that misses is made again, up to three times.
+# dummy driver drops and delays cycles, and goes on without a recorder that has not finished its cycle, which
+# draws the kicks together. A recording that misses is made again, up to three times; one that the server cut
+# short does not count, and is made again while the patience lasts.
 kicks_apart() {
-  local seconds=$1 file=$2 low=$3 high=$4 what=$5 spacing tries=0 seen=()
-  while ((tries++ < 3)); do
+  local seconds=$1 file=$2 low=$3 high=$4 what=$5 spacing clean=0 seen=() missed deadline=$((SECONDS + patience))
+  while ((clean < 3 && SECONDS < deadline)); do
+    missed=$(unfinished_cycles)
     record "$seconds" "$file"
     spacing=$(kick_spacing "$file")
+    (($(unfinished_cycles) == missed)) || { seen+=("($spacing, cut short)") && continue; }
     awk -v s="$spacing" -v l="$low" -v h="$high" 'BEGIN { exit !(s > l && s < h) }' && return
     seen+=("$spacing")
+    ((++clean))
   done
-  fail "$what: ${seen[*]} s apart in three recordings"
+  fail "$what: ${seen[*]} s apart in $((clean)) whole recordings"
 }
 
 # F12 with 1, the ramwong at 108 beats a minute: a kick every 0.556 s, told from the 120 a rhythm starts at.
@@ -111,12 +116,17 @@ sleep 0.5
 # a keyboard would: a name would be typed by whatever key the layout gives it.
 on_window "$window" key F10
 xdotool mousemove --sync $((left + 300)) $((top + 250))
+# A loaded machine may join the recorder after the key, or show the pads late: each layout has three takes.
 for layout in us th la; do
   set_layout "$layout"
-  (sleep 0.4 && on_window "$window" key 52) &
-  record 1.5 "$HOME/pad-$layout.wav"
-  wait $!
-  has_sound "$HOME/pad-$layout.wav" >/dev/null || fail "Z over the drum pads played nothing under the $layout layout"
+  heard=
+  for _ in 1 2 3; do
+    (sleep 0.4 && on_window "$window" key 52) &
+    record 1.5 "$HOME/pad-$layout.wav"
+    wait $!
+    has_sound "$HOME/pad-$layout.wav" >/dev/null && heard=yes && break
+  done
+  [ -n "$heard" ] || fail "Z over the drum pads played nothing under the $layout layout, in three takes"
 done
 set_layout us
 

@@ -17,11 +17,11 @@ on_window "$window" key ctrl+comma
 find_text "$window" "เสียงออก" 0 0 400 "${geometry[3]}"
 click_at $text_at
 scroll_to "ความถี่เสียง (Sample rate)"
-read -r rate_x rate_y <<<"$text_at"
 shot audio_section.png
 
-# The rate's chips stand below its title and note; the line below them names the rate in use.
-find_text "$window" "96000" $((rate_x - geometry[0] - 200)) $((rate_y - geometry[1] + 30)) 700 60
+# The rate's chips stand below its title and note, which may be the last lines in view; the line below the chips
+# names the rate in use.
+scroll_to "96000"
 click_at $text_at
 xdotool mousemove 0 0
 find_text "$window" "ตอนนี้ใช้ 48000 Hz (ขอ 96000 Hz แต่ใช้ไม่ได้)"

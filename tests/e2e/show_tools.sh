@@ -555,3 +555,53 @@ sounds_as_before() {
   echo "$1: the bands $by dB apart (less than $limit asked)"
   awk -v c="$by" -v l="$limit" 'BEGIN { exit !(c < l) }' || fail "$1: it sounds otherwise, $by dB apart"
 }
+
+# The states that the window manager keeps for a window, such as FULLSCREEN or MAXIMIZED_VERT: `wm_states WINDOW`
+wm_states() { xprop -id "$1" _NET_WM_STATE | sed 's/^[^=]*= *//; s/_NET_WM_STATE_//g'; }
+is_maximised() {
+  local states
+  states=$(wm_states "$1")
+  [[ $states == *MAXIMIZED_VERT* && $states == *MAXIMIZED_HORZ* && $states != *FULLSCREEN* ]] ||
+    { echo "the window manager's states: ${states:-none}" && return 1; }
+}
+# Maximised, and still so three seconds later, seen every 0.3 s.
+stays_maximised() {
+  local i
+  for i in $(seq 10); do
+    is_maximised "$1" || return 1
+    sleep 0.3
+  done
+}
+is_full_screen() { [[ $(wm_states "$1") == *FULLSCREEN* ]] || { echo "states: $(wm_states "$1")" && return 1; }; }
+# As mini mode shows it: a strip lower than 100 pixels.
+is_strip() {
+  local geometry
+  read -ra geometry <<<"$(geometry_of "$1")"
+  ((geometry[3] < 100)) || { echo "the window is ${geometry[2]} x ${geometry[3]}" && return 1; }
+}
+# The player's window, maximised by a double click on its title bar, goes full screen by F11, comes back by
+# Escape, and goes through mini mode and back (Ctrl Shift M, twice): it is maximised again each time, as the host
+# left it. `comes_back_maximised WINDOW`
+comes_back_maximised() {
+  local x y width frame
+  # Where the inside of the window begins, as the X server has it (xdotool counts the frame in, once it is framed).
+  read -r x y width < <(xwininfo -id "$1" |
+    awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } /Width/ { w = $NF } END { print x, y, w }')
+  # Left, right, top and bottom: the title bar is the top one.
+  read -ra frame <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/^[^=]*= *//; s/,//g')"
+  ((${#frame[@]} == 4 && frame[2] > 4)) || fail "the window manager gives the window no title bar: ${frame[*]:-no frame}"
+  on_window "$1"
+  xdotool mousemove --sync $((x + width / 2)) $((y - frame[2] / 2)) click --repeat 2 --delay 120 1
+  await stays_maximised "$1"
+  echo "maximised by a double click on its title bar"
+  on_window "$1" key F11
+  await is_full_screen "$1"
+  on_window "$1" key Escape
+  await stays_maximised "$1"
+  echo "maximised again after full screen"
+  on_window "$1" key ctrl+shift+m
+  await is_strip "$1"
+  on_window "$1" key ctrl+shift+m
+  await stays_maximised "$1"
+  echo "maximised again after mini mode"
+}

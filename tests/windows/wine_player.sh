@@ -3,7 +3,8 @@
 # going to a sound server's silent output, whose monitor is what the room hears. The older name's settings are
 # taken over; a test song is found by typing its title, heard, recorded from the bar into an MP3 that ffprobe
 # reads, counted, and the count kept over a restart; a library in a Thai-named folder under the Music folder is
-# scanned, its song found by its Thai title and heard, and Insert raises its key. Skips where a tool is missing.
+# scanned, its song found by its Thai title and heard, and Insert raises its key. The window, maximised, goes full
+# screen and into mini mode and comes back maximised, and starts maximised. Skips where a tool is missing.
 #   wine_player.sh WINDOWS_BUILD    (under scripts/headless --no-sound)
 set -euo pipefail
 build=$(realpath "$1")
@@ -49,6 +50,8 @@ has_sound "$(find "$recordings" -name '*.mp3' | head -1)" >/dev/null || fail "th
 has_ended() { show_matches '"playing":false'; }
 await has_ended
 expect "plays" "$(query "select uid, plays from stats")" "ZOVTEST5|1"
+# Maximised, full screen and back, into mini mode and back: maximised each time it comes back, and at the restart.
+comes_back_maximised "$window"
 close_and_wait 'ZOVELTA KARAOKE'
 grep -q '"language": "Thai"' "$data/config.json" || fail "the settings were not saved"
 
@@ -67,6 +70,7 @@ setxkbmap th
 own $!
 await window_of 'ZOVELTA KARAOKE'
 window=$(window_of 'ZOVELTA KARAOKE')
+await stays_maximised "$window"
 is_scanned() { answers 1 "select count(*) from songs where uid = '100000'"; }
 await is_scanned
 expect "plays after a restart" "$(query "select uid, plays from stats")" "ZOVTEST5|1"

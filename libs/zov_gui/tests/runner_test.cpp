@@ -196,46 +196,67 @@ TEST_F(Runner, TheWholeFramedWindowStaysOnTheDesktop) {
   EXPECT_EQ(inside, (std::vector<bool>{true, true}));
 }
 
-// A maximized window that goes full screen and comes back is maximized again, as the user left it. Each step
-// waits for the window manager by the clock, not by frames: an idle window draws its frames in no time, and
-// under Wine on a loaded machine one step can take seconds.
-TEST_F(Runner, AMaximizedWindowIsMaximizedAgainAfterFullScreen) {
-  enum class Stage { maximize, full_screen, back, done };
-  constexpr const char* stage_names[] = {"maximized", "full screen", "maximized again", "done"};
+// A maximized window that goes full screen and comes back is maximized again, as the user left it, and so is
+// one that the program shrinks to a borderless strip and brings back in one frame, as mini mode does. The
+// state is read from the system, not from what the program is told, and each must last: under Wine the window
+// manager's late answer to an earlier change can undo a maximize a moment after it was seen. Each step waits
+// by the clock, not by frames: an idle window draws its frames in no time, and under Wine on a loaded machine
+// one step can take seconds.
+TEST_F(Runner, AMaximizedWindowIsMaximizedAgainAfterFullScreenAndAfterAShrink) {
+  struct Step {
+    const char* name;
+    std::vector<WindowCommand> commands;
+    bool fullscreen = false;
+    std::optional<bool> maximized;  // none where it does not matter
+  };
+  const Step steps[] = {
+      {"maximized", {command::Maximize{true}}, false, true},
+      {"full screen", {command::Fullscreen{true}}, true, std::nullopt},
+      {"maximized after full screen", {command::Fullscreen{false}}, false, true},
+      {"shrunk",
+       {command::Maximize{false}, command::Decorations{false}, command::MinSize{{120, 40}},
+        command::Size{{120, 40}}, command::Position{{60, 0}}},
+       false,
+       false},
+      {"maximized after the shrink",
+       {command::Decorations{true}, command::MinSize{{100, 80}}, command::Size{{320, 200}},
+        command::Position{{40, 40}}, command::Maximize{true}},
+       false,
+       true},
+  };
   constexpr double patience = 30;  // seconds for each step
-  Stage stage = Stage::maximize;
-  double stage_began = 0;
-  int frames = 0;  // in this step; each asks a few frames after the one before was seen
-  WindowInfo last;
+  constexpr double lasting = 2;    // seconds that each state must hold
+  std::size_t step = 0;
+  double step_began = 0;
+  std::optional<double> held_since;
+  int frames = 0;  // in this step; it asks a few frames after the step before was done
+  bool ever_maximized = false;
+  std::string last_seen;
   play([&](Ui& root) {
     auto& ctx = root.ctx();
-    const WindowInfo& window = last = root.input().window;
     ctx.request_repaint();
-    const auto next = [&](Stage step) {
-      std::tie(stage, stage_began, frames) = std::tuple{step, ctx.time(), 0};
-    };
-    if (stage == Stage::done || ctx.time() - stage_began > patience) return ctx.send(command::Close{});
-    const bool ask = ++frames == 5;
-    switch (stage) {
-      case Stage::maximize:
-        if (ask) ctx.send(command::Maximize{true});
-        if (window.maximized) next(Stage::full_screen);
-        return;
-      case Stage::full_screen:
-        if (ask) ctx.send(command::Fullscreen{true});
-        if (window.fullscreen) next(Stage::back);
-        return;
-      case Stage::back:
-        if (ask) ctx.send(command::Fullscreen{false});
-        if (frames > 5 && !window.fullscreen && window.maximized) next(Stage::done);
-        return;
-      case Stage::done: return;
+    if (step == std::size(steps) || ctx.time() - step_began > patience) return ctx.send(command::Close{});
+    const Uint32 flags = SDL_GetWindowFlags(window_titled("test"));
+    const bool fullscreen = flags & SDL_WINDOW_FULLSCREEN, maximized = flags & SDL_WINDOW_MAXIMIZED;
+    ever_maximized = ever_maximized || maximized;
+    last_seen = fmt::format("full screen {}, maximized {}", fullscreen, maximized);
+    const Step& wanted = steps[step];
+    if (++frames == 5) {
+      for (const auto& command : wanted.commands) ctx.send(command);
+    }
+    if (frames <= 5 || fullscreen != wanted.fullscreen || wanted.maximized.value_or(maximized) != maximized) {
+      held_since.reset();
+      return;
+    }
+    if (!held_since) held_since = ctx.time();
+    if (ctx.time() - *held_since >= lasting) {
+      std::tie(step, step_began, frames) = std::tuple{step + 1, ctx.time(), 0};
+      held_since.reset();
     }
   });
-  if (stage == Stage::maximize) GTEST_SKIP() << "this screen's window manager does not maximize";
-  EXPECT_EQ(stage, Stage::done) << "not " << stage_names[static_cast<int>(stage)] << " within " << patience
-                                << " s; last seen full screen " << last.fullscreen << ", maximized "
-                                << last.maximized;
+  if (!ever_maximized) GTEST_SKIP() << "this screen's window manager does not maximize";
+  EXPECT_EQ(step, std::size(steps)) << "not " << steps[std::min(step, std::size(steps) - 1)].name << " for "
+                                    << lasting << " s within " << patience << " s; last seen " << last_seen;
 }
 
 SDL_Event key_down(SDL_Scancode place, SDL_Keycode letter, Uint16 held, bool repeat = false) {

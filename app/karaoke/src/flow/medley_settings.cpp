@@ -33,6 +33,8 @@ void preview_fill(App& app, std::size_t index) {
   // The table lists them in time, and the next one due is the last.
   std::ranges::reverse(hits);
   app.medley.fill_hits = std::move(hits);
+  // The first hit sounds now, not a frame later, which a busy computer would make late against the rest.
+  poll_fill_hits(app);
   app.host.repaint(0);
 }
 

@@ -39,10 +39,11 @@ TEST(FillPreview, PlaysTheStandardFillAt110BpmInPlaceOfWhatWaited) {
   player->medley.fill_hits = {{.time = 50, .note = 36, .velocity = 100}};
   preview_fill(player, 0);
   const auto& hits = player->medley.fill_hits;
-  ASSERT_EQ(hits.size(), 13u);
-  EXPECT_DOUBLE_EQ(hits.back().time, player->now);
-  EXPECT_NEAR(hits.front().time - hits.back().time, 3.5 * 60 / 110, 1e-9);
-  EXPECT_EQ(hits.back().note, 36);
+  ASSERT_EQ(hits.size(), 12u) << "the first kick struck at once";
+  const double beat = 60.0 / 110;
+  EXPECT_NEAR(hits.back().time - player->now, 0.5 * beat, 1e-9);
+  EXPECT_NEAR(hits.front().time - player->now, 3.5 * beat, 1e-9);
+  EXPECT_EQ(hits.back().note, 38);
   EXPECT_TRUE(std::ranges::is_sorted(hits, std::greater{}, &TimedHit::time));
 
   player.sound_card.peak = 0;

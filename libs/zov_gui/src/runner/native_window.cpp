@@ -1,6 +1,7 @@
 #include "runner/native_window.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "paint/texture_data.h"
@@ -130,6 +131,10 @@ Vec2 NativeWindow::decoration_size() const {
 void NativeWindow::apply_least_size() {
   const Vec2 room = bounds_of(display(), SDL_GetDisplayUsableBounds).size() - decoration_size();
   const auto size = to_size(min(least_size_ * pixels_per_point_, room));
+  // SDL sets the window's size again with the limit, which the window manager answers even when nothing
+  // changed: an answer that can come after a maximize and undo it.
+  if (size.x == least_set_.x && size.y == least_set_.y) return;
+  least_set_ = size;
   SDL_SetWindowMinimumSize(window_.get(), size.x, size.y);
 }
 
@@ -156,10 +161,16 @@ void NativeWindow::restore(const Placement& placement) {
 void NativeWindow::add_event(const SDL_Event& event) {
   // Shown, uncovered, resized or moved to another monitor: what it showed may be gone.
   if (event.type == SDL_WINDOWEVENT) forget_picture();
+  constexpr std::array changes = {SDL_WINDOWEVENT_MOVED,        SDL_WINDOWEVENT_RESIZED,
+                                  SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_MAXIMIZED,
+                                  SDL_WINDOWEVENT_RESTORED,     SDL_WINDOWEVENT_MINIMIZED};
+  if (event.type == SDL_WINDOWEVENT && std::ranges::count(changes, event.window.event) > 0)
+    last_changed_ms_ = SDL_GetTicks64();
   gui::add_event(input_, event, pixels_per_point_);
 }
 
 WindowInput NativeWindow::take_input() {
+  see_maximize_through();
   auto input = std::exchange(input_, {});
   frame_size_ = inner_size() / pixels_per_point_;
   input.modifiers = held_modifiers();
@@ -169,10 +180,12 @@ WindowInput NativeWindow::take_input() {
                   .monitor_size = bounds_of(display()).size() / pixels_per_point_,
                   .focused = is(SDL_WINDOW_INPUT_FOCUS),
                   .minimized = is(SDL_WINDOW_MINIMIZED),
-                  .maximized = is(SDL_WINDOW_MAXIMIZED),
                   .fullscreen = is(SDL_WINDOW_FULLSCREEN),
                   .close_requested = input.window.close_requested,
                   .native_handle = handle_};
+  // One being maximized counts as maximized, as its full screen does once asked for.
+  input.window.maximized =
+      is(SDL_WINDOW_MAXIMIZED) || (maximize_watch_ && !input.window.minimized && !input.window.fullscreen);
   if (shown_ && !input.window.minimized && !input.window.fullscreen && !leaving_full_screen()) {
     if (!input.window.maximized && frames_to_fit_ > 0) {
       --frames_to_fit_;
@@ -182,6 +195,32 @@ WindowInput NativeWindow::take_input() {
     if (!placement_.maximized) placement_ = {outer_corner(), inner_size()};
   }
   return input;
+}
+
+std::optional<double> NativeWindow::next_look() const {
+  constexpr double look_every = 0.1;  // seconds
+  if (maximize_watch_) return look_every;
+  return std::nullopt;
+}
+
+void NativeWindow::maximize() {
+  SDL_MaximizeWindow(window_.get());
+  const auto now = SDL_GetTicks64();
+  maximize_watch_ = {.asked_ms = now, .give_up_ms = now + longest_maximize_watch_ms};
+}
+
+void NativeWindow::see_maximize_through() {
+  if (!maximize_watch_ || !shown_) return;
+  const auto now = SDL_GetTicks64();
+  if (now >= maximize_watch_->give_up_ms) return maximize_watch_.reset();
+  if (is(SDL_WINDOW_FULLSCREEN) || is(SDL_WINDOW_MINIMIZED) || leaving_full_screen()) return;
+  const auto still_since = std::max(maximize_watch_->asked_ms, last_changed_ms_);
+  if (is(SDL_WINDOW_MAXIMIZED)) {
+    if (now - still_since >= kept_maximized_ms) maximize_watch_.reset();
+  } else if (now - still_since >= still_before_asking_again_ms) {
+    SDL_MaximizeWindow(window_.get());
+    maximize_watch_->asked_ms = now;
+  }
 }
 
 bool NativeWindow::leaving_full_screen() {
@@ -202,6 +241,7 @@ void NativeWindow::set_fullscreen(const command::Fullscreen& wanted) {
   const bool was_full = is(SDL_WINDOW_FULLSCREEN);
   SDL_SetWindowFullscreen(window_.get(), wanted.on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   full_screen_size_.reset();
+  maximize_watch_.reset();  // leaving brings it back maximized if it was
   if (wanted.on) return;
   if (was_full) {
     full_screen_size_ = inner_size();
@@ -209,7 +249,7 @@ void NativeWindow::set_fullscreen(const command::Fullscreen& wanted) {
   }
   frames_to_fit_ = fitting_frames;
   // Some window managers give back the window's plain size: one that was maximized before is again.
-  if (placement_.maximized) SDL_MaximizeWindow(window_.get());
+  if (placement_.maximized) maximize();
 }
 
 void NativeWindow::obey(const WindowCommand& command) {
@@ -233,8 +273,13 @@ void NativeWindow::obey(const WindowCommand& command) {
       },
       [&](const command::Position& outer) { move(outer.corner * desktop_scale_); },
       [&](const command::Fullscreen& fullscreen) { set_fullscreen(fullscreen); },
-      [&](const command::Maximize& maximize) {
-        (maximize.on ? SDL_MaximizeWindow : SDL_RestoreWindow)(window);
+      [&](const command::Maximize& wanted) {
+        maximize_watch_.reset();
+        if (wanted.on) {
+          maximize();
+        } else {
+          SDL_RestoreWindow(window);
+        }
         frames_to_fit_ = fitting_frames;
       },
       [&](const command::AlwaysOnTop& on_top) { SDL_SetWindowAlwaysOnTop(window, to_sdl(on_top.on)); },
@@ -260,7 +305,7 @@ void NativeWindow::place_input_method(Rect caret) {
 void NativeWindow::draw(const WindowOutput& output, Fonts& fonts, Color background) {
   if (!std::exchange(shown_, true)) {
     SDL_ShowWindow(window_.get());
-    if (placement_.maximized) SDL_MaximizeWindow(window_.get());
+    if (placement_.maximized) maximize();
   }
   if (is(SDL_WINDOW_MINIMIZED) && !wants_screenshot_) return;
   if (output.text_caret && is(SDL_WINDOW_INPUT_FOCUS)) place_input_method(*output.text_caret);

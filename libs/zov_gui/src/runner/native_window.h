@@ -43,6 +43,9 @@ class NativeWindow {
   void add_event(const SDL_Event& event);
   void request_close() { input_.window.close_requested = true; }
   WindowInput take_input();
+  // While a maximize that the program asked for is being seen through, the window wants to look at itself
+  // again this many seconds after its last frame, even if nothing happens.
+  std::optional<double> next_look() const;
 
   void obey(const WindowCommand& command);
   void draw(const WindowOutput& output, Fonts& fonts, Color background);
@@ -66,6 +69,8 @@ class NativeWindow {
   void apply_least_size();
   void fit_on_desktop();
   bool leaving_full_screen();
+  void maximize();
+  void see_maximize_through();
 
   void set_fullscreen(const command::Fullscreen& wanted);
   // The screen already shows these triangles on this background.
@@ -101,6 +106,20 @@ class NativeWindow {
   static constexpr std::uint64_t longest_wait_to_leave_ms = 3000;
   std::optional<Vec2> full_screen_size_;
   std::uint64_t leave_by_ms_ = 0;
+  // A maximize can be undone by the window manager's late answer to an earlier move or resize (under Wine,
+  // which takes such an answer that does not say "maximized" for the user restoring the window). So one that
+  // the program asks for is watched: the window is asked again whenever it has been still for a moment
+  // without being maximized, until it has stayed maximized for a while, or the watch gives up.
+  struct MaximizeWatch {
+    std::uint64_t asked_ms = 0;
+    std::uint64_t give_up_ms = 0;
+  };
+  static constexpr std::uint64_t still_before_asking_again_ms = 300;
+  static constexpr std::uint64_t kept_maximized_ms = 1000;
+  static constexpr std::uint64_t longest_maximize_watch_ms = 10000;
+  std::optional<MaximizeWatch> maximize_watch_;
+  std::uint64_t last_changed_ms_ = 0;  // when the system last told that it moved, resized or changed state
+  SDL_Point least_set_{};              // pixels, as last given to SDL
   bool wants_screenshot_ = false;
   Rect caret_;
   std::uintptr_t handle_ = 0;

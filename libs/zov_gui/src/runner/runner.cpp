@@ -202,6 +202,7 @@ class Runner {
     window.draw(output, ctx_.fonts(), ctx_.style().panel_fill);
     if (window.has_pointer()) cursors_.show(output.cursor, ctx_.fonts(), window.display_scale());
     if (window.has_news()) want_frame(0);
+    want_frame(window.next_look());
   }
 
   // Opens the windows that are new in this frame's output, and closes those that it no longer describes.
