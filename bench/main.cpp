@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <ctime>
 
 #include "bench.h"
 #include "zov_base/overloaded.h"
@@ -50,10 +49,6 @@ std::string to_json(const Figures& figures) {
 
 Verb::Verb(std::string_view name, std::string_view usage, Run run) : name(name), usage(usage), run(run) {
   verbs().push_back(this);
-}
-
-double cpu_seconds() {
-  return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
 double median_ms(int runs, const std::function<void()>& work) {

@@ -57,10 +57,12 @@ double frame_ms(bool sing, bool widest_borders) {
   if (sing) hold_in_mid_line(player);
   auto& screen = player.screen();
   screen.settle();
-  // Built and turned into triangles, as a window's renderer receives it.
+  // Built and turned into triangles, as a window's renderer receives it: into the triangles of the frame
+  // before, as the window keeps them.
+  gui::DrawData triangles;
   return median_ms(runs, [&] {
     screen.step(0);
-    gui::tessellate(screen.output().main.layers, screen.ctx().fonts(), full_hd, 1);
+    gui::tessellate(screen.output().main.layers, screen.ctx().fonts(), full_hd, 1, triangles);
   });
 }
 
@@ -89,10 +91,11 @@ void draw_stage_until(const std::atomic<bool>& stop, std::atomic<bool>& drawing)
   hold_in_mid_line(player);
   auto& screen = player.screen();
   constexpr auto frame = std::chrono::microseconds(16'667);
+  gui::DrawData triangles;
   for (auto next = std::chrono::steady_clock::now(); !stop; next += frame) {
     screen.ctx().request_repaint();
     screen.step(0);
-    gui::tessellate(screen.output().main.layers, screen.ctx().fonts(), full_hd, 1);
+    gui::tessellate(screen.output().main.layers, screen.ctx().fonts(), full_hd, 1, triangles);
     drawing = true;
     std::this_thread::sleep_until(next + frame);
   }

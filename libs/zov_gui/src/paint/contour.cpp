@@ -1,6 +1,8 @@
 #include "paint/contour.h"
 
 #include <array>
+#include <atomic>
+#include <memory>
 
 #include "zov_base/numeric.h"
 
@@ -9,6 +11,7 @@ namespace {
 
 constexpr float half_pixel = 0.5f;
 constexpr float quarter_turn = full_turn / 4;
+constexpr int most_arc_steps = 256;
 
 // The direction in which a corner between two edges moves when both move by one pixel.
 Vec2 miter(Vec2 before, Vec2 after) {
@@ -18,13 +21,43 @@ Vec2 miter(Vec2 before, Vec2 after) {
   return middle.normalized() * std::min(1 / middle.length(), longest);
 }
 
+using KeptDirections = std::array<std::atomic<const Vec2*>, most_arc_steps + 1>;
+
+// The first `count` of the directions `sweep * i / steps` from the positive x axis. Each set is worked out
+// once, kept in `kept` at `slot`, for the whole program: a frame's corners and circles come in a few sizes,
+// taken in turns, and working their points out again at each change took a sine and a cosine a point, in
+// every frame.
+std::span<const Vec2> directions(KeptDirections& kept, int slot, float sweep, int steps, std::size_t count) {
+  auto& place = kept[static_cast<std::size_t>(slot)];
+  const Vec2* found = place.load(std::memory_order_acquire);
+  if (!found) {
+    auto made = std::make_unique<Vec2[]>(count);
+    for (std::size_t i = 0; i < count; ++i) made[i] = Vec2::angled(sweep * static_cast<int>(i) / steps);
+    // Another thread may have made the same set meanwhile; the first one kept stays.
+    if (place.compare_exchange_strong(found, made.get(), std::memory_order_acq_rel)) found = made.release();
+  }
+  return {found, count};
+}
+
+// The normals of a quarter arc cut into `steps`, both ends included.
+std::span<const Vec2> quarter_arc(int steps) {
+  static KeptDirections kept{};
+  return directions(kept, steps, quarter_turn, steps, static_cast<std::size_t>(steps) + 1);
+}
+
+// A whole turn cut into four times `quarter_steps`, without the end that meets the start.
+std::span<const Vec2> whole_turn(int quarter_steps) {
+  static KeptDirections kept{};
+  const int steps = 4 * quarter_steps;
+  return directions(kept, quarter_steps, full_turn, steps, static_cast<std::size_t>(steps));
+}
+
 }  // namespace
 
 int steps_for_arc(float radius, float sweep) {
   // A chord over the angle a strays radius * a^2 / 8 from its arc.
   constexpr float tolerance = 0.08f;
-  constexpr float most_steps = 256;
-  return static_cast<int>(bounded(std::ceil(sweep * std::sqrt(radius / (8 * tolerance))), 2, most_steps));
+  return static_cast<int>(bounded(std::ceil(sweep * std::sqrt(radius / (8 * tolerance))), 2, most_arc_steps));
 }
 
 Radius grown(Radius radius, float by) {
@@ -40,16 +73,6 @@ void Contour::set_rounded_rect(Rect rect, Radius radius, float reach) {
   add_corner(rect.left_bottom(), {-1, 1}, bounded(radius.left_bottom, 0, largest), 1, reach);
   add_corner(rect.left_top(), {-1, -1}, bounded(radius.left_top, 0, largest), 2, reach);
   add_corner(rect.right_top(), {1, -1}, bounded(radius.right_top, 0, largest), 3, reach);
-}
-
-std::span<const Vec2> Contour::quarter_arc(int steps) {
-  const auto count = static_cast<std::size_t>(steps) + 1;
-  if (quarter_arc_.size() != count) {
-    quarter_arc_.resize(count);
-    for (int i = 0; i <= steps; ++i)
-      quarter_arc_[static_cast<std::size_t>(i)] = Vec2::angled(quarter_turn * i / steps);
-  }
-  return quarter_arc_;
 }
 
 void Contour::add_corner(Vec2 corner, Vec2 outwards, float radius, int turns, float reach) {
@@ -79,9 +102,7 @@ void Contour::add_corner(Vec2 corner, Vec2 outwards, float radius, int turns, fl
 void Contour::set_ellipse(Vec2 center, Vec2 radii) {
   points_.clear();
   closed_ = true;
-  const int steps = 4 * steps_for_arc(std::max(radii.x, radii.y), quarter_turn);
-  for (int i = 0; i < steps; ++i) {
-    const auto way = Vec2::angled(full_turn * i / steps);
+  for (const Vec2 way : whole_turn(steps_for_arc(std::max(radii.x, radii.y), quarter_turn))) {
     const auto normal = (way * Vec2{radii.y, radii.x}).normalized();
     points_.push_back({center + way * radii, normal, std::min(radii.x, radii.y)});
   }

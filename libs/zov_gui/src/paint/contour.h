@@ -40,15 +40,12 @@ class Contour {
 
   // `turns` counts the quarter turns from the bottom right corner, clockwise on the screen.
   void add_corner(Vec2 corner, Vec2 outwards, float radius, int turns, float reach);
-  // The normals of a quarter arc cut into `steps`, from the positive x axis; kept for the next corner.
-  std::span<const Vec2> quarter_arc(int steps);
   void set_normals();
   void soften_ends();
   void add_bands(Mesh& mesh, std::span<const Band> bands, bool solid_inside) const;
 
   std::vector<Point> points_;
   bool closed_ = true;
-  std::vector<Vec2> quarter_arc_;
 };
 
 }  // namespace zov::gui

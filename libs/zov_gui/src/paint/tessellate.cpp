@@ -23,12 +23,12 @@ float snap(float pixels) {
   return static_cast<float>(static_cast<float>(whole) > half_up ? whole - 1 : whole);
 }
 
-Vec2 snap(Vec2 pixels) {
+[[gnu::always_inline]] inline Vec2 snap(Vec2 pixels) {
   return {snap(pixels.x), snap(pixels.y)};
 }
 
 // Never thinner than one pixel.
-Rect snap(Rect pixels) {
+[[gnu::always_inline]] inline Rect snap(Rect pixels) {
   const Vec2 corner = snap(pixels.min);
   return {corner, max(snap(pixels.max), corner + Vec2{1, 1})};
 }

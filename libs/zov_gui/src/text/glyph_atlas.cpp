@@ -77,6 +77,7 @@ PlacedGlyphs GlyphAtlas::place_outline(const LayoutData& layout, float pixels_pe
   const Drawing drawing{drawn, to_quarters(std::min(radius * pixels_per_point / zoom, widest_spread)), small};
 
   PlacedGlyphs placed{0, pixels_per_point, small};
+  placed.quads.reserve(layout.glyphs.size());
   for (const auto& glyph : layout.glyphs) {
     Vec2 pen = glyph.pos * pixels_per_point;
     int phase = 0;

@@ -1,5 +1,6 @@
 #include "full/bar/bottom_bar.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -226,12 +227,39 @@ float positive_fraction(double x) {
   return static_cast<float>(x - std::floor(x));
 }
 
+constexpr int most_columns = 80;
+constexpr int wave_speeds = 5;
+
+struct Turn {
+  float sin;
+  float cos;
+
+  static Turn of(float angle) { return {std::sin(angle), std::cos(angle)}; }
+  // The sine of this angle plus `by`'s.
+  float sin_plus(Turn by) const { return sin * by.cos + cos * by.sin; }
+};
+
+// Each column's two waves run at one of five speeds, shifted by phases of the column's own, the same in
+// every frame: the waves of the five speeds are turned by the phases, which are worked out once, so that a
+// frame takes twenty sines and cosines rather than two sines a column (of up to 80, each costly on Windows).
+const std::array<std::array<Turn, 2>, most_columns>& column_phases() {
+  static const auto phases = [] {
+    std::array<std::array<Turn, 2>, most_columns> made{};
+    for (int i = 0; i < most_columns; ++i) {
+      made[static_cast<std::size_t>(i)] = {Turn::of(1.7f * static_cast<float>(i)),
+                                           Turn::of(2.3f * static_cast<float>(i))};
+    }
+    return made;
+  }();
+  return phases;
+}
+
 void beat_visualizer(gui::Ui& ui, const App& app, const Bar& bar, float from, float to) {
   gui::Context& ctx = ui.ctx();
   const float top = bar.area.top() + 21;
   const float bottom = bar.area.bottom() - 17;
   const float height = bottom - top;
-  const int columns = std::clamp(static_cast<int>(std::floor((to - from) / 18)), 8, 80);
+  const int columns = std::clamp(static_cast<int>(std::floor((to - from) / 18)), 8, most_columns);
   const int rows = std::clamp(static_cast<int>(std::floor(height / 6)), 4, 16);
   const float column_width = (to - from) / columns;
   const float row_height = height / rows;
@@ -253,10 +281,16 @@ void beat_visualizer(gui::Ui& ui, const App& app, const Bar& bar, float from, fl
   const gui::Painter& painter = ui.painter();
   constexpr float tau = 2 * std::numbers::pi_v<float>;
   const float b = static_cast<float>(beat);
+  std::array<std::array<Turn, 2>, wave_speeds> waves;
+  for (int k = 0; k < wave_speeds; ++k) {
+    const float speed = 0.5f + 0.5f * static_cast<float>(k);
+    waves[static_cast<std::size_t>(k)] = {Turn::of(tau * speed * b), Turn::of(tau * (speed + 1) * b * 0.5f)};
+  }
   for (int i = 0; i < columns; ++i) {
-    const float speed = 0.5f + 0.5f * static_cast<float>((7 * i) % 5);
-    const float w1 = 0.5f + 0.5f * std::sin(tau * speed * b + 1.7f * i);
-    const float w2 = 0.5f + 0.5f * std::sin(tau * (speed + 1) * b * 0.5f + 2.3f * i);
+    const auto& wave = waves[static_cast<std::size_t>((7 * i) % wave_speeds)];
+    const auto& phase = column_phases()[static_cast<std::size_t>(i)];
+    const float w1 = 0.5f + 0.5f * wave[0].sin_plus(phase[0]);
+    const float w2 = 0.5f + 0.5f * wave[1].sin_plus(phase[1]);
     const float target = std::clamp(
         (0.1f + 0.4f * w1 + 0.15f * w2 + 0.35f * after_beat * after_beat + 0.25f * bar_start * bar_start) *
             level,

@@ -1,6 +1,8 @@
 // The bar's strip of commands, and the popups of its four groups.
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "app/app.h"
 #include "app/screen_actions.h"
@@ -80,9 +82,20 @@ Strip arrange(std::vector<BarItem> items, bool advanced) {
     });
   }
   Strip strip;
-  for (BarItem& item : items) (group_of(item.key) ? strip.members : strip.buttons).push_back(std::move(item));
-  std::ranges::stable_sort(strip.buttons, std::greater{},
-                           [](const BarItem& item) { return section_key(item.key); });
+  strip.members.reserve(items.size());
+  // Each button's section is looked up once, rather than at every comparison of the sort.
+  std::vector<std::pair<Section, BarItem>> buttons;
+  buttons.reserve(items.size());
+  for (BarItem& item : items) {
+    if (group_of(item.key)) {
+      strip.members.push_back(std::move(item));
+    } else {
+      buttons.emplace_back(section_key(item.key), std::move(item));
+    }
+  }
+  std::ranges::stable_sort(buttons, std::greater{}, &std::pair<Section, BarItem>::first);
+  strip.buttons.reserve(buttons.size());
+  for (auto& button : buttons) strip.buttons.push_back(std::move(button.second));
   return strip;
 }
 

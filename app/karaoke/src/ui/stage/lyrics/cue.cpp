@@ -42,7 +42,10 @@ std::optional<Cue> cue_at(Lines lines, double time) {
 
 std::string shown_text(const song::StageLine& line) {
   if (line.words.empty()) return line.text;
+  std::size_t size = 0;
+  for (const auto& word : line.words) size += word.text.size();
   std::string text;
+  text.reserve(size);
   for (const auto& word : line.words) text += word.text;
   return text;
 }

@@ -1,5 +1,7 @@
 #include "ui/stage/lyrics/wipe.h"
 
+#include <algorithm>
+
 #include "ui/stage/lyrics/cue.h"
 #include "zov_base/numeric.h"
 #include "zov_gui/fonts.h"
@@ -22,7 +24,9 @@ float width_before(const LyricText& text, std::size_t offset, gui::Fonts& fonts)
 
 std::vector<float> word_stops(const song::StageLine& line, const LyricText& text, gui::Fonts& fonts) {
   const float width = std::max(text.layout.width(), 1.0f);
-  std::vector<float> stops{0};
+  std::vector<float> stops;
+  stops.reserve(std::max<std::size_t>(line.words.size(), 1) + 1);
+  stops.push_back(0);
   std::size_t offset = 0;
   for (std::size_t word = 0; word + 1 < line.words.size(); ++word) {
     offset += line.words[word].text.size();
