@@ -171,8 +171,11 @@ sing() {
   singer_ports() { jack_ports | grep -q "^$singer_name:out" || { echo "no port of the singer yet" && return 1; }; }
   await singer_ports
   await capture_port
-  timeout 10 jack_connect "$(main_output)" "$singer_name:in" || fail "the player's output could not be joined to the singer"
-  timeout 10 jack_connect "$singer_name:out" "$(capture_port)" || fail "the singer could not be joined to the capture"
+  # Each port is looked up again when a join fails: a loaded player may open its output or input again between.
+  heard_by_singer() { timeout 10 jack_connect "$(main_output)" "$singer_name:in"; }
+  await heard_by_singer
+  into_capture() { timeout 10 jack_connect "$singer_name:out" "$(capture_port)"; }
+  await into_capture
   on_window "$window" key F5
   await banner_gone
   await star_out
