@@ -4,11 +4,18 @@
 # taken over; a test song is found by typing its title, heard, recorded from the bar into an MP3 that ffprobe
 # reads, counted, and the count kept over a restart; a library in a Thai-named folder under the Music folder is
 # scanned, its song found by its Thai title and heard, and Insert raises its key. The window, maximised, goes full
-# screen and into mini mode and comes back maximised, and starts maximised. Skips where a tool is missing.
+# screen and into mini mode and comes back maximised, and starts maximised. Its help and an option's error are
+# printed to the console it was started from. Skips where a tool is missing.
 #   wine_player.sh WINDOWS_BUILD    (under scripts/headless --no-sound)
 set -euo pipefail
 build=$(realpath "$1")
 source "$(dirname "$0")/wine_tools.sh"
+
+# Help and an option's error reach the console it was started from, though the program has no console of its own.
+help=$(timeout $patience "$wine_run" "$build/bin/zov_karaoke.exe" --help 2>&1) || fail "--help failed: $help"
+[[ $help == *USAGE:* ]] || fail "--help printed: $help"
+error=$(timeout $patience "$wine_run" "$build/bin/zov_karaoke.exe" -s 2>&1) && fail "an option without its value was taken"
+[[ $error == *"--soundfont needs a value"* ]] || fail "an option without its value printed: $error"
 
 # The settings of the player's older name are taken over on the first start, when there is no data folder yet.
 older=$user_folder/AppData/Roaming/melorin-karaoke/data
