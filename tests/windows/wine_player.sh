@@ -12,10 +12,13 @@ build=$(realpath "$1")
 source "$(dirname "$0")/wine_tools.sh"
 
 # Help and an option's error reach the console it was started from, though the program has no console of its own.
-help=$(timeout $patience "$wine_run" "$build/bin/zov_karaoke.exe" --help 2>&1) || fail "--help failed: $help"
-[[ $help == *USAGE:* ]] || fail "--help printed: $help"
-error=$(timeout $patience "$wine_run" "$build/bin/zov_karaoke.exe" -s 2>&1) && fail "an option without its value was taken"
-[[ $error == *"--soundfont needs a value"* ]] || fail "an option without its value printed: $error"
+# Into files: Wine's services, started with the first program, would hold a pipe open.
+timeout $patience "$wine_run" "$build/bin/zov_karaoke.exe" --help &>"$HOME/help.txt" || fail "--help failed"
+grep -q '^USAGE:' "$HOME/help.txt" || fail "--help printed: $(cat "$HOME/help.txt")"
+! timeout $patience "$wine_run" "$build/bin/zov_karaoke.exe" -s &>"$HOME/option.txt" ||
+  fail "an option without its value was taken"
+grep -q -- '--soundfont needs a value' "$HOME/option.txt" ||
+  fail "an option without its value printed: $(cat "$HOME/option.txt")"
 
 # The settings of the player's older name are taken over on the first start, when there is no data folder yet.
 older=$user_folder/AppData/Roaming/melorin-karaoke/data
