@@ -4,11 +4,21 @@
 # taken over; a test song is found by typing its title, heard, recorded from the bar into an MP3 that ffprobe
 # reads, counted, and the count kept over a restart; a library in a Thai-named folder under the Music folder is
 # scanned, its song found by its Thai title and heard, and Insert raises its key. The window, maximised, goes full
-# screen and into mini mode and comes back maximised, and starts maximised. Skips where a tool is missing.
+# screen and into mini mode and comes back maximised, and starts maximised. Its help and an option's error are
+# printed to the console it was started from. Skips where a tool is missing.
 #   wine_player.sh WINDOWS_BUILD    (under scripts/headless --no-sound)
 set -euo pipefail
 build=$(realpath "$1")
 source "$(dirname "$0")/wine_tools.sh"
+
+# Help and an option's error reach the console it was started from, though the program has no console of its own.
+# Into files: Wine's services, started with the first program, would hold a pipe open.
+timeout $patience "$wine_run" "$build/bin/zov_karaoke.exe" --help &>"$HOME/help.txt" || fail "--help failed"
+grep -q '^USAGE:' "$HOME/help.txt" || fail "--help printed: $(cat "$HOME/help.txt")"
+! timeout $patience "$wine_run" "$build/bin/zov_karaoke.exe" -s &>"$HOME/option.txt" ||
+  fail "an option without its value was taken"
+grep -q -- '--soundfont needs a value' "$HOME/option.txt" ||
+  fail "an option without its value printed: $(cat "$HOME/option.txt")"
 
 # The settings of the player's older name are taken over on the first start, when there is no data folder yet.
 older=$user_folder/AppData/Roaming/melorin-karaoke/data

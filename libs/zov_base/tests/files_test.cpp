@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <utility>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "zov_base/file.h"
 #include "zov_base/folder.h"
 #include "zov_base/path.h"
@@ -60,6 +64,26 @@ TEST(File, ReplacesAThaiNamedFileWholeOrNotAtAll) {
   EXPECT_FALSE(replace_file(file, bytes_of("lost")));
   EXPECT_EQ(must(read_text_file(file)), "new\n");
 }
+
+#ifdef _WIN32
+// Windows refuses to replace a file that another program holds open without letting it be deleted.
+TEST(File, KeepsAFileThatAnotherProgramHoldsOpen) {
+  const test::TempFolder folder;
+  const auto file = folder.write("เพลง/น้ำใจ.json", "old");
+  const HANDLE held = CreateFileW(std::filesystem::path(std::u8string(file.begin(), file.end())).c_str(),
+                                  GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  const auto replaced = replace_file(file, bytes_of("new"));
+  CloseHandle(held);
+  ASSERT_FALSE(replaced) << "replaced a file held open";
+  EXPECT_FALSE(replaced.error().message.empty());
+  EXPECT_EQ(must(read_text_file(file)), "old");
+  EXPECT_THAT(walk_files(folder.path()), ElementsAre(file));  // and no draft left beside it
+
+  must(replace_file(file, bytes_of("new")));  // once it is let go
+  EXPECT_EQ(must(read_text_file(file)), "new");
+}
+#endif
 
 TEST(File, TellsAMissingFileFromOneThatExists) {
   const test::TempFolder folder;
