@@ -24,6 +24,9 @@ pink="255 0 170"
 start_paused_mid_line
 read -r reds_before <<<"$(stage_colour "$red")"
 read -r pinks_before <<<"$(stage_colour "$pink")"
+# The shadow of what is sung grows with it: the song may have been paused early in its line.
+read -r sung_before <<<"$(stage_colour "255 210 63")"
+pinks_needed=$((sung_before / 20 > 50 ? sung_before / 20 : 50))
 shot settings_borders_before.png
 
 # A border row of one of the two boxes, below the box's title: found by its name, a colour picked from its list,
@@ -70,8 +73,8 @@ bordered() {
   local reds pinks
   read -r reds <<<"$(stage_colour "$red")"
   read -r pinks <<<"$(stage_colour "$pink")"
-  ((reds > reds_before + 3000 && pinks > pinks_before + 500)) ||
-    { echo "the stage has $reds red and $pinks pink pixels, had $reds_before and $pinks_before" && return 1; }
+  ((reds > reds_before + 3000 && pinks > pinks_before + pinks_needed)) ||
+    { echo "the stage has $reds red and $pinks pink pixels, had $reds_before and $pinks_before ($pinks_needed more pink asked, $sung_before sung)" && return 1; }
 }
 await bordered
 shot settings_borders.png
