@@ -501,8 +501,11 @@ scroll_to() {
 }
 
 # How many times the sound server went on without a client that had not finished its cycle in time: what that
-# client would have played or heard in the cycle is missing from a take.
-unfinished_cycles() { grep -c 'was not finished' "${ZOV_SOUND_SERVER_LOG:-/dev/null}" || true; }
+# client would have played or heard in the cycle is missing from a take, or half written. The server says so
+# either of two ways.
+unfinished_cycles() {
+  grep -cE 'was not finished|ProcessGraphAsyncMaster: Process error' "${ZOV_SOUND_SERVER_LOG:-/dev/null}" || true
+}
 
 # Six seconds from the start of the song of as many output pairs as PARTs are named, the first pair as
 # $HOME/NAME-PART.wav, the next as the next PART's: `record_parts NAME PART...`. The recorder runs at a higher

@@ -71,19 +71,34 @@ read -r first second third fourth <<<"$(levels "$HOME/drums.wav")"
   fail "with the drums split off, a drum song peaks at $first $second $third $fourth dB on outputs 1 to 4"
 stop_player
 
-# The band's music, in stereo, on pair 3/4 in mono; its drums on 1/2.
+# The band's music, in stereo, on pair 3/4 in mono; its drums on 1/2. A cycle the sound server went on without
+# the player may catch the player between writing output 3 and output 4, so such a take is taken again.
 play_with "ZOVTEST3 Full Band Test.zov" 12 3 2
-await heard_on_four band
-read -r first second third fourth <<<"$(levels "$HOME/band.wav")"
-((first > -30 && second > -30 && third > -30 && fourth > -30)) ||
-  fail "with the music on 3/4 and the drums on 1/2, a band peaks at $first $second $third $fourth dB on outputs 1 to 4"
-ffmpeg -loglevel error -i "$HOME/band.wav" -f f32le -acodec pcm_f32le - | python3 -c '
+# Takes the band once, and fails unless it is as said; one to take again leaves why in `said` and returns 1.
+band_in_mono() {
+  local missed levels_said
+  missed=$(unfinished_cycles)
+  said=$(heard_on_four band) || return 1
+  levels_said=$(levels "$HOME/band.wav")
+  read -r first second third fourth <<<"$levels_said"
+  ((first > -30 && second > -30 && third > -30 && fourth > -30)) ||
+    fail "with the music on 3/4 and the drums on 1/2, a band peaks at $levels_said dB on outputs 1 to 4"
+  ffmpeg -loglevel error -i "$HOME/band.wav" -f f32le -acodec pcm_f32le - | python3 -c '
 import array, sys
 samples = array.array("f", sys.stdin.buffer.read())
 third, fourth = samples[2::4], samples[3::4]
 differ = sum(1 for a, b in zip(third, fourth) if a != b)
-sys.exit(f"in {differ} of {len(third)} samples" if differ else 0)' 2>"$HOME/differ.txt" ||
+sys.exit(f"in {differ} of {len(third)} samples" if differ else 0)' 2>"$HOME/differ.txt" && return
+  (($(unfinished_cycles) == missed)) ||
+    { said="the sound server went on without a client in the take, and they differ $(cat "$HOME/differ.txt")" &&
+      return 1; }
   fail "pair 2 in mono is not one signal on outputs 3 and 4: they differ $(cat "$HOME/differ.txt")"
+}
+deadline=$((SECONDS + patience))
+until band_in_mono; do
+  ((SECONDS < deadline)) || fail "waited $patience s in vain for the band in mono; the last take: $said"
+  sleep 0.2
+done
 stop_player
 
 # The seven DJ pads of the drum pads window (F10), each clicked in turn: every built-in sound, made at the device's
