@@ -45,7 +45,23 @@ open_music_player() {
 play_row() { xdotool mousemove --sync $(at 885 $((544 + 22 * $1))) click --repeat 2 --delay 80 1; }
 # The player's own port set, the second of its client.
 music_port() { jack_ports | grep -m1 '^zovelta-karaoke:out2_1$'; }
-record() { timeout 20 jack_rec -f "$HOME/$1.wav" -d "${2:-3}" zovelta-karaoke:out2_1 >/dev/null; }
+# SECONDS (3 unless given) of it into $HOME/NAME.wav: `record_once NAME [SECONDS]`. The recorder runs at a higher
+# priority, as the player's sound does, with a buffer of 20 s, so that a busy machine holds it up less.
+record_once() {
+  timeout 20 nice -n -10 jack_rec -B $((20 * 48000)) -f "$HOME/$1.wav" -d "${2:-3}" zovelta-karaoke:out2_1 \
+    >"$HOME/rec.said" 2>&1 || fail "the music could not be recorded: $(cat "$HOME/rec.said")"
+}
+# The same, taken again (up to three times in all) while the recorder lost some of it or the sound server went on
+# without a client: a take of steady tones that would read quieter than they sound.
+record() {
+  local try missed
+  for try in 1 2 3; do
+    missed=$(unfinished_cycles)
+    record_once "$@"
+    ! grep -q overruns "$HOME/rec.said" && (($(unfinished_cycles) == missed)) && return
+    echo "take $try of $1 was cut short: $(head -1 "$HOME/rec.said")"
+  done
+}
 # The level of each of the ten tones, from half a second into the recording.
 levels() { python3 "$tones" levels "$HOME/$1.wav" 0.5 "${centres[@]}"; }
 playing_tones() {
@@ -115,7 +131,7 @@ play_row 2
 sleep 1.5
 click_at $(at 1033 187)
 sleep 0.6
-record seek 1.5
+record_once seek 1.5
 heard=$(python3 "$tones" strongest "$HOME/seek.wav" 0.1 $(seq 400 50 1600))
 [ "$heard" = 1000 ] || fail "after a click at the middle of the bar the track played ${heard} Hz, not 1000 Hz (1:00)"
 
