@@ -35,8 +35,7 @@ start_player() {
   player_pid=$!
   await xdotool search --onlyvisible --name 'ZOVELTA KARAOKE'
   window=$(window_of 'ZOVELTA KARAOKE')
-  sleep 4 # the window manager has placed it
-  read -ra inside <<<"$(geometry_of "$window")"
+  read -ra inside <<<"$(placed_geometry "$window")"
   top=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $4 }')
 }
 # Inside the main window, from its bottom right corner.

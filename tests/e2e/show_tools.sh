@@ -167,6 +167,22 @@ window_of() { xdotool search --onlyvisible --name "$1" | head -1; }
 geometry_of() {
   xdotool getwindowgeometry --shell "$1" | awk -F= '{ v[$1] = $2 } END { print v["X"], v["Y"], v["WIDTH"], v["HEIGHT"] }'
 }
+# The same, once the window manager has framed the window and left it in place: before that, a busy machine's
+# window reads a title bar lower than it will stand, and every click given from it would land a row too low.
+# `placed_geometry WINDOW` waits for that; `is_placed WINDOW` says whether it is so.
+is_placed() {
+  local before after
+  [[ $(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null) == *=* ]] || { echo "the window has no frame yet" && return 1; }
+  before=$(geometry_of "$1")
+  sleep 0.5
+  after=$(geometry_of "$1")
+  [ "$before" = "$after" ] || { echo "the window moved from $before to $after" && return 1; }
+  echo "$after"
+}
+placed_geometry() {
+  await is_placed "$1"
+  is_placed "$1" || fail "the window would not stay in place: $(is_placed "$1")"
+}
 
 # The centre "X Y", on the screen, of the pixels of colour "R G B" (give or take 12 in each) in a part of the
 # screen; nothing when there are fewer than MIN of them:

@@ -28,8 +28,7 @@ SETTINGS
 own $!
 await xdotool search --onlyvisible --name 'ZOVELTA KARAOKE'
 window=$(window_of 'ZOVELTA KARAOKE')
-sleep 3 # the window manager has placed it
-read -ra g <<<"$(geometry_of "$window")"
+read -ra g <<<"$(placed_geometry "$window")"
 ((g[2] == 1280 && g[3] == 780)) || fail "the window is ${g[2]} x ${g[3]}, not 1280 x 780"
 placed="${g[*]}"
 at() { echo $((g[0] + $1)) $((g[1] + $2)); }
