@@ -443,7 +443,7 @@ start_test_song() {
   own $pid
   await is_heard
   window=$(window_of 'ZOVELTA KARAOKE')
-  read -ra geometry <<<"$(geometry_of "$window")"
+  read -ra geometry <<<"$(placed_geometry "$window")"
 }
 # The level in dB of bands of a recording, one for each frequency of `band_hz` (low, middle and high unless it is
 # set), on one line: `band_levels FILE`.
