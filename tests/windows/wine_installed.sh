@@ -257,4 +257,6 @@ for file in config.json songs.dat; do
   [ -s "$data/$file" ] || fail "the uninstaller took the host's $file"
 done
 expect "the host's songs after uninstalling" "$(find "$library" -type f | wc -l)" 3
-echo "The Windows installer installed, the installed programs converted, packed, painted and played, and the uninstaller kept the host's data"
+echo "The Windows installer installed; the installed player took over the older data folder and kept its own over a" \
+  "restart; the installed programs converted, packed, painted and played, through Windows' own dialogs too; and the" \
+  "uninstaller kept the host's data"
