@@ -197,10 +197,13 @@ await exported
 close_and_wait 'ZOV Lyric Painter'
 
 # The player started again from its entry keeps its settings, its catalogue and its count of plays, and adds the
-# library's folder, picked through its folder dialog from the list of commands.
+# library's folder, picked through its folder dialog from the list of commands. What came into the older data
+# folder since is not copied: that was done once.
+echo later >"$older/later.txt"
 start_entry 'ZOVELTA KARAOKE'
 await window_of 'ZOVELTA KARAOKE'
 window=$(window_of 'ZOVELTA KARAOKE')
+[ ! -e "$data/later.txt" ] || fail "the older data folder was copied again at the second start"
 await is_listed
 expect "the catalogue after a restart" "$(query "select uid, path from songs order by uid")" "$catalogue"
 expect "plays after a restart" "$(query "select uid, plays from stats")" "ZOVTEST5|1"
