@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # The Windows package as a host meets it, under Wine: the installer runs silently on a fresh Windows user and puts
-# the programs in Program Files with their Start-menu entries; the player, started from its entry, makes its data
-# folder and plays a test song that is heard; the song converter, started from its entry, converts an NCN
-# library in Thai-named folders, and the SoundFont converter packs a bank; the lyric painter paints an MP3 and
-# exports it; the installed player then finds the converted song and the painted one by their Thai titles in a
-# library folder, with the packed bank, and plays them; the uninstaller takes away the programs, their entries
-# and their registry keys and leaves the host's data and songs. Only the installed programs run, with none of the
-# build's libraries on Wine's search path. Skips where a tool is missing.
+# the programs in Program Files with their Start-menu entries; the player, started from its entry, copies the data
+# folder of its older name into the one it makes, as it was, and plays a test song that is heard; the song
+# converter, started from its entry, converts an NCN library in Thai-named folders, and the SoundFont converter
+# packs a bank; the lyric painter, from its entry, opens an MP3 with a Thai name through Windows' own file dialog,
+# paints it and exports it through the folder dialog, each path typed into the dialog with its Thai letters; the
+# player started again from its entry keeps its settings, its catalogue and its count of plays, and adds the
+# library's Thai-named folder through its folder dialog; the installed player then finds the converted song and the
+# painted one by their Thai titles, with the packed bank, and plays them; the uninstaller takes away the programs,
+# their entries and their registry keys and leaves the host's data and songs. Only the installed programs run, with
+# none of the build's libraries on Wine's search path. What the host saw on the way is kept in WINDOWS_BUILD/screens.
+# Skips where a tool is missing.
 #   wine_installed.sh PACKAGE_FOLDER WINDOWS_BUILD    (under scripts/headless --no-sound)
 set -euo pipefail
 package=$(realpath "$1") build=$(realpath "$2")
+shots=$build/screens  # what the host saw on the way, for a look
+mkdir -p "$shots"
 source "$(dirname "$0")/wine_tools.sh"
 
 setup=$(find "$package" -maxdepth 1 -name 'ZOVELTA-KARAOKE-*-windows-x64-setup.exe' | head -1)
@@ -39,19 +45,35 @@ registered QuietUninstallString | grep -q 'uninstall.exe" /S' || fail "Windows w
 # What a user may not change on Windows; the programs write their files elsewhere.
 find "$installed" | sort >"$HOME/installed.txt"
 
-# The player, from its entry in the Start menu, on a user with no data folder yet.
+# The player, from its entry in the Start menu, on a user with no data folder yet but with the data folder of the
+# player's older name: its files are copied on the first start, as they were, and its subfolders are not.
 [ ! -e "$data" ] || fail "the new user already had a data folder"
+older=$user_folder/AppData/Roaming/melorin-karaoke/data
+mkdir -p "$older/reports"
+echo '{"tour_done": true, "language": "English"}' >"$older/config.json"
+printf 'ลมหนาว\r\nฝนตก\r\n' >"$older/เพลงโปรด.txt"
+head -c 65536 /dev/urandom >"$older/backup.bin"
+echo '{}' >"$older/reports/older.json"
+(cd "$older" && find . -type f -exec md5sum {} + | sort -k2) >"$HOME/older.md5"
 start_entry() { installed_run start /unix "$menu/$1.lnk"; }
 start_entry 'ZOVELTA KARAOKE'
 await window_of 'ZOVELTA KARAOKE'
 window=$(window_of 'ZOVELTA KARAOKE')
 [ -d "$data" ] || fail "the player made no data folder at $data"
+# The player rewrites its settings file; the older name's settings are seen at work below (no tour, English).
+for file in เพลงโปรด.txt backup.bin; do
+  cmp "$older/$file" "$data/$file" || fail "the older data folder's $file was not copied as it was"
+done
+[ ! -e "$data/reports/older.json" ] || fail "the older data folder's subfolder was copied"
+(cd "$older" && find . -type f -exec md5sum {} + | sort -k2) | diff "$HOME/older.md5" - ||
+  fail "the older data folder was changed"
 is_listed() { answers 8 "select count(*) from songs where uid glob 'ZOVTEST[1-8]'"; }
 await is_listed
-on_window "$window" key Escape  # the first run's tour
 sing "$window" "jazz test"
 await plays "ZOVELTA KARAOKE Jazz Test"
 await is_heard
+# The host changes a setting: the lyrics' layout, from the wide one.
+on_window "$window" key ctrl+l
 # Skipped to the end before closing: a show closed with a song under way is offered back on the next start.
 on_window "$window" key End
 ended_song() { show_matches '"playing":false'; }
@@ -59,6 +81,14 @@ await ended_song
 close_and_wait 'ZOVELTA KARAOKE'
 show_matches '"clean":true' >/dev/null || fail "the player's show was not closed cleanly: $(show_matches x)"
 [ -s "$data/config.json" ] || fail "the player kept no settings in $data"
+settings_kept() {
+  grep -q '"tour_done": true' "$data/config.json" && grep -q '"language": "English"' "$data/config.json" &&
+    grep -q '"lyric_mode": "Scroll"' "$data/config.json" ||
+    { echo "the settings file holds: $(grep -E 'tour_done|"language"|lyric_mode' "$data/config.json")" && return 1; }
+}
+settings_kept || fail "the older folder's settings and the host's change were not kept: $(settings_kept)"
+catalogue=$(query "select uid, path from songs order by uid")
+expect "plays" "$(query "select uid, plays from stats")" "ZOVTEST5|1"
 find "$installed" -newer "$HOME/installed.txt" | sort | grep . && fail "the player wrote into Program Files"
 
 # A converter's run from its Start-menu entry, on its folders as a host picked them last time:
@@ -83,25 +113,52 @@ library=Music/เพลงไทย
 converted() { [ "$(find "$library" -name '*.zov' | wc -l)" = 2 ] || { ls -R "$library" && return 1; }; }
 run_tool ZOV_SONG_STUDIO 'ZOV Song Dodoveroz' 'ZOV Song' "เพลงเอ็นซีเอ็น" "$library"
 await converted
+sleep 2
+shot installed-song-converter.png
 close_and_wait 'ZOV Song'
 
 mkdir -p "ซาวด์ฟอนต์" && cp /usr/share/sounds/sf2/TimGM6mb.sf2 "ซาวด์ฟอนต์/"
 packed() { [ -s "คลังเสียง/TimGM6mb.zovsf" ] || { ls -l "คลังเสียง" && return 1; }; }
 run_tool ZOV_SOUND_STUDIO 'ZOV SoundFont Dodoveroz' 'ZOV SoundFont' "ซาวด์ฟอนต์" "คลังเสียง"
 await packed
+sleep 2
+shot installed-soundfont-converter.png
 close_and_wait 'ZOV SoundFont'
 
-# The painter: an MP3 with a Thai name, three words painted in time and the song exported into the library.
+# Windows' own file dialog, answered as a host answers it: the path typed into its name box, Thai letters and all,
+# and Enter. Wine takes the keys' letters from the keyboard's layout as it was when the program started, and the
+# letters that xdotool types by changing the layout lose their case or the first of them: the program starts on a
+# layout with both the Latin and the Thai letters (see `set_layout`). The screen is kept as NAME before Enter:
+# `answer_dialog TITLE PATH NAME`
+answer_dialog() {
+  local dialog
+  await window_of "$1"
+  dialog=$(window_of "$1")
+  on_window "$dialog"
+  sleep 1
+  xdotool type --delay 80 "$2"
+  sleep 1
+  shot "installed-dialog-$3.png"
+  xdotool key Return
+  dialog_gone() { [ -z "$(window_of "$1")" ] || { echo "the dialog \"$1\" is still open" && return 1; }; }
+  await dialog_gone "$1"
+}
+
+# The painter, from its entry in the Start menu: an MP3 with a Thai name opened through the file dialog, three
+# words painted in time and the song exported through the folder dialog into the library.
 ffmpeg -loglevel error -f lavfi -i 'sine=frequency=440:duration=20' -ac 2 -b:a 128k "เพลงทดสอบ.mp3"
-installed_run "$installed/ZOV_Lyric_Painter.exe" "$windows_home\\เพลงทดสอบ.mp3" \
-  --out "$windows_home\\Music\\เพลงไทย\\เพลงทดสอบ.zovm" &>"$HOME/painter.log" &
-own $!
+set_layout us,th
+start_entry 'ZOV Lyric Painter'
 await window_of 'ZOV Lyric Painter'
 painter=$(window_of 'ZOV Lyric Painter')
 click_text() {
   find_text "$painter" "$1"
   click_at $text_at
 }
+click_text English
+click_text "Choose song file"
+answer_dialog "Choose the song file" "$windows_home\\เพลงทดสอบ.mp3" painter-open
+find_text "$painter" "Length: 0:20"  # the MP3's
 # Reading finds a line, and the steps' buttons share one: the way from step to step is the button to the next, the
 # only button at the right of the window's lower half above the player's row, found by its face's colour (58 60 65),
 # asked for a little darker so that the cards' frames (61 63 69) are not taken with it, and looked for in a strip
@@ -112,7 +169,6 @@ next_step() {
   click_colour "$painter" -75 $((geometry[3] / 2)) 35 -160 "48 50 55" 400
   sleep 0.5
 }
-click_text English
 next_step
 next_step
 find_text "$painter" "Type or paste the lyrics"
@@ -130,12 +186,45 @@ for _ in 1 2 3; do
   sleep 0.7
 done
 find_text "$painter" "Everything is painted"
+shot installed-painter-painted.png
 next_step
 click_text "I have the right"
+shot installed-painter-export.png
 click_text "Export as a"
+answer_dialog "Choose the folder for the .zovM file" "$windows_home\\Music\\เพลงไทย" painter-export
 exported() { [ -s "$library/เพลงทดสอบ.zovm" ] || { ls -l "$library" && return 1; }; }
 await exported
 close_and_wait 'ZOV Lyric Painter'
+
+# The player started again from its entry keeps its settings, its catalogue and its count of plays, and adds the
+# library's folder, picked through its folder dialog from the list of commands. What came into the older data
+# folder since is not copied: that was done once.
+echo later >"$older/later.txt"
+start_entry 'ZOVELTA KARAOKE'
+await window_of 'ZOVELTA KARAOKE'
+window=$(window_of 'ZOVELTA KARAOKE')
+[ ! -e "$data/later.txt" ] || fail "the older data folder was copied again at the second start"
+await is_listed
+expect "the catalogue after a restart" "$(query "select uid, path from songs order by uid")" "$catalogue"
+expect "plays after a restart" "$(query "select uid, plays from stats")" "ZOVTEST5|1"
+read -ra geometry <<<"$(geometry_of "$window")"
+click_at $((geometry[0] + geometry[2] / 2)) $((geometry[1] + geometry[3] / 3))
+on_window "$window" key ctrl+k
+sleep 1
+xdotool type --delay 80 "add a song folder"
+sleep 1
+xdotool key Return
+answer_dialog "Choose a song folder" "$windows_home\\Music\\เพลงไทย" player-library
+is_added() {
+  answers 3 "select count(*) from songs where title in ('ลมหนาว', 'ฝนตก', 'เพลงทดสอบ')"
+}
+await is_added
+sleep 2
+shot installed-player-library.png
+close_and_wait 'ZOVELTA KARAOKE'
+settings_kept || fail "the settings were not kept over a restart: $(settings_kept)"
+expect "the library's folder" "$(query "select path from sources where path like '%เพลงไทย%'")" \
+  "$windows_home\\Music\\เพลงไทย"
 
 # The installed player on that library and bank finds both songs by typing their Thai titles. Wine takes the
 # keys' letters from the keyboard's layout as it was when it started, and xdotool types letters that are not on
@@ -171,4 +260,6 @@ for file in config.json songs.dat; do
   [ -s "$data/$file" ] || fail "the uninstaller took the host's $file"
 done
 expect "the host's songs after uninstalling" "$(find "$library" -type f | wc -l)" 3
-echo "The Windows installer installed, the installed programs converted, packed, painted and played, and the uninstaller kept the host's data"
+echo "The Windows installer installed; the installed player took over the older data folder and kept its own over a" \
+  "restart; the installed programs converted, packed, painted and played, through Windows' own dialogs too; and the" \
+  "uninstaller kept the host's data"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The same moment of the same song in the player built for Linux and in the one built for Windows under Wine, on
 # one screen and in windows of one size: a Thai test song in mid-wipe, in Thai and then in English. Each player is
-# stopped and then stepped to the moment by its own keys, so that no clock decides what is seen. The two pictures of the window's inside, and their bands of lyrics, must agree by
-# their structural likeness (SSIM, which forgives a few pixels of type drawn otherwise, and not a stage or lyrics
-# that are missing, moved or wrongly coloured); the pictures and their difference are kept in FOLDER for a look:
+# stopped and then stepped to the moment by its own keys, so that no clock decides what is seen. Then the tools'
+# windows as they open, the two converters in Thai and the lyric painter in Thai and in English. The two pictures
+# of each window's inside, and the players' bands of lyrics, must agree by their structural likeness (SSIM, which
+# forgives a few pixels of type drawn otherwise, and not a stage or lyrics that are missing, moved or wrongly
+# coloured); the pictures and their difference are kept in FOLDER for a look:
 #   wine_screenshot.sh LINUX_BUILD WINDOWS_BUILD FOLDER    (under scripts/headless, which gives the Linux player
 #                                                           its sound server)
 set -euo pipefail
@@ -35,6 +37,16 @@ sized() {
   sleep 1
   echo "the window is ${geometry[2]}x${geometry[3]}, not ${size[0]}x${size[1]}"
   return 1
+}
+
+# Takes the inside of a window, in the common size, into $shots/NAME.png, from where the X server has it: xdotool's
+# place of a framed window lies the title bar's height below it. `photograph_inside WINDOW NAME`
+photograph_inside() {
+  local x y
+  read -r x y < <(xwininfo -id "$1" |
+    awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }')
+  ffmpeg -loglevel error -y -f x11grab -draw_mouse 0 -video_size "${size[0]}x${size[1]}" -i "$DISPLAY+$x,$y" \
+    -frames:v 1 "$shots/$2.png"
 }
 
 # Stops the song, which puts it at its start, and waits for the show file to say so. Stop leaves a stopped song
@@ -80,15 +92,19 @@ photograph() {
   xdotool mousemove 0 "$((size[1] + 20))"  # no hovered button
   sleep 1
   await sized "$window"
-  read -ra geometry <<<"$(geometry_of "$window")"
-  ffmpeg -loglevel error -y -f x11grab -draw_mouse 0 -video_size "${size[0]}x${size[1]}" \
-    -i "$DISPLAY+${geometry[0]},${geometry[1]}" -frames:v 1 "$shots/$name.png"
+  photograph_inside "$window" "$name"
 }
 
-# The SSIM of the two pictures in a language, through a filter that crops both alike: `likeness LANGUAGE FILTER`
+# The SSIM of the two pictures of a name, through a filter that crops both alike: `likeness NAME FILTER`
 likeness() {
   ffmpeg -i "$shots/linux-$1.png" -i "$shots/wine-$1.png" -lavfi "[0]$2[a];[1]$2[b];[a][b]ssim" -f null - 2>&1 |
     sed -n 's/.*SSIM .* All:\([0-9.]*\).*/\1/p'
+}
+# Their difference, four times as bright, for a look: `difference NAME`
+difference() {
+  ffmpeg -loglevel error -y -i "$shots/linux-$1.png" -i "$shots/wine-$1.png" \
+    -lavfi "[0]format=gbrp[a];[1]format=gbrp[b];[a][b]blend=all_mode=difference,lutrgb=r=4*val:g=4*val:b=4*val" \
+    "$shots/difference-$1.png"
 }
 
 for language in Thai English; do
@@ -99,13 +115,57 @@ for language in Thai English; do
   close_and_wait 'ZOVELTA KARAOKE'
   likeness=$(likeness "$language" null)
   lyrics_likeness=$(likeness "$language" "crop=iw:ih/4:0:ih*3/10")
-  ffmpeg -loglevel error -y -i "$shots/linux-$language.png" -i "$shots/wine-$language.png" \
-    -lavfi "[0]format=gbrp[a];[1]format=gbrp[b];[a][b]blend=all_mode=difference,lutrgb=r=4*val:g=4*val:b=4*val" \
-    "$shots/difference-$language.png"
+  difference "$language"
   echo "In $language the Windows player under Wine draws the stage as the Linux one does, SSIM ${likeness:-unmeasured}" \
     "(${lyrics_likeness:-unmeasured} in the lyrics' band)"
   for measure in "${likeness:-0}" "${lyrics_likeness:-0}"; do
     awk -v s="$measure" -v least=$least_likeness 'BEGIN { exit !(s >= least) }' ||
       fail "in $language the two players' pictures are too unlike: SSIM $measure, $least_likeness the least"
   done
+done
+
+# The tools' windows as they open on a user who has not used them yet, in both builds and in one size, the one the
+# Linux build's opens in: the song converter and the SoundFont converter, which speak Thai only, and the lyric
+# painter in Thai and in English. Whole windows must agree as the players' do.
+#   photograph_tool NAME TITLE BUTTON PROGRAM...    (BUTTON: the painter's language to click, or nothing)
+photograph_tool() {
+  local name=$1 title=$2 window geometry class
+  "${@:4}" &>"$HOME/$name.log" &
+  own $!
+  await window_of "$title"
+  window=$(window_of "$title")
+  # The window of the build asked for: Wine names a window's class after the program's file.
+  class=$(xprop -id "$window" WM_CLASS)
+  [[ ($name == wine-* && $class == *'.exe"'*) || ($name == linux-* && $class != *.exe*) ]] ||
+    fail "$name: the window called $title is another build's: $class"
+  if [ -z "${size[*]}" ]; then
+    sleep 2  # the window manager may still place a window that has just come
+    read -ra geometry <<<"$(geometry_of "$window")"
+    size=("${geometry[2]}" "${geometry[3]}")
+  fi
+  await sized "$window"
+  if [ -n "$3" ]; then
+    find_text "$window" "$3" 0 0 "${size[0]}" 120
+    click_at $text_at
+  fi
+  xdotool mousemove 0 "$((size[1] + 20))"  # no hovered button
+  sleep 2
+  await sized "$window"
+  photograph_inside "$window" "$name"
+  close_window "$title"
+}
+tools=("song-converter|ZOV Song|ZOV_Song_Dodoveroz|" "soundfont-converter|ZOV SoundFont|ZOV_SoundFont_Dodoveroz|"
+  "painter-Thai|ZOV Lyric Painter|ZOV_Lyric_Painter|" "painter-English|ZOV Lyric Painter|ZOV_Lyric_Painter|English")
+for tool in "${tools[@]}"; do
+  IFS='|' read -r name title program button <<<"$tool"
+  size=()
+  photograph_tool "linux-$name" "$title" "$button" "$linux/bin/$program"
+  ended "${owned[-1]}" "the Linux $title"
+  photograph_tool "wine-$name" "$title" "$button" "$wine_run" "$windows/bin/$program.exe"
+  timeout $patience wineserver -w || fail "Wine's programs did not end within $patience s of $title being closed"
+  likeness=$(likeness "$name" null)
+  difference "$name"
+  echo "The Windows $title under Wine ($name) draws its window as the Linux one does, SSIM ${likeness:-unmeasured}"
+  awk -v s="${likeness:-0}" -v least=$least_likeness 'BEGIN { exit !(s >= least) }' ||
+    fail "$name: the two builds' windows are too unlike: SSIM ${likeness:-unmeasured}, $least_likeness the least"
 done
