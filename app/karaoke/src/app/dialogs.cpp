@@ -46,7 +46,7 @@ constexpr DialogForm form_of(DialogKind kind) {
       return {Pick::files, "เลือกไฟล์เสียงสำหรับโหมดคั่นเวลา", "Music", "mp3 flac ogg wav m4a aac"};
     case DialogKind::intermission_folder: return {Pick::folder, "เลือกโฟลเดอร์เพลงสำหรับโหมดคั่นเวลา"};
     case DialogKind::genre_font:
-      return {Pick::file, "เลือกซาวด์ฟอนต์ของแนวเพลง", "SoundFont / SFZ / ZOVSF", "sf2 sf3 sfz zovsf"};
+      return {Pick::file, "เลือก SoundFont / SFZ", "SoundFont / SFZ / ZOVSF", "sf2 sf3 sfz zovsf"};
     case DialogKind::pad_sound:
       return {Pick::file, "เลือกไฟล์เสียงสำหรับปุ่มเอฟเฟกต์ (WAV / MP3)", "Audio", "mp3 flac ogg wav m4a aac"};
   }

@@ -1,5 +1,6 @@
 #include "app/system_host.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "report/reports.h"
@@ -45,6 +46,16 @@ std::int64_t unix_ticks() {
   return std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
+// A folder, and not a link to one: the older data folder is taken over only where it lies itself.
+bool is_folder_of_its_own(const std::string& folder) {
+  const auto siblings = list_folder(path::parent(folder));
+  if (!siblings) return false;
+  const auto name = path::file_name(folder);
+  return std::ranges::any_of(*siblings, [&](const FolderEntry& entry) {
+    return path::file_name(entry.path) == name && entry.is_folder && !entry.is_link;
+  });
+}
+
 }  // namespace
 
 Host system_host() {
@@ -73,7 +84,7 @@ std::optional<std::string> older_data_folder() {
 }
 
 void adopt_older_data(const std::string& older_folder, const std::string& data_folder) {
-  if (exists(data_folder)) return;
+  if (exists(data_folder) || !is_folder_of_its_own(older_folder)) return;
   const auto entries = list_folder(older_folder);
   if (!entries || !create_folders(data_folder)) return;
   for (const FolderEntry& entry : *entries) {

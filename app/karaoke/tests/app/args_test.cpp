@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "app/system_host.h"
 #include "support/test_sound_card.h"
+#include "zov_base/file.h"
 #include "zov_base/text.h"
 #include "zov_test/results.h"
 #include "zov_test/temp_folder.h"
@@ -59,6 +62,24 @@ TEST(OlderDataFolder, ItsFilesAreCopiedOnceAndItsSubfoldersNever) {
 
   EXPECT_EQ(home.read("new/data/config.json"), "settings");
   EXPECT_EQ(home.read("new/data/reports/one") + home.read("new/data/songs.dat"), "");
+}
+
+// An older folder that is a link to one is left alone, as are the links among its files.
+TEST(OlderDataFolder, ALinkIsNotTakenOver) {
+  const test::TempFolder home;
+  home.write("elsewhere/config.json", "settings");
+  home.write("own/config.json", "own settings");
+  std::error_code code;
+  std::filesystem::create_directory_symlink(home / "elsewhere", home / "old", code);
+  std::filesystem::create_symlink(home / "elsewhere/config.json", home / "own/linked.json", code);
+  if (code) GTEST_SKIP() << "this system makes no links here: " << code.message();
+
+  adopt_older_data(home / "old", home / "new/data");
+  adopt_older_data(home / "own", home / "other/data");
+
+  EXPECT_FALSE(exists(home / "new/data"));
+  EXPECT_EQ(home.read("other/data/config.json"), "own settings");
+  EXPECT_FALSE(exists(home / "other/data/linked.json"));
 }
 
 }  // namespace
