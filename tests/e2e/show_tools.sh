@@ -485,16 +485,24 @@ still_the_ports() {
 }
 # Six seconds of the first two outputs from the start of the song into $HOME/NAME.wav: `record_from_start NAME`.
 # A player that stuttered opens its output again once nothing plays, under new names, and a recorder that came for
-# the old ones is turned away: then the song starts again.
+# the old ones is turned away: then the song starts again. The recorder runs at a higher priority, as the player's
+# sound does, and a take that the busy sound server cut short, or that the recorder could not keep whole, is
+# taken again, three times at most, the last kept.
 record_from_start() {
-  local ports try
-  for try in 1 2 3; do
+  local ports try=0 cut=0 missed
+  while ((try < 3)); do
     on_window "$window" key F7
     sleep 0.5
     ports=$(first_two_outputs)
+    missed=$(unfinished_cycles)
     on_window "$window" key F5
     # shellcheck disable=SC2086
-    timeout 20 jack_rec -f "$HOME/$1.wav" -d 6 $ports >"$HOME/rec.said" 2>&1 && still_the_ports "$ports" && return
+    if timeout 20 nice -n -10 jack_rec -B $((20 * 48000)) -f "$HOME/$1.wav" -d 6 $ports >"$HOME/rec.said" 2>&1 &&
+      still_the_ports "$ports"; then
+      { (($(unfinished_cycles) == missed)) && ! grep -q overruns "$HOME/rec.said"; } || ((++cut > 3)) && return
+      continue
+    fi
+    ((++try))
     sleep 2
   done
   fail "$1 could not be recorded from $ports: $(cat "$HOME/rec.said")"
