@@ -2,10 +2,10 @@
 # The player built for Windows, run under Wine as a host runs it: on a fresh Windows user, with Wine's sound
 # going to a sound server's silent output, whose monitor is what the room hears. The older name's settings are
 # taken over; a test song is found by typing its title, heard, recorded from the bar into an MP3 that ffprobe
-# reads, counted, and the count kept over a restart; a library in a Thai-named folder under the Music folder is
-# scanned, its song found by its Thai title and heard, and Insert raises its key. The window, maximised, goes full
-# screen and into mini mode and comes back maximised, and starts maximised. Its help and an option's error are
-# printed to the console it was started from. Skips where a tool is missing.
+# reads, counted, and the count kept over a restart; a library in Thai-named folders under the Music folder, over
+# 300 characters deep, is scanned, its song found by its Thai title and heard, and Insert raises its key. The
+# window, maximised, goes full screen and into mini mode and comes back maximised, and starts maximised. Its help
+# and an option's error are printed to the console it was started from. Skips where a tool is missing.
 #   wine_player.sh WINDOWS_BUILD    (under scripts/headless --no-sound)
 set -euo pipefail
 build=$(realpath "$1")
