@@ -7,8 +7,18 @@
 #include "zov_base/folder.h"
 #include "zov_base/panic.h"
 #include "zov_base/path.h"
+#include "zov_base/utf8.h"
 
 namespace zov::test {
+
+std::string long_folder(std::string_view base, std::size_t characters) {
+  // 27 characters and 77 bytes, well within the longest name of any system.
+  constexpr std::string_view name = "เพลงลูกทุ่ง หมอลำ ชุดรวมฮิต";
+  std::string folder(base);
+  for (int depth = 1; utf8::count(folder) <= characters; ++depth)
+    folder = path::join(folder, fmt::format("{} {}", name, depth));
+  return folder;
+}
 
 TempFolder::TempFolder() {
   std::random_device random;

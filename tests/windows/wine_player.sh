@@ -2,10 +2,10 @@
 # The player built for Windows, run under Wine as a host runs it: on a fresh Windows user, with Wine's sound
 # going to a sound server's silent output, whose monitor is what the room hears. The older name's settings are
 # taken over; a test song is found by typing its title, heard, recorded from the bar into an MP3 that ffprobe
-# reads, counted, and the count kept over a restart; a library in a Thai-named folder under the Music folder is
-# scanned, its song found by its Thai title and heard, and Insert raises its key. The window, maximised, goes full
-# screen and into mini mode and comes back maximised, and starts maximised. Its help and an option's error are
-# printed to the console it was started from. Skips where a tool is missing.
+# reads, counted, and the count kept over a restart; a library in Thai-named folders under the Music folder, over
+# 300 characters deep, is scanned, its song found by its Thai title and heard, and Insert raises its key. The
+# window, maximised, goes full screen and into mini mode and comes back maximised, and starts maximised. Its help
+# and an option's error are printed to the console it was started from. Skips where a tool is missing.
 #   wine_player.sh WINDOWS_BUILD    (under scripts/headless --no-sound)
 set -euo pipefail
 build=$(realpath "$1")
@@ -66,17 +66,20 @@ close_and_wait 'ZOVELTA KARAOKE'
 grep -q '"language": "Thai"' "$data/config.json" || fail "the settings were not saved"
 
 # A library in a folder with a Thai name under the user's Music folder, given on the command line, is scanned,
-# and its song found by typing its Thai title. NCN keeps its titles in TIS-620.
+# and its song found by typing its Thai title. NCN keeps its titles in TIS-620. The library lies in folders of
+# long Thai names, its path over 300 characters long, past where Windows' calls stop without the long form.
 cd "$HOME"
 "$wine_run" "$build/bin/zov_bench.exe" ncn-songs NCN 1 >/dev/null
 LC_ALL=C sed -i "1s/^[^\r]*/$(printf ลมหนาว | iconv -f UTF-8 -t TIS-620)/" NCN/Lyrics/100000.lyr
 "$wine_run" "$build/bin/zov_bench.exe" convert NCN Converted >/dev/null
-mkdir -p "$user_folder/Music"
-mv Converted "$user_folder/Music/เพลงไทย"
+library='เพลงไทย'
+for album in 1 2 3 4 5 6 7 8 9 10; do library+="\\เพลงลูกทุ่ง หมอลำ ชุดรวมฮิต $album"; done
+mkdir -p "$(dirname "$user_folder/Music/${library//\\//}")"
+mv Converted "$user_folder/Music/${library//\\//}"
 # Wine takes the keys' letters from the keyboard's layout as it was when it started, and xdotool types
 # letters that are not on it by changing the layout: the player starts on a Thai keyboard.
 setxkbmap th
-"$wine_run" "$build/bin/zov_karaoke.exe" -L 'C:\users\'"$(whoami)"'\Music\เพลงไทย' &>>"$HOME/player.log" &
+"$wine_run" "$build/bin/zov_karaoke.exe" -L 'C:\users\'"$(whoami)"'\Music\'"$library" &>>"$HOME/player.log" &
 own $!
 await window_of 'ZOVELTA KARAOKE'
 window=$(window_of 'ZOVELTA KARAOKE')

@@ -1,16 +1,12 @@
 #include "zov_base/file.h"
 
 #include <cerrno>
-#include <chrono>
 #include <limits>
 
 #include "zov_platform/primitives.h"
 
 namespace zov {
 namespace {
-
-namespace fs = std::filesystem;
-using primitives::native_path;
 
 auto fail_with_errno() {
   return fail(std::error_code(errno, std::generic_category()));
@@ -127,31 +123,27 @@ Result<> append_to_file(std::string_view path, ByteSpan contents) {
 }
 
 Result<FileInfo> file_info(std::string_view path) {
-  const auto native = native_path(path);
-  std::error_code code;
-  const auto status = fs::status(native, code);
-  ZOV_TRY(outcome(code));
-  FileInfo info{.is_file = fs::is_regular_file(status), .is_folder = fs::is_directory(status)};
-  if (info.is_file) info.size = fs::file_size(native, code);
-  ZOV_TRY(outcome(code));
-  const auto modified = fs::last_write_time(native, code);
-  if (!code) info.modified = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(modified));
-  return info;
+  primitives::Status status;
+  ZOV_TRY(outcome(primitives::status(path, status)));
+  return FileInfo{.is_file = status.is_file,
+                  .is_folder = status.is_folder,
+                  .size = status.size,
+                  .modified = status.modified};
 }
 
 bool exists(std::string_view path) {
-  std::error_code code;
-  return fs::exists(native_path(path), code);
+  primitives::Status status;
+  return !primitives::status(path, status);
 }
 
 bool is_file(std::string_view path) {
-  std::error_code code;
-  return fs::is_regular_file(native_path(path), code);
+  primitives::Status status;
+  return !primitives::status(path, status) && status.is_file;
 }
 
 bool is_folder(std::string_view path) {
-  std::error_code code;
-  return fs::is_directory(native_path(path), code);
+  primitives::Status status;
+  return !primitives::status(path, status) && status.is_folder;
 }
 
 Result<> copy_file(std::string_view from, std::string_view to) {
@@ -164,19 +156,19 @@ Result<> rename_file(std::string_view from, std::string_view to) {
 }
 
 Result<> remove_file(std::string_view path) {
-  std::error_code code;
-  fs::remove(native_path(path), code);
-  return outcome(code);
+  return outcome(primitives::remove(path));
 }
 
 std::string absolute_path(std::string_view path) {
-  std::error_code code;
-  const auto absolute = fs::absolute(native_path(path), code);
-  return code ? std::string(path) : primitives::path_text(absolute);
+  return primitives::absolute(path);
 }
 
 std::string resolved_path(std::string_view path) {
-  return primitives::path_text(primitives::resolve_links(native_path(absolute_path(path))));
+  return primitives::resolve_links(absolute_path(path));
+}
+
+std::string system_path(std::string_view path) {
+  return primitives::system_path(path);
 }
 
 }  // namespace zov

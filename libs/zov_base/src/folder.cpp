@@ -10,20 +10,14 @@
 
 namespace zov {
 
-namespace fs = std::filesystem;
-using primitives::native_path;
-
 Result<> create_folders(std::string_view path) {
-  std::error_code code;
-  if (!path.empty()) fs::create_directories(native_path(path), code);
-  if (code) return fail(code);
+  if (const auto code = path.empty() ? std::error_code{} : primitives::create_folders(path))
+    return fail(code);
   return {};
 }
 
 Result<> remove_folder(std::string_view path) {
-  std::error_code code;
-  fs::remove_all(native_path(path), code);
-  if (code) return fail(code);
+  if (const auto code = primitives::remove_all(path)) return fail(code);
   return {};
 }
 

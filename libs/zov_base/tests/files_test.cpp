@@ -65,6 +65,42 @@ TEST(File, ReplacesAThaiNamedFileWholeOrNotAtAll) {
   EXPECT_EQ(must(read_text_file(file)), "new\n");
 }
 
+// Windows' file calls stop at 260 characters but for a path in its long form.
+TEST(File, WorksBelowAFolderWhosePathIsOver300CharactersLong) {
+  const test::TempFolder scratch;
+  const auto top = scratch / "คลังเพลง";
+  const auto folder = test::long_folder(top, 320);
+  must(create_folders(path::join(folder, "..", path::file_name(folder))));
+  EXPECT_TRUE(is_folder(folder));
+  const auto file = path::join(folder, "น้ำตาแสงไต้.json");
+  must(replace_file(file, bytes_of("old")));
+  must(replace_file(file, bytes_of("new")));
+  must(append_to_file(file, bytes_of("er")));
+  EXPECT_EQ(must(read_text_file(file)), "newer");
+  EXPECT_EQ(text_of(must(read_file_start(file, 3))), "new");
+  EXPECT_EQ(text_of(must(must(File::open(file)).read_up_to(10))), "newer");
+  const auto info = must(file_info(file));
+  EXPECT_TRUE(info.is_file);
+  EXPECT_EQ(info.size, 5u);
+
+  const auto moved = path::join(folder, "ลาวดวงเดือน.json");
+  must(rename_file(file, moved));
+  EXPECT_FALSE(exists(file));
+  EXPECT_TRUE(is_file(moved));
+  must(copy_file(moved, path::join(folder, "สำเนา.json")));
+  EXPECT_THAT(walk_files(top), ElementsAre(moved, path::join(folder, "สำเนา.json")));
+  const auto resolved = resolved_path(path::join(folder, ".", "ไม่มี", "..", "ลาวดวงเดือน.json"));
+  EXPECT_EQ(resolved, resolved_path(moved));
+  EXPECT_EQ(path::file_name(resolved), "ลาวดวงเดือน.json");
+  EXPECT_FALSE(resolved.starts_with(R"(\\?\)")) << "in the form that only the system's calls take";
+
+  must(remove_file(moved));
+  EXPECT_FALSE(exists(moved));
+  EXPECT_EQ(must(list_folder(folder)).size(), 1u);
+  must(remove_folder(top));
+  EXPECT_FALSE(exists(top));
+}
+
 #ifdef _WIN32
 // Windows refuses to replace a file that another program holds open without letting it be deleted.
 TEST(File, KeepsAFileThatAnotherProgramHoldsOpen) {

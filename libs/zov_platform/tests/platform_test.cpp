@@ -79,6 +79,24 @@ TEST(Desktop, OpensNoFileAsAnAddress) {
   EXPECT_EQ(error_of(open_address("calc.exe")), "not a web address: calc.exe");
 }
 
+TEST(Path, PutsAFullWindowsPathInTheFormThatNoLengthStops) {
+  const std::pair<std::wstring_view, std::wstring_view> cases[] = {
+      {LR"(C:\เพลง\a.zov)", LR"(\\?\C:\เพลง\a.zov)"},
+      {LR"(d:\)", LR"(\\?\d:\)"},
+      {LR"(\\nas\music\a.zov)", LR"(\\?\UNC\nas\music\a.zov)"},
+      // Already in it, or a device's: as they stand.
+      {LR"(\\?\C:\a\..\b)", LR"(\\?\C:\a\..\b)"},
+      {LR"(\\?\UNC\nas\music)", LR"(\\?\UNC\nas\music)"},
+      {LR"(\\.\COM1)", LR"(\\.\COM1)"},
+      // Not full: the system's call says what is wrong with it.
+      {LR"(songs\a.zov)", LR"(songs\a.zov)"},
+      {LR"(C:songs)", LR"(C:songs)"},
+      {LR"(1:\a)", LR"(1:\a)"},
+      {L"", L""},
+  };
+  for (const auto& [full, long_form] : cases) EXPECT_EQ(primitives::long_form(full), long_form);
+}
+
 TEST(System, KnowsItsFoldersAndItself) {
   const auto data = data_folder("zov-karaoke").value();
   EXPECT_TRUE(path::is_absolute(data));

@@ -3,7 +3,12 @@
 #include "catalogues.h"
 #include "store/sqlite.h"
 #include "zov_base/file.h"
+#include "zov_base/folder.h"
+#include "zov_base/path.h"
 #include "zov_base/utf8.h"
+#include "zov_fixtures/songs.h"
+#include "zov_songdb/load.h"
+#include "zov_songdb/scan.h"
 #include "zov_test/results.h"
 #include "zov_test/temp_folder.h"
 
@@ -49,6 +54,30 @@ TEST_F(Store, ACatalogueComesBackAsItWasSaved) {
   must(SongDb().save(file));
   EXPECT_TRUE(stored_codes().empty());
   EXPECT_EQ(must(SongDb::open(file)).stats(), db.stats());
+}
+
+// A host's songs lie in deep folders with long Thai names. The catalogue beside them is over 1040 bytes long,
+// past where SQLite's own way to Windows' file calls stops.
+TEST_F(Store, ASongAndTheCatalogueBelowAFolderOver400CharactersLong) {
+  const std::vector<Source> sources{{folder / "คลังเพลง", SourceKind::zov}};
+  const auto library = test::long_folder(sources[0].path, 400);
+  must(create_folders(library));
+  must(write_file(path::join(library, "ลาวดวงเดือน.zov"),
+                  fixtures::zov_file(fixtures::song_doc({.id = "ล1"}))));
+  ScanProgress progress;
+  const auto scanned = scan_sources(sources, progress);
+  ASSERT_EQ(codes(scanned.songs), Codes{"ล1"});
+  EXPECT_EQ(must(load(scanned.songs[0])).meta.title, "สวัสดี");
+
+  // There the catalogue stays in the data folder.
+  if (!path::is_separator('\\')) GTEST_SKIP() << "SQLite on Linux takes no path over 512 bytes";
+  file = path::join(library, "songs.dat");
+  SongDb db(sources, scanned.songs);
+  db.record_play("ล1", 7);
+  must(db.save(file));
+  const auto opened = must(SongDb::open(file));
+  EXPECT_EQ(opened.songs(), db.songs());
+  EXPECT_EQ(opened.stats(), db.stats());
 }
 
 // More songs than one statement of the save takes, and a rest: each comes back in its place, a path that is

@@ -75,6 +75,9 @@ Result<> remove_file(std::string_view path);
 std::string absolute_path(std::string_view path);
 // Absolute, with links and ".." resolved as far as the path exists.
 std::string resolved_path(std::string_view path);
+// The name to give a library that opens the file itself: on Windows the full path in the form that no length
+// stops ("\\?\C:\..."), elsewhere the path as it is.
+std::string system_path(std::string_view path);
 
 inline bool is_not_found(const Error& error) {
   return error.code == std::errc::no_such_file_or_directory;

@@ -8,10 +8,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <memory>
 
 namespace zov::primitives {
 namespace {
+
+namespace fs = std::filesystem;
 
 std::error_code last_error() {
   return {errno, std::generic_category()};
@@ -42,18 +45,48 @@ std::size_t drive_length(std::string_view) {
   return 0;
 }
 
-std::filesystem::path native_path(std::string_view utf8) {
-  return utf8;
+std::string system_path(std::string_view path) {
+  return std::string(path);
 }
 
-std::string path_text(const std::filesystem::path& path) {
-  return path.native();
-}
-
-std::filesystem::path resolve_links(const std::filesystem::path& path) {
+std::string absolute(std::string_view path) {
   std::error_code error;
-  const auto resolved = std::filesystem::weakly_canonical(path, error);
-  return error ? path.lexically_normal() : resolved;
+  const auto absolute = fs::absolute(path, error);
+  return error ? std::string(path) : absolute.native();
+}
+
+std::string resolve_links(std::string_view path) {
+  std::error_code error;
+  const auto resolved = fs::weakly_canonical(path, error);
+  return error ? fs::path(path).lexically_normal().native() : resolved.native();
+}
+
+std::error_code status(std::string_view path, Status& found) {
+  struct stat status {};
+  if (stat(std::string(path).c_str(), &status) != 0) return last_error();
+  found = {.is_file = S_ISREG(status.st_mode),
+           .is_folder = S_ISDIR(status.st_mode),
+           .size = S_ISREG(status.st_mode) ? static_cast<std::uint64_t>(status.st_size) : 0,
+           .modified = status.st_mtime};
+  return {};
+}
+
+std::error_code remove(std::string_view path) {
+  std::error_code error;
+  fs::remove(path, error);
+  return error;
+}
+
+std::error_code create_folders(std::string_view path) {
+  std::error_code error;
+  fs::create_directories(path, error);
+  return error;
+}
+
+std::error_code remove_all(std::string_view path) {
+  std::error_code error;
+  fs::remove_all(path, error);
+  return error;
 }
 
 std::FILE* open_stream(std::string_view path, Access access, std::error_code& error) {

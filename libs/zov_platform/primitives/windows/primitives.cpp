@@ -25,6 +25,24 @@ std::string narrow(std::wstring_view utf16) {
   return utf8;
 }
 
+std::wstring full_path(std::wstring_view path) {
+  const std::wstring given(path);
+  std::wstring full(MAX_PATH, L'\0');
+  while (true) {
+    // Its length when it fits, and otherwise the room it needs with its end.
+    const DWORD size = GetFullPathNameW(given.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (size == 0) return given;  // and the call it goes to tells what is wrong with it
+    const bool fits = size < full.size();
+    full.resize(size);
+    if (fits) return full;
+  }
+}
+
+std::wstring long_path(std::string_view utf8) {
+  const std::wstring path = wide(utf8);
+  return primitives::is_verbatim(path) ? path : primitives::long_form(full_path(path));
+}
+
 }  // namespace zov::win32
 
 namespace zov::primitives {
@@ -38,29 +56,110 @@ constexpr DWORD share_all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 std::error_code file_error() {
   switch (GetLastError()) {
     case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND: return std::make_error_code(std::errc::no_such_file_or_directory);
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME: return std::make_error_code(std::errc::no_such_file_or_directory);
     case ERROR_FILE_EXISTS:
     case ERROR_ALREADY_EXISTS: return std::make_error_code(std::errc::file_exists);
     default: return last_error();
   }
 }
 
+std::error_code outcome(bool succeeded) {
+  return succeeded ? std::error_code{} : file_error();
+}
+
 std::error_code runtime_outcome(bool succeeded) {
   return succeeded ? std::error_code{} : std::error_code(errno, std::generic_category());
 }
 
-// Where an existing file or folder really is; empty when it cannot be opened.
-std::wstring final_path(const std::filesystem::path& path) {
+constexpr std::wstring_view share_prefix = LR"(\\?\UNC\)";
+constexpr std::wstring_view long_prefix = LR"(\\?\)";
+
+// A long path as the host writes it.
+std::wstring shown(std::wstring_view path) {
+  if (path.starts_with(share_prefix)) return LR"(\\)" + std::wstring(path.substr(share_prefix.size()));
+  return std::wstring(path.starts_with(long_prefix) ? path.substr(long_prefix.size()) : path);
+}
+
+// The length of "\\?\C:\" or "\\?\UNC\server\share\" at the start of a long path: no folder can be made
+// there.
+std::size_t root_length(std::wstring_view path) {
+  std::size_t from = long_prefix.size();
+  if (path.starts_with(share_prefix)) {
+    from = path.find(L'\\', share_prefix.size());
+    if (from == path.npos) return path.size();
+    ++from;
+  }
+  const auto end = path.find(L'\\', from);
+  return end == path.npos ? path.size() : end + 1;
+}
+
+// Where an existing file or folder really is, in the long form; empty when it cannot be opened.
+std::wstring final_path(const std::wstring& path) {
   const HANDLE handle =
       CreateFileW(path.c_str(), 0, share_all, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return {};
   std::wstring text(GetFinalPathNameByHandleW(handle, nullptr, 0, 0) + 1, L'\0');
   text.resize(GetFinalPathNameByHandleW(handle, text.data(), static_cast<DWORD>(text.size()), 0));
   CloseHandle(handle);
-  constexpr std::wstring_view share_prefix = LR"(\\?\UNC\)";
-  constexpr std::wstring_view drive_prefix = LR"(\\?\)";
-  if (text.starts_with(share_prefix)) return LR"(\\)" + text.substr(share_prefix.size());
-  return text.starts_with(drive_prefix) ? text.substr(drive_prefix.size()) : text;
+  return text;
+}
+
+// The entries of a folder but "." and "..", as the system gives them.
+std::error_code for_each_entry(std::wstring folder,
+                               const std::function<void(const WIN32_FIND_DATAW&)>& visit) {
+  if (!folder.ends_with(L'\\')) folder += L'\\';
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileExW((folder + L'*').c_str(), FindExInfoBasic, &found,
+                                         FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+  // The root of an empty drive has no entry at all, not even ".".
+  if (search == INVALID_HANDLE_VALUE)
+    return GetLastError() == ERROR_FILE_NOT_FOUND ? std::error_code{} : file_error();
+  const std::unique_ptr<void, decltype(&FindClose)> closer(search, FindClose);
+  do {
+    const std::wstring_view name = found.cFileName;
+    if (name != L"." && name != L"..") visit(found);
+  } while (FindNextFileW(search, &found));
+  return GetLastError() == ERROR_NO_MORE_FILES ? std::error_code{} : file_error();
+}
+
+std::error_code create_folders(const std::wstring& path) {
+  if (CreateDirectoryW(path.c_str(), nullptr)) return {};
+  if (GetLastError() == ERROR_PATH_NOT_FOUND) {
+    const auto cut = path.rfind(L'\\');
+    if (cut != path.npos && cut >= root_length(path)) {
+      if (const auto error = create_folders(path.substr(0, cut))) return error;
+      if (CreateDirectoryW(path.c_str(), nullptr)) return {};
+    }
+  }
+  // As at the root of a drive, which the system does not let anyone make.
+  const auto error = file_error();
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return error;
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return {};
+  return std::make_error_code(std::errc::not_a_directory);
+}
+
+std::error_code remove_all(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const auto error = file_error();
+    return error == std::errc::no_such_file_or_directory ? std::error_code{} : error;
+  }
+  if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return outcome(DeleteFileW(path.c_str()));
+  if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {  // a link to a folder is removed alone
+    std::vector<std::wstring> names;
+    if (const auto error = for_each_entry(
+            path, [&](const WIN32_FIND_DATAW& found) { names.emplace_back(found.cFileName); })) {
+      return error;
+    }
+    for (const auto& name : names) {
+      if (const auto error = remove_all(path + L'\\' + name)) return error;
+    }
+  }
+  return outcome(RemoveDirectoryW(path.c_str()));
 }
 
 }  // namespace
@@ -73,18 +172,73 @@ std::size_t drive_length(std::string_view path) {
   return has_drive ? 2 : 0;
 }
 
-std::filesystem::path native_path(std::string_view utf8) {
-  return wide(utf8);
+std::string system_path(std::string_view path) {
+  return narrow(long_path(path));
 }
 
-std::string path_text(const std::filesystem::path& path) {
-  return narrow(path.native());
+std::string absolute(std::string_view path) {
+  return narrow(full_path(wide(path)));
 }
 
-std::filesystem::path resolve_links(const std::filesystem::path& path) {
-  const auto normal = path.lexically_normal();
-  if (auto resolved = final_path(normal); !resolved.empty()) return resolved;
-  return normal.has_relative_path() ? resolve_links(normal.parent_path()) / normal.filename() : normal;
+std::string resolve_links(std::string_view path) {
+  const std::wstring full = long_path(path);
+  const std::size_t root = root_length(full);
+  // The longest part of it that exists, resolved, and the rest of it as it stands.
+  for (std::size_t end = full.size(); end > 0;) {
+    if (const auto resolved = final_path(full.substr(0, end)); !resolved.empty())
+      return narrow(shown(resolved + full.substr(end)));
+    const auto cut = full.rfind(L'\\', end - 1);
+    if (cut == full.npos || cut < root) break;
+    end = cut;
+  }
+  return narrow(shown(full));
+}
+
+std::error_code status(std::string_view path, Status& found) {
+  const std::wstring name = long_path(path);
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!GetFileAttributesExW(name.c_str(), GetFileExInfoStandard, &data)) return file_error();
+  if (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {  // a link, which is followed
+    const HANDLE handle =
+        CreateFileW(name.c_str(), 0, share_all, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return file_error();
+    BY_HANDLE_FILE_INFORMATION target{};
+    const bool known = GetFileInformationByHandle(handle, &target);
+    const auto error = file_error();
+    CloseHandle(handle);
+    if (!known) return error;
+    data = {target.dwFileAttributes, target.ftCreationTime, target.ftLastAccessTime,
+            target.ftLastWriteTime,  target.nFileSizeHigh,  target.nFileSizeLow};
+  }
+  const auto wide_number = [](DWORD high, DWORD low) { return std::uint64_t{high} << 32 | low; };
+  constexpr std::int64_t ticks_per_second = 10'000'000;
+  constexpr std::int64_t seconds_from_1601_to_1970 = 11'644'473'600;
+  const auto ticks = wide_number(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime);
+  found.is_folder = data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
+  found.is_file = !found.is_folder;
+  found.size = found.is_file ? wide_number(data.nFileSizeHigh, data.nFileSizeLow) : 0;
+  found.modified = static_cast<std::int64_t>(ticks) / ticks_per_second - seconds_from_1601_to_1970;
+  return {};
+}
+
+std::error_code remove(std::string_view path) {
+  const std::wstring name = long_path(path);
+  const DWORD attributes = GetFileAttributesW(name.c_str());
+  const bool removed = attributes == INVALID_FILE_ATTRIBUTES   ? false
+                       : attributes & FILE_ATTRIBUTE_DIRECTORY ? RemoveDirectoryW(name.c_str())
+                                                               : DeleteFileW(name.c_str());
+  const auto error = outcome(removed);
+  return error == std::errc::no_such_file_or_directory ? std::error_code{} : error;
+}
+
+std::error_code create_folders(std::string_view path) {
+  std::wstring name = long_path(path);
+  while (name.size() > root_length(name) && name.ends_with(L'\\')) name.pop_back();
+  return create_folders(name);
+}
+
+std::error_code remove_all(std::string_view path) {
+  return remove_all(long_path(path));
 }
 
 std::FILE* open_stream(std::string_view path, Access access, std::error_code& error) {
@@ -95,7 +249,7 @@ std::FILE* open_stream(std::string_view path, Access access, std::error_code& er
                             : access.truncate ? CREATE_ALWAYS
                             : access.write    ? OPEN_ALWAYS
                                               : OPEN_EXISTING;
-  const HANDLE handle = CreateFileW(wide(path).c_str(), rights, share_all, nullptr, disposition,
+  const HANDLE handle = CreateFileW(long_path(path).c_str(), rights, share_all, nullptr, disposition,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     error = file_error();
@@ -131,7 +285,7 @@ std::error_code sync_stream(std::FILE* stream) {
 
 std::error_code read_start(std::string_view path, std::uint64_t limit, std::vector<std::uint8_t>& bytes) {
   bytes.clear();
-  const HANDLE handle = CreateFileW(wide(path).c_str(), GENERIC_READ, share_all, nullptr, OPEN_EXISTING,
+  const HANDLE handle = CreateFileW(long_path(path).c_str(), GENERIC_READ, share_all, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return file_error();
   const auto close_file = [](HANDLE file) { CloseHandle(file); };
@@ -161,7 +315,8 @@ std::error_code rename_over(std::string_view from, std::string_view to) {
   constexpr int attempts = 5;
   constexpr DWORD pause_ms = 20;
   for (int attempt = 1;; ++attempt) {
-    if (MoveFileExW(wide(from).c_str(), wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (MoveFileExW(long_path(from).c_str(), long_path(to).c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
       return {};
     const bool held = GetLastError() == ERROR_SHARING_VIOLATION || GetLastError() == ERROR_ACCESS_DENIED;
     if (!held || attempt == attempts) return file_error();
@@ -170,21 +325,13 @@ std::error_code rename_over(std::string_view from, std::string_view to) {
 }
 
 std::error_code list_names(std::string_view folder, const std::function<void(const Name&)>& visit) {
-  WIN32_FIND_DATAW found;
-  const HANDLE search = FindFirstFileExW((native_path(folder) / L"*").c_str(), FindExInfoBasic, &found,
-                                         FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
-  // The root of an empty drive has no entry at all, not even ".".
-  if (search == INVALID_HANDLE_VALUE)
-    return GetLastError() == ERROR_FILE_NOT_FOUND ? std::error_code{} : file_error();
-  const std::unique_ptr<void, decltype(&FindClose)> closer(search, FindClose);
-  do {
+  return for_each_entry(long_path(folder), [&](const WIN32_FIND_DATAW& found) {
     const auto text = narrow(found.cFileName);
     const bool is_folder = found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
     const bool is_link =
         found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT && IsReparseTagNameSurrogate(found.dwReserved0);
-    if (text != "." && text != "..") visit({text, !is_folder, is_folder, is_link});
-  } while (FindNextFileW(search, &found));
-  return GetLastError() == ERROR_NO_MORE_FILES ? std::error_code{} : file_error();
+    visit({text, !is_folder, is_folder, is_link});
+  });
 }
 
 void name_this_thread(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "zov_base/file.h"
 #include "zov_base/numeric.h"
 #include "zov_base/overloaded.h"
 
@@ -36,8 +37,15 @@ DbResult<Connection> Connection::open(std::string_view path, std::chrono::millis
   if (path.find('\0') != std::string_view::npos) {
     return fail_on(path, SongDbError::Kind::sqlite, sqlite3_errstr(SQLITE_CANTOPEN));
   }
+  // On Windows SQLite's default VFS refuses a path over about 1030 bytes and hands the system the rest as
+  // they are written, which stops at 260 characters; its long-path VFS takes the form that no length stops.
+  // Other systems have no such VFS. A URI is SQLite's to read.
+  constexpr const char* long_path_vfs = "win32-longpath";
+  const bool is_uri = path.starts_with("file:");
+  const auto name = is_uri ? connection.path_ : system_path(path);
+  const char* vfs = !is_uri && sqlite3_vfs_find(long_path_vfs) ? long_path_vfs : nullptr;
   sqlite3* handle = nullptr;
-  const int status = sqlite3_open_v2(connection.path_.c_str(), &handle, flags, nullptr);
+  const int status = sqlite3_open_v2(name.c_str(), &handle, flags, vfs);
   connection.handle_.reset(handle);
   if (status != SQLITE_OK) return connection.last_failure();
   sqlite3_busy_timeout(handle, saturate<int>(lock_wait.count()));

@@ -7,6 +7,10 @@
 
 namespace zov::test {
 
+// A path below `base`, whose folders are not made, longer than `characters`: Thai names, as a host names the
+// folders of artists and albums.
+std::string long_folder(std::string_view base, std::size_t characters);
+
 class TempFolder {
  public:
   TempFolder();

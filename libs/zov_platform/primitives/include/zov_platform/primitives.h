@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <system_error>
@@ -16,10 +15,34 @@ extern const char path_separator;
 // The length of a leading "C:", on a system that has drives.
 std::size_t drive_length(std::string_view path);
 
-std::filesystem::path native_path(std::string_view utf8);
-std::string path_text(const std::filesystem::path& path);
+// The form of a path that the system's own file calls take, whatever its length: on Windows the `\\?\` form
+// of the full path (see long_form), elsewhere the path as it is. For a library that opens a file by its name.
+std::string system_path(std::string_view path);
+// Windows paths, by their text alone. The wide calls take a path past 260 characters only in the `\\?\`
+// form, in which the system resolves nothing: a full path ("C:\a", "\\server\share\a", with backslashes and
+// "." and ".." resolved) becomes "\\?\C:\a" or "\\?\UNC\server\share\a". A path in that form already, or
+// one that names a device ("\\.\"), is given back as it is, and so is one that is not full.
+std::wstring long_form(std::wstring_view full_path);
+// Whether the system takes the path as it stands: the `\\?\` form, or a device's name.
+bool is_verbatim(std::wstring_view path);
+
+std::string absolute(std::string_view path);
 // Resolves links and ".." in an absolute path, as far as it exists.
-std::filesystem::path resolve_links(const std::filesystem::path& path);
+std::string resolve_links(std::string_view path);
+
+struct Status {
+  bool is_file = false;
+  bool is_folder = false;
+  std::uint64_t size = 0;     // of a file
+  std::int64_t modified = 0;  // seconds since 1970
+};
+// Of what a link leads to.
+std::error_code status(std::string_view path, Status& found);
+// A file, or a folder that is empty. One that is not there counts as removed.
+std::error_code remove(std::string_view path);
+std::error_code create_folders(std::string_view path);
+// A folder and all that is in it, or a file; a link goes, and what it leads to stays.
+std::error_code remove_all(std::string_view path);
 
 struct Access {
   bool write = false;

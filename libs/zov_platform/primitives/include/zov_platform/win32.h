@@ -11,6 +11,10 @@ namespace zov::win32 {
 
 std::wstring wide(std::string_view utf8);
 std::string narrow(std::wstring_view utf16);
+// Absolute, with backslashes and "." and ".." resolved, as the system resolves a path before it looks.
+std::wstring full_path(std::wstring_view path);
+// The path for every wide file call: its full path in the `\\?\` form, which no length stops.
+std::wstring long_path(std::string_view utf8);
 
 inline std::error_code last_error() {
   return {static_cast<int>(GetLastError()), std::system_category()};
