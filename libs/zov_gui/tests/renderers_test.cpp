@@ -123,24 +123,41 @@ struct Renderers : testing::Test {
   }
 };
 
-TEST_F(Renderers, VulkanDrawsWhatOpenGLDraws) {
-  const Shots vulkan = draw_through(Backend::vulkan);
-  if (no_vulkan_device(vulkan)) GTEST_SKIP() << "no Vulkan device here: " << vulkan.ran.error().message;
-  ASSERT_TRUE(vulkan.ran) << vulkan.ran.error().message;
+// The same scene through OpenGL, within a small tolerance: a smoothed picture may be sampled a step apart,
+// but the edges of triangles fall on the same pixels.
+void expect_as_opengl_draws(const Shots& shots) {
   const Shots opengl = draw_through(Backend::opengl);
   ASSERT_TRUE(opengl.ran) << opengl.ran.error().message;
-  for (const Shots* shots : {&vulkan, &opengl}) {
-    ASSERT_EQ(shots->windows.size(), 2u)
-        << shots->frames << " frames, the last on a window of " << shots->size.x << " x " << shots->size.y;
+  for (const Shots* each : {&shots, &opengl}) {
+    ASSERT_EQ(each->windows.size(), 2u)
+        << each->frames << " frames, the last on a window of " << each->size.x << " x " << each->size.y;
   }
-  EXPECT_EQ(vulkan.windows.begin()->second.width, 420);  // the swapchain followed the window
-  for (const auto& [window, shot] : vulkan.windows) {
+  EXPECT_EQ(shots.windows.begin()->second.width, 420);  // the swapchain followed the window
+  for (const auto& [window, shot] : shots.windows) {
     const auto [differing, largest] = differences(shot, opengl.windows.at(window), 8);
-    // A smoothed picture may be sampled a step apart; the edges of triangles fall on the same pixels.
     EXPECT_LE(differing, shot.width * shot.height / 1000) << "largest difference " << largest;
     EXPECT_LE(largest, 48);
   }
 }
+
+TEST_F(Renderers, VulkanDrawsWhatOpenGLDraws) {
+  const Shots vulkan = draw_through(Backend::vulkan);
+  if (no_vulkan_device(vulkan)) GTEST_SKIP() << "no Vulkan device here: " << vulkan.ran.error().message;
+  ASSERT_TRUE(vulkan.ran) << vulkan.ran.error().message;
+  expect_as_opengl_draws(vulkan);
+}
+
+#ifdef _WIN32
+TEST_F(Renderers, DirectX12DrawsWhatOpenGLDraws) {
+  const Shots direct3d = draw_through(Backend::direct3d12);
+  // As under Wine, where the software drivers give no Direct3D 12 device; a missing renderer is a fault
+  // of the build.
+  if (!direct3d.ran && contains(direct3d.ran.error().message, "D3D12CreateDevice"))
+    GTEST_SKIP() << "no Direct3D 12 device here: " << direct3d.ran.error().message;
+  ASSERT_TRUE(direct3d.ran) << direct3d.ran.error().message;
+  expect_as_opengl_draws(direct3d);
+}
+#endif
 
 // None removes the variable.
 void set_environment(const char* name, const char* value) {

@@ -139,13 +139,21 @@ TEST_F(Runner, TheWindowsSizeAndTheProgramsValuesLastToTheNextRun) {
   const test::TempFolder folder;
   options.store_path = folder / "new/windows.json";
   const Vec2 resized{400, 300};
+  // Each frame's size, and what was kept: under Wine this has failed now and then, for reasons not yet seen.
+  std::string seen = "sizes seen:";
+  const auto note_size = [&](const Ui& root) {
+    seen += fmt::format(" {}x{}", root.input().window.size.x, root.input().window.size.y);
+  };
   play([&](Ui& root) {
+    note_size(root);
     root.ctx().send(root.input().window.size == resized ? WindowCommand(command::Close{})
                                                         : command::Size{resized});
     root.ctx().request_repaint();
   });
+  seen += "; kept: " + read_text_file(options.store_path).value_or("nothing") + "; then:";
   play([&](Ui& root) {
-    EXPECT_EQ(root.input().window.size, resized);
+    note_size(root);
+    EXPECT_EQ(root.input().window.size, resized) << seen;
     root.ctx().send(command::Close{});
   });
   EXPECT_EQ(Store(options.store_path).get("tab"), "กลอง");

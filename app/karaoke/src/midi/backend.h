@@ -44,6 +44,9 @@ class MidiBackend {
 
 // ALSA ends a port's name with numbers, such as " 24:0", that change whenever the device is plugged in.
 std::string_view without_alsa_address(std::string_view name);
+// On Windows RtMidi ends each port's name with its place in the list, such as " 1", which changes when a
+// device listed before it is unplugged; two devices of one make are told apart only by it.
+std::string_view without_winmm_number(std::string_view name);
 
 // The machine's ports: Windows multimedia, or on Linux those of ALSA and of a running JACK server.
 MidiBackend& system_midi_backend();

@@ -18,8 +18,7 @@ void keep_failure(RtMidiError::Type, const std::string& text, void* failure) {
 
 std::string stable_name(RtMidi::Api api, const std::string& name) {
   if (api == RtMidi::LINUX_ALSA) return std::string(without_alsa_address(name));
-  // On Windows RtMidi adds the port's place in the list.
-  if (api == RtMidi::WINDOWS_MM) return name.substr(0, name.rfind(' '));
+  if (api == RtMidi::WINDOWS_MM) return std::string(without_winmm_number(name));
   return name;
 }
 
@@ -147,6 +146,14 @@ std::string_view without_alsa_address(std::string_view name) {
   const auto last_word = name.substr(gap + 1);
   const bool is_address = contains(last_word, ":") && last_word.find_first_not_of("0123456789:") == name.npos;
   return is_address ? name.substr(0, gap) : name;
+}
+
+std::string_view without_winmm_number(std::string_view name) {
+  const auto gap = name.rfind(' ');
+  if (gap == name.npos) return name;
+  const auto last_word = name.substr(gap + 1);
+  const bool is_number = !last_word.empty() && last_word.find_first_not_of("0123456789") == last_word.npos;
+  return is_number ? name.substr(0, gap) : name;
 }
 
 MidiBackend& system_midi_backend() {

@@ -104,5 +104,24 @@ TEST_F(MidiPorts, AreListedByNamesThatLastAndWithoutOurOwn) {
   EXPECT_EQ(without_alsa_address("Piano MIDI 1"), "Piano MIDI 1");
 }
 
+// RtMidi's names of Windows ports: one chosen as "Keys 1" is found again as "Keys 0" once the device before
+// it is unplugged, and two devices of one make come to share a name.
+TEST(WindowsPortNames, LoseTheirPlaceInTheList) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"Keys 1", "Keys"},
+      {"Keys 0", "Keys"},
+      {"USB MIDI 12", "USB MIDI"},
+      {"MIDI 2 3", "MIDI 2"},
+      {"คีย์บอร์ด 0", "คีย์บอร์ด"},
+      {"Keys  4", "Keys "},
+      {" 0", ""},
+      {"Keys", "Keys"},
+      {"Port A", "Port A"},
+      {"Piano 24:0", "Piano 24:0"},
+      {"Keys 1 ", "Keys 1 "},
+  };
+  for (const auto& [listed, kept] : cases) EXPECT_EQ(without_winmm_number(listed), kept) << listed;
+}
+
 }  // namespace
 }  // namespace zov::player
