@@ -13,9 +13,11 @@ source "$(dirname "$0")/mixer_tools.sh"
 
 start_test_song '{"tour_done": true, "mixer_docked": true, "eq_gains": [], "eq_q": []}'
 
-# The loudness in dB of a recording about a frequency.
+# The loudness in dB of a recording about a frequency, over four seconds from its first sound: a busy machine
+# starts the song later in one take than in another, and the same notes are compared.
 band_db() {
-  ffmpeg -loglevel error -i "$HOME/$1.wav" -af "bandpass=f=$2:width_type=q:w=6,bandpass=f=$2:width_type=q:w=6,\
+  local narrow="bandpass=f=$2:width_type=q:w=6"
+  ffmpeg -loglevel error -i "$HOME/$1.wav" -af "$(from_onset 4),$narrow,$narrow,\
 astats=metadata=1,ametadata=print:key=lavfi.astats.Overall.RMS_level:file=-" -f null - |
     sed -n 's/^lavfi.astats.Overall.RMS_level=//p' | tail -1
 }
