@@ -88,23 +88,41 @@ pick_colour() {
   find_text "$window" "$2" $((x - geometry[0] - 150)) $((y - geometry[1] + 15)) 450 45
   choose_from_list "$3"
 }
-# Opens the list whose button `text_at` holds and picks a named entry: `choose_from_list NAME`
+# Opens the list whose button `text_at` holds and picks a named entry: `choose_from_list NAME`. A busy machine
+# may move the list under the pointer between the look and the click, so the button is read afterwards: until it
+# shows the name, the list (closed first, if it is still open) is opened again, three times in all.
 choose_from_list() {
-  local x y
-  click_at $text_at
+  local x y try button=$text_at
+  read -r x y <<<"$button"
+  for try in 1 2 3; do
+    click_at $button
+    open_list_at "$1" "$x" "$y"
+    sleep 0.5
+    shows_near "$1" $((x - geometry[0] - 90)) $((y - geometry[1] - 12)) 260 24 && return
+    ! find_at_once "$1" || { xdotool mousemove 0 0 && on_window "$window" key Escape && sleep 0.5; }
+  done
+  fail "the list at $button would not take \"$1\""
+}
+# Picks NAME from the list just opened below or above X Y: `open_list_at NAME X Y`
+open_list_at() {
   # The list opens below its button, or above it near the window's foot, and may be scrolled to its middle: it
   # is turned back to its top where the name does not show.
-  read -r x y <<<"$text_at"
   local side
   for side in -120 120; do
     ! find_at_once "$1" || break
-    xdotool mousemove "$x" $((y + side))
+    xdotool mousemove "$2" $(($3 + side))
     for _ in $(seq 15); do xdotool click 4; done
     sleep 0.5
   done
-  find_text "$window" "$1" $((x - geometry[0] - 100)) 0 300 "${geometry[3]}"
+  find_text "$window" "$1" $(($2 - geometry[0] - 100)) 0 300 "${geometry[3]}"
   click_at $text_at
 }
+# Whether TEXT shows in the part X Y W H of the window, at one look: `shows_near TEXT X Y W H`
+shows_near() (
+  patience=0
+  fail() { exit 1; }
+  find_text "$window" "$@"
+) 2>/dev/null
 # Esc closes the page; what it changed is looked for on the stage after that.
 close_page() {
   xdotool mousemove 0 0
