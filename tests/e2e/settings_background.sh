@@ -108,6 +108,8 @@ await holds 'settings["background"]["source"]' "{'Video': '$HOME/video.mp4'}"
 to_section "Background"
 find_text "$window" "Show all pictures"
 click_at $text_at
+# The button's tooltip, which a pointer left on it opens, would cover the tile's words.
+xdotool mousemove 0 0
 # The slideshow tile's words, the first tile below the button (the hint above it names the tile too).
 read -r x y <<<"$text_at"
 find_text "$window" "Slideshow of all" $((x - geometry[0] - 150)) $((y - geometry[1] + 15)) 300 100
