@@ -341,6 +341,8 @@ ncn_songs_titled() {
 
 # The scripts' folder, wherever a script goes afterwards.
 e2e_folder=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# The sound server's recorder as the checks run it (bin/jack_rec) comes before the system's.
+export PATH=$e2e_folder/bin:$PATH
 
 # Reading the screen, as a user finds an entry of a menu: the middle "X Y", on the screen, of the line of a
 # window's inside that shows a text, once one does; it leaves it in `text_at`. Only a part of the window is read
