@@ -14,10 +14,15 @@ const std::thread::id first_thread = std::this_thread::get_id();
 thread_local const std::string* own_name = nullptr;
 
 // Never destroyed: the last worker may end while the program exits.
+// A worker's thread is joined once it has ended, never detached: MinGW's threads library can start a new
+// thread with nothing to run while a detached one ends, so that a job never ran and its channel never
+// closed, or the new thread crashed.
 struct Workers {
   std::mutex mutex;
   std::condition_variable ended;
   int running = 0;
+  std::vector<std::jthread> threads;
+  std::vector<std::thread::id> finished;  // of those threads
 };
 
 Workers& workers() {
@@ -29,6 +34,29 @@ void count_worker(int change) {
   const std::lock_guard lock(workers().mutex);
   workers().running += change;
   workers().ended.notify_all();
+}
+
+void end_worker() {
+  const std::lock_guard lock(workers().mutex);
+  --workers().running;
+  workers().finished.push_back(std::this_thread::get_id());
+  workers().ended.notify_all();
+}
+
+// The threads of workers that have ended, to join. A worker's last step is `end_worker`, so a join waits
+// only for its thread to return.
+std::vector<std::jthread> take_finished(Workers& all) {
+  std::vector<std::jthread> done;
+  for (const auto id : std::exchange(all.finished, {})) {
+    const auto it = std::ranges::find(all.threads, id, &std::jthread::get_id);
+    if (it == all.threads.end()) {
+      all.finished.push_back(id);  // its thread is not kept yet
+      continue;
+    }
+    done.push_back(std::move(*it));
+    all.threads.erase(it);
+  }
+  return done;
 }
 
 void run_named(const std::string& name, std::function<void()>& body) {
@@ -58,14 +86,20 @@ Result<> detail::start_worker(std::string name, std::function<void()> body) {
   count_worker(+1);
   auto thread = launch([name = std::move(name), body = std::move(body)]() mutable {
     run_named(name, body);
-    count_worker(-1);
+    end_worker();
   });
   if (!thread) {
     count_worker(-1);
     return fail_with(thread.error());
   }
-  thread->detach();
-  return {};
+  std::vector<std::jthread> ended;
+  {
+    auto& all = workers();
+    const std::lock_guard lock(all.mutex);
+    all.threads.push_back(std::move(*thread));
+    ended = take_finished(all);
+  }
+  return {};  // `ended` is joined here
 }
 
 bool wait_for_workers(std::chrono::milliseconds limit) {

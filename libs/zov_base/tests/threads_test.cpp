@@ -52,6 +52,17 @@ TEST(Panic, RunsTheHookOnceAndClosesTheWorkersChannel) {
   EXPECT_FALSE(reports.try_recv());
 }
 
+// Workers that end while the next ones start, as a scan's and a save's do: each runs its job once.
+TEST(Worker, RunsEveryJobOfAQuickSuccession) {
+  constexpr int jobs = 1000;
+  std::vector<Receiver<int>> results;
+  for (int i = 0; i < jobs; ++i) results.push_back(start_job("quick", [i] { return i; }));
+  int answered = 0;
+  for (int i = 0; i < jobs; ++i) answered += results[i].recv_for(10s).value_or(-1) == i;
+  EXPECT_EQ(answered, jobs);
+  EXPECT_TRUE(wait_for_workers(10s));
+}
+
 TEST(LockFreeQueue, KeepsEachProducersOrderAndGivesBackWhatDoesNotFit) {
   constexpr int producers = 3;
   constexpr int each = 3000;

@@ -12,6 +12,9 @@ namespace {
 
 constexpr std::string_view catalogue_name = "songs.dat";
 constexpr std::string_view legacy_name = "songs.json";
+// A write that has not answered by then may never answer, as when its worker was lost: the player must
+// still close. It is longer than a write that waits out another program's lock on the file.
+constexpr std::chrono::seconds longest_write_wait{30};
 
 auto fail_in_words(std::string_view thai) {
   return fail(std::string(tr(thai)));
@@ -83,7 +86,9 @@ Result<> Library::load(const std::string& data_folder) {
 
 Library::~Library() {
   if (writing_) {
-    const auto written = writing_.recv();
+    // Unanswered, it is owed as a failed one is. A worker still inside its write holds the file's lock,
+    // which the save below waits for.
+    const auto written = writing_.recv_for(longest_write_wait);
     if (!written || !*written) owe(writing_what_);
   }
   if (!path_) return;

@@ -36,7 +36,7 @@ class Library {
   Library() = default;
   Library(const Library&) = delete;
   Library& operator=(const Library&) = delete;
-  // Waits for the write under way, then writes what is still owed: the last chance to keep it.
+  // Waits for the write under way, for a while, then writes what is still owed: the last chance to keep it.
   ~Library();
 
   // Starts reading the file on a worker, so that a later `open` has less to wait for. Changes nothing.

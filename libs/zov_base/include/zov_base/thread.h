@@ -28,7 +28,7 @@ Result<std::jthread> start_thread(std::string name, Body body) {
   return detail::start_thread(std::move(name), detail::shared_body(std::move(body)));
 }
 
-// A thread that nobody joins. It must own all that it uses.
+// A thread that its starter never waits for; it is joined once it has ended. It must own all that it uses.
 template <class Body>
 Result<> start_worker(std::string name, Body body) {
   return detail::start_worker(std::move(name), detail::shared_body(std::move(body)));

@@ -127,7 +127,9 @@ class SystemWatch {
   static SystemWatch& get() {
     static SystemWatch* const watch = [] {
       auto* made = new SystemWatch;
-      std::thread([made] { made->run(); }).detach();
+      // Kept, never detached: a detached thread that ends, as this one does when the devices cannot be
+      // watched, can leave a thread that starts at that moment with nothing to run.
+      made->thread_ = std::thread([made] { made->run(); });
       return made;
     }();
     return *watch;
@@ -169,6 +171,7 @@ class SystemWatch {
   std::mutex mutex_;
   std::condition_variable wake_;
   bool pending_ = false;
+  std::thread thread_;
 };
 
 HRESULT Notices::changed() {
