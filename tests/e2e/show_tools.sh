@@ -96,8 +96,12 @@ shot() {
 # Waits for a program of the script's to end, and fails when it does not end within two minutes or ends with an
 # error: `ended PID WHAT`.
 ended() {
-  local deadline=$((SECONDS + patience)) code=0
+  local deadline=$((SECONDS + patience)) again_at=$((SECONDS + 20)) code=0
   while [ -d "/proc/$1" ] && [[ $(ps -o stat= -p "$1") != Z* ]]; do
+    if [ -n "${closed_window:-}" ] && ((SECONDS >= again_at)); then
+      close_again "$1" "$2"
+      closed_window=
+    fi
     ((SECONDS < deadline)) ||
       fail "$2 did not end within $patience s: $(ps -o stat=,wchan:32= -p "$1"), threads $(ls /proc/"$1"/task |
         wc -l), windows shown $(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l)"
@@ -310,6 +314,16 @@ close_window() {
   [ -n "$window" ] || fail "no window named $1 to close"
   on_window "$window"
   xdotool key alt+F4
+  closed_window=$window
+}
+# A busy machine's window manager has been seen to let an Alt+F4 pass without closing a window that had just
+# shown. `ended PID WHAT` therefore asks once more, and says so, when the window that `close_window` closed last
+# is still shown by that program 20 s later: `close_again PID WHAT`
+close_again() {
+  [ "$(xdotool getwindowpid "$closed_window" 2>/dev/null)" = "$1" ] || return 0
+  xdotool search --onlyvisible --pid "$1" 2>/dev/null | grep -qx "$closed_window" || return 0
+  echo "$2 still showed its window 20 s after Alt+F4: pressed again" >&2
+  timeout 30 xdotool windowactivate --sync "$closed_window" 2>/dev/null && xdotool key alt+F4 || true
 }
 
 # Begins a converter's run once its window shows: its broad orange button, pressed again while the run has not
