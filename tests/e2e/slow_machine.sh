@@ -12,10 +12,12 @@ position() { sed -nE 's/.*"pos":([0-9]+).*/\1/p' "$data/session.json"; }
 
 mkdir -p "$data"
 echo '{"tour_done": true}' >"$data/config.json"
-# One processor, which four busy loops share with the player; the screen is drawn in software.
+# One processor, which four busy loops share with the player; the screen is drawn in software. The loops run at
+# the priority the player gives itself, five steps above the usual one: at the usual one they left it nearly half
+# the processor, which on a quiet machine drew fast enough to be no slow machine at all.
 cpu=$(taskset -pc $$ | sed 's/.*: //; s/[,-].*//')
 for _ in 1 2 3 4; do
-  taskset -c "$cpu" sh -c 'while :; do :; done' &
+  taskset -c "$cpu" nice -n -5 sh -c 'while :; do :; done' &
   own $!
 done
 # The longest of the test songs, which plays on for two windows and more.
