@@ -7,8 +7,6 @@
 #include "flow/play_queue.h"
 #include "flow/preload.h"
 #include "i18n/language.h"
-#include "lights/art_net.h"
-#include "lights/lights_state.h"
 #include "media/media_steps.h"
 #include "media/video_player.h"
 #include "midi/midi_apply.h"
@@ -29,12 +27,6 @@ void keep_awake_during_show(App& app) {
   const bool wanted =
       app.synth.transport.play_state == PlayState::playing || app.shell.show_lock || !app.queue.songs.empty();
   if (std::exchange(app.shell.kept_awake, wanted) != wanted) app.host.keep_awake(wanted);
-}
-
-// A save that is owed looks again within 0.4 s, so that its delay runs out while nothing else moves.
-void drive_lights(App& app) {
-  if (lights::send_frame(app.lights, app.now)) app.host.repaint(lights::repaint_delay);
-  if (lights::save_when_due(app.lights, app.now)) app.host.repaint(0.4);
 }
 
 }  // namespace
@@ -60,7 +52,6 @@ void logic(App& app, double now) {
   keep_awake_during_show(app);
   update::poll_update(app);
   report::send_reports(app);
-  drive_lights(app);
 }
 
 }  // namespace zov::player

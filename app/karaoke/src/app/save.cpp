@@ -1,11 +1,10 @@
 #include "app/app.h"
+#include "app/edition.h"
 #include "app/life_cycle.h"
 #include "app/toasts.h"
 #include "config/settings_file.h"
 #include "library/library_steps.h"
-#include "lights/lights_state.h"
 #include "mix/mix_memory.h"
-#include "planner/planner.h"
 #include "sound/audio_io.h"
 #include "synth/mixer.h"
 #include "synth/stored_rack.h"
@@ -51,9 +50,7 @@ void save(App& app) {
     write_settings(app);
   }
   flush_library(app);
-  lights::save_now(app.lights, app.now);
-  // Bookings edited in the last moments before closing, or in a window that no longer draws.
-  if (app.planner.dirty_since) planner::save(app.planner, app.now);
+  app.edition.save(app);
 }
 
 }  // namespace zov::player

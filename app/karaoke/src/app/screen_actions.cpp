@@ -1,6 +1,7 @@
 #include "app/screen_actions.h"
 
 #include "app/app.h"
+#include "app/edition.h"
 #include "app/shell.h"
 #include "app/toasts.h"
 #include "config/settings.h"
@@ -19,7 +20,7 @@ void set_show_lock(App& app, bool on) {
   close_sound_panel(app);
   app.medley.window_open = false;
   if (auto& overlay = app.overlay.open; overlay && overlay->page == OverlayPage::commands) overlay.reset();
-  notify(app.toasts, "โหมดแสดงเปิดแล้ว: ปุ่มอันตรายถูกล็อก ปลดล็อกโดยกดปุ่มบนจอค้างไว้");
+  notify(app.toasts, app.edition.texts().show_lock_on);
 }
 
 std::string_view lyric_mode_name(LyricMode mode) {

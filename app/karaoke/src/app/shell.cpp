@@ -1,6 +1,7 @@
 #include "app/shell.h"
 
 #include "app/app.h"
+#include "app/edition.h"
 #include "app/host.h"
 #include "app/toasts.h"
 #include "config/settings.h"
@@ -37,8 +38,8 @@ void set_full_screen(App& app, bool on) {
   app.host.repaint(0);
 }
 
-void notify_locked(Toasts& toasts) {
-  notify_error(toasts, "โหมดแสดงเปิดอยู่ — ปุ่มนี้ถูกล็อกไว้ ปลดล็อกโดยกดปุ่มบนจอค้างไว้");
+void notify_locked(App& app) {
+  notify_error(app.toasts, app.edition.texts().locked);
 }
 
 bool draws_lightly(const App& app) {

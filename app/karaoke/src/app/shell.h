@@ -51,7 +51,7 @@ std::string_view software_renderer_notice(platform::System system);
 void set_full_screen(App& app, bool on);
 
 // Tells the user that show mode forbids what was just tried.
-void notify_locked(Toasts& toasts);
+void notify_locked(App& app);
 
 // Costly decorations rest, and frames come less often: by the user's wish, or for want of a graphics driver.
 bool draws_lightly(const App& app);

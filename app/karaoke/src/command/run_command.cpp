@@ -76,7 +76,7 @@ bool locked_in_show(Command command) {
 }
 
 void run_command(App& app, Command command) {
-  if (app.shell.show_lock && locked_in_show(command)) return notify_locked(app.toasts);
+  if (app.shell.show_lock && locked_in_show(command)) return notify_locked(app);
   SynthControl& synth = app.synth;
   config::Settings& settings = app.settings;
   switch (command) {

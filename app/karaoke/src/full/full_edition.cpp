@@ -1,5 +1,6 @@
 #include "full/full_edition.h"
 #include "app/app.h"
+#include "app/show_tools.h"
 #include "app/toasts.h"
 #include "synth/rack.h"
 
@@ -19,8 +20,13 @@ bool FullEdition::retry_after_window_failure(std::string_view error) {
   return gpu_.fallback_after_failure(error);
 }
 
-void FullEdition::logic(App&) {
+void FullEdition::logic(App& app) {
   gpu_.count_frame();
+  drive_lights(app);
+}
+
+void FullEdition::save(App& app) {
+  save_show_tools(app);
 }
 
 void FullEdition::use_sound_file(App& app, const std::string& path) {

@@ -3,6 +3,7 @@
 
 #include "app/edition.h"
 #include "full/gpu_choice.h"
+#include "zov_i18n/tr.h"
 #include "zov_platform/folders.h"
 
 namespace zov::player {
@@ -13,10 +14,13 @@ class FullEdition : public Edition {
       : gpu_(host, built_gpu_modes(), platform::environment_variable(forcing_variable)) {}
   ~FullEdition() override { gpu_.end_cleanly(); }
 
-  EditionInfo info() const override { return {.window = {1280, 780}, .smallest_window = {900, 560}}; }
+  EditionInfo info() const override {
+    return {.label = verbatim("ตัวเต็ม"), .window = {1280, 780}, .smallest_window = {900, 560}};
+  }
   Renderer choose_renderer() override;
   bool retry_after_window_failure(std::string_view error) override;
   void logic(App& app) override;
+  void save(App& app) override;
   void use_sound_file(App& app, const std::string& path) override;
   bool take_keys(App& app, gui::Context& ctx) override;
   bool window_keys(App& app, gui::Context& ctx) override;

@@ -79,7 +79,7 @@ Computer Computer::this_one() {
 }
 
 std::string summary_of(const Computer& computer) {
-  std::vector<std::string> parts{fmt::format("ตัวเต็ม {}", player::program_version)};
+  std::vector<std::string> parts{fmt::format("{} {}", computer.edition, player::program_version)};
   if (!computer.system.empty()) parts.push_back(computer.system);
   parts.emplace_back("x86_64");
   if (computer.memory_total > 0) {
@@ -109,10 +109,11 @@ ReportFile report_file(std::string_view kind, std::string_view message, std::uin
           .json = out.take()};
 }
 
-Reports::Reports(std::string data_folder, Names names)
+Reports::Reports(std::string data_folder, Names names, std::string edition)
     : data_folder_(std::move(data_folder)),
       folder_(path::join(data_folder_, "reports")),
       names_(std::move(names)),
+      edition_(std::move(edition)),
       started_(steady_seconds()),
       on_(!exists(path::join(data_folder_, off_marker))) {}
 
@@ -129,6 +130,7 @@ void Reports::set_adapter(std::string_view name) {
 
 std::string Reports::summary() const {
   auto computer = Computer::this_one();
+  computer.edition = edition_;
   if (has_adapter()) computer.adapter = adapter_;
   return summary_of(computer);
 }
@@ -159,11 +161,12 @@ Reports* reports() {
   return the_reports.load(std::memory_order_acquire);
 }
 
-void reports_dir(const std::string& data_folder) {
+void reports_dir(const std::string& data_folder, std::string_view edition) {
   static std::once_flag once;
   // Never freed: a panic on any thread may still write, up to the last moment.
   std::call_once(once, [&] {
-    the_reports.store(new Reports(data_folder, Names::of_this_user()), std::memory_order_release);
+    the_reports.store(new Reports(data_folder, Names::of_this_user(), std::string(edition)),
+                      std::memory_order_release);
   });
 }
 

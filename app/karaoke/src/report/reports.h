@@ -30,6 +30,7 @@ std::string without_names(std::string_view message, const Names& names);
 std::uint64_t report_hash(std::string_view kind, std::string_view message);
 
 struct Computer {
+  std::string edition;             // "ตัวเต็ม"
   std::string system;              // "Windows 11 (22631)"
   std::uint64_t memory_total = 0;  // bytes; 0 when unknown
   std::uint64_t memory_free = 0;
@@ -51,7 +52,8 @@ ReportFile report_file(std::string_view kind, std::string_view message, std::uin
 // The reports of one data folder. The program has one of these (`reports_dir`); a test makes its own.
 class Reports {
  public:
-  Reports(std::string data_folder, Names names);
+  // `edition` names the player in every report.
+  Reports(std::string data_folder, Names names, std::string edition);
 
   void write(std::string_view kind, std::string_view message);
 
@@ -74,6 +76,7 @@ class Reports {
   const std::string data_folder_;
   const std::string folder_;
   const Names names_;
+  const std::string edition_;
   const double started_;
   std::atomic<bool> on_ = true;
   std::mutex seen_mutex_;
@@ -87,7 +90,7 @@ class Reports {
 Reports* reports();
 
 // Sets the program's reports up, once: in `data_folder`/reports, off while `report_off` lies there.
-void reports_dir(const std::string& data_folder);
+void reports_dir(const std::string& data_folder, std::string_view edition);
 // From any thread, a failing one too. A "panic" also removes the crash marker, reports on or off.
 void write(std::string_view kind, std::string_view message);
 std::string system_summary();

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/app.h"
+#include "app/edition.h"
 #include "app/host.h"
 #include "app/product.h"
 #include "app/shell.h"
@@ -155,7 +156,7 @@ void send_reports(player::App& app) {
   static Upkeep upkeep;
   keep_up(*box, upkeep,
           {.reports_wanted = app.settings.error_report,
-           .adapter = app.host.adapter,
+           .adapter = std::string(app.edition.reported_screen(app.host)),
            .busy = app.synth.transport.play_state == player::PlayState::playing || app.shell.show_lock,
            .site = report_site(),
            .now = app.now,

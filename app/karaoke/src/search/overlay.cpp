@@ -15,7 +15,7 @@ namespace {
 
 bool may_list_commands(App& app) {
   if (app.shell.show_lock) {
-    notify_locked(app.toasts);
+    notify_locked(app);
     return false;
   }
   if (!app.settings.advanced) notify(app.toasts, "รายการคำสั่งทั้งหมดอยู่ในโหมดขั้นสูง");

@@ -1,6 +1,7 @@
 #include "update/updates.h"
 
 #include "app/app.h"
+#include "app/edition.h"
 #include "app/host.h"
 #include "app/jobs.h"
 #include "app/product.h"
@@ -34,9 +35,8 @@ void take(player::App& app, CheckDone done) {
   const ReleaseManifest& manifest = **done.found;
   if (updates.announced != manifest.version) {
     updates.announced = manifest.version;
-    notify(app.toasts, manifest.patch == 0
-                           ? trf("มีเวอร์ชันใหม่ {} — ดูรายละเอียดที่เมนู \"เกี่ยวกับ\"", manifest.version)
-                           : trf("มีแพตช์ใหม่ {} — ดูรายละเอียดที่เมนู \"เกี่ยวกับ\"", manifest.version));
+    const auto& texts = app.edition.texts();
+    notify(app.toasts, trf(manifest.patch == 0 ? texts.release_found : texts.patch_found, manifest.version));
   }
   updates.status = status::Available{manifest};
   if (app.settings.auto_update) start_download(app, manifest);
@@ -48,9 +48,8 @@ void take(player::App& app, DownloadDone done) {
     return;
   }
   const auto& version = done.manifest.version;
-  notify(app.toasts, done.manifest.patch == 0
-                         ? trf("ดาวน์โหลดเวอร์ชัน {} เสร็จแล้ว — กด \"ติดตั้งเลย\" ในหน้า \"เกี่ยวกับ\" เมื่อพร้อม", version)
-                         : trf("ดาวน์โหลดแพตช์ {} เสร็จแล้ว — กด \"ติดตั้งเลย\" ในหน้า \"เกี่ยวกับ\" เมื่อพร้อม", version));
+  const auto& texts = app.edition.texts();
+  notify(app.toasts, trf(done.manifest.patch == 0 ? texts.release_ready : texts.patch_ready, version));
   app.updates.status = status::Ready{std::move(done.manifest), std::move(*done.path)};
 }
 
@@ -104,7 +103,7 @@ void poll_update(player::App& app) {
                           [&](WorkerGone) { updates.status = status::Failed{"การอัปเดตหยุดกลางคัน"}; }},
                *message);
   }
-  check_by_itself(app);
+  if (!app.edition.info().own_update_checks) check_by_itself(app);
   if (is_busy(updates.status)) app.host.repaint(0.5);
 }
 

@@ -76,7 +76,7 @@ TEST(CrashMarker, ReportsARunThatEndedByItselfOnce) {
 TEST(CrashMarker, ChecksTheLastRunAndMarksThisOne) {
   const test::TempFolder home;
   home.write("running.txt", fmt::format("{} 45 7.0.0", unix_seconds() - 5));
-  Reports reports(home.path(), {});
+  Reports reports(home.path(), {}, "ตัวเต็ม");
   check_previous(reports);
 
   const auto files = test::must(list_folder(home / "reports"));
@@ -85,7 +85,7 @@ TEST(CrashMarker, ChecksTheLastRunAndMarksThisOne) {
   EXPECT_THAT(home.read("running.txt"), MatchesRegex("[0-9]+ 0 7\\.0\\.0"));
 
   home.write("running.txt", "abc");
-  Reports again(home.path(), {});
+  Reports again(home.path(), {}, "ตัวเต็ม");
   check_previous(again);
   EXPECT_EQ(test::must(list_folder(home / "reports")).size(), 1u);
   EXPECT_THAT(home.read("running.txt"), MatchesRegex("[0-9]+ 0 7\\.0\\.0"));

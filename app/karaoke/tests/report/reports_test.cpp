@@ -51,7 +51,7 @@ TEST(SipHash, GivesThePublishedDigests) {
 
 TEST(Reports, WritesOneCompactFileForEachNewReport) {
   const test::TempFolder home;
-  Reports reports(home.path(), {});
+  Reports reports(home.path(), {}, "ตัวเต็ม");
   reports.write("error", "อ่านไฟล์ไม่ได้");
   reports.write("error", "อ่านไฟล์ไม่ได้");
   reports.write("audio", "อ่านไฟล์ไม่ได้");
@@ -74,13 +74,13 @@ TEST(Reports, WritesOneCompactFileForEachNewReport) {
 
 TEST(Reports, KeepToTheLimitsOfARunAndOfTheFolder) {
   const test::TempFolder home;
-  Reports reports(home.path(), {});
+  Reports reports(home.path(), {}, "ตัวเต็ม");
   for (int i = 0; i < 9; ++i) reports.write("error", fmt::format("fault {}", i));
   EXPECT_EQ(stored(home).size(), most_reports_per_run);
 
   const test::TempFolder crowded;
   for (int i = 0; i < 19; ++i) crowded.write(fmt::format("reports/old{}", i), "{}");
-  Reports more(crowded.path(), {});
+  Reports more(crowded.path(), {}, "ตัวเต็ม");
   more.write("error", "one");
   more.write("error", "two");
   EXPECT_EQ(test::must(list_folder(crowded / "reports")).size(), most_waiting_reports);
@@ -88,7 +88,7 @@ TEST(Reports, KeepToTheLimitsOfARunAndOfTheFolder) {
 
 TEST(Reports, CutLongMessagesByCharacters) {
   const test::TempFolder home;
-  Reports reports(home.path(), {});
+  Reports reports(home.path(), {}, "ตัวเต็ม");
   std::string message;
   for (int i = 0; i < 2000; ++i) message += "ก";
   reports.write("error", message);
@@ -113,7 +113,7 @@ TEST(Reports, LeaveOutTheUsersNames) {
   for (const auto& c : cases) EXPECT_EQ(without_names(c.message, c.names), c.cleaned) << c.message;
 
   const test::TempFolder home;
-  Reports reports(home.path(), {.home = "/home/noi"});
+  Reports reports(home.path(), {.home = "/home/noi"}, "ตัวเต็ม");
   reports.write("error", "/home/noi/a.zov");
   EXPECT_THAT(message_of(stored(home).at(0)), StartsWith("~/a.zov\n\n"));
 }
@@ -122,7 +122,7 @@ TEST(Reports, WriteNothingWhileOffButAPanicStillRemovesTheMarker) {
   const test::TempFolder home;
   home.write("report_off", "");
   home.write("running.txt", "1 2 7.0.0");
-  Reports reports(home.path(), {});
+  Reports reports(home.path(), {}, "ตัวเต็ม");
   EXPECT_FALSE(reports.on());
   reports.write("error", "x");
   EXPECT_FALSE(exists(home / "reports"));
@@ -132,21 +132,38 @@ TEST(Reports, WriteNothingWhileOffButAPanicStillRemovesTheMarker) {
   EXPECT_FALSE(exists(home / "reports"));
 }
 
-TEST(Reports, SummaryLeavesOutWhatIsNotKnown) {
-  EXPECT_EQ(summary_of({.system = "Windows 11 (22631)",
+TEST(Reports, SummaryNamesTheEditionAndLeavesOutWhatIsNotKnown) {
+  EXPECT_EQ(summary_of({.edition = "ตัวเต็ม",
+                        .system = "Windows 11 (22631)",
                         .memory_total = 16ull << 30,
                         .memory_free = 6ull << 29,
                         .processors = 8,
                         .adapter = "Intel UHD"}),
             "[เครื่อง: ตัวเต็ม 7.0.0 · Windows 11 (22631) · x86_64 · RAM 16.0 GB (ว่าง 3.0 GB) · CPU 8 แกน · จอ "
             "Intel UHD]");
-  EXPECT_EQ(summary_of({.system = "Debian GNU/Linux 12 (bookworm)", .processors = 4}),
+  EXPECT_EQ(summary_of({.edition = "ตัวเต็ม", .system = "Debian GNU/Linux 12 (bookworm)", .processors = 4}),
             "[เครื่อง: ตัวเต็ม 7.0.0 · Debian GNU/Linux 12 (bookworm) · x86_64 · CPU 4 แกน]");
+  // 9.46 GiB free rounds to one decimal.
+  EXPECT_EQ(
+      summary_of({.edition = "ตัวเล็ก (Lite)",
+                  .system = "Windows 10 (19045)",
+                  .memory_total = 16ull << 30,
+                  .memory_free = static_cast<std::uint64_t>(9.46 * (1ull << 30)),
+                  .processors = 8,
+                  .adapter = "OpenGL (SDL) · Test GPU"}),
+      "[เครื่อง: ตัวเล็ก (Lite) 7.0.0 · Windows 10 (19045) · x86_64 · RAM 16.0 GB (ว่าง 9.5 GB) · CPU 8 แกน · "
+      "จอ OpenGL (SDL) · Test GPU]");
+}
+
+TEST(Reports, WriteTheEditionTheyWereMadeFor) {
+  const test::TempFolder home;
+  Reports reports(home.path(), {}, "ตัวเล็ก (Lite)");
+  EXPECT_THAT(reports.summary(), StartsWith("[เครื่อง: ตัวเล็ก (Lite) 7.0.0 · "));
 }
 
 TEST(Reports, KeepTheFirstAdapterName) {
   const test::TempFolder home;
-  Reports reports(home.path(), {});
+  Reports reports(home.path(), {}, "ตัวเต็ม");
   reports.set_adapter("Radeon");
   reports.set_adapter("Intel");
   EXPECT_THAT(reports.summary(), HasSubstr("· จอ Radeon]"));

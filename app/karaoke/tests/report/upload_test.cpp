@@ -74,7 +74,7 @@ TEST(Upload, NamesTheMachineWithoutTellingItsId) {
 
 struct Schedule : testing::Test {
   test::TempFolder home;
-  Reports reports{home.path(), {}};
+  Reports reports{home.path(), {}, "ตัวเต็ม"};
   Upkeep upkeep;
 
   void frame(double now, bool wanted = true, bool busy = false, std::string_view address = {}) {

@@ -4,6 +4,7 @@
 
 #include "app/edition.h"
 #include "app/life_cycle.h"
+#include "app/show_tools.h"
 #include "app/toasts.h"
 #include "config/settings_file.h"
 #include "library/library.h"
@@ -21,8 +22,11 @@ namespace {
 constexpr std::int64_t calendar_start = 1'780'000'000;  // a day without a festival
 constexpr double longest_wait = 120;
 
+// Takes the full player's steps that need no window.
 struct WindowlessEdition : Edition {
   EditionInfo info() const override { return {}; }
+  void logic(App& app) override { drive_lights(app); }
+  void save(App& app) override { save_show_tools(app); }
   void use_sound_file(App& app, const std::string& path) override { load_soundfonts(app.synth, path); }
   void layout(App&, gui::Ui&) override {}
 };

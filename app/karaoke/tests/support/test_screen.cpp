@@ -1,15 +1,13 @@
 #include "support/test_screen.h"
 
-#include "full/full_edition.h"
+#include "app/edition.h"
 #include "ui/window/frame.h"
 
 namespace zov::player {
 
-TestScreen::TestScreen(const TestAppOptions& options, gui::Vec2 size)
-    : TestApp(
-          options,
-          [](const Host& host) -> std::unique_ptr<Edition> { return std::make_unique<FullEdition>(host); }),
-      size_(size) {
+TestScreen::TestScreen(const TestAppOptions& options, gui::Vec2 size,
+                       std::unique_ptr<Edition> (*make_edition)(const Host&))
+    : TestApp(options, make_edition), size_(size) {
   if (!options.started) return;
   TestScreen::start(options.args);
   finish_starting();

@@ -1,4 +1,5 @@
-// The full player with its main window, driven by keys and pointer through the GUI harness.
+// A player with its main window, driven by keys and pointer through the GUI harness: the full player, unless
+// a test of another edition makes it.
 #pragma once
 
 #include "support/test_app.h"
@@ -14,6 +15,11 @@ class TestScreen : public TestApp {
   void start(const Args& args = {}) override;
   void frame() override;
   gui::Harness& screen() { return *screen_; }
+
+ protected:
+  // Over another edition.
+  TestScreen(const TestAppOptions& options, gui::Vec2 size,
+             std::unique_ptr<Edition> (*make_edition)(const Host&));
 
  private:
   gui::Vec2 size_;

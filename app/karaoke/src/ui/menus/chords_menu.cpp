@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "command/edition_commands.h"
 #include "config/settings.h"
 #include "rhythm/practice_windows.h"
 #include "ui/kit.h"
@@ -70,6 +71,7 @@ void chords_menu(gui::Ui& menu, App& app) {
   style_items(menu, settings);
   gui::separator(menu);
   size_items(menu, settings.chord_box_pct);
+  if (!shows(app, EditionWindow::notes)) return;
   gui::separator(menu);
   if (menu_item(menu, icon::instruments, "ดูโน้ตเครื่องดนตรี…", {.checked = app.practice.notes})) {
     app.practice.notes = !app.practice.notes;

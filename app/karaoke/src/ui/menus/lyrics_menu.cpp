@@ -2,6 +2,7 @@
 #include "app/screen_actions.h"
 #include "app/shell.h"
 #include "command/command.h"
+#include "command/edition_commands.h"
 #include "config/settings.h"
 #include "flow/feel_windows.h"
 #include "ui/kit.h"
@@ -40,7 +41,8 @@ void screen_entries(gui::Ui& menu, App& app) {
                 {.shortcut = "F11"})) {
     run_command(app, Command::full_screen);
   }
-  if (menu_item(menu, icon::tv, "จอที่สอง (เนื้อร้องอย่างเดียว)",
+  if (shows(app, EditionWindow::second_screen) &&
+      menu_item(menu, icon::tv, "จอที่สอง (เนื้อร้องอย่างเดียว)",
                 {.shortcut = "Ctrl D", .checked = app.settings.second_screen.open})) {
     run_command(app, Command::second_screen);
   }
@@ -50,7 +52,8 @@ void screen_entries(gui::Ui& menu, App& app) {
 
 void lyrics_menu(gui::Ui& menu, App& app) {
   layout_entries(menu, app);
-  if (menu_item(menu, icon::type, "นักร้องและสีเนื้อร้อง…", {.checked = app.feel.parts})) {
+  if (shows(app, EditionWindow::parts) &&
+      menu_item(menu, icon::type, "นักร้องและสีเนื้อร้อง…", {.checked = app.feel.parts})) {
     app.feel.parts = !app.feel.parts;
   }
   gui::separator(menu);

@@ -3,6 +3,7 @@
 #include "app/shell.h"
 
 #include "command/command.h"
+#include "command/edition_commands.h"
 #include "config/settings.h"
 #include "flow/feel_windows.h"
 #include "flow/medley.h"
@@ -49,25 +50,41 @@ gui::Response submenu(gui::Ui& menu, EntryLook look, gui::Body entries) {
   return menu_submenu(menu, look.icon, look.label, std::move(entries));
 }
 
+constexpr EditionWindow song_windows[] = {EditionWindow::setlist, EditionWindow::medley,
+                                          EditionWindow::song_cuts, EditionWindow::sections};
+
 // Its other entries come with their windows.
 void songs_menu(gui::Ui& menu, App& app) {
-  if (item(menu, entry::setlist, {.shortcut = "Ctrl P", .checked = app.setlist.open})) {
+  if (shows(app, EditionWindow::setlist) &&
+      item(menu, entry::setlist, {.shortcut = "Ctrl P", .checked = app.setlist.open})) {
     run_command(app, Command::setlist);
   }
-  if (item(menu, entry::medley, {.checked = app.settings.medley})) app.medley.window_open = true;
-  if (item(menu, entry::cuts, {.enabled = app.playing.current.has_value()})) app.media.cuts_open = true;
-  if (item(menu, entry::sections, {.checked = app.feel.sections})) app.feel.sections = !app.feel.sections;
+  if (shows(app, EditionWindow::medley) && item(menu, entry::medley, {.checked = app.settings.medley})) {
+    app.medley.window_open = true;
+  }
+  if (shows(app, EditionWindow::song_cuts) &&
+      item(menu, entry::cuts, {.enabled = app.playing.current.has_value()})) {
+    app.media.cuts_open = true;
+  }
+  if (shows(app, EditionWindow::sections) && item(menu, entry::sections, {.checked = app.feel.sections})) {
+    app.feel.sections = !app.feel.sections;
+  }
 }
 
+// Where the edition has no on-screen control that ends show mode, the entry ends it too.
 void show_entries(gui::Ui& menu, App& app) {
   const bool locked = app.shell.show_lock;
-  if (item(menu, entry::show_lock, {.shortcut = "Ctrl Shift P", .enabled = !locked, .checked = locked})) {
+  const bool unlocks = !shows(app, EditionWindow::settings);
+  if (item(menu, entry::show_lock,
+           {.shortcut = "Ctrl Shift P", .enabled = !locked || unlocks, .checked = locked})) {
     run_command(app, Command::show_lock);
   }
-  if (item(menu, entry::sound_panel, {.shortcut = "Ctrl F"})) run_command(app, Command::sound_panel);
+  if (item(menu, entry::sound_panel, {.shortcut = "Ctrl F"})) {
+    run_in_edition(app, menu.ctx(), Command::sound_panel);
+  }
   if (item(menu, entry::add_library)) ask_for_song_folder(app);
   menu_toggle(menu, entry::hide_bar.icon, entry::hide_bar.label, app.settings.hide_bar);
-  if (item(menu, entry::lights, {.checked = app.lights.window_open})) {
+  if (shows(app, EditionWindow::lights) && item(menu, entry::lights, {.checked = app.lights.window_open})) {
     app.lights.window_open = !app.lights.window_open;
   }
 }
@@ -86,9 +103,16 @@ void program_entries(gui::Ui& menu, App& app) {
   if (app.settings.advanced && item(menu, entry::commands, {.shortcut = "Ctrl K"})) {
     run_command(app, Command::list_commands);
   }
-  if (item(menu, entry::settings, {.shortcut = "Ctrl ,"})) run_command(app, Command::show_settings);
-  if (item(menu, entry::tour)) app.settings.tour_done = false;
-  if (item(menu, entry::about)) run_command(app, Command::show_about);
+  if (item(menu, entry::settings, {.shortcut = "Ctrl ,"}))
+    run_in_edition(app, menu.ctx(), Command::show_settings);
+  if (item(menu, entry::tour)) {
+    if (shows(app, EditionWindow::tour)) {
+      app.settings.tour_done = false;
+    } else {
+      app.edition.open_stand_in(app, menu.ctx());
+    }
+  }
+  if (shows(app, EditionWindow::settings) && item(menu, entry::about)) run_command(app, Command::show_about);
 }
 
 }  // namespace
@@ -96,7 +120,9 @@ void program_entries(gui::Ui& menu, App& app) {
 void main_menu(gui::Ui& menu, App& app) {
   menu_transport(menu, app);
   gui::separator(menu);
-  submenu(menu, entry::songs, [&](gui::Ui& sub) { songs_menu(sub, app); });
+  if (std::ranges::any_of(song_windows, [&](EditionWindow window) { return shows(app, window); })) {
+    submenu(menu, entry::songs, [&](gui::Ui& sub) { songs_menu(sub, app); });
+  }
   show_entries(menu, app);
   submenus(menu, app);
   gui::separator(menu);

@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "command/command.h"
+#include "command/edition_commands.h"
 #include "config/settings.h"
 #include "flow/feel_windows.h"
 #include "flow/now_playing.h"
@@ -36,11 +37,12 @@ void advanced_entries(gui::Ui& menu, App& app) {
     toggle_wav_drums(app, !wav_drums);
   }
   gui::separator(menu);
-  if (menu_item(menu, icon::sliders, "มิกเซอร์", {.shortcut = "Ctrl ↑", .checked = app.mixer_window.open})) {
+  if (shows(app, EditionWindow::mixer) &&
+      menu_item(menu, icon::sliders, "มิกเซอร์", {.shortcut = "Ctrl ↑", .checked = app.mixer_window.open})) {
     toggle_mixer(app);
   }
-  if (menu_item(menu, icon::arrow_down, "ปักมิกเซอร์ไว้ด้านล่าง (ไม่บังเนื้อร้อง)",
-                {.checked = app.settings.mixer_docked})) {
+  if (shows(app, EditionWindow::mixer) && menu_item(menu, icon::arrow_down, "ปักมิกเซอร์ไว้ด้านล่าง (ไม่บังเนื้อร้อง)",
+                                                    {.checked = app.settings.mixer_docked})) {
     app.settings.mixer_docked = !app.settings.mixer_docked;
   }
   const bool locked = is_mix_locked(app);
@@ -49,17 +51,20 @@ void advanced_entries(gui::Ui& menu, App& app) {
     locked ? unlock_song_mix(app) : lock_song_mix(app);
   }
   gui::separator(menu);
-  if (menu_item(menu, icon::drum, "จังหวะกลองและเมโทรนอม",
-                {.shortcut = "F4", .checked = app.practice.rhythm})) {
+  if (shows(app, EditionWindow::rhythm) && menu_item(menu, icon::drum, "จังหวะกลองและเมโทรนอม",
+                                                     {.shortcut = "F4", .checked = app.practice.rhythm})) {
     run_command(app, Command::rhythm_window);
   }
-  if (menu_item(menu, icon::drum, "แพดกลองชุด", {.shortcut = "F10", .checked = app.practice.pads})) {
+  if (shows(app, EditionWindow::drum_pads) &&
+      menu_item(menu, icon::drum, "แพดกลองชุด", {.shortcut = "F10", .checked = app.practice.pads})) {
     run_command(app, Command::drum_pads);
   }
-  if (menu_item(menu, icon::sliders, "อีควอไลเซอร์รวม", {.checked = app.mixer_window.master_eq_window})) {
+  if (shows(app, EditionWindow::master_eq) &&
+      menu_item(menu, icon::sliders, "อีควอไลเซอร์รวม", {.checked = app.mixer_window.master_eq_window})) {
     app.mixer_window.master_eq_window = !app.mixer_window.master_eq_window;
   }
-  if (menu_item(menu, icon::sliders, "แยกเสียงมิดี้ (ส่งออกหลายช่อง)", {.checked = app.sound_windows.split})) {
+  if (shows(app, EditionWindow::output_split) &&
+      menu_item(menu, icon::sliders, "แยกเสียงมิดี้ (ส่งออกหลายช่อง)", {.checked = app.sound_windows.split})) {
     app.sound_windows.split = !app.sound_windows.split;
   }
 }
@@ -75,14 +80,16 @@ void sound_menu(gui::Ui& menu, App& app) {
                 {.checked = app.settings.mic.feature, .keep_open = true})) {
     toggle_mic_feature(app);
   }
-  if (app.settings.mic.feature &&
+  if (app.settings.mic.feature && shows(app, EditionWindow::microphone) &&
       menu_item(menu, icon::sliders, "ตั้งค่าไมค์…", {.checked = app.sound_windows.mic})) {
     app.sound_windows.mic = !app.sound_windows.mic;
   }
-  if (menu_item(menu, icon::guitar, "เล่นเหมือนคนจริง…", {.checked = app.feel.human})) {
+  if (shows(app, EditionWindow::song_feel) &&
+      menu_item(menu, icon::guitar, "เล่นเหมือนคนจริง…", {.checked = app.feel.human})) {
     app.feel.human = !app.feel.human;
   }
-  if (menu_item(menu, icon::headphones, "เสียงสด (สเต็ม)…", {.checked = app.mixer_window.stems})) {
+  if (shows(app, EditionWindow::stems) &&
+      menu_item(menu, icon::headphones, "เสียงสด (สเต็ม)…", {.checked = app.mixer_window.stems})) {
     app.mixer_window.stems = !app.mixer_window.stems;
   }
   if (app.settings.advanced) advanced_entries(menu, app);

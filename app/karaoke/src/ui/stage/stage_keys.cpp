@@ -4,6 +4,7 @@
 #include "app/edition.h"
 #include "app/shell.h"
 #include "command/command.h"
+#include "command/edition_commands.h"
 #include "config/settings.h"
 #include "mix/mixer_window.h"
 #include "search/overlay.h"
@@ -73,9 +74,9 @@ constexpr Shortcut after_search[] = {
     {{}, Key::f11, Command::full_screen},
 };
 
-bool run_if_pressed(const Shortcut& shortcut, App& app, gui::Input& input) {
-  if (!input.consume(shortcut.key, shortcut.modifiers)) return false;
-  if (!shortcut.advanced || app.settings.advanced) run_command(app, shortcut.command);
+bool run_if_pressed(const Shortcut& shortcut, App& app, gui::Context& ctx) {
+  if (!ctx.input().consume(shortcut.key, shortcut.modifiers)) return false;
+  if (!shortcut.advanced || app.settings.advanced) run_in_edition(app, ctx, shortcut.command);
   return true;
 }
 
@@ -90,6 +91,7 @@ void take_window_keys(App& app, gui::Context& ctx) {
 }
 
 bool mixer_keys(App& app, gui::Input& input) {
+  if (!shows(app, EditionWindow::mixer)) return false;
   if (input.consume(Key::up, ctrl)) {
     open_mixer(app);
     return true;
@@ -106,7 +108,7 @@ bool mixer_keys(App& app, gui::Input& input) {
 void handle_keys(App& app, gui::Context& ctx) {
   if (app.overlay.open || app.sound_windows.panel || ctx.is_typing()) return;
   ctx.clear_focus();
-  const auto run = [&](const Shortcut& shortcut) { return run_if_pressed(shortcut, app, ctx.input()); };
+  const auto run = [&](const Shortcut& shortcut) { return run_if_pressed(shortcut, app, ctx); };
   if (mixer_keys(app, ctx.input())) return;
   if (std::ranges::any_of(before_search, run)) return;
   if (app.settings.advanced &&

@@ -35,7 +35,7 @@ void paste_on_right_click(gui::Context& ctx) {
 void refuse_closing_in_show_mode(App& app, gui::Context& ctx) {
   if (!app.shell.show_lock || !ctx.input().window.close_requested) return;
   ctx.send(gui::command::CancelClose{});
-  notify_locked(app.toasts);
+  notify_locked(app);
 }
 
 void take_keys(App& app, gui::Context& ctx) {

@@ -71,10 +71,10 @@ class PlayerWindow : public gui::Program {
   gui::Context& ctx_;
 };
 
-void prepare_process(const Host& host) {
+void prepare_process(const Host& host, const Edition& edition) {
   if (const auto& data = host.folders.data) {
     if (const auto older = older_data_folder()) adopt_older_data(*older, *data);
-    report::reports_dir(*data);
+    report::reports_dir(*data, edition.info().label);
     report::install_crash_log(*data, host.write_report);
   }
   report::check_previous();
@@ -89,7 +89,6 @@ Result<> run_window(const Args& args, Host& host, Edition& edition) {
   const EditionInfo info = edition.info();
   const Renderer renderer = edition.choose_renderer();
   constexpr gui::Backend backends[] = {gui::Backend::direct3d12, gui::Backend::vulkan, gui::Backend::opengl};
-  constexpr std::string_view renderer_names[] = {"SDL · DirectX 12", "Vulkan", "OpenGL (SDL)"};
   report::start_upload();
   const gui::RunOptions options = {
       .title = std::string(product_name),
@@ -101,7 +100,7 @@ Result<> run_window(const Args& args, Host& host, Edition& edition) {
   };
   return gui::run(options, [&](const gui::Startup& startup) {
     host.repaint = [repainter = startup.ctx.repainter()](double delay) { repainter.request(delay); };
-    host.renderer = fmt::format("{} · {}", renderer_names[static_cast<int>(renderer)], startup.adapter_name);
+    host.renderer = edition.renderer_label(renderer, startup.adapter_name);
     host.adapter = startup.adapter_name;
     host.native_window = reinterpret_cast<std::uintptr_t>(startup.native_window);
     return std::make_unique<PlayerWindow>(app, args, startup);
@@ -109,7 +108,7 @@ Result<> run_window(const Args& args, Host& host, Edition& edition) {
 }
 
 Result<> play(const Args& args, const std::vector<std::string>& arguments, Host& host, Edition& edition) {
-  prepare_process(host);
+  prepare_process(host, edition);
   const auto ran = run_window(args, host, edition);
   report::mark_closed();
   if (ran) return {};

@@ -1,0 +1,62 @@
+#include "lite/lite_edition.h"
+
+#include <fmt/format.h>
+
+#include "app/host.h"
+#include "lite/lite_ids.h"
+#include "lite/lite_layout.h"
+#include "zov_base/file.h"
+#include "zov_base/text.h"
+
+namespace zov::player::lite {
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+  constexpr std::string_view spaces = " \t\r\n\f\v";
+  const auto first = text.find_first_not_of(spaces);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(spaces) - first + 1);
+}
+
+}  // namespace
+
+// Lite has neither the on-screen button that ends show mode nor the About page.
+const EditionTexts& LiteEdition::texts() const {
+  static const EditionTexts texts{
+      .show_lock_on = "โหมดแสดงเปิดแล้ว: ปุ่มอันตรายถูกล็อก ปลดล็อกด้วย Ctrl Shift P หรือเมนูคลิกขวา",
+      .locked = "โหมดแสดงเปิดอยู่ — ปุ่มนี้ถูกล็อกไว้ ปลดล็อกด้วย Ctrl Shift P หรือเมนูคลิกขวา",
+      .release_found = "มีเวอร์ชันใหม่ {} — ดูที่ปุ่ม \"ช่วยเหลือ\"",
+      .patch_found = "มีแพตช์ใหม่ {} — ดูที่ปุ่ม \"ช่วยเหลือ\"",
+      .release_ready = "ดาวน์โหลดเวอร์ชัน {} เสร็จแล้ว — กด \"ติดตั้งรุ่นใหม่\" ในหน้า \"ช่วยเหลือ\" เมื่อพร้อม",
+      .patch_ready = "ดาวน์โหลดแพตช์ {} เสร็จแล้ว — กด \"ติดตั้งรุ่นใหม่\" ในหน้า \"ช่วยเหลือ\" เมื่อพร้อม",
+  };
+  return texts;
+}
+
+// Always OpenGL: the driver's own name of the renderer, when it gives one, follows.
+std::string LiteEdition::renderer_label(Renderer, std::string_view adapter) const {
+  const auto name = trimmed(adapter);
+  if (name.empty()) return std::string(opengl_renderer_name);
+  return fmt::format("{} · {}", opengl_renderer_name, name);
+}
+
+std::string_view LiteEdition::reported_screen(const Host& host) const {
+  return host.renderer;
+}
+
+// Lite never restarts itself; a marker that the full player left would only mislead the next start.
+bool LiteEdition::retry_after_window_failure(std::string_view) {
+  if (const auto marker = host_.folders.data_file("gpu_starting")) remove_file(*marker);
+  return false;
+}
+
+bool LiteEdition::open_stand_in(App&, gui::Context& ctx) {
+  kept::page.set(ctx, LitePage::help);
+  return true;
+}
+
+void LiteEdition::layout(App& app, gui::Ui& root) {
+  lite_bar_ui(app, root);
+}
+
+}  // namespace zov::player::lite
