@@ -37,3 +37,11 @@ endif()
 if(TARGET player_linux_tests)
   target_link_libraries(player_linux_tests PRIVATE dep::rtmidi)  # it stands in for a sound module
 endif()
+
+# The lite player is built without the full edition's code, which its symbols show.
+if(NOT CMAKE_CROSSCOMPILING)
+  add_test(NAME lite_holds_nothing_of_the_full_edition
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/lite_symbols.sh $<TARGET_FILE:zov_karaoke_lite>
+                   $<TARGET_FILE:player_full>)
+  set_tests_properties(lite_holds_nothing_of_the_full_edition PROPERTIES LABELS app/lite_symbols)
+endif()
