@@ -1,12 +1,17 @@
 // The cost of one full-screen frame of the karaoke screen in mid-line, with chords over the lyrics and the
-// bar, beside a frame of the same window with nothing sung.
+// bar, beside a frame of the same window with nothing sung. With --lite, the lite player's frames at its own
+// window size: the stage with its bar and each of its pages at their fullest, beside the full player's stage.
 #include <chrono>
 #include <thread>
 
 #include "bench.h"
 #include "config/settings.h"
+#include "flow/play_queue.h"
 #include "flow/start_song.h"
+#include "lite/widgets.h"
+#include "search/search_box.h"
 #include "stage_drawing.h"
+#include "support/lite_screen.h"
 #include "support/test_screen.h"
 #include "synth/transport.h"
 #include "ui/background/video.h"
@@ -51,22 +56,79 @@ void hold_in_mid_line(TestScreen& player) {
   player.screen().press(gui::Key::f6);  // held in mid-line, so that every frame draws the same
 }
 
-double frame_ms(bool sing, bool widest_borders) {
-  TestScreen player({.settings = [&](config::Settings& settings) { set_up(settings, widest_borders); }},
-                    full_hd);
-  if (sing) hold_in_mid_line(player);
+// Built and turned into triangles, as a window's renderer receives it: into the triangles of the frame
+// before, as the window keeps them. `redraw` asks for each frame, as a song that moves on does.
+double settled_frame_ms(TestScreen& player, gui::Vec2 size, bool redraw = false) {
   auto& screen = player.screen();
   screen.settle();
-  // Built and turned into triangles, as a window's renderer receives it: into the triangles of the frame
-  // before, as the window keeps them.
   gui::DrawData triangles;
   return median_ms(runs, [&] {
+    if (redraw) screen.ctx().request_repaint();
     screen.step(0);
-    gui::tessellate(screen.output().main.layers, screen.ctx().fonts(), full_hd, 1, triangles);
+    gui::tessellate(screen.output().main.layers, screen.ctx().fonts(), size, 1, triangles);
   });
 }
 
-Result<Figures> measure_stage(Arguments) {
+double frame_ms(bool sing, bool widest_borders, gui::Vec2 size = full_hd, bool redraw = false) {
+  TestScreen player({.settings = [&](config::Settings& settings) { set_up(settings, widest_borders); }},
+                    size);
+  if (sing) hold_in_mid_line(player);
+  return settled_frame_ms(player, size, redraw);
+}
+
+constexpr gui::Vec2 lite_window{1024, 640};
+
+enum class LiteView { stage, search_hits, sound_sets, long_queue };
+
+// Each page at its fullest, over the song held in mid-line: 40 hits and the note of more, the 68 sound sets
+// of a well-stocked computer, a queue of 100.
+double lite_frame_ms(LiteView view) {
+  LiteScreen player({.settings = [&](config::Settings& settings) { set_up(settings, false); }}, lite_window);
+  hold_in_mid_line(player);
+  gui::Context& ctx = player.screen().ctx();
+  switch (view) {
+    case LiteView::stage: break;
+    case LiteView::search_hits:
+      for (int i = 0; i < 45; ++i)
+        player.write_song(
+            {.id = fmt::format("R{:03}", i), .title = fmt::format("รักเธอ {}", i), .artist = "ศิลปิน"});
+      player.scan_songs();
+      player->search.query = "รัก";
+      rerun_search(player);
+      lite::lite_page_open(ctx, lite::LitePage::search);
+      break;
+    case LiteView::sound_sets:
+      for (int i = 0; i < 68; ++i)
+        player->settings.lite_fonts.push_back(
+            player.folder.write(fmt::format("sounds/set {:02}.sf2", i), "sf"));
+      lite::lite_page_open(ctx, lite::LitePage::help);
+      break;
+    case LiteView::long_queue:
+      for (int i = 0; i < 100; ++i) queue_song(player, player.write_song(fmt::format("Q{:03}", i)));
+      player.take_toasts();
+      lite::lite_page_open(ctx, lite::LitePage::queue);
+      break;
+  }
+  return settled_frame_ms(player, lite_window, true);
+}
+
+Result<Figures> measure_lite() {
+  const double full = frame_ms(true, false, lite_window, true);
+  const double stage = lite_frame_ms(LiteView::stage);
+  const double search = lite_frame_ms(LiteView::search_hits);
+  const double sets = lite_frame_ms(LiteView::sound_sets);
+  const double queue = lite_frame_ms(LiteView::long_queue);
+  return Figures{
+      {"full_mid_line_frame_ms", full},         {"lite_mid_line_frame_ms", stage},
+      {"lite_search_40_hits_frame_ms", search}, {"lite_page_68_sets_frame_ms", sets},
+      {"lite_queue_100_frame_ms", queue},       {"lite_mid_line_to_full", stage / full},
+      {"lite_search_to_full", search / full},   {"lite_page_to_full", sets / full},
+      {"lite_queue_to_full", queue / full},
+  };
+}
+
+Result<Figures> measure_stage(Arguments arguments) {
+  if (std::ranges::find(arguments, "--lite") != arguments.end()) return measure_lite();
   const double empty = frame_ms(false, false);
   const double halo = frame_ms(true, false);
   const double borders = frame_ms(true, true);
@@ -82,7 +144,7 @@ Result<Figures> measure_stage(Arguments) {
   };
 }
 
-const Verb verb("stage", "", measure_stage);
+const Verb verb("stage", "[--lite]", measure_stage);
 
 }  // namespace
 
