@@ -96,6 +96,7 @@ TEST(LiteKeys, TheMenuLeavesOutMissingWindowsAndSwitchesShowModeBothWays) {
   player.menu_entry("แนะนำการใช้งาน");
   EXPECT_EQ(player.page(), LitePage::help);
   EXPECT_FALSE(player->settings.tour_done);  // as the file had it: nothing reads it here
+  kept::page.set(player.screen().ctx(), LitePage::stage);
 
   player.menu_entry("เปิดโหมดแสดง (ล็อกปุ่มอันตราย)");
   EXPECT_TRUE(player->shell.show_lock);
