@@ -5,8 +5,8 @@
 // --phone, a phone polls that server's state every 800 ms meanwhile, as the page does. With sound, mic or
 // split, that window is left open the while, the microphone window with its input open; with mixer, the
 // mixer is docked under the stage; with practice, the drum machine's and the drum pads' windows are open;
-// with led, the LED sign scrolls across the stage. With --lite it is the lite player, as `zov_karaoke_lite` runs
-// it. The resident memory is read once the stretch is over.
+// with led, the LED sign scrolls across the stage. With --lite it is the lite player, as `zov_karaoke_lite`
+// runs it. The resident memory is read once the stretch is over.
 #include <pthread.h>
 
 #include <charconv>
@@ -20,8 +20,8 @@
 #include "bench.h"
 #include "config/settings.h"
 #include "full/full_edition.h"
-#include "lite/lite_edition.h"
 #include "library/library.h"
+#include "lite/lite_edition.h"
 #include "mix/mixer_window.h"
 #include "remote/remote_server.h"
 #include "rhythm/practice_windows.h"
@@ -238,7 +238,8 @@ Result<Figures> measure_idle(Arguments given) {
   };
 }
 
-const Verb verb("idle", "DATA_FOLDER [SECONDS] [sound|mic|split|mixer|practice|led|settings] [--phone] [--lite]",
+const Verb verb("idle",
+                "DATA_FOLDER [SECONDS] [sound|mic|split|mixer|practice|led|settings] [--phone] [--lite]",
                 measure_idle);
 
 }  // namespace

@@ -1,6 +1,6 @@
 // `player`: how long the karaoke player holds its UI thread to start up on a catalogue, and to start a song
-// with and without the preload. The window is left out; the sound goes to the machine's own device. With --lite
-// it is the lite player, whose first frame also starts its search for sound files.
+// with and without the preload. The window is left out; the sound goes to the machine's own device. With
+// --lite it is the lite player, whose first frame also starts its search for sound files.
 #include <algorithm>
 #include <thread>
 

@@ -1,5 +1,6 @@
-// `sound-sets`: the lite player's upkeep of its sound sets in one frame, with SETS files listed (68 by default:
-// the 60 that a search keeps and the rack's bank, and more that were picked), on a player without a window. Each frame asks the file system about every listed file.
+// `sound-sets`: the lite player's upkeep of its sound sets in one frame, with SETS files listed (68 by
+// default: the 60 that a search keeps and the rack's bank, and more that were picked), on a player without a
+// window. Each frame asks the file system about every listed file.
 #include <charconv>
 
 #include "app/toasts.h"
