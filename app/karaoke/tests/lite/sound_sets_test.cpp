@@ -42,6 +42,7 @@ TEST(SoundSetSearch, FindsSoundFont2FilesUpToThreeLevelsDownInTheFiveFoldersUp) 
     tree.write(file, "RIFF");
   }
   std::filesystem::create_directory_symlink(tree / "App/bin/soundfonts", tree / "App/shared/soundfonts/link");
+  std::filesystem::create_directory_symlink(tree / "App/bin/soundfonts", tree / "App/bin/soundfonts/loop");
 
   EXPECT_EQ(find_sound_sets(tree / "App/bin"),
             in_path_order({tree / "App/bin/SoundFont/x/y/Strings.sf2", tree / "App/bin/soundfonts/Piano.SF2",
@@ -114,6 +115,18 @@ TEST_F(Chooser, ListsTheRackAndWhatTheSearchFindsOnceAndForgetsDeletedFiles) {
   player.write_bank("program/SoundFont/later.sf2");
   settle();
   EXPECT_THAT(player->settings.lite_fonts, ElementsAre(first, found));
+}
+
+// A settings file from elsewhere: what the disk still has stays listed as it was, and the rest goes at once.
+TEST_F(Chooser, KeepsAHugeListOfWhatIsThereAndDropsTheRest) {
+  settle();
+  const auto bank = player.write_bank("bank.sf2");
+  const auto folder = player.folder / "program";
+  auto& listed = player->settings.lite_fonts;
+  listed = {bank, bank, folder};
+  for (int i = 0; i < 10'000; ++i) listed.push_back(player.folder / fmt::format("gone/{}.sf2", i));
+  lite_sound_chooser(player, state);
+  EXPECT_THAT(listed, ElementsAre(bank, bank, folder, first));
 }
 
 TEST_F(Chooser, APickLeavesOnlyItsFileInTheRackOnceLoaded) {
