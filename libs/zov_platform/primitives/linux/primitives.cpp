@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -173,6 +174,13 @@ std::error_code list_names(std::string_view folder, const std::function<void(con
 void name_this_thread(const std::string& name) {
   constexpr std::size_t longest_name = 15;
   pthread_setname_np(pthread_self(), name.substr(0, longest_name).c_str());
+}
+
+unsigned usable_processors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) != 0) return 0;
+  return static_cast<unsigned>(CPU_COUNT(&set));
 }
 
 std::tm local_time(std::int64_t unix_seconds) {

@@ -72,6 +72,8 @@ struct Name {
 std::error_code list_names(std::string_view folder, const std::function<void(const Name&)>& visit);
 
 void name_this_thread(const std::string& name);
+// The logical processors this process may run on (its affinity), or 0 when the system does not say.
+unsigned usable_processors();
 std::tm local_time(std::int64_t unix_seconds);
 // How far the local clock runs ahead of UTC at that moment, in seconds (west of Greenwich: below 0).
 std::int32_t utc_offset_seconds(std::int64_t unix_seconds);
