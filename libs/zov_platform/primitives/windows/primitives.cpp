@@ -340,6 +340,9 @@ void name_this_thread(const std::string& name) {
   if (describe) describe(GetCurrentThread(), wide(name).c_str());
 }
 
+// Here the pages are met as they are written.
+void populate(void*, std::size_t) {}
+
 unsigned usable_processors() {
   DWORD_PTR process = 0;
   DWORD_PTR system = 0;

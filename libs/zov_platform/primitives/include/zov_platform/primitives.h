@@ -59,6 +59,8 @@ std::error_code sync_stream(std::FILE* stream);
 // Reads the file's first `limit` bytes, or all of it when shorter, into `bytes`, without a stream: threads
 // that read many small files at once would otherwise wait on each other to open and close their streams.
 std::error_code read_start(std::string_view path, std::uint64_t limit, std::vector<std::uint8_t>& bytes);
+// Lets the system map the pages of `bytes` at `data` now, in one go, without changing what they hold.
+void populate(void* data, std::size_t bytes);
 // Replaces `to` in one step.
 std::error_code rename_over(std::string_view from, std::string_view to);
 
