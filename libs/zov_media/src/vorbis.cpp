@@ -366,6 +366,10 @@ std::size_t VorbisDecoder::decode(ByteSpan stream, FunctionRef<void(std::span<co
   return handed;
 }
 
+void VorbisDecoder::load_libraries() {
+  ffmpeg::loaded();
+}
+
 std::size_t VorbisDecoder::stated_frames(ByteSpan stream) {
   const auto lowest = stream.size() > most_page_size ? stream.size() - most_page_size : 0;
   for (auto at = stream.size(); at-- > lowest;) {
