@@ -60,9 +60,14 @@ void SocketHandle::close() {
   if (is_open()) ::close(static_cast<int>(release()));
 }
 
-Result<TcpStream> TcpStream::connect(const SocketAddress& peer, std::chrono::milliseconds limit) {
+Result<TcpStream> TcpStream::connect(const SocketAddress& peer, std::chrono::milliseconds limit,
+                                     std::string_view from_ip) {
   const Sockaddr address = ZOV_TRY(to_sockaddr(peer.ip, peer.port));
   TcpStream stream(ZOV_TRY(new_socket(address.family(), SOCK_STREAM)));
+  if (!from_ip.empty()) {
+    const Sockaddr local = ZOV_TRY(to_sockaddr(from_ip, 0));
+    if (bind(fd_of(stream.handle_), local.get(), local.length) != 0) return fail_with_errno();
+  }
   if (::connect(fd_of(stream.handle_), address.get(), address.length) == 0) return stream;
   if (errno != EINPROGRESS && errno != EINTR) return fail_with_errno();
   if (!ZOV_TRY(wait_for(stream.handle_, POLLOUT, static_cast<int>(limit.count())))) return fail("timed out");
@@ -81,6 +86,10 @@ Result<std::size_t> TcpStream::receive(std::span<std::uint8_t> buffer, std::chro
     if (errno != EAGAIN && errno != EWOULDBLOCK) return fail_with_errno();
     if (!ZOV_TRY(wait_for(handle_, POLLIN, milliseconds_until(deadline_, limit)))) return fail("timed out");
   }
+}
+
+void TcpStream::shut_down() {
+  if (is_open()) shutdown(fd_of(handle_), SHUT_RDWR);
 }
 
 Result<> TcpStream::send_all(std::span<const std::uint8_t> bytes) {
@@ -119,8 +128,15 @@ Result<TcpListener> TcpListener::open(std::string_view ip, std::uint16_t port) {
 
 Result<std::optional<TcpStream>> TcpListener::accept(std::chrono::milliseconds limit) {
   for (;;) {
-    const int fd = accept4(fd_of(handle_), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-    if (fd >= 0) return TcpStream(SocketHandle(fd));
+    sockaddr_storage peer{};
+    socklen_t length = sizeof peer;
+    const int fd =
+        accept4(fd_of(handle_), reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (fd >= 0) {
+      TcpStream stream{SocketHandle(fd)};
+      if (const auto address = from_system_address(peer)) stream.peer_ip_ = address->ip;
+      return stream;
+    }
     if (errno == EINTR) continue;
     if (errno != EAGAIN && errno != EWOULDBLOCK) return fail_with_errno();
     if (!ZOV_TRY(wait_for(handle_, POLLIN, static_cast<int>(limit.count())))) return std::nullopt;

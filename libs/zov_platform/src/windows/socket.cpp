@@ -75,9 +75,14 @@ void SocketHandle::close() {
   if (is_open()) closesocket(static_cast<SOCKET>(release()));
 }
 
-Result<TcpStream> TcpStream::connect(const SocketAddress& peer, std::chrono::milliseconds limit) {
+Result<TcpStream> TcpStream::connect(const SocketAddress& peer, std::chrono::milliseconds limit,
+                                     std::string_view from_ip) {
   const Sockaddr address = ZOV_TRY(to_sockaddr(peer.ip, peer.port));
   TcpStream stream(ZOV_TRY(new_socket(address.family(), SOCK_STREAM, IPPROTO_TCP)));
+  if (!from_ip.empty()) {
+    const Sockaddr local = ZOV_TRY(to_sockaddr(from_ip, 0));
+    if (bind(socket_of(stream.handle_), local.get(), local.length) != 0) return fail_with_wsa();
+  }
   if (::connect(socket_of(stream.handle_), address.get(), address.length) == 0) return stream;
   if (WSAGetLastError() != WSAEWOULDBLOCK) return fail_with_wsa();
   WSAPOLLFD watched{.fd = socket_of(stream.handle_), .events = POLLWRNORM, .revents = 0};
@@ -100,6 +105,10 @@ Result<std::size_t> TcpStream::receive(std::span<std::uint8_t> buffer, std::chro
     if (!ZOV_TRY(wait_for(handle_, POLLRDNORM, milliseconds_until(deadline_, limit))))
       return fail("timed out");
   }
+}
+
+void TcpStream::shut_down() {
+  if (is_open()) shutdown(socket_of(handle_), SD_BOTH);
 }
 
 // Windows raises no signal for a closed peer: a send needs no flag for it.
@@ -142,13 +151,17 @@ Result<TcpListener> TcpListener::open(std::string_view ip, std::uint16_t port) {
 
 Result<std::optional<TcpStream>> TcpListener::accept(std::chrono::milliseconds limit) {
   for (;;) {
-    const SOCKET accepted = ::accept(socket_of(handle_), nullptr, nullptr);
+    sockaddr_storage peer{};
+    int length = sizeof peer;
+    const SOCKET accepted = ::accept(socket_of(handle_), reinterpret_cast<sockaddr*>(&peer), &length);
     if (accepted != INVALID_SOCKET) {
       // An accepted socket takes the listener's non-blocking mode but not its inheritance flag.
       SocketHandle handle(static_cast<std::intptr_t>(accepted));
       SetHandleInformation(reinterpret_cast<HANDLE>(accepted), HANDLE_FLAG_INHERIT, 0);
       ZOV_TRY(make_non_blocking(accepted));
-      return TcpStream(std::move(handle));
+      TcpStream stream(std::move(handle));
+      if (const auto address = from_system_address(peer)) stream.peer_ip_ = address->ip;
+      return stream;
     }
     if (WSAGetLastError() != WSAEWOULDBLOCK) return fail_with_wsa();
     if (!ZOV_TRY(wait_for(handle_, POLLRDNORM, static_cast<int>(limit.count())))) return std::nullopt;
