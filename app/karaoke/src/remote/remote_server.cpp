@@ -46,29 +46,7 @@ constexpr platform::SocketAddress internet_probe{"192.0.2.1", 80};
 constexpr auto read_limit = 3000ms;    // of silence, and for a request's whole head from its first byte
 constexpr auto connection_life = 10s;  // from accept to close, sends included
 constexpr std::size_t read_size = 2048;
-
-Result<> serve(platform::TcpStream& stream, RemoteShared& shared, std::uint64_t run,
-               const std::function<void()>& repaint) {
-  const auto life_end = SocketClock::now() + connection_life;
-  stream.set_deadline(life_end);
-  RequestReader reader;
-  std::array<std::uint8_t, read_size> buffer;
-  bool begun = false;
-  for (auto status = RequestReader::Status::more; status != RequestReader::Status::complete;) {
-    const std::size_t got = ZOV_TRY(stream.receive(buffer, read_limit));
-    // A byte now and then does not keep a place: the head has its time from its first byte on.
-    if (got != 0 && !std::exchange(begun, true)) {
-      stream.set_deadline(std::min(life_end, SocketClock::now() + read_limit));
-    }
-    status = got == 0 ? reader.end_of_input()
-                      : reader.take(std::string_view(reinterpret_cast<const char*>(buffer.data()), got));
-    if (status == RequestReader::Status::refused) return {};
-    if (reader.has_head()) stream.set_deadline(life_end);
-  }
-  const Reply reply = answer(reader.request(), shared, run, repaint);
-  ZOV_TRY(stream.send_all(reply.head));
-  return stream.send_all(reply.body);
-}
+constexpr auto turn = 50ms;  // of a wait, between looks at whether the connection was given up
 
 // One connection being served, which the accept thread may end to give its place to another.
 struct Connection {
@@ -76,18 +54,56 @@ struct Connection {
 
   std::mutex lock;
   platform::TcpStream stream;
-  bool done = false;
+  std::atomic<bool> ended = false;
+  bool closed = false;
 
   void end() {
+    ended = true;
     const std::scoped_lock hold(lock);
-    if (!done) stream.shut_down();
+    if (!closed) stream.shut_down();
   }
   void close() {
     const std::scoped_lock hold(lock);
     stream.close();
-    done = true;
+    closed = true;
   }
 };
+
+// Bytes within `limit`, and before `due`, looked for in short turns: a wait that the shutdown does not end
+// (Windows) ends within one once the connection has been given up.
+Result<std::size_t> receive(Connection& connection, std::span<std::uint8_t> buffer,
+                            std::chrono::milliseconds limit, SocketClock::time_point due) {
+  const auto until = std::min(SocketClock::now() + limit, due);
+  for (;;) {
+    if (connection.ended) return fail("its place was given to another");
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - SocketClock::now());
+    auto got = connection.stream.receive(buffer, std::clamp(left, 0ms, turn));
+    if (got || !platform::is_time_out(got.error()) || left <= turn) return got;
+  }
+}
+
+Result<> serve(Connection& connection, RemoteShared& shared, std::uint64_t run,
+               const std::function<void()>& repaint) {
+  platform::TcpStream& stream = connection.stream;
+  const auto life_end = SocketClock::now() + connection_life;
+  stream.set_deadline(life_end);
+  auto due = life_end;
+  RequestReader reader;
+  std::array<std::uint8_t, read_size> buffer;
+  bool begun = false;
+  for (auto status = RequestReader::Status::more; status != RequestReader::Status::complete;) {
+    const std::size_t got = ZOV_TRY(receive(connection, buffer, read_limit, due));
+    // A byte now and then does not keep a place: the head has its time from its first byte on.
+    if (got != 0 && !std::exchange(begun, true)) due = std::min(life_end, SocketClock::now() + read_limit);
+    status = got == 0 ? reader.end_of_input()
+                      : reader.take(std::string_view(reinterpret_cast<const char*>(buffer.data()), got));
+    if (status == RequestReader::Status::refused) return {};
+    if (reader.has_head()) due = life_end;
+  }
+  const Reply reply = answer(reader.request(), shared, run, repaint);
+  ZOV_TRY(stream.send_all(reply.head));
+  return stream.send_all(reply.body);
+}
 
 // The places and the connections that hold them, shared by the accept thread and the connections'.
 struct Served {
@@ -130,7 +146,7 @@ void accept_loop(std::shared_ptr<AcceptLoop> loop, platform::TcpListener listene
     const auto place = served->admit(connection);
     if (!place) continue;  // its address holds enough: closed at once, without a reply
     auto started = start_worker("remote-client", [connection, place = *place, shared, run, repaint, served] {
-      (void)serve(connection->stream, *shared, run, repaint);
+      (void)serve(*connection, *shared, run, repaint);
       connection->close();
       served->leave(place);
     });

@@ -15,6 +15,11 @@ namespace zov::platform {
 
 using SocketClock = std::chrono::steady_clock;
 
+// A wait that ran out fails with `errc::timed_out`.
+inline bool is_time_out(const Error& error) {
+  return error.code == std::errc::timed_out;
+}
+
 // An address in its usual text form, "192.168.1.20" or "fe80::1", with a port.
 struct SocketAddress {
   std::string ip;
@@ -61,8 +66,9 @@ class TcpStream {
 
   // No wait of this connection lasts past this instant.
   void set_deadline(SocketClock::time_point deadline) { deadline_ = deadline; }
-  // Ends the connection both ways. It may be called from another thread while the owner waits on the
-  // connection, whose wait then ends at once; the owner still closes it.
+  // Ends the connection both ways: the peer sees its end, and every later wait ends at once. It may be
+  // called from another thread while the owner waits, but only on Linux does that wait end at once too.
+  // The owner still closes it.
   void shut_down();
   void close() { handle_.close(); }
   bool is_open() const { return handle_.is_open(); }

@@ -21,6 +21,10 @@ auto fail_with_errno(int number = errno) {
   return fail(std::error_code(number, std::generic_category()));
 }
 
+auto time_out() {
+  return fail_with(Error{"timed out", std::make_error_code(std::errc::timed_out)});
+}
+
 int fd_of(const SocketHandle& handle) {
   return static_cast<int>(handle.get());
 }
@@ -70,7 +74,7 @@ Result<TcpStream> TcpStream::connect(const SocketAddress& peer, std::chrono::mil
   }
   if (::connect(fd_of(stream.handle_), address.get(), address.length) == 0) return stream;
   if (errno != EINPROGRESS && errno != EINTR) return fail_with_errno();
-  if (!ZOV_TRY(wait_for(stream.handle_, POLLOUT, static_cast<int>(limit.count())))) return fail("timed out");
+  if (!ZOV_TRY(wait_for(stream.handle_, POLLOUT, static_cast<int>(limit.count())))) return time_out();
   int error = 0;
   socklen_t length = sizeof error;
   if (getsockopt(fd_of(stream.handle_), SOL_SOCKET, SO_ERROR, &error, &length) != 0) return fail_with_errno();
@@ -84,7 +88,7 @@ Result<std::size_t> TcpStream::receive(std::span<std::uint8_t> buffer, std::chro
     if (got >= 0) return static_cast<std::size_t>(got);
     if (errno == EINTR) continue;
     if (errno != EAGAIN && errno != EWOULDBLOCK) return fail_with_errno();
-    if (!ZOV_TRY(wait_for(handle_, POLLIN, milliseconds_until(deadline_, limit)))) return fail("timed out");
+    if (!ZOV_TRY(wait_for(handle_, POLLIN, milliseconds_until(deadline_, limit)))) return time_out();
   }
 }
 
@@ -102,7 +106,7 @@ Result<> TcpStream::send_all(std::span<const std::uint8_t> bytes) {
     if (errno == EINTR) continue;
     if (errno != EAGAIN && errno != EWOULDBLOCK) return fail_with_errno();
     const auto limit = std::chrono::milliseconds(std::numeric_limits<int>::max());
-    if (!ZOV_TRY(wait_for(handle_, POLLOUT, milliseconds_until(deadline_, limit)))) return fail("timed out");
+    if (!ZOV_TRY(wait_for(handle_, POLLOUT, milliseconds_until(deadline_, limit)))) return time_out();
   }
   return {};
 }
@@ -181,7 +185,7 @@ Result<> UdpSocket::send_to(const SocketAddress& peer, std::span<const std::uint
     if (errno == EINTR) continue;
     if (errno != EAGAIN && errno != EWOULDBLOCK) return fail_with_errno();
     // A full send buffer empties within a moment; a datagram is not worth more of a wait.
-    if (!ZOV_TRY(wait_for(handle_, POLLOUT, 100))) return fail("timed out");
+    if (!ZOV_TRY(wait_for(handle_, POLLOUT, 100))) return time_out();
   }
 }
 

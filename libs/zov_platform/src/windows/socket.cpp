@@ -15,6 +15,10 @@ auto fail_with_wsa(int number = WSAGetLastError()) {
   return fail(std::error_code(number, std::system_category()));
 }
 
+auto time_out() {
+  return fail_with(Error{"timed out", std::make_error_code(std::errc::timed_out)});
+}
+
 SOCKET socket_of(const SocketHandle& handle) {
   return static_cast<SOCKET>(handle.get());
 }
@@ -88,7 +92,7 @@ Result<TcpStream> TcpStream::connect(const SocketAddress& peer, std::chrono::mil
   WSAPOLLFD watched{.fd = socket_of(stream.handle_), .events = POLLWRNORM, .revents = 0};
   const int ready = WSAPoll(&watched, 1, static_cast<int>(limit.count()));
   if (ready == SOCKET_ERROR) return fail_with_wsa();
-  if (ready == 0) return fail("timed out");
+  if (ready == 0) return time_out();
   int error = 0;
   int length = sizeof error;
   getsockopt(socket_of(stream.handle_), SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error), &length);
@@ -102,8 +106,7 @@ Result<std::size_t> TcpStream::receive(std::span<std::uint8_t> buffer, std::chro
     const int got = recv(socket_of(handle_), reinterpret_cast<char*>(buffer.data()), chunk(buffer.size()), 0);
     if (got >= 0) return static_cast<std::size_t>(got);
     if (WSAGetLastError() != WSAEWOULDBLOCK) return fail_with_wsa();
-    if (!ZOV_TRY(wait_for(handle_, POLLRDNORM, milliseconds_until(deadline_, limit))))
-      return fail("timed out");
+    if (!ZOV_TRY(wait_for(handle_, POLLRDNORM, milliseconds_until(deadline_, limit)))) return time_out();
   }
 }
 
@@ -122,8 +125,7 @@ Result<> TcpStream::send_all(std::span<const std::uint8_t> bytes) {
     }
     if (WSAGetLastError() != WSAEWOULDBLOCK) return fail_with_wsa();
     const auto limit = std::chrono::milliseconds(std::numeric_limits<int>::max());
-    if (!ZOV_TRY(wait_for(handle_, POLLWRNORM, milliseconds_until(deadline_, limit))))
-      return fail("timed out");
+    if (!ZOV_TRY(wait_for(handle_, POLLWRNORM, milliseconds_until(deadline_, limit)))) return time_out();
   }
   return {};
 }
@@ -207,7 +209,7 @@ Result<> UdpSocket::send_to(const SocketAddress& peer, std::span<const std::uint
                             chunk(datagram.size()), 0, address.get(), address.length);
     if (sent >= 0) return {};
     if (WSAGetLastError() != WSAEWOULDBLOCK) return fail_with_wsa();
-    if (!ZOV_TRY(wait_for(handle_, POLLWRNORM, 100))) return fail("timed out");
+    if (!ZOV_TRY(wait_for(handle_, POLLWRNORM, 100))) return time_out();
   }
 }
 
