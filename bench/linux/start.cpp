@@ -9,6 +9,7 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 
 #include "bench.h"
 
@@ -18,8 +19,9 @@ namespace zov::bench {
 namespace {
 
 constexpr int runs = 5;
-constexpr std::array programs{"zov_karaoke", "ZOV_Lyric_Painter", "ZOV_Song_Dodoveroz",
-                              "ZOV_SoundFont_Dodoveroz", "zov_bench"};
+// The suite's programs, of which `start` times those that are built.
+constexpr std::array programs{"zov_karaoke",        "zov_karaoke_lite",        "ZOV_Lyric_Painter",
+                              "ZOV_Song_Dodoveroz", "ZOV_SoundFont_Dodoveroz", "zov_bench"};
 
 Result<double> start_and_exit_seconds(const std::string& program, const std::string& preload) {
   std::vector<std::string> environment{"LD_PRELOAD=" + preload};
@@ -51,7 +53,10 @@ Result<Figures> start(Arguments arguments) {
   const auto preload = (folder / "zov_start_exit.so").string();
   if (!std::filesystem::exists(preload)) return fail("{} is not built", preload);
   std::vector<std::string> chosen(arguments.begin(), arguments.end());
-  if (chosen.empty()) chosen.assign(programs.begin(), programs.end());
+  if (chosen.empty()) {
+    std::ranges::copy_if(programs, std::back_inserter(chosen),
+                         [&](const char* program) { return std::filesystem::exists(folder / program); });
+  }
 
   Figures figures;
   double most = 0;
