@@ -42,6 +42,18 @@ expect "Start-menu entries" "${entries[*]}" \
   "Uninstall.lnk ZOV Lyric Painter.lnk ZOV Song Dodoveroz.lnk ZOV SoundFont Dodoveroz.lnk ZOVELTA KARAOKE.lnk"
 registered() { wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZOVELTA KARAOKE' /v "$1"; }
 registered QuietUninstallString | grep -q 'uninstall.exe" /S' || fail "Windows was not told how to uninstall it"
+# One version everywhere a host reads it: the player's own, as its help gives it, is the installer's, the
+# zip's and the programs' version information.
+installed_run "$installed/zov_karaoke.exe" --help &>"$HOME/help.txt" || fail "--help failed"
+version=$(sed -n '1s/^zov_karaoke \([0-9.]*\) - .*/\1/p' "$HOME/help.txt" | tr -d '\r')
+[ -n "$version" ] || fail "the help names no version: $(head -1 "$HOME/help.txt")"
+expect "the version in Add/Remove Programs" "$(registered DisplayVersion | awk '/DisplayVersion/ { print $3 }' | tr -d '\r')" \
+  "$version"
+[ -f "$package/ZOVELTA-KARAOKE-$version-windows-x64.zip" ] || fail "no zip of version $version: $(ls "$package")"
+expect "the player's version information" "$("$(dirname "$0")/file_version.py" "$installed/zov_karaoke.exe" | xargs)" \
+  "$version.0 $version.0 $version $version"
+expect "the song converter's product version" \
+  "$("$(dirname "$0")/file_version.py" "$installed/ZOV_Song_Dodoveroz.exe" | sed -n 4p)" "$version"
 # What a user may not change on Windows; the programs write their files elsewhere.
 find "$installed" | sort >"$HOME/installed.txt"
 
