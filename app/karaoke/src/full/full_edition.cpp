@@ -2,6 +2,8 @@
 #include "app/app.h"
 #include "app/toasts.h"
 #include "synth/rack.h"
+#include "zov_i18n/tr.h"
+#include "zov_platform/folders.h"
 
 namespace zov::player {
 
@@ -16,11 +18,19 @@ Renderer FullEdition::choose_renderer() {
 }
 
 bool FullEdition::retry_after_window_failure(std::string_view error) {
-  return gpu_.fallback_after_failure(error);
+  if (!gpu_.fallback_after_failure(error)) return false;
+  for (const auto& [name, value] : gpu_.restart_environment())
+    platform::set_environment_variable(name, value);
+  return true;
 }
 
-void FullEdition::logic(App&) {
+void FullEdition::logic(App& app) {
   gpu_.count_frame();
+  if (told_renderer_) return;
+  told_renderer_ = true;
+  if (const auto failed = gpu_.failed()) {
+    notify(app.toasts, trf("หน้าจอวาดด้วย {} เพราะ {} เปิดไม่ได้", name_of(gpu_.drawn_with()), name_of(*failed)));
+  }
 }
 
 void FullEdition::use_sound_file(App& app, const std::string& path) {

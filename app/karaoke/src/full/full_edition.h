@@ -10,7 +10,8 @@ namespace zov::player {
 class FullEdition : public Edition {
  public:
   explicit FullEdition(const Host& host)
-      : gpu_(host, built_gpu_modes(), platform::environment_variable(forcing_variable)) {}
+      : gpu_(host, built_gpu_modes(), platform::environment_variable(forcing_variable),
+             platform::environment_variable(failed_variable)) {}
   ~FullEdition() override { gpu_.end_cleanly(); }
 
   EditionInfo info() const override { return {.window = {1280, 780}, .smallest_window = {900, 560}}; }
@@ -26,6 +27,7 @@ class FullEdition : public Edition {
 
  private:
   GpuChoice gpu_;
+  bool told_renderer_ = false;
 };
 
 }  // namespace zov::player
