@@ -33,7 +33,8 @@ timeout $patience bash -c 'installed_run "$1" /S' - "$setup" ||
   fail "the silent installer did not end well within $patience s"
 timeout $patience wineserver -w || fail "Wine's programs did not end within $patience s of the installer"
 for file in zov_karaoke.exe ZOV_Song_Dodoveroz.exe ZOV_SoundFont_Dodoveroz.exe ZOV_Lyric_Painter.exe \
-  uninstall.exe soundfonts/MuseScore_General.sf3 licences/musescore-general.txt ffmpeg.exe; do
+  uninstall.exe soundfonts/MuseScore_General.sf3 licences/musescore-general.txt licences/mingw-w64/copyright \
+  licences/gcc-runtime/copyright ffmpeg.exe; do
   [ -s "$installed/$file" ] || fail "the installer put no $file in Program Files"
 done
 [ -n "$(ls "$installed/licences")" ] || fail "the installer put no licences in Program Files"
