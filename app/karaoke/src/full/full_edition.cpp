@@ -6,6 +6,20 @@
 #include "zov_platform/folders.h"
 
 namespace zov::player {
+namespace {
+
+// Read once: a program that this one starts later, as after an update, has nothing to tell of it.
+std::optional<std::string> take_variable(std::string_view name) {
+  auto value = platform::environment_variable(name);
+  if (value) platform::set_environment_variable(name, std::nullopt);
+  return value;
+}
+
+}  // namespace
+
+FullEdition::FullEdition(const Host& host)
+    : gpu_(host, built_gpu_modes(), platform::environment_variable(forcing_variable),
+           take_variable(failed_variable)) {}
 
 Renderer FullEdition::choose_renderer() {
   gpu_.choose_backend();
@@ -29,7 +43,8 @@ void FullEdition::logic(App& app) {
   if (told_renderer_) return;
   told_renderer_ = true;
   if (const auto failed = gpu_.failed()) {
-    notify(app.toasts, trf("หน้าจอวาดด้วย {} เพราะ {} เปิดไม่ได้", name_of(gpu_.drawn_with()), name_of(*failed)));
+    notify_error(app.toasts,
+                 trf("หน้าจอวาดด้วย {} เพราะ {} เปิดไม่ได้", name_of(gpu_.drawn_with()), name_of(*failed)));
   }
 }
 
