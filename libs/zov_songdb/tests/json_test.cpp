@@ -63,7 +63,8 @@ TEST(LegacyImport, AnErrorNamesTheFileThatFailed) {
     const auto library = folder.write("songs.json", text);
     EXPECT_THAT(error_of(SongDb::import_json(library)), StartsWith(library + ": ")) << text;
   }
-  EXPECT_TRUE(must(SongDb::import_json(folder.write("songs.json", "\uFEFF[]")))) << "a byte-order mark is no fault";
+  EXPECT_TRUE(must(SongDb::import_json(folder.write("songs.json", "\uFEFF[]"))))
+      << "a byte-order mark is no fault";
   const auto library = folder.write("songs.json", "[]");
   EXPECT_TRUE(must(SongDb::import_json(library)));
   const auto stats = folder.write("songs.stats.json", "[]");
