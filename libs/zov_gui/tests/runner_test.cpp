@@ -333,3 +333,20 @@ TEST(SystemInput, KeysGoByTheirPlaceAndAShortcutTypesNothing) {
 
 }  // namespace
 }  // namespace zov::gui
+
+namespace zov::gui {
+namespace {
+
+TEST(SdlError, NamesTheFailingCallAndNeverEndsInNothing) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"__FUNCTION__, D3D12CreateDevice: ", "D3D12CreateDevice: no reason given"},
+      {"D3D12_CreateDeviceResources, CreateDXGIFactory: The parameter is incorrect.",
+       "D3D12_CreateDeviceResources, CreateDXGIFactory: The parameter is incorrect."},
+      {"", "no reason given"},
+      {"Couldn't find matching render driver", "Couldn't find matching render driver"},
+  };
+  for (const auto& [sdl, told] : cases) EXPECT_EQ(sdl_error_text(sdl), told) << sdl;
+}
+
+}  // namespace
+}  // namespace zov::gui

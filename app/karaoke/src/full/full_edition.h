@@ -3,14 +3,12 @@
 
 #include "app/edition.h"
 #include "full/gpu_choice.h"
-#include "zov_platform/folders.h"
 
 namespace zov::player {
 
 class FullEdition : public Edition {
  public:
-  explicit FullEdition(const Host& host)
-      : gpu_(host, built_gpu_modes(), platform::environment_variable(forcing_variable)) {}
+  explicit FullEdition(const Host& host);
   ~FullEdition() override { gpu_.end_cleanly(); }
 
   EditionInfo info() const override { return {.window = {1280, 780}, .smallest_window = {900, 560}}; }
@@ -26,6 +24,7 @@ class FullEdition : public Edition {
 
  private:
   GpuChoice gpu_;
+  bool told_renderer_ = false;
 };
 
 }  // namespace zov::player

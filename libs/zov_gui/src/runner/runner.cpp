@@ -12,6 +12,7 @@
 #include "zov_base/file.h"
 #include "zov_base/numeric.h"
 #include "zov_base/text.h"
+#include "zov_base/unicode.h"
 #include "zov_gui/style.h"
 #include "zov_media/picture.h"
 #include "zov_platform/ending.h"
@@ -55,7 +56,7 @@ Result<> start_sdl() {
   };
   for (const auto& [name, value] : hints) SDL_SetHint(name, value);
   SDL_SetMainReady();
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail(SDL_GetError());
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail(sdl_error_text(SDL_GetError()));
   // Without a screen SDL falls back on drivers under which the program would run unseen for ever.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if (driver == "offscreen" || driver == "dummy") return fail("no screen is available");
@@ -302,6 +303,15 @@ Result<> run(const RunOptions& options, FunctionRef<std::unique_ptr<Program>(con
   auto ran = runner.run(create);
   live_runner = nullptr;
   return ran;
+}
+
+std::string sdl_error_text(std::string_view error) {
+  constexpr std::string_view unnamed = "__FUNCTION__, ";
+  if (error.starts_with(unnamed)) error.remove_prefix(unnamed.size());
+  error = trim(error);
+  if (error.empty()) return "no reason given";
+  if (error.ends_with(':')) return fmt::format("{} no reason given", error);
+  return std::string(error);
 }
 
 }  // namespace zov::gui
