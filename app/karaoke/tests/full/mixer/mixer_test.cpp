@@ -445,7 +445,9 @@ TEST(StripNames, ShrinkNoFurtherThanTheSmallestSizeAndThenEndInAnEllipsis) {
     EXPECT_EQ(fitted[n].shortened, c.shortened);
     EXPECT_EQ(fitted[n].text.ends_with("…"), c.text.ends_with("…"));
     EXPECT_FALSE(fitted[n].text.ends_with(" …"));
-    if (!c.text.ends_with("…")) EXPECT_EQ(fitted[n].text, c.text);
+    if (!c.text.ends_with("…")) {
+      EXPECT_EQ(fitted[n].text, c.text);
+    }
     EXPECT_EQ(mixer::name_tooltip(c.name, fitted[n], "Tip"),
               c.shortened ? fmt::format("{}\nTip", c.name) : std::string("Tip"));
   }

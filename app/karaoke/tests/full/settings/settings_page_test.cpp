@@ -114,13 +114,12 @@ TEST_F(SettingsPage, ChoosesOneRecordingTypeAndGreysTheMp3QualityForTheOthers) {
   screen.click("เสียงออก");
   screen.click("WAV");
   screen.click("FLAC");
-  EXPECT_FALSE(player->settings.rec_wav);
-  EXPECT_TRUE(player->settings.rec_flac);
+  EXPECT_EQ(player->settings.rec_format, record::Format::flac);
   screen.click("256 kbps");  // greyed: nothing happens
   EXPECT_EQ(player->settings.rec_kbps, 192U);
   screen.click("MP3");
   screen.click("256 kbps");
-  EXPECT_FALSE(player->settings.rec_wav || player->settings.rec_flac);
+  EXPECT_EQ(player->settings.rec_format, record::Format::mp3);
   EXPECT_EQ(player->settings.rec_kbps, 256U);
 }
 
