@@ -353,7 +353,10 @@ void midi_ports_card(gui::Ui& ui, App& app) {
            "ยังไม่พบอุปกรณ์รับสัญญาณ MIDI เสียบกลองหรือคีย์บอร์ดแล้วกด ค้นหาใหม่ (ลูกศรวนมุมขวาบน)  ·  "
            "จะรับจากโปรแกรมอื่น: ติดตั้ง loopMIDI สร้างพอร์ต แล้วกดค้นหาใหม่");
     }
-    if (ports.inputs.empty() && ports.outputs.empty()) {
+    const std::string& failure = ports.output_error.empty() ? ports.input_error : ports.output_error;
+    if (!failure.empty()) {
+      note_line(c, trf("ระบบ MIDI ใช้ไม่ได้ — {}", failure), palette().dim);
+    } else if (ports.inputs.empty() && ports.outputs.empty()) {
       note_line(c, tr("ไม่พบอุปกรณ์ MIDI — เสียบแล้วกดค้นหาใหม่"), palette().dim);
     }
   });
