@@ -3,11 +3,11 @@
 #include "library/library_steps.h"
 #include "search/overlay.h"
 #include "ui/kit.h"
-#include "zov_gui/modal.h"
 #include "ui/overlay/overlay.h"
 #include "ui/overlay/window/chrome.h"
 #include "ui/overlay/window/list_page.h"
 #include "ui/root/window_ids.h"
+#include "zov_gui/modal.h"
 
 namespace zov::player::ui {
 namespace {
