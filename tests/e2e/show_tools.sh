@@ -189,7 +189,7 @@ placed_geometry() {
 }
 
 # The player lists what its main window shows, with where, for these checks (`widgets.py`).
-export ZOV_WIDGET_LIST=$HOME/widgets.txt
+export ZOV_SCREEN_LIST=$HOME/screen.txt
 # Where a control of the player's window WINDOW stands on the screen, found by its text or its hover text and
 # waited for: `widget_at WINDOW TEXT [NTH]` leaves its centre "X Y" in `widget`, and `widget_rect` the same
 # with "X Y W H". The NTH counts from 0 among the controls that hold TEXT.
@@ -199,8 +199,8 @@ find_widget() {
   local x y
   read -r x y < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
     END { print x, y }')
-  [ -s "$ZOV_WIDGET_LIST" ] || { echo "the player has listed no control yet" && return 1; }
-  python3 "$e2e_folder/widgets.py" "$ZOV_WIDGET_LIST" "$x" "$y" "${@:2}"
+  [ -s "$ZOV_SCREEN_LIST" ] || { echo "the player has listed no control yet" && return 1; }
+  python3 "$e2e_folder/widgets.py" "$ZOV_SCREEN_LIST" "$x" "$y" "${@:2}"
 }
 # A window is measured unseen in its first frame and may slide into place: a control counts once it stands
 # still.

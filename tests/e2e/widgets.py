@@ -1,10 +1,11 @@
-"""Finds a control in the list of what the player's main window shows (its texts and its controls' hover
-texts, each with its rectangle in the window's pixels) and prints where it stands on the screen.
+"""Finds a control in the list of what the player's main window shows (its texts, its controls' hover texts
+and its marked places, each with its rectangle in the window's pixels and whether a layer above covers it) and
+prints where it stands on the screen.
 
     widgets.py LIST WINDOW_X WINDOW_Y TEXT [NTH] [--rect]
 
-A text that is the whole of what is wanted comes before one that only holds it, and a painted text before a
-hover text; NTH counts among them from 0. It prints the centre "X Y", or with --rect "X Y W H", and fails
+One that nothing covers comes before one under a window, a text that is the whole of what is wanted before
+one that only holds it, and a painted text before a hover text; NTH counts among them from 0. It prints the centre "X Y", or with --rect "X Y W H", and fails
 when there is no such control.
 """
 import sys
@@ -18,11 +19,12 @@ def main():
     found = []
     with open(path, encoding="utf-8") as listing:
         for order, line in enumerate(listing):
-            place, kind, text = line.rstrip("\n").split("\t", 2)
+            kind, left, top, right, bottom, under, text = line.rstrip("\n").split("\t", 6)
             if wanted not in text:
                 continue
-            rank = (0 if text == wanted else 2) + (1 if kind == "tip" else 0)
-            found.append((rank, order, [float(v) for v in place.split()]))
+            rank = (4 if under == "1" else 0) + (0 if text == wanted else 2) + (1 if kind == "tooltip" else 0)
+            left, top, right, bottom = (float(v) for v in (left, top, right, bottom))
+            found.append((rank, order, [left, top, right - left, bottom - top]))
     found.sort()
     if nth >= len(found):
         sys.exit(f'"{wanted}" ({nth}) is not among the {len(found)} controls that hold it')

@@ -15,7 +15,6 @@
 #include "zov_gui/style.h"
 #include "zov_media/picture.h"
 #include "zov_platform/ending.h"
-#include "zov_platform/folders.h"
 
 namespace zov::gui {
 namespace {
@@ -93,35 +92,19 @@ Clipboard system_clipboard() {
           .write = [](std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); }};
 }
 
-// The texts that the main window shows and the hover texts of its controls, each with its rectangle in the
-// window's pixels, one a line: "x y width height", a tab, "text" or "tip", a tab and the text. The end-to-end
-// checks find controls by them, in the file that ZOV_WIDGET_LIST names, replaced whole whenever it changes.
-std::string widget_list(const Surface& surface) {
-  const float scale = surface.tracker.input.window.pixels_per_point;
-  std::string list;
-  for (const ScreenText& found : screen_texts(surface)) {
-    if (!found.is_visible() || found.text.empty()) continue;
-    const Rect rect = found.rect.intersect(found.clip);
-    std::string text = replace_all(replace_all(found.text, "\n", " "), "\t", " ");
-    list += fmt::format("{:.0f} {:.0f} {:.0f} {:.0f}\t{}\t{}\n", rect.min.x * scale, rect.min.y * scale,
-                        rect.width() * scale, rect.height() * scale, found.is_tooltip ? "tip" : "text", text);
-  }
-  return list;
-}
-
 class Runner {
  public:
   Runner(const RunOptions& options, NativeWindow window)
       : options_(options), store_(options.store_path), main_(std::move(window)) {
     main_.set_zoom(1);
     main_.center(options.size);
+    ctx_.core().records_tooltips = !options.screen_list.empty();
     if (const auto place = parse_placement(store_.get(placement_key).value_or(""))) main_.restore(*place);
     main_.obey(command::MinSize{options.min_size});
     main_.obey(options.icon);
     ctx_.restore_window_places(store_.get(window_places_key).value_or(""));
     ctx_.set_clipboard(system_clipboard());
     ctx_.repainter().on_request(wake_event_loop);
-    ctx_.core().records_tooltips = widget_list_path_.has_value();
   }
   ~Runner() { ctx_.repainter().on_request({}); }
 
@@ -203,7 +186,7 @@ class Runner {
     program.logic(ctx_);
     ctx_.draw([&](Ui& root) { program.ui(root); });
     const auto output = ctx_.end_frame();
-    list_widgets();
+    write_screen_list();
 
     const auto cancels = [](const WindowCommand& command) {
       return std::holds_alternative<command::CancelClose>(command);
@@ -219,12 +202,12 @@ class Runner {
     show(main_, output.main);  // last, because it alone waits for the monitor
   }
 
-  void list_widgets() {
-    if (!widget_list_path_) return;
-    std::string list = widget_list(surface_of(ctx_));
-    if (list == widget_list_) return;
-    widget_list_ = std::move(list);
-    (void)replace_file(*widget_list_path_, bytes_of(widget_list_));  // a check that misses one reads the next
+  void write_screen_list() {
+    if (options_.screen_list.empty()) return;
+    std::string list = screen_list(ctx_.core().main, ctx_.pixels_per_point());
+    if (list == last_screen_list_) return;
+    (void)replace_file(options_.screen_list, bytes_of(list));
+    last_screen_list_ = std::move(list);
   }
 
   void show(NativeWindow& window, const WindowOutput& output) {
@@ -274,6 +257,7 @@ class Runner {
 
   const RunOptions& options_;
   Store store_;
+  std::string last_screen_list_;
   Context ctx_;
   NativeWindow main_;
   std::map<OsWindow, NativeWindow> others_;
@@ -284,8 +268,6 @@ class Runner {
   double last_frame_at_ = 0;
   double frame_due_ = 0;
   bool closed_ = false;
-  std::optional<std::string> widget_list_path_ = platform::environment_variable("ZOV_WIDGET_LIST");
-  std::string widget_list_;
 };
 
 // Only the UI thread, which runs the loop, finds a display gone.
