@@ -188,6 +188,36 @@ placed_geometry() {
   is_placed "$1" || fail "the window would not stay in place: $(is_placed "$1")"
 }
 
+# The player lists what its main window shows, with where, for these checks (`widgets.py`).
+export ZOV_SCREEN_LIST=$HOME/screen.txt
+# Where a control of the player's window WINDOW stands on the screen, found by its text or its hover text and
+# waited for: `widget_at WINDOW TEXT [NTH]` leaves its centre "X Y" in `widget`, and `widget_rect` the same
+# with "X Y W H". The NTH counts from 0 among the controls that hold TEXT.
+# The list's places are within the window's inside, which xwininfo finds on the screen (xdotool's geometry
+# counts the window manager's frame in once more).
+find_widget() {
+  local x y
+  read -r x y < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    END { print x, y }')
+  [ -s "$ZOV_SCREEN_LIST" ] || { echo "the player has listed no control yet" && return 1; }
+  python3 "$e2e_folder/widgets.py" "$ZOV_SCREEN_LIST" "$x" "$y" "${@:2}"
+}
+# A window is measured unseen in its first frame and may slide into place: a control counts once it stands
+# still.
+steady_widget() {
+  local first second
+  first=$(find_widget "$@") || return 1
+  sleep 0.25
+  second=$(find_widget "$@") || return 1
+  [ "$first" = "$second" ] || { echo "it moved from $first to $second" && return 1; }
+  echo "$second"
+}
+widget_at() {
+  await steady_widget "$@"
+  widget=$(steady_widget "$@") || widget=$(find_widget "$@")
+}
+widget_rect() { widget_at "$@" --rect; }
+
 # The centre "X Y", on the screen, of the pixels of colour "R G B" (give or take 12 in each) in a part of the
 # screen; nothing when there are fewer than MIN of them:
 #   centre_of_colour X Y W H "R G B" MIN

@@ -69,16 +69,12 @@ Decoded decode(const std::string& path) {
 
 TEST(Recording, RecordsTheShowInTheChosenFormat) {
   struct Case {
-    bool flac;
-    bool wav;
+    record::Format format;
     std::string_view extension;
   };
-  for (const auto& [flac, wav, extension] :
-       {Case{false, false, "mp3"}, Case{false, true, "wav"}, Case{true, true, "flac"}}) {
-    Recorded player({.settings = [&](config::Settings& s) {
-      s.rec_flac = flac;
-      s.rec_wav = wav;
-    }});
+  for (const auto& [format, extension] : {Case{record::Format::mp3, "mp3"}, Case{record::Format::wav, "wav"},
+                                          Case{record::Format::flac, "flac"}}) {
+    Recorded player({.settings = [&](config::Settings& s) { s.rec_format = format; }});
     start_song(player, player.write_song("A1"));
     toggle_recording(player, current_title(player));
     EXPECT_THAT(player.take_toasts(), Contains("เริ่มบันทึกเสียงแล้ว"));
@@ -126,7 +122,7 @@ TEST(Recording, RefusesWhileTheScreenIsRecordedOrNothingSounds) {
 }
 
 TEST(Recording, EndsWhenTheOutputChangesItsRate) {
-  Recorded player({.settings = [](config::Settings& s) { s.rec_wav = true; }});
+  Recorded player({.settings = [](config::Settings& s) { s.rec_format = record::Format::wav; }});
   toggle_recording(player, current_title(player));
   player.advance(0.5);
   player.take_toasts();

@@ -75,6 +75,8 @@ class Context {
   Id focused() const;
   // A text field has the keyboard, so plain keys are not shortcuts.
   bool is_typing() const;
+  // A fader, knob or slider that was pressed has the keyboard: its arrow, Page and Enter keys are its own.
+  bool is_adjusting() const;
   void request_focus(Id id);
   void clear_focus();
   bool is_dragging() const;

@@ -192,6 +192,10 @@ bool Context::is_typing() const {
   return core_->current->focus.is_typing();
 }
 
+bool Context::is_adjusting() const {
+  return core_->current->focus.is_adjusting();
+}
+
 void Context::request_focus(Id id) {
   core_->current->focus.give_to(id);
 }

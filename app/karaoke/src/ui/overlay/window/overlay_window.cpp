@@ -8,6 +8,7 @@
 #include "ui/overlay/window/chrome.h"
 #include "ui/overlay/window/list_page.h"
 #include "ui/root/window_ids.h"
+#include "zov_gui/modal.h"
 
 namespace zov::player::ui {
 namespace {
@@ -54,9 +55,7 @@ CommandOutcome take_keys(gui::Context& ctx, OverlayState& state, ListPage* list)
 // Lies over every floating window, and under the overlay's own. True when it was clicked.
 bool backdrop(gui::Context& ctx) {
   constexpr gui::Layer layer{gui::Order::middle, "overlay-backdrop"};
-  const gui::Response response = gui::area(ctx, layer.id, {.order = layer.order}, [&](gui::Ui& ui) {
-    ui.painter().fill(ui.take(ctx.screen().size()), gui::Color::black_alpha(160));
-  });
+  const gui::Response response = gui::scrim(ctx, layer.id, layer.order);
   ctx.raise(layer);
   return response.clicked();
 }
