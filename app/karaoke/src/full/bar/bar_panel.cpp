@@ -29,9 +29,10 @@ void show_bar_tab(gui::Ui& panel, App& app) {
   if (tab.clicked()) set_bar_hidden(panel.ctx(), app, false);
 }
 
+// On the stage, and so under every window: a click on a window where the key lies stays the window's.
 void hide_bar_button(gui::Context& ctx, App& app) {
   const gui::Area over_the_bar = {
-      .order = gui::Order::foreground, .anchor = gui::Anchor::right_bottom, .offset = {-8, -bar_height - 6}};
+      .order = gui::Order::background, .anchor = gui::Anchor::right_bottom, .offset = {-8, -bar_height - 6}};
   const gui::Button look = {
       .font = 13,
       .fill = palette().ink.faded(0.85f),
