@@ -49,11 +49,15 @@ void hide_bar_button(gui::Context& ctx, App& app) {
 }  // namespace
 
 void bar_panel(gui::Ui& root, App& app) {
+  constexpr float air = 4;
+  const gui::Rect whole = root.max_rect();
+  const float height = app.settings.hide_bar ? hidden_height : bar_height;
+  root.ctx().set_window_room(whole.with_bottom(whole.bottom() - height - air));
   if (app.settings.hide_bar) {
-    root.bottom_panel(hidden_height, [&](gui::Ui& panel) { show_bar_tab(panel, app); });
+    root.bottom_panel(height, [&](gui::Ui& panel) { show_bar_tab(panel, app); });
     return;
   }
-  root.bottom_panel(bar_height, [&](gui::Ui& panel) {
+  root.bottom_panel(height, [&](gui::Ui& panel) {
     paint_bar_bg(panel.painter(), panel.max_rect());
     bottom_bar(panel, app);
   });
