@@ -9,6 +9,7 @@
 #include <alsa/asoundlib.h>
 #endif
 
+#include "device/bounded_close.h"
 #include "device/device_watch.h"
 #include "device/jack_backend.h"
 #include "zov_synth/device/audio_backend.h"
@@ -222,9 +223,10 @@ class RtAudioBackend final : public AudioBackend {
     if (host == hosts.end() || config.format != SampleFormat::f32)
       return fail("the device does not offer that");
     return attempt([&]() -> Result<std::unique_ptr<BackendStream>> {
-      auto stream = std::make_unique<RtAudioStream>(host->api, std::move(callback));
+      auto gate = std::make_shared<CallbackGate>();
+      auto stream = std::make_unique<RtAudioStream>(host->api, gated(std::move(callback), gate));
       ZOV_TRY(stream->open(device, config, buffer));
-      return stream;
+      return with_bounded_close(std::move(stream), std::move(gate));
     });
   }
 };
