@@ -678,3 +678,40 @@ comes_back_maximised() {
   await stays_maximised "$1"
   echo "maximised again after mini mode"
 }
+
+# What the player shows, as it writes it after each frame into $ZOV_SCREEN_LIST when that is set: one line for each
+# text, tooltip (the rectangle of its control) and marked place, "KIND LEFT TOP RIGHT BOTTOM COVERED TEXT" between
+# tabs, in pixels of the window's inside; COVERED is 1 where a window lies over it. Set the variable before
+# `start_player`.
+# The lines whose text contains TEXT, of a KIND or of any: `listed TEXT [KIND]`; it fails when there is none.
+listed() {
+  awk -F'\t' -v text="$1" -v kind="${2:-}" '(kind == "" || $1 == kind) && index($7, text) { print; found = 1 }
+    END { exit !found }' "$ZOV_SCREEN_LIST" 2>/dev/null
+}
+# The centre "X Y", on the screen, of the first control or text listed with TEXT, in `window`:
+# `listed_centre TEXT [KIND]`; nothing, and a failure, while none is.
+listed_centre() {
+  local line x y
+  line=$(listed "$@" | head -1) || { echo "nothing listed with \"$1\"" && return 1; }
+  # The inside of the window, as the X server has it: xdotool would count its frame in.
+  read -r x y < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    END { print x, y }')
+  awk -F'\t' -v x="$x" -v y="$y" '{ printf "%d %d\n", x + ($2 + $4) / 2, y + ($3 + $5) / 2 }' <<<"$line"
+}
+# Moves the pointer onto what is listed with TEXT, waits for a frame that shows it there, and clicks:
+# `click_listed TEXT [KIND]`.
+click_listed() {
+  local at
+  await listed_centre "$@"
+  at=$(listed_centre "$@")
+  # shellcheck disable=SC2086 # "X Y"
+  on_window "$window" mousemove --sync $at
+  sleep 0.3 # a control takes a click once a frame has seen the pointer over it
+  xdotool click 1
+}
+# Whether what is listed with TEXT shows with no window over it: `uncovered TEXT [KIND]`.
+uncovered() {
+  local line
+  line=$(listed "$@" | head -1) || { echo "nothing listed with \"$1\"" && return 1; }
+  [ "$(cut -f6 <<<"$line")" = 0 ] || { echo "covered: $line" && return 1; }
+}

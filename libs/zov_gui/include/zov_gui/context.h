@@ -49,6 +49,10 @@ class Context {
   const Style& style() const;
   void set_style(const Style& style);
   Rect screen() const;
+  // Where floating windows open in this frame, such as the screen above a bar of controls that they must
+  // leave free: a window still at its first place is moved in, and kept no larger than this, as far as
+  // needed. The whole screen unless set; set it in every frame, before the windows.
+  void set_window_room(Rect room);
   float pixels_per_point() const;
   float zoom() const;
   void set_zoom(float zoom);  // from the next frame on

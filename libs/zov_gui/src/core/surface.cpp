@@ -11,6 +11,7 @@ void Surface::begin_frame(WindowInput raw, double time) {
   interaction.begin_frame();
   tooltip_texts.clear();
   marks.clear();
+  window_room.reset();
 
   for (const ButtonChange& change : changes) {
     if (change.pressed) {

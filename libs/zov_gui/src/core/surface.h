@@ -36,6 +36,7 @@ struct Surface {
   FadingMap<std::vector<float>> grid_columns;
   std::vector<TooltipText> tooltip_texts;  // only while a check is looking
   std::vector<MarkedPlace> marks;          // likewise
+  std::optional<Rect> window_room;         // for this frame's windows
   WindowOutput output;
 
   void begin_frame(WindowInput raw, double time);
