@@ -128,7 +128,7 @@ void add_test_songs(App& app) {
   go_on_after_scan(app);
 }
 
-void ask_for_song_folder(App& app) {
+void ask_for_song_folder(App& app, ShowPass) {
   DialogRequest request{.kind = DialogKind::song_folder};
   if (const auto& sources = app.library.db().sources(); !sources.empty()) request.start = sources.back().path;
   open_dialog(app, std::move(request));

@@ -78,7 +78,9 @@ TEST(MicrophoneWatch, ALostInputIsToldAndOpenedAgainWhenItIsBack) {
     EXPECT_FALSE(player->settings.mic.enabled);
     EXPECT_THAT(player.take_toasts(), ElementsAre(StartsWith("! ไมค์หลุด")));
     player.advance(10);
-    if (unplugged) EXPECT_FALSE(mic_stream(player->synth)) << "not while it is gone";
+    if (unplugged) {
+      EXPECT_FALSE(mic_stream(player->synth)) << "not while it is gone";
+    }
     EXPECT_THAT(player.take_toasts(), ElementsAre()) << "told once";
 
     player.sound_card.unanswering.clear();

@@ -37,6 +37,9 @@ struct RunOptions {
   command::Icon icon = {};
   Backend backend = Backend::automatic;
   std::string store_path = {};  // of the Store's file; its folder is made when needed
+  // When given, each frame writes there what the main window shows, for the program's checks to read:
+  // `screen_list` in `harness/screen_texts.h` tells how.
+  std::string screen_list = {};
 };
 
 // The context and the store outlive the program.

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "command/command.h"
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "full/mixer/mixer.h"
@@ -220,9 +221,9 @@ void title_controls(App& app, gui::Ui& row) {
         const gui::Response stuck =
             gui::button(menu, with_icon(icon::rotate_ccw, tr("รีเซ็ตเสียงค้าง")),
                         {.tooltip = tr("คลิก: หยุดเสียงที่ค้าง · คลิกขวา: โหลดเครื่องดนตรีใหม่")});
-        if (stuck.clicked()) sound_reset(app, SoundReset::hanging_notes);
+        if (stuck.clicked()) run_command(app, Command::cut_hanging_notes);
         if (stuck.secondary_clicked()) {
-          sound_reset(app, SoundReset::instruments);
+          run_command(app, Command::reload_instruments);
           menu.close_menu();
         }
       });

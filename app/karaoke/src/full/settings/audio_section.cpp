@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/host.h"
 #include "app/toasts.h"
+#include "command/command.h"
 #include "config/settings.h"
 #include "full/settings/sections.h"
 #include "full/settings/settings_controls.h"
@@ -452,7 +453,7 @@ void sound_window_card(gui::Ui& ui, App& app) {
     setting_row(c, "SoundFont และเสียงเครื่องดนตรี", "เลือกไฟล์เสียง เสียงของแต่ละแชนแนล เครื่องดนตรี และชุดกลอง",
                 [&](gui::Ui& row) {
                   if (gui::button(row, trf("{}  เปิดหน้าต่างเสียง  ·  Ctrl F", sound_glyph)).clicked()) {
-                    open_sound_panel(app);
+                    run_command(app, Command::sound_panel);
                   }
                 });
   });

@@ -1,5 +1,6 @@
 // One frame of the overlay: its keys, the backdrop, the window, and what follows from them.
 #include "app/app.h"
+#include "command/command.h"
 #include "library/library_steps.h"
 #include "search/overlay.h"
 #include "ui/kit.h"
@@ -127,7 +128,10 @@ void follow(App& app, CommandOutcome outcome) {
     case CommandOutcome::queue_page: return turn_overlay_page(app, OverlayPage::queue);
     case CommandOutcome::about_page: return turn_overlay_page(app, OverlayPage::about);
     case CommandOutcome::settings_page: return turn_overlay_page(app, OverlayPage::settings);
-    case CommandOutcome::add_folder: open_settings(app, 1); return ask_for_song_folder(app);
+    case CommandOutcome::add_folder:
+      // The library's section, where the chosen folder will show; nothing opens when show mode refuses.
+      if (run_command(app, Command::add_song_folder)) open_settings(app, 1);
+      return;
   }
 }
 
