@@ -18,6 +18,7 @@
 #include "app/system_host.h"
 #include "app/toasts.h"
 #include "bench.h"
+#include "command/command.h"
 #include "config/settings.h"
 #include "full/full_edition.h"
 #include "library/library.h"
@@ -65,7 +66,7 @@ struct Watch {
 };
 
 void open_window(player::App& app, std::string_view window) {
-  if (window == "sound") player::open_sound_panel(app);
+  if (window == "sound") player::run_command(app, player::Command::sound_panel);
   if (window == "split") app.sound_windows.split = true;
   if (window == "settings")
     player::open_overlay(app, player::OverlayPage::settings);  // on its general section

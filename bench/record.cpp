@@ -27,7 +27,7 @@ constexpr std::size_t block_frames = 512;
 constexpr std::size_t most_waiting = 4 * rate;  // samples: two seconds
 constexpr double warm_up_minutes = 1;
 constexpr double default_minutes = 60;
-constexpr std::string_view formats[] = {"mp3", "flac", "wav"};
+constexpr record::Format formats[] = {record::Format::mp3, record::Format::flac, record::Format::wav};
 
 // A chord of three notes that changes every second, under a little noise: enough for the encoders to work
 // at, and never the same block twice.
@@ -73,8 +73,8 @@ struct LongRecording {
   double wall_s = 0;
 };
 
-Result<LongRecording> record_long(const std::string& path, double minutes) {
-  auto sink = ZOV_TRY(record::RecordSink::open(path, rate, kbps));
+Result<LongRecording> record_long(const std::string& path, record::Format format, double minutes) {
+  auto sink = ZOV_TRY(record::RecordSink::open(path, format, rate, kbps));
   synth::EngineLive live;
   Music music;
   const double start = steady_seconds();
@@ -97,10 +97,11 @@ Result<Figures> measure_record(Arguments arguments) {
     }
   }
   Figures figures{{"minutes", minutes}};
-  for (const auto format : formats) {
+  for (const record::Format kind : formats) {
+    const std::string_view format = record::extension(kind);
     const auto path = path::join(arguments[0], fmt::format("long.{}", format));
     (void)remove_file(path);  // a recording never replaces a file
-    const auto recording = ZOV_TRY(record_long(path, minutes));
+    const auto recording = ZOV_TRY(record_long(path, kind, minutes));
     const auto& [start, end, wall] = recording;
     figures.push_back({fmt::format("{}_resident_mb_after_warm_up", format), start.resident_mb});
     figures.push_back({fmt::format("{}_resident_growth_mb", format), end.resident_mb - start.resident_mb});

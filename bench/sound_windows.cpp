@@ -4,6 +4,7 @@
 // player keeps each window within 2 ms.
 #include "sound/sound_windows.h"
 #include "bench.h"
+#include "command/command.h"
 #include "config/settings.h"
 #include "screen_frame.h"
 #include "sound/audio_io.h"
@@ -46,7 +47,7 @@ Result<Figures> measure_windows(Arguments) {
       {SoundPage::instruments, "sound_instruments_ms"},
       {SoundPage::drums, "sound_drums_ms"}};
   for (const auto& [page, name] : pages) {
-    open_sound_panel(player);
+    run_command(player, Command::sound_panel);
     player->sound_windows.panel->page = page;
     if (page == SoundPage::instruments) player->sound_windows.panel->search = "e";
     player.screen().settle();

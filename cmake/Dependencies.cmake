@@ -81,8 +81,9 @@ if(WIN32)
   # libsodium as a static library, and the system's random numbers that it draws on.
   target_compile_definitions(PkgConfig::dep_sodium INTERFACE SODIUM_STATIC)
   target_link_libraries(PkgConfig::dep_sodium INTERFACE advapi32)
-  # The system's libraries that WASAPI and WinMM need, which the two static libraries do not name.
-  target_link_libraries(PkgConfig::dep_rtaudio INTERFACE ole32 winmm ksuser mfplat mfuuid wmcodecdspuuid)
+  # The system's libraries that WASAPI and WinMM need, which the two static libraries do not name. Media
+  # Foundation is not among them: the player loads it when it is there (zov_synth's media_foundation.cpp).
+  target_link_libraries(PkgConfig::dep_rtaudio INTERFACE ole32 winmm ksuser mfuuid wmcodecdspuuid)
   target_link_libraries(PkgConfig::dep_rtmidi INTERFACE winmm)
   # Vulkan's C headers serve a cross build as they are, so the host's are taken: the programs link no Vulkan
   # library, since SDL loads the system's loader when a window is made for Vulkan.

@@ -86,11 +86,11 @@ endmacro()
 # zov_program(<name> DESCRIPTION <text> SOURCES <file>... LIBS <lib>...): a shipped program with a window.
 # On Windows it carries its icon (assets/icon.svg), a manifest and version information, with the text.
 function(zov_program name)
-  cmake_parse_arguments(arg "" "DESCRIPTION" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(arg "" "DESCRIPTION;VERSION" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} WIN32 ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBS})
   if(WIN32)
-    zov_windows_resources(${name} "${arg_DESCRIPTION}")
+    zov_windows_resources(${name} "${arg_DESCRIPTION}" "${arg_VERSION}")
   endif()
 endfunction()
 
@@ -98,12 +98,18 @@ if(WIN32)
   enable_language(RC)
 endif()
 
-# zov_windows_resources(<target> <description>): the icon, manifest and version information of a program.
+# zov_windows_resources(<target> <description> [<version>]): the icon, manifest and version information of a
+# program. The file's version is the program's own where it has one, and the product's is the suite's.
 function(zov_windows_resources target description)
   set(folder ${CMAKE_CURRENT_BINARY_DIR}/windows)
   set(name ${target})
   set(version ${PROJECT_VERSION})
-  string(REPLACE "." "," version_commas "${PROJECT_VERSION}.0")
+  if(ARGV2)
+    set(version ${ARGV2})
+  endif()
+  set(product_version ${PROJECT_VERSION})
+  string(REPLACE "." "," version_commas "${version}.0")
+  string(REPLACE "." "," product_version_commas "${PROJECT_VERSION}.0")
   set(icon ${folder}/${target}.ico)
   set(manifest ${folder}/${target}.manifest)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/windows/program.manifest.in ${manifest} @ONLY)

@@ -34,6 +34,14 @@ start_player() {
 }
 # A point of the player's window, given within it.
 click_in() { click_at $((frame[0] + $1)) $((frame[1] + $2)); }
+# A control of the player's window, found by its text or hover text: `press_widget TEXT [NTH]`
+press_widget() {
+  widget_at "$(window_of 'ZOVELTA KARAOKE')" "$@"
+  click_at $widget
+}
+solo_tip="โซโล่"
+channel_settings_tip="ปรับละเอียดของช่องนี้: ความดัง แพน อีควอไลเซอร์ และเอฟเฟกต์"
+bus_settings_tip="ปรับละเอียดของบัสนี้: ความดังรวม และเอฟเฟกต์ที่ใส่ให้ทั้งกลุ่ม"
 stop_player() {
   close_window 'ZOVELTA KARAOKE'
   ended $pid "the player"
@@ -43,41 +51,42 @@ stop_player() {
 # of the channels) it alone is heard, so that the bus's switch leaves silence; the band, heard again once the
 # solo is off, plays on with the bus muted.
 start_player '"melody_off": false'
-click_in $(from_left 44 135)
+press_widget "$solo_tip"
 melody_heard() { record 1 melody.wav && below -45 "$(mean_db melody.wav)"; }
 await melody_heard
-click_in $(from_left 1035 156)
-sleep 0.5 # a window is measured unseen in its first frame
-click_in 205 253 # its sound switch
-sleep 0.3
-record 1 melody_muted.wav
-click_in $(from_left 44 135)
-sleep 0.3
-record 1 band_on.wav
+press_widget "$bus_settings_tip" 2
+press_widget "เสียง เปิด" # the bus's sound switch
+melody_muted() { record 1 melody_muted.wav && below "$(mean_db melody_muted.wav)" -80; }
+await melody_muted
+press_widget "$solo_tip"
+band_on() { record 1 band_on.wav && below -45 "$(mean_db band_on.wav)"; }
+await band_on
 echo "the melody alone: $(mean_db melody.wav) dB, with its bus muted $(mean_db melody_muted.wav) dB; the band then $(mean_db band_on.wav) dB"
 below "$(mean_db melody_muted.wav)" -80 || fail "the melody bus's switch left the melody on"
 below -45 "$(mean_db band_on.wav)" || fail "the band went with the melody"
 xdotool mousemove $((frame[0] + 400)) $((frame[1] + 400))
 for _ in 1 2 3 4 5 6 7 8 9 10; do xdotool click 5; done
-sleep 0.3
-click_in 220 493 # the reset, at the foot of the window
-sleep 0.3
+press_widget "รีเซ็ตบัสนี้" # at the foot of the window
+for _ in 1 2 3 4 5 6 7 8 9 10; do xdotool click 4; done
+widget_at "$(window_of 'ZOVELTA KARAOKE')" "เสียง เปิด" # the bus sounds again
 stop_player
 python3 -c 'import json, sys; sys.exit(json.load(open(sys.argv[1]))["groups"][2]["mute"])' "$data/config.json" ||
   fail "the bus's reset left the melody bus muted"
 
 # The first distorted guitar, third strip of the channels, and its window.
 start_player '"out_channels": 8, "out_split": {"on": true, "family_mask": [3, 3, 3, 3, 3, 192, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3]}'
-click_in $(from_left 149 156)
-sleep 0.5
+press_widget "$channel_settings_tip" 2
+widget_at "$(window_of 'ZOVELTA KARAOKE')" "ร็อก" # the window is open
 record 7 plain.wav
-click_in 276 411 # the rock chain
-sleep 0.5
-record 7 rock.wav
-click_in 174 381 # the effects switch of the strip
-sleep 0.5
-record 7 bypassed.wav
-plain=$(mean_db plain.wav) rock=$(mean_db rock.wav) bypassed=$(mean_db bypassed.wav)
+plain=$(mean_db plain.wav)
+press_widget "ร็อก" # the rock chain
+louder_than_plain() { record 7 rock.wav && below "$(awk -v p="$plain" 'BEGIN { print p + 8 }')" "$(mean_db rock.wav)"; }
+await louder_than_plain
+rock=$(mean_db rock.wav)
+press_widget "เอฟเฟกต์ เปิด" # the effects switch of the strip
+as_plain_again() { record 7 bypassed.wav && below "$(mean_db bypassed.wav)" "$(awk -v r="$rock" 'BEGIN { print r - 8 }')"; }
+await as_plain_again
+bypassed=$(mean_db bypassed.wav)
 echo "the guitars: $plain dB plain, $rock dB through the rock chain, $bypassed dB with the effects off"
 # The chain's compressor and amp make them far louder; with the effects off they are as they were.
 below "$(awk -v p="$plain" 'BEGIN { print p + 8 }')" "$rock" || fail "the rock chain left the guitars as they were"
@@ -127,10 +136,15 @@ grep -q '"AmpCrunch"' "$data/config.json" || fail "the rock chain was not kept i
 rm "$data/session.json"
 start_player '"melody_off": false'
 on_window "$(window_of 'ZOVELTA KARAOKE')" key F7
-click_in $(from_left 625 154)
+# The strip's settings pill stands in the row of the others, left of the strip's middle, where its name is.
+widget_at "$(window_of 'ZOVELTA KARAOKE')" "Tom 2"
+read -r tom_x _ <<<"$widget"
+widget_at "$(window_of 'ZOVELTA KARAOKE')" "$channel_settings_tip"
+read -r _ pill_y <<<"$widget"
+click_at $((tom_x - 12)) "$pill_y"
 # The tuning plate stands under its heading, TUNE first, and the test hit under the plate.
-find_text "$(window_of 'ZOVELTA KARAOKE')" "จูนและเสียงกลอง"
-read -r heading_x heading_y <<<"$text_at"
+widget_at "$(window_of 'ZOVELTA KARAOKE')" "จูนและเสียงกลอง"
+read -r heading_x heading_y <<<"$widget"
 knob_x=$((heading_x + 22)) knob_y=$((heading_y + 67)) hit_x=$((heading_x - 2)) hit_y=$((heading_y + 131))
 # A test hit into FILE, a second after the recorder was started; one that a recorder slow to start on a loaded
 # machine missed is taken again.

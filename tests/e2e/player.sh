@@ -9,7 +9,7 @@ close_player() { close_window 'ZOVELTA KARAOKE'; }
 query() { sqlite3 -readonly -cmd '.timeout 5000' "$data/songs.dat" "$1"; }
 has_ended() { show_matches '"playing":false'; }
 
-expect "help" "$("$player" --help | sed -n 1p)" "zov_karaoke - karaoke player for NCN and .zov songs"
+expect "help" "$("$player" --help | sed -n 1p)" "zov_karaoke 7.0.0 - karaoke player for NCN and .zov songs"
 expect "devices" "$("$player" --list | sed -n 1p)" "Audio host: JACK"
 expect "mistake" "$("$player" -c 2>&1 || echo "exit $?")" $'Error: --config needs a value\nexit 1'
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The phone remote as a host meets it, with two of its ports held by another program: the bar's button opens
-# the window on the third port, whose QR code reads as the address; a phone's browser then searches, books a
+# the window on the next free port, whose QR code reads as the address; a phone's browser then searches, books a
 # song, mixes and opens a strip's detail (phone_page.py). Pictures of each step are left in $ZOV_SHOTS.
 #   remote.sh PLAYER BENCH
 set -euo pipefail
@@ -10,23 +10,35 @@ data=$XDG_DATA_HOME/zov-karaoke/data
 
 source "$(dirname "$0")/show_tools.sh"
 
+# Two ports of the player's ten held here, the first two free ones, since another program of this machine may
+# hold some: the player passes over them and takes the next free one.
 held=$HOME/ports_held
 python3 -c "
 import socket, sys, time
-held = []
-for port in (8080, 8081):
+def bound(port):
     s = socket.socket()
     try:
         s.bind(('0.0.0.0', port))
-    except OSError as e:
-        open(sys.argv[1], 'w').write(f'port {port} is taken by another program on this machine ({e.strerror})')
-        sys.exit(1)
-    s.listen(); held.append(s)
-open(sys.argv[1], 'w').write('held')
+    except OSError:
+        return None
+    return s
+held, free = [], None
+for port in range(8080, 8090):
+    s = bound(port)
+    if s and len(held) < 2:
+        s.listen(); held.append(s)
+    elif s:
+        s.close(); free = port
+        break
+if free is None:
+    open(sys.argv[1], 'w').write('none: ports 8080 to 8089 are taken by other programs on this machine\n')
+    sys.exit(1)
+open(sys.argv[1], 'w').write(f'held {free}\n')
 time.sleep(3600)" "$held" &
 own $!
 await test -s "$held"
-[ "$(cat "$held")" = held ] || fail "the check cannot hold the two ports the player must pass over: $(cat "$held")"
+read -r word port <"$held"
+[ "$word" = held ] || fail "the check cannot hold two ports that the player must pass over, and leave it one: $port"
 mkdir -p "$data"
 echo '{"tour_done": true}' >"$data/config.json"
 # A title with markup in it, which the page must show as it stands (escaped here for sed).
@@ -44,7 +56,7 @@ click_at $((inside[0] + inside[2] - 232)) $((inside[1] + inside[3] - 40))
 sleep 2
 shot remote_window.png
 address=$(zbarimg -q --raw "$shots/remote_window.png") || fail "no QR code on the screen"
-[[ $address =~ ^http://[0-9.]+:8082/\?k=[0-9a-f]{10}$ ]] || fail "the QR code reads $address"
+[[ $address =~ ^http://[0-9.]+:$port/\?k=[0-9a-f]{10}$ ]] || fail "the QR code reads $address, not port $port"
 
 python3 "$(dirname "$0")/phone_page.py" "$address" "$shots"
 shot remote_connected.png

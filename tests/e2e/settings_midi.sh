@@ -48,8 +48,13 @@ read -ra geometry <<<"$(geometry_of "$window")"
 on_window "$window" key ctrl+comma
 find_text "$window" "Audio output" 0 0 400 "${geometry[3]}"
 click_at $text_at
-# No MIDI port is there yet: the lists are taken when the section first opens.
-scroll_to "No MIDI device found" 24
+# No MIDI port is there yet: the lists are taken when the section first opens. A machine without ALSA's
+# sequencer says so, in RtMidi's words.
+if [ -e /dev/snd/seq ]; then
+  scroll_to "No MIDI device found" 24
+else
+  scroll_to "MIDI is not available" 24
+fi
 scroll_to "MIDI Output"
 shot midi_none.png
 

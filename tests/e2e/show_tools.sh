@@ -188,6 +188,36 @@ placed_geometry() {
   is_placed "$1" || fail "the window would not stay in place: $(is_placed "$1")"
 }
 
+# The player lists what its main window shows, with where, for these checks (`widgets.py`).
+export ZOV_SCREEN_LIST=$HOME/screen.txt
+# Where a control of the player's window WINDOW stands on the screen, found by its text or its hover text and
+# waited for: `widget_at WINDOW TEXT [NTH]` leaves its centre "X Y" in `widget`, and `widget_rect` the same
+# with "X Y W H". The NTH counts from 0 among the controls that hold TEXT.
+# The list's places are within the window's inside, which xwininfo finds on the screen (xdotool's geometry
+# counts the window manager's frame in once more).
+find_widget() {
+  local x y
+  read -r x y < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    END { print x, y }')
+  [ -s "$ZOV_SCREEN_LIST" ] || { echo "the player has listed no control yet" && return 1; }
+  python3 "$e2e_folder/widgets.py" "$ZOV_SCREEN_LIST" "$x" "$y" "${@:2}"
+}
+# A window is measured unseen in its first frame and may slide into place: a control counts once it stands
+# still.
+steady_widget() {
+  local first second
+  first=$(find_widget "$@") || return 1
+  sleep 0.25
+  second=$(find_widget "$@") || return 1
+  [ "$first" = "$second" ] || { echo "it moved from $first to $second" && return 1; }
+  echo "$second"
+}
+widget_at() {
+  await steady_widget "$@"
+  widget=$(steady_widget "$@") || widget=$(find_widget "$@")
+}
+widget_rect() { widget_at "$@" --rect; }
+
 # The centre "X Y", on the screen, of the pixels of colour "R G B" (give or take 12 in each) in a part of the
 # screen; nothing when there are fewer than MIN of them:
 #   centre_of_colour X Y W H "R G B" MIN
@@ -647,4 +677,41 @@ comes_back_maximised() {
   on_window "$1" key ctrl+shift+m
   await stays_maximised "$1"
   echo "maximised again after mini mode"
+}
+
+# What the player shows, as it writes it after each frame into $ZOV_SCREEN_LIST when that is set: one line for each
+# text, tooltip (the rectangle of its control) and marked place, "KIND LEFT TOP RIGHT BOTTOM COVERED TEXT" between
+# tabs, in pixels of the window's inside; COVERED is 1 where a window lies over it. Set the variable before
+# `start_player`.
+# The lines whose text contains TEXT, of a KIND or of any: `listed TEXT [KIND]`; it fails when there is none.
+listed() {
+  awk -F'\t' -v text="$1" -v kind="${2:-}" '(kind == "" || $1 == kind) && index($7, text) { print; found = 1 }
+    END { exit !found }' "$ZOV_SCREEN_LIST" 2>/dev/null
+}
+# The centre "X Y", on the screen, of the first control or text listed with TEXT, in `window`:
+# `listed_centre TEXT [KIND]`; nothing, and a failure, while none is.
+listed_centre() {
+  local line x y
+  line=$(listed "$@" | head -1) || { echo "nothing listed with \"$1\"" && return 1; }
+  # The inside of the window, as the X server has it: xdotool would count its frame in.
+  read -r x y < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    END { print x, y }')
+  awk -F'\t' -v x="$x" -v y="$y" '{ printf "%d %d\n", x + ($2 + $4) / 2, y + ($3 + $5) / 2 }' <<<"$line"
+}
+# Moves the pointer onto what is listed with TEXT, waits for a frame that shows it there, and clicks:
+# `click_listed TEXT [KIND]`.
+click_listed() {
+  local at
+  await listed_centre "$@"
+  at=$(listed_centre "$@")
+  # shellcheck disable=SC2086 # "X Y"
+  on_window "$window" mousemove --sync $at
+  sleep 0.3 # a control takes a click once a frame has seen the pointer over it
+  xdotool click 1
+}
+# Whether what is listed with TEXT shows with no window over it: `uncovered TEXT [KIND]`.
+uncovered() {
+  local line
+  line=$(listed "$@" | head -1) || { echo "nothing listed with \"$1\"" && return 1; }
+  [ "$(cut -f6 <<<"$line")" = 0 ] || { echo "covered: $line" && return 1; }
 }

@@ -3,29 +3,21 @@
 # server on this computer plays: a release whose manifest was changed is not fetched; a signed release is
 # fetched by itself and started once the player has closed; a signed patch is put in place in a copy of the
 # program folder, and the player comes back by itself with the new patch level.
-#   updates.sh SOURCE_FOLDER BUILD_FOLDER FONT_FOLDER
+#   updates.sh SOURCE_FOLDER PROGRAM_FOLDER KEYED_FOLDER
+# The keyed folder holds that player and the private half of its key, which the build made.
 set -euo pipefail
 
-# The player is built first, with the user's own compiler cache and fonts; the rest has a screen of its own.
-if [ "${1:-}" != --on-screen ]; then
-  root=$1 build=$2 fonts=$3
-  keys=$(mktemp -d)
-  openssl genpkey -algorithm ed25519 -out "$keys/release.pem" 2>/dev/null
-  key=$(openssl pkey -in "$keys/release.pem" -pubout -outform DER | tail -c 32 | od -An -tx1 -v | tr -d ' \n')
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOV_TESTS=OFF -DZOV_RELEASE_KEY="$key" \
-    -DZOV_SITE=https://site.zov.test -DZOV_FONT_DIR="$fonts" --log-level=WARNING >/dev/null
-  cmake --build "$build" --target zov_karaoke >/dev/null || { echo "FAILED: the player did not build" >&2 && exit 1; }
-  exec "$root/scripts/headless" "$0" --on-screen "$root" "$build" "$keys"
-fi
-root=$2 build=$3 keys=$4
+[ "${1:-}" = --on-screen ] || exec "$1/scripts/headless" "$0" --on-screen "$@"
+root=$2 programs=$3 keyed=$4
 source "$(dirname "$0")/show_tools.sh"
 work=$(mktemp -d "$HOME/updates.XXXX")
 data=$XDG_DATA_HOME/zov-karaoke/data
 downloads=${XDG_CACHE_HOME:-$HOME/.cache}/ZOV_KARAOKE_update
 cd "$work"
 
-mv "$keys/release.pem" release.pem && rm -rf "$keys"
-cp -r "$build/bin" program
+cp "$keyed/release.pem" release.pem
+cp -r "$programs" program
+cp "$keyed/zov_karaoke" program/zov_karaoke
 player=$work/program/zov_karaoke
 
 mkdir -p site/api/update

@@ -33,8 +33,9 @@ menu=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/ZOVE
 timeout $patience bash -c 'installed_run "$1" /S' - "$setup" ||
   fail "the silent installer did not end well within $patience s"
 timeout $patience wineserver -w || fail "Wine's programs did not end within $patience s of the installer"
-for file in zov_karaoke.exe zov_karaoke_lite.exe ZOV_Song_Dodoveroz.exe ZOV_SoundFont_Dodoveroz.exe ZOV_Lyric_Painter.exe \
-  uninstall.exe soundfonts/MuseScore_General.sf3 licences/musescore-general.txt ffmpeg.exe; do
+for file in zov_karaoke.exe zov_karaoke_lite.exe ZOV_Song_Dodoveroz.exe ZOV_SoundFont_Dodoveroz.exe \
+  ZOV_Lyric_Painter.exe uninstall.exe soundfonts/MuseScore_General.sf3 licences/musescore-general.txt \
+  licences/mingw-w64/copyright licences/gcc-runtime/copyright ffmpeg.exe; do
   [ -s "$installed/$file" ] || fail "the installer put no $file in Program Files"
 done
 [ -n "$(ls "$installed/licences")" ] || fail "the installer put no licences in Program Files"
@@ -45,6 +46,18 @@ desktop_entry=$WINEPREFIX/drive_c/users/Public/Desktop/ZOV\ KARAOKE\ Lite.lnk
 [ -s "$desktop_entry" ] || fail "the installer put no lite player on the desktop: $(ls "$(dirname "$desktop_entry")")"
 registered() { wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZOVELTA KARAOKE' /v "$1"; }
 registered QuietUninstallString | grep -q 'uninstall.exe" /S' || fail "Windows was not told how to uninstall it"
+# One version everywhere a host reads it: the player's own, as its help gives it, is the installer's, the
+# zip's and the programs' version information.
+installed_run "$installed/zov_karaoke.exe" --help &>"$HOME/help.txt" || fail "--help failed"
+version=$(sed -n '1s/^zov_karaoke \([0-9.]*\) - .*/\1/p' "$HOME/help.txt" | tr -d '\r')
+[ -n "$version" ] || fail "the help names no version: $(head -1 "$HOME/help.txt")"
+expect "the version in Add/Remove Programs" "$(registered DisplayVersion | awk '/DisplayVersion/ { print $3 }' | tr -d '\r')" \
+  "$version"
+[ -f "$package/ZOVELTA-KARAOKE-$version-windows-x64.zip" ] || fail "no zip of version $version: $(ls "$package")"
+expect "the player's version information" "$("$(dirname "$0")/file_version.py" "$installed/zov_karaoke.exe" | xargs)" \
+  "$version.0 $version.0 $version $version"
+expect "the song converter's product version" \
+  "$("$(dirname "$0")/file_version.py" "$installed/ZOV_Song_Dodoveroz.exe" | sed -n 4p)" "$version"
 # What a user may not change on Windows; the programs write their files elsewhere.
 find "$installed" | sort >"$HOME/installed.txt"
 

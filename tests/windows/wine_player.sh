@@ -5,7 +5,8 @@
 # reads, counted, and the count kept over a restart; a library in Thai-named folders under the Music folder, over
 # 300 characters deep, is scanned, its song found by its Thai title and heard, and Insert raises its key. The
 # window, maximised, goes full screen and into mini mode and comes back maximised, and starts maximised. Its help
-# and an option's error are printed to the console it was started from. Skips where a tool is missing.
+# and an option's error are printed to the console it was started from. Without Media Foundation it plays too.
+# Skips where a tool is missing.
 #   wine_player.sh WINDOWS_BUILD    (under scripts/headless --no-sound)
 set -euo pipefail
 build=$(realpath "$1")
@@ -95,4 +96,15 @@ raised() { show_matches '"key":1,'; }
 await raised
 close_and_wait 'ZOVELTA KARAOKE'
 [ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"
-echo "The player built for Windows found, played, recorded and kept its songs under Wine"
+
+# On a Windows without Media Foundation (the N editions), the player starts and plays all the same.
+setxkbmap us
+WINEDLLOVERRIDES="mscoree,mshtml,winedbg.exe,mfplat,mf,mfreadwrite=" "$wine_run" "$build/bin/zov_karaoke.exe" &>>"$HOME/player.log" &
+own $!
+await window_of 'ZOVELTA KARAOKE'
+window=$(window_of 'ZOVELTA KARAOKE')
+sing "$window" "jazz test"
+await plays "ZOVELTA KARAOKE Jazz Test"
+await is_heard
+close_and_wait 'ZOVELTA KARAOKE'
+echo "The player built for Windows found, played, recorded and kept its songs under Wine, also without Media Foundation"

@@ -159,6 +159,36 @@ Result<> remove_file(std::string_view path) {
   return outcome(primitives::remove(path));
 }
 
+std::string aside_name(std::string_view aside, int number) {
+  return number == 1 ? std::string(aside) : std::string(aside) + std::to_string(number);
+}
+
+namespace {
+
+// Moves the kept ones up by one as far as the first free place, or drops the oldest.
+Result<> make_room(std::string_view aside) {
+  int free = 1;
+  while (free < kept_asides && exists(aside_name(aside, free))) ++free;
+  ZOV_TRY(remove_file(aside_name(aside, free)));
+  for (int number = free; number > 1; --number) {
+    ZOV_TRY(rename_file(aside_name(aside, number - 1), aside_name(aside, number)));
+  }
+  return {};
+}
+
+}  // namespace
+
+Result<> set_aside(std::string_view path, std::string_view aside, Aside how) {
+  if (how == Aside::move) {
+    ZOV_TRY(file_info(path));
+    ZOV_TRY(make_room(aside));
+    return rename_file(path, aside);
+  }
+  const auto contents = ZOV_TRY(read_file(path));
+  ZOV_TRY(make_room(aside));
+  return replace_file(aside, contents);
+}
+
 std::string absolute_path(std::string_view path) {
   return primitives::absolute(path);
 }

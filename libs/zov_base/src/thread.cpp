@@ -129,8 +129,13 @@ void parallel_for(std::size_t count, std::size_t threads, const std::function<vo
   if (failure) std::rethrow_exception(failure);
 }
 
+std::size_t usable_processors() {
+  const unsigned usable = primitives::usable_processors();
+  return usable != 0 ? usable : std::thread::hardware_concurrency();
+}
+
 std::size_t processor_count() {
-  return std::max(1u, std::thread::hardware_concurrency());
+  return std::max<std::size_t>(1, usable_processors());
 }
 
 std::string_view current_thread_name() {

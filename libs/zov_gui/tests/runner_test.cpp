@@ -11,9 +11,11 @@
 #include "runner/sdl_input.h"
 #include "zov_base/file.h"
 #include "zov_base/thread.h"
+#include "zov_gui/containers.h"
 #include "zov_gui/draw_list.h"
 #include "zov_gui/os_window.h"
 #include "zov_gui/ui.h"
+#include "zov_gui/widgets.h"
 #include "zov_platform/system_info.h"
 #include "zov_test/results.h"
 #include "zov_test/temp_folder.h"
@@ -116,6 +118,26 @@ TEST_F(Runner, AWorkerWakesItAndACloseCanBeCancelled) {
 }
 
 // As the system's request to end arrives: a logout, a shutdown or `kill`.
+// What a check outside the program reads: texts, tooltips and marks, and whether a window lies over them.
+TEST_F(Runner, ListsWhatTheWindowShowsWhereAndWhatIsCovered) {
+  const test::TempFolder folder;
+  options.screen_list = folder / "screen.txt";
+  options.size = {400, 300};
+  play([&](Ui& root) {
+    button(root, "Play", {.tooltip = "Play the song"});
+    root.mark("picture", {{200, 200}, {240, 240}});
+    window(root.ctx(), "over", {.default_pos = Vec2{0, 0}, .default_size = {120, 80}},
+           [](Ui& ui) { label(ui, "Above"); });
+    if (root.ctx().frame_number() > 4) root.ctx().send(command::Close{});
+    root.ctx().request_repaint();
+  });
+  const std::string list = test::must(read_text_file(options.screen_list));
+  EXPECT_THAT(list, testing::MatchesRegex("(.*\n)?text\t[0-9]+\t[0-9]+\t[0-9]+\t[0-9]+\t1\tPlay\n.*"));
+  EXPECT_THAT(list, testing::HasSubstr("\t1\tPlay the song\n"));
+  EXPECT_THAT(list, testing::HasSubstr("mark\t200\t200\t240\t240\t0\tpicture\n"));
+  EXPECT_THAT(list, testing::HasSubstr("\t0\tAbove\n"));
+}
+
 TEST_F(Runner, TheSystemsRequestToEndCannotBeTurnedDownAndIsSavedFor) {
   const test::TempFolder folder;
   options.store_path = folder / "windows.json";
@@ -307,6 +329,23 @@ TEST(SystemInput, KeysGoByTheirPlaceAndAShortcutTypesNothing) {
   EXPECT_THAT(seen,
               testing::ElementsAre(key_text(Key::k, ctrl), key_text(Key::num2, ctrl | alt), "text @",
                                    key_text(Key::semicolon, {}, true), "text ว", key_text(Key::enter, {})));
+}
+
+}  // namespace
+}  // namespace zov::gui
+
+namespace zov::gui {
+namespace {
+
+TEST(SdlError, NamesTheFailingCallAndNeverEndsInNothing) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"__FUNCTION__, D3D12CreateDevice: ", "D3D12CreateDevice: no reason given"},
+      {"D3D12_CreateDeviceResources, CreateDXGIFactory: The parameter is incorrect.",
+       "D3D12_CreateDeviceResources, CreateDXGIFactory: The parameter is incorrect."},
+      {"", "no reason given"},
+      {"Couldn't find matching render driver", "Couldn't find matching render driver"},
+  };
+  for (const auto& [sdl, told] : cases) EXPECT_EQ(sdl_error_text(sdl), told) << sdl;
 }
 
 }  // namespace

@@ -31,7 +31,13 @@ std::string phrase(std::string_view text) {
   return "string " + out.take();
 }
 
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+
 }  // namespace
+
+Reader::Reader(std::string_view text) : text_(text) {
+  if (text_.starts_with(byte_order_mark)) text_.remove_prefix(byte_order_mark.size());
+}
 
 std::optional<char> Reader::peek() {
   at_ = std::min(text_.find_first_not_of(" \t\n\r", at_), text_.size());

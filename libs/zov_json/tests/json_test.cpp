@@ -93,6 +93,7 @@ TEST(JsonReader, ReadsEveryFormOfAValue) {
   const Case cases[] = {
       {reread<Cut>, R"( {"x":[{"y":[1e999,{}]},[]],"x":0,"\u0075id":"a"} )", defaults},
       {reread<Cut>, R"(["a",null])", defaults},
+      {reread<Cut>, "\xEF\xBB\xBF [\"a\",null]", defaults},  // as some editors of Windows save it
       {reread<Cut>, R"(["a","C",3,[],{"Pad":{"note":300}}])",
        R"({"uid":"a","key":"C","gain":3.0,"levels":[],"source":"Plain"})"},
       {reread<Tone>, R"({"Light":null})", R"("Light")"},
@@ -115,7 +116,9 @@ TEST(JsonReader, NamesTheProblemAndItsPlace) {
   const Case cases[] = {
       {reread<Cut>, "{}", "missing field `uid` at line 1 column 2"},
       {reread<Cut>, "", "EOF while parsing a value at line 1 column 0"},
-      {reread<Cut>, "\xEF\xBB\xBF{}", "expected value at line 1 column 1"},
+      {reread<Cut>, "\xEF\xBB\xBF", "EOF while parsing a value at line 1 column 0"},
+      {reread<Cut>, "\xEF\xBB\xBF\xEF\xBB\xBF{}", "expected value at line 1 column 1"},
+      {reread<Cut>, "{\"uid\":\"a\"}\xEF\xBB\xBF", "trailing characters at line 1 column 12"},
       {reread<Cut>, "{\"uid\":\"ก\",\n \"uid\":1}", "duplicate field `uid` at line 2 column 6"},
       {reread<Cut>, R"(["a"])", "invalid length 1, expected struct Cut with 5 elements at line 1 column 5"},
       {reread<Cut>, R"(["a",null,1,[],"Plain",0])", "trailing characters"},

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <mutex>
 
 #include "audio_source.h"
 #include "zov_base/numeric.h"
@@ -8,6 +7,7 @@
 namespace zov::media {
 namespace {
 
+using ffmpeg::api;
 using ffmpeg::Owned;
 using Kind = AudioError::Kind;
 
@@ -20,11 +20,16 @@ auto fail_as(Kind kind, int status) {
   return fail_with(AudioError{{ffmpeg::error_text(status)}, kind});
 }
 
+AudioResult<void> decoders_loaded() {
+  if (!ffmpeg::loaded()) return fail_with(AudioError{{ffmpeg::missing}, Kind::no_decoder});
+  return {};
+}
+
 template <class Sample>
 void interleave(const AVFrame& frame, double zero, double full_scale, std::vector<float>& out) {
   const std::size_t channels = frame.ch_layout.nb_channels;
   const std::size_t frames = frame.nb_samples;
-  const bool planar = av_sample_fmt_is_planar(static_cast<AVSampleFormat>(frame.format));
+  const bool planar = api().av_sample_fmt_is_planar(static_cast<AVSampleFormat>(frame.format));
   const std::size_t stride = planar ? 1 : channels;
   const double scale = 1 / full_scale;
   out.resize(frames * channels);
@@ -38,7 +43,7 @@ void interleave(const AVFrame& frame, double zero, double full_scale, std::vecto
 }
 
 void to_floats(const AVFrame& frame, std::vector<float>& out) {
-  switch (av_get_packed_sample_fmt(static_cast<AVSampleFormat>(frame.format))) {
+  switch (api().av_get_packed_sample_fmt(static_cast<AVSampleFormat>(frame.format))) {
     case AV_SAMPLE_FMT_U8: return interleave<std::uint8_t>(frame, 0x1p7, 0x1p7, out);
     case AV_SAMPLE_FMT_S16: return interleave<std::int16_t>(frame, 0, 0x1p15, out);
     case AV_SAMPLE_FMT_S32: return interleave<std::int32_t>(frame, 0, 0x1p31, out);
@@ -66,8 +71,8 @@ struct AudioDecoder::State {
   Owned<AVIOContext> io;
   Owned<AVFormatContext> container;
   Owned<AVCodecContext> codec;
-  Owned<AVPacket> packet{av_packet_alloc()};
-  Owned<AVFrame> frame{av_frame_alloc()};
+  Owned<AVPacket> packet{api().av_packet_alloc()};
+  Owned<AVFrame> frame{api().av_frame_alloc()};
   AVStream* track = nullptr;
   std::vector<float> samples;
   std::optional<double> seek_target;  // seconds; what comes before it is dropped
@@ -79,20 +84,18 @@ AudioResult<void> AudioDecoder::State::open() {
 }
 
 AudioResult<void> AudioDecoder::State::open_container() {
-  static std::once_flag silenced;
-  std::call_once(silenced, av_log_set_level, AV_LOG_QUIET);
   io = source.open_io();
-  AVFormatContext* opened = avformat_alloc_context();
+  AVFormatContext* opened = api().avformat_alloc_context();
   opened->pb = io.get();
-  opened->format_whitelist = av_strdup(containers);
-  if (const int status = avformat_open_input(&opened, "", nullptr, nullptr); status < 0) {
+  opened->format_whitelist = api().av_strdup(containers);
+  if (const int status = api().avformat_open_input(&opened, "", nullptr, nullptr); status < 0) {
     return fail_as(Kind::unknown_format, status == AVERROR(EINVAL) ? AVERROR_INVALIDDATA : status);
   }
   container.reset(opened);
 
   // Cover art and video are never read, let alone decoded.
-  opened->codec_whitelist = av_strdup("mp3float,mp3,mp2,aac,flac,vorbis,alac");
-  avformat_find_stream_info(opened, nullptr);
+  opened->codec_whitelist = api().av_strdup("mp3float,mp3,mp2,aac,flac,vorbis,alac");
+  api().avformat_find_stream_info(opened, nullptr);
   for (auto* stream : std::span(opened->streams, opened->nb_streams)) {
     const auto& parameters = *stream->codecpar;
     if (!track && parameters.codec_type == AVMEDIA_TYPE_AUDIO && parameters.codec_id != AV_CODEC_ID_NONE) {
@@ -106,12 +109,12 @@ AudioResult<void> AudioDecoder::State::open_container() {
 }
 
 AudioResult<void> AudioDecoder::State::open_codec() {
-  const AVCodec* decoder = avcodec_find_decoder(track->codecpar->codec_id);
+  const AVCodec* decoder = api().avcodec_find_decoder(track->codecpar->codec_id);
   if (!decoder) return fail_as(Kind::no_decoder, AVERROR_DECODER_NOT_FOUND);
-  codec.reset(avcodec_alloc_context3(decoder));
-  avcodec_parameters_to_context(codec.get(), track->codecpar);
+  codec.reset(api().avcodec_alloc_context3(decoder));
+  api().avcodec_parameters_to_context(codec.get(), track->codecpar);
   codec->pkt_timebase = track->time_base;
-  if (const int status = avcodec_open2(codec.get(), decoder, nullptr); status < 0) {
+  if (const int status = api().avcodec_open2(codec.get(), decoder, nullptr); status < 0) {
     return fail_as(Kind::no_decoder, status);
   }
   return {};
@@ -119,14 +122,14 @@ AudioResult<void> AudioDecoder::State::open_codec() {
 
 bool AudioDecoder::State::receive_frame() {
   for (bool draining = false;;) {
-    const int status = avcodec_receive_frame(codec.get(), frame.get());
+    const int status = api().avcodec_receive_frame(codec.get(), frame.get());
     if (status == 0) return true;
     if (status == AVERROR_EOF || draining) return false;
-    draining = av_read_frame(container.get(), packet.get()) < 0;
+    draining = api().av_read_frame(container.get(), packet.get()) < 0;
     if (draining || packet->stream_index == track->index) {
-      avcodec_send_packet(codec.get(), draining ? nullptr : packet.get());
+      api().avcodec_send_packet(codec.get(), draining ? nullptr : packet.get());
     }
-    av_packet_unref(packet.get());
+    api().av_packet_unref(packet.get());
   }
 }
 
@@ -143,12 +146,14 @@ AudioDecoder& AudioDecoder::operator=(AudioDecoder&&) noexcept = default;
 AudioDecoder::~AudioDecoder() = default;
 
 AudioResult<AudioDecoder> AudioDecoder::open(ByteSpan bytes) {
+  ZOV_TRY(decoders_loaded());
   auto state = std::make_unique<State>(AudioSource(bytes));
   ZOV_TRY(state->open());
   return AudioDecoder(std::move(state));
 }
 
 AudioResult<AudioDecoder> AudioDecoder::open_file(std::string_view path) {
+  ZOV_TRY(decoders_loaded());
   const auto unreadable = [](const Error& error) { return AudioError{error, Kind::unreadable}; };
   auto file = ZOV_TRY(File::open(path).map_error(unreadable));
   const auto size = ZOV_TRY(file.size().map_error(unreadable));
@@ -188,7 +193,7 @@ std::optional<AudioBlock> AudioDecoder::next() {
 Result<> AudioDecoder::seek(double seconds) {
   auto& state = *state_;
   const auto go_back_to = [&](std::int64_t stamp) {
-    return av_seek_frame(state.container.get(), state.track->index, stamp, AVSEEK_FLAG_BACKWARD);
+    return api().av_seek_frame(state.container.get(), state.track->index, stamp, AVSEEK_FLAG_BACKWARD);
   };
   // MP4 keeps its start padding before time 0; the other containers have nothing there.
   const double from = state.start_time() + seconds - seek_lead_seconds;
@@ -196,12 +201,13 @@ Result<> AudioDecoder::seek(double seconds) {
   int status = padded ? go_back_to(saturate<std::int64_t>(from / av_q2d(state.track->time_base))) : -1;
   if (status < 0 && from <= 0) status = go_back_to(0);
   if (status < 0) return fail(ffmpeg::error_text(status));
-  avcodec_flush_buffers(state.codec.get());
+  api().avcodec_flush_buffers(state.codec.get());
   state.seek_target = seconds;
   return {};
 }
 
 std::optional<double> AudioDecoder::probe_length(std::string_view path) {
+  if (!ffmpeg::loaded()) return std::nullopt;
   auto file = File::open(path);
   if (!file) return std::nullopt;
   const auto size = file->size();
@@ -213,12 +219,12 @@ std::optional<double> AudioDecoder::probe_length(std::string_view path) {
       state.track->duration > 0 && state.container->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE;
   if (declared) return state.seconds(state.track->duration);
   std::int64_t sum = 0;
-  while (av_read_frame(state.container.get(), state.packet.get()) >= 0) {
+  while (api().av_read_frame(state.container.get(), state.packet.get()) >= 0) {
     const auto duration = state.packet->duration;
     if (state.packet->stream_index == state.track->index && duration > 0) {
       sum = duration > std::numeric_limits<std::int64_t>::max() - sum ? sum : sum + duration;
     }
-    av_packet_unref(state.packet.get());
+    api().av_packet_unref(state.packet.get());
   }
   if (sum <= 0) return std::nullopt;
   return state.seconds(sum);

@@ -4,6 +4,8 @@
 
 namespace zov::media {
 
+using ffmpeg::api;
+
 ffmpeg::Owned<AVIOContext> AudioSource::open_io() {
   constexpr int buffer_size = 32 * 1024;
   const auto on_read = [](void* self, std::uint8_t* buffer, int size) {
@@ -12,9 +14,9 @@ ffmpeg::Owned<AVIOContext> AudioSource::open_io() {
   const auto on_seek = [](void* self, std::int64_t offset, int whence) {
     return static_cast<AudioSource*>(self)->seek(offset, whence & ~AVSEEK_FORCE);
   };
-  auto* const buffer = static_cast<std::uint8_t*>(av_malloc(buffer_size));
+  auto* const buffer = static_cast<std::uint8_t*>(api().av_malloc(buffer_size));
   return ffmpeg::Owned<AVIOContext>(
-      avio_alloc_context(buffer, buffer_size, 0, this, on_read, nullptr, on_seek));
+      api().avio_alloc_context(buffer, buffer_size, 0, this, on_read, nullptr, on_seek));
 }
 
 int AudioSource::read(std::span<std::uint8_t> buffer) {

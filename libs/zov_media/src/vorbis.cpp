@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <climits>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -16,6 +15,7 @@
 namespace zov::media {
 namespace {
 
+using ffmpeg::api;
 using ffmpeg::Owned;
 
 constexpr std::size_t page_header_size = 27;
@@ -147,17 +147,17 @@ int frame_buffers(AVCodecContext* codec, AVFrame* frame, int flags) {
   const auto format = static_cast<AVSampleFormat>(frame->format);
   const int channels = frame->ch_layout.nb_channels;
   int plane_bytes = 0;
-  if (!pool || !av_sample_fmt_is_planar(format) || channels < 1 || channels > AV_NUM_DATA_POINTERS ||
+  if (!pool || !api().av_sample_fmt_is_planar(format) || channels < 1 || channels > AV_NUM_DATA_POINTERS ||
       frame->nb_samples > most_frame_samples ||
-      av_samples_get_buffer_size(&plane_bytes, channels, frame->nb_samples, format, 0) < 0) {
-    return avcodec_default_get_buffer2(codec, frame, flags);
+      api().av_samples_get_buffer_size(&plane_bytes, channels, frame->nb_samples, format, 0) < 0) {
+    return api().avcodec_default_get_buffer2(codec, frame, flags);
   }
   frame->linesize[0] = plane_bytes;
   frame->extended_data = frame->data;
   for (int i = 0; i < channels; ++i) {
-    frame->buf[i] = av_buffer_pool_get(pool);
+    frame->buf[i] = api().av_buffer_pool_get(pool);
     if (!frame->buf[i]) {
-      av_frame_unref(frame);
+      api().av_frame_unref(frame);
       return AVERROR(ENOMEM);
     }
     frame->data[i] = frame->buf[i]->data;
@@ -167,9 +167,9 @@ int frame_buffers(AVCodecContext* codec, AVFrame* frame, int flags) {
 
 AVBufferPool* frame_pool() {
   int plane_bytes = 0;
-  if (av_samples_get_buffer_size(&plane_bytes, 1, most_frame_samples, AV_SAMPLE_FMT_FLTP, 0) < 0)
+  if (api().av_samples_get_buffer_size(&plane_bytes, 1, most_frame_samples, AV_SAMPLE_FMT_FLTP, 0) < 0)
     return nullptr;
-  return av_buffer_pool_init(static_cast<std::size_t>(plane_bytes), av_buffer_alloc);
+  return api().av_buffer_pool_init(static_cast<std::size_t>(plane_bytes), api().av_buffer_alloc);
 }
 
 // A decoder opened with one stream's setup, kept for the next stream that has the same.
@@ -187,12 +187,12 @@ struct VorbisDecoder::State {
   // layers take turns among them.
   static constexpr std::size_t kept_setups = 4;
 
-  const AVCodec* vorbis = avcodec_find_decoder_by_name("vorbis");
+  const AVCodec* vorbis = api().avcodec_find_decoder_by_name("vorbis");
   std::array<Opened, kept_setups> opened;
   AVCodecContext* codec = nullptr;  // one of those, decoding this stream
   std::uint64_t streams = 0;
-  Owned<AVPacket> packet{av_packet_alloc()};
-  Owned<AVFrame> frame{av_frame_alloc()};
+  Owned<AVPacket> packet{api().av_packet_alloc()};
+  Owned<AVFrame> frame{api().av_frame_alloc()};
   AVBufferRef* packet_bytes = nullptr;  // one buffer for every packet, grown as needed
   AVBufferPool* frames = frame_pool();  // freed once the last frame taken from it is
   std::array<Bytes, 3> headers;
@@ -202,8 +202,8 @@ struct VorbisDecoder::State {
 
   ~State() {
     for (auto& kept : opened) kept.codec.reset();
-    av_buffer_unref(&packet_bytes);
-    av_buffer_pool_uninit(&frames);
+    api().av_buffer_unref(&packet_bytes);
+    api().av_buffer_pool_uninit(&frames);
   }
   bool open_codec();
   bool fill_packet(ByteSpan bytes);
@@ -218,7 +218,7 @@ bool VorbisDecoder::State::open_codec() {
   codec = nullptr;
   for (auto& kept : opened) {
     if (kept.codec && kept.identification == headers[0] && kept.setup == headers[2]) {
-      avcodec_flush_buffers(kept.codec.get());
+      api().avcodec_flush_buffers(kept.codec.get());
       kept.used = streams;
       codec = kept.codec.get();
       return true;
@@ -227,11 +227,11 @@ bool VorbisDecoder::State::open_codec() {
   auto& slot = *std::ranges::min_element(opened, {}, &Opened::used);
   slot = {.identification = headers[0], .setup = headers[2], .used = streams};
   if (!vorbis || !packet || !frame) return false;
-  slot.codec.reset(avcodec_alloc_context3(vorbis));
+  slot.codec.reset(api().avcodec_alloc_context3(vorbis));
   AVCodecContext* const made = slot.codec.get();
   if (!made) return false;
   lace_headers(headers, laced);
-  made->extradata = static_cast<std::uint8_t*>(av_mallocz(laced.size() + AV_INPUT_BUFFER_PADDING_SIZE));
+  made->extradata = static_cast<std::uint8_t*>(api().av_mallocz(laced.size() + AV_INPUT_BUFFER_PADDING_SIZE));
   if (made->extradata) {
     std::copy(laced.begin(), laced.end(), made->extradata);
     made->extradata_size = static_cast<int>(laced.size());
@@ -240,7 +240,7 @@ bool VorbisDecoder::State::open_codec() {
       made->opaque = frames;
       made->get_buffer2 = frame_buffers;
     }
-    if (avcodec_open2(made, vorbis, nullptr) == 0) {
+    if (api().avcodec_open2(made, vorbis, nullptr) == 0) {
       codec = made;
       return true;
     }
@@ -254,14 +254,14 @@ bool VorbisDecoder::State::open_codec() {
 bool VorbisDecoder::State::fill_packet(ByteSpan bytes) {
   const auto size = bytes.size() + AV_INPUT_BUFFER_PADDING_SIZE;
   if (size > INT_MAX) return false;
-  if (!packet_bytes || !av_buffer_is_writable(packet_bytes) || packet_bytes->size < size) {
-    av_buffer_unref(&packet_bytes);
-    packet_bytes = av_buffer_alloc(size);
+  if (!packet_bytes || !api().av_buffer_is_writable(packet_bytes) || packet_bytes->size < size) {
+    api().av_buffer_unref(&packet_bytes);
+    packet_bytes = api().av_buffer_alloc(size);
     if (!packet_bytes) return false;
   }
   std::copy(bytes.begin(), bytes.end(), packet_bytes->data);
   std::fill_n(packet_bytes->data + bytes.size(), AV_INPUT_BUFFER_PADDING_SIZE, 0);
-  packet->buf = av_buffer_ref(packet_bytes);
+  packet->buf = api().av_buffer_ref(packet_bytes);
   if (!packet->buf) return false;
   packet->data = packet_bytes->data;
   packet->size = static_cast<int>(bytes.size());
@@ -273,11 +273,11 @@ bool VorbisDecoder::State::fill_packet(ByteSpan bytes) {
 std::size_t VorbisDecoder::State::decode(ByteSpan bytes, std::optional<std::int64_t> last_frame,
                                          std::size_t handed, FunctionRef<void(std::span<const float>)> take) {
   if (bytes.empty() || !fill_packet(bytes)) return 0;
-  const int sent = avcodec_send_packet(codec, packet.get());
-  av_packet_unref(packet.get());
+  const int sent = api().avcodec_send_packet(codec, packet.get());
+  api().av_packet_unref(packet.get());
   if (sent < 0) return 0;
   std::size_t frames = 0;
-  while (avcodec_receive_frame(codec, frame.get()) == 0) {
+  while (api().avcodec_receive_frame(codec, frame.get()) == 0) {
     auto count = static_cast<std::size_t>(std::max(frame->nb_samples, 0));
     const auto before = static_cast<std::int64_t>(handed + frames);
     if (last_frame && *last_frame >= before && *last_frame < before + static_cast<std::int64_t>(count)) {
@@ -294,20 +294,19 @@ std::size_t VorbisDecoder::State::decode(ByteSpan bytes, std::optional<std::int6
       }
       frames += count;
     }
-    av_frame_unref(frame.get());
+    api().av_frame_unref(frame.get());
   }
   return frames;
 }
 
-VorbisDecoder::VorbisDecoder() : state_(std::make_unique<State>()) {
-  static std::once_flag silenced;
-  std::call_once(silenced, av_log_set_level, AV_LOG_QUIET);
-}
+// Without FFmpeg's libraries there is no state, and every stream decodes to nothing.
+VorbisDecoder::VorbisDecoder() : state_(ffmpeg::loaded() ? std::make_unique<State>() : nullptr) {}
 VorbisDecoder::VorbisDecoder(VorbisDecoder&&) noexcept = default;
 VorbisDecoder& VorbisDecoder::operator=(VorbisDecoder&&) noexcept = default;
 VorbisDecoder::~VorbisDecoder() = default;
 
 std::size_t VorbisDecoder::decode(ByteSpan stream, FunctionRef<void(std::span<const float>)> take) {
+  if (!state_) return 0;
   auto& state = *state_;
   state.assembled.clear();
   std::size_t headers = 0;
@@ -365,6 +364,10 @@ std::size_t VorbisDecoder::decode(ByteSpan stream, FunctionRef<void(std::span<co
     }
   }
   return handed;
+}
+
+void VorbisDecoder::load_libraries() {
+  ffmpeg::loaded();
 }
 
 std::size_t VorbisDecoder::stated_frames(ByteSpan stream) {

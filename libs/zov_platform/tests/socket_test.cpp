@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
 #include <vector>
 
 #include "zov_test/results.h"
@@ -43,6 +44,26 @@ TEST(TcpSocket, WaitsEndAtTheirLimitOrTheDeadline) {
   EXPECT_LT(SocketClock::now() - start, 2s);
   EXPECT_FALSE(pair.server.receive(buffer, 5s));
   EXPECT_LT(SocketClock::now() - start, 2s);
+}
+
+// A server that holds a connection too long may end it from another thread than the one that serves it.
+TEST(TcpSocket, EndsAtOnceOnceShutDownFromAnotherThread) {
+  auto listener = must(TcpListener::open("0.0.0.0", 0));
+  TcpStream client = must(TcpStream::connect({"127.0.0.1", listener.port()}, 2s, "127.0.0.2"));
+  TcpStream served = std::move(*must(listener.accept(2s)));
+  EXPECT_EQ(served.peer_ip(), "127.0.0.2");
+
+  std::vector<std::uint8_t> buffer(64);
+  const auto waited = served.receive(buffer, 50ms);
+  ASSERT_FALSE(waited);
+  EXPECT_TRUE(is_time_out(waited.error()));
+
+  std::thread([&] { served.shut_down(); }).join();
+  const auto start = SocketClock::now();
+  const auto got = served.receive(buffer, 10s);
+  EXPECT_TRUE(!got || *got == 0);
+  EXPECT_LT(SocketClock::now() - start, 1s);
+  EXPECT_EQ(must(client.receive(buffer, 2s)), 0u);
 }
 
 TEST(TcpListener, SaysWhenNobodyCame) {

@@ -1,14 +1,23 @@
 #include "zov_record/record_sink.h"
 
-#include "zov_base/path.h"
-
 namespace zov::record {
 
-Result<RecordSink> RecordSink::open(std::string_view path, std::uint32_t sample_rate,
+std::string_view extension(Format format) {
+  switch (format) {
+    case Format::wav: return "wav";
+    case Format::flac: return "flac";
+    case Format::mp3: break;
+  }
+  return "mp3";
+}
+
+Result<RecordSink> RecordSink::open(std::string_view path, Format format, std::uint32_t sample_rate,
                                     std::uint32_t mp3_kbps) {
-  const auto kind = path::extension(path);
-  if (kind == "flac") return RecordSink(ZOV_TRY(FlacSink::open(path, sample_rate)));
-  if (kind == "wav") return RecordSink(ZOV_TRY(WavSink::open(path, sample_rate)));
+  switch (format) {
+    case Format::flac: return RecordSink(ZOV_TRY(FlacSink::open(path, sample_rate)));
+    case Format::wav: return RecordSink(ZOV_TRY(WavSink::open(path, sample_rate)));
+    case Format::mp3: break;
+  }
   return RecordSink(ZOV_TRY(Mp3Sink::open(path, sample_rate, mp3_kbps)));
 }
 

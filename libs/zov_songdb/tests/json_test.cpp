@@ -59,10 +59,12 @@ TEST(LegacyImport, TakesTheLibraryAndTheStatisticsBesideIt) {
 
 TEST(LegacyImport, AnErrorNamesTheFileThatFailed) {
   const test::TempFolder folder;
-  for (const auto* text : {"", "{} {}", "\uFEFF{}", R"({"sources":[["/a","ncn"]]})"}) {
+  for (const auto* text : {"", "{} {}", "\uFEFF", R"({"sources":[["/a","ncn"]]})"}) {
     const auto library = folder.write("songs.json", text);
     EXPECT_THAT(error_of(SongDb::import_json(library)), StartsWith(library + ": ")) << text;
   }
+  EXPECT_TRUE(must(SongDb::import_json(folder.write("songs.json", "\uFEFF[]"))))
+      << "a byte-order mark is no fault";
   const auto library = folder.write("songs.json", "[]");
   EXPECT_TRUE(must(SongDb::import_json(library)));
   const auto stats = folder.write("songs.stats.json", "[]");

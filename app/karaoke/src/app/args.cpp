@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "app/product.h"
+
 namespace zov::player {
 namespace {
 
@@ -42,7 +44,7 @@ Result<Args> parse_args(std::span<const std::string> words, std::string_view pro
 }
 
 std::string usage(std::string_view program) {
-  constexpr std::string_view text = R"({0} - karaoke player for NCN and .zov songs
+  constexpr std::string_view text = R"({0} {1} - karaoke player for NCN and .zov songs
 
 USAGE:
     {0} [OPTIONS] [SONG]
@@ -66,7 +68,7 @@ The settings (config.json) and the song catalogue (songs.dat, SQLite)
 are kept in the app's data folder and persist between runs. On
 first run `shared/NCN` and the first .sf2 in `shared/` are picked up.
 )";
-  return fmt::format(fmt::runtime(text), program);
+  return fmt::format(fmt::runtime(text), program, program_version);
 }
 
 }  // namespace zov::player

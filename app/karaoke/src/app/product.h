@@ -3,11 +3,13 @@
 
 #include <string_view>
 
+#include "program_version.h"
+
 namespace zov::player {
 
 inline constexpr std::string_view product_name = "ZOVELTA KARAOKE";
 // Song files can ask for a least version.
-inline constexpr std::string_view program_version = "7.0.0";
+inline constexpr std::string_view program_version = ZOV_PROGRAM_VERSION;
 
 // The build option ZOV_SITE; empty when the build has none.
 std::string_view site_address();

@@ -43,6 +43,16 @@ void apply_command_line(Settings& settings, const Args& args) {
   if (args.device) settings.device = args.device;
 }
 
+// Of a file that could not be read: the message says only what was done with it.
+std::string_view what_was_kept(bool copy_kept, const std::string& file) {
+  if (copy_kept) return "อ่านไฟล์ตั้งค่าไม่ได้ ใช้ค่าเริ่มต้น (เก็บไฟล์เดิมเป็น .bak): {}";
+  if (is_folder(file)) {
+    return "อ่านไฟล์ตั้งค่าไม่ได้ ใช้ค่าเริ่มต้น (ที่นี่เป็นโฟลเดอร์ ไม่ใช่ไฟล์ จึงไม่ได้เก็บอะไรไว้ "
+           "และจะบันทึกการตั้งค่าไม่ได้จนกว่าจะย้ายโฟลเดอร์นี้ออก): {}";
+  }
+  return "อ่านไฟล์ตั้งค่าไม่ได้ ใช้ค่าเริ่มต้น (ยังเก็บสำเนาไฟล์เดิมไม่ได้ จะไม่บันทึกทับจนกว่าจะเก็บได้): {}";
+}
+
 }  // namespace
 
 bool load_settings(App& app, const Args& args, const std::optional<std::string>& stored_copy) {
@@ -51,7 +61,8 @@ bool load_settings(App& app, const Args& args, const std::optional<std::string>&
                                    .background_folder = find_asset_dir(folders, "background")};
   const auto file = args.config ? args.config : folders.data_file("config.json");
   app.settings_file = config::ConfigFile(file);
-  auto [settings, error] = app.settings_file.load(machine, config::from_storage(stored_copy, machine));
+  auto [settings, error, copy_kept] =
+      app.settings_file.load(machine, config::from_storage(stored_copy, machine));
 
   settings.advanced = true;
   settings.ui_look = std::min(settings.ui_look, config::UiLook::classic);
@@ -60,7 +71,7 @@ bool load_settings(App& app, const Args& args, const std::optional<std::string>&
   app.settings = std::move(settings);
 
   use_language(app.settings.language);
-  if (error) report_error(app.toasts, trf("อ่านไฟล์ตั้งค่าไม่ได้ ใช้ค่าเริ่มต้น (เก็บไฟล์เดิมเป็น .bak): {}", *error));
+  if (error) report_error(app.toasts, trf(what_was_kept(copy_kept, *file), *error));
   return !error && file && is_file(*file);
 }
 

@@ -1,6 +1,7 @@
 // What the user can ask of the player, from whichever control: a shortcut, a menu, the bar, the command list,
 // a learned MIDI control or the phone. Each runs through `run_command`, which keeps the rules that they
-// share in one place: what show mode locks, and what playing again means for a song that has ended.
+// share in one place: what show mode locks (the one door, see `command/show_pass.h`), and what playing again
+// means for a song that has ended.
 #pragma once
 
 #include <cstdint>
@@ -70,7 +71,7 @@ enum class Command : std::uint8_t {
 // Show mode refuses it, with a toast.
 bool locked_in_show(Command command);
 
-// Runs the command, unless show mode locks it.
-void run_command(App& app, Command command);
+// Runs the command, unless show mode locks it: then it tells the user so, and returns false.
+bool run_command(App& app, Command command);
 
 }  // namespace zov::player

@@ -3,6 +3,7 @@
 #include "app/screen_actions.h"
 #include "app/shell.h"
 #include "command/command.h"
+#include "command/show_pass.h"
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
@@ -64,19 +65,8 @@ void flip(bool& setting) {
   setting = !setting;
 }
 
-}  // namespace
-
-bool locked_in_show(Command command) {
-  switch (command) {
-    case Command::clear_queue:
-    case Command::add_song_folder:
-    case Command::reload_instruments: return true;
-    default: return false;
-  }
-}
-
-void run_command(App& app, Command command) {
-  if (app.shell.show_lock && locked_in_show(command)) return notify_locked(app);
+// What each command does, once show mode has let it through.
+void run_unlocked(App& app, Command command, ShowPass pass) {
   SynthControl& synth = app.synth;
   config::Settings& settings = app.settings;
   switch (command) {
@@ -103,19 +93,19 @@ void run_command(App& app, Command command) {
     case Command::search_songs: return open_overlay(app, OverlayPage::songs);
     case Command::show_queue: return open_overlay(app, OverlayPage::queue);
     case Command::setlist: return flip(app.setlist.open);
-    case Command::clear_queue: return clear_queue(app.queue);
-    case Command::add_song_folder: return ask_for_song_folder(app);
+    case Command::clear_queue: return clear_queue(app.queue, pass);
+    case Command::add_song_folder: return ask_for_song_folder(app, pass);
     case Command::rescan: return scan_library(app);
     case Command::melody: return toggle_melody(app);
     case Command::mixer: toggle_mixer(app); return;
     case Command::reset_mixer: return reset_song_channels(app);
-    case Command::sound_panel: return open_sound_panel(app);
+    case Command::sound_panel: return open_sound_panel(app, pass);
     case Command::add_sound_file: return ask_for_sound_files(app);
     case Command::volume_up: return set_master_volume(app.synth, synth.mixer.volume + volume_step);
     case Command::volume_down: return set_master_volume(app.synth, synth.mixer.volume - volume_step);
     case Command::mute: return switch_mute(app);
-    case Command::cut_hanging_notes: return sound_reset(app, SoundReset::hanging_notes);
-    case Command::reload_instruments: return sound_reset(app, SoundReset::instruments);
+    case Command::cut_hanging_notes: return cut_hanging_notes(app);
+    case Command::reload_instruments: return reload_instruments(app, pass);
     case Command::auto_level: return flip(settings.auto_level);
     case Command::medley: return flip(settings.medley);
     case Command::intermission: return toggle_intermission(app);
@@ -129,10 +119,32 @@ void run_command(App& app, Command command) {
     case Command::next_picture: return skip_background_picture(app);
     case Command::clock: return flip(settings.show_clock);
     case Command::show_lock: return set_show_lock(app, !app.shell.show_lock);
-    case Command::list_commands: return open_overlay(app, OverlayPage::commands);
+    case Command::list_commands: return open_command_list(app, pass);
     case Command::show_settings: return open_overlay(app, OverlayPage::settings);
     case Command::show_about: return open_overlay(app, OverlayPage::about);
   }
+}
+
+}  // namespace
+
+bool locked_in_show(Command command) {
+  switch (command) {
+    case Command::clear_queue:
+    case Command::add_song_folder:
+    case Command::sound_panel:
+    case Command::reload_instruments:
+    case Command::list_commands: return true;
+    default: return false;
+  }
+}
+
+bool run_command(App& app, Command command) {
+  if (app.shell.show_lock && locked_in_show(command)) {
+    notify_locked(app);
+    return false;
+  }
+  run_unlocked(app, command, ShowPass());
+  return true;
 }
 
 }  // namespace zov::player

@@ -40,7 +40,7 @@ Result<> DataFile::save(std::string_view text) {
 
 Result<> DataFile::back_up_if_owed() {
   if (!backup_owed_) return {};
-  auto copied = copy_file(*path_, path::with_extension(*path_, "json.bak"));
+  auto copied = set_aside(*path_, path::with_extension(*path_, "json.bak"), Aside::copy);
   if (!copied && !is_not_found(copied.error())) return copied;
   backup_owed_ = false;
   return {};

@@ -26,8 +26,10 @@ class DataFile {
   bool load_tried() const { return load_tried_; }
 
   // Hands the file's text to `parse`. A missing file is no error; one that cannot be read or parsed is
-  // copied to the extension "json.bak".
+  // copied to the extension "json.bak", beside the copies kept before (`set_aside`).
   Result<> load(const Parser& parse);
+  // A copy of contents that could not be read is still to be made, and nothing is saved over them till then.
+  bool backup_owed() const { return backup_owed_; }
   Result<> save(std::string_view text);
 
  private:

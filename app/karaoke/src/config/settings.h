@@ -18,6 +18,7 @@
 #include "config/set_list.h"
 #include "config/song_memory.h"
 #include "config/theme.h"
+#include "zov_record/format.h"
 #include "zov_synth/params.h"
 
 namespace zov::config {
@@ -156,8 +157,8 @@ struct Settings {
   bool mixer_folded = false;        // only reported to phones
 
   // Recording
-  bool rec_wav = false;
-  bool rec_flac = false;         // wins over WAV; neither means MP3
+  // Stored as the switches "rec_wav" and "rec_flac", of which FLAC wins; neither is MP3.
+  record::Format rec_format = record::Format::mp3;
   std::uint32_t rec_kbps = 192;  // 128, 192, 256 or 320
   AutoStop rec_auto_stop = AutoStop::never;
 

@@ -23,7 +23,10 @@ Loaded ConfigFile::load(const Machine& machine, std::optional<Settings> storage_
     last_text_ = to_json(loaded.settings);
     return {};
   });
-  if (!outcome) loaded.error = outcome.error().message;
+  if (!outcome) {
+    loaded.error = outcome.error().message;
+    loaded.copy_kept = !file_.backup_owed();
+  }
   return loaded;
 }
 
@@ -37,7 +40,7 @@ Result<> ConfigFile::save(const Settings& settings) {
 }
 
 Result<> ConfigFile::reset(const Machine& machine) {
-  if (path()) copy_file(*path(), path::with_extension(*path(), "json.before-reset"));
+  if (path()) set_aside(*path(), path::with_extension(*path(), "json.before-reset"), Aside::copy);
   ZOV_TRY(file_.save(to_json(default_settings(machine))));
   was_reset_ = true;
   return {};

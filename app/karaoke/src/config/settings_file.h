@@ -18,6 +18,7 @@ std::optional<Settings> from_storage(const std::optional<std::string>& stored, c
 struct Loaded {
   Settings settings;
   std::optional<std::string> error;  // why the file was not used, for the user
+  bool copy_kept = false;            // of the file that was not used, as "json.bak"
 };
 
 class ConfigFile {

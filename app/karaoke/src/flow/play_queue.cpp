@@ -73,7 +73,7 @@ void remove_queued(PlayQueue& queue, std::size_t place) {
   if (place < queue.songs.size()) forget_booking_unless_queued(queue, take_entry(queue, place).uid);
 }
 
-void clear_queue(PlayQueue& queue) {
+void clear_queue(PlayQueue& queue, ShowPass) {
   queue.songs.clear();
   queue.queued_key_speed.clear();
 }

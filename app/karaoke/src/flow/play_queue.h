@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "command/show_pass.h"
 #include "zov_songdb/song.h"
 
 namespace zov::player {
@@ -41,7 +42,7 @@ void play_queued(App& app, std::size_t place);
 
 // A song's booked key and speed go with its last entry.
 void remove_queued(PlayQueue& queue, std::size_t place);
-void clear_queue(PlayQueue& queue);
+void clear_queue(PlayQueue& queue, ShowPass);
 
 void toggle_end_after_song(App& app);
 

@@ -4,14 +4,12 @@
 #include "app/edition.h"
 #include "full/gpu_choice.h"
 #include "zov_i18n/tr.h"
-#include "zov_platform/folders.h"
 
 namespace zov::player {
 
 class FullEdition : public Edition {
  public:
-  explicit FullEdition(const Host& host)
-      : gpu_(host, built_gpu_modes(), platform::environment_variable(forcing_variable)) {}
+  explicit FullEdition(const Host& host);
   ~FullEdition() override { gpu_.end_cleanly(); }
 
   EditionInfo info() const override {
@@ -30,6 +28,7 @@ class FullEdition : public Edition {
 
  private:
   GpuChoice gpu_;
+  bool told_renderer_ = false;
 };
 
 }  // namespace zov::player

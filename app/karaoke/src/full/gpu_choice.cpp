@@ -18,12 +18,19 @@ constexpr std::string_view marker_file = "gpu_starting";
 constexpr std::string_view log_file = "gpu.log";
 constexpr int frames_that_prove_it = 4;
 
-std::string_view name_of(GpuMode mode) {
-  constexpr std::string_view names[] = {"DirectX 12", "Vulkan", "OpenGL"};
-  return names[static_cast<int>(mode)];
+constexpr std::string_view mode_names[] = {"DirectX 12", "Vulkan", "OpenGL"};
+
+std::optional<GpuMode> mode_named(std::string_view name) {
+  const auto* found = std::ranges::find(mode_names, name);
+  if (found == std::end(mode_names)) return std::nullopt;
+  return static_cast<GpuMode>(found - std::begin(mode_names));
 }
 
 }  // namespace
+
+std::string_view name_of(GpuMode mode) {
+  return mode_names[static_cast<int>(mode)];
+}
 
 std::vector<GpuMode> built_gpu_modes() {
   if (platform::this_system() == platform::System::windows)
@@ -31,14 +38,19 @@ std::vector<GpuMode> built_gpu_modes() {
   return {GpuMode::vulkan, GpuMode::opengl};
 }
 
-GpuChoice::GpuChoice(const Host& host, std::vector<GpuMode> built, std::optional<std::string> forced)
-    : host_(host), built_(std::move(built)), forced_(std::move(forced)) {}
+GpuChoice::GpuChoice(const Host& host, std::vector<GpuMode> built, std::optional<std::string> forced,
+                     std::optional<std::string> failed)
+    : host_(host),
+      built_(std::move(built)),
+      forced_(std::move(forced)),
+      failed_(failed ? mode_named(*failed) : std::nullopt) {}
 
 GpuMode GpuChoice::choose_backend() {
   mode_ = *std::ranges::lower_bound(built_, std::min(stored_mode(), built_.back()));
   const auto marker = host_.folders.data_file(marker_file);
-  if (marker && exists(*marker)) move_on_after_crash();
-  write(marker_file, name_of(mode_));
+  if (marker && exists(*marker)) move_on_after_crash(read_text_file(*marker).value_or(""));
+  write(marker_file, name_of(drawn_with()));
+  if (failed_ == drawn_with()) failed_.reset();
   return mode_;
 }
 
@@ -52,7 +64,14 @@ GpuMode GpuChoice::drawn_with() const {
   return std::ranges::find(built_, wanted) != built_.end() ? wanted : mode_;
 }
 
-void GpuChoice::move_on_after_crash() {
+// The marker names the mode that was started; one forced from outside leaves the stored choice as it is.
+void GpuChoice::move_on_after_crash(std::string_view started) {
+  if (const auto crashed = mode_named(started); crashed && *crashed != mode_) {
+    log(fmt::format("the last start with {} crashed before the window showed: {} stays the choice",
+                    name_of(*crashed), name_of(mode_)));
+    failed_ = crashed;
+    return;
+  }
   const auto next = next_mode();
   if (!next) {
     return report(fmt::format(
@@ -64,6 +83,7 @@ void GpuChoice::move_on_after_crash() {
   report(fmt::format("หน้าจอเปิดไม่ขึ้นด้วย {}: โปรแกรมปิดไปเองก่อนเห็นหน้าต่าง · เปลี่ยนไปลอง {} ให้เอง", name_of(mode_),
                      name_of(*next)));
   store_mode(*next);
+  failed_ = mode_;
   mode_ = *next;
 }
 
@@ -71,19 +91,34 @@ void GpuChoice::count_frame() {
   if (frames_drawn_ < frames_that_prove_it && ++frames_drawn_ == frames_that_prove_it) remove_marker();
 }
 
+// The mode named is the one that was tried. One forced from outside leaves the stored choice as it is: the
+// next start, not forced, draws with that; only the stored mode's own failure moves it on.
 bool GpuChoice::fallback_after_failure(std::string_view error) {
   remove_marker();
   if (frames_drawn_ >= frames_that_prove_it) return false;
+  const GpuMode tried = drawn_with();
+  failed_ = tried;
+  if (tried != mode_) {
+    log(fmt::format("{} did not open ({}): trying {}", name_of(tried), error, name_of(mode_)));
+    report(
+        fmt::format("หน้าต่างเปิดไม่ได้ด้วย {}: {} · เปลี่ยนไปลอง {} ให้เอง", name_of(tried), error, name_of(mode_)));
+    return true;
+  }
   const auto next = next_mode();
   if (!next) {
-    log(fmt::format("{} did not open either ({}): no other way left", name_of(mode_), error));
+    log(fmt::format("{} did not open either ({}): no other way left", name_of(tried), error));
     return false;
   }
-  log(fmt::format("{} did not open ({}): trying {}", name_of(mode_), error, name_of(*next)));
-  report(fmt::format("หน้าต่างเปิดไม่ได้ด้วย {}: {} · เปลี่ยนไปลอง {} ให้เอง", name_of(mode_), error, name_of(*next)));
+  log(fmt::format("{} did not open ({}): trying {}", name_of(tried), error, name_of(*next)));
+  report(fmt::format("หน้าต่างเปิดไม่ได้ด้วย {}: {} · เปลี่ยนไปลอง {} ให้เอง", name_of(tried), error, name_of(*next)));
   store_mode(*next);
   // A new process that did not find the new mode would fail the same way, and start another, without end.
   return stored_mode() == *next;
+}
+
+std::vector<std::pair<std::string_view, std::optional<std::string>>> GpuChoice::restart_environment() const {
+  return {{forcing_variable, std::nullopt},
+          {failed_variable, failed_ ? std::optional(std::string(name_of(*failed_))) : std::nullopt}};
 }
 
 std::optional<GpuMode> GpuChoice::next_mode() const {

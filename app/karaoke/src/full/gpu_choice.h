@@ -17,8 +17,10 @@ class GpuChoice {
  public:
   // `built` lists the modes that this build can draw with, in order; the others are passed over in silence.
   // `forced` is the value of `forcing_variable`, by which a user picks DirectX 12 ("dx12") or Vulkan
-  // ("vulkan") from outside. The host must outlive this.
-  GpuChoice(const Host& host, std::vector<GpuMode> built, std::optional<std::string> forced = {});
+  // ("vulkan") from outside; `failed` that of `failed_variable`, which the start before this one left when
+  // its window did not open. The host must outlive this.
+  GpuChoice(const Host& host, std::vector<GpuMode> built, std::optional<std::string> forced = {},
+            std::optional<std::string> failed = {});
 
   GpuMode choose_backend();
   // What the window draws with: the mode chosen, or the one forced from outside where that mode is not
@@ -27,13 +29,18 @@ class GpuChoice {
   // A program that ends by itself has not lost its screen, however few frames it drew.
   void end_cleanly() const { remove_marker(); }
   void count_frame();
-  // True when the next mode has been stored, and the program should start again.
+  // True when the program should start again: with the next mode, which has been stored, or, after a mode
+  // forced from outside, with the stored one. The start after it is not forced (see `restart_environment`).
   bool fallback_after_failure(std::string_view error);
+  // The mode that failed, at this start or the one before, when this one draws with another; for the host.
+  std::optional<GpuMode> failed() const { return failed_; }
+  // The variables for the start after a failure, each with its value or nothing to remove it.
+  std::vector<std::pair<std::string_view, std::optional<std::string>>> restart_environment() const;
 
  private:
   std::optional<GpuMode> next_mode() const;
   GpuMode stored_mode() const;
-  void move_on_after_crash();
+  void move_on_after_crash(std::string_view started);
   void store_mode(GpuMode mode) const;
   void log(std::string_view message) const;
   void report(std::string_view text) const;
@@ -43,6 +50,7 @@ class GpuChoice {
   const Host& host_;
   std::vector<GpuMode> built_;
   std::optional<std::string> forced_;
+  std::optional<GpuMode> failed_;
   GpuMode mode_ = GpuMode::opengl;
   int frames_drawn_ = 0;
 };
@@ -50,5 +58,8 @@ class GpuChoice {
 std::vector<GpuMode> built_gpu_modes();
 
 inline constexpr std::string_view forcing_variable = "ZOV_GPU_BACKEND";
+// Set for the start that follows a window that did not open: the name of the mode that failed.
+inline constexpr std::string_view failed_variable = "ZOV_GPU_FAILED";
+std::string_view name_of(GpuMode mode);
 
 }  // namespace zov::player

@@ -77,7 +77,16 @@ Result<> Library::load(const std::string& data_folder) {
     // A file that only cannot be written to now, as on a full disk, is no damaged one to be moved aside.
     using Kind = songdb::SongDbError::Kind;
     const bool sound = opened.error().kind == Kind::locked || opened.error().kind == Kind::unwritable;
-    if (sound || !rename_file(*path_, *path_ + ".bak")) path_.reset();
+    const auto aside = *path_ + ".bak";
+    if (sound || !set_aside(*path_, aside, Aside::move)) {
+      path_.reset();
+      return fail(opened.error().message);
+    }
+    // A new catalogue takes the damaged one's place at once, so that the next start finds one.
+    dirty_ = true;
+    auto kept = songdb::read_sources_only(aside).value_or(std::vector<songdb::Source>());
+    auto& folders = folders_to_add_again.emplace();
+    for (auto& source : kept) folders.push_back(std::move(source.path));
     return fail(opened.error().message);
   }
   db_ = std::move(*opened);

@@ -51,9 +51,12 @@ class Library {
     std::optional<std::string> song;    // to start
   };
   std::optional<AfterReading> after_reading;
-  // After a failure the catalogue is empty. A damaged file has then been moved aside; one that is only
-  // locked, or will not move, stays as it is and is never written to in this run.
+  // After a failure the catalogue is empty. A damaged file has then been moved aside, and an empty one is
+  // owed in its place; one that is only locked, or will not move, stays as it is and is never written to in
+  // this run.
   Result<> open(const std::optional<std::string>& data_folder);
+  // After a damaged file was moved aside: the library folders that it still named, for the user to add again.
+  std::optional<std::vector<std::string>> folders_to_add_again;
   const songdb::SongDb& db() const { return db_; }
   bool has_file() const { return path_.has_value(); }
   // Writes the catalogue if it has changed, and the play counts that are still owed.

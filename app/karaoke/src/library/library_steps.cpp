@@ -1,5 +1,7 @@
 #include "library/library_steps.h"
 
+#include <fmt/ranges.h>
+
 #include "app/app.h"
 #include "app/dialogs.h"
 #include "app/host.h"
@@ -72,6 +74,19 @@ void tell_of_write(App& app, const WriteOutcome& written) {
       trf(counts ? "บันทึกประวัติเพลงไม่ได้: {}" : "บันทึกฐานข้อมูลเพลงไม่ได้: {}", written.result.error().message));
 }
 
+// The folders that a damaged catalogue still named, or the advice to add them again without names.
+void tell_of_lost_folders(App& app, const std::vector<std::string>& folders) {
+  constexpr std::size_t most_named = 5;
+  if (folders.empty()) {
+    return notify_error(app.toasts,
+                        "เพิ่มโฟลเดอร์คลังเพลงของคุณอีกครั้งได้ที่ ตั้งค่า (Ctrl+,) — อ่านรายชื่อโฟลเดอร์จากไฟล์เดิมไม่ได้");
+  }
+  const auto named = std::min(folders.size(), most_named);
+  std::string list = fmt::format("{}", fmt::join(folders.begin(), folders.begin() + named, ", "));
+  if (folders.size() > named) list += trf(" (และอีก {} รายการ)", folders.size() - named);
+  notify_error(app.toasts, trf("เพิ่มโฟลเดอร์คลังเพลงเหล่านี้อีกครั้งได้ที่ ตั้งค่า (Ctrl+,): {}", list));
+}
+
 }  // namespace
 
 void open_library(App& app) {
@@ -82,6 +97,12 @@ void open_library(App& app) {
   report_error(app.toasts, trf(library.has_file() ? "ฐานข้อมูลเพลงเสียหาย สร้างใหม่: {}"
                                                   : "เปิดฐานข้อมูลเพลงไม่ได้ ครั้งนี้จะไม่บันทึกทับไฟล์เดิม: {}",
                                opened.error().message));
+  if (const auto& folders = library.folders_to_add_again) {
+    // The new catalogue is written now, with the test songs, which it lacks, to follow as on a first run.
+    flush_library(app);
+    app.settings.test_songs_added = false;
+    tell_of_lost_folders(app, *folders);
+  }
 }
 
 void scan_first_folder(App& app, const std::optional<std::string>& asked_for) {
@@ -107,7 +128,7 @@ void add_test_songs(App& app) {
   go_on_after_scan(app);
 }
 
-void ask_for_song_folder(App& app) {
+void ask_for_song_folder(App& app, ShowPass) {
   DialogRequest request{.kind = DialogKind::song_folder};
   if (const auto& sources = app.library.db().sources(); !sources.empty()) request.start = sources.back().path;
   open_dialog(app, std::move(request));

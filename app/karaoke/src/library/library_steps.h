@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "command/show_pass.h"
+
 namespace zov::player {
 
 class App;
@@ -19,7 +21,7 @@ void add_test_songs(App& app);
 void go_on_after_scan(App& app);
 
 // Opens the folder dialog at the latest source. What is picked joins the library.
-void ask_for_song_folder(App& app);
+void ask_for_song_folder(App& app, ShowPass);
 // Scans all sources, with one more folder if one is given.
 void scan_library(App& app, std::optional<std::string> new_folder = {});
 void poll_library(App& app);

@@ -43,7 +43,8 @@ void browser_tick(App& app, std::uintptr_t parent) {
             ? app.host.web_views({.parent = parent,
                                   .address = std::string(browser_home_page),
                                   .bounds = *browser.area,
-                                  .allow = [](const std::string& address) { return allow_address(address); }})
+                                  .allow = [](const std::string& address) { return allow_address(address); },
+                                  .failure_heading = std::string(tr("เปิดหน้านี้ไม่ได้"))})
             : Result<std::unique_ptr<WebView>>(fail(std::string(tr("ระบบนี้ไม่มีเว็บวิว"))));
     if (!made) return cannot_browse(app, made.error().message);
     browser.view = std::move(*made);

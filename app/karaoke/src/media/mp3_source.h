@@ -2,7 +2,6 @@
 // queues both ways, so that the output never allocates, frees, locks or waits, and the decoder reuses them.
 #pragma once
 
-#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -36,15 +35,11 @@ struct BlockPipe {
 
 using Frame = std::pair<float, float>;
 
-// One track as the output reads it, converted to the device's rate by a windowed-sinc interpolator, flat to
-// 16 kHz from 44.1 kHz, where linear interpolation would lose 4 dB. An underrun holds the last frame
-// rather than fall silent.
+// One track as the output reads it, converted to the device's rate by linear interpolation between the two
+// decoded frames around the place read. An underrun holds the last frame rather than fall silent, and the
+// track's last frame is played before the end is told.
 class Mp3Source {
  public:
-  static constexpr std::size_t half_taps = 8;  // input frames on each side of the point read
-  static constexpr std::size_t taps = 2 * half_taps;
-  static constexpr std::size_t phases = 512;  // rows of the kernel's table: the nearest one is read
-
   // `step` is the track's rate over the device's.
   Mp3Source(std::shared_ptr<BlockPipe> pipe, double step, std::uint64_t start_us, std::uint32_t rate);
   ~Mp3Source();
@@ -58,25 +53,17 @@ class Mp3Source {
 
  private:
   std::optional<Frame> pull_frame();
-  bool prime();
-  void push(Frame frame);
-  // One frame further into the track; false once the frame read would be past its end.
-  bool advance();
-  Frame interpolate(double frac) const;
+  // The frame after `prev_`: the decoder's next, or the last one held.
+  void take_next();
 
   std::shared_ptr<BlockPipe> pipe_;
   ChunkPtr block_;
   std::size_t pos_ = 0;
   double step_;
-  double frac_ = 0;
-  // (phases + 1) rows of `taps`, made before the audio thread sees it; none when the rates agree, and the
-  // frames pass as they are.
-  std::vector<float> kernel_;
-  // The last `taps` frames twice over, so that the window is always one run: it starts at `head_`, and
-  // the frame read lies between its frames `half_taps - 1` and `half_taps`.
-  std::array<float, 2 * taps> left_{}, right_{};
-  std::size_t head_ = 0;
-  std::size_t padding_ = 0;  // frames past the track's end in the window
+  double frac_ = 0;  // from `prev_` towards `next_`
+  Frame prev_{0, 0};
+  Frame next_{0, 0};
+  unsigned past_end_ = 0;  // frames held after the track's last one
   std::uint64_t frames_read_ = 0;
   std::uint64_t start_us_;
   std::uint32_t rate_;

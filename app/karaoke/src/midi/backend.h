@@ -33,8 +33,9 @@ class MidiBackend {
  public:
   virtual ~MidiBackend() = default;
 
-  virtual std::vector<std::string> output_names() = 0;
-  virtual std::vector<std::string> input_names() = 0;
+  // The ports' names, or why no MIDI system of the machine could list any.
+  virtual Result<std::vector<std::string>> output_names() = 0;
+  virtual Result<std::vector<std::string>> input_names() = 0;
 
   // The first port of exactly that name; null when there is none.
   virtual Result<std::unique_ptr<MidiOutConnection>> connect_output(const std::string& name) = 0;

@@ -164,7 +164,20 @@ void reset_midi_out(MidiIo& midi) {
 }
 
 MidiPortNames midi_port_refresh(MidiIo& midi) {
-  return {drop_own_ports(midi.backend.output_names()), drop_own_ports(midi.backend.input_names())};
+  MidiPortNames ports;
+  auto outputs = midi.backend.output_names();
+  if (outputs) {
+    ports.outputs = drop_own_ports(std::move(*outputs));
+  } else {
+    ports.output_error = outputs.error().message;
+  }
+  auto inputs = midi.backend.input_names();
+  if (inputs) {
+    ports.inputs = drop_own_ports(std::move(*inputs));
+  } else {
+    ports.input_error = inputs.error().message;
+  }
+  return ports;
 }
 
 }  // namespace zov::player

@@ -46,6 +46,9 @@ void reset_midi_out(MidiIo& midi);
 struct MidiPortNames {
   std::vector<std::string> outputs;
   std::vector<std::string> inputs;
+  // Why a side could not be listed; empty when it was.
+  std::string output_error;
+  std::string input_error;
 };
 
 // Without the player's own ports.

@@ -2,10 +2,13 @@
 #include <RtMidi.h>
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <optional>
 
 #include "midi/backend.h"
 #include "zov_base/text.h"
+#include "zov_base/unicode.h"
 
 namespace zov::player {
 namespace {
@@ -47,26 +50,48 @@ struct Client {
   Port port;
 };
 
+// The systems that could not start, with RtMidi's words for why, kept for the whole run: RtMidi writes each
+// such failure on the console before it throws, so a system is asked once, not at every listing.
+template <class Port>
+struct Unstarted {
+  std::mutex lock;
+  std::map<RtMidi::Api, std::string> why;
+};
+
+template <class Port>
+Unstarted<Port>& unstarted() {
+  static Unstarted<Port> systems;
+  return systems;
+}
+
 // One for each system that is there to be asked.
 template <class Port>
 std::vector<std::unique_ptr<Client<Port>>> clients() {
   std::vector<RtMidi::Api> apis;
   RtMidi::getCompiledApi(apis);
   std::vector<std::unique_ptr<Client<Port>>> found;
+  Unstarted<Port>& failed = unstarted<Port>();
+  const std::lock_guard held(failed.lock);
   for (const auto api : apis) {
+    if (failed.why.contains(api)) continue;
     try {
       found.push_back(std::make_unique<Client<Port>>(api));
-    } catch (const RtMidiError&) {
-      continue;
+    } catch (const RtMidiError& error) {
+      failed.why[api] = error.getMessage();
     }
   }
   return found;
 }
 
+// The ports of every system that started; when none has a port and one could not start, why it could not.
 template <class Port>
-std::vector<std::string> port_names() {
+Result<std::vector<std::string>> port_names() {
   std::vector<std::string> names;
   for (const auto& client : clients<Port>()) std::ranges::move(client->names(), std::back_inserter(names));
+  if (!names.empty()) return names;
+  Unstarted<Port>& failed = unstarted<Port>();
+  const std::lock_guard held(failed.lock);
+  if (!failed.why.empty()) return fail(std::string(trim(failed.why.begin()->second)));
   return names;
 }
 
@@ -118,8 +143,8 @@ class Input final : public MidiConnection {
 
 class RtMidiBackend final : public MidiBackend {
  public:
-  std::vector<std::string> output_names() override { return port_names<RtMidiOut>(); }
-  std::vector<std::string> input_names() override { return port_names<RtMidiIn>(); }
+  Result<std::vector<std::string>> output_names() override { return port_names<RtMidiOut>(); }
+  Result<std::vector<std::string>> input_names() override { return port_names<RtMidiIn>(); }
 
   Result<std::unique_ptr<MidiOutConnection>> connect_output(const std::string& name) override {
     auto found = find_midi_port<RtMidiOut>(name);

@@ -51,9 +51,10 @@ void start_audio(App& app, SongTitle song) {
     return notify_error(app.toasts, "หยุดบันทึกวิดีโอก่อน แล้วค่อยบันทึกเสียง MP3 (สองอย่างใช้เสียงชุดเดียวกัน)");
   }
   if (!has_output(app)) return notify_error(app.toasts, "ไม่มีอุปกรณ์เสียงที่เปิดอยู่ จึงไม่มีเสียงให้บันทึก");
-  const auto path = new_recording_path(app, song, recording_extension(app.settings));
+  const record::Format format = app.settings.rec_format;
+  const auto path = new_recording_path(app, song, record::extension(format));
   const auto rate = engine_rate(app);
-  auto sink = record::RecordSink::open(path, rate, mp3_recording_kbps(app.settings.rec_kbps));
+  auto sink = record::RecordSink::open(path, format, rate, mp3_recording_kbps(app.settings.rec_kbps));
   if (!sink) return report_error(app.toasts, trf("บันทึกเสียงไม่ได้: {}", sink.error().message));
   auto recorder = start_recorder(std::move(*sink), path, rate, app.now, app.synth.live);
   if (!recorder) return report_error(app.toasts, trf("บันทึกเสียงไม่ได้: {}", recorder.error().message));
@@ -87,10 +88,6 @@ std::uint32_t mp3_recording_kbps(std::uint32_t setting) {
     if (setting == kbps) return kbps;
   }
   return 192;
-}
-
-std::string_view recording_extension(const config::Settings& settings) {
-  return settings.rec_flac ? "flac" : settings.rec_wav ? "wav" : "mp3";
 }
 
 void toggle_recording(App& app, SongTitle song) {

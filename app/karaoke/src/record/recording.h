@@ -38,8 +38,6 @@ std::string recordings_folder(const App& app);
 
 // 128, 192, 256 or 320 as the setting says; 192 for anything else.
 std::uint32_t mp3_recording_kbps(std::uint32_t setting);
-// "flac" wins over "wav"; neither means "mp3".
-std::string_view recording_extension(const config::Settings& settings);
 
 // What the files of a recording are named after, when a song is current.
 using SongTitle = std::optional<std::string_view>;

@@ -3,9 +3,11 @@
 #include <sodium.h>
 
 #include <condition_variable>
+#include <map>
 #include <thread>
 
 #include "app/host.h"
+#include "remote/places.h"
 #include "remote/request.h"
 #include "zov_base/panic.h"
 #include "zov_base/thread.h"
@@ -41,33 +43,98 @@ namespace {
 // Any public address serves: it only picks the interface, as no packet is sent to it.
 constexpr platform::SocketAddress internet_probe{"192.0.2.1", 80};
 
-constexpr auto read_limit = 3000ms;
+constexpr auto read_limit = 3000ms;    // of silence, and for a request's whole head from its first byte
 constexpr auto connection_life = 10s;  // from accept to close, sends included
 constexpr std::size_t read_size = 2048;
+constexpr auto turn = 50ms;  // of a wait, between looks at whether the connection was given up
 
-Result<> serve(platform::TcpStream& stream, RemoteShared& shared, std::uint64_t run,
+// One connection being served, which the accept thread may end to give its place to another.
+struct Connection {
+  explicit Connection(platform::TcpStream stream) : stream(std::move(stream)) {}
+
+  std::mutex lock;
+  platform::TcpStream stream;
+  std::atomic<bool> ended = false;
+  bool closed = false;
+
+  void end() {
+    ended = true;
+    const std::scoped_lock hold(lock);
+    if (!closed) stream.shut_down();
+  }
+  void close() {
+    const std::scoped_lock hold(lock);
+    stream.close();
+    closed = true;
+  }
+};
+
+// Bytes within `limit`, and before `due`, looked for in short turns: a wait that the shutdown does not end
+// (Windows) ends within one once the connection has been given up.
+Result<std::size_t> receive(Connection& connection, std::span<std::uint8_t> buffer,
+                            std::chrono::milliseconds limit, SocketClock::time_point due) {
+  const auto until = std::min(SocketClock::now() + limit, due);
+  for (;;) {
+    if (connection.ended) return fail("its place was given to another");
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - SocketClock::now());
+    auto got = connection.stream.receive(buffer, std::clamp(left, 0ms, turn));
+    if (got || !platform::is_time_out(got.error()) || left <= turn) return got;
+  }
+}
+
+Result<> serve(Connection& connection, RemoteShared& shared, std::uint64_t run,
                const std::function<void()>& repaint) {
-  stream.set_deadline(SocketClock::now() + connection_life);
+  platform::TcpStream& stream = connection.stream;
+  const auto life_end = SocketClock::now() + connection_life;
+  stream.set_deadline(life_end);
+  auto due = life_end;
   RequestReader reader;
   std::array<std::uint8_t, read_size> buffer;
+  bool begun = false;
   for (auto status = RequestReader::Status::more; status != RequestReader::Status::complete;) {
-    const std::size_t got = ZOV_TRY(stream.receive(buffer, read_limit));
+    const std::size_t got = ZOV_TRY(receive(connection, buffer, read_limit, due));
+    // A byte now and then does not keep a place: the head has its time from its first byte on.
+    if (got != 0 && !std::exchange(begun, true)) due = std::min(life_end, SocketClock::now() + read_limit);
     status = got == 0 ? reader.end_of_input()
                       : reader.take(std::string_view(reinterpret_cast<const char*>(buffer.data()), got));
     if (status == RequestReader::Status::refused) return {};
+    if (reader.has_head()) due = life_end;
   }
   const Reply reply = answer(reader.request(), shared, run, repaint);
   ZOV_TRY(stream.send_all(reply.head));
   return stream.send_all(reply.body);
 }
 
-struct Connections {
-  std::atomic<std::size_t> active = 0;
+// The places and the connections that hold them, shared by the accept thread and the connections'.
+struct Served {
+  std::mutex lock;
+  Places places;
+  std::map<Places::Id, std::shared_ptr<Connection>> open;
+
+  // The place for a new connection, having ended the one it takes the place of; none when refused.
+  std::optional<Places::Id> admit(const std::shared_ptr<Connection>& connection) {
+    std::shared_ptr<Connection> freed;
+    std::optional<Places::Taken> taken;
+    {
+      const std::scoped_lock hold(lock);
+      taken = places.take(connection->stream.peer_ip());
+      if (!taken) return std::nullopt;
+      if (taken->freed) freed = open.extract(*taken->freed).mapped();
+      open.emplace(taken->id, connection);
+    }
+    if (freed) freed->end();
+    return taken->id;
+  }
+  void leave(Places::Id id) {
+    const std::scoped_lock hold(lock);
+    places.give_back(id);
+    open.erase(id);
+  }
 };
 
 void accept_loop(std::shared_ptr<AcceptLoop> loop, platform::TcpListener listener,
                  std::shared_ptr<RemoteShared> shared, std::uint64_t run, std::function<void()> repaint) {
-  auto connections = std::make_shared<Connections>();
+  auto served = std::make_shared<Served>();
   while (loop->go) {
     auto accepted = listener.accept(40ms);
     if (!accepted) {
@@ -75,15 +142,15 @@ void accept_loop(std::shared_ptr<AcceptLoop> loop, platform::TcpListener listene
       continue;
     }
     if (!*accepted) continue;
-    if (connections->active >= most_connections) continue;  // closed at once, without a reply
-    ++connections->active;
-    auto started = start_worker(
-        "remote-client", [stream = std::move(**accepted), shared, run, repaint, connections]() mutable {
-          (void)serve(stream, *shared, run, repaint);
-          stream.close();
-          --connections->active;
-        });
-    if (!started) --connections->active;
+    auto connection = std::make_shared<Connection>(std::move(**accepted));
+    const auto place = served->admit(connection);
+    if (!place) continue;  // its address holds enough: closed at once, without a reply
+    auto started = start_worker("remote-client", [connection, place = *place, shared, run, repaint, served] {
+      (void)serve(*connection, *shared, run, repaint);
+      connection->close();
+      served->leave(place);
+    });
+    if (!started) served->leave(*place);
   }
   listener.close();
   loop->close();

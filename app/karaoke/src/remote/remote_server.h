@@ -70,7 +70,6 @@ struct RemoteServer {
 
 namespace remote {
 
-inline constexpr std::size_t most_connections = 16;
 inline constexpr double heard_within = 8;  // seconds: a phone counts as connected
 
 // 40 random bits as 10 lower-case hex digits.

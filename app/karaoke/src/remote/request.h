@@ -34,6 +34,7 @@ class RequestReader {
   Status end_of_input();
 
   const Request& request() const { return request_; }
+  bool has_head() const { return head_done_; }
 
  private:
   void read_head(std::string_view head);

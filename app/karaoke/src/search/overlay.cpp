@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/shell.h"
 #include "app/toasts.h"
+#include "command/command.h"
 #include "config/settings.h"
 #include "library/library.h"
 #include "search/search_box.h"
@@ -13,23 +14,22 @@
 namespace zov::player {
 namespace {
 
-bool may_list_commands(App& app) {
-  if (app.shell.show_lock) {
-    notify_locked(app);
-    return false;
-  }
-  if (!app.settings.advanced) notify(app.toasts, "รายการคำสั่งทั้งหมดอยู่ในโหมดขั้นสูง");
-  return app.settings.advanced;
-}
-
 void end_lyric_search(Library& library) {
   if (std::exchange(library.in_lyrics, false)) library.search();
+}
+
+void show_page(App& app, OverlayPage page) {
+  end_lyric_search(app.library);
+  app.overlay.open = OverlayState{.page = page};
 }
 
 }  // namespace
 
 void open_overlay(App& app, OverlayPage page) {
-  if (page == OverlayPage::commands && !may_list_commands(app)) return;
+  if (page == OverlayPage::commands) {
+    run_command(app, Command::list_commands);
+    return;
+  }
   close_search(app);
   close_sound_panel(app);
   if (page == OverlayPage::queue) {
@@ -40,9 +40,19 @@ void open_overlay(App& app, OverlayPage page) {
   }
 }
 
+void open_command_list(App& app, ShowPass) {
+  if (!app.settings.advanced) return notify(app.toasts, "รายการคำสั่งทั้งหมดอยู่ในโหมดขั้นสูง");
+  close_search(app);
+  close_sound_panel(app);
+  show_page(app, OverlayPage::commands);
+}
+
 void turn_overlay_page(App& app, OverlayPage page) {
-  end_lyric_search(app.library);
-  app.overlay.open = OverlayState{.page = page};
+  if (page == OverlayPage::commands) {
+    run_command(app, Command::list_commands);
+    return;
+  }
+  show_page(app, page);
 }
 
 void open_settings(App& app, std::uint8_t section) {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "command/show_pass.h"
+
 namespace zov::player {
 
 class App;
@@ -29,9 +31,11 @@ struct OverlayWindow {
   std::optional<OverlayState> open;
 };
 
-// Closes the search box. For the queue it opens the stage's queue panel instead of the window.
-// A page that is locked is refused with a toast.
+// Closes the search box. For the queue it opens the stage's queue panel instead of the window. The command
+// list, which show mode locks, is asked of `run_command`.
 void open_overlay(App& app, OverlayPage page);
+// Only in advanced mode.
+void open_command_list(App& app, ShowPass);
 
 // Both switch the lyric search off, so that the next search begins with titles.
 void turn_overlay_page(App& app, OverlayPage page);

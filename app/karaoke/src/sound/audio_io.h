@@ -33,7 +33,12 @@ struct AudioIo {
   double device_look_at = 0;     // the last look for the chosen device
   StutterWatch stutter_watch;
 
-  bool mic_open = false;          // the user wants the input open
+  bool mic_open = false;            // the user wants the input open
+  bool mic_lost = false;            // the input went away while open, and is opened again once it is back
+  bool mic_returning = false;       // opened again after a loss; told of once it captures
+  bool mic_watched = false;         // a capture stream is open, and its buffers are counted
+  std::uint64_t mic_callbacks = 0;  // as last seen, at `mic_heard_at`
+  double mic_heard_at = 0;
   bool mic_voice_manual = false;  // the singing microphone was switched on by hand
   double mic_retry_at = 0;
   double voice_time = 0;  // seconds of voice heard lately

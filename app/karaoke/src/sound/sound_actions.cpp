@@ -45,14 +45,25 @@ void use_kit_files(App& app, KitFiles files, bool on) {
 
 }  // namespace
 
-void sound_reset(App& app, SoundReset what) {
-  SynthControl& synth = app.synth;
+namespace {
+
+void cut_all_notes(SynthControl& synth, bool reload) {
   send(synth, cmd::CutAllNotes{});
-  if (what == SoundReset::instruments) rebuild_slots(synth);
+  if (reload) rebuild_slots(synth);
   // The cut also pauses the engine.
   if (synth.transport.play_state == PlayState::playing) play(synth);
-  notify(app.toasts,
-         what == SoundReset::instruments ? "รีเซ็ตเสียงทั้งหมดแล้ว (โหลดเครื่องดนตรีใหม่)" : "ตัดเสียงค้างทั้งหมดแล้ว");
+}
+
+}  // namespace
+
+void cut_hanging_notes(App& app) {
+  cut_all_notes(app.synth, false);
+  notify(app.toasts, "ตัดเสียงค้างทั้งหมดแล้ว");
+}
+
+void reload_instruments(App& app, ShowPass) {
+  cut_all_notes(app.synth, true);
+  notify(app.toasts, "รีเซ็ตเสียงทั้งหมดแล้ว (โหลดเครื่องดนตรีใหม่)");
 }
 
 void toggle_melody(App& app) {

@@ -4,13 +4,16 @@
 #include <optional>
 #include <string>
 
+#include "command/show_pass.h"
+
 namespace zov::player {
 
 class App;
 
-enum class SoundReset { hanging_notes, instruments };
-
-void sound_reset(App& app, SoundReset what);
+// Ends every note that still sounds.
+void cut_hanging_notes(App& app);
+// Ends them and loads every instrument afresh.
+void reload_instruments(App& app, ShowPass);
 void toggle_melody(App& app);
 void toggle_real_guitar(App& app);
 // The drums play the WAV folder beside the program, or the sound file's own kit again.

@@ -9,8 +9,7 @@
 
 namespace zov::player {
 
-void open_sound_panel(App& app) {
-  if (app.shell.show_lock) return notify_locked(app);
+void open_sound_panel(App& app, ShowPass) {
   close_search(app);
   close_overlay(app);
   close_mixer(app);

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "command/show_pass.h"
+
 namespace zov::player {
 
 class App;
@@ -30,7 +32,7 @@ struct SoundWindows {
 
 // Refused in show mode, with a toast. Otherwise closes the search, the overlay and the mixer, and opens the
 // sound window on its first page.
-void open_sound_panel(App& app);
+void open_sound_panel(App& app, ShowPass);
 void close_sound_panel(App& app);
 
 }  // namespace zov::player

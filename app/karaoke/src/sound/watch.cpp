@@ -26,6 +26,8 @@ constexpr double longest_voice_step = 0.1;
 constexpr double mic_retry_interval = 4;
 constexpr double device_look_interval = 15;
 constexpr double idle_look_interval = 5;
+constexpr double longest_input_stall = 4;  // as the output's
+constexpr std::string_view lost_input = "microphone";
 
 // The stored figure gives a new engine its start, and then follows what the engine measures.
 void sync_midi_loudness(SynthControl& synth, float& stored) {
@@ -66,6 +68,50 @@ void retry_microphone(App& app) {
   notify(app.toasts, "เจออุปกรณ์รับเสียงแล้ว เปิดรับเสียงไมค์ให้อัตโนมัติ");
 }
 
+// A capture device that told of its end, or whose buffers stopped coming without a word.
+bool input_is_lost(App& app) {
+  const synth::MicShared& mic = *app.synth.live.mic;
+  AudioIo& audio = app.audio;
+  const auto callbacks = mic.callbacks.load(std::memory_order_relaxed);
+  if (!std::exchange(audio.mic_watched, true)) {
+    audio.mic_callbacks = callbacks;
+    audio.mic_heard_at = app.now;
+  }
+  if (std::exchange(audio.mic_callbacks, callbacks) != callbacks) {
+    audio.mic_heard_at = app.now;
+    if (std::exchange(audio.mic_returning, false)) {
+      failure_ended(app.toasts, lost_input);
+      notify(app.toasts, "เจออุปกรณ์รับเสียงแล้ว เปิดรับเสียงไมค์ให้อัตโนมัติ");
+    }
+  }
+  // An idle window draws no frames, and the watch must still look.
+  app.host.repaint(longest_input_stall);
+  return mic.device_lost.load() || app.now - audio.mic_heard_at > longest_input_stall;
+}
+
+void lose_input(App& app) {
+  close_mic(app.synth);
+  app.synth.outputs.mic_error = "the input device has gone away";
+  app.settings.mic.enabled = false;
+  app.audio.mic_lost = true;
+  app.audio.mic_returning = false;
+  report_failure(app.toasts, lost_input, "ไมค์หลุด: อุปกรณ์รับเสียงไม่ส่งเสียงมาแล้ว จะเปิดให้ใหม่เองเมื่ออุปกรณ์กลับมา");
+}
+
+// Once the lost device is listed again, it is opened, whatever the automatic switch-on says.
+void reopen_lost_input(App& app) {
+  AudioIo& audio = app.audio;
+  if (app.now < audio.mic_retry_at) return app.host.repaint(audio.mic_retry_at - app.now);
+  audio.mic_retry_at = app.now + mic_retry_interval;
+  app.host.repaint(mic_retry_interval);
+  const auto& device = app.settings.mic.device;
+  if (!synth::audio::find_device(*app.host.audio, synth::audio::Direction::input, device)) return;
+  if (!open_mic(app.synth, device)) return;
+  app.settings.mic.enabled = true;
+  audio.mic_lost = false;
+  audio.mic_returning = true;
+}
+
 bool chosen_device_is_back(App& app) {
   if (!app.audio.audio_fell_back || app.now - app.audio.device_look_at <= device_look_interval) return false;
   app.audio.device_look_at = app.now;
@@ -84,12 +130,12 @@ void sync_engine_settings(App& app) {
 }
 
 void watch_microphone(App& app) {
-  // An unplugged capture device ends its stream; the input then shows as one that failed to open, and is
-  // opened again, as after any failure, by a click or by the automatic switch-on once the device is back.
-  if (mic_stream(app.synth) && app.synth.live.mic->device_lost.load()) {
-    close_mic(app.synth);
-    app.synth.outputs.mic_error = "the input device has gone away";
-    app.settings.mic.enabled = false;
+  // A lost capture device shows as one that failed to open, and is opened again once it is back.
+  if (mic_stream(app.synth)) {
+    if (input_is_lost(app)) lose_input(app);
+  } else {
+    app.audio.mic_watched = false;
+    if (app.audio.mic_lost && app.audio.mic_open) return reopen_lost_input(app);
   }
   if (!app.settings.mic.auto_on || !app.settings.mic.feature) return;
   if (mic_stream(app.synth)) {

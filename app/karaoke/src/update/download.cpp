@@ -1,7 +1,6 @@
 #include "update/download.h"
 
-#include <atomic>
-#include <thread>
+#include <vector>
 
 #include "curl/curl.h"
 #include "patch/patch_file.h"
@@ -10,7 +9,6 @@
 #include "zov_base/folder.h"
 #include "zov_base/path.h"
 #include "zov_base/text.h"
-#include "zov_base/thread.h"
 #include "zov_i18n/tr.h"
 #include "zov_platform/folders.h"
 
@@ -19,47 +17,44 @@ namespace {
 
 constexpr std::size_t longest_url_name = 99;
 constexpr std::string_view mismatch_text = "ไฟล์ที่ดาวน์โหลดไม่ตรงกับรหัสตรวจไฟล์ จึงไม่ใช้ (อาจโหลดไม่ครบหรือถูกแก้ไข)";
-constexpr auto watch_interval = std::chrono::milliseconds(100);
+constexpr std::size_t read_size = 65536;
 
 struct Transfer {
   bool started = false;
   int exit_code = 0;
-  bool too_large = false;
+  bool failed = false;  // too large, or the file could not be written
 };
 
-// The client stops a reply that announces more than the signed size; the watch stops one that only
-// grows past it.
+// The client writes the body to us, not to the file, so that a reply that grows past the signed size is
+// cut at its first byte past it; the client itself already refuses one that announces more.
 Transfer fetch(const ReleaseManifest& manifest, const std::string& target) {
   auto command = curl::find();
   if (!command) return {};
-  command->arguments = {"-sSL", "--fail", "--max-time", "3600", "-o", target};
+  command->arguments = {"-sSL", "--fail", "--max-time", "3600"};
   if (manifest.size != 0) {
     command->arguments.insert(command->arguments.end(), {"--max-filesize", std::to_string(manifest.size)});
   }
   curl::add_address(*command, manifest.url);
   auto child = platform::Child::start(*command);
   if (!child) return {};
+  auto file = File::open(target, File::Mode::create);
+  if (!file) return {.started = true, .failed = true};  // dropping the child ends it
 
   Transfer transfer{.started = true};
-  std::atomic<bool> ended = false;
-  std::atomic<bool> too_large = false;
-  auto watch = start_thread("download-watch", [&] {
-    while (!ended.load()) {
-      const auto info = file_info(target);
-      if (manifest.size != 0 && info && info->size > manifest.size) {
-        too_large = true;
-        (*child)->kill();
-        return;
-      }
-      std::this_thread::sleep_for(watch_interval);
+  std::vector<std::uint8_t> buffer(read_size);
+  std::uint64_t received = 0;
+  while (const std::size_t got = (*child)->read(platform::Child::Stream::output, buffer)) {
+    received += got;
+    const bool too_large = manifest.size != 0 && received > manifest.size;
+    if (too_large || !file->write(ByteSpan(buffer.data(), got))) {
+      transfer.failed = true;
+      (*child)->kill();
+      break;
     }
-  });
+  }
+  if (!file->close()) transfer.failed = true;
   (*child)->read_to_end(platform::Child::Stream::errors);
-  (*child)->read_to_end(platform::Child::Stream::output);
   transfer.exit_code = (*child)->wait();
-  ended = true;
-  if (watch) watch->join();
-  transfer.too_large = too_large;
   return transfer;
 }
 
@@ -108,7 +103,7 @@ Result<std::string> download(const ReleaseManifest& manifest, std::string_view f
 
   const auto transfer = fetch(manifest, target);
   if (!transfer.started) return fail("เรียกโปรแกรม curl ไม่ได้");
-  if (transfer.exit_code != 0 || transfer.too_large) {
+  if (transfer.exit_code != 0 || transfer.failed) {
     remove_file(target);
     return fail("ดาวน์โหลดตัวติดตั้งไม่สำเร็จ");
   }

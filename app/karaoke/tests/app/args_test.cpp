@@ -42,7 +42,7 @@ TEST(CommandLine, TheFirstRequestOrMistakeDecides) {
 TEST(CommandLine, TheUsageNamesTheProgramAsItIsRun) {
   const auto text = usage("zov_karaoke");
   const auto lines = split(text, '\n');
-  EXPECT_EQ(lines.at(0), "zov_karaoke - karaoke player for NCN and .zov songs");
+  EXPECT_EQ(lines.at(0), "zov_karaoke 7.0.0 - karaoke player for NCN and .zov songs");
   EXPECT_EQ(lines.at(3), "    zov_karaoke [OPTIONS] [SONG]");
 }
 

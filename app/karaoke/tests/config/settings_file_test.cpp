@@ -1,5 +1,6 @@
 #include "config/settings_file.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -43,9 +44,12 @@ TEST_F(SettingsFile, IsCreatedWithItsFoldersAndSurvivesARestart) {
 }
 
 TEST_F(SettingsFile, IsNotTouchedUntilASettingChanges) {
-  const std::string by_hand = R"({ "volume": 0.5, "a note": 1 })";
+  // As Windows Notepad saves it, with a byte-order mark.
+  const std::string by_hand = "\xEF\xBB\xBF{ \"volume\": 0.5, \"a note\": 1 }";
   folder.write("config.json", by_hand);
-  auto settings = file.load(machine).settings;
+  auto [settings, error, copy_kept] = file.load(machine);
+  EXPECT_EQ(error, std::nullopt);
+  EXPECT_EQ(settings.volume, 0.5f);
   must(file.save(settings));
   EXPECT_EQ(folder.read("config.json"), by_hand);
 
@@ -62,7 +66,6 @@ TEST_F(SettingsFile, IsCopiedAsideWhenDamagedAndThenReplaced) {
   const std::pair<std::string, std::string> cases[] = {
       {R"({"volume":0.5,"volume":0.5})", "duplicate field `volume` at line 1 column 22"},
       {"", "EOF while parsing a value at line 1 column 0"},
-      {"\xEF\xBB\xBF{}", "expected value at line 1 column 1"},
       {"{\"device\":\"\xA1\"}", "the file is not valid UTF-8"},
   };
   for (const auto& [damaged, reason] : cases) {
@@ -81,19 +84,54 @@ TEST_F(SettingsFile, IsCopiedAsideWhenDamagedAndThenReplaced) {
   }
 }
 
+// Each start on a file that cannot be read sets one copy aside, and none replaces an earlier one.
+TEST_F(SettingsFile, KeepsTheLastFiveFilesThatCouldNotBeRead) {
+  for (int start = 1; start <= 6; ++start) {
+    folder.write("config.json", fmt::format(R"({{"volume": "loud", "start": {}}})", start));
+    ConfigFile again(path);
+    const auto loaded = again.load(machine);
+    EXPECT_TRUE(loaded.error);
+    EXPECT_TRUE(loaded.copy_kept);
+    must(again.save(defaults));
+  }
+  EXPECT_EQ(folder.read("config.json"), to_json(defaults));
+  for (int newest = 1; newest <= kept_asides; ++newest) {
+    EXPECT_EQ(folder.read(aside_name("config.json.bak", newest)),
+              fmt::format(R"({{"volume": "loud", "start": {}}})", 7 - newest));
+  }
+  EXPECT_FALSE(exists(folder / "config.json.bak6"));
+}
+
 TEST_F(SettingsFile, IsNotOverwrittenWhileItsBackupIsOwed) {
   const std::string damaged = R"({"setlists": [{"name": "ten years of work")";
   folder.write("config.json", damaged);
-  block("config.json.bak");
-  EXPECT_TRUE(file.load(machine).error);
+  for (int older = 1; older < kept_asides; ++older)
+    folder.write(aside_name("config.json.bak", older), "older");
+  block("config.json.bak5");  // the oldest, which will not go
+  const auto loaded = file.load(machine);
+  EXPECT_TRUE(loaded.error);
+  EXPECT_FALSE(loaded.copy_kept);
 
   EXPECT_THAT(test::error_of(file.save(defaults)), StartsWith(path + ": "));
   EXPECT_EQ(folder.read("config.json"), damaged);
+  EXPECT_EQ(folder.read("config.json.bak"), "older");
 
-  unblock("config.json.bak");
+  unblock("config.json.bak5");
   must(file.save(defaults));
   EXPECT_EQ(folder.read("config.json.bak"), damaged);
+  EXPECT_EQ(folder.read("config.json.bak5"), "older");
   EXPECT_EQ(folder.read("config.json"), to_json(defaults));
+}
+
+TEST_F(SettingsFile, KeepsNoCopyOfAFolderInItsPlace) {
+  block("config.json");
+  const auto loaded = file.load(machine);
+  EXPECT_THAT(loaded.error.value_or(""), StartsWith(path + ": "));
+  EXPECT_FALSE(loaded.copy_kept);
+  EXPECT_EQ(loaded.settings, defaults);
+  EXPECT_FALSE(file.save(changed));
+  EXPECT_TRUE(is_folder(path));
+  EXPECT_FALSE(exists(folder / "config.json.bak"));
 }
 
 TEST_F(SettingsFile, StaysWholeWhenASaveFailsAndIsTriedAgain) {
@@ -149,6 +187,10 @@ TEST_F(SettingsFile, IsKeptByAResetAndNotSavedOverAfterIt) {
 
   EXPECT_EQ(folder.read("config.json"), to_json(defaults));
   EXPECT_EQ(folder.read("config.json.before-reset"), to_json(changed));
+
+  must(ConfigFile(path).reset(machine));  // a second reset keeps what the first kept
+  EXPECT_EQ(folder.read("config.json.before-reset"), to_json(defaults));
+  EXPECT_EQ(folder.read("config.json.before-reset2"), to_json(changed));
 }
 
 }  // namespace

@@ -50,12 +50,36 @@ TEST(SettingsJson, WritesEveryKeyButTheTwoOldOnesAndReadsThemBack) {
   EXPECT_EQ(read(text), defaults);
 }
 
+// The recording's format is one value, kept as the two switches it always was: FLAC wins over WAV in either
+// order, and neither is MP3.
+TEST(SettingsJson, ReadsTheRecordingFormatFromItsTwoSwitches) {
+  struct Case {
+    std::string_view text;
+    record::Format format;
+    std::string_view written;
+  };
+  const Case cases[] = {
+      {R"({})", record::Format::mp3, R"("rec_wav":false,"rec_flac":false)"},
+      {R"({"rec_wav": true})", record::Format::wav, R"("rec_wav":true,"rec_flac":false)"},
+      {R"({"rec_wav": true, "rec_flac": true})", record::Format::flac, R"("rec_wav":false,"rec_flac":true)"},
+      {R"({"rec_flac": true, "rec_wav": true})", record::Format::flac, R"("rec_wav":false,"rec_flac":true)"},
+      {R"({"rec_flac": false, "rec_wav": true})", record::Format::wav, R"("rec_wav":true,"rec_flac":false)"},
+  };
+  for (const Case& c : cases) {
+    const Settings settings = read(c.text);
+    EXPECT_EQ(settings.rec_format, c.format) << c.text;
+    EXPECT_THAT(squeezed(to_json(settings)), HasSubstr(c.written)) << c.text;
+  }
+}
+
 TEST(SettingsJson, KeepsEveryKeyAsItWasRead) {
   auto written = members(to_json(read(changed_settings)));
   std::erase_if(written, [](const std::string& member) { return member.starts_with("\"groups\""); });
 
   EXPECT_THAT(written, testing::ElementsAreArray(members(changed_settings)));
   for (const auto& member : members(to_json(defaults))) {
+    // The two recording switches hold one format: FLAC leaves WAV off.
+    if (member == "\"rec_wav\":false") continue;
     EXPECT_THAT(written, testing::Not(testing::Contains(member)));
   }
 }

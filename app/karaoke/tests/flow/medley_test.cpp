@@ -4,6 +4,7 @@
 
 #include "flow/parked_rhythm.h"
 #include "flow_player.h"
+#include "mix/mix_memory.h"
 #include "rhythm/rhythm.h"
 #include "synth/mixer.h"
 #include "synth/readings.h"
@@ -154,6 +155,27 @@ TEST_F(MedleyTest, RestsWithTheDrumClocksUntilAStemSongIsOver) {
   start_song(player, player.write_tune("A1"));
   EXPECT_TRUE(player->settings.medley);
   EXPECT_EQ(player->rhythm.state.style, 3u);
+}
+
+// The kick locked in the settings after a song has ended, while a groove bridges the empty queue: the fill
+// into the next song, the first kick heard since, is silent. Every other piece is muted by the host, and the
+// next song's bass comes late, so that only a kick could sound.
+TEST_F(MedleyTest, AKickLockedBetweenSongsIsSilentFromTheFillOn) {
+  for (std::size_t piece = 1; piece < player->synth.mixer.kit.size(); ++piece) {
+    set_strip(player->synth, StripKind::piece, piece, {.mute = true});
+  }
+  queue_song(player, player.write_tune("A1", {.last_note = 4, .kicks = {0, 1, 2, 3}}));
+  ASSERT_TRUE(player.advance_until([&] { return player->playing.song_done; }));
+  player.advance(1);
+  player->settings.part_lock = {false, false, true, false};
+  apply_strip_changes(player);
+
+  queue_song(player, player.write_tune("B2", {.first_note = 8, .last_note = 9, .kicks = {0, 1, 2, 3}}));
+  ASSERT_FALSE(player->medley.fill_hits.empty());
+  player.sound_card.peak = 0;
+  ASSERT_TRUE(advance_to_entry("B2"));
+  player.advance(1);
+  EXPECT_LT(player.sound_card.peak, 1e-4f) << "one kick let through peaks at about 0.3";
 }
 
 TEST(ChorusFill, LandsOnTheChorusInTheLiveShowSound) {

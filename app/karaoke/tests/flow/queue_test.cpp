@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "command/command.h"
 #include "flow/preload.h"
 #include "flow/song_end.h"
 #include "flow_player.h"
@@ -67,7 +68,7 @@ TEST(Queue, SkippingSongsQuicklyEndsNoneOfThem) {
   player.advance(1);
   EXPECT_EQ(player.current(), "B2");
 
-  clear_queue(player->queue);
+  run_command(player, Command::clear_queue);
   play_next(player);
   EXPECT_TRUE(player->playing.song_done);
   EXPECT_EQ(player->synth.transport.play_state, PlayState::stopped);

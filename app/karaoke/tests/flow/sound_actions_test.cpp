@@ -1,4 +1,5 @@
 #include "sound/sound_actions.h"
+#include "command/command.h"
 
 #include <gmock/gmock.h>
 
@@ -18,11 +19,11 @@ using testing::Not;
 using testing::StartsWith;
 
 TEST(SoundReset, LeavesAPlayingSongPlaying) {
-  for (const auto what : {SoundReset::hanging_notes, SoundReset::instruments}) {
+  for (const auto what : {Command::cut_hanging_notes, Command::reload_instruments}) {
     FlowPlayer player;
     start_song(player, player.write_song("A1"));
     player.advance(1);
-    sound_reset(player, what);
+    run_command(player, what);
     player.advance(1.2);
     player.sound_card.peak = 0;
     player.advance(0.3);

@@ -93,6 +93,95 @@ TEST_F(Gpu, AForcedModeIsTakenInPlaceOfTheChosenOneButOpenGL) {
   EXPECT_EQ(without_directx.drawn_with(), vulkan);
 }
 
+// A PC on which one renderer fails to open its window, started until a window shows or nothing is left: the
+// start after a failure sees the variables that the failed one left for it.
+struct Machine {
+  std::optional<GpuMode> drawn;
+  std::optional<GpuMode> told_failed;
+  int starts = 0;
+};
+
+Machine start_until_a_window_shows(const Host& host, std::optional<std::string> forced, GpuMode failing) {
+  Machine machine;
+  std::optional<std::string> failed;
+  while (++machine.starts <= 4) {
+    GpuChoice gpu(host, {direct3d12, vulkan, opengl}, forced, failed);
+    gpu.choose_backend();
+    if (gpu.drawn_with() != failing) {
+      for (int frame = 0; frame < 4; ++frame) gpu.count_frame();
+      machine.drawn = gpu.drawn_with();
+      machine.told_failed = gpu.failed();
+      gpu.end_cleanly();
+      return machine;
+    }
+    if (!gpu.fallback_after_failure("no device")) return machine;
+    for (const auto& [name, value] : gpu.restart_environment())
+      (name == forcing_variable ? forced : failed) = value;
+  }
+  return machine;
+}
+
+// The failure is told of the renderer that was tried, the choice moves on from it, and one forced from
+// outside never changes what is stored: the next start draws with the stored choice.
+TEST_F(Gpu, AWindowThatDoesNotOpenMovesOnFromTheRendererTried) {
+  struct Case {
+    const char* stored;
+    std::optional<std::string> forced;
+    GpuMode failing;
+    std::optional<GpuMode> drawn;
+    const char* stored_after;
+  };
+  const std::optional<std::string> none;
+  const Case cases[] = {
+      {"0", none, direct3d12, vulkan, "1"},       {"0", none, vulkan, direct3d12, "0"},
+      {"0", none, opengl, direct3d12, "0"},       {"1", none, direct3d12, vulkan, "1"},
+      {"1", none, vulkan, opengl, "2"},           {"1", none, opengl, vulkan, "1"},
+      {"2", none, direct3d12, opengl, "2"},       {"2", none, vulkan, opengl, "2"},
+      {"2", none, opengl, std::nullopt, "2"},     {"0", "dx12", direct3d12, vulkan, "1"},
+      {"0", "dx12", vulkan, direct3d12, "0"},     {"0", "dx12", opengl, direct3d12, "0"},
+      {"1", "dx12", direct3d12, vulkan, "1"},     {"1", "dx12", vulkan, direct3d12, "1"},
+      {"1", "dx12", opengl, direct3d12, "1"},     {"2", "dx12", direct3d12, opengl, "2"},
+      {"2", "dx12", vulkan, opengl, "2"},         {"2", "dx12", opengl, std::nullopt, "2"},
+      {"0", "vulkan", direct3d12, vulkan, "0"},   {"0", "vulkan", vulkan, direct3d12, "0"},
+      {"0", "vulkan", opengl, vulkan, "0"},       {"1", "vulkan", direct3d12, vulkan, "1"},
+      {"1", "vulkan", vulkan, opengl, "2"},       {"1", "vulkan", opengl, vulkan, "1"},
+      {"2", "vulkan", direct3d12, opengl, "2"},   {"2", "vulkan", vulkan, opengl, "2"},
+      {"2", "vulkan", opengl, std::nullopt, "2"},
+  };
+  for (const auto& [stored, forced, failing, drawn, stored_after] : cases) {
+    const std::string name =
+        fmt::format("stored {}, forced {}, {} fails", stored, forced.value_or("none"), name_of(failing));
+    home.write("data/gpu_mode.txt", stored);
+    home.write("data/gpu.log", "");
+    const Machine machine = start_until_a_window_shows(host, forced, failing);
+    EXPECT_EQ(machine.drawn, drawn) << name;
+    EXPECT_EQ(home.read("data/gpu_mode.txt"), stored_after) << name;
+    const std::string log = home.read("data/gpu.log");
+    if (machine.starts == 1 && drawn) {
+      EXPECT_EQ(log, "") << name;
+      EXPECT_EQ(machine.told_failed, std::nullopt) << name;
+    } else {
+      EXPECT_THAT(log, testing::HasSubstr(fmt::format("  {} did not open", name_of(failing)))) << name;
+      if (drawn) {
+        EXPECT_THAT(log, testing::Not(testing::HasSubstr(fmt::format("  {} did not open", name_of(*drawn)))))
+            << name;
+        EXPECT_EQ(machine.told_failed, failing) << name;
+      }
+    }
+  }
+}
+
+TEST_F(Gpu, AForcedRendererThatCrashesLeavesTheStoredChoice) {
+  home.write("data/gpu_mode.txt", "1");
+  GpuChoice(host, {direct3d12, vulkan, opengl}, "dx12").choose_backend();  // and dies before its window shows
+  GpuChoice next(host, {direct3d12, vulkan, opengl});
+  EXPECT_EQ(next.choose_backend(), vulkan);
+  EXPECT_EQ(next.failed(), direct3d12);
+  EXPECT_EQ(home.read("data/gpu_mode.txt"), "1");
+  EXPECT_THAT(home.read("data/gpu.log"),
+              EndsWith("with DirectX 12 crashed before the window showed: Vulkan stays the choice\n"));
+}
+
 TEST_F(Gpu, EachSystemBuildsItsModesInTheOrderOfTrying) {
   const std::vector<GpuMode> expected = platform::this_system() == platform::System::windows
                                             ? std::vector{direct3d12, vulkan, opengl}

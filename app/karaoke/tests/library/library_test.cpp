@@ -4,7 +4,9 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
 
+#include "config/settings.h"
 #include "i18n/language.h"
 #include "library/song_files.h"
 #include "support/test_app.h"
@@ -65,20 +67,55 @@ TEST_F(LibraryTest, ALyricSearchAnswersOnceItsIndexIsBuilt) {
   EXPECT_THAT(hit_ids(), ElementsAre("a1"));
 }
 
-TEST_F(LibraryTest, ADamagedFileIsMovedAside) {
-  player.folder.write("data/songs.dat", "this was never a database");
-  player.start();
+// A catalogue whose folders can still be read, but not its songs.
+void write_damaged_catalogue(const std::string& file) {
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  EXPECT_EQ(
+      sqlite3_exec(db,
+                   "PRAGMA user_version = 2;"
+                   "CREATE TABLE sources (position INTEGER PRIMARY KEY, path TEXT, kind TEXT);"
+                   "INSERT INTO sources VALUES (0, '/music/ลูกทุ่ง', 'ncn'), (1, '/music/หมอลำ', 'zov');"
+                   "CREATE TABLE songs (uid, id, title, artist, key, source, format, path, lyrics, cursor);"
+                   "INSERT INTO songs VALUES ('A', 'a', '', '', NULL, 0, NULL, NULL, NULL, NULL);",
+                   nullptr, nullptr, nullptr),
+      SQLITE_OK);
+  sqlite3_close(db);
+}
 
-  EXPECT_THAT(player.take_toasts(), testing::Contains(StartsWith("! ฐานข้อมูลเพลงเสียหาย")));
-  EXPECT_EQ(player.folder.read("data/songs.dat.bak"), "this was never a database");
-  player.scan_songs();
-  restart();
-  EXPECT_THAT(hit_ids(), ElementsAre("a1", "a2"));
+// The damaged file is kept, a new catalogue takes its place at once, the test songs come back into it as on
+// a first run, and the host is told to add their folders again, by name where the old file still has them.
+TEST_F(LibraryTest, ADamagedFileIsKeptAndANewOneWrittenAtOnce) {
+  const auto catalogue = player.folder / "data/songs.dat";
+  const std::pair<std::function<void()>, std::string> cases[] = {
+      {[&] { player.folder.write("data/songs.dat", "this was never a database"); },
+       "! เพิ่มโฟลเดอร์คลังเพลงของคุณอีกครั้งได้ที่ ตั้งค่า (Ctrl+,) — อ่านรายชื่อโฟลเดอร์จากไฟล์เดิมไม่ได้"},
+      {[&] { write_damaged_catalogue(catalogue); },
+       "! เพิ่มโฟลเดอร์คลังเพลงเหล่านี้อีกครั้งได้ที่ ตั้งค่า (Ctrl+,): /music/ลูกทุ่ง, /music/หมอลำ"},
+  };
+  for (const auto& [damage, advice] : cases) {
+    test::must(remove_file(catalogue));
+    damage();
+    player.start();
+    EXPECT_THAT(player.take_toasts(), testing::AllOf(testing::Contains(StartsWith("! ฐานข้อมูลเพลงเสียหาย")),
+                                                     testing::Contains(advice)));
+    EXPECT_TRUE(is_file(player.folder / "data/songs.dat.bak"));
+    player.wait_for([&] { return !library().is_busy(); });
+    EXPECT_TRUE(player->settings.test_songs_added);
+    EXPECT_EQ(library().db().songs().size(), 8u);
+
+    player.start();  // as by a crash, before any save of the settings
+    EXPECT_THAT(player.take_toasts(), testing::Each(testing::Not(StartsWith("!"))));
+    EXPECT_EQ(library().db().songs().size(), 8u);
+  }
+  EXPECT_EQ(player.folder.read("data/songs.dat.bak2"), "this was never a database");
 }
 
 TEST_F(LibraryTest, AFileThatWillNotMoveAsideIsNeverWritten) {
   player.folder.write("data/songs.dat", "damaged, but all that the host has");
-  player.folder.write("data/songs.dat.bak/in the way", "");
+  for (int older = 1; older < kept_asides; ++older)
+    player.folder.write(aside_name("data/songs.dat.bak", older), "");
+  player.folder.write("data/songs.dat.bak5/in the way", "");  // the oldest, which will not go
   restart();
   player.scan_songs();
 

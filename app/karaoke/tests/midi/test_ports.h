@@ -16,8 +16,11 @@ class TestPorts : public MidiBackend {
  public:
   using Messages = std::vector<std::string>;
 
-  std::vector<std::string> output_names() override { return names_; }
-  std::vector<std::string> input_names() override { return names_; }
+  Result<std::vector<std::string>> output_names() override { return listing(); }
+  Result<std::vector<std::string>> input_names() override { return listing(); }
+
+  // What a machine says whose MIDI system cannot start.
+  void fail_to_list(std::string why) { failure_ = std::move(why); }
 
   Result<std::unique_ptr<MidiOutConnection>> connect_output(const std::string& name) override {
     if (name == "Busy") return fail("in use");
@@ -56,7 +59,13 @@ class TestPorts : public MidiBackend {
     TestPorts& ports;
   };
 
+  Result<std::vector<std::string>> listing() const {
+    if (!failure_.empty()) return fail(failure_);
+    return names_;
+  }
+
   const std::vector<std::string> names_ = {"Module", "ZOV KARAOKE:out", "Keys", "Busy"};
+  std::string failure_;
   std::map<std::string, std::weak_ptr<MidiCallback>> inputs_;
   std::mutex mutex_;
   Messages received_;

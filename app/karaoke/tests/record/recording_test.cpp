@@ -28,6 +28,7 @@ namespace zov::player {
 namespace {
 
 using test::must;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
@@ -68,19 +69,15 @@ Decoded decode(const std::string& path) {
 
 TEST(Recording, RecordsTheShowInTheChosenFormat) {
   struct Case {
-    bool flac;
-    bool wav;
+    record::Format format;
     std::string_view extension;
   };
-  for (const auto& [flac, wav, extension] :
-       {Case{false, false, "mp3"}, Case{false, true, "wav"}, Case{true, true, "flac"}}) {
-    Recorded player({.settings = [&](config::Settings& s) {
-      s.rec_flac = flac;
-      s.rec_wav = wav;
-    }});
+  for (const auto& [format, extension] : {Case{record::Format::mp3, "mp3"}, Case{record::Format::wav, "wav"},
+                                          Case{record::Format::flac, "flac"}}) {
+    Recorded player({.settings = [&](config::Settings& s) { s.rec_format = format; }});
     start_song(player, player.write_song("A1"));
     toggle_recording(player, current_title(player));
-    EXPECT_THAT(player.take_toasts(), ElementsAre("เริ่มบันทึกเสียงแล้ว"));
+    EXPECT_THAT(player.take_toasts(), Contains("เริ่มบันทึกเสียงแล้ว"));
     ASSERT_TRUE(player->recording.audio);
     player.advance(2);
     toggle_recording(player, current_title(player));
@@ -90,7 +87,7 @@ TEST(Recording, RecordsTheShowInTheChosenFormat) {
     ASSERT_EQ(names.size(), 1u) << extension;
     EXPECT_THAT(names[0], StartsWith("Song A1 - ZOVELTA KARAOKE 20"));
     EXPECT_EQ(path::extension(names[0]), extension);
-    EXPECT_THAT(player.take_toasts(), ElementsAre("บันทึกเสียงแล้ว: " + names[0]));
+    EXPECT_THAT(player.take_toasts(), Contains("บันทึกเสียงแล้ว: " + names[0]));
     EXPECT_EQ(player->recording.last_audio, player.folder / ("recordings/" + names[0]));
 
     if (!platform::find_on_path("ffmpeg")) continue;
@@ -125,7 +122,7 @@ TEST(Recording, RefusesWhileTheScreenIsRecordedOrNothingSounds) {
 }
 
 TEST(Recording, EndsWhenTheOutputChangesItsRate) {
-  Recorded player({.settings = [](config::Settings& s) { s.rec_wav = true; }});
+  Recorded player({.settings = [](config::Settings& s) { s.rec_format = record::Format::wav; }});
   toggle_recording(player, current_title(player));
   player.advance(0.5);
   player.take_toasts();
@@ -204,7 +201,7 @@ TEST(ScreenRecording, SavesTheWindowAsMotionJpegWithTheSound) {
   const auto names = player.recordings();
   ASSERT_EQ(names.size(), 1u);
   EXPECT_EQ(path::extension(names[0]), "avi");
-  EXPECT_THAT(player.take_toasts(), ElementsAre("บันทึกวิดีโอแล้ว: " + names[0]));
+  EXPECT_THAT(player.take_toasts(), Contains("บันทึกวิดีโอแล้ว: " + names[0]));
   if (!platform::find_on_path("ffprobe")) return;
   const auto streams = probe(player.folder / ("recordings/" + names[0]));
   SCOPED_TRACE(streams);

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/host.h"
+#include "remote/places.h"
 #include "remote/remote_server.h"
 #include "zov_test/regex.h"
 #include "zov_test/results.h"
@@ -146,26 +147,62 @@ TEST(RemoteServer, ARequestInFlightAtTheStopQueuesNothingLater) {
   EXPECT_TRUE(server.shared->commands.empty());
 }
 
-TEST(RemoteServer, ServesSixteenAtOnceAndDropsTheSilent) {
+TcpStream connect_from(std::string_view ip, std::uint16_t port) {
+  return must(TcpStream::connect({"127.0.0.1", port}, 2s, ip));
+}
+
+// Four slow connections from each of four machines hold all sixteen places; a fifth from one of them is
+// closed at once, and a phone at another address still gets its answer.
+TEST(RemoteServer, KeepsAPlaceForAPhoneAmongSlowMachines) {
   Server fixture;
   auto& server = fixture.server;
   start_remote(server);
   std::vector<TcpStream> idle;
-  for (std::size_t i = 0; i < remote::most_connections; ++i) idle.push_back(connect(server.port));
+  for (std::size_t i = 0; i < remote::most_connections; ++i) {
+    idle.push_back(connect_from(fmt::format("127.0.0.{}", 1 + i / remote::most_per_address), server.port));
+  }
   std::this_thread::sleep_for(300ms);
 
-  auto seventeenth = connect(server.port);
-  must(seventeenth.send_all(fmt::format("GET /api/state?k={} HTTP/1.1\r\n\r\n", fixture.token())));
+  auto fifth = connect_from("127.0.0.1", server.port);
   const auto before = SocketClock::now();
-  EXPECT_EQ(receive_all(seventeenth), "");
+  EXPECT_EQ(receive_all(fifth), "");
   EXPECT_LT(SocketClock::now() - before, 1s);
 
-  // Silent for 3 seconds: closed without a word, and the slots are free again.
+  auto phone = connect_from("127.0.0.9", server.port);
+  must(phone.send_all(fmt::format("GET /api/state?k={} HTTP/1.1\r\n\r\n", fixture.token())));
+  EXPECT_THAT(receive_all(phone), testing::StartsWith("HTTP/1.1 200"));
+  EXPECT_LT(SocketClock::now() - before, 1s);
+  // The place it took was the first machine's oldest.
   EXPECT_EQ(receive_all(idle.front()), "");
+  EXPECT_LT(SocketClock::now() - before, 1s);
+
+  // Silent for 3 seconds: closed without a word, and the places are free again.
+  EXPECT_EQ(receive_all(idle.back()), "");
   EXPECT_GE(SocketClock::now() - before, 2500ms);
   std::this_thread::sleep_for(100ms);
+  for (int i = 0; i < 3; ++i) idle[i] = connect_from("127.0.0.1", server.port);
   EXPECT_THAT(request(server.port, fmt::format("GET /api/state?k={} HTTP/1.1\r\n\r\n", fixture.token())),
               testing::StartsWith("HTTP/1.1 200"));
+}
+
+// A byte every few tenths of a second is never 3 seconds of silence, but the head has 3 seconds in all.
+TEST(RemoteServer, DropsAHeadThatTakesLongerThanThreeSeconds) {
+  Server fixture;
+  auto& server = fixture.server;
+  start_remote(server);
+  auto slow = connect(server.port);
+  const auto begun = SocketClock::now();
+  const std::string head = fmt::format("GET /api/state?k={} HTTP/1.1\r\nX-Slow: ", fixture.token());
+  bool closed = false;
+  for (std::size_t sent = 0; !closed && SocketClock::now() - begun < 9s; ++sent) {
+    closed = !slow.send_all(std::string(1, sent < head.size() ? head[sent] : 'x'));
+    std::array<std::uint8_t, 64> buffer;
+    const auto got = slow.receive(buffer, 250ms);
+    closed = closed || (got && *got == 0);
+    if (got && *got > 0) FAIL() << "answered a head that never ended";
+  }
+  EXPECT_TRUE(closed);
+  EXPECT_LT(SocketClock::now() - begun, 4500ms);
 }
 
 TEST(RemoteServer, APhoneCountsAsConnectedForEightSeconds) {

@@ -24,25 +24,25 @@ TEST(SoundWindow, OpensAfreshOnItsFirstPageAndClosesTheMixer) {
   EXPECT_FALSE(player->mixer_window.open);
   player->sound_windows.panel->page = SoundPage::drums;
   player->sound_windows.panel->search = "sax";
-  open_sound_panel(player);
+  run_command(player, Command::sound_panel);
   EXPECT_EQ(player->sound_windows.panel->page, SoundPage::rack);
   EXPECT_EQ(player->sound_windows.panel->search, "");
   EXPECT_EQ(player->sound_windows.panel->family, 0);
 
   open_mixer(player);
   EXPECT_FALSE(player->sound_windows.panel);
-  open_sound_panel(player);
+  run_command(player, Command::sound_panel);
   open_overlay(player, OverlayPage::about);
   EXPECT_FALSE(player->sound_windows.panel);
 }
 
 TEST(SoundWindow, ShowModeRefusesItAndClosesIt) {
   TestApp player;
-  open_sound_panel(player);
+  run_command(player, Command::sound_panel);
   set_show_lock(player, true);
   EXPECT_FALSE(player->sound_windows.panel);
   player.take_toasts();
-  open_sound_panel(player);
+  run_command(player, Command::sound_panel);
   EXPECT_FALSE(player->sound_windows.panel);
   EXPECT_THAT(player.take_toasts(), ElementsAre("! โหมดแสดงเปิดอยู่ — ปุ่มนี้ถูกล็อกไว้ ปลดล็อกโดยกดปุ่มบนจอค้างไว้"));
 }

@@ -2,7 +2,9 @@
 
 #include "config/settings.h"
 #include "flow/start_song.h"
+#include "sound/audio_io.h"
 #include "support/test_app.h"
+#include "synth/output.h"
 #include "synth/transport.h"
 #include "zov_synth/engine/engine_live.h"
 #include "zov_synth/mic/mic_shared.h"
@@ -53,6 +55,41 @@ TEST(MicrophoneWatch, OpensAnInputThatTurnsUpAndSwitchesOnAtASustainedVoice) {
   EXPECT_FALSE(hear(0.04f, 1));
   EXPECT_FALSE(hear(0.5f, 0.2));
   EXPECT_TRUE(hear(0.5f, 0.15));
+}
+
+// Unplugged, or still listed but silent: the input is told lost, and opened again once it answers.
+TEST(MicrophoneWatch, ALostInputIsToldAndOpenedAgainWhenItIsBack) {
+  TestApp player({.started = false});
+  player.sound_card.inputs = {"USB Mic"};
+  player.start();
+  player.finish_starting();
+  ASSERT_TRUE(open_mic(player.app()));
+  player.advance(5);
+  ASSERT_EQ(player->synth.outputs.mic_error, std::nullopt);
+
+  for (const bool unplugged : {false, true}) {
+    if (unplugged) {
+      player.sound_card.unplug("USB Mic");
+    } else {
+      player.sound_card.unanswering = {"USB Mic"};
+    }
+    ASSERT_TRUE(player.advance_until([&] { return !mic_stream(player->synth); }, 6)) << unplugged;
+    EXPECT_EQ(player->synth.outputs.mic_error, "the input device has gone away");
+    EXPECT_FALSE(player->settings.mic.enabled);
+    EXPECT_THAT(player.take_toasts(), ElementsAre(StartsWith("! ไมค์หลุด")));
+    player.advance(10);
+    if (unplugged) {
+      EXPECT_FALSE(mic_stream(player->synth)) << "not while it is gone";
+    }
+    EXPECT_THAT(player.take_toasts(), ElementsAre()) << "told once";
+
+    player.sound_card.unanswering.clear();
+    player.sound_card.inputs = {"USB Mic"};
+    ASSERT_TRUE(player.advance_until([&] { return mic_stream(player->synth) != nullptr; }, 6));
+    player.advance(1);
+    EXPECT_TRUE(player->settings.mic.enabled);
+    EXPECT_THAT(player.take_toasts(), ElementsAre(StartsWith("เจออุปกรณ์รับเสียงแล้ว")));
+  }
 }
 
 }  // namespace

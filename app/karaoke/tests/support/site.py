@@ -4,12 +4,15 @@
 It prints its port and serves the files of ROOT. Files in ROOT steer it:
   _status      every GET answers with this status
   _cut         a GET sends half of the file, though it announced all of it
+  _endless     a GET announces no length and sends the file over and over, up to 1 GiB, until the client
+               goes; ROOT/_sent then holds how many bytes of it were taken by the connection
   _post_status the statuses of the coming POSTs, one word each; 200 once they are used up
 POSTed bodies land in ROOT/_posted/ as 1.json, 2.json, ..., each GET and POST path in ROOT/_requests.
 """
 
 import http.server
 import os
+import socket
 import ssl
 import sys
 import threading
@@ -58,7 +61,25 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.wfile.flush()
             self.close_connection = True
             return
+        if steer("_endless") is not None:
+            return self.endless(body)
         self.answer(200, body)
+
+    def endless(self, body):
+        self.send_response(200)
+        self.end_headers()
+        # What it sent then stands for what the client took, but for the client's own buffers.
+        self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_SNDBUF, 65536)
+        sent = 0
+        try:
+            while sent < 1 << 30:
+                self.wfile.write(body)
+                sent += len(body)
+        except OSError:
+            pass
+        with open(os.path.join(ROOT, "_sent"), "w") as file:
+            file.write(str(sent))
+        self.close_connection = True
 
     def do_POST(self):
         self.note()

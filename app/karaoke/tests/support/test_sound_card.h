@@ -15,18 +15,21 @@ class TestSoundCard : public synth::audio::AudioBackend {
   static constexpr double block_seconds = 0.01;
 
   std::vector<std::string> outputs = {"Speakers"};  // the first is the default; with none there is no sound
-  std::vector<std::string> inputs;                  // they open, but capture nothing
-  float peak = 0;                                   // the largest sample since the test last cleared it
-  std::size_t non_finite = 0;                       // samples that were not a number or infinite
-  bool taping = false;                              // keeps what plays in `tape`, left and right in turn
+  std::vector<std::string> inputs;                  // they open, and answer, but capture nothing
+  std::vector<std::string> unanswering;  // still listed and open, but their callbacks no longer come
+  float peak = 0;                        // the largest sample since the test last cleared it
+  std::size_t non_finite = 0;            // samples that were not a number or infinite
+  bool taping = false;                   // keeps what plays in `tape`, left and right in turn
   std::vector<float> tape;
 
   // With no frames it only shows that the device is alive.
   void play_block(std::size_t frames = block_frames) {
     for (Stream* const stream : running_) {
-      if (std::ranges::count(inputs, stream->name) > 0) continue;
-      std::vector<float> samples(2 * frames);
+      if (std::ranges::count(unanswering, stream->name) > 0) continue;
+      const bool captures = std::ranges::count(inputs, stream->name) > 0;
+      std::vector<float> samples(captures ? 0 : 2 * frames);
       stream->callback->process(std::as_writable_bytes(std::span(samples)));
+      if (captures) continue;
       for (const float sample : samples) {
         if (!std::isfinite(sample)) ++non_finite;
         peak = std::max(peak, std::abs(sample));

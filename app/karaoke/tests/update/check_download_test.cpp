@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "support/local_site.h"
 #include "support/patch_writer.h"
 #include "support/release_signer.h"
@@ -132,6 +134,24 @@ TEST_F(Site, KeepsNoFileThatIsNotTheSignedOne) {
   release.size = 0;
   EXPECT_EQ(test::error_of(download(release, downloads.path())), "ดาวน์โหลดตัวติดตั้งไม่สำเร็จ");
   EXPECT_THAT(downloaded(), IsEmpty());
+}
+
+// A reply that announces no length and goes on past the signed size is cut where it passes it: what the
+// site got away with is what the buffers on the way hold, not what a fast line carries meanwhile (20 MB
+// and more, when a watch looked at the file every 100 ms).
+TEST_F(Site, StopsADownloadThatGrowsPastItsSignedSize) {
+  auto release = publish("latest.json", "7.1.0", "Setup.exe", bytes_of(std::string(200000, 'i')));
+  site.root().write("_endless", "");
+  EXPECT_EQ(test::error_of(download(release, downloads.path())), "ดาวน์โหลดตัวติดตั้งไม่สำเร็จ");
+  EXPECT_THAT(downloaded(), IsEmpty());
+  // The site tells once its write fails, a moment after the client is gone.
+  std::string sent;
+  for (int tries = 0; sent.empty() && tries < 200; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    sent = site.root().read("_sent");
+  }
+  ASSERT_FALSE(sent.empty());
+  EXPECT_LT(std::stoull(sent), release.size + (8u << 20));
 }
 
 TEST_F(Site, RemovesABrokenPatchAndItsStage) {

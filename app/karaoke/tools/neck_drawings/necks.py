@@ -27,6 +27,8 @@ NECKS = {
 }
 
 INLAYS = [3, 5, 7, 9, 15, 17, 19, 21]
+# Where the strings end, past the last fret wire: at the bridge of each body.
+STRING_ENDS = {"zovelta-acoustic": 543, "zovelta-electric": 530, "zovelta-bass": 535}
 
 
 def string_y(k, strings):
@@ -34,41 +36,44 @@ def string_y(k, strings):
 
 
 def body(name, neck, last):
+    """Each body ends in a round bout inside the picture, so that no window cuts it."""
     colour, edge = neck["body"], neck["body_edge"]
     middle = (BOARD_TOP + BOARD_BOTTOM) / 2
+    t, b = BOARD_TOP, BOARD_BOTTOM
     if name == "zovelta-acoustic":
         parts = [
-            f'<path d="M {last - 30} {BOARD_TOP - 60} C {last + 150} {BOARD_TOP - 250}, {last + 420} {BOARD_TOP - 230}, '
-            f'{last + 520} {BOARD_TOP - 120} C {last + 600} {BOARD_TOP - 200}, {last + 700} {BOARD_TOP - 250}, '
-            f'{WIDTH + 40} {BOARD_TOP - 240} L {WIDTH + 40} {BOARD_BOTTOM + 240} C {last + 700} {BOARD_BOTTOM + 250}, '
-            f'{last + 600} {BOARD_BOTTOM + 200}, {last + 520} {BOARD_BOTTOM + 120} C {last + 420} {BOARD_BOTTOM + 230}, '
-            f'{last + 150} {BOARD_BOTTOM + 250}, {last - 30} {BOARD_BOTTOM + 60} Z" fill="{colour}" stroke="{edge}" '
-            'stroke-width="10"/>',
+            f'<path d="M {last - 30} {t - 60} C {last + 130} {t - 240}, {last + 330} {t - 220}, {last + 400} {t - 120} '
+            f'C {last + 460} {t - 200}, {last + 590} {t - 250}, {last + 650} {t - 140} '
+            f'C {last + 690} {t - 60}, {last + 690} {b + 60}, {last + 650} {b + 140} '
+            f'C {last + 590} {b + 250}, {last + 460} {b + 200}, {last + 400} {b + 120} '
+            f'C {last + 330} {b + 220}, {last + 130} {b + 240}, {last - 30} {b + 60} Z" fill="{colour}" '
+            f'stroke="{edge}" stroke-width="10"/>',
             f'<circle cx="{last + 200}" cy="{middle}" r="118" fill="#140b05" stroke="#e9d2a0" stroke-width="12"/>',
-            f'<rect x="{last + 470}" y="{BOARD_TOP - 20}" width="46" height="{BOARD_BOTTOM - BOARD_TOP + 40}" rx="10" '
-            'fill="#2a170b"/>',
+            f'<rect x="{last + 520}" y="{t - 20}" width="46" height="{b - t + 40}" rx="10" fill="#2a170b"/>',
         ]
     elif name == "zovelta-electric":
         parts = [
-            f'<path d="M {last - 20} {BOARD_TOP - 40} C {last + 120} {BOARD_TOP - 300}, {last + 380} {BOARD_TOP - 280}, '
-            f'{last + 460} {BOARD_TOP - 150} C {last + 560} {BOARD_TOP - 290}, {WIDTH} {BOARD_TOP - 270}, {WIDTH + 40} '
-            f'{BOARD_TOP - 200} L {WIDTH + 40} {BOARD_BOTTOM + 220} C {last + 560} {BOARD_BOTTOM + 280}, {last + 300} '
-            f'{BOARD_BOTTOM + 300}, {last - 20} {BOARD_BOTTOM + 40} Z" fill="{colour}" stroke="{edge}" stroke-width="10"/>',
+            f'<path d="M {last - 20} {t - 40} C {last + 120} {t - 300}, {last + 380} {t - 280}, {last + 460} {t - 150} '
+            f'C {last + 540} {t - 260}, {last + 630} {t - 240}, {last + 655} {t - 110} '
+            f'C {last + 675} {t - 20}, {last + 675} {b + 20}, {last + 655} {b + 110} '
+            f'C {last + 620} {b + 290}, {last + 300} {b + 300}, {last - 20} {b + 40} Z" fill="{colour}" '
+            f'stroke="{edge}" stroke-width="10"/>',
         ]
         for x in (last + 140, last + 330):
-            parts.append(f'<rect x="{x}" y="{BOARD_TOP - 8}" width="70" height="{BOARD_BOTTOM - BOARD_TOP + 16}" rx="12" '
+            parts.append(f'<rect x="{x}" y="{t - 8}" width="70" height="{b - t + 16}" rx="12" '
                          'fill="#111" stroke="#777" stroke-width="4"/>')
-        parts.append(f'<rect x="{last + 520}" y="{BOARD_TOP - 14}" width="60" height="{BOARD_BOTTOM - BOARD_TOP + 28}" '
+        parts.append(f'<rect x="{last + 500}" y="{t - 14}" width="60" height="{b - t + 28}" '
                      'rx="8" fill="#9a9a9a" stroke="#444" stroke-width="4"/>')
     else:
         parts = [
-            f'<path d="M {last - 20} {BOARD_TOP - 40} C {last + 160} {BOARD_TOP - 280}, {last + 420} {BOARD_TOP - 260}, '
-            f'{last + 520} {BOARD_TOP - 140} C {last + 600} {BOARD_TOP - 260}, {WIDTH} {BOARD_TOP - 260}, {WIDTH + 40} '
-            f'{BOARD_TOP - 200} L {WIDTH + 40} {BOARD_BOTTOM + 210} C {last + 600} {BOARD_BOTTOM + 270}, {last + 320} '
-            f'{BOARD_BOTTOM + 280}, {last - 20} {BOARD_BOTTOM + 40} Z" fill="{colour}" stroke="{edge}" stroke-width="10"/>',
-            f'<rect x="{last + 200}" y="{BOARD_TOP - 6}" width="90" height="{BOARD_BOTTOM - BOARD_TOP + 12}" rx="14" '
+            f'<path d="M {last - 20} {t - 40} C {last + 160} {t - 280}, {last + 420} {t - 260}, {last + 500} {t - 140} '
+            f'C {last + 570} {t - 240}, {last + 630} {t - 220}, {last + 640} {t - 100} '
+            f'C {last + 655} {t - 20}, {last + 655} {b + 20}, {last + 640} {b + 100} '
+            f'C {last + 610} {b + 270}, {last + 320} {b + 280}, {last - 20} {b + 40} Z" fill="{colour}" '
+            f'stroke="{edge}" stroke-width="10"/>',
+            f'<rect x="{last + 200}" y="{t - 6}" width="90" height="{b - t + 12}" rx="14" '
             'fill="#111" stroke="#666" stroke-width="4"/>',
-            f'<rect x="{last + 560}" y="{BOARD_TOP - 14}" width="70" height="{BOARD_BOTTOM - BOARD_TOP + 28}" rx="8" '
+            f'<rect x="{last + 500}" y="{t - 14}" width="70" height="{b - t + 28}" rx="8" '
             'fill="#8a8a8a" stroke="#333" stroke-width="4"/>',
         ]
     return parts
@@ -114,7 +119,8 @@ def drawing(name, neck):
     for k in range(strings):
         y = string_y(k, strings)
         thickness = (4.6 - 2.4 * k / (strings - 1)) * (1.35 if strings == 4 else 1)
-        parts.append(f'<line x1="{nut - 120 - 240 * k / max(strings - 1, 1):.1f}" y1="{y:.1f}" x2="{WIDTH}" y2="{y:.1f}" '
+        parts.append(f'<line x1="{nut - 120 - 240 * k / max(strings - 1, 1):.1f}" y1="{y:.1f}" x2="{last + STRING_ENDS[name]}" '
+                     f'y2="{y:.1f}" '
                      f'stroke="#e4d9b8" stroke-width="{thickness:.2f}"/>')
     parts.append('</svg>')
     return "\n".join(parts) + "\n"

@@ -1,7 +1,8 @@
 // One web page for the player, on GTK and WebKitGTK under X11. The player starts one of these per view with
 // its window's X id, and speaks lines (zov_platform/web_view_wire.h) over our standard input and output:
 //
-//   to us:   script TEXT (before the first page), autoplay, filter, bounds X Y W H, go ADDRESS,
+//   to us:   script TEXT (before the first page), autoplay, filter, failpage HEADING, bounds X Y W H, go
+//   ADDRESS,
 //            eval SCRIPT, answer ID 0|1
 //   from us: result JSON, message TEXT, ask ID ADDRESS, esc 0|1, fail TEXT
 //
@@ -39,6 +40,7 @@ struct State {
   std::string script;
   bool autoplay = false;
   bool filter = false;
+  std::string failure_heading;
   int x = 0, y = 0, width = 0, height = 0;
   int placed_x = -1, placed_y = -1, placed_width = -1, placed_height = -1;
   std::string input;
@@ -155,6 +157,39 @@ void answer(std::string_view rest) {
   g_object_unref(pending.decision);
 }
 
+std::string escaped(std::string_view text) {
+  std::string html;
+  for (const char c : text) {
+    switch (c) {
+      case '&': html += "&amp;"; break;
+      case '<': html += "&lt;"; break;
+      case '>': html += "&gt;"; break;
+      case '"': html += "&quot;"; break;
+      case '\'': html += "&#39;"; break;
+      default: html += c;
+    }
+  }
+  return html;
+}
+
+// A page that cannot load says so in the player's words, the engine's own after them. A load that we or the
+// filter stopped says nothing: the page before it stays.
+gboolean load_failed(WebKitWebView* view, WebKitLoadEvent, gchar* address, GError* error, gpointer) {
+  if (state.failure_heading.empty()) return FALSE;
+  if (g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||
+      g_error_matches(error, WEBKIT_POLICY_ERROR,
+                      WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE))
+    return FALSE;
+  const std::string page =
+      "<!doctype html><meta charset=\"utf-8\"><body style=\"margin:0;height:100vh;display:flex;"
+      "flex-direction:column;justify-content:center;align-items:center;background:#000;color:#e8e8f0;"
+      "font:18px sans-serif;text-align:center\"><p>" +
+      escaped(state.failure_heading) + "</p><p style=\"color:#9a9ab4;font-size:14px\">" +
+      escaped(error->message) + "</p></body>";
+  webkit_web_view_load_alternate_html(view, page.c_str(), address, nullptr);
+  return TRUE;
+}
+
 void no_download(WebKitWebContext*, WebKitDownload* download, gpointer) {
   webkit_download_cancel(download);
 }
@@ -191,6 +226,7 @@ void make_view() {
   state.view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content,
                                             "website-policies", policies, nullptr));
   g_signal_connect(state.view, "decide-policy", G_CALLBACK(decide), nullptr);
+  g_signal_connect(state.view, "load-failed", G_CALLBACK(load_failed), nullptr);
   g_signal_connect(webkit_web_view_get_context(state.view), "download-started", G_CALLBACK(no_download),
                    nullptr);
 
@@ -220,6 +256,8 @@ void obey(const wire::Message& message) {
     state.autoplay = true;
   } else if (message.word == "filter") {
     state.filter = true;
+  } else if (message.word == "failpage") {
+    state.failure_heading = rest;
   } else if (message.word == "bounds") {
     if (std::sscanf(rest.c_str(), "%d %d %d %d", &state.x, &state.y, &state.width, &state.height) == 4)
       keep_in_place();

@@ -72,6 +72,15 @@ Result<> rename_file(std::string_view from, std::string_view to);
 // A file that is not there counts as removed.
 Result<> remove_file(std::string_view path);
 
+// A file that could not be used is set aside for the user under `aside`, where the earlier ones stay: the one
+// there moves to `aside` + "2", that one to "3", and so on up to the fifth, the oldest kept, which goes.
+// Nothing is set aside when one of them will not move.
+enum class Aside { copy, move };
+inline constexpr int kept_asides = 5;
+Result<> set_aside(std::string_view path, std::string_view aside, Aside how);
+// Where the `number`th newest is, from 1.
+std::string aside_name(std::string_view aside, int number);
+
 std::string absolute_path(std::string_view path);
 // Absolute, with links and ".." resolved as far as the path exists.
 std::string resolved_path(std::string_view path);

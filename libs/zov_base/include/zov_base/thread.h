@@ -50,6 +50,9 @@ bool wait_for_workers(std::chrono::milliseconds limit);
 // A panic in one call stops the rest and goes on in the caller.
 void parallel_for(std::size_t count, std::size_t threads, const std::function<void(std::size_t)>& work);
 
+// The logical processors that this process may run on (on Linux and Windows its affinity), 0 when unknown.
+std::size_t usable_processors();
+// The same, at least 1: how many threads a job can keep busy at once.
 std::size_t processor_count();
 // "main" on the process's first thread.
 std::string_view current_thread_name();

@@ -49,6 +49,10 @@ class Context {
   const Style& style() const;
   void set_style(const Style& style);
   Rect screen() const;
+  // Where floating windows open in this frame, such as the screen above a bar of controls that they must
+  // leave free: a window still at its first place is moved in, and kept no larger than this, as far as
+  // needed. The whole screen unless set; set it in every frame, before the windows.
+  void set_window_room(Rect room);
   float pixels_per_point() const;
   float zoom() const;
   void set_zoom(float zoom);  // from the next frame on
@@ -75,6 +79,8 @@ class Context {
   Id focused() const;
   // A text field has the keyboard, so plain keys are not shortcuts.
   bool is_typing() const;
+  // A fader, knob or slider that was pressed has the keyboard: its arrow, Page and Enter keys are its own.
+  bool is_adjusting() const;
   void request_focus(Id id);
   void clear_focus();
   bool is_dragging() const;

@@ -64,6 +64,8 @@ class Harness {
   bool shows_whole(std::string_view text);
   std::optional<Rect> find(const Target& target);
   Rect rect_of(const Target& target);
+  // Where the last frame marked places of this name (`Ui::mark`), in paint order.
+  std::vector<Rect> marked(std::string_view name);
   // The visible texts, in paint order.
   std::vector<std::string> texts();
 

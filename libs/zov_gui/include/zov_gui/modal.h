@@ -5,9 +5,12 @@
 
 namespace zov::gui {
 
+// The veil that a modal lays over everything beneath it.
+inline constexpr Color scrim_veil = Color::black_alpha(150);
+
 struct Modal {
   std::optional<Frame> frame = {};  // the style's window frame unless given
-  std::optional<Color> scrim = {};  // a veil of black unless given
+  std::optional<Color> scrim = {};  // `scrim_veil` unless given
   float max_width = 560;            // where its labels wrap
   bool close_on_escape = true;
   bool close_on_backdrop = true;  // a click on the scrim
@@ -20,5 +23,9 @@ bool modal(Context& ctx, Id name, bool& open, const Modal& modal, Body body);
 inline bool modal(Context& ctx, Id name, bool& open, Body body) {
   return modal(ctx, name, open, {}, body);
 }
+
+// A modal's scrim alone, over the whole screen on the layer {order, name}, for a window that places itself
+// above it. Its response is clicked when a click falls on the scrim.
+Response scrim(Context& ctx, Id name, Order order);
 
 }  // namespace zov::gui

@@ -37,6 +37,9 @@ struct RunOptions {
   command::Icon icon = {};
   Backend backend = Backend::automatic;
   std::string store_path = {};  // of the Store's file; its folder is made when needed
+  // When given, each frame writes there what the main window shows, for the program's checks to read:
+  // `screen_list` in `harness/screen_texts.h` tells how.
+  std::string screen_list = {};
 };
 
 // The context and the store outlive the program.
@@ -49,5 +52,10 @@ struct Startup {
 
 // Returns when the window has closed. Fails when no window or no renderer can be had.
 Result<> run(const RunOptions& options, FunctionRef<std::unique_ptr<Program>(const Startup&)> create);
+
+// SDL's text of an error, fit to be told: the failing call and what the system said of it. A compiler that
+// does not know `__FUNCTION__` leaves that word in the text, and a system that has no words for the error
+// leaves nothing after the call's name.
+std::string sdl_error_text(std::string_view error);
 
 }  // namespace zov::gui

@@ -49,6 +49,9 @@ class Ui {
   Memory& memory() const { return ctx_->memory(); }
   double time() const { return ctx_->time(); }
   Layer layer() const { return layer_; }
+  // Names a place, such as a picture without text, for the program's own checks (`Harness::marked`, the
+  // runner's screen list) to find. Costs nothing while none is looking.
+  void mark(std::string_view name, Rect rect) const;
   const Painter& painter() const { return painter_; }
   const Style& style() const { return *style_; }
   // Changes hold for the rest of this region and what it contains.

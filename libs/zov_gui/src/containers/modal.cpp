@@ -1,11 +1,10 @@
 #include "zov_gui/modal.h"
 
 #include "core/core.h"
+#include "zov_gui/containers.h"
 
 namespace zov::gui {
 namespace {
-
-constexpr int scrim_alpha = 150;
 
 // The frame's size in the frame before, by which it is centred.
 struct Measured {
@@ -24,7 +23,7 @@ bool modal(Context& ctx, Id name, bool& open, const Modal& modal, Body body) {
   if (is_new) layers.raise(layer);
 
   Ui ui(ctx, layer, name, screen);
-  ui.painter().fill(screen, modal.scrim.value_or(Color::black_alpha(scrim_alpha)));
+  ui.painter().fill(screen, modal.scrim.value_or(scrim_veil));
   const Response scrim = ui.interact(screen, name.with("scrim"), Sense::click);
 
   Measured& measured = ctx.memory().at<Measured>(name);
@@ -49,6 +48,11 @@ bool modal(Context& ctx, Id name, bool& open, const Modal& modal, Body body) {
     ctx.request_repaint();
   }
   return open;
+}
+
+Response scrim(Context& ctx, Id name, Order order) {
+  return area(ctx, name, {.order = order},
+              [&](Ui& ui) { ui.painter().fill(ui.take(ctx.screen().size()), scrim_veil); });
 }
 
 }  // namespace zov::gui

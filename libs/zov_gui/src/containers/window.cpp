@@ -114,8 +114,10 @@ Response window(Context& ctx, Id id, const Window& window, Body body) {
     place.chosen_by_user = true;
   }
   if (before && !place.corner) place.corner = screen.place(before->size(), Anchor::center).min;
-  const Vec2 corner = window.pos.value_or(keep_inside(screen, place.corner.value_or(Vec2{}), grabbed.size()));
-  const Vec2 size = within_limits(place.size, window, screen);
+  const Rect room =
+      place.chosen_by_user ? screen : screen.intersect(surface_of(ctx).window_room.value_or(screen));
+  const Vec2 corner = window.pos.value_or(keep_inside(room, place.corner.value_or(Vec2{}), grabbed.size()));
+  const Vec2 size = within_limits(place.size, window, room);
 
   Ui ui(ctx, layer, id, Rect::sized(corner, size));
   if (!before) {

@@ -132,6 +132,10 @@ Rect Context::screen() const {
   return Rect::sized({}, core_->current->tracker.input.window.size);
 }
 
+void Context::set_window_room(Rect room) {
+  core_->current->window_room = room;
+}
+
 float Context::pixels_per_point() const {
   return core_->current->tracker.input.window.pixels_per_point;
 }
@@ -190,6 +194,10 @@ Id Context::focused() const {
 
 bool Context::is_typing() const {
   return core_->current->focus.is_typing();
+}
+
+bool Context::is_adjusting() const {
+  return core_->current->focus.is_adjusting();
 }
 
 void Context::request_focus(Id id) {

@@ -42,7 +42,7 @@ struct Core {
   Clipboard clipboard;
   Repainter repainter;
   float zoom = 1;
-  bool records_tooltips = false;
+  bool records_tooltips = false;  // and marks: a test or the runner's screen list reads them
 
   double time = 0;
   float dt = 0;

@@ -9,6 +9,7 @@ class Focus {
  public:
   Id holder() const { return holder_; }
   bool is_typing() const { return holder_ && holder_edits_; }
+  bool is_adjusting() const { return holder_ && !holder_edits_; }
 
   void give_to(Id id);
   void surrender(Response& response);

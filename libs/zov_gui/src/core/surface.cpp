@@ -10,6 +10,8 @@ void Surface::begin_frame(WindowInput raw, double time) {
   layers.begin_frame();
   interaction.begin_frame();
   tooltip_texts.clear();
+  marks.clear();
+  window_room.reset();
 
   for (const ButtonChange& change : changes) {
     if (change.pressed) {

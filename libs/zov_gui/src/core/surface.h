@@ -17,6 +17,13 @@ struct TooltipText {
   Rect rect;
 };
 
+// A place that the program names for its own checks.
+struct MarkedPlace {
+  std::string name;
+  Layer layer;
+  Rect rect;
+};
+
 struct Surface {
   InputTracker tracker;
   LayerStack layers;
@@ -27,7 +34,9 @@ struct Surface {
   // What the layout measured in the frame before, to centre or right-align it in this one.
   FadingMap<std::optional<Vec2>> sizes;
   FadingMap<std::vector<float>> grid_columns;
-  std::vector<TooltipText> tooltip_texts;  // only while a test is looking
+  std::vector<TooltipText> tooltip_texts;  // only while a check is looking
+  std::vector<MarkedPlace> marks;          // likewise
+  std::optional<Rect> window_room;         // for this frame's windows
   WindowOutput output;
 
   void begin_frame(WindowInput raw, double time);

@@ -247,6 +247,15 @@ Rect Harness::rect_of(const Target& target) {
                            "\" is not on the screen, which shows: " + join(texts(), " | "));
 }
 
+std::vector<Rect> Harness::marked(std::string_view name) {
+  if (!state_->time) settle();
+  std::vector<Rect> places;
+  for (const MarkedPlace& mark : state_->surface().marks) {
+    if (mark.name == name) places.push_back(mark.rect);
+  }
+  return places;
+}
+
 std::vector<std::string> Harness::texts() {
   if (!state_->time) settle();
   std::vector<std::string> visible;

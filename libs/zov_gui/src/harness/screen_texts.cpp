@@ -1,5 +1,8 @@
 #include "harness/screen_texts.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <tuple>
 
 #include "zov_base/text.h"
@@ -45,6 +48,36 @@ std::vector<ScreenText> screen_texts(const Surface& surface) {
     }
   }
   return texts;
+}
+
+std::string screen_list(const Surface& surface, float pixels_per_point) {
+  const auto& entries = surface.layers.entries();
+  const auto covered = [&](auto below, Vec2 point) {
+    return std::any_of(std::next(below), entries.end(), [&](const LayerStack::Entry& above) {
+      return above.layer.order != Order::tooltip && above.now && above.now->rect.contains(point);
+    });
+  };
+  std::string list;
+  const auto line = [&](std::string_view kind, Rect rect, bool under, std::string_view text) {
+    const Rect pixels{rect.min * pixels_per_point, rect.max * pixels_per_point};
+    list += fmt::format("{}\t{:.0f}\t{:.0f}\t{:.0f}\t{:.0f}\t{}\t{}\n", kind, pixels.left(), pixels.top(),
+                        pixels.right(), pixels.bottom(), under ? 1 : 0, text);
+  };
+  for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+    for (const DrawList::PaintedText& painted : entry->drawing.texts()) {
+      const Rect shown = painted.rect.intersect(painted.clip);
+      if (shown.has_area()) line("text", shown, covered(entry, shown.center()), painted.text);
+    }
+    for (const TooltipText& tooltip : surface.tooltip_texts) {
+      const Rect shown = tooltip.rect.intersect(clip_of(surface, tooltip));
+      if (tooltip.layer == entry->layer && shown.has_area())
+        line("tooltip", shown, covered(entry, shown.center()), tooltip.text);
+    }
+    for (const MarkedPlace& mark : surface.marks) {
+      if (mark.layer == entry->layer) line("mark", mark.rect, covered(entry, mark.rect.center()), mark.name);
+    }
+  }
+  return list;
 }
 
 std::optional<ScreenText> best_match(std::vector<ScreenText> texts, std::string_view wanted, int nth) {

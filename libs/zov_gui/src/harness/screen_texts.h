@@ -18,6 +18,10 @@ struct ScreenText {
 
 // In paint order, with those that are scrolled out of view and the tooltips that are not showing.
 std::vector<ScreenText> screen_texts(const Surface& surface);
+// One line for each visible text, tooltip and marked place, in paint order, for a check outside the program:
+// "text", "tooltip" or "mark", the rectangle's left, top, right and bottom in pixels, 1 when a layer above
+// covers its centre and 0 otherwise, and the text or the mark's name, all between tabs.
+std::string screen_list(const Surface& surface, float pixels_per_point);
 std::optional<ScreenText> best_match(std::vector<ScreenText> texts, std::string_view wanted, int nth);
 
 }  // namespace zov::gui

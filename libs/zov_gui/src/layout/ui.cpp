@@ -14,6 +14,10 @@ Ui::Ui(Context& ctx, Layer layer, Id id, Rect rect)
       scope_(id),
       seed_(id) {}
 
+void Ui::mark(std::string_view name, Rect rect) const {
+  if (ctx_->core().records_tooltips) surface_of(*ctx_).marks.push_back({std::string(name), layer_, rect});
+}
+
 Style& Ui::edit_style() {
   if (!own_style_) style_ = own_style_ = &ctx_->core().scoped_styles.emplace_back(*style_);
   return *own_style_;

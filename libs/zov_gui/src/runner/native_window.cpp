@@ -8,6 +8,7 @@
 #include "runner/sdl_input.h"
 #include "zov_base/numeric.h"
 #include "zov_base/overloaded.h"
+#include "zov_gui/runner.h"
 #include "zov_platform/window_title.h"
 
 namespace zov::gui {
@@ -58,7 +59,8 @@ Result<NativeWindow> NativeWindow::open(const std::string& title, Backend backen
       title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480,
       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | (backend == Backend::vulkan ? SDL_WINDOW_VULKAN : 0)));
   // Where SDL finds no Vulkan loader or driver, it cannot make a window for it.
-  if (!window) return fail("{}{}", backend == Backend::vulkan ? "Vulkan: " : "", SDL_GetError());
+  if (!window)
+    return fail("{}{}", backend == Backend::vulkan ? "Vulkan: " : "", sdl_error_text(SDL_GetError()));
   auto renderer = ZOV_TRY(make_renderer(window.get(), backend, vsync));
   NativeWindow made(std::move(window), std::move(renderer));
   made.handle_ = made.system_handle();

@@ -4,11 +4,15 @@
 #include <chrono>
 #include <thread>
 
+#include "core/core.h"
+#include "harness/screen_texts.h"
 #include "runner/cursors.h"
 #include "runner/native_window.h"
 #include "runner/sdl_input.h"
+#include "zov_base/file.h"
 #include "zov_base/numeric.h"
 #include "zov_base/text.h"
+#include "zov_base/unicode.h"
 #include "zov_gui/style.h"
 #include "zov_media/picture.h"
 #include "zov_platform/ending.h"
@@ -52,7 +56,7 @@ Result<> start_sdl() {
   };
   for (const auto& [name, value] : hints) SDL_SetHint(name, value);
   SDL_SetMainReady();
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail(SDL_GetError());
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail(sdl_error_text(SDL_GetError()));
   // Without a screen SDL falls back on drivers under which the program would run unseen for ever.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if (driver == "offscreen" || driver == "dummy") return fail("no screen is available");
@@ -95,6 +99,7 @@ class Runner {
       : options_(options), store_(options.store_path), main_(std::move(window)) {
     main_.set_zoom(1);
     main_.center(options.size);
+    ctx_.core().records_tooltips = !options.screen_list.empty();
     if (const auto place = parse_placement(store_.get(placement_key).value_or(""))) main_.restore(*place);
     main_.obey(command::MinSize{options.min_size});
     main_.obey(options.icon);
@@ -182,6 +187,7 @@ class Runner {
     program.logic(ctx_);
     ctx_.draw([&](Ui& root) { program.ui(root); });
     const auto output = ctx_.end_frame();
+    write_screen_list();
 
     const auto cancels = [](const WindowCommand& command) {
       return std::holds_alternative<command::CancelClose>(command);
@@ -195,6 +201,14 @@ class Runner {
         show(open->second, wanted.output);
     }
     show(main_, output.main);  // last, because it alone waits for the monitor
+  }
+
+  void write_screen_list() {
+    if (options_.screen_list.empty()) return;
+    std::string list = screen_list(ctx_.core().main, ctx_.pixels_per_point());
+    if (list == last_screen_list_) return;
+    (void)replace_file(options_.screen_list, bytes_of(list));
+    last_screen_list_ = std::move(list);
   }
 
   void show(NativeWindow& window, const WindowOutput& output) {
@@ -244,6 +258,7 @@ class Runner {
 
   const RunOptions& options_;
   Store store_;
+  std::string last_screen_list_;
   Context ctx_;
   NativeWindow main_;
   std::map<OsWindow, NativeWindow> others_;
@@ -288,6 +303,15 @@ Result<> run(const RunOptions& options, FunctionRef<std::unique_ptr<Program>(con
   auto ran = runner.run(create);
   live_runner = nullptr;
   return ran;
+}
+
+std::string sdl_error_text(std::string_view error) {
+  constexpr std::string_view unnamed = "__FUNCTION__, ";
+  if (error.starts_with(unnamed)) error.remove_prefix(unnamed.size());
+  error = trim(error);
+  if (error.empty()) return "no reason given";
+  if (error.ends_with(':')) return fmt::format("{} no reason given", error);
+  return std::string(error);
 }
 
 }  // namespace zov::gui

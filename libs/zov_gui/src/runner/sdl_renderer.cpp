@@ -4,6 +4,7 @@
 #include "paint/texture_data.h"
 #include "runner/renderer.h"
 #include "runner/vulkan_renderer.h"
+#include "zov_gui/runner.h"
 #include "zov_platform/system_info.h"
 
 namespace zov::gui {
@@ -142,7 +143,7 @@ Result<std::unique_ptr<Renderer>> make_renderer(SDL_Window* window, Backend back
   const bool is_opengl = backend == Backend::opengl;
   const int driver = ZOV_TRY(driver_index(is_opengl ? "opengl" : "direct3d12"));
   Sdl<SDL_Renderer> renderer(SDL_CreateRenderer(window, driver, vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
-  if (!renderer) return fail(SDL_GetError());
+  if (!renderer) return fail(sdl_error_text(SDL_GetError()));
   // Without a graphics driver, Windows offers OpenGL 1.1.
   if (is_opengl && !SDL_GL_GetProcAddress("glCreateShader")) return fail("OpenGL 2 is not available");
   return std::make_unique<SdlRenderer>(

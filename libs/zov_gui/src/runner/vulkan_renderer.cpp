@@ -17,6 +17,7 @@
 
 #include "paint/texture_data.h"
 #include "shader_code.h"
+#include "zov_gui/runner.h"
 
 namespace zov::gui {
 namespace {
@@ -172,7 +173,8 @@ class VulkanRenderer final : public Renderer {
 
   Result<> start() {
     ZOV_TRY(make_instance());
-    if (!SDL_Vulkan_CreateSurface(window_, instance_, &surface_)) return fail("Vulkan: {}", SDL_GetError());
+    if (!SDL_Vulkan_CreateSurface(window_, instance_, &surface_))
+      return fail("Vulkan: {}", sdl_error_text(SDL_GetError()));
     return make_device();
   }
 
@@ -241,10 +243,10 @@ class VulkanRenderer final : public Renderer {
 
   Result<> make_instance() {
     auto* const get_proc = reinterpret_cast<PFN_vkGetInstanceProcAddr>(SDL_Vulkan_GetVkGetInstanceProcAddr());
-    if (!get_proc) return fail("Vulkan: {}", SDL_GetError());
+    if (!get_proc) return fail("Vulkan: {}", sdl_error_text(SDL_GetError()));
     unsigned count = 0;
     if (!SDL_Vulkan_GetInstanceExtensions(window_, &count, nullptr))
-      return fail("Vulkan: {}", SDL_GetError());
+      return fail("Vulkan: {}", sdl_error_text(SDL_GetError()));
     std::vector<const char*> extensions(count);
     SDL_Vulkan_GetInstanceExtensions(window_, &count, extensions.data());
 

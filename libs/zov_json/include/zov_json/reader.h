@@ -22,7 +22,8 @@ class Reader {
     bool first = true;
   };
 
-  explicit Reader(std::string_view text) : text_(text) {}
+  // A byte-order mark at the start, which some editors write, is passed over.
+  explicit Reader(std::string_view text);
 
   bool failed() const { return error_.has_value(); }
   const Error& error() const { return *error_; }

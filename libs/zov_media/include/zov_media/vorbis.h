@@ -23,6 +23,10 @@ class VorbisDecoder {
   // page states cuts only the last packet, which is what the format has it for.
   std::size_t decode(ByteSpan stream, FunctionRef<void(std::span<const float>)> take);
 
+  // Loads the decoder's libraries now, which the first decoder would wait for: a thread of its own can do
+  // it while the streams are still being read. Any thread, any number of times.
+  static void load_libraries();
+
   // The length that the last page states, which may be wrong or missing (0): for reserving room only.
   static std::size_t stated_frames(ByteSpan stream);
 

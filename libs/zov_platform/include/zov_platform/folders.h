@@ -11,6 +11,8 @@
 namespace zov::platform {
 
 std::optional<std::string> environment_variable(std::string_view name);
+// For this process and the programs it starts after; nothing removes the variable.
+void set_environment_variable(std::string_view name, const std::optional<std::string>& value);
 
 // The roaming application data on Windows, $XDG_DATA_HOME on Linux.
 std::optional<std::string> application_data_folder();

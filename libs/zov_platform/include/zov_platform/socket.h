@@ -15,6 +15,11 @@ namespace zov::platform {
 
 using SocketClock = std::chrono::steady_clock;
 
+// A wait that ran out fails with `errc::timed_out`.
+inline bool is_time_out(const Error& error) {
+  return error.code == std::errc::timed_out;
+}
+
 // An address in its usual text form, "192.168.1.20" or "fe80::1", with a port.
 struct SocketAddress {
   std::string ip;
@@ -48,8 +53,10 @@ class TcpStream {
  public:
   TcpStream() = default;
   explicit TcpStream(SocketHandle handle) : handle_(std::move(handle)) {}
-  // A connection of our own to a listener, made within `limit`.
-  static Result<TcpStream> connect(const SocketAddress& peer, std::chrono::milliseconds limit);
+  // A connection of our own to a listener, made within `limit`; from the local address `from_ip` when
+  // one is given.
+  static Result<TcpStream> connect(const SocketAddress& peer, std::chrono::milliseconds limit,
+                                   std::string_view from_ip = {});
 
   // Waits for bytes up to `limit`; 0 once the peer has closed its side. A wait that runs out fails.
   Result<std::size_t> receive(std::span<std::uint8_t> buffer, std::chrono::milliseconds limit);
@@ -59,12 +66,21 @@ class TcpStream {
 
   // No wait of this connection lasts past this instant.
   void set_deadline(SocketClock::time_point deadline) { deadline_ = deadline; }
+  // Ends the connection both ways: the peer sees its end, and every later wait ends at once. It may be
+  // called from another thread while the owner waits, but only on Linux does that wait end at once too.
+  // The owner still closes it.
+  void shut_down();
   void close() { handle_.close(); }
   bool is_open() const { return handle_.is_open(); }
+  // The address of the other side, for an accepted connection.
+  const std::string& peer_ip() const { return peer_ip_; }
 
  private:
+  friend class TcpListener;
+
   SocketHandle handle_;
   SocketClock::time_point deadline_ = SocketClock::time_point::max();
+  std::string peer_ip_;
 };
 
 // A TCP socket listening on an IPv4 address ("0.0.0.0" for all), reusable at once after a close but

@@ -44,6 +44,9 @@ struct WebViewRequest {
   // Asked of every address that a page would open, also for a new window, which opens in the same view.
   // Null lets all pass. Nothing is ever downloaded.
   std::function<bool(const std::string& address)> allow;
+  // Over the web engine's own text, on the page that a page which cannot load leaves, in the user's language;
+  // without it, the engine's own page shows.
+  std::string failure_heading;
 };
 
 // The system's own web view, through the programs in `program_folder`. The error is the text to show.

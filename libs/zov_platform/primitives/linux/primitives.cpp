@@ -3,6 +3,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
+#include <sched.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,7 +39,18 @@ Name describe(DIR* folder, const dirent& entry) {
   return name;
 }
 
+// A bank of 150 MB whose pages were met one at a time, as they were written, stopped at 36,000 faults.
+constexpr std::uint64_t populated_size = 1 << 20;
+
 }  // namespace
+
+// Older kernels do not know the advice, and a refusal changes nothing.
+void populate(void* data, std::size_t bytes) {
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto start = (reinterpret_cast<std::uintptr_t>(data) + page - 1) / page * page;
+  const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) / page * page;
+  if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+}
 
 const char path_separator = '/';
 
@@ -137,6 +150,8 @@ std::error_code read_start(std::string_view path, std::uint64_t limit, std::vect
     room = std::min(limit, static_cast<std::uint64_t>(std::max<off_t>(status.st_size, 0)));
   }
   try {
+    bytes.reserve(room);
+    if (room >= populated_size) populate(bytes.data(), room);
     bytes.resize(room);
   } catch (const std::bad_alloc&) {
     return std::make_error_code(std::errc::not_enough_memory);
@@ -173,6 +188,13 @@ std::error_code list_names(std::string_view folder, const std::function<void(con
 void name_this_thread(const std::string& name) {
   constexpr std::size_t longest_name = 15;
   pthread_setname_np(pthread_self(), name.substr(0, longest_name).c_str());
+}
+
+unsigned usable_processors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) != 0) return 0;
+  return static_cast<unsigned>(CPU_COUNT(&set));
 }
 
 std::tm local_time(std::int64_t unix_seconds) {

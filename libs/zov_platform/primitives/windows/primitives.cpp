@@ -340,6 +340,18 @@ void name_this_thread(const std::string& name) {
   if (describe) describe(GetCurrentThread(), wide(name).c_str());
 }
 
+// Here the pages are met as they are written.
+void populate(void*, std::size_t) {}
+
+unsigned usable_processors() {
+  DWORD_PTR process = 0;
+  DWORD_PTR system = 0;
+  if (!GetProcessAffinityMask(GetCurrentProcess(), &process, &system)) return 0;
+  unsigned count = 0;
+  for (; process != 0; process &= process - 1) ++count;
+  return count;
+}
+
 std::tm local_time(std::int64_t unix_seconds) {
   const std::time_t when = unix_seconds;
   std::tm local{};

@@ -33,6 +33,14 @@ std::optional<std::string> environment_variable(std::string_view name) {
   return value;
 }
 
+void set_environment_variable(std::string_view name, const std::optional<std::string>& value) {
+  if (value) {
+    setenv(std::string(name).c_str(), value->c_str(), 1);
+  } else {
+    unsetenv(std::string(name).c_str());
+  }
+}
+
 std::optional<std::string> application_data_folder() {
   return base_folder("XDG_DATA_HOME", ".local/share");
 }

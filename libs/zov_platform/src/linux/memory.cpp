@@ -1,11 +1,11 @@
 #include "zov_platform/memory.h"
 
 #include <malloc.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
-#include <cstdint>
 #include <fstream>
+
+#include "zov_platform/primitives.h"
 
 namespace zov::platform {
 namespace {
@@ -21,11 +21,7 @@ void return_large_blocks() {
 }
 
 void map_ahead(void* data, std::size_t bytes) {
-  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  const auto start = (reinterpret_cast<std::uintptr_t>(data) + page - 1) / page * page;
-  const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) / page * page;
-  // Older kernels do not know the advice, and a refusal changes nothing.
-  if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+  primitives::populate(data, bytes);
 }
 
 ProcessMemory process_memory() {

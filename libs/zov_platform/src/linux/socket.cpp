@@ -21,6 +21,10 @@ auto fail_with_errno(int number = errno) {
   return fail(std::error_code(number, std::generic_category()));
 }
 
+auto time_out() {
+  return fail_with(Error{"timed out", std::make_error_code(std::errc::timed_out)});
+}
+
 int fd_of(const SocketHandle& handle) {
   return static_cast<int>(handle.get());
 }
@@ -60,12 +64,17 @@ void SocketHandle::close() {
   if (is_open()) ::close(static_cast<int>(release()));
 }
 
-Result<TcpStream> TcpStream::connect(const SocketAddress& peer, std::chrono::milliseconds limit) {
+Result<TcpStream> TcpStream::connect(const SocketAddress& peer, std::chrono::milliseconds limit,
+                                     std::string_view from_ip) {
   const Sockaddr address = ZOV_TRY(to_sockaddr(peer.ip, peer.port));
   TcpStream stream(ZOV_TRY(new_socket(address.family(), SOCK_STREAM)));
+  if (!from_ip.empty()) {
+    const Sockaddr local = ZOV_TRY(to_sockaddr(from_ip, 0));
+    if (bind(fd_of(stream.handle_), local.get(), local.length) != 0) return fail_with_errno();
+  }
   if (::connect(fd_of(stream.handle_), address.get(), address.length) == 0) return stream;
   if (errno != EINPROGRESS && errno != EINTR) return fail_with_errno();
-  if (!ZOV_TRY(wait_for(stream.handle_, POLLOUT, static_cast<int>(limit.count())))) return fail("timed out");
+  if (!ZOV_TRY(wait_for(stream.handle_, POLLOUT, static_cast<int>(limit.count())))) return time_out();
   int error = 0;
   socklen_t length = sizeof error;
   if (getsockopt(fd_of(stream.handle_), SOL_SOCKET, SO_ERROR, &error, &length) != 0) return fail_with_errno();
@@ -79,8 +88,12 @@ Result<std::size_t> TcpStream::receive(std::span<std::uint8_t> buffer, std::chro
     if (got >= 0) return static_cast<std::size_t>(got);
     if (errno == EINTR) continue;
     if (errno != EAGAIN && errno != EWOULDBLOCK) return fail_with_errno();
-    if (!ZOV_TRY(wait_for(handle_, POLLIN, milliseconds_until(deadline_, limit)))) return fail("timed out");
+    if (!ZOV_TRY(wait_for(handle_, POLLIN, milliseconds_until(deadline_, limit)))) return time_out();
   }
+}
+
+void TcpStream::shut_down() {
+  if (is_open()) shutdown(fd_of(handle_), SHUT_RDWR);
 }
 
 Result<> TcpStream::send_all(std::span<const std::uint8_t> bytes) {
@@ -93,7 +106,7 @@ Result<> TcpStream::send_all(std::span<const std::uint8_t> bytes) {
     if (errno == EINTR) continue;
     if (errno != EAGAIN && errno != EWOULDBLOCK) return fail_with_errno();
     const auto limit = std::chrono::milliseconds(std::numeric_limits<int>::max());
-    if (!ZOV_TRY(wait_for(handle_, POLLOUT, milliseconds_until(deadline_, limit)))) return fail("timed out");
+    if (!ZOV_TRY(wait_for(handle_, POLLOUT, milliseconds_until(deadline_, limit)))) return time_out();
   }
   return {};
 }
@@ -119,8 +132,15 @@ Result<TcpListener> TcpListener::open(std::string_view ip, std::uint16_t port) {
 
 Result<std::optional<TcpStream>> TcpListener::accept(std::chrono::milliseconds limit) {
   for (;;) {
-    const int fd = accept4(fd_of(handle_), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-    if (fd >= 0) return TcpStream(SocketHandle(fd));
+    sockaddr_storage peer{};
+    socklen_t length = sizeof peer;
+    const int fd =
+        accept4(fd_of(handle_), reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (fd >= 0) {
+      TcpStream stream{SocketHandle(fd)};
+      if (const auto address = from_system_address(peer)) stream.peer_ip_ = address->ip;
+      return stream;
+    }
     if (errno == EINTR) continue;
     if (errno != EAGAIN && errno != EWOULDBLOCK) return fail_with_errno();
     if (!ZOV_TRY(wait_for(handle_, POLLIN, static_cast<int>(limit.count())))) return std::nullopt;
@@ -165,7 +185,7 @@ Result<> UdpSocket::send_to(const SocketAddress& peer, std::span<const std::uint
     if (errno == EINTR) continue;
     if (errno != EAGAIN && errno != EWOULDBLOCK) return fail_with_errno();
     // A full send buffer empties within a moment; a datagram is not worth more of a wait.
-    if (!ZOV_TRY(wait_for(handle_, POLLOUT, 100))) return fail("timed out");
+    if (!ZOV_TRY(wait_for(handle_, POLLOUT, 100))) return time_out();
   }
 }
 

@@ -181,6 +181,7 @@ Result<std::unique_ptr<WebView>> open_web_view(const std::string& program_folder
   auto view = std::make_unique<ChildView>(*started, ends[0], request.allow);
   if (!request.start_script.empty()) view->send("script", request.start_script);
   if (request.autoplay) view->send("autoplay");
+  if (!request.failure_heading.empty()) view->send("failpage", request.failure_heading);
   if (request.allow) view->send("filter");
   view->set_bounds(request.bounds);
   view->navigate(request.address);

@@ -33,6 +33,10 @@ std::optional<std::string> environment_variable(std::string_view name) {
   return narrow(value);
 }
 
+void set_environment_variable(std::string_view name, const std::optional<std::string>& value) {
+  SetEnvironmentVariableW(wide(name).c_str(), value ? wide(*value).c_str() : nullptr);
+}
+
 std::optional<std::string> application_data_folder() {
   return known_folder(FOLDERID_RoamingAppData);
 }

@@ -15,6 +15,10 @@ auto fail_with_wsa(int number = WSAGetLastError()) {
   return fail(std::error_code(number, std::system_category()));
 }
 
+auto time_out() {
+  return fail_with(Error{"timed out", std::make_error_code(std::errc::timed_out)});
+}
+
 SOCKET socket_of(const SocketHandle& handle) {
   return static_cast<SOCKET>(handle.get());
 }
@@ -75,15 +79,20 @@ void SocketHandle::close() {
   if (is_open()) closesocket(static_cast<SOCKET>(release()));
 }
 
-Result<TcpStream> TcpStream::connect(const SocketAddress& peer, std::chrono::milliseconds limit) {
+Result<TcpStream> TcpStream::connect(const SocketAddress& peer, std::chrono::milliseconds limit,
+                                     std::string_view from_ip) {
   const Sockaddr address = ZOV_TRY(to_sockaddr(peer.ip, peer.port));
   TcpStream stream(ZOV_TRY(new_socket(address.family(), SOCK_STREAM, IPPROTO_TCP)));
+  if (!from_ip.empty()) {
+    const Sockaddr local = ZOV_TRY(to_sockaddr(from_ip, 0));
+    if (bind(socket_of(stream.handle_), local.get(), local.length) != 0) return fail_with_wsa();
+  }
   if (::connect(socket_of(stream.handle_), address.get(), address.length) == 0) return stream;
   if (WSAGetLastError() != WSAEWOULDBLOCK) return fail_with_wsa();
   WSAPOLLFD watched{.fd = socket_of(stream.handle_), .events = POLLWRNORM, .revents = 0};
   const int ready = WSAPoll(&watched, 1, static_cast<int>(limit.count()));
   if (ready == SOCKET_ERROR) return fail_with_wsa();
-  if (ready == 0) return fail("timed out");
+  if (ready == 0) return time_out();
   int error = 0;
   int length = sizeof error;
   getsockopt(socket_of(stream.handle_), SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error), &length);
@@ -97,9 +106,12 @@ Result<std::size_t> TcpStream::receive(std::span<std::uint8_t> buffer, std::chro
     const int got = recv(socket_of(handle_), reinterpret_cast<char*>(buffer.data()), chunk(buffer.size()), 0);
     if (got >= 0) return static_cast<std::size_t>(got);
     if (WSAGetLastError() != WSAEWOULDBLOCK) return fail_with_wsa();
-    if (!ZOV_TRY(wait_for(handle_, POLLRDNORM, milliseconds_until(deadline_, limit))))
-      return fail("timed out");
+    if (!ZOV_TRY(wait_for(handle_, POLLRDNORM, milliseconds_until(deadline_, limit)))) return time_out();
   }
+}
+
+void TcpStream::shut_down() {
+  if (is_open()) shutdown(socket_of(handle_), SD_BOTH);
 }
 
 // Windows raises no signal for a closed peer: a send needs no flag for it.
@@ -113,8 +125,7 @@ Result<> TcpStream::send_all(std::span<const std::uint8_t> bytes) {
     }
     if (WSAGetLastError() != WSAEWOULDBLOCK) return fail_with_wsa();
     const auto limit = std::chrono::milliseconds(std::numeric_limits<int>::max());
-    if (!ZOV_TRY(wait_for(handle_, POLLWRNORM, milliseconds_until(deadline_, limit))))
-      return fail("timed out");
+    if (!ZOV_TRY(wait_for(handle_, POLLWRNORM, milliseconds_until(deadline_, limit)))) return time_out();
   }
   return {};
 }
@@ -142,13 +153,17 @@ Result<TcpListener> TcpListener::open(std::string_view ip, std::uint16_t port) {
 
 Result<std::optional<TcpStream>> TcpListener::accept(std::chrono::milliseconds limit) {
   for (;;) {
-    const SOCKET accepted = ::accept(socket_of(handle_), nullptr, nullptr);
+    sockaddr_storage peer{};
+    int length = sizeof peer;
+    const SOCKET accepted = ::accept(socket_of(handle_), reinterpret_cast<sockaddr*>(&peer), &length);
     if (accepted != INVALID_SOCKET) {
       // An accepted socket takes the listener's non-blocking mode but not its inheritance flag.
       SocketHandle handle(static_cast<std::intptr_t>(accepted));
       SetHandleInformation(reinterpret_cast<HANDLE>(accepted), HANDLE_FLAG_INHERIT, 0);
       ZOV_TRY(make_non_blocking(accepted));
-      return TcpStream(std::move(handle));
+      TcpStream stream(std::move(handle));
+      if (const auto address = from_system_address(peer)) stream.peer_ip_ = address->ip;
+      return stream;
     }
     if (WSAGetLastError() != WSAEWOULDBLOCK) return fail_with_wsa();
     if (!ZOV_TRY(wait_for(handle_, POLLRDNORM, static_cast<int>(limit.count())))) return std::nullopt;
@@ -194,7 +209,7 @@ Result<> UdpSocket::send_to(const SocketAddress& peer, std::span<const std::uint
                             chunk(datagram.size()), 0, address.get(), address.length);
     if (sent >= 0) return {};
     if (WSAGetLastError() != WSAEWOULDBLOCK) return fail_with_wsa();
-    if (!ZOV_TRY(wait_for(handle_, POLLWRNORM, 100))) return fail("timed out");
+    if (!ZOV_TRY(wait_for(handle_, POLLWRNORM, 100))) return time_out();
   }
 }
 

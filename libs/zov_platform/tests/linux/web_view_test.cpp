@@ -72,6 +72,18 @@ TEST(WebView, AsksTheFilterAboutEveryAddress) {
   EXPECT_NE(told.find("answer 8 0\n"), std::string::npos);
 }
 
+TEST(WebView, TellsTheProgramWhatToSayOverAPageThatCannotLoad) {
+  test::TempFolder seen;
+  StandIn program(fmt::format(R"(cat >'{}')", seen / "told"));
+  {
+    auto view = open_web_view(program.folder.path(),
+                              {.parent = 42, .address = "about:blank", .failure_heading = "เปิดหน้านี้ไม่ได้"});
+    ASSERT_TRUE(view);
+  }
+  await([&] { return seen.read("told").find("go about:blank") != std::string::npos; });
+  EXPECT_NE(seen.read("told").find("failpage เปิดหน้านี้ไม่ได้\n"), std::string::npos);
+}
+
 TEST(WebView, AProgramThatFailsOrEndsStopsTheViewWithAText) {
   StandIn failing("echo 'fail no X11 display'");
   auto view = std::move(*failing.open());

@@ -85,6 +85,10 @@ class SongDb {
   SearchHits recent_first_;
 };
 
+// The folders that a catalogue file still names, read as far as it lets them be, and without a change to it:
+// for a damaged one, which may yet hold them.
+DbResult<std::vector<Source>> read_sources_only(std::string_view path);
+
 // What `SongDb::save_stats` does, for a copy of the counts that a worker can own.
 DbResult<> save_stats(std::string_view path, const StatsMap& stats);
 

@@ -99,4 +99,18 @@ DbResult<SongDb> SongDb::open(std::string_view path, std::chrono::milliseconds l
   return SongDb(std::move(sources), std::move(songs), std::move(stats));
 }
 
+DbResult<std::vector<Source>> read_sources_only(std::string_view path) {
+  const auto db = ZOV_TRY(Connection::open(path, std::chrono::milliseconds(0), Connection::Access::read));
+  auto row = ZOV_TRY(Statement::prepare(db, "SELECT path, kind FROM sources ORDER BY position"));
+  std::vector<Source> sources;
+  // Damage further on ends the list, and leaves what came before it.
+  for (auto more = row.next_row(); more && *more; more = row.next_row()) {
+    const auto folder = row.text_if_any(0);
+    const auto kind = row.text_if_any(1);
+    if (folder && kind == ncn_word) sources.push_back({std::string(*folder), SourceKind::ncn});
+    if (folder && kind == zov_word) sources.push_back({std::string(*folder), SourceKind::zov});
+  }
+  return sources;
+}
+
 }  // namespace zov::songdb

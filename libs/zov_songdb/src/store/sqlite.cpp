@@ -29,8 +29,11 @@ void Connection::Closer::operator()(sqlite3* handle) const {
   sqlite3_close(handle);
 }
 
-DbResult<Connection> Connection::open(std::string_view path, std::chrono::milliseconds lock_wait) {
-  constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+DbResult<Connection> Connection::open(std::string_view path, std::chrono::milliseconds lock_wait,
+                                      Access access) {
+  const int flags =
+      (access == Access::write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY) |
+      SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
   Connection connection;
   connection.path_ = path;
   // SQLite would stop at the NUL and open some other file.

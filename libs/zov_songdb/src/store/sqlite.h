@@ -23,8 +23,10 @@ using Value = std::variant<std::monostate, std::int64_t, std::string_view>;
 // Each operation tells a failure as "PATH: SQLite's own text". A statement must not outlive its connection.
 class Connection {
  public:
-  // Creates the file when it is not there. The connection belongs to the calling thread.
-  static DbResult<Connection> open(std::string_view path, std::chrono::milliseconds lock_wait);
+  enum class Access { write, read };
+  // For writing, creates the file when it is not there. The connection belongs to the calling thread.
+  static DbResult<Connection> open(std::string_view path, std::chrono::milliseconds lock_wait,
+                                   Access access = Access::write);
 
   // Runs one or more statements that take no parameters.
   DbResult<> run(const char* sql) const;

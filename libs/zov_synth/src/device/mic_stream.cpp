@@ -24,6 +24,7 @@ class MicCapture final : public StreamCallback {
   ~MicCapture() override { shared_->reset(); }
 
   void process(std::span<std::byte> buffer) override {
+    shared_->callbacks.fetch_add(1, std::memory_order_relaxed);
     if (dead_) return;
     dead_ = !run_signal_code([&] {
       blocks_.read(buffer, [this](std::span<float> block) { processor_.process(block, blocks_.channels()); });

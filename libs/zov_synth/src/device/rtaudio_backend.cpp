@@ -9,8 +9,10 @@
 #include <alsa/asoundlib.h>
 #endif
 
+#include "device/bounded_close.h"
 #include "device/device_watch.h"
 #include "device/jack_backend.h"
+#include "device/rate_conversion.h"
 #include "zov_synth/device/audio_backend.h"
 
 namespace zov::synth::audio {
@@ -103,10 +105,12 @@ bool is_built_in(RtAudio::Api api) {
   return std::ranges::find(apis, api) != apis.end();
 }
 
-// RtAudio converts samples itself and opens any number of a card's first channels.
+// RtAudio converts samples itself and opens any number of a card's first channels; a rate other than the
+// device's only where the system converts it.
 void offer_configs(Device& device, const RtAudio::DeviceInfo& info, unsigned channels, const Host& host) {
   const auto most = static_cast<std::uint16_t>(std::min(channels, most_channels));
   for (const auto rate : info.sampleRates) {
+    if (rate != info.preferredSampleRate && !system_converts_rates()) continue;
     for (std::uint16_t count = 1; count <= most; ++count) {
       device.ranges.push_back({.channels = count, .min_rate = rate, .max_rate = rate});
     }
@@ -222,9 +226,10 @@ class RtAudioBackend final : public AudioBackend {
     if (host == hosts.end() || config.format != SampleFormat::f32)
       return fail("the device does not offer that");
     return attempt([&]() -> Result<std::unique_ptr<BackendStream>> {
-      auto stream = std::make_unique<RtAudioStream>(host->api, std::move(callback));
+      auto gate = std::make_shared<CallbackGate>();
+      auto stream = std::make_unique<RtAudioStream>(host->api, gated(std::move(callback), gate));
       ZOV_TRY(stream->open(device, config, buffer));
-      return stream;
+      return with_bounded_close(std::move(stream), std::move(gate));
     });
   }
 };

@@ -1,5 +1,7 @@
 #include "zov_synth/dsp/limiter.h"
 
+#include <xmmintrin.h>
+
 #include <utility>
 
 #include "zov_base/numeric.h"
@@ -18,6 +20,22 @@ float soft_clip(float x) {
   const float size = std::abs(x);
   if (size <= knee) return x;
   return std::copysign(knee + headroom * std::tanh((size - knee) / headroom), x);
+}
+
+// The stored peaks are sizes, never NaN, so their maximum is the same in whatever order it is taken: four
+// lanes of four at once, then across.
+float largest_of(const std::array<float, Limiter::look_ahead>& peaks) {
+  static_assert(Limiter::look_ahead % 16 == 0);
+  const auto at = [&](std::size_t i) { return _mm_loadu_ps(&peaks[i]); };
+  __m128 a = at(0), b = at(4), c = at(8), d = at(12);
+  for (std::size_t i = 16; i < peaks.size(); i += 16) {
+    a = _mm_max_ps(a, at(i));
+    b = _mm_max_ps(b, at(i + 4));
+    c = _mm_max_ps(c, at(i + 8));
+    d = _mm_max_ps(d, at(i + 12));
+  }
+  const __m128 lanes = _mm_max_ps(_mm_max_ps(a, b), _mm_max_ps(c, d));
+  return std::max(std::max(lanes[0], lanes[1]), std::max(lanes[2], lanes[3]));
 }
 
 }  // namespace
@@ -43,7 +61,7 @@ inline Frame Limiter::tick(Frame in) {
   if (entering_peak >= window_max_) {
     window_max_ = entering_peak;
   } else if (leaving_peak >= window_max_) {
-    window_max_ = std::ranges::max(peaks_);
+    window_max_ = largest_of(peaks_);
   }
 
   const float loudest = std::max(leaving_peak, window_max_);

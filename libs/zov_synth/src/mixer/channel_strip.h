@@ -34,6 +34,8 @@ class ChannelStrip {
   std::optional<StereoSpan> process(std::size_t frames, float rate);
   // The meter reads `gain` even when the strip is not `audible`, so a muted part can still be seen.
   void apply_fader(StereoSpan block, Frame gain, bool audible);
+  // While the strip is silent its fader stands where it is heading, so that the next note starts there.
+  void settle_fader(Frame gain, bool audible) { fader_.settle(audible ? gain : Frame()); }
 
   Frame peak() const { return peak_; }
   void reset_peak() { peak_ = {}; }

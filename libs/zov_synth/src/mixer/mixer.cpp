@@ -57,22 +57,33 @@ void Mixer::render_slots(std::span<const SlotPtr> slots, std::size_t offset, std
     slot->render(frames);
     for (std::size_t index = 0; index < strips_per_slot; ++index) {
       const auto signal = slot->strips()[index].process(frames, rate_);
-      if (signal) mix_strip(*slot, index, *signal, offset, any_solo);
+      if (signal) {
+        mix_strip(*slot, index, *signal, offset, any_solo);
+      } else {
+        // A fader that glided only under sound would let a part muted in silence through at its next note.
+        const auto [gain, audible] = fader_target(*slot, index, any_solo);
+        slot->strips()[index].settle_fader(gain, audible);
+      }
     }
   }
   mix_groups(offset, frames);
 }
 
+Mixer::FaderTarget Mixer::fader_target(const Slot& slot, std::size_t index, bool any_solo) {
+  const StripParams& params = slot.strips()[index].params();
+  const SlotLayout& layout = slot.layout();
+  return {.gain = balance(bounded(params.pan + layout.pan, -1, 1)) *
+                  (Fader::gain_of(params.gain_db) * layout.gain),
+          .audible = (params.solo || layout.solo || !any_solo) && !params.mute && !layout.mute};
+}
+
 void Mixer::mix_strip(Slot& slot, std::size_t index, StereoSpan signal, std::size_t offset, bool any_solo) {
   ChannelStrip& strip = slot.strips()[index];
   const StripParams& params = strip.params();
-  const SlotLayout& layout = slot.layout();
   const ChannelState& channel = slot.channel(index < first_piece_strip ? index : midi::drum_channel);
   feed_scope(live_.scope, index, signal);
 
-  const Frame gain =
-      balance(bounded(params.pan + layout.pan, -1, 1)) * (Fader::gain_of(params.gain_db) * layout.gain);
-  const bool audible = (params.solo || layout.solo || !any_solo) && !params.mute && !layout.mute;
+  const auto [gain, audible] = fader_target(slot, index, any_solo);
   strip.apply_fader(signal, gain, audible);
 
   const auto program = channel.program.value_or(0);

@@ -37,6 +37,11 @@ class Mixer {
  private:
   StereoSpan chorus_send() { return chorus_send_.first(frames_); }
 
+  struct FaderTarget {
+    Frame gain;
+    bool audible = true;
+  };
+  static FaderTarget fader_target(const Slot& slot, std::size_t index, bool any_solo);
   void mix_strip(Slot& slot, std::size_t index, StereoSpan signal, std::size_t offset, bool any_solo);
   void send_to_pairs(std::uint16_t mask, StereoSpan signal, std::size_t offset);
   void mix_groups(std::size_t offset, std::size_t frames);

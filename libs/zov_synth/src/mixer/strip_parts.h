@@ -21,6 +21,7 @@ class Fader {
 
   Frame gain() const { return gain_; }
   void close() { gain_ = {}; }
+  void settle(Frame target) { gain_ = target; }
   void apply(StereoSpan block, Frame target);
 
  private:

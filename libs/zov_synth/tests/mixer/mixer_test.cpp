@@ -60,6 +60,26 @@ TEST(Mixer, MutesWithoutAClickAndKeepsMetering) {
   EXPECT_NEAR(rig.live.scope.samples[1000].load(), steady_level, 1e-4f);
 }
 
+// A part muted or brought back between its notes, as between two songs, is so from its next note's first
+// sample: a fader that waited for sound to glide let the first beat through at nearly its full level.
+TEST(Mixer, AFaderMovedInSilenceStandsThereAtTheNextNote) {
+  Rig rig(instrument_of({steady_region()}));
+  const auto first_moment = [&] {
+    rig.midi({note_on(0)});
+    const float heard = signals::peak(rig.render(0.005f).left);
+    rig.midi({note_off(0)});
+    rig.render(0.5f);
+    return heard;
+  };
+  first_moment();
+  rig.send(cmd::SetStrip{.params = {.mute = true}});
+  rig.render(0.1f);
+  EXPECT_EQ(first_moment(), 0);
+  rig.send(cmd::SetStrip{.params = {}});
+  rig.render(0.1f);
+  EXPECT_NEAR(first_moment(), steady_level, 0.01f);
+}
+
 TEST(Mixer, SortsStripsIntoGroupsAndFamilies) {
   using enum Group;
   const std::tuple<int, int, Group, int> cases[] = {

@@ -29,9 +29,10 @@ void show_bar_tab(gui::Ui& panel, App& app) {
   if (tab.clicked()) set_bar_hidden(panel.ctx(), app, false);
 }
 
+// On the stage, and so under every window: a click on a window where the key lies stays the window's.
 void hide_bar_button(gui::Context& ctx, App& app) {
   const gui::Area over_the_bar = {
-      .order = gui::Order::foreground, .anchor = gui::Anchor::right_bottom, .offset = {-8, -bar_height - 6}};
+      .order = gui::Order::background, .anchor = gui::Anchor::right_bottom, .offset = {-8, -bar_height - 6}};
   const gui::Button look = {
       .font = 13,
       .fill = palette().ink.faded(0.85f),
@@ -48,11 +49,15 @@ void hide_bar_button(gui::Context& ctx, App& app) {
 }  // namespace
 
 void bar_panel(gui::Ui& root, App& app) {
+  constexpr float air = 4;
+  const gui::Rect whole = root.max_rect();
+  const float height = app.settings.hide_bar ? hidden_height : bar_height;
+  root.ctx().set_window_room(whole.with_bottom(whole.bottom() - height - air));
   if (app.settings.hide_bar) {
-    root.bottom_panel(hidden_height, [&](gui::Ui& panel) { show_bar_tab(panel, app); });
+    root.bottom_panel(height, [&](gui::Ui& panel) { show_bar_tab(panel, app); });
     return;
   }
-  root.bottom_panel(bar_height, [&](gui::Ui& panel) {
+  root.bottom_panel(height, [&](gui::Ui& panel) {
     paint_bar_bg(panel.painter(), panel.max_rect());
     bottom_bar(panel, app);
   });

@@ -11,7 +11,8 @@ namespace zov::player::ui {
 
 inline constexpr float bar_height = 74;
 
-// Cuts its room off the bottom of `root`.
+// Cuts its room off the bottom of `root`, and opens the floating windows above it, so that no window at its
+// first place lies over Play and Stop.
 void bar_panel(gui::Ui& root, App& app);
 
 }  // namespace zov::player::ui

@@ -268,8 +268,8 @@ void act(gui::Ui& ui, App& app, const BarItem& item) {
   gui::Context& ctx = ui.ctx();
   if (item.command == 1)
     return app.search.queue_open ? clear_search(app) : open_overlay(app, OverlayPage::queue);
-  if (item.command == 2) return run_command(app, Command::list_commands);
-  if (item.command == 3) return run_command(app, Command::show_settings);
+  if (item.command == 2) return void(run_command(app, Command::list_commands));
+  if (item.command == 3) return void(run_command(app, Command::show_settings));
   const std::string_view key = item.key;
   if (key == "mini") return toggle_mini_mode(app, ctx);
   if (key == "mixer") {

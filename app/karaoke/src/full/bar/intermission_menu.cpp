@@ -26,7 +26,7 @@ void intermission_menu(gui::Ui& menu, App& app) {
   if (app.media.intermission_scan) {
     gui::weak_label(menu, tr("กำลังอ่านรายการเพลง…"));
   } else if (!player.tracks.empty()) {
-    gui::weak_label(menu, trf("เลือกไว้ {} ไฟล์", player.tracks.size()));
+    gui::weak_label(menu, trf("เลือกไว้ {}", trn("{} ไฟล์", static_cast<std::int64_t>(player.tracks.size()))));
   } else {
     gui::weak_label(menu, tr("ยังไม่ได้เลือกไฟล์เสียง"));
   }

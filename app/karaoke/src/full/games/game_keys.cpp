@@ -32,7 +32,9 @@ void hold_game_keys(gui::Context& ctx) {
   std::vector<Key>& held = kept::held_keys.at(ctx);
   held.clear();
   int& untyped = kept::untyped_texts.at(ctx);
-  const KeySet set = kept::hovered_keys.get(ctx);
+  const GameKeys game = kept::game_keys.get(ctx);
+  const auto& pointer = ctx.input().pointer.pos;
+  const KeySet set = pointer && game.area.contains(*pointer) ? game.set : KeySet::none;
   if (set == KeySet::none) {
     untyped = 0;
     return;
@@ -56,6 +58,10 @@ void hold_game_keys(gui::Context& ctx) {
     }
     ++event;
   }
+}
+
+void claim_game_keys(gui::Context& ctx, KeySet set, gui::Rect area) {
+  kept::game_keys.set(ctx, {set, area});
 }
 
 bool take_game_key(gui::Context& ctx, Key key) {

@@ -56,7 +56,7 @@ void game_panel(gui::Ui& ui, App& app) {
 }  // namespace
 
 void games_window(gui::Context& ctx, App& app) {
-  games::kept::hovered_keys.set(ctx, games::KeySet::none);
+  games::claim_game_keys(ctx, games::KeySet::none, {});
   if (!app.practice.games) return;
   const gui::Rect screen = ctx.screen();
   gui::window(

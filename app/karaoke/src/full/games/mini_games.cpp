@@ -329,8 +329,7 @@ void show(gui::Ui& ui, MiniGames& games, Game game) {
     case Game::memory: colour_memory(frame, games); break;
     case Game::bricks: bricks(frame, games); break;
   }
-  if (frame.hovered && (game == Game::snake || game == Game::g2048))
-    kept::hovered_keys.set(ctx, KeySet::directions);
+  if (game == Game::snake || game == Game::g2048) claim_game_keys(ctx, KeySet::directions, area.rect);
   area.tooltip(tr(hints[static_cast<std::size_t>(game)]));
 }
 

@@ -166,7 +166,7 @@ void note_runner(gui::Ui& ui, NoteRunner& runner) {
   const bool jump = hovered && (ctx.input().pointer.primary.pressed || space);
   runner.advance(ctx.time(), ctx.dt(), jump);
   draw(ui.painter(), area.rect, runner, ctx.time());
-  if (hovered) kept::hovered_keys.set(ctx, KeySet::space);
+  claim_game_keys(ctx, KeySet::space, area.rect);
   area.tooltip(tr("คลิก หรือกด Space เมื่อเมาส์อยู่บนเกม เพื่อกระโดดข้ามสิ่งกีดขวาง"));
   if (runner.state == NoteRunner::State::running) ctx.request_repaint();
 }

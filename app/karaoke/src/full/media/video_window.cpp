@@ -161,10 +161,12 @@ void window_body(gui::Ui& ui, App& app, bool& open) {
   ui.space(5);
   video_folders(ui, app, player);
   ui.space(4);
-  const std::string status = player.scan ? std::string(tr("กำลังค้นหาไฟล์วิดีโอ…"))
-                             : !app.settings.video_folders.empty()
-                                 ? trf("{} วิดีโอ (แสดง {})", player.files.size(), player.visible.size())
-                                 : std::string(tr("ยังไม่ได้เลือกโฟลเดอร์ — กด \"เพิ่มโฟลเดอร์วิดีโอ\""));
+  const std::string status =
+      player.scan ? std::string(tr("กำลังค้นหาไฟล์วิดีโอ…"))
+      : !app.settings.video_folders.empty()
+          ? trf("{} (แสดง {})", trn("{} วิดีโอ", static_cast<std::int64_t>(player.files.size())),
+                player.visible.size())
+          : std::string(tr("ยังไม่ได้เลือกโฟลเดอร์ — กด \"เพิ่มโฟลเดอร์วิดีโอ\""));
   gui::label(ui, status, gui::Font(12), colour::gold);
   if (player.error)
     gui::label(ui, *player.error,

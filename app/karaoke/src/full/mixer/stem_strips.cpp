@@ -7,6 +7,7 @@
 #include "config/settings.h"
 #include "full/mixer/mixer_ids.h"
 #include "full/mixer/painters.h"
+#include "full/mixer/strip_column.h"
 #include "full/mixer/strip_widgets.h"
 #include "full/stemwin/stemwin_ids.h"
 #include "mix/mix_memory.h"
@@ -39,29 +40,72 @@ float song_gain(const App& app, std::size_t k) {
   return k < app.stems.gains.size() ? app.stems.gains[k] : 0;
 }
 
-// A stem drag: the fader law, then to the nearest 0.5 dB.
-float stem_drag_db(float position) {
-  const float db = rounded_fader_db(position);
-  return db <= -60 ? -60 : std::round(db * 2) / 2;
-}
-
 void strip_panel(const gui::Painter& painter, gui::Rect rect) {
   painter.box(rect, 0, palette().light ? gui::Color::rgb(50, 54, 61) : strip_fill(),
               {1, palette().light ? gui::Color::rgb(18, 20, 23) : dark_ink()});
 }
 
-// The level of a stem or the painted song under its fader; nothing while it does not move.
-std::optional<float> gain_fader(gui::Ui& ui, const gui::Response& fader, float gain, float reset, float low) {
-  if (fader.double_clicked()) return reset;
-  if (fader.held() && fader.pointer()) {
-    const float t = bounded((fader.rect.max.y - fader.pointer()->y) / fader.rect.height(), 0, 1);
-    return std::max(stem_drag_db(t), low);
-  }
-  if (const float wheel = take_wheel(ui, fader); wheel != 0) {
-    const float step = wheel / 40 * (ui.input().modifiers.ctrl ? 0.2f : 1.0f);
-    return bounded(gain + step, -60, 12);
-  }
-  return std::nullopt;
+// A stem's pan: a drag places it, within 6 % of the centre at the centre and elsewhere to a twentieth; the
+// wheel and the keys step it by a twentieth, a fifth of that with Ctrl; a double click centres it.
+gui::Response pan_bar(gui::Ui& ui, gui::Rect rect, gui::Id id, float& pan) {
+  double value = std::isfinite(pan) ? pan : 0;
+  const gui::Response response = gui::value_drag(ui, rect, id, value,
+                                                 {.law = gui::Law::linear(-1, 1),
+                                                  .axis = gui::DragAxis::horizontal,
+                                                  .grab = gui::Grab::follow,
+                                                  .step = 0.01,
+                                                  .reset = 0.0,
+                                                  .wheel_step = 0.05,
+                                                  .fine = 0.2,
+                                                  .format = [](double p) { return fmt::format("{:.2f}", p); },
+                                                  .parse = parse_number<double>});
+  if (!response.changed()) return response;
+  if (response.dragged()) value = std::abs(value) < 0.06 ? 0 : std::round(value / 0.05) * 0.05;
+  pan = static_cast<float>(value) + 0.0f;
+  return response;
+}
+
+// The stems' layout, shared by the master of a studio song: the name box, the value box, the fader and the
+// picture's tile.
+struct StemLayout {
+  gui::Rect name, solo, value, pan, eq, fx, fader, tile, mute;
+  gui::Vec2 number;
+};
+
+StemLayout stem_layout(gui::Rect rect) {
+  const float t = rect.min.y;
+  const float b = rect.max.y;
+  const float w = rect.width();
+  const float x0 = rect.min.x + 4;
+  const float x1 = rect.max.x - 4;
+  StemLayout at;
+  at.name = box(x0, t, x1, t + 18);
+  at.solo = box(x0, t + 22, x1, t + 40);
+  at.value = box(x0, t + 44, x1, t + 60);
+  at.pan = box(x0, t + 64, x1, t + 76);
+  const float half = (w - 11) / 2;
+  at.eq = box(x0, t + 80, x0 + half, t + 96);
+  at.fx = box(x0 + half + 3, t + 80, x0 + 2 * half + 3, t + 96);
+  const float fw = std::min(bounded(w - 18, 24, 52), 30 + std::max(0.0f, rect.height() - 250) / 4);
+  const float tile_top = b - 44 - fw;
+  at.fader = box(x0, t + 102, x1, std::max(t + 160, tile_top - 6));
+  at.tile = gui::Rect::centered({rect.center().x, b - 44 - fw / 2}, {fw, fw});
+  at.mute = box(x0, b - 38, x1, b - 18);
+  at.number = {rect.center().x, b - 9};
+  return at;
+}
+
+void paint_pan(const gui::Painter& painter, gui::Rect bar, float pan) {
+  const float mid = bar.center().y;
+  const gui::Rect track = box(bar.min.x, mid - 3, bar.max.x, mid + 3);
+  painter.box(track, 1, button_fill(), {1, dark_ink()});
+  const float cx = bar.center().x;
+  float to = cx + (bar.width() / 2 - 5) * (std::isfinite(pan) ? pan : 0);
+  float from = cx;
+  if (std::abs(to - from) < 3) to = from + (to < from ? -3.0f : 3.0f);
+  if (to < from) std::swap(from, to);
+  painter.fill(box(from, track.min.y + 1, to, track.max.y - 1), value_blue);
+  painter.vline(cx, track.min.y - 2, track.max.y + 2, {1, palette().dim});
 }
 
 // The picture's tile, lit by the level.
@@ -99,8 +143,10 @@ void absent_strip(gui::Ui& ui, const MixerStrip& row, gui::Rect rect, const Inst
                   gui::white.faded(0.22f));
   }
   const gui::Rect name = box(l + 3, b - 17, r - 3, b - 3);
-  painter.clipped(name).text(name.center(), gui::Anchor::center, row.name, 10, palette().dim);
-  ui.interact(rect, ui.id("absent").with(row.name), gui::Sense::hover).tooltip(row.description);
+  const FittedName fitted = fit_name(painter, row.name, name.width(), 10);
+  painter.clipped(name).text(name.center(), gui::Anchor::center, fitted.text, fitted.size, palette().dim);
+  ui.interact(rect, ui.id("absent").with(row.name), gui::Sense::hover)
+      .tooltip(name_tooltip(row.name, fitted, row.description));
 }
 
 void stem_strip(App& app, gui::Ui& ui, std::size_t id, const MixerStrip& row, gui::Rect rect,
@@ -131,24 +177,16 @@ void stem_strip(App& app, gui::Ui& ui, std::size_t id, const MixerStrip& row, gu
 
   const gui::Painter& painter = ui.painter();
   const Palette& colors = palette();
+  const StemLayout at = stem_layout(rect);
   strip_panel(painter, rect);
-  const float l = rect.min.x;
-  const float r = rect.max.x;
-  const float t = rect.min.y;
-  const float b = rect.max.y;
-  const float w = rect.width();
-  const float x0 = l + 4;
-  const float x1 = r - 4;
   const gui::Color tint = from_rgba(row.tint);
 
-  const gui::Rect name = box(x0, t, x1, t + 18);
-  painter.fill(name, tint);
-  painter.clipped(name.shrink({2, 0, 2, 0}))
-      .text(name.center(), gui::Anchor::center, row.name, 11, text_on(tint));
-  ui.interact(name, base.with("name"), gui::Sense::hover).tooltip(row.description);
+  painter.fill(at.name, tint);
+  const FittedName fitted = name_band(ui, at.name, row.name, 11, text_on(tint));
+  ui.interact(at.name, base.with("name"), gui::Sense::hover)
+      .tooltip(name_tooltip(row.name, fitted, row.description));
 
-  if (pill_button(ui, box(x0, t + 22, x1, t + 40), base.with("solo"), "Solo", strip.solo,
-                  gui::Color::rgba(46, 213, 115, 92),
+  if (pill_button(ui, at.solo, base.with("solo"), "Solo", strip.solo, gui::Color::rgba(46, 213, 115, 92),
                   tr("โซโล่: ฟังเฉพาะแทรกนี้ (เปิดหลายแทรกพร้อมกันได้) · ไฟเขียว = เปิดอยู่"))) {
     strip.solo = !strip.solo;
   }
@@ -156,80 +194,52 @@ void stem_strip(App& app, gui::Ui& ui, std::size_t id, const MixerStrip& row, gu
     // The EQ opens this stem's window, or closes it when it shows this stem already.
     std::optional<std::size_t>& eq_open = kept::stem_eq_open.at(ui.ctx());
     const bool shaped = std::ranges::any_of(strip.eq.gains, [](float db) { return !(std::abs(db) < 0.05f); });
-    const float h = (w - 11) / 2;
-    if (pill_button(ui, box(x0, t + 80, x0 + h, t + 96), base.with("eq"), "EQ", eq_open == id || shaped,
-                    on_tint, tr("ปรับเสียงทุ้ม กลาง แหลม ของแทรกนี้ด้วยกราฟ (ไฟเขียว = มีการปรับอยู่)"))) {
+    if (pill_button(ui, at.eq, base.with("eq"), "EQ", eq_open == id || shaped, on_tint,
+                    tr("ปรับเสียงทุ้ม กลาง แหลม ของแทรกนี้ด้วยกราฟ (ไฟเขียว = มีการปรับอยู่)"))) {
       eq_open = eq_open == id ? std::nullopt : std::optional(id);
     }
   }
-  const gui::Rect gain_box = box(x0, t + 44, x1, t + 60);
-  painter.box(gain_box, 2, button_fill(), {1, dark_ink()});
+  painter.box(at.value, 2, button_fill(), {1, dark_ink()});
 
-  // Pan.
-  const gui::Rect pan_bar = box(x0, t + 64, x1, t + 76);
-  const gui::Response pan = ui.interact(pan_bar, base.with("pan"), gui::Sense::click_and_drag);
-  if (pan.double_clicked()) {
-    strip.pan = 0;
-  } else if (pan.held() && pan.pointer()) {
-    const float along = (pan.pointer()->x - x0) / std::max(pan_bar.width(), 1.0f);
-    const float p = bounded(2 * along - 1, -1, 1);
-    strip.pan = std::abs(p) < 0.06f ? 0 : std::round(p / 0.05f) * 0.05f;
-  }
-  pan.tooltip(tr("แพน: ลากซ้าย-ขวาเพื่อวางเสียงซ้าย/ขวา · ดับเบิลคลิก = กลาง"));
-  {
-    const float mid = pan_bar.center().y;
-    const gui::Rect track = box(x0, mid - 3, x1, mid + 3);
-    painter.box(track, 1, button_fill(), {1, dark_ink()});
-    const float cx = pan_bar.center().x;
-    float to = cx + (pan_bar.width() / 2 - 5) * (std::isfinite(strip.pan) ? strip.pan : 0);
-    float from = cx;
-    if (std::abs(to - from) < 3) to = from + (to < from ? -3.0f : 3.0f);
-    if (to < from) std::swap(from, to);
-    painter.fill(box(from, track.min.y + 1, to, track.max.y - 1), value_blue);
-    painter.vline(cx, track.min.y - 2, track.max.y + 2, {1, colors.dim});
-  }
+  pan_bar(ui, at.pan, base.with("pan"), strip.pan)
+      .tooltip(tr("แพน: ลากซ้าย-ขวาเพื่อวางเสียงซ้าย/ขวา · ดับเบิลคลิก = กลาง"));
+  if (!gui::is_typing_value(ui, base.with("pan"))) paint_pan(painter, at.pan, strip.pan);
 
   // The effects window of this stem: a second click closes it.
-  const float half = (w - 11) / 2;
-  if (pill_button(ui, box(x0 + half + 3, t + 80, x0 + 2 * half + 3, t + 96), base.with("fx"), "FX",
-                  strip.fx.on, on_tint,
+  if (pill_button(ui, at.fx, base.with("fx"), "FX", strip.fx.on, on_tint,
                   tr("เอฟเฟกต์ของแทรกนี้ (คอมเพรสเซอร์ ช่องเอฟเฟกต์ 4 ช่อง เช่น เกต แอมป์ ดีเอสเซอร์ ดีเลย์ และรีเวิร์บ) "
                      "กดเพื่อเปิดหน้าต่างปรับ · ไฟเขียว = เปิดใช้อยู่"))) {
     const bool shown = kept::stem_fx_open.get(ui.ctx()) == id;
     kept::stem_fx_open.set(ui.ctx(), shown ? std::nullopt : std::optional(id));
   }
 
-  // Fader and tile.
-  const float fw = std::min(bounded(w - 18, 24, 52), 30 + std::max(0.0f, rect.height() - 250) / 4);
-  const float tile_top = b - 44 - fw;
-  const gui::Rect fader = box(x0, t + 102, x1, std::max(t + 160, tile_top - 6));
-  const gui::Response knob = ui.interact(fader, base.with("fader"), gui::Sense::click_and_drag);
-  bool level_changed = false;
-  if (const auto moved = gain_fader(ui, knob, level.gain_db, song_gain(app, k), -60)) {
-    level.gain_db = *moved;
-    level_changed = true;
-  }
+  // A drag takes the stem's gain to the nearest 0.5 dB; a double click gives the song's own.
+  const gui::Id fader_id = base.with("fader");
+  const gui::Response fader =
+      level_fader(ui, at.fader, fader_id, level.gain_db, {.reset = song_gain(app, k), .drag_step = 0.5});
+  bool level_changed = fader.changed();
   const synth::Frame meters =
       silenced ? synth::Frame{} : synth.live.stem_peaks[std::min(k, stem_strip_count - 1)].load();
-  fader_meter(painter, fader,
-              {.position = fader_position(level.gain_db),
-               .left = meters.left,
-               .right = meters.right,
-               .hot = knob.hovered() || knob.held(),
-               .muted = silenced});
-  knob.tooltip(tr("ลากเพื่อปรับความดังของแทรกนี้ หรือเลื่อนล้อเมาส์ · ดับเบิลคลิกเพื่อค่าเริ่มต้น"));
-  painter.text(gain_box.center(), gui::Anchor::center, gain_text(level.gain_db), 11,
+  if (!gui::is_typing_value(ui, fader_id)) {
+    fader_meter(painter, at.fader,
+                {.position = fader_position(level.gain_db),
+                 .left = meters.left,
+                 .right = meters.right,
+                 .hot = fader.hovered() || fader.held(),
+                 .muted = silenced});
+  }
+  fader.tooltip(tr("ลากเพื่อปรับความดังของแทรกนี้ หรือเลื่อนล้อเมาส์ · ดับเบิลคลิกเพื่อค่าเริ่มต้น"));
+  painter.text(at.value.center(), gui::Anchor::center, gain_text(level.gain_db), 11,
                silenced ? colors.dim : value_blue);
 
-  const gui::Rect tile = gui::Rect::centered({rect.center().x, b - 44 - fw / 2}, {fw, fw});
-  icon_tile(ui, base, tile, tint, meters, row.icon ? icons[*row.icon] : icons[""], silenced);
+  icon_tile(ui, base, at.tile, tint, meters, row.icon ? icons[*row.icon] : icons[""], silenced);
 
-  if (pill_button(ui, box(x0, b - 38, x1, b - 18), base.with("mute"), "Mute", level.muted, colors.danger,
+  if (pill_button(ui, at.mute, base.with("mute"), "Mute", level.muted, colors.danger,
                   tr("ปิดเสียงแทรกนี้ (ไฟแดง = ปิดอยู่)"))) {
     level.muted = !level.muted;
     level_changed = true;
   }
-  painter.text({rect.center().x, b - 9}, gui::Anchor::center, row.number, 11, colors.dim);
+  painter.text(at.number, gui::Anchor::center, row.number, 11, colors.dim);
 
   if (level_changed && k < synth.stems.levels.size()) set_stem_level(synth, k, level);
   if (!(strip == before) && k < stem_strip_count) set_stem_fx(synth, k, strip);
@@ -248,17 +258,18 @@ void mp3_strip(App& app, gui::Ui& ui, gui::Rect rect) {
   painter.fill(box(l, t, r, t + 5), strong);
 
   float gain = stems.painted_prefs.volume_db;
-  const gui::Response knob =
-      ui.interact(box(l + 4, t + 14, r - 4, b - 44), ui.id("mp3-fader"), gui::Sense::click_and_drag);
-  const auto moved = gain_fader(ui, knob, gain, 0, -60);
-  if (moved) gain = *moved;
+  const gui::Rect area = box(l + 4, t + 14, r - 4, b - 44);
+  const gui::Id fader_id = ui.id("mp3-fader");
+  const gui::Response fader = level_fader(ui, area, fader_id, gain, {.drag_step = 0.5});
   const synth::Frame master = app.synth.live.main_peak.load();
-  paint_fader(painter, knob.rect,
-              {.position = fader_position(gain),
-               .left = master.left,
-               .right = master.right,
-               .hot = knob.hovered() || knob.held()});
-  knob.tooltip(
+  if (!gui::is_typing_value(ui, fader_id)) {
+    paint_fader(painter, area,
+                {.position = fader_position(gain),
+                 .left = master.left,
+                 .right = master.right,
+                 .hot = fader.hovered() || fader.held()});
+  }
+  fader.tooltip(
       tr("ความดังของเพลง MP3 · ลากเพื่อปรับ หรือเลื่อนล้อเมาส์ · ดับเบิลคลิกเพื่อค่าเริ่มต้น (0 dB) · "
          "ใช้กับทุกเพลง MP3 ยกเว้นเพลงที่ล็อคมิกซ์ไว้"));
   const float half = std::max(rect.width() - 16, 30.0f) / 2;
@@ -267,10 +278,11 @@ void mp3_strip(App& app, gui::Ui& ui, gui::Rect rect) {
   painter.text(value.center(), gui::Anchor::center, gain_text(gain), 9, palette().text);
   const gui::Rect name = box(l + 1, b - 21, r - 1, b - 1);
   painter.fill(name, strong);
-  painter.clipped(name.shrink(3))
-      .text(name.center(), gui::Anchor::center, tr("MP3 คาราโอเกะ"), 11, text_on(strong));
+  const std::string_view title = tr("MP3 คาราโอเกะ");
+  const FittedName fitted = name_band(ui, name, title, 11, text_on(strong));
+  if (fitted.shortened) ui.interact(name, ui.id("mp3-name"), gui::Sense::hover).tooltip(title);
 
-  if (moved && *moved != stems.painted_prefs.volume_db) {
+  if (fader.changed() && gain != stems.painted_prefs.volume_db) {
     stems.painted_prefs.volume_db = gain;
     if (!is_mix_locked(app)) app.settings.zovm_prefs = stems.painted_prefs;
     apply_guide_vocal(app);
@@ -282,48 +294,32 @@ void master_strip(App& app, gui::Ui& ui, const MixerStrip& row, gui::Rect rect,
   SynthControl& synth = app.synth;
   const gui::Painter& painter = ui.painter();
   const Palette& colors = palette();
+  const StemLayout at = stem_layout(rect);
   strip_panel(painter, rect);
-  const float l = rect.min.x;
-  const float r = rect.max.x;
-  const float t = rect.min.y;
-  const float b = rect.max.y;
-  const float x0 = l + 4;
-  const float x1 = r - 4;
   const gui::Color strong = boosted(palette().accent);
-  const gui::Rect name = box(x0, t, x1, t + 18);
-  painter.fill(name, strong);
-  painter.text(name.center(), gui::Anchor::center, "Master", 11, text_on(strong));
+  painter.fill(at.name, strong);
+  painter.text(at.name.center(), gui::Anchor::center, "Master", 11, text_on(strong));
 
-  float v = bounded(synth.mixer.volume, 0, 1);
-  const float fw = std::min(bounded(rect.width() - 18, 24, 52), 30 + std::max(0.0f, rect.height() - 250) / 4);
-  const float tile_top = b - 44 - fw;
-  const gui::Rect fader = box(x0, t + 102, x1, std::max(t + 160, tile_top - 6));
-  const gui::Response knob = ui.interact(fader, ui.id("master-fader"), gui::Sense::click_and_drag);
-  std::optional<float> moved;
-  if (knob.double_clicked()) {
-    moved = unity_volume;
-  } else if (knob.held() && knob.pointer()) {
-    moved = bounded((fader.max.y - knob.pointer()->y) / fader.height(), 0, 1);
-  } else if (const float wheel = take_wheel(ui, knob); wheel != 0) {
-    moved = bounded(v + wheel / 40 * 0.02f * (ui.input().modifiers.ctrl ? 0.2f : 1.0f), 0, 1);
-  }
-  if (moved) {
-    v = *moved;
-    set_master_volume(synth, v);
-  }
-  const gui::Rect value = box(x0, t + 44, x1, t + 60);
-  painter.box(value, 2, button_fill(), {1, dark_ink()});
-  const float db = volume_db(v);
-  painter.text(value.center(), gui::Anchor::center, v <= muted_volume ? "-\u221E" : gain_text(db), 11,
-               value_blue);
+  // The volume is shown and moved as a gain on the faders' scale, so that the cap, the scale and the value
+  // agree: 0.8 is 0 dB.
+  float gain = master_gain(synth.mixer.volume);
+  const gui::Id fader_id = ui.id("master-fader");
+  const gui::Response fader = level_fader(ui, at.fader, fader_id, gain, {.top = master_top_db()});
+  if (fader.changed()) set_master_volume(synth, master_volume(gain));
+  painter.box(at.value, 2, button_fill(), {1, dark_ink()});
+  painter.text(at.value.center(), gui::Anchor::center, gain_text(gain), 11, value_blue);
   const synth::Frame meters = synth.live.main_peak.load();
-  fader_meter(
-      painter, fader,
-      {.position = v, .left = meters.left, .right = meters.right, .hot = knob.hovered() || knob.held()});
-  knob.tooltip(tr("ระดับเสียงรวมของทุกแทรก · ลากเพื่อปรับ หรือเลื่อนล้อเมาส์ · ดับเบิลคลิกเพื่อค่าเริ่มต้น"));
-  const gui::Rect tile = gui::Rect::centered({rect.center().x, b - 44 - fw / 2}, {fw, fw});
-  icon_tile(ui, ui.id("master-strip"), tile, strong, meters, row.icon ? icons[*row.icon] : icons[""], false);
-  painter.text({rect.center().x, b - 9}, gui::Anchor::center, tr("รวม"), 11, colors.dim);
+  if (!gui::is_typing_value(ui, fader_id)) {
+    fader_meter(painter, at.fader,
+                {.position = fader_position(gain),
+                 .left = meters.left,
+                 .right = meters.right,
+                 .hot = fader.hovered() || fader.held()});
+  }
+  fader.tooltip(tr("ระดับเสียงรวมของทุกแทรก · ลากเพื่อปรับ หรือเลื่อนล้อเมาส์ · ดับเบิลคลิกเพื่อค่าเริ่มต้น"));
+  icon_tile(ui, ui.id("master-strip"), at.tile, strong, meters, row.icon ? icons[*row.icon] : icons[""],
+            false);
+  painter.text(at.number, gui::Anchor::center, tr("รวม"), 11, colors.dim);
 }
 
 void painted_song_controls(App& app, gui::Ui& ui, gui::Rect rect) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "command/command.h"
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "full/mixer/mixer.h"
@@ -220,9 +221,9 @@ void title_controls(App& app, gui::Ui& row) {
         const gui::Response stuck =
             gui::button(menu, with_icon(icon::rotate_ccw, tr("รีเซ็ตเสียงค้าง")),
                         {.tooltip = tr("คลิก: หยุดเสียงที่ค้าง · คลิกขวา: โหลดเครื่องดนตรีใหม่")});
-        if (stuck.clicked()) sound_reset(app, SoundReset::hanging_notes);
+        if (stuck.clicked()) run_command(app, Command::cut_hanging_notes);
         if (stuck.secondary_clicked()) {
-          sound_reset(app, SoundReset::instruments);
+          run_command(app, Command::reload_instruments);
           menu.close_menu();
         }
       });
@@ -267,11 +268,19 @@ void title_hint(const App& app, gui::Ui& row, float width) {
                ? std::string(tr("ลากเพื่อปรับความดัง · EQ / FX = เปิด/ปิด · ปรับ FX = ปรับเอฟเฟกต์และค่าอื่นๆ ของช่อง"))
                : std::string(tr("เปิดเพลงเพื่อดูเครื่องดนตรีของเพลงนั้น"));
   }
-  const gui::Response hint = row.allocate({width, 18}, gui::Sense::hover);
+  // A hint too long for the row keeps the parts that fit whole, and the hover text has it all.
   const gui::Painter& painter = row.painter();
+  std::string_view shown = text;
+  while (painter.measure(shown, 11).x > width - 12) {
+    const std::size_t part = shown.rfind(" · ");
+    if (part == std::string_view::npos) return;
+    shown = shown.substr(0, part);
+  }
+  const gui::Response hint = row.allocate({width, 18}, gui::Sense::hover);
   painter.box(hint.rect, 3, palette().raised, {1, palette().line});
-  const gui::TextLayout line = painter.layout(text, 11, {.max_width = width - 12, .max_rows = 1});
-  painter.text({hint.rect.min.x + 6, hint.rect.center().y}, gui::Anchor::left_center, line, palette().dim);
+  painter.text({hint.rect.min.x + 6, hint.rect.center().y}, gui::Anchor::left_center, shown, 11,
+               palette().dim);
+  if (shown.size() < text.size()) hint.tooltip(text);
 }
 
 void mixer_body(App& app, gui::Ui& ui, const Geometry& geometry) {

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "app/app.h"
+#include "command/command.h"
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "full/mixer/strip_column.h"
@@ -72,8 +73,7 @@ void strip_block(App& app, gui::Ui& menu, StripKind kind, std::size_t index) {
   const bool drums = kind == StripKind::piece || index == 9;
   if (menu_item(menu, drums ? icon::drum : icon::file_music,
                 drums ? "ชุดกลองและ SoundFont กลอง…" : "เสียงและ SoundFont ของแชนแนล…")) {
-    open_sound_panel(app);
-    if (app.sound_windows.panel) {
+    if (run_command(app, Command::sound_panel)) {
       app.sound_windows.panel->search.clear();
       app.sound_windows.panel->page = drums ? SoundPage::drums : SoundPage::channels;
     }

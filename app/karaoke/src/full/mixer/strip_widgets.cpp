@@ -8,7 +8,10 @@
 
 #include "app/app.h"
 #include "stems/stems.h"
+#include "synth/levels.h"
 #include "zov_base/numeric.h"
+#include "zov_base/text.h"
+#include "zov_base/unicode.h"
 
 namespace zov::player::ui::mixer {
 namespace {
@@ -65,24 +68,58 @@ bool studio_song(const App& app) {
 }
 
 float fader_position(float db) {
-  if (!(db > -60)) return 0;
-  const float t = bounded((db + 60) / 72, 0, 1);
-  return t * t;
-}
-
-float fader_db(float position) {
-  return 72 * std::sqrt(bounded(position, 0, 1)) - 60;
-}
-
-float rounded_fader_db(float position) {
-  const float db = fader_db(position);
-  return db <= -59.5f ? -60 : std::round(db * 10) / 10;
+  return static_cast<float>(level_law.position(db));
 }
 
 std::string gain_text(float db) {
   if (!(db > -60)) return "-\u221E";
   const float shown = std::round(db * 10) / 10;
   return fmt::format("{:+.1f}", shown == 0 ? 0.0f : shown);
+}
+
+std::optional<double> typed_gain(std::string_view text) {
+  std::string typed = replace_all(trim(text), "\u2212", "-");
+  for (const std::string_view unit : {"dB", "db", "DB"}) {
+    if (typed.ends_with(unit)) typed = std::string(trim(std::string_view(typed).substr(0, typed.size() - 2)));
+  }
+  if (typed == "-\u221E" || typed == "-inf") return -60.0;
+  return parse_number<double>(typed);
+}
+
+float master_gain(float volume) {
+  return volume > muted_volume ? std::max(volume_db(volume), -60.0f) : -60.0f;
+}
+
+float master_volume(float db) {
+  if (!(db > -60)) return 0;
+  return std::min(unity_volume * std::pow(10.0f, db / 40), 1.0f);
+}
+
+float master_top_db() {
+  return volume_db(1);
+}
+
+gui::Response level_fader(gui::Ui& ui, gui::Rect rect, gui::Id id, float& db, const LevelFader& fader) {
+  double value = db;
+  const gui::Response response =
+      gui::value_drag(ui, rect, id, value,
+                      {.law = level_law,
+                       .axis = gui::DragAxis::vertical,
+                       .grab = gui::Grab::follow,
+                       .step = 0.1,
+                       .reset = fader.reset,
+                       .wheel_step = 1.25,
+                       .key_step = 1,
+                       .page_step = 6,
+                       .fine = 0.2,
+                       .fine_modifier = gui::ctrl,
+                       .format = [](double gain) { return fmt::format("{:.1f}", gain); },
+                       .parse = typed_gain});
+  if (!response.changed()) return response;
+  if (response.dragged() && fader.drag_step > 0)
+    value = std::round(value / fader.drag_step) * fader.drag_step;
+  db = value <= -59.5 ? -60.0f : static_cast<float>(std::min(value, fader.top));
+  return response;
 }
 
 gui::Color dark_ink() {
@@ -331,11 +368,34 @@ bool pill_button(gui::Ui& ui, gui::Rect rect, gui::Id id, std::string_view text,
   return response.clicked();
 }
 
+FittedLabel ellipsized(const gui::Painter& painter, std::string_view text, float width, float size) {
+  if (painter.measure(text, size).x <= width) return {std::string(text), false};
+  std::string cut{text};
+  while (!cut.empty()) {
+    // Back by one whole character, and past the spaces before it.
+    while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80) cut.pop_back();
+    if (!cut.empty()) cut.pop_back();
+    const std::string_view kept = trim_end(cut);
+    if (kept.empty()) break;
+    std::string candidate = std::string(kept) + "…";
+    if (painter.measure(candidate, size).x <= width) return {std::move(candidate), true};
+  }
+  return {std::string(text), true};
+}
+
+std::string with_whole_label(const FittedLabel& label, std::string_view whole, std::string_view tooltip) {
+  if (!label.cut) return std::string(tooltip);
+  return tooltip.empty() ? std::string(whole) : fmt::format("{}\n{}", whole, tooltip);
+}
+
 namespace {
 
-void paint_label_twice(const gui::Painter& painter, gui::Rect rect, std::string_view label, gui::Color ink) {
+// At 12 points, or 11 where 12 does not fit, and then cut; true when it was cut.
+bool paint_label_twice(const gui::Painter& painter, gui::Rect rect, std::string_view label, gui::Color ink) {
   const float size = painter.measure(label, 12).x <= rect.width() - 6 ? 12 : 11;
-  bold_text(painter.clipped(rect.shrink({2, 0, 2, 0})), rect.center(), label, size, ink);
+  const FittedLabel fitted = ellipsized(painter, label, rect.width() - 6, size);
+  bold_text(painter.clipped(rect.shrink({2, 0, 2, 0})), rect.center(), fitted.text, size, ink);
+  return fitted.cut;
 }
 
 gui::Color resting_fill(bool hot) {
@@ -358,8 +418,8 @@ bool pill_switch(gui::Ui& ui, gui::Rect rect, gui::Id id, std::string_view label
   } else {
     painter.box(rect, 2, resting_fill(response.hovered()), {1.5f, resting_stroke(response.hovered())});
   }
-  paint_label_twice(painter, rect, label, on ? on_text() : palette().text);
-  response.tooltip(tooltip).cursor(gui::Cursor::pointing_hand);
+  const bool cut = paint_label_twice(painter, rect, label, on ? on_text() : palette().text);
+  response.tooltip(with_whole_label({.cut = cut}, label, tooltip)).cursor(gui::Cursor::pointing_hand);
   return response.clicked();
 }
 
@@ -377,12 +437,11 @@ bool genre_pill(gui::Ui& ui, gui::Rect rect, gui::Id id, std::string_view label,
                                                : gui::Color::white_alpha(18);
     painter.box(rect, 2, fill, {1.5f, light ? gui::Color::black_alpha(60) : gui::Color::white_alpha(90)});
   }
-  // A long name in a narrow mixer shrinks to fit rather than lose its end.
-  const float natural = painter.measure(label, 12).x;
-  const float size = bounded((rect.width() - 6) * 12 / std::max(natural, 1.0f), 8, 12);
+  // Every pill of a row at one size: a long name ends in "…", and its hover text has it whole.
+  const FittedLabel fitted = ellipsized(painter, label, rect.width() - 6, 12);
   painter.clipped(rect.shrink({2, 0, 2, 0}))
-      .text(rect.center(), gui::Anchor::center, label, size, on ? on_text() : palette().text);
-  response.tooltip(tooltip).cursor(gui::Cursor::pointing_hand);
+      .text(rect.center(), gui::Anchor::center, fitted.text, 12, on ? on_text() : palette().text);
+  response.tooltip(with_whole_label(fitted, label, tooltip)).cursor(gui::Cursor::pointing_hand);
   if (out) *out = response;
   return response.clicked();
 }
@@ -433,11 +492,6 @@ void replaced_badge(const gui::Painter& painter, gui::Rect rect) {
   const gui::Rect pill = gui::Rect::centered(rect.center(), {std::max(rect.width() - 6, 24.0f), 20});
   painter.box(pill, 3, gui::Color::hex(0x5C3D0A), {1, gui::Color::hex(0xFDBA74)});
   painter.clipped(pill).text(pill.center(), gui::Anchor::center, tr("สดแทน"), 11, gui::Color::hex(0xFFD79A));
-}
-
-float take_wheel(gui::Ui& ui, const gui::Response& response) {
-  if (!response.hovered() || ui.input().wheel.y == 0) return 0;
-  return ui.input().consume_wheel().y;
 }
 
 }  // namespace zov::player::ui::mixer

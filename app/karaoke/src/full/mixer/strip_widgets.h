@@ -2,22 +2,42 @@
 // and meters, the letter buttons, pills and chips. They keep nothing between frames.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "mix/strip_list.h"
 #include "ui/kit.h"
+#include "zov_gui/value_drag.h"
 
 namespace zov::player::ui::mixer {
 
-// A gain in dB as a place on a fader, 0 at the bottom and 1 at the top: 0 dB sits at 25/36.
+// The law of every level fader and meter of the mixer: -60 dB at the bottom, +12 at the top, 0 dB at 25/36.
+inline constexpr gui::Law level_law = gui::Law::fader(-60, 12);
+// A gain in dB as a place on that law, 0 at the bottom and 1 at the top.
 float fader_position(float db);
-// The other way, with no rounding.
-float fader_db(float position);
-// A drag's gain: -60 at or below -59.5, else to the nearest 0.1 dB.
-float rounded_fader_db(float position);
 // "+0.0", "-6.5", or "-∞" at -60 dB and below.
 std::string gain_text(float db);
+// A typed gain: "-6", "+3.5 dB", "−6" with a minus sign, or "-∞" for -60.
+std::optional<double> typed_gain(std::string_view text);
+
+// The master's volume, 0 to 1 with 0.8 at unity, as a gain on the level law's scale, and back. Its top, a
+// volume of 1, is +3.9 dB.
+float master_gain(float volume);
+float master_volume(float db);
+float master_top_db();
+
+// How a level fader moves.
+struct LevelFader {
+  double reset = 0;        // where a double click puts it
+  double top = 12;         // the highest gain that it holds
+  double drag_step = 0.1;  // a drag takes its gains to multiples of this
+};
+// A level fader of the mixer on the layer's drag core: it follows a drag once the pointer has moved (a press
+// alone leaves it), takes 1.25 dB a notch of the wheel and 1 dB an arrow key, a fifth of those with Ctrl, a
+// double click to `reset` and Enter to type a gain. Gains at or below -59.5 dB are -60. `db` changes only
+// when the response says `changed()`. It paints nothing: paint the face unless `is_typing_value`.
+gui::Response level_fader(gui::Ui& ui, gui::Rect rect, gui::Id id, float& db, const LevelFader& fader = {});
 
 // A studio stem song is loaded, and no painted song plays.
 bool studio_song(const App& app);
@@ -72,6 +92,16 @@ bool choice_chip(gui::Ui& ui, std::string_view text, bool selected, std::string_
 bool small_chip(gui::Ui& ui, float& x, float y, std::string_view label, bool selected,
                 std::string_view tooltip);
 
+// A label as it fits into `width` points at `size`: whole, or cut at its end with "…". `cut` tells that the
+// whole label belongs in the hover text.
+struct FittedLabel {
+  std::string text;
+  bool cut = false;
+};
+FittedLabel ellipsized(const gui::Painter& painter, std::string_view text, float width, float size);
+// A hover text that begins with the whole label when the control shows it cut.
+std::string with_whole_label(const FittedLabel& label, std::string_view whole, std::string_view tooltip);
+
 // A text drawn twice, the second time a little to the right, for a bolder look. Its left edge lies on a whole
 // point, so that every label comes out equally bold wherever its centre falls.
 void bold_text(const gui::Painter& painter, gui::Vec2 centre, std::string_view text, float size,
@@ -79,8 +109,5 @@ void bold_text(const gui::Painter& painter, gui::Vec2 centre, std::string_view t
 
 // Over a channel strip whose part a recorded stem plays.
 void replaced_badge(const gui::Painter& painter, gui::Rect rect);
-
-// The wheel's move over a hovered control, in points, taken so that the strip list stays still.
-float take_wheel(gui::Ui& ui, const gui::Response& response);
 
 }  // namespace zov::player::ui::mixer

@@ -149,8 +149,20 @@ void draw_neck(gui::Ui& ui, const FretMap& map, double now, std::optional<std::u
   const float radius = std::clamp(string_gap * scale * 0.52f, 4.0f, 11.0f);
   const float label_size = std::clamp(1.3f * radius, 8.0f, 13.0f);
 
-  for (const std::size_t fret : {3, 5, 7, 9, 12, 15, 17, 19, 21}) {
-    painter.text(at(between(fret), fret_number_y), gui::Anchor::center, std::to_string(fret), 11,
+  // As large as 11 points while each number stays clear of the next, where the frets crowd up the neck.
+  constexpr std::array<std::size_t, 9> numbered{3, 5, 7, 9, 12, 15, 17, 19, 21};
+  constexpr float least_gap = 4;
+  float number_size = 11;
+  for (std::size_t i = 1; i < numbered.size(); ++i) {
+    const float apart = (between(numbered[i]) - between(numbered[i - 1])) * scale;
+    const float halves = (painter.layout(std::to_string(numbered[i - 1]), 11).width() +
+                          painter.layout(std::to_string(numbered[i]), 11).width()) /
+                         2;
+    number_size = std::min(number_size, 11 * (apart - least_gap) / halves);
+  }
+  number_size = std::max(number_size, 7.0f);
+  for (const std::size_t fret : numbered) {
+    painter.text(at(between(fret), fret_number_y), gui::Anchor::center, std::to_string(fret), number_size,
                  ui::palette().dim);
   }
 

@@ -5,7 +5,6 @@
 
 #include "app/app.h"
 #include "flow/now_playing.h"
-#include "full/bar/bar_panel.h"
 #include "full/notes/displays.h"
 #include "full/notes/staff.h"
 #include "full/practice_boards.h"
@@ -166,16 +165,14 @@ void notes_view(gui::Ui& ui, App& app) {
 void notes_window(gui::Context& ctx, App& app) {
   if (!app.practice.notes) return;
   const gui::Rect screen = ctx.screen();
-  // Above the bar, and scrolled where the screen is lower than the view.
-  const float bottom = screen.bottom() - bar_height;
-  const float top = std::max(bottom - 560, screen.top() + 10);
-  const float tallest = std::max(bottom - top - 10, 96.0f);
+  // Centred, 420 points high and never less than 10 below the top; what does not fit scrolls.
+  const float top = std::max(screen.bottom() - 560, screen.top() + 10);
   gui::window(ctx, "fretboard-window",
               {.frame = panel_frame(14, 14),
-               .default_pos = gui::Vec2{screen.center().x - 380, top},
-               .default_size = {760, tallest},
-               .max_size = {gui::infinity, tallest},
-               .scroll = true},
+               .default_pos = gui::Vec2{(screen.left() + screen.right()) / 2 - 380, top},
+               .default_size = {760, 420},
+               .scroll = true,
+               .fill_height = true},
               [&](gui::Ui& ui) { notes_view(ui, app); });
 }
 

@@ -117,17 +117,26 @@ void day_header(gui::Ui& ui, Planner& planner, double now) {
   });
 }
 
+// What the client's field leaves to the delete button: 90 points, or the armed button's measured width,
+// whose words would otherwise push the card, and the window with it, wider in every frame.
+float delete_room(const gui::Ui& ui, std::string_view face) {
+  const gui::Style& style = ui.style();
+  const float button = ui.painter().layout(face, style.font).width() + 2 * style.button_padding.x;
+  return std::max(90.0f, std::ceil(button + style.item_spacing.x));
+}
+
 void job_head_row(gui::Ui& ui, Job& job, bool armed, CardResult& result, bool& delete_pressed) {
+  const std::string_view face = armed ? tr("กดอีกครั้งเพื่อลบ") : icon::trash;
   ui.row([&](gui::Ui& row) {
     result.edited |= gui::text_field(row, job.time, {.hint = "19:00", .width = 56})
                          .tooltip(tr("เวลาเริ่มงาน เช่น 19:00"))
                          .changed();
     result.edited |=
         gui::text_field(row, job.client,
-                        {.hint = tr("ใครว่าจ้าง"), .width = std::max(row.available_width() - 90, 80.0f)})
+                        {.hint = tr("ใครว่าจ้าง"),
+                         .width = std::max(row.available_width() - delete_room(row, face), 80.0f)})
             .tooltip(tr("ชื่อผู้ว่าจ้าง หรือเจ้าของงาน"))
             .changed();
-    const std::string_view face = armed ? tr("กดอีกครั้งเพื่อลบ") : icon::trash;
     delete_pressed = gui::button(row, face,
                                  {.color = armed ? palette().danger : palette().text,
                                   .tooltip = tr("ลบคิวงานนี้ (กด 2 ครั้ง)")})

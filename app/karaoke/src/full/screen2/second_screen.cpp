@@ -74,6 +74,7 @@ void window_contents(gui::Ui& root, App& app, bool just_opened) {
     kept::second_fullscreen_request.remove(ctx);
   }
   take_window_keys(ctx, app);
+  handle_keys(app, ctx);  // the host may have this window in front through a whole show
   if (app.media.video.host == VideoHost::second_screen) {
     root.central_panel([&](gui::Ui& stage) { second_screen_video(stage, app); });
     return;

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/host.h"
 #include "app/toasts.h"
+#include "command/command.h"
 #include "config/settings.h"
 #include "full/settings/sections.h"
 #include "full/settings/settings_controls.h"
@@ -234,26 +235,20 @@ void recording_card(gui::Ui& ui, config::Settings& settings) {
     c.space(4);
     c.wrapping_row([&](gui::Ui& row) {
       gui::label(row, tr("ชนิดไฟล์"), {.color = palette().dim});
-      const bool mp3 = !settings.rec_wav && !settings.rec_flac;
-      if (choice_card(row, "MP3", mp3, tr("ไฟล์เล็ก เปิดได้ทุกเครื่อง เหมาะกับส่งต่อและฟังทั่วไป")).clicked()) {
-        settings.rec_wav = settings.rec_flac = false;
-      }
-      if (choice_card(row, "WAV", settings.rec_wav && !settings.rec_flac,
-                      tr("ไม่บีบอัด เสียงเหมือนต้นฉบับทุกอย่าง ไฟล์ใหญ่ประมาณ 7-10 เท่าของ MP3 เหมาะกับนำไปแต่งเสียงต่อ"))
-              .clicked()) {
-        settings.rec_wav = true;
-        settings.rec_flac = false;
-      }
-      if (choice_card(row, "FLAC", settings.rec_flac,
-                      tr("เสียงเหมือนต้นฉบับทุกอย่างเหมือน WAV แต่ไฟล์เล็กกว่าประมาณครึ่งหนึ่ง "
-                         "เปิดได้ในโปรแกรมเล่นเพลงส่วนใหญ่และมือถือรุ่นใหม่"))
-              .clicked()) {
-        settings.rec_flac = true;
-        settings.rec_wav = false;
-      }
+      using record::Format;
+      const auto format_card = [&](std::string_view name, Format format, std::string_view tooltip) {
+        if (choice_card(row, name, settings.rec_format == format, tooltip).clicked())
+          settings.rec_format = format;
+      };
+      format_card("MP3", Format::mp3, tr("ไฟล์เล็ก เปิดได้ทุกเครื่อง เหมาะกับส่งต่อและฟังทั่วไป"));
+      format_card("WAV", Format::wav,
+                  tr("ไม่บีบอัด เสียงเหมือนต้นฉบับทุกอย่าง ไฟล์ใหญ่ประมาณ 7-10 เท่าของ MP3 เหมาะกับนำไปแต่งเสียงต่อ"));
+      format_card("FLAC", Format::flac,
+                  tr("เสียงเหมือนต้นฉบับทุกอย่างเหมือน WAV แต่ไฟล์เล็กกว่าประมาณครึ่งหนึ่ง "
+                     "เปิดได้ในโปรแกรมเล่นเพลงส่วนใหญ่และมือถือรุ่นใหม่"));
     });
     c.space(4);
-    const bool mp3 = !settings.rec_wav && !settings.rec_flac;
+    const bool mp3 = settings.rec_format == record::Format::mp3;
     c.enabled_if(mp3, [&](gui::Ui& part) {
       part.wrapping_row([&](gui::Ui& row) {
         gui::label(row, tr("คุณภาพ MP3"), {.color = palette().dim});
@@ -359,7 +354,10 @@ void midi_ports_card(gui::Ui& ui, App& app) {
            "ยังไม่พบอุปกรณ์รับสัญญาณ MIDI เสียบกลองหรือคีย์บอร์ดแล้วกด ค้นหาใหม่ (ลูกศรวนมุมขวาบน)  ·  "
            "จะรับจากโปรแกรมอื่น: ติดตั้ง loopMIDI สร้างพอร์ต แล้วกดค้นหาใหม่");
     }
-    if (ports.inputs.empty() && ports.outputs.empty()) {
+    const std::string& failure = ports.output_error.empty() ? ports.input_error : ports.output_error;
+    if (!failure.empty()) {
+      note_line(c, trf("ระบบ MIDI ใช้ไม่ได้ — {}", failure), palette().dim);
+    } else if (ports.inputs.empty() && ports.outputs.empty()) {
       note_line(c, tr("ไม่พบอุปกรณ์ MIDI — เสียบแล้วกดค้นหาใหม่"), palette().dim);
     }
   });
@@ -452,7 +450,7 @@ void sound_window_card(gui::Ui& ui, App& app) {
     setting_row(c, "SoundFont และเสียงเครื่องดนตรี", "เลือกไฟล์เสียง เสียงของแต่ละแชนแนล เครื่องดนตรี และชุดกลอง",
                 [&](gui::Ui& row) {
                   if (gui::button(row, trf("{}  เปิดหน้าต่างเสียง  ·  Ctrl F", sound_glyph)).clicked()) {
-                    open_sound_panel(app);
+                    run_command(app, Command::sound_panel);
                   }
                 });
   });

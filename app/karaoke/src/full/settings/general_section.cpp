@@ -5,6 +5,7 @@
 #include "app/shell.h"
 #include "app/toasts.h"
 #include "assets/discovery.h"
+#include "command/command.h"
 #include "config/settings.h"
 #include "crowd/cheer.h"
 #include "crowd/crowd_clip.h"
@@ -80,7 +81,7 @@ void sound_basics_card(gui::Ui& ui, App& app) {
                   if (gui::button(row, trf("{}  เปิดหน้าต่างเสียง", sound_glyph),
                                   {.tooltip = tr("เปิดหน้าต่างเลือก SoundFont และเสียงเครื่องดนตรี")})
                           .clicked()) {
-                    open_sound_panel(app);
+                    run_command(app, Command::sound_panel);
                   }
                 });
     gui::separator(c);

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/dialogs.h"
 #include "app/toasts.h"
+#include "command/command.h"
 #include "config/settings.h"
 #include "full/settings/sections.h"
 #include "full/settings/settings_controls.h"
@@ -224,7 +225,7 @@ void carry_out(App& app, const Requests& requests) {
   if (requests.remove) library.remove_source(*requests.remove);
   if (requests.add) {
     app.settings.scan_dedupe = false;
-    if (!app.dialogs.is_open()) ask_for_song_folder(app);
+    if (!app.dialogs.is_open()) run_command(app, Command::add_song_folder);
   }
   if (requests.rescan) {
     app.settings.scan_dedupe = *requests.rescan;

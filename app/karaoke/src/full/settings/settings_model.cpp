@@ -219,7 +219,7 @@ std::string timeout_text(std::uint32_t seconds) {
 }
 
 std::string bars_text(double bars) {
-  return trf("{} ห้อง", std::lround(bars));
+  return trn("{} ห้อง", std::lround(bars));
 }
 
 std::optional<double> typed_number(std::string_view text) {

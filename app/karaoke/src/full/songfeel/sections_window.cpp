@@ -75,7 +75,8 @@ void source_lines(gui::Ui& ui, const song::SongDoc& doc) {
     line(std::string(tr("คอร์ด: โปรแกรมคำนวณสดจากโน้ต (ไฟล์ไม่มีคอร์ด)")));
   }
   if (!doc.mix.empty()) {
-    line(trf("มิกซ์: ไฟล์ระบุชิ้นดนตรี {} ช่อง ({})", doc.mix.strips.size(), source_label(doc.mix.by)));
+    line(trf("มิกซ์: ไฟล์ระบุ{} ({})", trn("ชิ้นดนตรี {} ช่อง", static_cast<std::int64_t>(doc.mix.strips.size())),
+             source_label(doc.mix.by)));
   } else {
     line(std::string(tr("มิกซ์: ไฟล์ไม่มีข้อมูลมิกซ์")));
   }

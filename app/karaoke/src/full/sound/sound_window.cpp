@@ -45,10 +45,11 @@ bool summary(gui::Ui& ui, const App& app) {
   painter.text({rect.left() + 22, rect.center().y - 8}, gui::Anchor::left_center,
                trf("{}  เสียงและ SoundFont", icon::file_music), 17, colors.text);
   const std::string_view drums = app.synth.rack.drum_lock ? "กลองล็อกอยู่" : "กลองตามเพลง";
-  painter.text({rect.left() + 22, rect.center().y + 12}, gui::Anchor::left_center,
-               trf("{} SoundFont  ·  เปลี่ยนเสียง {} เครื่องดนตรี  ·  {}", app.synth.rack.entries.size(),
-                   app.synth.rack.instruments.size(), tr(drums)),
-               12, colors.dim);
+  painter.text(
+      {rect.left() + 22, rect.center().y + 12}, gui::Anchor::left_center,
+      trf("{} SoundFont  ·  เปลี่ยนเสียง {}  ·  {}", app.synth.rack.entries.size(),
+          trn("{} เครื่องดนตรี", static_cast<std::int64_t>(app.synth.rack.instruments.size())), tr(drums)),
+      12, colors.dim);
 
   const gui::Rect close = gui::Rect::centered({rect.right() - 30, rect.center().y}, {30, 30});
   const gui::Response button = ui.interact(close, ui.id("sound-close"), gui::Sense::click);

@@ -18,6 +18,10 @@ namespace zov::player::ui {
 namespace splitwin {
 namespace {
 
+std::string channels_text(std::size_t channels) {
+  return trn("{} ช่อง", static_cast<std::int64_t>(channels));
+}
+
 using Cards = std::vector<std::pair<std::string, std::uint16_t>>;
 
 constexpr double meter_frame = 0.05;
@@ -154,7 +158,7 @@ void card_rows(gui::Ui& ui, App& app, Frame& frame) {
     for (const auto& [name, channels] : card_list(ctx, app, false)) {
       const bool chosen = settings.device == name;
       row.scope(name, [&](gui::Ui& scoped) {
-        if (choice_chip(scoped, chosen, trf("{} ({} ช่อง)", name, channels),
+        if (choice_chip(scoped, chosen, fmt::format("{} ({})", name, channels_text(channels)),
                         "คลิกเพื่อให้เสียงทั้งหมดของโปรแกรมออกการ์ดใบนี้ (เสียงจะสะดุดชั่วครู่)") &&
             !chosen) {
           settings.device = name;
@@ -189,8 +193,8 @@ void channel_row(gui::Ui& ui, App& app, Frame& frame) {
     }
   });
   gui::label(ui,
-             trf("เปิดอยู่ {} ช่อง = {} คู่ · การ์ดเสียงนี้รองรับสูงสุด {} ช่อง", app.synth.outputs.stream_channels,
-                 frame.pairs, frame.card_max),
+             trf("เปิดอยู่ {} = {} · การ์ดเสียงนี้รองรับสูงสุด {}", channels_text(app.synth.outputs.stream_channels),
+                 trn("{} คู่", static_cast<std::int64_t>(frame.pairs)), channels_text(frame.card_max)),
              12, palette().dim);
   if (frame.card_max < 3) {
     gui::label(ui,

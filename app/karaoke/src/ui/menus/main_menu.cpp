@@ -82,7 +82,7 @@ void show_entries(gui::Ui& menu, App& app) {
   if (item(menu, entry::sound_panel, {.shortcut = "Ctrl F"})) {
     run_in_edition(app, menu.ctx(), Command::sound_panel);
   }
-  if (item(menu, entry::add_library)) ask_for_song_folder(app);
+  if (item(menu, entry::add_library)) run_command(app, Command::add_song_folder);
   menu_toggle(menu, entry::hide_bar.icon, entry::hide_bar.label, app.settings.hide_bar);
   if (shows(app, EditionWindow::lights) && item(menu, entry::lights, {.checked = app.lights.window_open})) {
     app.lights.window_open = !app.lights.window_open;

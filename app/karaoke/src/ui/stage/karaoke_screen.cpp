@@ -51,14 +51,19 @@ void clock_and_beat(gui::Ui& ui, gui::Rect stage, const App& app, const LyricPal
     beat_dots(ui.painter(), {right, stage.top() + 28}, app, colors);
 }
 
-void chord_chart(gui::Ui& ui, gui::Rect stage, const App& app) {
+// Gives where the chart stands, for the lyrics to keep clear of.
+std::optional<gui::Rect> chord_chart(gui::Ui& ui, gui::Rect stage, const App& app) {
   const auto& settings = app.settings;
-  if (!settings.show_chords || settings.chords_hidden || app.playing.song_done) return;
-  paint_chord_chart(ui.painter(), stage,
-                    {.chords = {app.playing.current->chords, app.synth.transport.key},
-                     .time = song_position(app.synth),
-                     .style = settings.chord_style,
-                     .width_percent = settings.chord_box_pct});
+  if (!settings.show_chords || settings.chords_hidden || app.playing.song_done) return std::nullopt;
+  const ChordChart chart{.chords = {app.playing.current->chords, app.synth.transport.key},
+                         .time = song_position(app.synth),
+                         .style = settings.chord_style,
+                         .width_percent = settings.chord_box_pct};
+  const auto rect = chord_chart_rect(stage, chart);
+  if (!rect) return std::nullopt;
+  paint_chord_chart(ui.painter(), stage, chart);
+  ui.mark("chord-chart", *rect);
+  return rect;
 }
 
 // How far the lyrics move down to clear the floating mixer, as it stood in the frame before; they glide
@@ -83,8 +88,9 @@ void paint_stage(gui::Ui& ui, gui::Rect stage, App& app, bool second_screen) {
     score_banner(ui.painter(), stage, *app.score.banner, app.now, colors);
     ctx.request_repaint();
   } else if (app.playing.current) {
-    if (!second_screen) chord_chart(ui, stage, app);
-    song_stage(ui, stage, app, colors, second_screen ? 0 : mixer_drop(ui, stage, app));
+    const auto chart = second_screen ? std::nullopt : chord_chart(ui, stage, app);
+    song_stage(ui, stage, app, colors,
+               {.drop = second_screen ? 0 : mixer_drop(ui, stage, app), .keep_clear = chart});
   }
   ledsign::draw(app.settings.led, ctx, ui.painter(), stage, second_screen ? 1 : 0);
 }

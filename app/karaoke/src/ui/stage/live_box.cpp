@@ -122,8 +122,11 @@ float live_box_bottom() {
 
 void live_box(gui::Context& ctx, App& app) {
   if (!app.playing.current || is_room_needed(app)) return;
-  const gui::Area place{
-      .anchor = Anchor::right_top, .offset = from_window_corner, .frame = panel_frame(padding, 0)};
+  // Part of the stage, under every window, also when it comes back with the next song.
+  const gui::Area place{.order = gui::Order::background,
+                        .anchor = Anchor::right_top,
+                        .offset = from_window_corner,
+                        .frame = panel_frame(padding, 0)};
   const auto box = gui::area(ctx, "livebox", place, [&](gui::Ui& ui) { rows(ui, app); });
   box.context_menu([&](gui::Ui& menu) { main_menu(menu, app); });
 }

@@ -46,12 +46,12 @@ std::optional<SongChords> chords_over_lyrics(const App& app) {
 
 }  // namespace
 
-void song_stage(gui::Ui& ui, gui::Rect titled, App& app, const LyricPalette& colors, float drop) {
+void song_stage(gui::Ui& ui, gui::Rect titled, App& app, const LyricPalette& colors, const StageRoom& room) {
   const auto& painter = ui.painter();
   const float size = lyric_size(titled, app.settings);
   follow_chosen_parts(*app.playing.current, app.settings);
   title_line(painter, titled, app);
-  const gui::Rect stage = titled.translate({0, drop});
+  const gui::Rect stage = titled.translate({0, room.drop});
   if (app.playing.song_done && app.synth.transport.play_state != PlayState::playing)
     return end_card(painter, stage, size, app, colors);
 
@@ -59,15 +59,16 @@ void song_stage(gui::Ui& ui, gui::Rect titled, App& app, const LyricPalette& col
   const double time = lyric_time(ui.ctx(), app);
   const auto cue = cue_at(lines, time);
   if (!cue) return intro_card(painter, stage, size, app, colors);
-  paint_lyrics(ui.ctx(), painter, stage, size,
-               {.lines = lines,
-                .song = app.playing.loads,
-                .time = time,
-                .cue = *cue,
-                .mode = app.settings.lyric_mode,
-                .colors = colors,
-                .chords = chords_over_lyrics(app),
-                .kick = kept::kick_flash.get(ui.ctx())});
+  const auto shown = paint_lyrics(ui.ctx(), painter, {stage, size, room.keep_clear},
+                                  {.lines = lines,
+                                   .song = app.playing.loads,
+                                   .time = time,
+                                   .cue = *cue,
+                                   .mode = app.settings.lyric_mode,
+                                   .colors = colors,
+                                   .chords = chords_over_lyrics(app),
+                                   .kick = kept::kick_flash.get(ui.ctx())});
+  for (const gui::Rect& line : shown) ui.mark("lyric-line", line);
 }
 
 }  // namespace zov::player::ui

@@ -1,6 +1,8 @@
 // What the singers see over the life of a song: its card, then its lines, then what comes next.
 #pragma once
 
+#include <optional>
+
 #include "ui/stage/lyric_palette.h"
 #include "zov_gui/ui.h"
 
@@ -10,8 +12,13 @@ class App;
 
 namespace zov::player::ui {
 
+struct StageRoom {
+  float drop = 0;  // moves the cards and lyrics down, below a floating mixer; the title stays
+  std::optional<gui::Rect> keep_clear;  // of the lyric lines: the chord chart
+};
+
 // Needs a current song.
-// `drop` moves the cards and lyrics down, below a floating mixer; the title stays.
-void song_stage(gui::Ui& ui, gui::Rect stage, App& app, const LyricPalette& colors, float drop = 0);
+void song_stage(gui::Ui& ui, gui::Rect stage, App& app, const LyricPalette& colors,
+                const StageRoom& room = {});
 
 }  // namespace zov::player::ui

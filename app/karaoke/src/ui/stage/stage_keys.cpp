@@ -103,11 +103,23 @@ bool mixer_keys(App& app, gui::Input& input) {
   return false;
 }
 
-}  // namespace
+// The keys that a control holding the keyboard steps or types with, Ctrl's fine steps too.
+bool steers_the_control(const gui::Event& event) {
+  const auto* key = std::get_if<gui::KeyEvent>(&event);
+  if (!key || key->modifiers.alt || key->modifiers.shift) return false;
+  switch (key->key) {
+    case Key::up:
+    case Key::down:
+    case Key::left:
+    case Key::right:
+    case Key::page_up:
+    case Key::page_down: return true;
+    case Key::enter: return !key->modifiers.ctrl;
+    default: return false;
+  }
+}
 
-void handle_keys(App& app, gui::Context& ctx) {
-  if (app.overlay.open || app.sound_windows.panel || ctx.is_typing()) return;
-  ctx.clear_focus();
+void run_shortcuts(App& app, gui::Context& ctx) {
   const auto run = [&](const Shortcut& shortcut) { return run_if_pressed(shortcut, app, ctx); };
   if (mixer_keys(app, ctx.input())) return;
   if (std::ranges::any_of(before_search, run)) return;
@@ -119,6 +131,27 @@ void handle_keys(App& app, gui::Context& ctx) {
     if (!shortcut.advanced || app.settings.advanced) run(shortcut);
   }
   take_window_keys(app, ctx);
+}
+
+}  // namespace
+
+void handle_keys(App& app, gui::Context& ctx) {
+  if (app.overlay.open || app.sound_windows.panel || ctx.is_typing()) return;
+  if (!ctx.is_adjusting()) {
+    ctx.clear_focus();
+    run_shortcuts(app, ctx);
+    return;
+  }
+  // A fader that was pressed keeps its keys from the shortcuts, which get the rest.
+  std::vector<gui::Event>& events = ctx.input().events;
+  std::vector<gui::Event> held;
+  std::erase_if(events, [&](const gui::Event& event) {
+    if (!steers_the_control(event)) return false;
+    held.push_back(event);
+    return true;
+  });
+  run_shortcuts(app, ctx);
+  ctx.input().events.insert(ctx.input().events.end(), held.begin(), held.end());
 }
 
 }  // namespace zov::player::ui

@@ -83,6 +83,9 @@ void prepare_process(const Host& host, const Edition& edition) {
   song::set_program_version(*song::parse_version(program_version));
 }
 
+// A file into which every frame writes what the window shows, for the end-to-end checks to find controls by.
+constexpr const char* screen_list_variable = "ZOV_SCREEN_LIST";
+
 Result<> run_window(const Args& args, Host& host, Edition& edition) {
   App app(host, edition);
   begin_start_up(app);
@@ -97,6 +100,7 @@ Result<> run_window(const Args& args, Host& host, Edition& edition) {
       .icon = gui::icon_from_png(embedded::window_icon()),
       .backend = backends[static_cast<int>(renderer)],
       .store_path = host.folders.data_file(store_file).value_or(""),
+      .screen_list = platform::environment_variable(screen_list_variable).value_or(""),
   };
   return gui::run(options, [&](const gui::Startup& startup) {
     host.repaint = [repainter = startup.ctx.repainter()](double delay) { repainter.request(delay); };

@@ -63,14 +63,15 @@ TEST(About, TellsWhatThisBuildDoes) {
   EXPECT_TRUE(screen.shows("Test · "));
   const bool windows = platform::this_system() == platform::System::windows;
   EXPECT_TRUE(screen.shows(windows ? "(WASAPI)" : "JACK, PulseAudio หรือ ALSA"));
-  EXPECT_TRUE(screen.shows("OpenGL 2.0"));
+  EXPECT_TRUE(screen.shows(windows ? "DirectX 12 หรือ Vulkan · รุ่น lite ใช้ OpenGL 2.1 ขึ้นไป" : "OpenGL 2.0"));
   EXPECT_TRUE(screen.shows("อัปเดตโปรแกรม ส่งรายงานปัญหา ดูสภาพอากาศ และ YouTube"));
   screen.click("ถ้าโปรแกรมมีปัญหา");
   screen.settle();
   EXPECT_TRUE(screen.shows("โปรแกรมจะส่งรายละเอียดปัญหาให้ทีมงานเอง"));
   EXPECT_TRUE(screen.shows("ปิดการส่งได้ที่ปุ่ม"));
   EXPECT_EQ(screen.shows("WebView2"), windows);
-  for (const auto* absent : {"macOS", "Vulkan", "ไม่ส่งข้อมูลใด"}) EXPECT_FALSE(screen.shows(absent)) << absent;
+  for (const auto* absent : {"macOS", "ไม่ส่งข้อมูลใด"}) EXPECT_FALSE(screen.shows(absent)) << absent;
+  EXPECT_EQ(screen.shows("Vulkan"), windows);
 }
 
 // The page lies on a whole panel: nothing of the stage, a song's lyrics and all, shows through it.

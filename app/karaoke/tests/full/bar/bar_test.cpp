@@ -10,6 +10,7 @@
 #include "rhythm/rhythm.h"
 #include "search/overlay.h"
 #include "search/search_box.h"
+#include "sound/sound_windows.h"
 #include "support/test_screen.h"
 #include "support/text_overlaps.h"
 #include "synth/mixer.h"
@@ -48,6 +49,25 @@ TEST(BarStrip, StandsInSectionsFromTheRightAndKeepsTheGroupsMembersAside) {
   EXPECT_THAT(keys(normal.buttons), ElementsAre("unknown", "full", "mini", "settings", "perform", "score",
                                                 "notes", "chords", "melody", "medley", "queue"));
   EXPECT_THAT(keys(normal.members), ElementsAre("level", "game"));
+}
+
+// The key that hides the bar is the stage's: a window over it takes the click, and the bar stays.
+TEST(Bar, TheKeyThatHidesItLiesUnderTheWindows) {
+  TestScreen player({.settings = [](config::Settings& settings) { settings.tour_done = true; }}, {900, 560});
+  auto& screen = player.screen();
+  const gui::Vec2 key =
+      screen
+          .rect_of(
+              std::string(tr("ซ่อนแถบด้านล่าง ให้จอเนื้อร้องกว้างขึ้น (กดปุ่ม \"แสดงแถบด้านล่าง\" ที่ขอบล่างเพื่อเอากลับมา)")))
+          .center();
+  player->sound_windows.split = true;
+  screen.settle();
+  screen.click(key);
+  EXPECT_FALSE(player->settings.hide_bar) << "the split window lies over the key";
+  player->sound_windows.split = false;
+  screen.settle();
+  screen.click(key);
+  EXPECT_TRUE(player->settings.hide_bar);
 }
 
 TEST(BarWidgets, CountBadgeStopsAtNinetyNine) {

@@ -7,6 +7,7 @@
 #include "full/practice_boards.h"
 #include "i18n/language.h"
 #include "rhythm/practice_windows.h"
+#include "search/overlay.h"
 #include "search/search_box.h"
 #include "support/test_screen.h"
 #include "support/text_overlaps.h"
@@ -123,6 +124,26 @@ TEST_F(GamesWindow, TwoThousandFortyEightSlidesByDragAndEveryGameOutlivesTheWind
   screen.settle();
   EXPECT_EQ(player->practice.game_choice, 2);
   EXPECT_EQ(boards().games.game2048->cells, board);
+}
+
+// Straight from its chip, with the pointer come over the board in the same move: the arrows slide the tiles
+// and open nothing of the player's.
+TEST_F(GamesWindow, TwoThousandFortyEightKeepsTheArrowsFromTheFirstFrameOverIt) {
+  auto& screen = player.screen();
+  screen.click("2048");
+  const auto before = boards().games.game2048->cells;
+  const auto hint = "ลูกศร หรือกดเมาส์แล้วลากไปทางที่ต้องการ เพื่อเลื่อนเลขทั้งหมด";
+  const gui::Vec2 board = screen.rect_of(hint).center() - gui::Vec2{60, 0};
+  screen.next_input().events.push_back(gui::PointerMoved{board});
+  for (const gui::Key key : {gui::Key::up, gui::Key::down, gui::Key::left, gui::Key::right}) {
+    screen.next_input().events.push_back(gui::KeyEvent{.key = key, .pressed = true});
+    screen.next_input().events.push_back(gui::KeyEvent{.key = key, .pressed = false});
+  }
+  screen.settle();
+  EXPECT_NE(boards().games.game2048->cells, before);
+  EXPECT_FALSE(player->search.queue_open);
+  EXPECT_FALSE(player->overlay.open);
+  EXPECT_FALSE(player->search.is_active());
 }
 
 TEST(GamesWindowLooks, EveryGameFitsItsTextsInEachLanguage) {

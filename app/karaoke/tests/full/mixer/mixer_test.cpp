@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "app/life_cycle.h"
 #include "command/command.h"
@@ -9,6 +10,7 @@
 #include "config/settings_file.h"
 #include "flow/start_song.h"
 #include "full/mixer/mixer.h"
+#include "full/mixer/strip_column.h"
 #include "full/mixer/strip_widgets.h"
 #include "library/library.h"
 #include "mix/genre.h"
@@ -44,6 +46,7 @@ constexpr std::string_view fader_tip = "ลากเพื่อปรับ ห
 constexpr std::string_view lock_tip = "ล็อคมิกซ์ชุดนี้ไว้กับเพลงนี้เท่านั้น";
 constexpr std::string_view input_fader_tip =
     "ความดังของแถบนี้ · ลากเพื่อปรับ หรือเลื่อนล้อเมาส์ · ดับเบิลคลิกเพื่อค่าเริ่มต้น (0 dB)";
+constexpr std::string_view stem_fader_tip = "ลากเพื่อปรับความดังของแทรกนี้ หรือเลื่อนล้อเมาส์ · ดับเบิลคลิกเพื่อค่าเริ่มต้น";
 constexpr std::string_view reset_label = "รีเซ็ตค่าเริ่มต้น";
 
 TEST(FaderLaw, PlacesGainsOnTheFaderAndReadsThemBack) {
@@ -53,10 +56,16 @@ TEST(FaderLaw, PlacesGainsOnTheFaderAndReadsThemBack) {
                                                       {-6.54f, "-6.5"}, {-60, "-\u221E"}, {-90, "-\u221E"}};
   for (const auto& [db, text] : texts) EXPECT_EQ(mixer::gain_text(db), text) << db;
   EXPECT_EQ(mixer::fader_position(std::nanf("")), 0);
-  // A drag's gain: to the nearest tenth, and -60 from -59.5 down.
-  EXPECT_EQ(mixer::rounded_fader_db(0.25f), -24);
-  EXPECT_EQ(mixer::rounded_fader_db(mixer::fader_position(-59.6f)), -60);
-  EXPECT_FLOAT_EQ(mixer::rounded_fader_db(mixer::fader_position(-3.04f)), -3.0f);
+  const std::pair<std::string_view, std::optional<double>> typed[] = {
+      {"-6", -6}, {" +3.5 dB", 3.5}, {"\u22126", -6}, {"-\u221E", -60}, {"loud", std::nullopt}};
+  for (const auto& [text, gain] : typed) EXPECT_EQ(mixer::typed_gain(text), gain) << text;
+  // The master's volume: 0.8 is 0 dB, the same place on the scale as a channel's 0 dB; 1 is its top.
+  EXPECT_FLOAT_EQ(mixer::master_gain(0.8f), 0);
+  EXPECT_NEAR(mixer::master_top_db(), 3.876, 0.001);
+  EXPECT_FLOAT_EQ(mixer::master_volume(mixer::master_gain(0.5f)), 0.5f);
+  EXPECT_EQ(mixer::master_gain(0), -60);
+  EXPECT_EQ(mixer::master_volume(-60), 0);
+  EXPECT_EQ(mixer::master_volume(12), 1);
   EXPECT_EQ(mixer::settings_caption(39.9f), "ปรับ");
   EXPECT_EQ(mixer::settings_caption(40), "ตั้งค่า");
 }
@@ -114,6 +123,66 @@ TEST_F(Mixer_, AFaderStoresTheGainOfWhereItIsLeftAndComesBackToZeroOnADoubleClic
   set_strip(player->synth, StripKind::channel, 0, strip);
   screen().wheel(fader(1).center(), -40 / gui::points_per_notch);
   EXPECT_EQ(channel(0).gain_db, -60);
+}
+
+// Every level fader of the mixer moves through the same core: a press that does not drag leaves it, the
+// arrow keys step it by a decibel once it has the keyboard and Ctrl by a fifth of that, a double click puts
+// it back, and Enter lets a gain be typed.
+struct FaderPath {
+  std::string_view name;
+  gui::Target fader;
+  std::function<float()> gain;
+  std::function<void(float)> set;
+  float reset = 0;
+  float floor = -60;  // where a drag to the bottom leaves it
+};
+
+void moves_through_the_core(gui::Harness& screen, const FaderPath& path) {
+  SCOPED_TRACE(path.name);
+  path.set(-6);
+  screen.settle();
+  const gui::Rect rect = screen.rect_of(path.fader);
+  const gui::Vec2 high = {rect.center().x, rect.top() + 0.1f * rect.height()};
+  screen.click(high);
+  EXPECT_NEAR(path.gain(), -6, 0.01) << "a press moved it";
+  screen.press(gui::Key::up);
+  EXPECT_NEAR(path.gain(), -5, 0.01);
+  screen.press(gui::Key::down, gui::ctrl);
+  EXPECT_NEAR(path.gain(), -5.2, 0.01);
+  screen.press(gui::Key::enter);
+  screen.type("-12.5");
+  screen.press(gui::Key::enter);
+  EXPECT_NEAR(path.gain(), -12.5, 0.01);
+  screen.double_click(high);
+  EXPECT_NEAR(path.gain(), path.reset, 0.05);  // on the faders' tenths
+  screen.drag(screen.rect_of(path.fader).center(), {rect.center().x, rect.bottom()});
+  EXPECT_EQ(path.gain(), path.floor);
+}
+
+TEST_F(Mixer_, EveryKindOfFaderMovesThroughTheSameCore) {
+  SynthControl& synth = player->synth;
+  synth::MicShared& mic = *synth.live.mic;
+  const auto channel_gain = [&](std::size_t index) { return channel(index).gain_db; };
+  const FaderPath paths[] = {
+      {"a channel's strip", gui::Target{fader_tip, 1}, [&] { return channel_gain(0); },
+       [&](float db) {
+         auto strip = channel(0);
+         strip.gain_db = db;
+         set_strip(synth, StripKind::channel, 0, strip);
+       }},
+      {"a bus", gui::Target{fader_tip, 6}, [&] { return synth.mixer.groups[0].gain_db; },
+       [&](float db) {
+         auto bus = synth.mixer.groups[0];
+         bus.gain_db = db;
+         set_group(synth, 0, bus);
+       }},
+      {"the master", gui::Target{fader_tip, 12}, [&] { return mixer::master_gain(synth.mixer.volume); },
+       [&](float db) { set_master_volume(synth, mixer::master_volume(db)); }},
+      {"the microphone's strip", gui::Target{input_fader_tip},
+       [&] { return mic.param(synth::voice_strip, synth::MicParam::gain_db); },
+       [&](float db) { mic.set_param(synth::voice_strip, synth::MicParam::gain_db, db); }, 0, -40},
+  };
+  for (const FaderPath& path : paths) moves_through_the_core(screen(), path);
 }
 
 // The microphone's meter bars stand beside its fader and take its scale: a level lights them up to where
@@ -345,6 +414,66 @@ TEST(MixerPills, LabelsAreEquallyBoldWhereverThePillStands) {
   EXPECT_THAT(inked, testing::Each(inked.front()));
 }
 
+// A strip's name shortens its long words, then shrinks to 9.5 points at the least, and then ends in "…"; a
+// word of the table inside a longer one stays whole. What the band does not show whole its hover text has.
+TEST(StripNames, ShrinkNoFurtherThanTheSmallestSizeAndThenEndInAnEllipsis) {
+  struct Case {
+    std::string_view name;
+    float width;
+    std::string_view text;
+    float size;
+    bool shortened;
+  };
+  const Case cases[] = {
+      {"Flute", 70, "Flute", 12, false},
+      {"Acoustic Grand Piano", 95, "Ac. Grand Piano", 12, true},
+      {"Instruments", 200, "Instruments", 12, false},
+      {"Instruments", 50, "Instrum…", 9.5f, true},
+      {"Steel String Guitar Harmonics", 72, "Steel Str…", 9.5f, true},
+  };
+  std::vector<mixer::FittedName> fitted;
+  gui::Harness screen([&](gui::Ui& ui) {
+    fitted.clear();
+    for (const Case& c : cases) fitted.push_back(mixer::fit_name(ui.painter(), c.name, c.width));
+  });
+  screen.settle();
+  ASSERT_EQ(fitted.size(), std::size(cases));
+  for (std::size_t n = 0; n < std::size(cases); ++n) {
+    const Case& c = cases[n];
+    SCOPED_TRACE(testing::Message() << c.name << " in " << c.width);
+    EXPECT_EQ(fitted[n].size, c.size);
+    EXPECT_EQ(fitted[n].shortened, c.shortened);
+    EXPECT_EQ(fitted[n].text.ends_with("…"), c.text.ends_with("…"));
+    EXPECT_FALSE(fitted[n].text.ends_with(" …"));
+    if (!c.text.ends_with("…")) {
+      EXPECT_EQ(fitted[n].text, c.text);
+    }
+    EXPECT_EQ(mixer::name_tooltip(c.name, fitted[n], "Tip"),
+              c.shortened ? fmt::format("{}\nTip", c.name) : std::string("Tip"));
+  }
+}
+
+// The genre pills are drawn at one size; a name too long for its pill ends in "…" and its hover text has it.
+TEST(MixerPills, ALongGenreNameEndsInAnEllipsisAtTheSizeOfItsNeighbours) {
+  gui::Harness screen(
+      [&](gui::Ui& ui) {
+        mixer::genre_pill(ui, gui::Rect::sized({10, 10}, {70, 24}), "short", "1. Rock", false, "Tip");
+        mixer::genre_pill(ui, gui::Rect::sized({90, 10}, {70, 24}), "long", "3. Phleng phuea chiwit", false,
+                          "Tip");
+      },
+      {200, 50});
+  screen.settle();
+  const std::vector<std::string> texts = screen.texts();
+  const auto found = std::ranges::find_if(texts, [](const std::string& text) { return text.ends_with("…"); });
+  ASSERT_NE(found, texts.end());
+  const std::string cut = *found;
+  EXPECT_TRUE(cut.starts_with("3. Ph"));
+  EXPECT_NEAR(screen.rect_of(cut).height(), screen.rect_of("1. Rock").height(), 0.5f);
+  screen.hover(cut);
+  screen.advance(1);
+  EXPECT_TRUE(screen.shows("3. Phleng phuea chiwit")) << testing::PrintToString(screen.texts());
+}
+
 // On a small screen the floating mixer reaches under the corner where the key and volume box stands. That box
 // is part of the stage and comes anew with each song, yet the mixer stays over it and takes the clicks there.
 // A song whose recorded guitar plays the part of its one channel: the title row switches the recording, and
@@ -377,6 +506,15 @@ TEST(LiveGuitarMixer, TheTitleRowSwitchesTheRecordedGuitar) {
 
   screen.click("เสียงอัดจริง: ปิด");
   EXPECT_TRUE(player->synth.stems.on);
+
+  const auto stem_gain = [&] { return player->synth.stems.levels[0].gain_db; };
+  moves_through_the_core(screen, {"a stem's strip", gui::Target{stem_fader_tip}, stem_gain,
+                                  [&](float db) {
+                                    StemLevel level = player->synth.stems.levels[0];
+                                    level.gain_db = db;
+                                    set_stem_level(player->synth, 0, level);
+                                  },
+                                  player->stems.gains.at(0)});
 
   // The title's hint gives way to the switch.
   const gui::Rect hint =

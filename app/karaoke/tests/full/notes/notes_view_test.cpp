@@ -120,6 +120,11 @@ TEST(Neck, EachPictureHasItsWiresAndStringsWhereTheMarkersGo) {
     const float gap_y = 414 - 0.5f * 102 / (neck == fretboard::Neck::bass ? 3 : 5);  // between two strings
     EXPECT_GT(brightness(wire, gap_y), brightness(between, gap_y) + 300) << picture.name;
     EXPECT_GT(brightness(between + 9, 414), brightness(between + 9, gap_y) + 300) << picture.name;
+    // The body ends inside the picture: no window's edge cuts it.
+    for (int y = 0; y < decoded->height; ++y) {
+      ASSERT_EQ(decoded->rgba[static_cast<std::size_t>((y + 1) * decoded->width - 1) * 4 + 3], 0)
+          << picture.name << " " << y;
+    }
   }
 }
 
@@ -153,6 +158,18 @@ TEST_F(NotesView, WithoutASongShowsAnEmptyElectricNeck) {
   EXPECT_FALSE(screen.shows("ช่อง 1"));
   screen.click("ปิด");
   EXPECT_FALSE(player->practice.notes);
+}
+
+// On a 1280 x 780 window it opens 760 x 420 at (260, 220), with its margin of 14; up the neck, where the
+// frets crowd, each number stays clear of the next.
+TEST_F(NotesView, OpensInItsPlaceWithTheFretNumbersApart) {
+  auto& screen = player.screen();
+  const gui::Rect close = screen.rect_of("ปิด");
+  EXPECT_NEAR(close.right(), 260 + 760 - 14, 3);
+  EXPECT_NEAR(close.top(), 220 + 14, 1);
+  std::vector<gui::Rect> numbers;
+  for (const auto* number : {"15", "17", "19", "21"}) numbers.push_back(screen.rect_of(number));
+  for (std::size_t i = 1; i < numbers.size(); ++i) EXPECT_GE(numbers[i].left() - numbers[i - 1].right(), 3);
 }
 
 TEST_F(NotesView, OffersEachChannelOfAKindAndForgetsTheChannelWithAnotherKind) {

@@ -54,6 +54,22 @@ TEST_F(PlannerPages, DeletesAJobOnTheSecondPressOfItsOwnButton) {
   EXPECT_TRUE(screen.shows("วันนี้  20:00  งานเอ"));
 }
 
+// The armed button's words are wider than the trash glyph: the card makes room for them, and the window,
+// which opened 640 wide in the middle of the screen, keeps its size, frame after frame.
+TEST_F(PlannerPages, AnArmedDeleteFitsItsCardAndTheWindowKeepsItsSize) {
+  Planner planner(host);
+  planner.open = true;
+  planner.store.jobs = {Job{.id = 1, .date = "2024-06-03", .time = "20:00", .client = "งานเอ"}};
+  gui::Harness screen([&](gui::Ui& ui) { planner_window(ui.ctx(), planner, 0); }, {1280, 780});
+  screen.click("ลบคิวงานนี้ (กด 2 ครั้ง)");
+  ASSERT_EQ(planner.delete_armed, 1);
+  const gui::Rect armed = screen.rect_of("กดอีกครั้งเพื่อลบ");
+  screen.advance(1);
+  EXPECT_EQ(screen.rect_of("กดอีกครั้งเพื่อลบ"), armed);
+  EXPECT_LE(armed.right(), 640 + 320 - 14);
+  EXPECT_LT(screen.rect_of("ใครว่าจ้าง").right(), armed.left());
+}
+
 // The titles of a year's months differ in width; the buttons beside them stay under the pointer.
 TEST_F(PlannerPages, StepsThroughTheMonthsWithTheButtonsStandingStill) {
   Planner planner(host);

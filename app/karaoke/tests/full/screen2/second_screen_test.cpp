@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/settings.h"
+#include "search/search_box.h"
 #include "ui/stage/singing_screen.h"
 
 namespace zov::player {
@@ -22,6 +23,24 @@ TEST(SecondScreen, OpensWithCtrlDAndShowsTheLyrics) {
   screen.press(gui::Key::d, gui::ctrl);
   screen.settle();
   EXPECT_FALSE(screen.output().window(lyrics_window));
+}
+
+// With the second screen in front, the host's keys still run the show; its own keys stay its own.
+TEST(SecondScreen, PassesThePlayersKeysOn) {
+  SingingScreen player;
+  auto& screen = player.screen();
+  screen.press(gui::Key::d, gui::ctrl);
+  screen.settle();
+  screen.use_window(gui::OsWindow(gui::Id("second-screen")));
+  screen.press(gui::Key::f6);
+  EXPECT_EQ(player->synth.transport.play_state, PlayState::paused);
+  screen.press(gui::Key::f5);
+  EXPECT_EQ(player->synth.transport.play_state, PlayState::playing);
+  screen.press(gui::Key::f);
+  EXPECT_TRUE(player->search.query.empty()) << "F is the second screen's full screen";
+  screen.press(gui::Key::d, gui::ctrl);
+  screen.settle();
+  EXPECT_FALSE(player->settings.second_screen.open);
 }
 
 TEST(SecondScreen, ThatTheSystemRefusesShowsInsideTheMainWindowAndSaysWhy) {

@@ -9,6 +9,7 @@
 #include "library/library.h"
 #include "midi/midi_in.h"
 #include "midi/midi_io.h"
+#include "midi/test_ports.h"
 #include "search/overlay.h"
 #include "support/test_screen.h"
 #include "ui/background/background.h"
@@ -109,18 +110,35 @@ TEST_F(SettingsPage, ScrollsAJobsProgressIntoView) {
       << testing::PrintToString(page.texts());
 }
 
+// A machine whose MIDI system cannot start says why on the MIDI card, not that no device is plugged in.
+TEST(SettingsMidiCard, SaysWhyTheMidiSystemCannotStart) {
+  TestPorts ports;
+  TestScreen player(
+      {.settings = [](config::Settings& settings) { settings.advanced = true; }, .started = false});
+  player.host.midi = &ports;
+  ports.fail_to_list("MidiInAlsa::initialize: error creating ALSA sequencer client object.");
+  player.start();
+  gui::Harness& screen = player.screen();
+  screen.press(gui::Key::comma, gui::ctrl);
+  screen.click("เสียงออก");
+  const std::string said =
+      "ระบบ MIDI ใช้ไม่ได้ — MidiInAlsa::initialize: error creating ALSA sequencer client object.";
+  screen.hover(said);  // which scrolls it into view
+  EXPECT_TRUE(screen.shows(said));
+  EXPECT_FALSE(screen.shows("ไม่พบอุปกรณ์ MIDI"));
+}
+
 TEST_F(SettingsPage, ChoosesOneRecordingTypeAndGreysTheMp3QualityForTheOthers) {
   auto& screen = open();
   screen.click("เสียงออก");
   screen.click("WAV");
   screen.click("FLAC");
-  EXPECT_FALSE(player->settings.rec_wav);
-  EXPECT_TRUE(player->settings.rec_flac);
+  EXPECT_EQ(player->settings.rec_format, record::Format::flac);
   screen.click("256 kbps");  // greyed: nothing happens
   EXPECT_EQ(player->settings.rec_kbps, 192U);
   screen.click("MP3");
   screen.click("256 kbps");
-  EXPECT_FALSE(player->settings.rec_wav || player->settings.rec_flac);
+  EXPECT_EQ(player->settings.rec_format, record::Format::mp3);
   EXPECT_EQ(player->settings.rec_kbps, 256U);
 }
 

@@ -1,4 +1,5 @@
 #include "full/sound/sound_window.h"
+#include "command/command.h"
 
 #include <gmock/gmock.h>
 
@@ -50,7 +51,7 @@ TEST(SoundWindow, ChannelAndInstrumentRowsFitTheNarrowestWindow) {
                       {900, 560});
     load(player, write_kits(player));
     auto& screen = player.screen();
-    open_sound_panel(player);
+    run_command(player, Command::sound_panel);
     for (const SoundPage page : {SoundPage::channels, SoundPage::instruments}) {
       player->sound_windows.panel->page = page;
       screen.settle();
@@ -85,7 +86,7 @@ TEST(SoundWindow, AFontForAnInstrumentTakesItsOwnSoundOrItsFirstMelodicOne) {
   TestScreen player;
   const std::size_t kits = load(player, write_kits(player));
   auto& screen = player.screen();
-  open_sound_panel(player);
+  run_command(player, Command::sound_panel);
   player->sound_windows.panel->page = SoundPage::instruments;
   screen.settle();
   screen.click("ตามแชนแนล");
@@ -108,7 +109,7 @@ TEST(SoundWindow, LocksTheMainKitAndAClickOnNoLockClearsOneThatTheFontLacks) {
   player->synth.rack.routing[drum_channel] = kits;
   apply_rack(player->synth);
   auto& screen = player.screen();
-  open_sound_panel(player);
+  run_command(player, Command::sound_panel);
   player->sound_windows.panel->page = SoundPage::drums;
   screen.settle();
   screen.wheel("แยกเสียงกลองแต่ละชิ้น", -40);

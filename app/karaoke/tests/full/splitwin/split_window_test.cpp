@@ -127,6 +127,7 @@ TEST(SplitWindow, FitsTheWholeTableInsideItsFrameOnANarrowScreen) {
       EXPECT_TRUE(screen.shows("Chromatic Percussion")) << size.x;
       if (language == config::Lang::english && size.x == 900) {
         EXPECT_FALSE(screen.shows_whole(chromatic));
+        EXPECT_TRUE(screen.shows("Open: 2 channels = 1 pair · this card supports up to 2 channels"));
       }
     }
   }

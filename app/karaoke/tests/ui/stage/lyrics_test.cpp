@@ -25,7 +25,9 @@ song::StageLine line_of(double start, const std::vector<std::string>& words) {
 struct Stage {
   std::vector<song::StageLine> lines;
   LyricScene scene{.mode = config::LyricMode::classic};
-  gui::Harness screen{[this](gui::Ui& ui) { paint_lyrics(ui.ctx(), ui.painter(), ui.max_rect(), 80, scene); },
+  gui::Harness screen{[this](gui::Ui& ui) {
+                        paint_lyrics(ui.ctx(), ui.painter(), {ui.max_rect(), 80}, scene);
+                      },
                       {900, 500}};
 
   void show(double time) {
@@ -170,7 +172,7 @@ TEST(Lyrics, ChordsComeUpOnlyWithTheirLine) {
   gui::Harness screen(
       [&](gui::Ui& ui) {
         const gui::Rect stage = ui.max_rect().with_height(stage_height);
-        paint_lyrics(ui.ctx(), ui.painter().clipped(stage), stage, 80, scene);
+        paint_lyrics(ui.ctx(), ui.painter().clipped(stage), {stage, 80}, scene);
       },
       {900, 1200});
   int seen = 0;

@@ -4,6 +4,7 @@
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
 #include "library/library.h"
+#include "mix/mixer_window.h"
 #include "score/score.h"
 #include "search/overlay.h"
 #include "synth/mixer.h"
@@ -97,6 +98,53 @@ TEST(Stage, AGripUpTheNeckTellsItsFretBesideTheBoard) {
   const float unit = (screen.rect_of(tr("ต่อไป")).top() - caption.top()) / 92;
   // The board's strings run from 126 to 201 units into the box, whose texts start at 14.
   EXPECT_NEAR(screen.rect_of("3fr").left() - caption.left(), (201 + 6 - 14) * unit, 0.5f);
+}
+
+// Long lines, chords over them and in the chart, the mixer docked or floating: in every layout and at the
+// largest lyric size, no line is written across the chart.
+TEST(Stage, TheLyricsStayClearOfTheChordChart) {
+  int charts = 0;
+  for (const gui::Vec2 size : {gui::Vec2{900, 560}, gui::Vec2{1920, 1080}}) {
+    TestScreen player({.settings = [](config::Settings& settings) { settings.tour_done = true; }}, size);
+    start_song(player, player.write_song("A1"));
+    player.advance_until([&] { return song_position(player->synth) >= 2.5; });
+    player->settings.chords_hidden = false;
+    player->settings.show_chords = true;
+    player->settings.chords_over_lyrics = true;
+    player->settings.chord_box_pct = 30;
+    auto& current = *player->playing.current;
+    current.chords = {{0, 4, song::ChordKind::minor7, 0}, {4, 9, song::ChordKind::major, 7}};
+    for (auto& line : current.timeline.lines) line.words.back().text += " เธอคือดวงใจที่รอคอยมานานแสนนาน";
+    for (const auto style :
+         {config::ChordStyle::guitar, config::ChordStyle::piano, config::ChordStyle::strip}) {
+      for (const auto mode :
+           {config::LyricMode::classic, config::LyricMode::wide, config::LyricMode::scroll}) {
+        for (const float scale : {1.0f, 1.6f}) {
+          for (const int mixer : {0, 1, 2}) {
+            player->settings.chord_style = style;
+            player->settings.lyric_mode = mode;
+            player->settings.lyric_scale = scale;
+            player->settings.mixer_docked = mixer == 1;
+            if (mixer == 0)
+              close_mixer(player);
+            else
+              open_mixer(player);
+            player.screen().settle();
+            player.screen().settle();
+            const auto chart = player.screen().marked("chord-chart");
+            const auto lines = player.screen().marked("lyric-line");
+            const auto where = fmt::format("{}x{} style {} mode {} scale {} mixer {}", size.x, size.y,
+                                           int(style), int(mode), scale, mixer);
+            EXPECT_FALSE(lines.empty()) << where;
+            if (chart.empty()) continue;  // a stage too small for it
+            ++charts;
+            for (const gui::Rect& line : lines) EXPECT_FALSE(line.intersects(chart[0])) << where;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(charts, 90);
 }
 
 TEST(Stage, AsksForNoFramesWhilePausedUnlessTheClockShows) {

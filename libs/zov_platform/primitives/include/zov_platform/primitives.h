@@ -59,6 +59,8 @@ std::error_code sync_stream(std::FILE* stream);
 // Reads the file's first `limit` bytes, or all of it when shorter, into `bytes`, without a stream: threads
 // that read many small files at once would otherwise wait on each other to open and close their streams.
 std::error_code read_start(std::string_view path, std::uint64_t limit, std::vector<std::uint8_t>& bytes);
+// Lets the system map the pages of `bytes` at `data` now, in one go, without changing what they hold.
+void populate(void* data, std::size_t bytes);
 // Replaces `to` in one step.
 std::error_code rename_over(std::string_view from, std::string_view to);
 
@@ -72,6 +74,8 @@ struct Name {
 std::error_code list_names(std::string_view folder, const std::function<void(const Name&)>& visit);
 
 void name_this_thread(const std::string& name);
+// The logical processors this process may run on (its affinity), or 0 when the system does not say.
+unsigned usable_processors();
 std::tm local_time(std::int64_t unix_seconds);
 // How far the local clock runs ahead of UTC at that moment, in seconds (west of Greenwich: below 0).
 std::int32_t utc_offset_seconds(std::int64_t unix_seconds);

@@ -53,6 +53,8 @@ struct MicShared {
   std::atomic<float> sung_note = no_note;  // fractional MIDI note
   std::atomic<float> target_note = no_note;
   std::atomic<bool> device_lost = false;  // the capture device told of an end other than a gap
+  // Buffers captured, never reset: a device that stops answering tells nothing, and only this stands still.
+  std::atomic<std::uint64_t> callbacks = 0;
 
   // The render thread's jitter buffer.
   std::atomic<bool> primed = false;

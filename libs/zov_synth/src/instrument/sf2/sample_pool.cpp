@@ -17,7 +17,7 @@ namespace {
 static_assert(std::endian::native == std::endian::little, "16-bit samples are played as they are stored");
 
 constexpr std::size_t word_size = sizeof(std::int16_t);
-constexpr unsigned most_decoder_threads = 8;
+constexpr std::size_t most_decoder_threads = 8;
 
 SharedSample pool_of(std::span<const std::int16_t> words, std::shared_ptr<const void> storage) {
   return std::make_shared<const SampleData>(
@@ -177,7 +177,7 @@ Result<SharedSample> convert_samples(ByteSpan data, std::vector<SampleHeader>& h
   }
   if (!storage) return fail(std::make_error_code(std::errc::not_enough_memory));
 
-  const auto processors = std::thread::hardware_concurrency();
+  const auto processors = usable_processors();
   const std::size_t threads = processors == 0 ? 2 : std::min(processors, most_decoder_threads);
   const auto run = std::max<std::size_t>(1, (headers.size() + threads - 1) / threads);
   std::vector<Share> shares;

@@ -3,7 +3,9 @@
 #include "instrument/files.h"
 #include "instrument/sf2/resolve.h"
 #include "instrument/sf2/sample_pool.h"
+#include "zov_base/thread.h"
 #include "zov_base/unicode.h"
+#include "zov_media/vorbis.h"
 #include "zov_sfpack/sfpack.h"
 
 namespace zov::synth::sf2 {
@@ -73,6 +75,11 @@ Result<Instrument> parse(Bytes file, std::string_view path) {
 }
 
 Result<Instrument> open(std::string_view path) {
+  // A SoundFont 3 bank's samples wait for their decoder's libraries, which take about as long to load as the
+  // file takes to read: they load meanwhile.
+  if (path.ends_with(".sf3") || path.ends_with(".SF3")) {
+    (void)start_worker("decoder-load", media::VorbisDecoder::load_libraries);
+  }
   auto file = ZOV_TRY(read_source(path));
   return with_context("parse", path, parse(std::move(file), path));
 }

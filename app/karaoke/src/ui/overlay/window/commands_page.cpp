@@ -56,9 +56,7 @@ CommandOutcome run_listed(App& app, Command command) {
     case show_queue: return CommandOutcome::queue_page;
     case show_about: return CommandOutcome::about_page;
     case show_settings: return CommandOutcome::settings_page;
-    case add_song_folder:
-      if (!app.shell.show_lock) return CommandOutcome::add_folder;
-      break;
+    case add_song_folder: return CommandOutcome::add_folder;
     default: break;
   }
   run_command(app, command);

@@ -1,5 +1,6 @@
 // One frame of the overlay: its keys, the backdrop, the window, and what follows from them.
 #include "app/app.h"
+#include "command/command.h"
 #include "library/library_steps.h"
 #include "search/overlay.h"
 #include "ui/kit.h"
@@ -7,6 +8,7 @@
 #include "ui/overlay/window/chrome.h"
 #include "ui/overlay/window/list_page.h"
 #include "ui/root/window_ids.h"
+#include "zov_gui/modal.h"
 
 namespace zov::player::ui {
 namespace {
@@ -53,9 +55,7 @@ CommandOutcome take_keys(gui::Context& ctx, OverlayState& state, ListPage* list)
 // Lies over every floating window, and under the overlay's own. True when it was clicked.
 bool backdrop(gui::Context& ctx) {
   constexpr gui::Layer layer{gui::Order::middle, "overlay-backdrop"};
-  const gui::Response response = gui::area(ctx, layer.id, {.order = layer.order}, [&](gui::Ui& ui) {
-    ui.painter().fill(ui.take(ctx.screen().size()), gui::Color::black_alpha(160));
-  });
+  const gui::Response response = gui::scrim(ctx, layer.id, layer.order);
   ctx.raise(layer);
   return response.clicked();
 }
@@ -127,7 +127,10 @@ void follow(App& app, CommandOutcome outcome) {
     case CommandOutcome::queue_page: return turn_overlay_page(app, OverlayPage::queue);
     case CommandOutcome::about_page: return turn_overlay_page(app, OverlayPage::about);
     case CommandOutcome::settings_page: return turn_overlay_page(app, OverlayPage::settings);
-    case CommandOutcome::add_folder: open_settings(app, 1); return ask_for_song_folder(app);
+    case CommandOutcome::add_folder:
+      // The library's section, where the chosen folder will show; nothing opens when show mode refuses.
+      if (run_command(app, Command::add_song_folder)) open_settings(app, 1);
+      return;
   }
 }
 

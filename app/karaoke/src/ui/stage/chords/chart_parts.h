@@ -26,8 +26,12 @@ inline void paint_chart_ground(const gui::Painter& painter, gui::Rect rect, floa
   painter.box(rect, radius, gui::Color::black_alpha(150), {1, veil(50, 33)});
 }
 
+// Where the box and the strip stand on a stage, at a scale of the chart; none when the stage is too small.
+std::optional<gui::Rect> chord_box_rect(gui::Rect stage, float scale);
+std::optional<gui::Rect> chord_strip_rect(gui::Rect stage, float scale);
+
 void paint_fretboard(const ChordBox& box, song::Chord chord);
 void paint_keyboard(const ChordBox& box, song::Chord chord);
-void paint_chord_strip(const gui::Painter& painter, gui::Rect stage, const ChordChart& chart, float scale);
+void paint_chord_strip(const gui::Painter& painter, gui::Rect strip, const ChordChart& chart, float scale);
 
 }  // namespace zov::player::ui

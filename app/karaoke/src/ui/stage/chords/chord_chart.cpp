@@ -35,11 +35,7 @@ void paint_name(const ChordBox& box, const NamePlace& place, std::string_view ca
   box.text({place.caption.x, place.name_top}, place.anchor, name, place.name_size, color);
 }
 
-void paint_chord_box(const gui::Painter& painter, gui::Rect stage, const ChordChart& chart, float scale) {
-  const Vec2 size = chord_box_size * scale;
-  if (stage.width() < size.x + 20 || stage.height() < size.y + 40) return;
-  const Vec2 margin = Vec2{16, -14} * std::min(scale, 2.0f);
-  const auto rect = gui::Rect::anchored(stage.left_bottom() + margin, Anchor::left_bottom, size);
+void paint_chord_box(const gui::Painter& painter, gui::Rect rect, const ChordChart& chart, float scale) {
   paint_chart_ground(painter, rect, bounded(std::round(10 * scale), 4, 40));
 
   auto ahead = chart.chords.from(chart.time);
@@ -54,10 +50,25 @@ void paint_chord_box(const gui::Painter& painter, gui::Rect stage, const ChordCh
 
 }  // namespace
 
+std::optional<gui::Rect> chord_box_rect(gui::Rect stage, float scale) {
+  const Vec2 size = chord_box_size * scale;
+  if (stage.width() < size.x + 20 || stage.height() < size.y + 40) return std::nullopt;
+  const Vec2 margin = Vec2{16, -14} * std::min(scale, 2.0f);
+  return gui::Rect::anchored(stage.left_bottom() + margin, Anchor::left_bottom, size);
+}
+
+std::optional<gui::Rect> chord_chart_rect(gui::Rect stage, const ChordChart& chart) {
+  if (chart.chords.spans.empty()) return std::nullopt;
+  const float scale = chart_scale(stage, chart.width_percent);
+  return chart.style == config::ChordStyle::strip ? chord_strip_rect(stage, scale)
+                                                  : chord_box_rect(stage, scale);
+}
+
 void paint_chord_chart(const gui::Painter& painter, gui::Rect stage, const ChordChart& chart) {
-  if (chart.chords.spans.empty()) return;
+  const auto rect = chord_chart_rect(stage, chart);
+  if (!rect) return;
   const auto paint = chart.style == config::ChordStyle::strip ? paint_chord_strip : paint_chord_box;
-  paint(painter, stage, chart, chart_scale(stage, chart.width_percent));
+  paint(painter, *rect, chart, chart_scale(stage, chart.width_percent));
 }
 
 }  // namespace zov::player::ui

@@ -16,5 +16,7 @@ struct ChordChart {
 
 // At the foot of the stage, unless that is too small for it.
 void paint_chord_chart(const gui::Painter& painter, gui::Rect stage, const ChordChart& chart);
+// Where that stands, for the lyrics to keep clear of; none when nothing is drawn.
+std::optional<gui::Rect> chord_chart_rect(gui::Rect stage, const ChordChart& chart);
 
 }  // namespace zov::player::ui

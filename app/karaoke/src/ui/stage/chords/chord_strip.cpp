@@ -37,13 +37,21 @@ std::vector<song::ChordSpan> joined_between(const SongChords& chords, double fro
   return runs;
 }
 
+float strip_scale(float scale) {
+  return bounded(scale, 0.6f, 3);
+}
+
 }  // namespace
 
-void paint_chord_strip(const gui::Painter& painter, gui::Rect stage, const ChordChart& chart, float scale) {
-  if (stage.width() < smallest_stage.x || stage.height() < smallest_stage.y) return;
-  scale = bounded(scale, 0.6f, 3);
-  const auto strip = stage.shrink(14).place({bounded(stage.width() - 32, 320, 900 * scale), 60 * scale},
-                                            gui::Anchor::center_bottom);
+std::optional<gui::Rect> chord_strip_rect(gui::Rect stage, float scale) {
+  if (stage.width() < smallest_stage.x || stage.height() < smallest_stage.y) return std::nullopt;
+  scale = strip_scale(scale);
+  return stage.shrink(14).place({bounded(stage.width() - 32, 320, 900 * scale), 60 * scale},
+                                gui::Anchor::center_bottom);
+}
+
+void paint_chord_strip(const gui::Painter& painter, gui::Rect strip, const ChordChart& chart, float scale) {
+  scale = strip_scale(scale);
   paint_chart_ground(painter, strip, 10);
 
   const auto inside = painter.clipped(strip.shrink(2));

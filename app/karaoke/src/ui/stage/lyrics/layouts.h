@@ -1,6 +1,7 @@
 // The three lyric layouts: which lines show, where, how large and how bright.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "ui/stage/lyrics/cue.h"
@@ -12,6 +13,7 @@ struct LyricArea {
   gui::Rect box;
   float size = 0;       // of the text, before a layout scales it
   float chord_row = 0;  // the extra height of each line while chords stand over it
+  std::optional<gui::Rect> keep_clear;
 
   float max_width() const { return box.width() - 64; }
 };

@@ -9,6 +9,7 @@ namespace zov::player::ui {
 namespace {
 
 constexpr float scroll_seconds = 0.35f;
+constexpr float chord_row_height = 0.6f;  // of the text's size: the names written over a line
 
 std::vector<LinePlace> lay_out(gui::Context& ctx, const LyricScene& scene, const LyricArea& area) {
   const auto current = scene.cue.current;
@@ -41,16 +42,55 @@ float wipe_edge(const LyricText& text, float fraction) {
   return fraction >= 1 ? gui::infinity : text.corner.x + fraction * text.layout.width();
 }
 
-void paint_line(gui::Context& ctx, const gui::Painter& painter, const LyricScene& scene,
-                const LinePlace& place, const LyricArea& area) {
+// The letters where they stand, with the chords that are written over them.
+gui::Rect reach_of(gui::Rect letters, gui::Vec2 center, const LyricText& text, bool chords) {
+  const gui::Rect placed = letters.translate(center - letters.center());
+  return chords ? placed.with_top(placed.top() - chord_row_height * text.size) : placed;
+}
+
+// A line that would cross the chord chart narrows to the room beside it, its middle where it was, as long as
+// that leaves its letters most of their size; otherwise it rises above the chart.
+struct Fitted {
+  LyricText text;
+  gui::Rect letters;
+  gui::Vec2 center;
+};
+
+Fitted fitted_clear(const gui::Painter& painter, std::string_view shown, const LinePlace& place,
+                    const LyricArea& area, bool chords) {
+  constexpr float gap = 12;
+  constexpr float least_kept = 0.7f;  // of the letters' size, when the line narrows
+  Fitted fitted{LyricText::fitted(painter, shown, place.size, area.max_width()), {}, place.center};
+  fitted.letters = letters_of(fitted.text);
+  if (!area.keep_clear) return fitted;
+  const gui::Rect chart = area.keep_clear->expand(gap);
+  if (!reach_of(fitted.letters, fitted.center, fitted.text, chords).intersects(chart)) return fitted;
+
+  const bool chart_on_left = chart.center().x < place.center.x;
+  const float room = 2 * (chart_on_left ? place.center.x - chart.right() : chart.left() - place.center.x);
+  const float over = fitted.text.layout.width() - fitted.letters.width();  // the spaces at its ends
+  if (room - over > 0) {
+    auto narrowed = LyricText::fitted(painter, shown, place.size, room - over);
+    if (narrowed.size >= least_kept * fitted.text.size) {
+      fitted.letters = letters_of(narrowed);
+      fitted.text = std::move(narrowed);
+    }
+  }
+  const gui::Rect reach = reach_of(fitted.letters, fitted.center, fitted.text, chords);
+  if (reach.intersects(chart)) fitted.center.y -= reach.bottom() - chart.top();
+  return fitted;
+}
+
+std::optional<gui::Rect> paint_line(gui::Context& ctx, const gui::Painter& painter, const LyricScene& scene,
+                                    const LinePlace& place, const LyricArea& area) {
   const auto& line = scene.lines[place.line];
-  auto text = LyricText::fitted(painter, shown_text(line), place.size, area.max_width());
-  const auto letters = letters_of(text);
-  text.corner = place.center - letters.center();
+  auto [text, letters, center] =
+      fitted_clear(painter, shown_text(line), place, area, scene.chords.has_value());
+  text.corner = center - letters.center();
   // A line that comes up from below the stage shows once a third of its letters do: its chords alone would
   // stand cut in half on the stage's edge.
   const gui::Rect placed = letters.translate(text.corner);
-  if (placed.top() > area.box.bottom() - placed.height() / 3) return;
+  if (placed.top() > area.box.bottom() - placed.height() / 3) return std::nullopt;
 
   const bool is_being_sung =
       place.line == scene.cue.current && scene.time >= line.start && scene.time < line.end;
@@ -65,14 +105,19 @@ void paint_line(gui::Context& ctx, const gui::Painter& painter, const LyricScene
     paint_wipe_marker(painter, text.rect().at({tip, 1}), place.size, colors.sung, scene.kick);
   if (const auto& countdown = scene.cue.countdown; countdown && countdown->line == place.line)
     paint_countdown(painter, letters.translate(text.corner), place.size, countdown->beats_left, colors);
+  return reach_of(letters, center, text, scene.chords.has_value());
 }
 
 }  // namespace
 
-void paint_lyrics(gui::Context& ctx, const gui::Painter& painter, gui::Rect box, float size,
-                  const LyricScene& scene) {
-  const LyricArea area{box, size, scene.chords ? size / 2 : 0};
-  for (const auto& place : lay_out(ctx, scene, area)) paint_line(ctx, painter, scene, place, area);
+std::vector<gui::Rect> paint_lyrics(gui::Context& ctx, const gui::Painter& painter, const LyricRoom& room,
+                                    const LyricScene& scene) {
+  const LyricArea area{room.box, room.size, scene.chords ? room.size / 2 : 0, room.keep_clear};
+  std::vector<gui::Rect> shown;
+  for (const auto& place : lay_out(ctx, scene, area)) {
+    if (const auto line = paint_line(ctx, painter, scene, place, area)) shown.push_back(*line);
+  }
+  return shown;
 }
 
 }  // namespace zov::player::ui

@@ -19,7 +19,15 @@ struct LyricScene {
   float kick = 0;                    // 0 to 1
 };
 
-void paint_lyrics(gui::Context& ctx, const gui::Painter& painter, gui::Rect box, float size,
-                  const LyricScene& scene);
+// The lines fill `room.box`, at `room.size`, clear of `room.keep_clear`.
+struct LyricRoom {
+  gui::Rect box;
+  float size = 0;
+  std::optional<gui::Rect> keep_clear;
+};
+
+// Gives where each line stands that it drew, with the chords over it.
+std::vector<gui::Rect> paint_lyrics(gui::Context& ctx, const gui::Painter& painter, const LyricRoom& room,
+                                    const LyricScene& scene);
 
 }  // namespace zov::player::ui

@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <functional>
+
+#include "app/dialogs.h"
+#include "app/screen_actions.h"
+#include "app/shell.h"
+#include "command/command.h"
+#include "config/settings.h"
+#include "flow/play_queue.h"
+#include "mix/mixer_window.h"
+#include "search/overlay.h"
+#include "sound/sound_windows.h"
+#include "support/test_screen.h"
+
+namespace zov::player {
+namespace {
+
+using gui::alt;
+using gui::ctrl;
+using gui::Key;
+using testing::ElementsAre;
+
+constexpr std::string_view locked_toast = "! โหมดแสดงเปิดอยู่ — ปุ่มนี้ถูกล็อกไว้ ปลดล็อกโดยกดปุ่มบนจอค้างไว้";
+constexpr std::string_view reloaded_toast = "รีเซ็ตเสียงทั้งหมดแล้ว (โหลดเครื่องดนตรีใหม่)";
+constexpr std::string_view fader_tip = "ลากเพื่อปรับ หรือเลื่อนล้อเมาส์ · ดับเบิลคลิกเพื่อค่าเริ่มต้น · คลิกขวาดูเมนู";
+
+// Whether what the command does has happened, as the host would see it.
+bool done(TestScreen& player, Command command, const std::vector<std::string>& toasts, int dialogs) {
+  switch (command) {
+    case Command::add_song_folder: return dialogs == 1;
+    case Command::reload_instruments: return std::ranges::count(toasts, reloaded_toast) == 1;
+    case Command::sound_panel: return player->sound_windows.panel.has_value();
+    case Command::list_commands:
+      return player->overlay.open && player->overlay.open->page == OverlayPage::commands;
+    case Command::clear_queue: return player->queue.songs.empty();
+    default: return false;
+  }
+}
+
+struct Path {
+  const char* name;
+  Command command;
+  std::function<void(TestScreen&)> take;
+};
+
+void from_main_menu(TestScreen& player, std::string_view entry) {
+  auto& screen = player.screen();
+  screen.right_click(gui::Vec2{300, 200});
+  screen.click(entry);
+}
+
+void from_mixer_menu(TestScreen& player) {
+  open_mixer(player);
+  auto& screen = player.screen();
+  screen.settle();
+  screen.click("เพิ่มเติม");
+  screen.right_click("รีเซ็ตเสียงค้าง");
+}
+
+void from_strip_menu(TestScreen& player) {
+  open_mixer(player);
+  auto& screen = player.screen();
+  screen.settle();
+  screen.right_click({fader_tip, 0});
+  screen.click("เสียงและ SoundFont ของแชนแนล…");
+}
+
+void from_settings(TestScreen& player, std::uint8_t section, std::string_view button) {
+  run_command(player, Command::show_settings);
+  player->overlay.open->settings_section = section;
+  player.screen().settle();
+  player.screen().click(button);
+}
+
+void from_queue_page(TestScreen& player) {
+  turn_overlay_page(player, OverlayPage::queue);
+  auto& screen = player.screen();
+  screen.settle();
+  screen.right_click(player->queue.songs.front().title);
+  screen.click("ล้างคิวทั้งหมด");
+}
+
+// The command list cannot be opened in show mode; should it be open when the lock comes on by another
+// way than the switch, which closes it, its rows still pass the lock.
+void from_command_list(TestScreen& player, std::string_view row) {
+  const bool locked = player->shell.show_lock;
+  player->shell.show_lock = false;
+  run_command(player, Command::list_commands);
+  player->shell.show_lock = locked;
+  auto& screen = player.screen();
+  screen.settle();
+  screen.type(row);
+  screen.press(Key::enter);
+}
+
+// Every control that offers a command that show mode locks goes through the one door: locked, it only
+// tells the host so; unlocked, the same control does what it says.
+TEST(ShowMode, RefusesEveryLockedCommandOnEveryPathThatOffersIt) {
+  const Path paths[] = {
+      {"Ctrl F", Command::sound_panel, [](TestScreen& p) { p.screen().press(Key::f, ctrl); }},
+      {"Ctrl K", Command::list_commands, [](TestScreen& p) { p.screen().press(Key::k, ctrl); }},
+      {"Ctrl Alt Backspace", Command::reload_instruments,
+       [](TestScreen& p) { p.screen().press(Key::backspace, ctrl | alt); }},
+      {"main menu, sound", Command::sound_panel,
+       [](TestScreen& p) { from_main_menu(p, "เสียงและ SoundFont…"); }},
+      {"main menu, song library", Command::add_song_folder,
+       [](TestScreen& p) { from_main_menu(p, "เพิ่มคลังเพลง…"); }},
+      {"main menu, all commands", Command::list_commands,
+       [](TestScreen& p) { from_main_menu(p, "คำสั่งทั้งหมด"); }},
+      {"bar, all commands", Command::list_commands,
+       [](TestScreen& p) { p.screen().click("คำสั่งทั้งหมด (Ctrl+K)"); }},
+      {"mixer, More, right click on the reset", Command::reload_instruments, from_mixer_menu},
+      {"a strip's menu", Command::sound_panel, from_strip_menu},
+      {"settings, library", Command::add_song_folder,
+       [](TestScreen& p) { from_settings(p, 1, "เพิ่มโฟลเดอร์และสแกนไฟล์เพลง…"); }},
+      {"settings, general", Command::sound_panel,
+       [](TestScreen& p) { from_settings(p, 0, "เปิดหน้าต่างเสียง"); }},
+      {"settings, sound", Command::sound_panel,
+       [](TestScreen& p) { from_settings(p, 2, "เปิดหน้าต่างเสียง  ·  Ctrl F"); }},
+      {"queue, row menu", Command::clear_queue, from_queue_page},
+      {"command list, clear", Command::clear_queue, [](TestScreen& p) { from_command_list(p, "ล้างคิว"); }},
+      {"command list, folder", Command::add_song_folder,
+       [](TestScreen& p) { from_command_list(p, "เพิ่มโฟลเดอร์เพลง"); }},
+      {"command list, sound", Command::sound_panel,
+       [](TestScreen& p) { from_command_list(p, "เสียงและ SoundFont (แชนแนล"); }},
+  };
+  for (const auto& [name, command, take] : paths) {
+    ASSERT_TRUE(locked_in_show(command)) << name;
+    TestScreen player;
+    std::atomic<int> dialogs = 0;
+    player.host.dialogs = [&](const platform::DialogRequest&) {
+      ++dialogs;
+      return std::vector<std::string>();
+    };
+    player->settings.advanced = true;
+    queue_song(player, player.write_song("A1"));
+    queue_song(player, player.write_song("A2"));
+    // Refused changes nothing, so that the same control can then be tried unlocked.
+    for (const bool locked : {true, false}) {
+      set_show_lock(player, locked);
+      player.screen().settle();
+      player.take_toasts();
+      take(player);
+      player.screen().settle();
+      const auto toasts = player.take_toasts();
+      if (locked) {
+        EXPECT_FALSE(done(player, command, toasts, dialogs)) << name;
+        EXPECT_THAT(toasts, ElementsAre(locked_toast)) << name;
+      } else {
+        EXPECT_TRUE(done(player, command, toasts, dialogs)) << name << " does not reach its command";
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zov::player

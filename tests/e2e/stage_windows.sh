@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The stage and the windows around it, as a host meets them in front of a room, each control found by what the
+# player lists that it shows: the lyric lines stay clear of the chord box; on the smallest window no window at its
+# first place covers Play and Stop; a click on a window where the stage's key that hides the bar lies stays the
+# window's; 2048 keeps the arrow keys; and F6 pauses with the second screen in front. Pictures are left in
+# $ZOV_SHOTS.
+#   stage_windows.sh PLAYER
+set -euo pipefail
+player=$1
+shots=${ZOV_SHOTS:-$HOME}
+data=$XDG_DATA_HOME/zov-karaoke/data
+export ZOV_SCREEN_LIST=$HOME/screen.txt
+
+source "$(dirname "$0")/show_tools.sh"
+
+# A song with chords, shown in the box and over the lines: `sing LANGUAGE [SETTINGS...]`
+sing() {
+  rm -f "$ZOV_SCREEN_LIST"
+  start_test_song "{\"tour_done\": true, \"language\": \"$1\", \"advanced\": true, \"show_chords\": true,
+    \"chords_hidden\": false, \"chords_over_lyrics\": true${2:+, $2}}"
+  await listed "Pause (F6)" tooltip
+}
+# Whether the lyric lines, as the stage marks them, stay clear of the chord box; and that both show.
+lines_clear_of_chords() {
+  awk -F'\t' '$1 == "mark" && $7 == "chord-chart" { box = $2 " " $3 " " $4 " " $5 }
+    $1 == "mark" && $7 == "lyric-line" { lines[++n] = $2 " " $3 " " $4 " " $5 }
+    END {
+      if (box == "" || n == 0) { print "no chord box or no lyric line is shown"; exit 1 }
+      split(box, b, " ")
+      for (i = 1; i <= n; ++i) {
+        split(lines[i], l, " ")
+        if (l[1] < b[3] && b[1] < l[3] && l[2] < b[4] && b[2] < l[4]) { print "line " lines[i] " meets the box " box; exit 1 }
+      }
+    }' "$ZOV_SCREEN_LIST"
+}
+bar_in_reach() {
+  uncovered "Pause (F6)" tooltip && uncovered "Stop and go back to the start (F7)" tooltip
+}
+closed() {
+  close_window 'ZOVELTA KARAOKE'
+  ended "${owned[-1]}" "the player $1"
+}
+
+# The chord box beside the lines, with the docked mixer open, on a whole screen and on the smallest window.
+sing English '"mixer_docked": true, "lyric_scale": 1.6'
+on_window "$window" key ctrl+m
+on_window "$window" key ctrl+Up
+await listed "Reset to defaults"
+await lines_clear_of_chords
+shot stage_chords_mixer_1920.png
+on_window "$window" key ctrl+m
+xdotool windowsize "$window" 900 560
+await lines_clear_of_chords
+shot stage_chords_mixer_900.png
+closed "with the chords"
+
+# On the smallest window, each window at its first place leaves Play and Stop free.
+sing English '"mixer_docked": false'
+xdotool windowsize "$window" 900 560
+await bar_in_reach
+# Each by its key, then what it shows once it stands in its place.
+for opening in "F10:Click a drum in the picture" "ctrl+p:A set list holds one singer" "ctrl+Up:Reset to defaults"; do
+  on_window "$window" key "${opening%%:*}"
+  await listed "${opening#*:}"
+  sleep 1 # a window is measured unseen before it stands in its place
+  await bar_in_reach
+  shot "stage_reach_${opening%%:*}.png"
+  on_window "$window" key "${opening%%:*}"
+done
+click_listed "The buttons for which the bar has no room"
+click_listed "Instrument notes: off"
+await listed "Sounding notes are green"
+await bar_in_reach
+shot stage_reach_notes.png
+
+# The key that hides the bar is the stage's: with the drum pads' window dragged over it, a click there is the
+# window's, and the bar stays.
+on_window "$window" key F10
+await listed "Click a drum in the picture"
+sleep 1
+read -r x y <<<"$(listed_centre "Drum pads" text)"
+xdotool mousemove --sync "$x" "$y" mousedown 1 mousemove --sync $((x + 200)) $((y + 150)) mousemove --sync \
+  $((x + 400)) $((y + 300)) mouseup 1
+covers_the_key() { listed "Hide the bottom bar" tooltip | grep -qP '\t1\t[^\t]*$' || { echo "the key shows" && return 1; }; }
+await covers_the_key
+click_listed "Hide the bottom bar" tooltip
+sleep 1
+listed "Pause (F6)" tooltip >/dev/null || fail "a click on the window over the key hid the bar"
+shot stage_key_under_window.png
+on_window "$window" key F10
+
+# 2048 from its chip, the pointer coming over the board and the arrows in one go: the tiles slide, and the
+# song queue stays shut.
+click_listed "Extra tools — click to choose"
+click_listed "5 light brain games"
+click_listed "2048"
+await listed "Arrow keys, or press the mouse and drag" tooltip
+tiles_before=$(listed "" text | awk -F'\t' '$7 ~ /^[0-9]+$/' | cut -f2,3,7)
+board=$(listed_centre "Arrow keys, or press the mouse and drag" tooltip)
+read -r x y <<<"$board"
+on_window "$window" mousemove --sync $((x - 60)) "$y" key Up Left Down Right
+sleep 1
+! listed "0 songs" >/dev/null || fail "the arrows of 2048 opened the song queue"
+tiles_after=$(listed "" text | awk -F'\t' '$7 ~ /^[0-9]+$/' | cut -f2,3,7)
+[ "$tiles_before" != "$tiles_after" ] || fail "the arrows did not slide the tiles of 2048"
+shot stage_2048.png
+closed "at 900 x 560"
+
+# F6 with the second screen in front pauses the song.
+sing English
+on_window "$window" key ctrl+d
+await window_of 'ZOV KARAOKE — Lyrics screen'
+on_window "$(window_of 'ZOV KARAOKE — Lyrics screen')" key F6
+await listed "Play (F5)" tooltip
+shot stage_second_screen_paused.png
+closed "with the second screen"
