@@ -25,7 +25,10 @@ bool shows(const App& app, EditionWindow window) {
 
 void run_in_edition(App& app, gui::Context& ctx, Command command) {
   const auto window = window_of(command);
-  if (!window || shows(app, *window)) return run_command(app, command);
+  if (!window || shows(app, *window)) {
+    run_command(app, command);
+    return;
+  }
   if (command == Command::show_settings || command == Command::sound_panel)
     app.edition.open_stand_in(app, ctx);
 }
