@@ -31,6 +31,8 @@ struct Verb {
 
 // Processor time of the whole process so far.
 double cpu_seconds();
+// The memory of the process that is in RAM now.
+std::size_t resident_bytes();
 // The median wall time of `runs` calls.
 double median_ms(int runs, const std::function<void()>& work);
 

@@ -5,7 +5,8 @@
 // --phone, a phone polls that server's state every 800 ms meanwhile, as the page does. With sound, mic or
 // split, that window is left open the while, the microphone window with its input open; with mixer, the
 // mixer is docked under the stage; with practice, the drum machine's and the drum pads' windows are open;
-// with led, the LED sign scrolls across the stage.
+// with led, the LED sign scrolls across the stage. With --lite it is the lite player, as `zov_karaoke_lite`
+// runs it. The resident memory is read once the stretch is over.
 #include <pthread.h>
 
 #include <charconv>
@@ -20,6 +21,7 @@
 #include "config/settings.h"
 #include "full/full_edition.h"
 #include "library/library.h"
+#include "lite/lite_edition.h"
 #include "mix/mixer_window.h"
 #include "remote/remote_server.h"
 #include "rhythm/practice_windows.h"
@@ -82,16 +84,17 @@ void open_window(player::App& app, std::string_view window) {
   if (!player::open_mic(app)) return;
 }
 
-// The full player, counting the frames that it lays out.
-class WatchedEdition : public player::FullEdition {
+// A player, counting the frames that it lays out.
+template <class Player>
+class WatchedEdition : public Player {
  public:
-  WatchedEdition(const player::Host& host, Watch& watch) : FullEdition(host), watch_(watch) {}
+  WatchedEdition(const player::Host& host, Watch& watch) : Player(host), watch_(watch) {}
 
   // A new process would be zov_bench itself, without this watcher.
   bool retry_after_window_failure(std::string_view) override { return false; }
 
   void layout(player::App& app, gui::Ui& root) override {
-    FullEdition::layout(app, root);
+    Player::layout(app, root);
     watch_.frames.fetch_add(1);
     if (!watch_.ready && pthread_getcpuclockid(pthread_self(), &watch_.ui_clock) == 0) {
       const std::scoped_lock lock(watch_.mutex);
@@ -125,6 +128,7 @@ struct Stretch {
   double process_cpu_s = 0;
   double ui_cpu_s = 0;
   double settle_s = 0;
+  std::size_t resident_bytes = 0;
 };
 
 // A phone's page: a new connection for each poll of the state.
@@ -170,8 +174,15 @@ Result<Stretch> watch_idle(Watch& watch, double seconds, bool phone) {
                   .frames = watch.frames.load() - frames,
                   .process_cpu_s = cpu_seconds() - process_cpu,
                   .ui_cpu_s = thread_seconds(ui_clock) - ui_cpu,
-                  .settle_s = settle_s};
+                  .settle_s = settle_s,
+                  .resident_bytes = resident_bytes()};
   return stretch;
+}
+
+template <class Player>
+int run_watched(player::Host& host, Watch& watch) {
+  WatchedEdition<Player> edition(host, watch);
+  return player::ui::run_player({}, host, edition);
 }
 
 void ask_to_close(Watch& watch) {
@@ -183,6 +194,7 @@ void ask_to_close(Watch& watch) {
 Result<Figures> measure_idle(Arguments given) {
   std::vector<std::string> arguments(given.begin(), given.end());
   const bool phone = std::erase(arguments, "--phone") > 0;
+  const bool lite = std::erase(arguments, "--lite") > 0;
   std::string window;
   for (const std::string_view name : {"sound", "mic", "split", "mixer", "practice", "led", "settings"}) {
     if (std::erase(arguments, std::string(name)) > 0) window = name;
@@ -204,13 +216,13 @@ Result<Figures> measure_idle(Arguments given) {
   host.folders.data = data;
   Watch watch;
   watch.window = window;
-  WatchedEdition edition(host, watch);
   Result<Stretch> stretch = fail("not measured");
   std::thread watcher([&] {
     stretch = watch_idle(watch, seconds, phone);
     ask_to_close(watch);
   });
-  const int exit_code = player::ui::run_player({}, host, edition);
+  const int exit_code = lite ? run_watched<player::lite::LiteEdition>(host, watch)
+                             : run_watched<player::FullEdition>(host, watch);
   watch.ended = true;
   watcher.join();
   if (exit_code != 0) return fail("the player ended with {}", exit_code);
@@ -222,10 +234,12 @@ Result<Figures> measure_idle(Arguments given) {
       {"ui_thread_core_percent", measured.ui_cpu_s / measured.seconds * 100},
       {"process_core_percent", measured.process_cpu_s / measured.seconds * 100},
       {"settle_s", measured.settle_s},
+      {"resident_mb", static_cast<double>(measured.resident_bytes) / (1024 * 1024)},
   };
 }
 
-const Verb verb("idle", "DATA_FOLDER [SECONDS] [sound|mic|split|mixer|practice|led|settings] [--phone]",
+const Verb verb("idle",
+                "DATA_FOLDER [SECONDS] [sound|mic|split|mixer|practice|led|settings] [--phone] [--lite]",
                 measure_idle);
 
 }  // namespace

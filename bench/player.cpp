@@ -1,5 +1,6 @@
 // `player`: how long the karaoke player holds its UI thread to start up on a catalogue, and to start a song
-// with and without the preload. The window is left out; the sound goes to the machine's own device.
+// with and without the preload. The window is left out; the sound goes to the machine's own device. With
+// --lite it is the lite player, whose first frame also starts its search for sound files.
 #include <algorithm>
 #include <thread>
 
@@ -13,6 +14,7 @@
 #include "flow/preload.h"
 #include "flow/start_song.h"
 #include "library/library.h"
+#include "lite/lite_edition.h"
 #include "synth/rack.h"
 #include "zov_base/file.h"
 #include "zov_base/folder.h"
@@ -61,7 +63,10 @@ double ms_since(double start) {
   return (steady_seconds() - start) * 1000;
 }
 
-Result<Figures> measure_player(Arguments arguments) {
+Result<Figures> measure_player(Arguments given) {
+  std::vector<std::string> arguments(given.begin(), given.end());
+  const bool lite = std::erase(arguments, "--lite") > 0;
+  if (arguments.size() < 3) return fail("the data folder, the program's folder and a song are needed");
   const auto& data = arguments[0];
   const auto& program = arguments[1];
   if (!is_file(path::join(data, "songs.dat"))) return fail("{}: no songs.dat to start on", data);
@@ -69,7 +74,9 @@ Result<Figures> measure_player(Arguments arguments) {
       .uid = "BENCH", .id = "BENCH", .location = songdb::ZovLocation{absolute_path(arguments[2])}};
 
   const Host host = host_for(data, program);
-  WindowlessEdition edition;
+  WindowlessEdition full;
+  lite::LiteEdition lite_edition(host);
+  Edition& edition = lite ? static_cast<Edition&>(lite_edition) : full;
   const double start = steady_seconds();
   App app(host, edition);
   begin_start_up(app);
@@ -111,7 +118,7 @@ Result<Figures> measure_player(Arguments arguments) {
   };
 }
 
-const Verb verb("player", "DATA_FOLDER PROGRAM_FOLDER SONG.zov", measure_player);
+const Verb verb("player", "DATA_FOLDER PROGRAM_FOLDER SONG.zov [--lite]", measure_player);
 
 }  // namespace
 }  // namespace zov::bench

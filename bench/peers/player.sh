@@ -11,3 +11,7 @@ bound "player: start of a preloaded song" "$(figure longest_preloaded_song_start
 bound "player: start of a song that was not preloaded" "$(figure song_start_ms <player.json)" 50 ms
 bound "player: first frame waited for the bank" \
   "$(awk -v loading="$(figure bank_loading_at_first_frame <player.json)" 'BEGIN { print 1 - loading }')" 0 times
+# The lite player on the same catalogue: its first frame also starts its search for sound files.
+"$bin/zov_bench" player data "$bin" "$bin/songs/ZOV Test/ZOVTEST3 Full Band Test.zov" --lite >lite.json
+bound "player --lite: start-up on 100,000 songs" "$(figure first_frame_ms <lite.json)" 300 ms
+printf '%-44s %8.3f ms (no limit)\n' "player --lite: the full player's, in this run" "$(figure first_frame_ms <player.json)"

@@ -1,5 +1,7 @@
 // Windows' clock() counts the wall time since the program started, so the processor time is asked for.
 #include <windows.h>
+// After windows.h, which it needs.
+#include <psapi.h>
 
 #include <cstdint>
 
@@ -19,6 +21,12 @@ double cpu_seconds() {
   FILETIME created, ended, kernel, user;
   if (!GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user)) return 0;
   return seconds_of(kernel) + seconds_of(user);
+}
+
+std::size_t resident_bytes() {
+  PROCESS_MEMORY_COUNTERS counters{};
+  if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) return 0;
+  return counters.WorkingSetSize;
 }
 
 }  // namespace zov::bench

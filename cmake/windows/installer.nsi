@@ -1,6 +1,6 @@
 ; The Windows installer, made by scripts/package-windows from the folder of the zip. It installs for every
-; user into Program Files, with an entry in the Start menu for each program, and its uninstaller removes
-; only what it installed: the host's data folder stays.
+; user into Program Files, with an entry in the Start menu for each program and the lite player on the desktop,
+; and its uninstaller removes only what it installed: the host's data folder stays.
 Target amd64-unicode  ; a 64-bit installer, for a 64-bit program
 !include "MUI2.nsh"
 
@@ -13,6 +13,7 @@ SetCompressor /SOLID lzma
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\ZOVELTA KARAOKE"
 !define MENU "$SMPROGRAMS\ZOVELTA KARAOKE"
+!define LITE "ZOV KARAOKE Lite"
 
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -33,6 +34,9 @@ Section "ZOVELTA KARAOKE"
 
   CreateDirectory "${MENU}"
   CreateShortcut "${MENU}\ZOVELTA KARAOKE.lnk" "$INSTDIR\zov_karaoke.exe"
+  CreateShortcut "${MENU}\${LITE}.lnk" "$INSTDIR\zov_karaoke_lite.exe"
+  ; Where the full player's About page sends the host of a weak computer.
+  CreateShortcut "$DESKTOP\${LITE}.lnk" "$INSTDIR\zov_karaoke_lite.exe"
   CreateShortcut "${MENU}\ZOV Song Dodoveroz.lnk" "$INSTDIR\ZOV_Song_Dodoveroz.exe"
   CreateShortcut "${MENU}\ZOV SoundFont Dodoveroz.lnk" "$INSTDIR\ZOV_SoundFont_Dodoveroz.exe"
   CreateShortcut "${MENU}\ZOV Lyric Painter.lnk" "$INSTDIR\ZOV_Lyric_Painter.exe"
@@ -56,6 +60,7 @@ FunctionEnd
 Section "Uninstall"
   SetShellVarContext all
   RMDir /r "${MENU}"
+  Delete "$DESKTOP\${LITE}.lnk"
   ; Only the files of the installation: a host's songs, settings and catalogue live in the data folder.
   !include "${FILE_LIST}"
   Delete "$INSTDIR\uninstall.exe"

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The Windows package as a host meets it, under Wine: the installer runs silently on a fresh Windows user and puts
-# the programs in Program Files with their Start-menu entries; the player, started from its entry, copies the data
+# the programs in Program Files with their Start-menu entries and the lite player's on the desktop; the player, started from its entry, copies the data
 # folder of its older name into the one it makes, as it was, and plays a test song that is heard; the song
 # converter, started from its entry, converts an NCN library in Thai-named folders, and the SoundFont converter
 # packs a bank; the lyric painter, from its entry, opens an MP3 with a Thai name through Windows' own file dialog,
 # paints it and exports it through the folder dialog, each path typed into the dialog with its Thai letters; the
 # player started again from its entry keeps its settings, its catalogue and its count of plays, and adds the
 # library's Thai-named folder through its folder dialog; the installed player then finds the converted song and the
-# painted one by their Thai titles, with the packed bank, and plays them; the uninstaller takes away the programs,
+# painted one by their Thai titles, with the packed bank, and plays them; the lite player, from its entry, finds a
+# test song, plays it and keeps the catalogue and settings that it shares with the full player; the uninstaller takes away the programs,
 # their entries and their registry keys and leaves the host's data and songs. Only the installed programs run, with
 # none of the build's libraries on Wine's search path. What the host saw on the way is kept in WINDOWS_BUILD/screens.
 # Skips where a tool is missing.
@@ -32,14 +33,16 @@ menu=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/ZOVE
 timeout $patience bash -c 'installed_run "$1" /S' - "$setup" ||
   fail "the silent installer did not end well within $patience s"
 timeout $patience wineserver -w || fail "Wine's programs did not end within $patience s of the installer"
-for file in zov_karaoke.exe ZOV_Song_Dodoveroz.exe ZOV_SoundFont_Dodoveroz.exe ZOV_Lyric_Painter.exe \
+for file in zov_karaoke.exe zov_karaoke_lite.exe ZOV_Song_Dodoveroz.exe ZOV_SoundFont_Dodoveroz.exe ZOV_Lyric_Painter.exe \
   uninstall.exe soundfonts/MuseScore_General.sf3 licences/musescore-general.txt ffmpeg.exe; do
   [ -s "$installed/$file" ] || fail "the installer put no $file in Program Files"
 done
 [ -n "$(ls "$installed/licences")" ] || fail "the installer put no licences in Program Files"
 mapfile -t entries < <(cd "$menu" 2>/dev/null && ls)
 expect "Start-menu entries" "${entries[*]}" \
-  "Uninstall.lnk ZOV Lyric Painter.lnk ZOV Song Dodoveroz.lnk ZOV SoundFont Dodoveroz.lnk ZOVELTA KARAOKE.lnk"
+  "Uninstall.lnk ZOV KARAOKE Lite.lnk ZOV Lyric Painter.lnk ZOV Song Dodoveroz.lnk ZOV SoundFont Dodoveroz.lnk ZOVELTA KARAOKE.lnk"
+desktop_entry=$WINEPREFIX/drive_c/users/Public/Desktop/ZOV\ KARAOKE\ Lite.lnk
+[ -s "$desktop_entry" ] || fail "the installer put no lite player on the desktop: $(ls "$(dirname "$desktop_entry")")"
 registered() { wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZOVELTA KARAOKE' /v "$1"; }
 registered QuietUninstallString | grep -q 'uninstall.exe" /S' || fail "Windows was not told how to uninstall it"
 # What a user may not change on Windows; the programs write their files elsewhere.
@@ -249,12 +252,36 @@ await is_heard
 close_and_wait 'ZOVELTA KARAOKE'
 [ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"
 
+# The lite player from its entry, on the full player's settings and catalogue: a test song found and heard; a
+# restart keeps what both players share.
+start_entry 'ZOV KARAOKE Lite'
+await window_of 'ZOVELTA KARAOKE'
+window=$(window_of 'ZOVELTA KARAOKE')
+await is_listed
+sing "$window" "blues test"
+await plays "ZOVELTA KARAOKE Blues Test"
+await is_heard
+shot installed-lite.png
+on_window "$window" key End
+await ended_song
+close_and_wait 'ZOVELTA KARAOKE'
+catalogue=$(query "select uid, path from songs order by uid")
+start_entry 'ZOV KARAOKE Lite'
+await window_of 'ZOVELTA KARAOKE'
+await is_listed
+expect "the catalogue after lite's restart" "$(query "select uid, path from songs order by uid")" "$catalogue"
+close_and_wait 'ZOVELTA KARAOKE'
+settings_kept || fail "the shared settings were not kept over lite's runs: $(settings_kept)"
+grep -q '"lite_ready": true' "$data/config.json" || fail "lite kept no first-run mark in the shared settings"
+find "$installed" -newer "$HOME/installed.txt" | sort | grep . && fail "the lite player wrote into Program Files"
+
 # Uninstalled silently. The uninstaller runs on from a copy of itself, so it is Wine that is waited for.
 timeout $patience bash -c 'installed_run "$1" /S' - "$installed/uninstall.exe" ||
   fail "the silent uninstaller did not end well within $patience s"
 timeout $patience wineserver -w || fail "Wine's programs did not end within $patience s of the uninstaller"
 [ ! -e "$installed" ] || fail "the uninstaller left $(find "$installed" | head -5)"
 [ ! -e "$menu" ] || fail "the uninstaller left the Start-menu entries"
+[ ! -e "$desktop_entry" ] || fail "the uninstaller left the lite player on the desktop"
 ! registered DisplayName &>/dev/null || fail "the uninstaller left its registry key"
 for file in config.json songs.dat; do
   [ -s "$data/$file" ] || fail "the uninstaller took the host's $file"

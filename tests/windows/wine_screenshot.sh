@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The same moment of the same song in the player built for Linux and in the one built for Windows under Wine, on
-# one screen and in windows of one size: a Thai test song in mid-wipe, in Thai and then in English. Each player is
+# one screen and in windows of one size: a Thai test song in mid-wipe, in Thai and then in English, and in the lite
+# player in Thai. Each player is
 # stopped and then stepped to the moment by its own keys, so that no clock decides what is seen. Then the tools'
 # windows as they open, the two converters in Thai and the lyric painter in Thai and in English. The two pictures
 # of each window's inside, and the players' bands of lyrics, must agree by their structural likeness (SSIM, which
@@ -79,11 +80,10 @@ photograph() {
   await sized "$window"
   # Under way: a song stopped while it is still being made ready may count as ended.
   await show_says "$folder" '"pos":[1-9][0-9.]*,.*"playing":true'
-  # Wine's window takes keys once clicked inside: on the bar between the clock and the buttons, where nothing
-  # answers a click. The window manager may still move a window that has just come, so where it is is read
+  # Wine's window takes keys once clicked inside, at `focus` within it, where nothing answers a click. The window manager may still move a window that has just come, so where it is is read
   # afresh before each use.
   read -ra geometry <<<"$(geometry_of "$window")"
-  click_at $((geometry[0] + 355)) $((geometry[1] + size[1] - 55))
+  click_at $((geometry[0] + focus[0])) $((geometry[1] + focus[1]))
   stopped "$folder"
   xdotool key ctrl+Right
   await show_says "$folder" '"pos":5\.0,'
@@ -107,20 +107,26 @@ difference() {
     "$shots/difference-$1.png"
 }
 
-for language in Thai English; do
-  photograph "$XDG_DATA_HOME/zov-karaoke/data" "linux-$language" $language "$linux/bin/zov_karaoke"
+# The full player's bar, between the clock and the buttons; the lite player's stage, above its bar.
+focus=(355 $((size[1] - 55)))
+for language in Thai English lite-Thai; do
+  player=zov_karaoke
+  if [ "$language" = lite-Thai ]; then
+    player=zov_karaoke_lite focus=($((size[0] / 2)) $((size[1] / 3)))
+  fi
+  photograph "$XDG_DATA_HOME/zov-karaoke/data" "linux-$language" "${language#lite-}" "$linux/bin/$player"
   close_window 'ZOVELTA KARAOKE'
   ended "${owned[-1]}" "the Linux player"
-  photograph "$data" "wine-$language" $language "$wine_run" "$windows/bin/zov_karaoke.exe"
+  photograph "$data" "wine-$language" "${language#lite-}" "$wine_run" "$windows/bin/$player.exe"
   close_and_wait 'ZOVELTA KARAOKE'
   likeness=$(likeness "$language" null)
   lyrics_likeness=$(likeness "$language" "crop=iw:ih/4:0:ih*3/10")
   difference "$language"
-  echo "In $language the Windows player under Wine draws the stage as the Linux one does, SSIM ${likeness:-unmeasured}" \
+  echo "In $language the Windows $player under Wine draws the stage as the Linux one does, SSIM ${likeness:-unmeasured}" \
     "(${lyrics_likeness:-unmeasured} in the lyrics' band)"
   for measure in "${likeness:-0}" "${lyrics_likeness:-0}"; do
     awk -v s="$measure" -v least=$least_likeness 'BEGIN { exit !(s >= least) }' ||
-      fail "in $language the two players' pictures are too unlike: SSIM $measure, $least_likeness the least"
+      fail "in $language the two $player pictures are too unlike: SSIM $measure, $least_likeness the least"
   done
 done
 

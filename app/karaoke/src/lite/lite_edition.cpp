@@ -5,6 +5,7 @@
 #include "app/host.h"
 #include "lite/lite_ids.h"
 #include "lite/lite_layout.h"
+#include "lite/widgets.h"
 #include "zov_base/file.h"
 #include "zov_base/text.h"
 
@@ -51,7 +52,7 @@ bool LiteEdition::retry_after_window_failure(std::string_view) {
 }
 
 bool LiteEdition::open_stand_in(App&, gui::Context& ctx) {
-  kept::page.set(ctx, LitePage::help);
+  lite_page_open(ctx, LitePage::help);
   return true;
 }
 

@@ -250,11 +250,13 @@ void lite_bar_ui(App& app, gui::Ui& root) {
   gui::Context& ctx = root.ctx();
   ui::paint_backdrop(ctx, root.painter(), root.max_rect(), app);
 
-  LitePage page = lite_page_open(ctx);
+  // The stage's menu may open a page while the frame is drawn: only a change of this frame's own is stored.
+  const LitePage opened = lite_page_open(ctx);
+  LitePage page = opened;
   root.bottom_panel(bar_height, {.padding = bar_padding, .fill = bar_fill},
                     [&](gui::Ui& bar) { lite_bottom_area(bar, page, app); });
   root.central_panel([&](gui::Ui& centre) { lite_central_area(centre, page, app); });
-  lite_page_open(ctx, page);
+  if (page != opened) lite_page_open(ctx, page);
 
   close_button(ctx);
   ui::toast_stack(ctx, app);

@@ -81,8 +81,8 @@ void finish_pick(App& app) {
   if (!index) return clear_pending_sound_set();
   const RackEntry& entry = rack_files(app)[*index];
   if (entry.error) {
-    // A file that failed would stay in the rack, and the rack's save would list it for every start.
-    report_error(app.toasts, *entry.error);
+    // The rack has told of it. Kept there, it would leave no set in use, and the rack's save would list it
+    // for every start to fail on.
     remove_soundfont(app.synth, *index);
     return clear_pending_sound_set();
   }
