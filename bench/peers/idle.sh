@@ -19,11 +19,14 @@ awk -v n="$(figure frames <led.json)" -v s="$(figure seconds <led.json)" 'BEGIN 
 bound "idle settings: the UI thread's share of a core" "$(figure ui_thread_core_percent <settings.json)" 1 %
 bound "idle settings: frames the page adds to the window's" \
   "$(($(figure frames <settings.json) - $(figure frames <idle.json)))" 0 frames
-# The lite player left alone on a data folder of its own, beside the full player above: its UI thread held to 1 %
-# of a core, no more frames than the full player drew, and no more memory in RAM once settled.
+# The lite player left alone on a data folder of its own, beside the full player drawing as lite always does,
+# through OpenGL: its UI thread held to 1 % of a core, no more frames than the full player drew, and no more memory
+# in RAM once settled.
+mkdir -p full-opengl && printf 2 >full-opengl/gpu_mode.txt
+"$root/scripts/headless" "$bin/zov_bench" idle full-opengl 20 >full-opengl.json
 "$root/scripts/headless" "$bin/zov_bench" idle lite 20 --lite >lite.json
 bound "idle --lite: the UI thread's share of a core" "$(figure ui_thread_core_percent <lite.json)" 1 %
 bound "idle --lite: frames beyond the full player's" \
-  "$(($(figure frames <lite.json) - $(figure frames <idle.json)))" 0 frames
+  "$(($(figure frames <lite.json) - $(figure frames <full-opengl.json)))" 0 frames
 ratio "idle --lite: resident memory, to the full's" "$(figure resident_mb <lite.json)" \
-  "$(figure resident_mb <idle.json)" 1 MB
+  "$(figure resident_mb <full-opengl.json)" 1 MB
