@@ -1,4 +1,4 @@
-#!/ usr / bin / env python3
+#!/usr/bin/env python3
 """By how many semitones the music of one recording lies above another's: key_shift.py BEFORE.wav AFTER.wav.
 Each recording is measured at every semitone from E2 to E6 (the Goertzel filter, on the sound brought down to
 8 kHz), and the move, from -5 to 6 semitones, that lines the two rows of strengths up best (by their correlation)
