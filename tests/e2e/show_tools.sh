@@ -373,11 +373,13 @@ begin_tool_run() {
   fail "the $1 run did not begin"
 }
 
-# Makes an NCN library named NCN in the working folder through $bench, a song for each title, in order.
+# Makes an NCN library named NCN in the working folder through $bench, a song for each title, in order. A
+# lyrics file is Windows-874, so a Thai title is written in it so.
 ncn_songs_titled() {
   local code=100000 title
   "$bench" ncn-songs NCN $# >/dev/null
   for title in "$@"; do
+    title=$(printf '%s' "$title" | iconv -f UTF-8 -t CP874)
     LC_ALL=C sed -i "1s/^[^\r]*/$title/" "NCN/Lyrics/$code.lyr"
     code=$((code + 1))
   done
