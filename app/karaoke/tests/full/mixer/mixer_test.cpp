@@ -448,7 +448,7 @@ TEST(StripNames, ShrinkNoFurtherThanTheSmallestSizeAndThenEndInAnEllipsis) {
     if (!c.text.ends_with("…")) {
       EXPECT_EQ(fitted[n].text, c.text);
     }
-    EXPECT_EQ(mixer::name_tooltip(c.name, fitted[n], "Tip"),
+    EXPECT_EQ(std::string_view(mixer::name_tooltip(c.name, fitted[n], "Tip")),
               c.shortened ? fmt::format("{}\nTip", c.name) : std::string("Tip"));
   }
 }
