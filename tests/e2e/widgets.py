@@ -16,15 +16,21 @@ def main():
     as_rect = "--rect" in sys.argv
     path, x0, y0, wanted = args[0], int(args[1]), int(args[2]), args[3]
     nth = int(args[4]) if len(args) > 4 else 0
-    found = []
+    entries = []
     with open(path, encoding="utf-8") as listing:
-        for order, line in enumerate(listing):
-            kind, left, top, right, bottom, under, text = line.rstrip("\n").split("\t", 6)
-            if wanted not in text:
-                continue
-            rank = (4 if under == "1" else 0) + (0 if text == wanted else 2) + (1 if kind == "tooltip" else 0)
-            left, top, right, bottom = (float(v) for v in (left, top, right, bottom))
-            found.append((rank, order, [left, top, right - left, bottom - top]))
+        for line in listing:
+            fields = line.rstrip("\n").split("\t", 6)
+            if len(fields) == 7 and fields[0] in ("text", "tooltip", "mark"):
+                entries.append(fields)
+            elif entries:  # a text of several lines goes on
+                entries[-1][6] += " " + line.rstrip("\n")
+    found = []
+    for order, (kind, left, top, right, bottom, under, text) in enumerate(entries):
+        if wanted not in text:
+            continue
+        rank = (4 if under == "1" else 0) + (0 if text == wanted else 2) + (1 if kind == "tooltip" else 0)
+        left, top, right, bottom = (float(v) for v in (left, top, right, bottom))
+        found.append((rank, order, [left, top, right - left, bottom - top]))
     found.sort()
     if nth >= len(found):
         sys.exit(f'"{wanted}" ({nth}) is not among the {len(found)} controls that hold it')

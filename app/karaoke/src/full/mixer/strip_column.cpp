@@ -147,10 +147,8 @@ FittedName fit_name(const gui::Painter& painter, std::string_view name, float wi
   return {ellipsized(painter, text, width, smallest_name_size).text, smallest_name_size, true};
 }
 
-std::string name_tooltip(std::string_view name, const FittedName& fitted, std::string_view description) {
-  if (!fitted.shortened) return std::string(description);
-  if (description.empty()) return std::string(trim(name));
-  return fmt::format("{}\n{}", trim(name), description);
+HoverText name_tooltip(std::string_view name, const FittedName& fitted, std::string_view description) {
+  return with_whole_label(fitted.shortened, trim(name), description);
 }
 
 FittedName name_band(gui::Ui& ui, gui::Rect band, std::string_view name, float largest, gui::Color ink) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "full/mixer/strip_widgets.h"
 #include "mix/strip_list.h"
 #include "ui/kit.h"
 #include "ui/widgets/instrument_icons.h"
@@ -31,6 +32,6 @@ FittedName fit_name(const gui::Painter& painter, std::string_view name, float wi
 // A strip's name fitted into its band, drawn bold and centred. Every strip names itself so.
 FittedName name_band(gui::Ui& ui, gui::Rect band, std::string_view name, float largest, gui::Color ink);
 // The hover text of a name band: the description, after the whole name when the band shows less of it.
-std::string name_tooltip(std::string_view name, const FittedName& fitted, std::string_view description);
+HoverText name_tooltip(std::string_view name, const FittedName& fitted, std::string_view description);
 
 }  // namespace zov::player::ui::mixer

@@ -383,9 +383,9 @@ FittedLabel ellipsized(const gui::Painter& painter, std::string_view text, float
   return {std::string(text), true};
 }
 
-std::string with_whole_label(const FittedLabel& label, std::string_view whole, std::string_view tooltip) {
-  if (!label.cut) return std::string(tooltip);
-  return tooltip.empty() ? std::string(whole) : fmt::format("{}\n{}", whole, tooltip);
+HoverText with_whole_label(bool cut, std::string_view whole, std::string_view tooltip) {
+  if (!cut) return {.given = tooltip};
+  return {.made = tooltip.empty() ? std::string(whole) : fmt::format("{}\n{}", whole, tooltip)};
 }
 
 namespace {
@@ -419,7 +419,7 @@ bool pill_switch(gui::Ui& ui, gui::Rect rect, gui::Id id, std::string_view label
     painter.box(rect, 2, resting_fill(response.hovered()), {1.5f, resting_stroke(response.hovered())});
   }
   const bool cut = paint_label_twice(painter, rect, label, on ? on_text() : palette().text);
-  response.tooltip(with_whole_label({.cut = cut}, label, tooltip)).cursor(gui::Cursor::pointing_hand);
+  response.tooltip(with_whole_label(cut, label, tooltip)).cursor(gui::Cursor::pointing_hand);
   return response.clicked();
 }
 
@@ -441,7 +441,7 @@ bool genre_pill(gui::Ui& ui, gui::Rect rect, gui::Id id, std::string_view label,
   const FittedLabel fitted = ellipsized(painter, label, rect.width() - 6, 12);
   painter.clipped(rect.shrink({2, 0, 2, 0}))
       .text(rect.center(), gui::Anchor::center, fitted.text, 12, on ? on_text() : palette().text);
-  response.tooltip(with_whole_label(fitted, label, tooltip)).cursor(gui::Cursor::pointing_hand);
+  response.tooltip(with_whole_label(fitted.cut, label, tooltip)).cursor(gui::Cursor::pointing_hand);
   if (out) *out = response;
   return response.clicked();
 }

@@ -99,8 +99,14 @@ struct FittedLabel {
   bool cut = false;
 };
 FittedLabel ellipsized(const gui::Painter& painter, std::string_view text, float width, float size);
+// A hover text: the one given, or one made with the whole label before it, which only then costs a copy.
+struct HoverText {
+  std::string made;
+  std::string_view given;
+  operator std::string_view() const { return made.empty() ? given : std::string_view(made); }
+};
 // A hover text that begins with the whole label when the control shows it cut.
-std::string with_whole_label(const FittedLabel& label, std::string_view whole, std::string_view tooltip);
+HoverText with_whole_label(bool cut, std::string_view whole, std::string_view tooltip);
 
 // A text drawn twice, the second time a little to the right, for a bolder look. Its left edge lies on a whole
 // point, so that every label comes out equally bold wherever its centre falls.

@@ -185,6 +185,33 @@ TEST_F(Mixer_, EveryKindOfFaderMovesThroughTheSameCore) {
   for (const FaderPath& path : paths) moves_through_the_core(screen(), path);
 }
 
+// The master's cap stands on its scale where its value says: at unity on the 0 dB mark, as a channel's does.
+TEST_F(Mixer_, TheMastersCapStandsOnItsScaleWhereItsValueSays) {
+  for (const float volume : {0.8f, 0.5f}) {
+    SCOPED_TRACE(volume);
+    set_master_volume(player->synth, volume);
+    screen().settle();
+    const gui::Rect master = fader(12);
+    const gui::Image image = screen().render();
+    // The cap's dark middle line, with its light face above and below.
+    const int x = static_cast<int>(master.left() + 12);
+    const auto bright = [&](int y) {
+      const auto [r, g, b, a] = image.at(x, y).straight();
+      return r + g + b > 300;
+    };
+    std::optional<int> line;
+    for (int y = static_cast<int>(master.top()) + 8; y < static_cast<int>(master.bottom()) - 8 && !line;
+         ++y) {
+      const auto [r, g, b, a] = image.at(x, y).straight();
+      if (r + g + b < 90 && bright(y - 6) && bright(y + 6)) line = y;
+    }
+    ASSERT_TRUE(line);
+    const float gain = mixer::master_gain(volume);
+    EXPECT_NEAR(*line, master.bottom() - mixer::fader_position(gain) * master.height(), 2);
+    EXPECT_TRUE(screen().shows(mixer::gain_text(gain)));
+  }
+}
+
 // The microphone's meter bars stand beside its fader and take its scale: a level lights them up to where
 // that level in dB sits on the fader.
 TEST_F(Mixer_, TheMicrophonesMeterLightsToItsLevelOnTheFadersScale) {
@@ -448,7 +475,7 @@ TEST(StripNames, ShrinkNoFurtherThanTheSmallestSizeAndThenEndInAnEllipsis) {
     if (!c.text.ends_with("…")) {
       EXPECT_EQ(fitted[n].text, c.text);
     }
-    EXPECT_EQ(mixer::name_tooltip(c.name, fitted[n], "Tip"),
+    EXPECT_EQ(std::string_view(mixer::name_tooltip(c.name, fitted[n], "Tip")),
               c.shortened ? fmt::format("{}\nTip", c.name) : std::string("Tip"));
   }
 }
