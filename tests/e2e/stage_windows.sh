@@ -58,14 +58,15 @@ closed "with the chords"
 sing English '"mixer_docked": false'
 xdotool windowsize "$window" 900 560
 await bar_in_reach
-# Each by its key, then what it shows once it stands in its place.
-for opening in "F10:Click a drum in the picture" "ctrl+p:A set list holds one singer" "ctrl+Up:Reset to defaults"; do
-  on_window "$window" key "${opening%%:*}"
-  await listed "${opening#*:}"
-  sleep 1 # a window is measured unseen before it stands in its place
+# Each by its key, then what it shows once it stands in its place; then its key, or another, closes it.
+for opening in "F10:F10:Click a drum in the picture" "ctrl+p:ctrl+p:A set list holds one singer" \
+  "ctrl+Up:ctrl+Down:Reset to defaults"; do
+  IFS=: read -r key closing shows <<<"$opening"
+  on_window "$window" key "$key"
+  await listed "$shows"
   await bar_in_reach
-  shot "stage_reach_${opening%%:*}.png"
-  on_window "$window" key "${opening%%:*}"
+  shot "stage_reach_$key.png"
+  on_window "$window" key "$closing"
 done
 click_listed "The buttons for which the bar has no room"
 click_listed "Instrument notes: off"
@@ -76,18 +77,25 @@ shot stage_reach_notes.png
 # The key that hides the bar is the stage's: with the drum pads' window dragged over it, a click there is the
 # window's, and the bar stays.
 on_window "$window" key F10
-await listed "Click a drum in the picture"
-sleep 1
-read -r x y <<<"$(listed_centre "Drum pads" text)"
+# Where its title stands once the window has come to rest.
+title_at() {
+  local before
+  before=$(listed_centre "Drum pads" text) || return 1
+  sleep 0.5
+  [ "$(listed_centre "Drum pads" text)" = "$before" ] && echo "$before"
+}
+await title_at
+read -r x y <<<"$(title_at)"
 xdotool mousemove --sync "$x" "$y" mousedown 1 mousemove --sync $((x + 200)) $((y + 150)) mousemove --sync \
   $((x + 400)) $((y + 300)) mouseup 1
 covers_the_key() { listed "Hide the bottom bar" tooltip | grep -qP '\t1\t[^\t]*$' || { echo "the key shows" && return 1; }; }
 await covers_the_key
 click_listed "Hide the bottom bar" tooltip
-sleep 1
-listed "Pause (F6)" tooltip >/dev/null || fail "a click on the window over the key hid the bar"
+# The next frames show whether the bar went: a hidden bar would never show F6's pause on its Play button.
+on_window "$window" key F6
+await listed "Play (F5)" tooltip
 shot stage_key_under_window.png
-on_window "$window" key F10
+on_window "$window" key F10 F5
 
 # 2048 from its chip, the pointer coming over the board and the arrows in one go: the tiles slide, and the
 # song queue stays shut.
@@ -99,10 +107,13 @@ tiles_before=$(listed "" text | awk -F'\t' '$7 ~ /^[0-9]+$/' | cut -f2,3,7)
 board=$(listed_centre "Arrow keys, or press the mouse and drag" tooltip)
 read -r x y <<<"$board"
 on_window "$window" mousemove --sync $((x - 60)) "$y" key Up Left Down Right
-sleep 1
+tiles_moved() {
+  [ "$(listed "" text | awk -F'\t' '$7 ~ /^[0-9]+$/' | cut -f2,3,7)" != "$tiles_before" ] ||
+    { echo "the tiles stand as before" && return 1; }
+}
+await tiles_moved
+# The queue would have opened in the frame that slid them.
 ! listed "0 songs" >/dev/null || fail "the arrows of 2048 opened the song queue"
-tiles_after=$(listed "" text | awk -F'\t' '$7 ~ /^[0-9]+$/' | cut -f2,3,7)
-[ "$tiles_before" != "$tiles_after" ] || fail "the arrows did not slide the tiles of 2048"
 shot stage_2048.png
 closed "at 900 x 560"
 
