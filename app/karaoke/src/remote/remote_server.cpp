@@ -119,7 +119,9 @@ struct Served {
       const std::scoped_lock hold(lock);
       taken = places.take(connection->stream.peer_ip());
       if (!taken) return std::nullopt;
-      if (taken->freed) freed = open.extract(*taken->freed).mapped();
+      if (auto node = taken->freed ? open.extract(*taken->freed) : decltype(open)::node_type()) {
+        freed = std::move(node.mapped());
+      }
       open.emplace(taken->id, connection);
     }
     if (freed) freed->end();
