@@ -1,5 +1,6 @@
 #include "lite/lite_layout.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/app.h"
@@ -33,6 +34,7 @@ constexpr gui::Margin bar_padding{12, 12, 10, 10};
 constexpr gui::Color bar_fill = gui::Color::black_alpha(190);
 constexpr gui::Color page_fill = gui::Color::black_alpha(215);
 constexpr float page_margin = 18;
+constexpr gui::Vec2 close_corner{50, 8};  // from the screen's top-right corner
 constexpr float bar_gap = 10;
 constexpr float key_label_size = 20;
 constexpr float separator_width = 5;  // the GUI's own, which does not shrink
@@ -190,9 +192,14 @@ void lite_central_area(gui::Ui& centre, LitePage& page, App& app) {
                          [&](gui::Ui& inner) { act_on_queue(app, page, lite_queue_page(inner, app.queue)); });
     case LitePage::help:
       return framed_page(centre, [&](gui::Ui& inner) {
-        gui::scroll_area(inner, "lite-help", {.fill_height = true}, [&](gui::Ui& scrolled) {
-          scrolled.set_min_width(scrolled.available_width());
-          lite_page_ui(scrolled, app, page);
+        // The close button sits over the page's top-right corner: the scroll bar keeps to its left.
+        gui::Rect room = inner.available_rect();
+        room.max.x = std::min(room.max.x, inner.ctx().screen().right() - close_corner.x - 4);
+        inner.place(room, [&](gui::Ui& beside) {
+          gui::scroll_area(beside, "lite-help", {.fill_height = true}, [&](gui::Ui& scrolled) {
+            scrolled.set_min_width(scrolled.available_width());
+            lite_page_ui(scrolled, app, page);
+          });
         });
       });
   }
@@ -210,7 +217,7 @@ void lite_close_confirm(gui::Ui& ui) {
 
 void close_button(gui::Context& ctx) {
   const bool asked = kept::close_ask.get(ctx);
-  const gui::Vec2 corner{ctx.screen().right() - 50, 8};
+  const gui::Vec2 corner{ctx.screen().right() - close_corner.x, close_corner.y};
   gui::area(ctx, "lite-close", {.order = gui::Order::foreground, .pos = corner}, [&](gui::Ui& area) {
     const gui::Button button{.font = gui::Font(14),
                              .color = look::text(),
