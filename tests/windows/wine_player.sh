@@ -100,7 +100,7 @@ close_and_wait 'ZOVELTA KARAOKE'
 # On a Windows without Media Foundation (the N editions), the player starts and plays all the same. The show that
 # was closed with its song under way is not offered back, so that the keys go to the search.
 setxkbmap us
-rm "$data/session.json"
+rm -f "$data/session.json"
 WINEDLLOVERRIDES="mscoree,mshtml,winedbg.exe,mfplat,mf,mfreadwrite=" "$wine_run" "$build/bin/zov_karaoke.exe" &>>"$HOME/player.log" &
 own $!
 await window_of 'ZOVELTA KARAOKE'
