@@ -242,25 +242,23 @@ open_split() {
   await window_of 'ZOVELTA KARAOKE'
   window=$(window_of 'ZOVELTA KARAOKE')
   pick_from_menu "$window" 40 70 "เสียงและมิกเซอร์" "แยกเสียงมิดี้ (ส่งออกหลายช่อง)"
-  chips_row=""
 }
 
 # The output split window's preset by click: "Fine, 8 pairs" puts the band's guitars on outputs 7 and 8.
 open_split "ZOVTEST3 Full Band Test.zov" 16
-# A chip of the presets' row, left in `text_at`. The row reads as one line, so it is read in pieces as wide as a
-# chip or two, from the row's name rightwards, until a piece holds the chip's name whole.
+# A chip of the presets' row, left in `text_at`, found by its whole name in what the player lists.
 preset_chip() {
-  local wx wy ww _ x y left picture=$HOME/chips.png
-  read -r wx wy ww _ <<<"$(geometry_of "$window")"
-  # The row's name, found once: it reads as a line with the first chip's, not always well enough.
-  [ -n "${chips_row:-}" ] || { find_text "$window" "ชุดสำเร็จรูป" && chips_row=$text_at; }
-  read -r x y <<<"$chips_row"
-  for ((left = x; left < wx + ww - 100; left += 60)); do
-    ffmpeg -loglevel error -y -f x11grab -video_size 200x30 -i "$DISPLAY+$left,$((y - 15))" -frames:v 1 "$picture"
-    text_at=$(OMP_THREAD_LIMIT=1 python3 "$e2e_folder/screen_text.py" "$picture" "$left" $((y - 15)) "$1" 2>/dev/null) &&
-      return
-  done
-  fail "no chip \"$1\" in the presets' row"
+  await chip_listed "$1"
+  text_at=$(chip_listed "$1")
+}
+# The centre "X Y", on the screen, of the control whose whole text is TEXT, from the list that the player writes.
+chip_listed() {
+  local x y
+  read -r x y < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    END { print x, y }')
+  awk -F'\t' -v text="$1" -v x="$x" -v y="$y" '$7 == text {
+      printf "%d %d\n", x + ($2 + $4) / 2, y + ($3 + $5) / 2; found = 1; exit }
+    END { exit !found }' "$ZOV_SCREEN_LIST" 2>/dev/null
 }
 preset_chip "แยกละเอียด 8 คู่"
 on_window "$window" mousemove --sync $text_at click 1

@@ -97,8 +97,10 @@ await raised
 close_and_wait 'ZOVELTA KARAOKE'
 [ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"
 
-# On a Windows without Media Foundation (the N editions), the player starts and plays all the same.
+# On a Windows without Media Foundation (the N editions), the player starts and plays all the same. The show that
+# was closed with its song under way is not offered back, so that the keys go to the search.
 setxkbmap us
+rm -f "$data/session.json"
 WINEDLLOVERRIDES="mscoree,mshtml,winedbg.exe,mfplat,mf,mfreadwrite=" "$wine_run" "$build/bin/zov_karaoke.exe" &>>"$HOME/player.log" &
 own $!
 await window_of 'ZOVELTA KARAOKE'

@@ -2,6 +2,7 @@
 #include "zov_gui/runner.h"
 
 #include <gmock/gmock.h>
+#include <ranges>
 
 #include <cstdlib>
 #ifdef __SANITIZE_ADDRESS__
@@ -132,7 +133,16 @@ TEST_F(Runner, ListsWhatTheWindowShowsWhereAndWhatIsCovered) {
     root.ctx().request_repaint();
   });
   const std::string list = test::must(read_text_file(options.screen_list));
-  EXPECT_THAT(list, testing::MatchesRegex("(.*\n)?text\t[0-9]+\t[0-9]+\t[0-9]+\t[0-9]+\t1\tPlay\n.*"));
+  // Read line by line: the regular expressions of the test library differ between systems.
+  bool play_covered = false;
+  for (const auto line : std::views::split(list, '\n')) {
+    const std::string_view text(line.begin(), line.end());
+    if (!text.starts_with("text\t") || !text.ends_with("\t1\tPlay")) continue;
+    const std::string_view place = text.substr(5, text.size() - 5 - 7);
+    play_covered = std::ranges::count(place, '\t') == 3 &&
+                   std::ranges::all_of(place, [](char c) { return c == '\t' || (c >= '0' && c <= '9'); });
+  }
+  EXPECT_TRUE(play_covered) << list;
   EXPECT_THAT(list, testing::HasSubstr("\t1\tPlay the song\n"));
   EXPECT_THAT(list, testing::HasSubstr("mark\t200\t200\t240\t240\t0\tpicture\n"));
   EXPECT_THAT(list, testing::HasSubstr("\t0\tAbove\n"));

@@ -157,10 +157,13 @@ TEST_F(MedleyTest, RestsWithTheDrumClocksUntilAStemSongIsOver) {
   EXPECT_EQ(player->rhythm.state.style, 3u);
 }
 
-// The kick locked in the settings after a song has ended, while a groove bridges the empty queue: the fill
-// into the next song, the first kick heard since, is silent. Every other piece is muted by the host, and the
-// next song's bass comes late, so that only a kick could sound.
+// The kick locked in the settings after a song has ended, while the kit is silent: the fill into the next
+// song, the first kick heard since, is silent. Every other piece is muted by the host, and the next song's
+// bass comes late, so that only a kick could sound. The drum clocks are stopped first: they keep real time,
+// not the test's, so the groove that bridges the empty queue would strike its kicks at moments of their own,
+// and one still ringing at the lock fades out as any muted part does.
 TEST_F(MedleyTest, AKickLockedBetweenSongsIsSilentFromTheFillOn) {
+  player->rhythm.state.quit = true;
   for (std::size_t piece = 1; piece < player->synth.mixer.kit.size(); ++piece) {
     set_strip(player->synth, StripKind::piece, piece, {.mute = true});
   }

@@ -75,11 +75,11 @@ TEST(WebView, AsksTheFilterAboutEveryAddress) {
 TEST(WebView, TellsTheProgramWhatToSayOverAPageThatCannotLoad) {
   test::TempFolder seen;
   StandIn program(fmt::format(R"(cat >'{}')", seen / "told"));
-  {
-    auto view = open_web_view(program.folder.path(),
-                              {.parent = 42, .address = "about:blank", .failure_heading = "เปิดหน้านี้ไม่ได้"});
-    ASSERT_TRUE(view);
-  }
+  // Kept open until the program has written it all: a closed view gives its program only 2 s, which a busy
+  // machine can take to start it.
+  auto view = open_web_view(program.folder.path(),
+                            {.parent = 42, .address = "about:blank", .failure_heading = "เปิดหน้านี้ไม่ได้"});
+  ASSERT_TRUE(view);
   await([&] { return seen.read("told").find("go about:blank") != std::string::npos; });
   EXPECT_NE(seen.read("told").find("failpage เปิดหน้านี้ไม่ได้\n"), std::string::npos);
 }

@@ -124,6 +124,10 @@ TEST(SplitWindow, FitsTheWholeTableInsideItsFrameOnANarrowScreen) {
       EXPECT_LE(first_mono.right(), column_left + 74) << size.x;
       // A row name too long for the narrow window ends in an ellipsis, not in half a letter under the clip.
       const std::string chromatic = fmt::format("Chromatic Percussion  ·  {}", tr("ระฆัง ไวบ์ ไซโลโฟน"));
+      // On the smallest window the split is shortened to leave the bar free, and its table scrolls.
+      for (int notch = 0; notch < 12 && !screen.shows("Chromatic Percussion"); ++notch) {
+        screen.wheel(first_l.center(), -1);
+      }
       EXPECT_TRUE(screen.shows("Chromatic Percussion")) << size.x;
       if (language == config::Lang::english && size.x == 900) {
         EXPECT_FALSE(screen.shows_whole(chromatic));
