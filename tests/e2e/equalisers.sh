@@ -38,11 +38,17 @@ sleep 0.5
 pick_from_menu "$window" $(from_left 97 282) "อีควอไลเซอร์ของช่องนี้…"
 sleep 1
 # The music style's mix has shaped the piano: the reset leaves every point at 0 dB, the mid one at 1 kHz.
-xdotool mousemove $(at 512 88) click 1
+# The window's first place follows the room that the mixer leaves it, so its places are taken from its reset
+# button, found by its text, which stands at 512 88 when the window is where it was first drawn.
+await listed "รีเซ็ตอีคิว"
+read -r reset_x reset_y < <(listed_centre "รีเซ็ตอีคิว")
+read -r first_x first_y <<<"$(at 512 88)"
+dx=$((reset_x - first_x)) dy=$((reset_y - first_y))
+xdotool mousemove "$reset_x" "$reset_y" click 1
 sleep 0.5
 record_from_start piano
 # The graph spans 93 to 653 across (20 Hz to 20 kHz) and 162 to 372 down (+18 to -18 dB).
-drag 410 267 410 197
+drag $((410 + dx)) $((267 + dy)) $((410 + dx)) $((197 + dy))
 record_from_start piano_eq
 gained piano piano_eq "the piano's channel EQ" 12
 
