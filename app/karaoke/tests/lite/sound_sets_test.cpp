@@ -41,8 +41,12 @@ TEST(SoundSetSearch, FindsSoundFont2FilesUpToThreeLevelsDownInTheFiveFoldersUp) 
        }) {
     tree.write(file, "RIFF");
   }
-  std::filesystem::create_directory_symlink(tree / "App/bin/soundfonts", tree / "App/shared/soundfonts/link");
-  std::filesystem::create_directory_symlink(tree / "App/bin/soundfonts", tree / "App/bin/soundfonts/loop");
+  // Links to folders, one of them a loop, where the system makes them (Wine does not): none is followed.
+  std::error_code no_links;
+  std::filesystem::create_directory_symlink(tree / "App/bin/soundfonts", tree / "App/shared/soundfonts/link",
+                                            no_links);
+  std::filesystem::create_directory_symlink(tree / "App/bin/soundfonts", tree / "App/bin/soundfonts/loop",
+                                            no_links);
 
   EXPECT_EQ(find_sound_sets(tree / "App/bin"),
             in_path_order({tree / "App/bin/SoundFont/x/y/Strings.sf2", tree / "App/bin/soundfonts/Piano.SF2",
