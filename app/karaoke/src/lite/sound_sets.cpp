@@ -21,7 +21,12 @@ namespace {
 
 thread_local std::optional<std::string> pending;
 
-constexpr std::string_view sound_folders[] = {"SoundFont", "soundfonts", "shared/soundfonts"};
+// Each as its names, so that the path is joined with the system's own separator.
+struct SoundFolder {
+  std::string_view name;
+  std::string_view below;  // empty for the folder itself
+};
+constexpr SoundFolder sound_folders[] = {{"SoundFont", {}}, {"soundfonts", {}}, {"shared", "soundfonts"}};
 
 // "Piano.SF2" is one; ".sf2" and "backup.sf2.bak" are not.
 bool is_sound_font_2(std::string_view path) {
@@ -145,8 +150,10 @@ std::vector<std::string> find_sound_sets(std::string_view program_folder) {
   std::vector<std::string> found;
   std::string folder(program_folder);
   for (int level = 0; level < folders_searched_upwards && !folder.empty(); ++level) {
-    for (const auto sub : sound_folders) {
-      for (auto& file : files_below(path::join(folder, sub))) {
+    for (const auto& sub : sound_folders) {
+      std::string searched = path::join(folder, sub.name);
+      if (!sub.below.empty()) searched = path::join(searched, sub.below);
+      for (auto& file : files_below(searched)) {
         if (is_sound_font_2(file)) found.push_back(std::move(file));
       }
     }
