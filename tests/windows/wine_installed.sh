@@ -266,7 +266,9 @@ close_and_wait 'ZOVELTA KARAOKE'
 [ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"
 
 # The lite player from its entry, on the full player's settings and catalogue: a test song found and heard; a
-# restart keeps what both players share.
+# restart keeps what both players share. The show that the full player left with its song under way is not
+# offered back, so that the keys go to the search.
+rm -f "$data/session.json"
 start_entry 'ZOV KARAOKE Lite'
 await window_of 'ZOVELTA KARAOKE'
 window=$(window_of 'ZOVELTA KARAOKE')

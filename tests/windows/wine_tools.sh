@@ -53,5 +53,8 @@ sing() {
 # outlives the process that started it: `close_and_wait TITLE`.
 close_and_wait() {
   close_window "$1"
+  # The lite player answers the first Alt+F4 by asking whether to close; a second one closes it.
+  timeout 20 wineserver -w && return 0
+  xdotool search --name "$1" >/dev/null 2>&1 && xdotool key alt+F4
   timeout $patience wineserver -w || fail "Wine's programs did not end within $patience s of $1 being closed"
 }
