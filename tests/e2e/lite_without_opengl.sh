@@ -23,7 +23,12 @@ expect "the exit code" "$code" 1
 expect "message boxes" "$(grep -c -- '--error' "$HOME/boxes")" 1
 grep -q 'OpenGL 2' "$HOME/boxes" || fail "the box says: $(cat "$HOME/boxes")"
 [ ! -e "$data/gpu_starting" ] || fail "the marker is still there"
-! pgrep -f "^$lite" >/dev/null || fail "lite started again: $(pgrep -af "^$lite")"
+# Other checks run the same program side by side; only one that has this check's home is a second start.
+for pid in $(pgrep -f "^$lite" || true); do
+  if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "HOME=$HOME"; then
+    fail "lite started again: $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
+  fi
+done
 reports=("$data"/reports/*.json)
 expect "reports" "${#reports[@]}" 1
 python3 - "${reports[0]}" <<'PY' || fail "the report is not as it should be: $(cat "${reports[0]}")"
