@@ -4,6 +4,7 @@
 
 #include "changed_settings.h"
 #include "config/settings_file.h"
+#include "zov_base/file.h"
 #include "zov_base/text.h"
 #include "zov_test/results.h"
 
@@ -48,6 +49,26 @@ TEST(SettingsJson, WritesEveryKeyButTheTwoOldOnesAndReadsThemBack) {
   EXPECT_THAT(text, EndsWith(",\n  \"enhance_mode\": 0\n}\n"));
   EXPECT_EQ(members(text).size(), 162u);
   EXPECT_EQ(read(text), defaults);
+}
+
+std::string stored_file(std::string_view name) {
+  return test::must(read_text_file(std::string(ZOV_CONFIG_FILES) + "/" + std::string(name)));
+}
+
+// Every key off its default, as a release wrote it: read and written again, not a byte of it may move. A key
+// that the player does not know is left out, as it always was.
+TEST(SettingsJson, WritesAStoredFileBackByteForByte) {
+  const auto stored = stored_file("full_config.json");
+  auto with_unknown = stored;
+  with_unknown.insert(2, "  \"stage_fog\": [1, {\"on\": true}],\n");
+
+  for (const auto& text : {stored, with_unknown}) EXPECT_EQ(to_json(read(text)), stored);
+  EXPECT_NE(read(stored), defaults);
+}
+
+TEST(SettingsJson, WritesTheDefaultsAsARelease) {
+  EXPECT_EQ(to_json(defaults), stored_file("default_config.json"));
+  EXPECT_EQ(read(stored_file("default_config.json")), defaults);
 }
 
 // The recording's format is one value, kept as the two switches it always was: FLAC wins over WAV in either
