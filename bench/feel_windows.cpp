@@ -30,7 +30,8 @@ struct Timed {
 
 Result<Timed> time_window(const fixtures::SongSketch& sketch, const song::Sections& sections,
                           bool FeelWindows::*open) {
-  TestScreen player({.settings = [](config::Settings& settings) { settings.background = {}; }}, window_size);
+  TestScreen player({.settings = [](config::Settings& settings) { settings.stage.background = {}; }},
+                    window_size);
   auto doc = fixtures::song_doc(sketch);
   doc.sections = sections;
   const auto song = player.write_song(sketch.id);

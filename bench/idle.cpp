@@ -70,14 +70,14 @@ void open_window(player::App& app, std::string_view window) {
   if (window == "split") app.sound_windows.split = true;
   if (window == "settings")
     player::open_overlay(app, player::OverlayPage::settings);  // on its general section
-  if (window == "led") app.settings.led = {.on = true, .text = "ยินดีต้อนรับสู่งานคืนนี้"};
+  if (window == "led") app.settings.stage.led = {.on = true, .text = "ยินดีต้อนรับสู่งานคืนนี้"};
   if (window == "practice") {
-    app.settings.advanced = true;
+    app.settings.ui.advanced = true;
     app.practice.rhythm = true;
     app.practice.pads = true;
   }
   if (window == "mixer") {
-    app.settings.mixer_docked = true;
+    app.settings.mixer.docked = true;
     player::open_mixer(app);
   }
   if (window != "mic") return;

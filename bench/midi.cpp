@@ -35,8 +35,8 @@ Result<Figures> measure_midi(Arguments) {
   player::TestPorts ports;
   player::TestApp app({.settings =
                            [](config::Settings& settings) {
-                             settings.midi_ins = {"Keys"};
-                             settings.midi_binds = {
+                             settings.midi.ins = {"Keys"};
+                             settings.midi.binds = {
                                  {{Trigger::Kind::cc, 3, 20}, {Action::Kind::channel_volume, 3}},
                                  {{Trigger::Kind::note, 9, 36}, {Action::Kind::play_pause}},
                                  {{Trigger::Kind::cc, 0, 7}, {Action::Kind::master_volume}},

@@ -26,12 +26,12 @@ constexpr int runs = 201;
 constexpr gui::Vec2 full_hd{1920, 1080};
 
 void set_up(config::Settings& settings) {
-  settings.tour_done = true;
-  settings.mixer_docked = true;
-  settings.mixer_keep = true;
-  settings.advanced = true;
+  settings.ui.tour_done = true;
+  settings.mixer.docked = true;
+  settings.mixer.keep = true;
+  settings.ui.advanced = true;
   settings.mic.feature = true;
-  settings.background = {.source = {.kind = config::BgSource::Kind::plain}};
+  settings.stage.background = {.source = {.kind = config::BgSource::Kind::plain}};
 }
 
 // Every channel holds a long note of its own instrument, and the drums strike each piece in turn.

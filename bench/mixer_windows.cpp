@@ -24,7 +24,7 @@ constexpr gui::Vec2 screen_size{1920, 1080};
 Result<Figures> measure_mixer_windows(Arguments) {
   TestScreen player({.settings =
                          [](config::Settings& settings) {
-                           settings.background.source.kind = config::BgSource::Kind::solid;
+                           settings.stage.background.source.kind = config::BgSource::Kind::solid;
                          }},
                     screen_size);
   fixtures::MidiTrack track;

@@ -69,9 +69,9 @@ double fret_map_rebuild_ms() {
 Result<Figures> measure_practice(Arguments) {
   TestScreen player({.settings =
                          [](config::Settings& settings) {
-                           settings.tour_done = true;
-                           settings.advanced = true;
-                           settings.background.source.kind = config::BgSource::Kind::solid;
+                           settings.ui.tour_done = true;
+                           settings.ui.advanced = true;
+                           settings.stage.background.source.kind = config::BgSource::Kind::solid;
                          }},
                     full_hd);
   start_song(player, player.write_song("BAND", band_music()));

@@ -24,7 +24,8 @@ double frame_ms(TestScreen& player) {
 
 Result<Figures> measure_setlist(Arguments) {
   // On a plain backdrop, so that what is timed is the window.
-  TestScreen player({.settings = [](config::Settings& settings) { settings.background = {}; }}, window_size);
+  TestScreen player({.settings = [](config::Settings& settings) { settings.stage.background = {}; }},
+                    window_size);
   for (int song = 0; song < 20; ++song) player.write_song(fmt::format("S{}", song));
   player.scan_songs();
   const auto& songs = player->library.db().songs();
@@ -32,7 +33,7 @@ Result<Figures> measure_setlist(Arguments) {
   config::SetList list{.name = "งานวัด"};
   for (int entry = 0; entry < entries; ++entry)
     list.items.push_back({.song = songs[entry % songs.size()], .key = entry % 5 - 2, .speed = 1});
-  player->settings.setlists = {list};
+  player->settings.library.setlists = {list};
   player.screen().settle();
   Figures figures{{"shut_frame_ms", frame_ms(player)}};
 

@@ -72,7 +72,7 @@ constexpr const char* section_names[] = {"general", "library",   "audio",      "
 Result<Figures> measure_settings(Arguments arguments) {
   // On a plain backdrop, so that what is timed is the page.
   TestScreen player(
-      {.settings = [](config::Settings& settings) { settings.background = {}; }, .started = false},
+      {.settings = [](config::Settings& settings) { settings.stage.background = {}; }, .started = false},
       window_size);
   if (arguments.empty()) {
     player.start();

@@ -55,21 +55,22 @@ double frame_ms(player::TestScreen& player, bool sparkles) {
 }
 
 Result<Figures> measure_skin_fx(Arguments) {
-  player::TestScreen player({.settings =
-                                 [](config::Settings& settings) {
-                                   settings.skin = config::Skin::christmas;
-                                   settings.skin_fx = true;
-                                   settings.background = {.source = {.kind = config::BgSource::Kind::plain}};
-                                 }},
-                            full_hd);
+  player::TestScreen player(
+      {.settings =
+           [](config::Settings& settings) {
+             settings.skins.skin = config::Skin::christmas;
+             settings.skins.fx = true;
+             settings.stage.background = {.source = {.kind = config::BgSource::Kind::plain}};
+           }},
+      full_hd);
   player->practice.rhythm = true;
   player->lights.window_open = true;
   player->shell.led_window_open = true;
   player.screen().settle();
   player.screen().hover(gui::Vec2{900, 500});
-  player->settings.skin_fx = false;
+  player->settings.skins.fx = false;
   const double without_fx = frame_ms(player, false);
-  player->settings.skin_fx = true;
+  player->settings.skins.fx = true;
   const double with_fx = frame_ms(player, true);
 
   player->shell.led_window_open = false;
@@ -79,7 +80,7 @@ Result<Figures> measure_skin_fx(Arguments) {
   const double no_sign = frame_ms(player, false);
   std::string text;
   while (utf8::count(text) < 60) text += "สุขสันต์วันสงกรานต์ ";
-  player->settings.led = {.on = true, .text = std::string(utf8::prefix(text, 60)), .height_pct = 22};
+  player->settings.stage.led = {.on = true, .text = std::string(utf8::prefix(text, 60)), .height_pct = 22};
   const double sign = frame_ms(player, false);
   return Figures{
       {"fx_frame_ms", with_fx}, {"plain_frame_ms", without_fx}, {"fx_extra_ms", with_fx - without_fx},
@@ -113,7 +114,7 @@ Result<Figures> measure_theme(Arguments args) {
   const std::vector<std::string> files{file};
   player::skin::import_dropped_themes(player, files);
   const double install_s = std::chrono::duration<double>(Clock::now() - begun).count();
-  if (player->settings.my_themes.empty()) return fail("the theme was not installed");
+  if (player->settings.skins.my_themes.empty()) return fail("the theme was not installed");
   return Figures{{"picture_text_bytes", picture->size()},
                  {"read_s", read_s},
                  {"install_s", install_s},

@@ -80,7 +80,7 @@ fixtures::SongSketch generated_sketch(std::size_t n) {
 class Show {
  public:
   explicit Show(std::vector<std::string> banks)
-      : player_({.settings = [](config::Settings& settings) { settings.test_songs_added = false; }}),
+      : player_({.settings = [](config::Settings& settings) { settings.library.test_songs_added = false; }}),
         banks_(std::move(banks)) {
     for (std::size_t n = 0; n < generated_songs; ++n) player_.write_song(generated_sketch(n));
     player_.scan_songs();
@@ -138,7 +138,7 @@ class Show {
     sample_due_ = started_ > 0;
     if (started_ % songs_per_bank == 0) swap_due_ = banks_[started_ / songs_per_bank % banks_.size()];
     // Five songs queued, then five in a medley.
-    app().settings.medley = started_ % 10 >= 5;
+    app().settings.medley.on = started_ % 10 >= 5;
     const double left = std::max(show_seconds - app().now, 0.0);
     const double songs_left = static_cast<double>(std::max<std::size_t>(least_songs - started_, 1));
     song_start_ = app().now;
@@ -176,7 +176,7 @@ class Show {
       ZOV_TRY(take_sample());
     }
     if (swap_due_ && !sample_due_) swap_bank(*std::exchange(swap_due_, std::nullopt));
-    if (app().settings.medley || !is_song_running(app())) return {};
+    if (app().settings.medley.on || !is_song_running(app())) return {};
     if (app().now >= leave_at_) {
       leave_at_ = std::numeric_limits<double>::infinity();
       play_next(app());
@@ -193,7 +193,7 @@ class Show {
       case 0: set_key(app().synth, n % 7 - 3); break;
       case 1: set_speed(app().synth, 0.8 + 0.1 * (n % 5)); break;
       case 2: seek_bars(app(), 4); break;
-      case 3: app().settings.language = static_cast<config::Lang>(n % 3); break;
+      case 3: app().settings.ui.language = static_cast<config::Lang>(n % 3); break;
       case 4: seek_bars(app(), -6); break;
       case 5: set_key(app().synth, 0); break;
       case 6: set_speed(app().synth, 1); break;

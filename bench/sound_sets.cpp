@@ -20,7 +20,7 @@ Result<Figures> measure_sound_sets(Arguments arguments) {
       return fail("{}: the number of listed sound sets", text);
   }
   player::TestApp player;
-  auto& listed = player->settings.lite_fonts;
+  auto& listed = player->settings.lite.fonts;
   listed.clear();
   for (std::size_t set = 1; set < sets; ++set) {  // and the rack's bank
     listed.push_back(player.folder.write(fmt::format("soundfonts/set{:02}.sf2", set), "RIFF"));

@@ -27,7 +27,7 @@ Result<Figures> measure_windows(Arguments) {
   // On a still background, so that only the windows differ between the frames.
   TestScreen player({.settings =
                          [](config::Settings& settings) {
-                           settings.background.source.kind = config::BgSource::Kind::solid;
+                           settings.stage.background.source.kind = config::BgSource::Kind::solid;
                          }},
                     screen_size);
   for (int bank = 1; bank < 8; ++bank) {

@@ -28,14 +28,14 @@ constexpr gui::Vec2 full_hd{1920, 1080};
 constexpr double mid_line = 3.2;  // seconds: the test song sings its first line from 2 to 4
 
 void set_up(config::Settings& settings, bool widest_borders) {
-  settings.tour_done = true;
-  settings.chords_over_lyrics = true;
-  settings.show_chords = true;
-  settings.chords_hidden = false;
-  settings.background = {.source = {.kind = config::BgSource::Kind::plain}};
+  settings.ui.tour_done = true;
+  settings.chords.over_lyrics = true;
+  settings.chords.show = true;
+  settings.chords.hidden = false;
+  settings.stage.background = {.source = {.kind = config::BgSource::Kind::plain}};
   if (widest_borders) {
     const config::LyricBorder widest{.inner_width = 4, .outer_width = 4, .shadow_width = 4};
-    settings.lyric_borders = config::LyricBorders{.normal = widest, .sung = widest};
+    settings.lyrics.borders = config::LyricBorders{.normal = widest, .sung = widest};
   }
 }
 
@@ -99,7 +99,7 @@ double lite_frame_ms(LiteView view) {
       break;
     case LiteView::sound_sets:
       for (int i = 0; i < 68; ++i)
-        player->settings.lite_fonts.push_back(
+        player->settings.lite.fonts.push_back(
             player.folder.write(fmt::format("sounds/set {:02}.sf2", i), "sf"));
       lite::lite_page_open(ctx, lite::LitePage::help);
       break;

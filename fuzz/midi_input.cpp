@@ -26,8 +26,8 @@ struct Player {
   TestPorts ports;
   TestApp app{{.settings =
                    [](config::Settings& settings) {
-                     settings.midi_ins = {"Keys"};
-                     settings.midi_binds = {{{Trigger::Kind::cc, 0, 7}, {Action::Kind::master_volume}},
+                     settings.midi.ins = {"Keys"};
+                     settings.midi.binds = {{{Trigger::Kind::cc, 0, 7}, {Action::Kind::master_volume}},
                                             {{Trigger::Kind::cc, 3, 20}, {Action::Kind::channel_volume, 3}},
                                             {{Trigger::Kind::note, 9, 36}, {Action::Kind::channel_mute, 200}},
                                             {{Trigger::Kind::note, 0, 60}, {Action::Kind::key_up}}};
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ensure(strip.gain_db >= -60 && strip.gain_db <= 12, "a learned fader left the fader's range");
   }
   ensure(app.synth.mixer.volume >= 0 && app.synth.mixer.volume <= 1, "a learned volume left its range");
-  const auto& binds = app.settings.midi_binds;
+  const auto& binds = app.settings.midi.binds;
   for (std::size_t a = 0; a < binds.size(); ++a) {
     for (std::size_t b = a + 1; b < binds.size(); ++b) {
       ensure(binds[a].trigger != binds[b].trigger && !(binds[a].action == binds[b].action),

@@ -70,6 +70,26 @@ json::Form<Cut> json_form(json::Of<Cut>) {
   return json::record<"Cut", cut_fields>();
 }
 
+// A record whose flat keys are kept in families of its own.
+struct Lamp {
+  float level = 0.5f;
+  bool lit = true;
+};
+struct Room {
+  std::string name;
+  Lamp lamp;
+  Lamp spare{.level = 0.1f};
+};
+constexpr json::Field<Room> room_fields[] = {
+    json::field<&Room::lamp, &Lamp::lit>("lit"),
+    json::field<&Room::name>("name"),
+    json::field<&Room::spare, &Lamp::level>("spare_level", json::required),
+    json::field<&Room::lamp, &Lamp::level>("level"),
+};
+json::Form<Room> json_form(json::Of<Room>) {
+  return json::record<"Room", room_fields>();
+}
+
 // The value written anew, or the error.
 template <class T>
 std::string reread(std::string_view text) {
@@ -177,6 +197,21 @@ TEST(JsonWriter, WritesTheShortestDigitsAtTheFloatsOwnWidth) {
             "[0.1,0.000001,1e-7,1000000000000.0,1e+13,12.5,-0.0,3.4028235e+38]");
   EXPECT_EQ(json::write(std::vector{1e15, 1.5e16, 1e-6, 0.00125, 250.0}),
             "[1000000000000000.0,1.5e+16,1e-6,0.00125,250.0]");
+}
+
+TEST(JsonRecord, KeepsTheKeysOfFamiliesFlatAndInTheTablesOrder) {
+  const auto room = must(json::read<Room>(R"({"level": 0.25, "spare_level": 2, "name": "A", "lit": false})"));
+  EXPECT_EQ(room.lamp.level, 0.25f);
+  EXPECT_FALSE(room.lamp.lit);
+  EXPECT_EQ(room.spare.level, 2);
+  EXPECT_EQ(json::write(room), R"({"lit":false,"name":"A","spare_level":2.0,"level":0.25})");
+  EXPECT_EQ(json::write(must(json::read<Room>(R"([true, "B", 3])"))),
+            R"({"lit":true,"name":"B","spare_level":3.0,"level":0.5})");
+
+  EXPECT_THAT(reread<Room>(R"({"level": 1})"), StartsWith("missing field `spare_level`"));
+  // A float that is not finite gives way to the whole record's default.
+  const Room dark{.lamp = {.level = NAN}, .spare = {.level = NAN}};
+  EXPECT_EQ(json::write(dark), R"({"lit":true,"name":"","spare_level":0.1,"level":0.5})");
 }
 
 TEST(JsonWriter, IndentsByTwoAndKeepsEmptyContainersOnTheirLine) {

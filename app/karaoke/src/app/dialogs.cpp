@@ -68,7 +68,7 @@ platform::DialogRequest native_request(const DialogRequest& request, std::uintpt
 
 void use_picked(App& app, const DialogRequest& request, const std::string& path) {
   using Kind = config::BgSource::Kind;
-  config::BgSource& background = app.settings.background.source;
+  config::BgSource& background = app.settings.stage.background.source;
   switch (request.kind) {
     case DialogKind::sound_files: return app.edition.use_sound_file(app, path);
     case DialogKind::song_folder: return scan_library(app, path);

@@ -46,12 +46,12 @@ std::string_view yes_no(bool value) {
 }
 
 std::string border_text(const config::Settings& settings) {
-  if (const auto& borders = settings.lyric_borders) {
+  if (const auto& borders = settings.lyrics.borders) {
     return fmt::format("ขอบเนื้อร้อง ปกติ ใน {:.1f} นอก {:.1f} · ปาดสี ใน {:.1f} นอก {:.1f}",
                        borders->normal.inner_width, borders->normal.outer_width, borders->sung.inner_width,
                        borders->sung.outer_width);
   }
-  return fmt::format("ขอบเนื้อร้องแบบเดิม {:.1f}", settings.lyric_outline);
+  return fmt::format("ขอบเนื้อร้องแบบเดิม {:.1f}", settings.lyrics.outline);
 }
 
 // Five lines of figures, then the settings that weigh on speed.
@@ -77,11 +77,11 @@ std::string slow_report(const App& app, const Window& window) {
       "มิกเซอร์เปิด {} · ตัวอักษรเมนูใหญ่ {} · เพลงในคลัง {}",
       kind, window.fps, window.rates.target, window.average_ms, watch.longest_ms, slow_frame_ms,
       watch.slow_frames, window.seconds, buckets, watch.highest_load * 100, window.underruns,
-      app.synth.live.voices.load(), static_cast<int>(settings.cpu_mode), yes_no(settings.lowspec),
-      border_text(settings), settings.lyric_scale,
-      yes_no(settings.chords_over_lyrics && !settings.chords_hidden),
-      yes_no(settings.show_chords && !settings.chords_hidden), yes_no(app.mixer_window.open),
-      yes_no(settings.ui_large), app.library.db().songs().size());
+      app.synth.live.voices.load(), static_cast<int>(settings.engine.cpu_mode),
+      yes_no(settings.engine.lowspec), border_text(settings), settings.lyrics.scale,
+      yes_no(settings.chords.over_lyrics && !settings.chords.hidden),
+      yes_no(settings.chords.show && !settings.chords.hidden), yes_no(app.mixer_window.open),
+      yes_no(settings.ui.large), app.library.db().songs().size());
 }
 
 Window close_window(App& app, double now) {
@@ -101,9 +101,10 @@ Window close_window(App& app, double now) {
 
 FrameRates frame_rates(const App& app) {
   const config::Settings& settings = app.settings;
-  if (settings.lowspec || app.shell.software_renderer || settings.cpu_mode == config::CpuMode::every_50_ms)
+  if (settings.engine.lowspec || app.shell.software_renderer ||
+      settings.engine.cpu_mode == config::CpuMode::every_50_ms)
     return {20, 12};
-  if (settings.cpu_mode == config::CpuMode::every_33_ms) return {30, 18};
+  if (settings.engine.cpu_mode == config::CpuMode::every_33_ms) return {30, 18};
   return {50, 30};
 }
 

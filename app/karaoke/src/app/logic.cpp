@@ -33,7 +33,7 @@ void keep_awake_during_show(App& app) {
 
 void logic(App& app, double now) {
   app.now = now;
-  use_language(app.settings.language);
+  use_language(app.settings.ui.language);
   audio_stutter_advice(app);
   poll_jobs(app);
   apply_remote(app);

@@ -35,8 +35,8 @@ bool is_anything_under_way(const App& app) {
 }
 
 double busy_frame_interval(const App& app) {
-  if (draws_lightly(app) || app.settings.cpu_mode == config::CpuMode::every_50_ms) return 0.05;
-  return app.settings.cpu_mode == config::CpuMode::every_33_ms ? 0.033 : 0;
+  if (draws_lightly(app) || app.settings.engine.cpu_mode == config::CpuMode::every_50_ms) return 0.05;
+  return app.settings.engine.cpu_mode == config::CpuMode::every_33_ms ? 0.033 : 0;
 }
 
 void ask_for_next_frame(App& app) {

@@ -22,13 +22,13 @@ void store_mixer(App& app) {
   config::Settings& settings = app.settings;
   const SynthControl& synth = app.synth;
   const MixerState mix = general_mix(app);
-  settings.general_mix = {as_list(mix.channels), as_list(mix.kit)};
-  settings.fx = mix.fx;
-  settings.volume = synth.mixer.volume;
-  settings.kit_tune = as_list(synth.mixer.kit_tune);
-  settings.kit_decay = as_list(synth.mixer.kit_decay);
-  settings.inserts = synth.mixer.inserts;
-  settings.groups = synth.mixer.groups;
+  settings.mixer.general_mix = {as_list(mix.channels), as_list(mix.kit)};
+  settings.master.fx = mix.fx;
+  settings.master.volume = synth.mixer.volume;
+  settings.kit.tune = as_list(synth.mixer.kit_tune);
+  settings.kit.decay = as_list(synth.mixer.kit_decay);
+  settings.master.inserts = synth.mixer.inserts;
+  settings.mixer.groups = synth.mixer.groups;
 }
 
 void write_settings(App& app) {

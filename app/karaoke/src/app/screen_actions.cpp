@@ -34,31 +34,31 @@ LyricMode next_lyric_mode(LyricMode mode) {
 }
 
 void set_lyric_mode(App& app, LyricMode mode) {
-  app.settings.lyric_mode = mode;
+  app.settings.lyrics.mode = mode;
   notify(app.toasts, trf("เนื้อร้อง: {}", tr(lyric_mode_name(mode))));
 }
 
 void cycle_lyric_mode(App& app) {
-  set_lyric_mode(app, next_lyric_mode(app.settings.lyric_mode));
+  set_lyric_mode(app, next_lyric_mode(app.settings.lyrics.mode));
 }
 
 void toggle_chords(App& app) {
   auto& settings = app.settings;
-  const bool has_a_place = settings.show_chords || settings.chords_over_lyrics;
-  settings.chords_hidden = has_a_place && !settings.chords_hidden;
-  if (!has_a_place) settings.chords_over_lyrics = true;
+  const bool has_a_place = settings.chords.show || settings.chords.over_lyrics;
+  settings.chords.hidden = has_a_place && !settings.chords.hidden;
+  if (!has_a_place) settings.chords.over_lyrics = true;
 }
 
 const std::string_view second_screen_opened = "เปิดจอที่สอง — ลากไปที่จอทีวีแล้วกด F หรือดับเบิลคลิกให้เต็มจอ";
 
 void toggle_second_screen(App& app) {
-  bool& open = app.settings.second_screen.open;
+  bool& open = app.settings.stage.second_screen.open;
   open = !open;
   notify(app.toasts, open ? second_screen_opened : "ปิดจอที่สอง");
 }
 
 void skip_background_picture(App& app) {
-  if (app.settings.background.source.kind == config::BgSource::Kind::folder) {
+  if (app.settings.stage.background.source.kind == config::BgSource::Kind::folder) {
     app.shell.background_next_at = 0;
   } else {
     notify(app.toasts, "ข้ามรูปได้เมื่อพื้นหลังเป็นโฟลเดอร์รูป — ตั้งได้ที่ ตั้งค่า › พื้นหลัง");

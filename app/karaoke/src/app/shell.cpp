@@ -43,7 +43,7 @@ void notify_locked(App& app) {
 }
 
 bool draws_lightly(const App& app) {
-  return app.settings.lowspec || app.shell.software_renderer;
+  return app.settings.engine.lowspec || app.shell.software_renderer;
 }
 
 }  // namespace zov::player

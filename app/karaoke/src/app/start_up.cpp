@@ -27,7 +27,7 @@ void begin_start_up(App& app) {
 void start_up(App& app, const Args& args, const std::optional<std::string>& stored_settings) {
   const bool first_run = !load_settings(app, args, stored_settings);
   make_media_players(app);
-  app.mixer_window.open = app.settings.mixer_keep;
+  app.mixer_window.open = app.settings.mixer.keep;
   start_rhythm_threads(app);
   warm_up_crowd(app);
   init_fx_pads(app);

@@ -23,12 +23,12 @@ constexpr config::LyricColors blue_lyric_colors = {
 
 // Moves a host who never left the old defaults on to the present ones.
 void adopt_studio_look(Settings& settings, const Folders& folders) {
-  if (settings.lyric_colors == blue_lyric_colors) settings.lyric_colors = {};
-  if (std::exchange(settings.studio_look, true)) return;
-  if (settings.lyric_colors == first_lyric_colors) settings.lyric_colors = {};
+  if (settings.lyrics.colors == blue_lyric_colors) settings.lyrics.colors = {};
+  if (std::exchange(settings.retired.studio_look, true)) return;
+  if (settings.lyrics.colors == first_lyric_colors) settings.lyrics.colors = {};
 
   using Kind = config::BgSource::Kind;
-  config::BgSource& source = settings.background.source;
+  config::BgSource& source = settings.stage.background.source;
   if (source.kind != Kind::video || path::file_name(source.path) != "background.mp4") return;
   if (const auto picture = default_background_path(folders)) source = {.kind = Kind::image, .path = *picture};
 }
@@ -36,11 +36,11 @@ void adopt_studio_look(Settings& settings, const Folders& folders) {
 // Paths are stored, and must still hold when the next run has another working folder.
 void apply_command_line(Settings& settings, const Args& args) {
   if (!args.soundfonts.empty()) {
-    settings.soundfonts.clear();
-    for (const auto& file : args.soundfonts) settings.soundfonts.push_back(absolute_path(file));
-    settings.routing = {};
+    settings.sounds.soundfonts.clear();
+    for (const auto& file : args.soundfonts) settings.sounds.soundfonts.push_back(absolute_path(file));
+    settings.sounds.routing = {};
   }
-  if (args.device) settings.device = args.device;
+  if (args.device) settings.outputs.device = args.device;
 }
 
 // Of a file that could not be read: the message says only what was done with it.
@@ -64,13 +64,13 @@ bool load_settings(App& app, const Args& args, const std::optional<std::string>&
   auto [settings, error, copy_kept] =
       app.settings_file.load(machine, config::from_storage(stored_copy, machine));
 
-  settings.advanced = true;
-  settings.ui_look = std::min(settings.ui_look, config::UiLook::classic);
+  settings.ui.advanced = true;
+  settings.ui.look = std::min(settings.ui.look, config::UiLook::classic);
   adopt_studio_look(settings, folders);
   apply_command_line(settings, args);
   app.settings = std::move(settings);
 
-  use_language(app.settings.language);
+  use_language(app.settings.ui.language);
   if (error) report_error(app.toasts, trf(what_was_kept(copy_kept, *file), *error));
   return !error && file && is_file(*file);
 }

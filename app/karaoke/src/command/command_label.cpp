@@ -48,9 +48,10 @@ std::string_view plain_label(const App& app, Command command) {
     case Command::add_sound_file: return "เพิ่มไฟล์เสียง (SF2 · SF3 · SFZ · ZOVSF)…";
     case Command::full_screen: return app.shell.fullscreen ? "ออกจากเต็มจอ" : "เต็มจอ";
     case Command::second_screen:
-      return settings.second_screen.open ? "ปิดจอที่สอง" : "เปิดจอที่สอง (เนื้อร้องอย่างเดียว สำหรับทีวี / โปรเจกเตอร์)";
+      return settings.stage.second_screen.open ? "ปิดจอที่สอง"
+                                               : "เปิดจอที่สอง (เนื้อร้องอย่างเดียว สำหรับทีวี / โปรเจกเตอร์)";
     case Command::next_picture: return "รูปพื้นหลังถัดไป (โฟลเดอร์รูป)";
-    case Command::clock: return settings.show_clock ? "ซ่อนนาฬิกา" : "แสดงนาฬิกา";
+    case Command::clock: return settings.stage.show_clock ? "ซ่อนนาฬิกา" : "แสดงนาฬิกา";
     case Command::add_song_folder: return "เพิ่มโฟลเดอร์เพลง (NCN / .zov)…";
     case Command::rescan: return "สแกนคลังเพลงใหม่";
     case Command::show_settings: return "ตั้งค่า";
@@ -77,7 +78,7 @@ std::string command_label(const App& app, Command command) {
     case Command::slower: return with_value("ช้าลง", bpm_text(app, -1));
     case Command::show_queue: return fmt::format("{} ({})", tr("คิวเพลง"), app.queue.songs.size());
     case Command::cycle_lyric_mode:
-      return trf("เนื้อร้องแบบ{}", tr(lyric_mode_name(next_lyric_mode(app.settings.lyric_mode))));
+      return trf("เนื้อร้องแบบ{}", tr(lyric_mode_name(next_lyric_mode(app.settings.lyrics.mode))));
     default: return std::string(tr(plain_label(app, command)));
   }
 }

@@ -70,7 +70,7 @@ const CommandInfo& info_of(Command command) {
 }
 
 bool is_offered(const App& app, Command command) {
-  const bool advanced = app.settings.advanced;
+  const bool advanced = app.settings.ui.advanced;
   const bool has_song = app.playing.current.has_value();
   switch (command) {
     case Command::play_pause:

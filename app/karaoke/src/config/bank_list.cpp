@@ -41,8 +41,8 @@ void replace_old_banks(std::vector<std::string>& rack, const std::string& found,
 
 void adopt_pro_bank(Settings& settings, const std::string& default_bank) {
   if (!is_pro_bank_name(default_bank)) return;
-  replace_old_banks(settings.soundfonts, default_bank, settings.routing);
-  for (auto& font : settings.genre_fonts) {
+  replace_old_banks(settings.sounds.soundfonts, default_bank, settings.sounds.routing);
+  for (auto& font : settings.style.fonts) {
     if (font && is_replaceable_bank_name(*font)) font = default_bank;
   }
 }

@@ -15,17 +15,17 @@ Settings default_settings(const Machine& machine) {
   const bool weak = machine.processors <= 2;
   const bool modest = machine.processors <= 4;
   Settings settings;
-  settings.audio_steady = weak     ? AudioSteady::very_steady
-                          : modest ? AudioSteady::steady
-                                   : AudioSteady::normal;
-  settings.lowspec = weak;
-  settings.background = default_background(machine.background_folder);
+  settings.engine.audio_steady = weak     ? AudioSteady::very_steady
+                                 : modest ? AudioSteady::steady
+                                          : AudioSteady::normal;
+  settings.engine.lowspec = weak;
+  settings.stage.background = default_background(machine.background_folder);
   return settings;
 }
 
 const SongMix* find_song_mix(const Settings& settings, std::string_view uid) {
-  const auto mix = std::ranges::find(settings.song_mixes, uid, &SongMix::uid);
-  return mix == settings.song_mixes.end() ? nullptr : &*mix;
+  const auto mix = std::ranges::find(settings.songs.mixes, uid, &SongMix::uid);
+  return mix == settings.songs.mixes.end() ? nullptr : &*mix;
 }
 
 }  // namespace zov::config

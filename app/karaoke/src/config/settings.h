@@ -31,211 +31,354 @@ using Groups = std::array<synth::GroupParams, 6>;  // drums, music, melody, pluc
 // A light reverb and a limiter.
 synth::InsertSlots<synth::master_slot_count> default_inserts();
 
-// Keys marked "at save" are copied from the engine just before each save, and lag behind it in between.
-// Keys marked "unused" only hold their place in the file.
-struct Settings {
-  using Paths = std::vector<std::string>;
-  using OptionalPaths = std::vector<std::optional<std::string>>;
-  using Strips = std::vector<synth::StripParams>;
+// The settings come in records, one per family. Keys marked "at save" are copied from the engine just before
+// each save, and lag behind it in between. Every record's key is stored at the top level of the file, under
+// the name that the table of config/json/settings.cpp gives it, in that table's order.
+using Paths = std::vector<std::string>;
+using OptionalPaths = std::vector<std::optional<std::string>>;
+using Strips = std::vector<synth::StripParams>;
 
-  // Sound files and the engine
-  std::optional<std::string> library;    // unused, never written
-  std::optional<std::string> soundfont;  // unused, never written
-  Paths soundfonts;                      // the rack, in order; at save
-  Paths lite_fonts;                      // the lite player's sound files
+// The sound files and what plays on them.
+struct SoundSettings {
+  Paths soundfonts;                                                 // the rack, in order; at save
+  std::array<std::size_t, 16> routing{};                            // per channel, a rack position; at save
+  std::optional<std::pair<std::uint16_t, std::uint8_t>> drum_lock;  // the kit's bank and program; at save
+  std::vector<SavedInstrument> instruments;                         // at save
+  std::vector<SavedPiece> pieces;                                   // at save
+
+  bool operator==(const SoundSettings&) const = default;
+};
+
+// How hard the engine and the screen may work.
+struct EngineSettings {
   CpuMode cpu_mode = CpuMode::every_frame;
   AudioSteady audio_steady = AudioSteady::normal;
-  bool lowspec = false;                   // rests the costly effects and decorations
-  bool auto_light = true;                 // raises the two above when the sound stutters
-  std::array<std::size_t, 16> routing{};  // per channel, a rack position; at save
-  std::optional<std::pair<std::uint16_t, std::uint8_t>> drum_lock;  // the kit's bank and program; at save
-  std::size_t genre = 0;                                            // the music style, 0 to 9
-  OptionalPaths genre_fonts;                                        // a sound file per style
-  bool genre_preset = true;  // choosing a style also sets its effects and levels
-  std::size_t room = 0;      // the venue, 1 to 6; 0 goes by the style
-  std::map<std::string, std::vector<float>> level_memory;  // per style, under "g0" to "g9"
-  std::optional<std::size_t> drum_preset;                  // absent leaves every piece flat
-  std::vector<float> chan_offsets;                         // dB that the style has added to each channel
-  std::vector<SavedInstrument> instruments;                // at save
-  std::vector<SavedPiece> pieces;                          // at save
-  std::vector<std::int32_t> kit_tune;                      // cents per drum piece; at save
-  std::vector<std::int32_t> kit_decay;                     // milliseconds per drum piece; at save
-  bool snare_soft = false;                                 // unused
-  bool studio_look = false;                                // unused
-  synth::FxParams fx;                                      // at save
-  synth::InsertSlots<synth::master_slot_count> inserts = default_inserts();  // the master's; at save
-  Groups groups{};                                                           // at save
-  std::optional<std::tuple<std::vector<bool>, float, float>> fx_saved;       // unused
+  bool lowspec = false;    // rests the costly effects and decorations
+  bool auto_light = true;  // raises the two above when the sound stutters
 
-  // Devices
-  std::optional<std::string> device;    // the audio output; absent is the system's
-  std::optional<std::string> midi_out;  // absent is our own engine
-  std::optional<std::string> midi_in;   // unused
-  std::vector<std::string> midi_ins;
-  std::optional<std::uint8_t> midi_in_channel;  // moves all input to this channel, from 0
-  std::vector<Bind> midi_binds;
+  bool operator==(const EngineSettings&) const = default;
+};
 
-  // Volume and the stage
-  float volume = 0.8f;  // 0 to 1; 0.8 is unity gain
-  float lyric_scale = 1;
-  std::int32_t lyric_offset_ms = 0;  // positive makes the lyrics later
-  LyricMode lyric_mode = LyricMode::wide;
+// The music style and what it brings.
+struct StyleSettings {
+  std::size_t genre = 0;  // the music style, 0 to 9
+  OptionalPaths fonts;    // a sound file per style
+  bool preset = true;     // choosing a style also sets its effects and levels
+  std::size_t room = 0;   // the venue, 1 to 6; 0 goes by the style
+  std::map<std::string, std::vector<float>> level_memory;    // per style, under "g0" to "g9"
+  std::optional<std::size_t> drum_preset;                    // absent leaves every piece flat
+  std::vector<float> chan_offsets;                           // dB that the style has added to each channel
+  std::map<std::string, std::vector<StemSave>> stem_genres;  // per style, under "g0" to "g9"
+
+  bool operator==(const StyleSettings&) const = default;
+};
+
+// The drum kit: its tuning, and the WAV kit.
+struct KitSettings {
+  std::vector<std::int32_t> tune;   // cents per drum piece; at save
+  std::vector<std::int32_t> decay;  // milliseconds per drum piece; at save
+  OptionalPaths files;              // per drum piece; absent is the automatic file
+  bool free = false;                // uses those files
+  bool mix = false;                 // a piece without a file plays the SoundFont's sound
+
+  bool operator==(const KitSettings&) const = default;
+};
+
+// The master bus: volume, effects, equaliser and loudness.
+struct MasterSettings {
+  float volume = 0.8f;                                                       // 0 to 1; 0.8 is unity gain
+  synth::FxParams fx;                                                        // at save
+  synth::InsertSlots<synth::master_slot_count> inserts = default_inserts();  // at save
+  std::vector<float> eq_gains = std::vector<float>(master_eq_bands, 0);      // dB
+  std::vector<float> eq_q = std::vector<float>(master_eq_bands, default_master_eq_q);
+  bool eq_on = true;
+  bool auto_level = false;
+  float auto_level_db = -18;  // -30 to -6
+  float midi_loud = 0;        // the engine's last loudness estimate, linear; 0 is none
+
+  bool operator==(const MasterSettings&) const = default;
+};
+
+// The mixer's strips and groups, and its window.
+struct MixerSettings {
   bool melody_off = true;
-  bool mixer_melody_fixed = false;  // unused
-  bool show_clock = false;
-  LedConfig led;
-  bool show_chords = false;  // the chord box
-  bool chords_over_lyrics = true;
-  bool chords_hidden = true;  // overrides the two above
-  ChordStyle chord_style = ChordStyle::guitar;
-  float chord_box_pct = 12;  // of the screen's width, 8 to 60
-  bool show_beats = false;
-  LyricColors lyric_colors;
+  Groups groups{};                                       // at save
+  std::optional<std::pair<Strips, Strips>> general_mix;  // the channels and the drum pieces; at save
+  bool docked = false;
+  bool keep = false;  // stays on screen under overlays
+  bool compact = false;
+  bool slim = false;
+  bool folded = false;  // only reported to phones
+
+  bool operator==(const MixerSettings&) const = default;
+};
+
+struct MidiSettings {
+  std::optional<std::string> out;  // absent is our own engine
+  std::vector<std::string> ins;
+  std::optional<std::uint8_t> in_channel;  // moves all input to this channel, from 0
+  std::vector<Bind> binds;
+
+  bool operator==(const MidiSettings&) const = default;
+};
+
+// The audio output, and the click's.
+struct OutputSettings {
+  std::optional<std::string> device;  // absent is the system's
+  std::uint32_t sample_rate = 0;      // Hz; 0 is the device's own
+  synth::ClickRoute click_route = synth::ClickRoute::mixed;
+  std::optional<std::string> click_device;
+  synth::SplitMap split;
+  std::uint32_t mono = 0;                 // a bit per output pair
+  std::optional<std::uint16_t> channels;  // absent is the card's usual count
+  bool asio = false;                      // shown, but there is no such output
+
+  bool operator==(const OutputSettings&) const = default;
+};
+
+struct LyricSettings {
+  float scale = 1;
+  std::int32_t offset_ms = 0;  // positive makes the lyrics later
+  LyricMode mode = LyricMode::wide;
+  LyricColors colors;
   PartColors part_colors;
   // Per song uid, a code per line: 0 as the song says, 1 to 3 a singer, 4 harmony.
-  std::map<std::string, std::vector<std::uint8_t>> lyric_parts;
-  float lyric_outline = 1;  // thickness, while there are no borders
-  std::optional<LyricBorders> lyric_borders;
-  std::optional<std::string> lyric_font;  // a font file
+  std::map<std::string, std::vector<std::uint8_t>> parts;
+  float outline = 1;  // thickness, while there are no borders
+  std::optional<LyricBorders> borders;
+  std::optional<std::string> font;  // a font file
+
+  bool operator==(const LyricSettings&) const = default;
+};
+
+// The chord box.
+struct ChordSettings {
+  bool show = false;
+  bool over_lyrics = true;
+  bool hidden = true;  // overrides the two above
+  ChordStyle style = ChordStyle::guitar;
+  float box_pct = 12;  // of the screen's width, 8 to 60
+
+  bool operator==(const ChordSettings&) const = default;
+};
+
+// What else the stage shows.
+struct StageSettings {
+  bool show_clock = false;
+  LedConfig led;
+  bool show_beats = false;
   SecondScreen second_screen;
   Background background;
+  std::size_t layout = 0;  // 1 to 5; 0 is off
 
-  // Search and the library
+  bool operator==(const StageSettings&) const = default;
+};
+
+// Search, the song library and set lists.
+struct LibrarySettings {
   std::uint32_t search_timeout_secs = 15;  // 0 is never
   bool lyric_preview = true;
   std::uint32_t queue_timeout_secs = 15;  // 0 is never
   bool scan_dedupe = false;
   Paths ignored_songs;  // damaged files that scans leave out
+  bool test_songs_added = false;
+  std::vector<SetList> setlists;
 
-  // The flow of the show
-  bool advanced = true;     // false hides the advanced controls
-  bool lite_ready = false;  // the lite player has made its first-run choices
+  bool operator==(const LibrarySettings&) const = default;
+};
+
+// The flow of the show.
+struct ShowSettings {
   bool score_enabled = false;
   bool crowd_fx = false;
   float crowd_level = 0.7f;  // 0 to 1
   std::uint32_t song_gap_secs = 0;
-  std::uint32_t sample_rate = 0;    // Hz; 0 is the device's own
   std::array<bool, 4> part_lock{};  // muted in every song: bass, whole kit, kick, snare
   bool keep_key_speed = false;      // from one song to the next
   bool start_trim = false;          // skips a long silence before the first note
   std::uint32_t lead_bars = 2;      // what the trim leaves, 1 to 8
 
-  // Medley
-  bool medley = false;
-  bool medley_detail = false;  // the three locks apply
-  bool medley_lock_speed = false;
-  std::optional<std::uint32_t> medley_speed_bpm;  // absent is the first song's
-  bool medley_lock_key = false;
-  std::optional<std::int32_t> medley_key;  // semitones; absent is the first song's
-  bool medley_lock_fill = false;
-  bool medley_trim = false;     // songs run from their first drum beat to their last
-  std::size_t medley_fill = 0;  // 1 to 17; 0 goes by tempo
+  bool operator==(const ShowSettings&) const = default;
+};
 
-  // Language, and what is remembered of songs
-  std::vector<std::tuple<std::uint8_t, std::uint32_t, std::int32_t>> drum_mix;  // unused
+struct MedleySettings {
+  bool on = false;
+  bool detail = false;  // the three locks apply
+  bool lock_speed = false;
+  std::optional<std::uint32_t> speed_bpm;  // absent is the first song's
+  bool lock_key = false;
+  std::optional<std::int32_t> key;  // semitones; absent is the first song's
+  bool lock_fill = false;
+  bool trim = false;     // songs run from their first drum beat to their last
+  std::size_t fill = 0;  // 1 to 17; 0 goes by tempo
+
+  bool operator==(const MedleySettings&) const = default;
+};
+
+// What is remembered of songs.
+struct SongSettings {
+  std::vector<SongMix> mixes;
+  std::vector<SongCut> cuts;
+  Prefs zovm_prefs;  // the sound of painted songs
+
+  bool operator==(const SongSettings&) const = default;
+};
+
+// The main window.
+struct InterfaceSettings {
   Lang language = Lang::thai;
-  std::vector<SongMix> song_mixes;
-  bool stem_bare = false;                                    // unused
-  std::map<std::string, std::vector<StemSave>> stem_genres;  // per style, under "g0" to "g9"
-  float midi_loud = 0;           // the engine's last loudness estimate, linear; 0 is none
-  std::size_t stage_layout = 0;  // 1 to 5; 0 is off
-  std::vector<SongCut> song_cuts;
-  std::vector<SetList> setlists;
-
-  // The mixer and the main window
-  bool mixer_docked = false;
-  bool mixer_keep = false;  // stays on screen under overlays
-  bool hide_bar = false;
+  bool large = false;
+  UiLook look = UiLook::normal;
+  bool advanced = true;  // false hides the advanced controls
   bool tour_done = false;
-  std::optional<std::pair<Strips, Strips>> general_mix;  // the channels and the drum pieces; at save
-  bool mixer_compact = false;
-  bool mixer_slim = false;
-  bool mixer_pin = false;           // unused
-  bool mixer_drums_init = false;    // unused
-  bool mixer_builtin_init = false;  // unused
-  bool mixer_first_size = false;    // unused
-  bool mixer_folded = false;        // only reported to phones
+  bool hide_bar = false;
 
-  // Recording
-  // Stored as the switches "rec_wav" and "rec_flac", of which FLAC wins; neither is MP3.
-  record::Format rec_format = record::Format::mp3;
-  std::uint32_t rec_kbps = 192;  // 128, 192, 256 or 320
-  AutoStop rec_auto_stop = AutoStop::never;
+  bool operator==(const InterfaceSettings&) const = default;
+};
 
-  // Interface, pads and rhythm
-  bool ui_large = false;
-  UiLook ui_look = UiLook::normal;
-  std::vector<std::string> dj_custom;  // a sound file per pad; empty is the pad's own sound
-  bool metronome_follow = false;
-  bool perc_on = false;
-  std::uint32_t fx_volume = 80;  // unused
-
-  // Master equaliser and loudness
-  std::vector<float> eq_gains = std::vector<float>(master_eq_bands, 0);  // dB
-  std::vector<float> eq_q = std::vector<float>(master_eq_bands, default_master_eq_q);
-  bool master_eq_on = true;
-  bool auto_level = false;
-  float auto_level_db = -18;  // -30 to -6
-
-  // Skins, and the sound of painted songs
+struct SkinSettings {
   ThemeMode theme = ThemeMode::custom;  // decides while there is no skin
   CustomTheme theme_custom;
   std::vector<MyTheme> my_themes;
-  Prefs zovm_prefs;
   std::optional<Skin> skin;
-  bool skin_auto = false;  // a festival's skin on its days
-  bool skin_fx = true;     // decorations
-  bool skin_bg = true;     // a festival's pictures replace the background
+  bool festivals = false;  // a festival's skin on its days
+  bool fx = true;          // decorations
+  bool bg = true;          // a festival's pictures replace the background
 
-  // Inputs and outputs
-  synth::ClickRoute click_route = synth::ClickRoute::mixed;
-  std::optional<std::string> click_device;
-  MicSettings mic;  // its strips at save
-  synth::SplitMap out_split;
-  std::uint32_t out_mono = 0;                 // a bit per output pair
-  std::optional<std::uint16_t> out_channels;  // absent is the card's usual count
-  bool asio = false;                          // shown, but there is no such output
+  bool operator==(const SkinSettings&) const = default;
+};
 
-  // The WAV drum kit
-  OptionalPaths kit_files;  // per drum piece; absent is the automatic file
-  bool kit_free = false;    // uses those files
-  bool kit_mix = false;     // a piece without a file plays the SoundFont's sound
+// The DJ pads, the metronome and the percussion.
+struct PadSettings {
+  std::vector<std::string> dj_custom;  // a sound file per pad; empty is the pad's own sound
+  bool metronome_follow = false;
+  bool perc_on = false;
 
-  // Remote control, intermission, updates and reports
+  bool operator==(const PadSettings&) const = default;
+};
+
+struct RecordingSettings {
+  // Stored as the switches "rec_wav" and "rec_flac", of which FLAC wins; neither is MP3.
+  record::Format format = record::Format::mp3;
+  std::uint32_t kbps = 192;  // 128, 192, 256 or 320
+  AutoStop auto_stop = AutoStop::never;
+
+  bool operator==(const RecordingSettings&) const = default;
+};
+
+// The remote control, updates and reports.
+struct NetworkSettings {
   bool remote_on = true;
-  Paths mp3_folders;
-  bool inter_on = false;
-  Paths inter_paths;          // files and folders
-  float inter_volume = 0.6f;  // 0 to 1
   bool auto_update = true;
-  bool test_songs_added = false;
-  std::string update_url;                                    // empty is the built-in site
-  std::string vst_path;                                      // unused
-  std::vector<std::pair<std::uint32_t, double>> vst_params;  // unused
+  std::string update_url;  // empty is the built-in site
   bool error_report = true;
 
-  // The MP3 and video players
-  float mp3_volume = 0.8f;  // 0 to 1
-  bool mp3_shuffle = false;
-  Repeat mp3_repeat = Repeat::off;
-  bool mp3_eq_on = true;
-  float mp3_preamp = 0;       // dB, -12 to 12
-  std::vector<float> mp3_eq;  // likewise, for ten bands
-  Paths video_folders;
-  float video_volume = 0.8f;  // 0 to 1
-  bool video_shuffle = false;
-  Repeat video_repeat = Repeat::off;
+  bool operator==(const NetworkSettings&) const = default;
+};
 
-  // Human feel, each 0 to 100, and realism
-  std::uint8_t human_guitar = 60;
-  std::uint8_t human_bass = 50;
-  std::uint8_t human_keys = 50;
-  std::uint8_t human_drums = 50;
-  std::uint8_t human_strings = 0;
-  std::uint8_t human_winds = 0;
-  std::uint8_t human_synth = 0;
+struct IntermissionSettings {
+  bool on = false;
+  Paths paths;          // files and folders
+  float volume = 0.6f;  // 0 to 1
+
+  bool operator==(const IntermissionSettings&) const = default;
+};
+
+struct Mp3PlayerSettings {
+  Paths folders;
+  float volume = 0.8f;  // 0 to 1
+  bool shuffle = false;
+  Repeat repeat = Repeat::off;
+  bool eq_on = true;
+  float preamp = 0;       // dB, -12 to 12
+  std::vector<float> eq;  // likewise, for ten bands
+
+  bool operator==(const Mp3PlayerSettings&) const = default;
+};
+
+struct VideoPlayerSettings {
+  Paths folders;
+  float volume = 0.8f;  // 0 to 1
+  bool shuffle = false;
+  Repeat repeat = Repeat::off;
+
+  bool operator==(const VideoPlayerSettings&) const = default;
+};
+
+// Human feel, each 0 to 100, and realism.
+struct FeelSettings {
+  std::uint8_t guitar = 60;
+  std::uint8_t bass = 50;
+  std::uint8_t keys = 50;
+  std::uint8_t drums = 50;
+  std::uint8_t strings = 0;
+  std::uint8_t winds = 0;
+  std::uint8_t synth = 0;
   bool guitar_real = false;  // guitars play through an amp
   EnhanceMode enhance_mode = EnhanceMode::off;
+
+  bool operator==(const FeelSettings&) const = default;
+};
+
+struct LiteSettings {
+  Paths fonts;         // the lite player's sound files
+  bool ready = false;  // the lite player has made its first-run choices
+
+  bool operator==(const LiteSettings&) const = default;
+};
+
+// What older versions kept. A few keys are taken over once, and two mark a change made once for each host;
+// the rest only hold their place in the file.
+struct RetiredSettings {
+  std::optional<std::string> library;    // a song folder chosen before; never written
+  std::optional<std::string> soundfont;  // a sound file chosen before; never written
+  bool snare_soft = false;               // the snare has had its softer first sound
+  bool studio_look = false;              // the present colours and background have replaced the old defaults
+  std::optional<std::tuple<std::vector<bool>, float, float>> fx_saved;
+  std::optional<std::string> midi_in;  // an input chosen when there could be one only
+  bool mixer_melody_fixed = false;
+  std::vector<std::tuple<std::uint8_t, std::uint32_t, std::int32_t>> drum_mix;
+  bool stem_bare = false;
+  bool mixer_pin = false;
+  bool mixer_drums_init = false;
+  bool mixer_builtin_init = false;
+  bool mixer_first_size = false;
+  std::uint32_t fx_volume = 80;
+  std::string vst_path;
+  std::vector<std::pair<std::uint32_t, double>> vst_params;
+
+  bool operator==(const RetiredSettings&) const = default;
+};
+
+// Everything a host sets.
+struct Settings {
+  SoundSettings sounds;
+  EngineSettings engine;
+  StyleSettings style;
+  KitSettings kit;
+  MasterSettings master;
+  MixerSettings mixer;
+  MidiSettings midi;
+  OutputSettings outputs;
+  MicSettings mic;  // its strips at save
+  LyricSettings lyrics;
+  ChordSettings chords;
+  StageSettings stage;
+  LibrarySettings library;
+  ShowSettings show;
+  MedleySettings medley;
+  SongSettings songs;
+  InterfaceSettings ui;
+  SkinSettings skins;
+  PadSettings pads;
+  RecordingSettings recording;
+  NetworkSettings network;
+  IntermissionSettings intermission;
+  Mp3PlayerSettings mp3;
+  VideoPlayerSettings video;
+  FeelSettings feel;
+  LiteSettings lite;
+  RetiredSettings retired;
 
   bool operator==(const Settings&) const = default;
 };

@@ -31,7 +31,7 @@ std::uint32_t warm_up_rate(std::uint32_t asked) {
 }  // namespace
 
 void crowd_cheer(App& app, int stars) {
-  const float level = bounded(app.settings.crowd_level, 0, 1) * star_factor(stars);
+  const float level = bounded(app.settings.show.crowd_level, 0, 1) * star_factor(stars);
   if (level <= 0) return;
   app.audio.stutter_watch.clip_sent_at = app.now;
   const auto rate = round_to<std::uint32_t>(app.synth.outputs.rate);
@@ -47,7 +47,7 @@ void crowd_cheer(App& app, int stars) {
 }
 
 void warm_up_crowd(App& app) {
-  if (app.settings.crowd_fx) crowd::spawn_thread(warm_up_rate(app.settings.sample_rate));
+  if (app.settings.show.crowd_fx) crowd::spawn_thread(warm_up_rate(app.settings.outputs.sample_rate));
 }
 
 }  // namespace zov::player

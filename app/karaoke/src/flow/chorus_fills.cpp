@@ -33,7 +33,7 @@ void lead_into(App& app, ChorusMark& chorus, double bpm) {
 }  // namespace
 
 void poll_chorus_fills(App& app) {
-  if (app.settings.enhance_mode != config::EnhanceMode::live_show) return;
+  if (app.settings.feel.enhance_mode != config::EnhanceMode::live_show) return;
   if (!app.playing.current || app.synth.transport.play_state != PlayState::playing) return;
   const double bpm = *current_bpm(app);
   for (ChorusMark& chorus : app.playing.current->choruses) lead_into(app, chorus, bpm);

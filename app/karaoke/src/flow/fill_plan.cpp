@@ -37,10 +37,10 @@ const MedleyFill& fill_for_tempo(double bpm) {
 }
 
 const MedleyFill& chosen_fill(const config::Settings& settings, double bpm) {
-  if (!settings.medley_detail || !settings.medley_lock_fill || settings.medley_fill == 0) {
+  if (!settings.medley.detail || !settings.medley.lock_fill || settings.medley.fill == 0) {
     return fill_for_tempo(bpm);
   }
-  return medley_fills()[std::min(settings.medley_fill, medley_fills().size()) - 1];
+  return medley_fills()[std::min(settings.medley.fill, medley_fills().size()) - 1];
 }
 
 FillPlan lay_out(std::span<const FillHit> hits, double length, double start, Pace pace) {

@@ -31,7 +31,7 @@ bool is_past(double position, std::optional<double> mark, double margin) {
 }
 
 bool locks_speed(const config::Settings& settings) {
-  return settings.medley_detail && settings.medley_lock_speed;
+  return settings.medley.detail && settings.medley.lock_speed;
 }
 
 double opening_bpm(const CurrentSong& song) {
@@ -44,7 +44,7 @@ bool starts_with_drums(const SongMarks& marks) {
 }
 
 std::optional<double> locked_bpm(const App& app) {
-  if (app.settings.medley_speed_bpm) return *app.settings.medley_speed_bpm;
+  if (app.settings.medley.speed_bpm) return *app.settings.medley.speed_bpm;
   if (app.medley.tempo) return app.medley.tempo->bpm;
   return std::nullopt;
 }
@@ -54,7 +54,7 @@ void strike(App& app, std::uint8_t note, std::uint8_t velocity) {
 }
 
 bool has_song_to_follow(const App& app) {
-  return app.settings.medley && !app.queue.songs.empty() && !app.queue.end_after_song &&
+  return app.settings.medley.on && !app.queue.songs.empty() && !app.queue.end_after_song &&
          is_song_running(app) && !app.medley.transition;
 }
 
@@ -63,7 +63,7 @@ bool is_time_to_leave(const App& app) {
   const SongMarks& marks = song.marks;
   const double position = song_position(app.synth);
   if (is_past(position, marks.music_end, after_notes)) return true;
-  if (!app.settings.medley_trim || cut_end(app.settings, song.song.uid)) return false;
+  if (!app.settings.medley.trim || cut_end(app.settings, song.song.uid)) return false;
   return is_past(position, marks.last_drum_hit, after_drums) &&
          (!marks.melody_end || is_past(position, marks.melody_end, after_notes));
 }
@@ -79,7 +79,7 @@ FillRequest fill_into_next_song(App& app) {
   } else {
     request.bpm = next ? opening_bpm(next->song) : *request.outgoing_bpm;
   }
-  request.landing = !(app.settings.medley_trim && next && next->song.marks.first_drum_hit);
+  request.landing = !(app.settings.medley.trim && next && next->song.marks.first_drum_hit);
   return request;
 }
 
@@ -110,7 +110,7 @@ bool is_in_drumless_tail(const App& app) {
 
 void poll_count_in(App& app) {
   auto& count_in = app.medley.count_in;
-  if (!has_song_to_follow(app) || app.settings.medley_trim || !is_in_drumless_tail(app)) {
+  if (!has_song_to_follow(app) || app.settings.medley.trim || !is_in_drumless_tail(app)) {
     count_in.reset();
     return;
   }
@@ -140,26 +140,26 @@ void poll_fill_hits(App& app) {
 
 void apply_medley_lock(App& app, const CurrentSong& next) {
   const config::Settings& settings = app.settings;
-  if (!settings.medley || !settings.medley_detail) return;
+  if (!settings.medley.on || !settings.medley.detail) return;
 
   Medley& medley = app.medley;
   const bool follows_a_song = app.playing.current && !app.playing.song_done;
   if (!follows_a_song && !medley.advancing && !medley.rhythm_after_medley) medley.tempo.reset();
 
   const double bpm = opening_bpm(next);
-  if (const auto target = locked_bpm(app); target && settings.medley_lock_speed) {
+  if (const auto target = locked_bpm(app); target && settings.medley.lock_speed) {
     set_speed(app.synth, *target / bpm);
   }
-  if (settings.medley_lock_key) {
+  if (settings.medley.lock_key) {
     set_key(app.synth,
-            settings.medley_key.value_or(medley.tempo ? medley.tempo->key : app.synth.transport.key));
+            settings.medley.key.value_or(medley.tempo ? medley.tempo->key : app.synth.transport.key));
   }
   if (!medley.tempo) medley.tempo = {.bpm = bpm * app.synth.transport.speed, .key = app.synth.transport.key};
 }
 
 void schedule_medley_fill(App& app, const CurrentSong& next) {
   const bool drums_take_over =
-      starts_with_drums(next.marks) || (app.settings.medley_trim && next.marks.first_drum_hit);
+      starts_with_drums(next.marks) || (app.settings.medley.trim && next.marks.first_drum_hit);
   FillPlan plan = build_medley_fill(app.settings, {.start = app.now,
                                                    .bpm = opening_bpm(next) * app.synth.transport.speed,
                                                    .outgoing_bpm = current_bpm(app),

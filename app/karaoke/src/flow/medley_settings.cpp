@@ -11,16 +11,16 @@
 namespace zov::player {
 
 void switch_medley_trim(config::Settings& settings) {
-  settings.medley_trim = !settings.medley_trim;
-  if (settings.medley_trim) settings.medley = true;
+  settings.medley.trim = !settings.medley.trim;
+  if (settings.medley.trim) settings.medley.on = true;
 }
 
 void choose_own_medley_tempo(config::Settings& settings) {
-  if (!settings.medley_speed_bpm) settings.medley_speed_bpm = first_own_bpm;
+  if (!settings.medley.speed_bpm) settings.medley.speed_bpm = first_own_bpm;
 }
 
 void choose_own_medley_key(config::Settings& settings) {
-  if (!settings.medley_key) settings.medley_key = 0;
+  if (!settings.medley.key) settings.medley.key = 0;
 }
 
 void preview_fill(App& app, std::size_t index) {

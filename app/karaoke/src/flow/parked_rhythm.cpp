@@ -16,7 +16,7 @@ void park_rhythm(App& app) {
   const Rhythm::Parked running{.style = state.style.exchange(0),
                                .metronome_on = state.metronome_on.exchange(false),
                                .perc_on = state.perc_on.exchange(false),
-                               .medley = std::exchange(app.settings.medley, false)};
+                               .medley = std::exchange(app.settings.medley.on, false)};
   if (!app.rhythm.parked) app.rhythm.parked = running;
 }
 
@@ -27,7 +27,7 @@ void restore_parked_rhythm(App& app) {
   state.style = parked->style;
   state.metronome_on = parked->metronome_on;
   state.perc_on = parked->perc_on;
-  app.settings.medley = parked->medley;
+  app.settings.medley.on = parked->medley;
 }
 
 void poll_parked_rhythm(App& app) {

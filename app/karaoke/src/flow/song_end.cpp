@@ -26,7 +26,7 @@ constexpr double banner_seconds = 9;
 // As the setting `rec_auto_stop` asks.
 void stop_recording_after_song(App& app) {
   if (!app.recording.audio) return;
-  const config::AutoStop rule = app.settings.rec_auto_stop;
+  const config::AutoStop rule = app.settings.recording.auto_stop;
   const bool last_song = app.queue.songs.empty() || app.queue.end_after_song;
   if (rule == config::AutoStop::after_song || (rule == config::AutoStop::after_queue && last_song)) {
     stop_recording(app);
@@ -34,13 +34,13 @@ void stop_recording_after_song(App& app) {
 }
 
 void show_score(App& app) {
-  if (!app.settings.score_enabled || !app.playing.current) return;
+  if (!app.settings.show.score_enabled || !app.playing.current) return;
   app.score.banner = final_score(app.score, saturate<std::uint64_t>(app.host.unix_ticks()));
   app.score.banner->shown_at = app.now;
 }
 
 void go_on_after_gap(App& app) {
-  const double gap = std::max<double>(app.settings.song_gap_secs, app.score.banner ? banner_seconds : 0);
+  const double gap = std::max<double>(app.settings.show.song_gap_secs, app.score.banner ? banner_seconds : 0);
   if (gap > 0) {
     app.queue.gap_timer = app.now + gap;
   } else {
@@ -68,13 +68,13 @@ void on_song_end(App& app) {
   }
 
   const bool more_songs = !app.queue.songs.empty();
-  if (app.settings.medley && more_songs) {
+  if (app.settings.medley.on && more_songs) {
     app.medley.advancing = app.medley.song_ended = true;
     return play_next(app);
   }
-  if (app.settings.medley) start_rhythm_after_medley(app);
+  if (app.settings.medley.on) start_rhythm_after_medley(app);
   show_score(app);
-  if (app.settings.crowd_fx && app.playing.current) {
+  if (app.settings.show.crowd_fx && app.playing.current) {
     crowd_cheer(app, app.score.banner ? app.score.banner->stars : 4);
   }
   if (more_songs) go_on_after_gap(app);

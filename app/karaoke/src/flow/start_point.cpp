@@ -20,8 +20,8 @@ constexpr std::uint32_t most_lead_bars = 8;
 constexpr double beats_per_bar = 4;
 
 const config::SongCut* find_cut(const config::Settings& settings, std::string_view uid) {
-  const auto cut = std::ranges::find(settings.song_cuts, uid, &config::SongCut::uid);
-  return cut == settings.song_cuts.end() ? nullptr : &*cut;
+  const auto cut = std::ranges::find(settings.songs.cuts, uid, &config::SongCut::uid);
+  return cut == settings.songs.cuts.end() ? nullptr : &*cut;
 }
 
 }  // namespace
@@ -39,9 +39,9 @@ std::optional<double> cut_end(const config::Settings& settings, std::string_view
 
 double start_point(const config::Settings& settings, const CurrentSong& song) {
   const double cut = cut_start(settings, song.song.uid);
-  if (!settings.start_trim || !song.marks.first_note) return cut;
+  if (!settings.show.start_trim || !song.marks.first_note) return cut;
 
-  const double bars = std::clamp<std::uint32_t>(settings.lead_bars, 1, most_lead_bars);
+  const double bars = std::clamp<std::uint32_t>(settings.show.lead_bars, 1, most_lead_bars);
   const double bpm = bounded(song.timeline.tempo.tempo_at(0).bpm, 30, 300);
   const double trimmed = *song.marks.first_note - bars * beats_per_bar * 60 / bpm;
   return trimmed > cut + shortest_trim ? trimmed : cut;
@@ -50,8 +50,8 @@ double start_point(const config::Settings& settings, const CurrentSong& song) {
 double entry_point(const config::Settings& settings, const CurrentSong& song) {
   const double cut = cut_start(settings, song.song.uid);
   const SongMarks& marks = song.marks;
-  const auto entry = settings.medley_trim && marks.first_drum_hit ? marks.first_drum_hit : marks.first_note;
-  return settings.medley && entry > shortest_skipped_intro ? std::max(*entry - before_entry, cut) : cut;
+  const auto entry = settings.medley.trim && marks.first_drum_hit ? marks.first_drum_hit : marks.first_note;
+  return settings.medley.on && entry > shortest_skipped_intro ? std::max(*entry - before_entry, cut) : cut;
 }
 
 }  // namespace zov::player

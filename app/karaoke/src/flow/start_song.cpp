@@ -72,7 +72,7 @@ void set_up_rhythm_key_and_speed(App& app) {
   } else {
     restore_parked_rhythm(app);
   }
-  if (is_stem_song || !app.settings.keep_key_speed) set_key_and_speed(app.synth, {});
+  if (is_stem_song || !app.settings.show.keep_key_speed) set_key_and_speed(app.synth, {});
 }
 
 void apply_booked_key_and_speed(App& app, const std::string& uid) {
@@ -85,7 +85,7 @@ void begin_playing(App& app, const CurrentSong& song) {
   Medley& medley = app.medley;
   app.queue.gap_timer.reset();
   app.playing.play_timer = medley.next_start;
-  if (!medley.next_start && app.settings.medley && (medley.rhythm_after_medley || medley.song_ended)) {
+  if (!medley.next_start && app.settings.medley.on && (medley.rhythm_after_medley || medley.song_ended)) {
     schedule_medley_fill(app, song);
   }
   auto fill = std::move(medley.fill_hits);

@@ -83,7 +83,7 @@ void follow_song_with_guitar_amps(App& app) {
   StripChanges& log = app.mix.pending_strips;
   const auto& current = app.playing.current;
   if (log.uid && (!current || current->song.uid != *log.uid)) undo_strip_changes(synth, log);
-  if (!app.settings.guitar_real || log.uid || !current || is_mix_locked(app)) return;
+  if (!app.settings.feel.guitar_real || log.uid || !current || is_mix_locked(app)) return;
   if (!has_chosen_instruments(synth)) return;
 
   for (std::size_t channel = 0; channel < channel_count; ++channel) {

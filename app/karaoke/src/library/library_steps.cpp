@@ -18,7 +18,7 @@ namespace zov::player {
 namespace {
 
 std::optional<std::string> default_song_folder(App& app) {
-  const auto older_choice = std::exchange(app.settings.library, std::nullopt);
+  const auto older_choice = std::exchange(app.settings.retired.library, std::nullopt);
   if (!app.library.db().sources().empty()) return std::nullopt;
   return older_choice && is_folder(*older_choice) ? older_choice : default_ncn_folder(app.host.folders);
 }
@@ -53,7 +53,7 @@ void go_on_after_scan(App& app) {
   Library& library = app.library;
   if (library.is_scanning()) return;
   if (auto waiting = std::exchange(library.test_songs_scan, std::nullopt)) {
-    app.settings.test_songs_added = true;
+    app.settings.library.test_songs_added = true;
     return scan_library(app, std::move(waiting->new_folder));
   }
   if (const auto code = std::exchange(library.pending_song, std::nullopt)) {
@@ -91,7 +91,7 @@ void tell_of_lost_folders(App& app, const std::vector<std::string>& folders) {
 
 void open_library(App& app) {
   Library& library = app.library;
-  library.ignored = {app.settings.ignored_songs.begin(), app.settings.ignored_songs.end()};
+  library.ignored = {app.settings.library.ignored_songs.begin(), app.settings.library.ignored_songs.end()};
   const auto opened = library.open(app.host.folders.data);
   if (opened) return;
   report_error(app.toasts, trf(library.has_file() ? "ฐานข้อมูลเพลงเสียหาย สร้างใหม่: {}"
@@ -100,7 +100,7 @@ void open_library(App& app) {
   if (const auto& folders = library.folders_to_add_again) {
     // The new catalogue is written now, with the test songs, which it lacks, to follow as on a first run.
     flush_library(app);
-    app.settings.test_songs_added = false;
+    app.settings.library.test_songs_added = false;
     tell_of_lost_folders(app, *folders);
   }
 }
@@ -108,7 +108,7 @@ void open_library(App& app) {
 void scan_first_folder(App& app, const std::optional<std::string>& asked_for) {
   if (auto folder = asked_for ? absolute_path(*asked_for) : default_song_folder(app)) {
     scan_library(app, std::move(folder));
-  } else if (app.library.db().sources().empty() && app.settings.test_songs_added) {
+  } else if (app.library.db().sources().empty() && app.settings.library.test_songs_added) {
     // On a first run the test songs are about to come, and the scan of them tells how many there are.
     tell_of_no_library(app);
   }
@@ -117,10 +117,10 @@ void scan_first_folder(App& app, const std::optional<std::string>& asked_for) {
 void add_test_songs(App& app) {
   const auto installed = install_test_songs(app.host.folders);
   if (!installed) {
-    if (!app.settings.test_songs_added && app.library.db().sources().empty()) tell_of_no_library(app);
+    if (!app.settings.library.test_songs_added && app.library.db().sources().empty()) tell_of_no_library(app);
     return;
   }
-  if (!app.settings.test_songs_added) {
+  if (!app.settings.library.test_songs_added) {
     app.library.test_songs_scan = {.new_folder = installed->folder};
   } else if (installed->changed) {
     app.library.test_songs_scan.emplace();
@@ -135,7 +135,7 @@ void ask_for_song_folder(App& app, ShowPass) {
 }
 
 void scan_library(App& app, std::optional<std::string> new_folder) {
-  const auto started = app.library.start_scan(std::move(new_folder), app.settings.scan_dedupe);
+  const auto started = app.library.start_scan(std::move(new_folder), app.settings.library.scan_dedupe);
   if (!started) report_error(app.toasts, started.error().message);
   app.host.repaint(0);
 }

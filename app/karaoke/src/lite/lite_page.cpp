@@ -101,8 +101,9 @@ void language_section(gui::Ui& ui, config::Settings& settings) {
       {verbatim("ไทย"), config::Lang::thai}, {"English", config::Lang::english}, {"ລາວ", config::Lang::lao}};
   ui.row([&](gui::Ui& row) {
     for (const Choice& choice : choices) {
-      if (lite_big_button(row, choice.label, "เปลี่ยนภาษาของโปรแกรม", settings.language == choice.lang, true))
-        settings.language = choice.lang;
+      if (lite_big_button(row, choice.label, "เปลี่ยนภาษาของโปรแกรม", settings.ui.language == choice.lang,
+                          true))
+        settings.ui.language = choice.lang;
     }
   });
   ui.space(10);
@@ -128,14 +129,14 @@ bool sound_set_button(gui::Ui& ui, std::string_view path, bool in_use, bool enab
 // Opens in the folder of the last listed file.
 void ask_for_sound_file(App& app) {
   if (app.dialogs.is_open()) return;
-  const auto& known = app.settings.lite_fonts;
+  const auto& known = app.settings.lite.fonts;
   open_dialog(app, {.kind = DialogKind::sound_files,
                     .start = known.empty() ? std::nullopt : std::optional<std::string>(known.back())});
 }
 
 void sound_section(gui::Ui& ui, App& app) {
   section_heading(ui, "เสียงดนตรี");
-  explanation(ui, trf("พบซาวด์ในเครื่อง {} ชุด", app.settings.lite_fonts.size()));
+  explanation(ui, trf("พบซาวด์ในเครื่อง {} ชุด", app.settings.lite.fonts.size()));
   explanation(ui, tr("เลือกได้ครั้งละหนึ่งชุด ปุ่มสีเขียวคือชุดที่ใช้อยู่ เปลี่ยนได้ตอนที่ไม่มีเพลงเล่นอยู่"));
 
   const bool playing = app.synth.transport.play_state == PlayState::playing;
@@ -143,8 +144,8 @@ void sound_section(gui::Ui& ui, App& app) {
   bool wants_dialog = false;
   std::optional<std::string> chosen;
   const std::optional<std::string> set_in_use = sound_set_in_use(app);
-  for (std::size_t index = 0; index < app.settings.lite_fonts.size(); ++index) {
-    const std::string& path = app.settings.lite_fonts[index];
+  for (std::size_t index = 0; index < app.settings.lite.fonts.size(); ++index) {
+    const std::string& path = app.settings.lite.fonts[index];
     const bool in_use = set_in_use && path::equal(*set_in_use, path);
     ui.scope(index, [&](gui::Ui& scoped) {
       if (!sound_set_button(scoped, path, in_use, enabled, sound_set_hover(playing, in_use))) return;
@@ -166,9 +167,9 @@ void sound_section(gui::Ui& ui, App& app) {
 void loudness_section(gui::Ui& ui, config::Settings& settings) {
   ui.space(10);
   section_heading(ui, "เสียงเพลงดังเท่ากันทุกเพลง");
-  const bool on = settings.auto_level;
+  const bool on = settings.master.auto_level;
   if (lite_big_button(ui, on ? "เปิดอยู่" : "ปิดอยู่", "โปรแกรมปรับความดังให้เองทุกเพลง ไม่ต้องคอยปรับเสียง", on, true))
-    settings.auto_level = !on;
+    settings.master.auto_level = !on;
 }
 
 }  // namespace

@@ -52,13 +52,13 @@ const std::vector<RackEntry>& rack_files(const App& app) {
 }
 
 void apply_first_run_choices(config::Settings& settings) {
-  if (!settings.lite_ready) {
-    settings.advanced = false;
-    settings.lite_ready = true;
-    settings.auto_level = true;
-    settings.auto_update = true;
+  if (!settings.lite.ready) {
+    settings.ui.advanced = false;
+    settings.lite.ready = true;
+    settings.master.auto_level = true;
+    settings.network.auto_update = true;
   }
-  settings.advanced = false;
+  settings.ui.advanced = false;
 }
 
 void take_search(App& app, ChooserState& state) {
@@ -75,7 +75,7 @@ void take_search(App& app, ChooserState& state) {
 
 // A listed file that is gone from the disk leaves the list, unless the rack still holds it.
 void forget_vanished(App& app) {
-  auto& listed = app.settings.lite_fonts;
+  auto& listed = app.settings.lite.fonts;
   std::erase_if(listed,
                 [&](const std::string& path) { return !exists(path) && !find_in_rack(app.synth, path); });
 }
@@ -117,7 +117,7 @@ void check_for_updates_when_due(App& app, ChooserState& state) {
 }  // namespace
 
 void add_lite_font(App& app, std::string_view path) {
-  auto& listed = app.settings.lite_fonts;
+  auto& listed = app.settings.lite.fonts;
   if (!is_listed(listed, path)) listed.emplace_back(path);
 }
 

@@ -45,15 +45,15 @@ void load_equaliser(App& app) {
   Mp3Player& player = app.media.mp3;
   if (std::exchange(player.eq_loaded, true)) return;
   const config::Settings& settings = app.settings;
-  player.eq->set_on(settings.mp3_eq_on);
-  player.eq->set_preamp(limited(settings.mp3_preamp, -mp3_gain_limit, mp3_gain_limit));
-  for (std::size_t band = 0; band < mp3_bands && band < settings.mp3_eq.size(); ++band) {
-    player.eq->set_gain(band, limited(settings.mp3_eq[band], -mp3_gain_limit, mp3_gain_limit));
+  player.eq->set_on(settings.mp3.eq_on);
+  player.eq->set_preamp(limited(settings.mp3.preamp, -mp3_gain_limit, mp3_gain_limit));
+  for (std::size_t band = 0; band < mp3_bands && band < settings.mp3.eq.size(); ++band) {
+    player.eq->set_gain(band, limited(settings.mp3.eq[band], -mp3_gain_limit, mp3_gain_limit));
   }
 }
 
 bool intermission_wanted(const App& app) {
-  return app.settings.inter_on && app.synth.transport.play_state != PlayState::playing &&
+  return app.settings.intermission.on && app.synth.transport.play_state != PlayState::playing &&
          app.synth.transport.play_state != PlayState::paused && app.queue.songs.empty() &&
          !is_sounding(app.media.mp3) && (!app.media.video.playing || app.media.video.paused);
 }
@@ -67,9 +67,9 @@ Media::Media(const Host& host)
 
 void make_media_players(App& app) {
   const config::Settings& settings = app.settings;
-  app.media.mp3 = Mp3Player(app.host.audio, settings.mp3_volume, settings.mp3_shuffle, settings.mp3_repeat,
+  app.media.mp3 = Mp3Player(app.host.audio, settings.mp3.volume, settings.mp3.shuffle, settings.mp3.repeat,
                             seed_of(app.host));
-  app.media.video = VideoPlayer(settings.video_volume, settings.video_shuffle, settings.video_repeat,
+  app.media.video = VideoPlayer(settings.video.volume, settings.video.shuffle, settings.video.repeat,
                                 seed_of(app.host) ^ 2);
 }
 
@@ -104,7 +104,7 @@ void mp3_tick(App& app) {
 
 void poll_intermission(App& app) {
   Media& media = app.media;
-  if (!std::exchange(media.intermission_scan_started, true) && !app.settings.inter_paths.empty()) {
+  if (!std::exchange(media.intermission_scan_started, true) && !app.settings.intermission.paths.empty()) {
     start_music_scan(app);
   }
   if (auto list = take_result(media.intermission_scan, [] { return std::vector<std::string>{}; })) {
@@ -115,7 +115,7 @@ void poll_intermission(App& app) {
 void run_intermission(App& app) {
   Mp3Player& player = app.media.intermission;
   const bool ended = poll_player(player);
-  set_volume(player, limited(app.settings.inter_volume, 0, 1));
+  set_volume(player, limited(app.settings.intermission.volume, 0, 1));
   if (!intermission_wanted(app)) {
     if (is_sounding(player)) play_pause(player);
     return;
@@ -137,13 +137,13 @@ void run_intermission(App& app) {
 }
 
 void add_music_folder(App& app, std::string folder) {
-  append_once(app.settings.mp3_folders, std::move(folder));
-  spawn_music_scan(app.media.mp3, app.settings.mp3_folders);
+  append_once(app.settings.mp3.folders, std::move(folder));
+  spawn_music_scan(app.media.mp3, app.settings.mp3.folders);
 }
 
 void add_video_folder(App& app, std::string folder) {
-  append_once(app.settings.video_folders, std::move(folder));
-  spawn_video_scan(app.media.video, app.settings.video_folders);
+  append_once(app.settings.video.folders, std::move(folder));
+  spawn_video_scan(app.media.video, app.settings.video.folders);
 }
 
 std::optional<std::string> default_music_folder(const App& app) {
@@ -158,18 +158,18 @@ std::optional<std::string> default_video_folder(const App& app) {
 
 void start_music_scan(App& app) {
   app.media.intermission_scan =
-      start_job("music-scan", [paths = app.settings.inter_paths] { return music_folder_scan(paths); });
+      start_job("music-scan", [paths = app.settings.intermission.paths] { return music_folder_scan(paths); });
 }
 
 void add_intermission_path(App& app, std::string path) {
-  append_once(app.settings.inter_paths, std::move(path));
+  append_once(app.settings.intermission.paths, std::move(path));
   start_music_scan(app);
 }
 
 void toggle_intermission(App& app) {
-  app.settings.inter_on = !app.settings.inter_on;
-  if (!app.settings.inter_on) return notify(app.toasts, "โหมดคั่นเวลา: ปิด");
-  if (app.settings.inter_paths.empty()) {
+  app.settings.intermission.on = !app.settings.intermission.on;
+  if (!app.settings.intermission.on) return notify(app.toasts, "โหมดคั่นเวลา: ปิด");
+  if (app.settings.intermission.paths.empty()) {
     open_dialog(app, {.kind = DialogKind::intermission_files, .start = app.host.folders.music});
   }
   notify(app.toasts, "โหมดคั่นเวลา: เปิด — เล่นเพลงพื้นหลังเมื่อไม่มีเพลงในคิว");

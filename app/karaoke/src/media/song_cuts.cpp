@@ -17,7 +17,7 @@ bool differs(double a, double b) {
 }  // namespace
 
 CutPoints song_cut(const config::Settings& settings, std::string_view uid) {
-  for (const auto& cut : settings.song_cuts) {
+  for (const auto& cut : settings.songs.cuts) {
     if (cut.uid == uid) return {cut.start, cut.end};
   }
   return {};
@@ -25,9 +25,9 @@ CutPoints song_cut(const config::Settings& settings, std::string_view uid) {
 
 void store_cut(config::Settings& settings, std::string_view uid, CutPoints before, CutPoints after) {
   if (!differs(before.start, after.start) && !differs(before.end, after.end)) return;
-  std::erase_if(settings.song_cuts, [&](const config::SongCut& cut) { return cut.uid == uid; });
+  std::erase_if(settings.songs.cuts, [&](const config::SongCut& cut) { return cut.uid == uid; });
   if (after.start > 0 || after.end > 0)
-    settings.song_cuts.push_back({std::string(uid), after.start, after.end});
+    settings.songs.cuts.push_back({std::string(uid), after.start, after.end});
 }
 
 void start_here(CutPoints& cut, double position) {

@@ -64,7 +64,7 @@ bool is_integer_one(const json::Value& value) {
 
 VideoHost wanted_host(const App& app, const VideoPlayer& player) {
   if (!player.playing) return VideoHost::nowhere;
-  if (app.settings.second_screen.open) return VideoHost::second_screen;
+  if (app.settings.stage.second_screen.open) return VideoHost::second_screen;
   return player.full ? VideoHost::full_screen : VideoHost::window;
 }
 
@@ -350,8 +350,8 @@ void web_view_missing(VideoPlayer& player, std::string_view reason) {
 
 void video_tick(App& app, bool escape_pressed) {
   VideoPlayer& player = app.media.video;
-  if (player.open && !player.scan_started && !app.settings.video_folders.empty()) {
-    spawn_video_scan(player, app.settings.video_folders);
+  if (player.open && !player.scan_started && !app.settings.video.folders.empty()) {
+    spawn_video_scan(player, app.settings.video.folders);
   }
   if (auto walked = take_result(player.scan, [] { return std::vector<MediaEntry>{}; })) {
     take_video_walk(player, std::move(*walked));

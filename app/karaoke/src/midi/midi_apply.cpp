@@ -36,8 +36,8 @@ void take_learned(App& app, Trigger trigger) {
   const auto action = std::exchange(app.midi.learning, std::nullopt);
   if (!action) return;
   const config::Bind bind{trigger, *action};
-  config::learn(app.settings.midi_binds, bind);
-  app.midi.midi_in->set_triggers(app.settings.midi_binds);
+  config::learn(app.settings.midi.binds, bind);
+  app.midi.midi_in->set_triggers(app.settings.midi.binds);
   notify(app.toasts,
          fmt::format("{} {} → {}", tr("เรียนรู้แล้ว:"), trigger_text(trigger), midi_action_label(*action)));
 }
@@ -88,9 +88,9 @@ void run_bound(App& app, Action action, std::uint8_t value, bool pressed, FaderM
 void take_fired(App& app, Trigger trigger, std::uint8_t value, FaderMoves& faders) {
   const bool pressed = app.midi.midi_in->trigger_pressed(trigger, value);
   // An action may change the list (a recording that starts saves nothing into it, but stays safe if one did).
-  const std::size_t count = app.settings.midi_binds.size();
-  for (std::size_t index = 0; index < count && index < app.settings.midi_binds.size(); ++index) {
-    const config::Bind bind = app.settings.midi_binds[index];
+  const std::size_t count = app.settings.midi.binds.size();
+  for (std::size_t index = 0; index < count && index < app.settings.midi.binds.size(); ++index) {
+    const config::Bind bind = app.settings.midi.binds[index];
     if (bind.trigger == trigger) run_bound(app, bind.action, value, pressed, faders);
   }
 }

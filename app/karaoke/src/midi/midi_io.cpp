@@ -67,7 +67,7 @@ void send_live_midi(synth::CommandQueue& engine, MidiMessage message) {
 // out in its next frame.
 MidiCallback input_callback(App& app) {
   return [&input = *app.midi.midi_in, &host = app.host, output = app.midi.midi_out.get(),
-          engine = command_queue(app.synth), channel = app.settings.midi_in_channel](ByteSpan bytes) {
+          engine = command_queue(app.synth), channel = app.settings.midi.in_channel](ByteSpan bytes) {
     const std::uint64_t queued = input.queued();
     const auto message = input.on_message(bytes, channel);
     if (input.queued() != queued && host.repaint) host.repaint(0);
@@ -112,14 +112,14 @@ MidiIo::~MidiIo() = default;
 
 void start_midi(App& app) {
   config::Settings& settings = app.settings;
-  if (settings.midi_out) open_midi_out(app, settings.midi_out);
+  if (settings.midi.out) open_midi_out(app, settings.midi.out);
 
   // Older settings name one input only.
-  if (const auto single = std::exchange(settings.midi_in, std::nullopt)) {
-    if (std::ranges::count(settings.midi_ins, *single) == 0) settings.midi_ins.push_back(*single);
+  if (const auto single = std::exchange(settings.retired.midi_in, std::nullopt)) {
+    if (std::ranges::count(settings.midi.ins, *single) == 0) settings.midi.ins.push_back(*single);
   }
-  app.midi.midi_in->set_triggers(settings.midi_binds);
-  if (!settings.midi_ins.empty()) open_midi_in(app, settings.midi_ins, settings.midi_in_channel);
+  app.midi.midi_in->set_triggers(settings.midi.binds);
+  if (!settings.midi.ins.empty()) open_midi_in(app, settings.midi.ins, settings.midi.in_channel);
 }
 
 void open_midi_out(App& app, std::optional<std::string> name) {
@@ -133,23 +133,23 @@ void open_midi_out(App& app, std::optional<std::string> name) {
 
   if (opened) {
     notify(app.toasts, fmt::format("MIDI Output: {}", name ? *name : engine_name));
-    app.settings.midi_out = std::move(name);
+    app.settings.midi.out = std::move(name);
   } else {
     report_error(app.toasts, trf("เปิด MIDI Output ไม่ได้ ใช้ {} แทน — {}", engine_name, opened.error().message));
-    app.settings.midi_out.reset();
+    app.settings.midi.out.reset();
   }
 }
 
 void open_midi_in(App& app, std::vector<std::string> names, std::optional<std::uint8_t> channel) {
-  app.settings.midi_in_channel = channel;
+  app.settings.midi.in_channel = channel;
   app.midi.midi_inputs.clear();
   for (const auto& name : names) {
     if (const auto opened = connect_input(app, name); !opened) {
       report_error(app.toasts, trf("เปิด MIDI Input ไม่ได้ — {}", opened.error().message));
     }
   }
-  app.settings.midi_ins = input_names(app.midi);
-  if (app.settings.midi_ins.empty()) {
+  app.settings.midi.ins = input_names(app.midi);
+  if (app.settings.midi.ins.empty()) {
     app.midi.midi_in->learning = false;
     app.midi.learning.reset();
   }

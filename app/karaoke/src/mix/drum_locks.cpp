@@ -99,15 +99,15 @@ void toggle_kit_lock(SynthControl& synth) {
 
 void choose_drum_style(App& app, std::optional<std::size_t> style) {
   auto& settings = app.settings;
-  if (settings.drum_preset) {
+  if (settings.style.drum_preset) {
     auto levels = genre_presets::snapshot_groups(app.synth);
     levels.resize(synth::drum_piece_count);
-    settings.level_memory[style_key(*settings.drum_preset)] = std::move(levels);
+    settings.style.level_memory[style_key(*settings.style.drum_preset)] = std::move(levels);
   }
   if (style) {
     genre_presets::apply_group_style(app.synth, *style);
-    const auto kept = settings.level_memory.find(style_key(*style));
-    if (kept != settings.level_memory.end()) {
+    const auto kept = settings.style.level_memory.find(style_key(*style));
+    if (kept != settings.style.level_memory.end()) {
       genre_presets::restore_groups(app.synth, kept->second);
     } else {
       const auto levels = genre_presets::group_levels(*style);
@@ -116,7 +116,7 @@ void choose_drum_style(App& app, std::optional<std::size_t> style) {
   } else {
     genre_presets::reset_groups(app.synth);
   }
-  settings.drum_preset = style;
+  settings.style.drum_preset = style;
 }
 
 }  // namespace zov::player

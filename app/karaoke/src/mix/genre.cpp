@@ -76,7 +76,7 @@ std::string memory_key(std::size_t genre) {
 }
 
 const std::optional<std::string>* own_font(const App& app, std::size_t genre) {
-  const auto& fonts = app.settings.genre_fonts;
+  const auto& fonts = app.settings.style.fonts;
   if (genre >= fonts.size() || !fonts[genre] || fonts[genre]->empty()) return nullptr;
   return &fonts[genre];
 }
@@ -111,7 +111,7 @@ const std::array<std::string_view, 7> room_names = {"ตามแนว",  "ห�
                                                     "กลางแจ้ง", "ห้องอาหาร",     "คอนเสิร์ต"};
 
 std::size_t current_genre(const App& app) {
-  return std::min(app.settings.genre, genre_count - 1);
+  return std::min(app.settings.style.genre, genre_count - 1);
 }
 
 std::vector<float> genre_levels(std::size_t genre) {
@@ -123,7 +123,7 @@ std::vector<float> genre_levels(std::size_t genre) {
 }
 
 std::vector<float> remembered_genre_levels(const App& app, std::size_t genre) {
-  const auto& memory = app.settings.level_memory;
+  const auto& memory = app.settings.style.level_memory;
   if (const auto kept = memory.find(memory_key(genre)); kept != memory.end()) return kept->second;
   return genre_levels(genre);
 }
@@ -145,12 +145,12 @@ void apply_genre_font(App& app) {
 }
 
 void apply_genre_preset(App& app, std::size_t genre) {
-  if (!app.settings.genre_preset || is_mix_locked(app)) return;
+  if (!app.settings.style.preset || is_mix_locked(app)) return;
   if (app.stems.stem_song_on && !app.synth.stems.levels.empty())
     apply_multitrack_mix_style(app, stem_style::genre);
   if (!own_font(app, genre)) {
-    genre_presets::master_chain(app.synth, genre, app.settings.room);
-    apply_room(app, app.settings.room);
+    genre_presets::master_chain(app.synth, genre, app.settings.style.room);
+    apply_room(app, app.settings.style.room);
     notify(app.toasts, trf("ตั้งเสียงสำเร็จรูปของแนว {} แล้ว (เอฟเฟกต์รวมและชุดกลอง)",
                            tr(genre_names[std::min(genre, genre_count - 1)])));
   } else {
@@ -160,7 +160,7 @@ void apply_genre_preset(App& app, std::size_t genre) {
 }
 
 void apply_genre_family_levels(App& app, std::size_t genre) {
-  auto& offsets = app.settings.chan_offsets;
+  auto& offsets = app.settings.style.chan_offsets;
   if (offsets.size() < channel_count) offsets.resize(channel_count, 0.0f);
   const auto& row = genre_table[std::min(genre, genre_count - 1)];
   const auto& song = app.synth.transport.song;
@@ -185,10 +185,10 @@ void choose_genre(App& app, std::size_t genre) {
   genre = std::min(genre, genre_count - 1);
   if (genre == current_genre(app)) return;
   const auto old = current_genre(app);
-  app.settings.genre = genre;
-  if (app.settings.genre_preset && !is_mix_locked(app)) {
-    app.settings.level_memory[memory_key(old)] = genre_presets::snapshot_groups(app.synth);
-    app.settings.drum_preset.reset();
+  app.settings.style.genre = genre;
+  if (app.settings.style.preset && !is_mix_locked(app)) {
+    app.settings.style.level_memory[memory_key(old)] = genre_presets::snapshot_groups(app.synth);
+    app.settings.style.drum_preset.reset();
     use_levels(app, genre);
   }
   apply_genre_font(app);
@@ -196,7 +196,7 @@ void choose_genre(App& app, std::size_t genre) {
 }
 
 void set_genre_sound(App& app, bool on) {
-  app.settings.genre_preset = on;
+  app.settings.style.preset = on;
   if (!on) return;
   const auto genre = current_genre(app);
   apply_genre_preset(app, genre);
@@ -205,16 +205,16 @@ void set_genre_sound(App& app, bool on) {
 
 void choose_room(App& app, std::size_t room) {
   room = std::min(room, room_names.size() - 1);
-  if (std::min(app.settings.room, room_names.size() - 1) == room) return;
-  app.settings.room = room;
+  if (std::min(app.settings.style.room, room_names.size() - 1) == room) return;
+  app.settings.style.room = room;
   apply_genre_preset(app, current_genre(app));
-  if (!app.settings.genre_preset || is_mix_locked(app))
+  if (!app.settings.style.preset || is_mix_locked(app))
     notify(app.toasts, "โหมดห้องจะมีผลเมื่อเปิด \"เสียงตามแนว\" และไม่ได้ล็อกมิกซ์ของเพลง");
 }
 
 void set_genre_font(App& app, std::size_t genre, std::optional<std::string> path) {
   if (genre >= genre_count) return;
-  auto& fonts = app.settings.genre_fonts;
+  auto& fonts = app.settings.style.fonts;
   if (fonts.size() < genre_count) fonts.resize(genre_count);
   fonts[genre] = std::move(path);
   apply_genre_font(app);
@@ -226,10 +226,10 @@ void use_genre_font(App& app, std::size_t genre, const std::string& path) {
   if (!is_file(path)) return notify_error(app.toasts, trf("ไม่พบซาวด์ฟอนต์: {}", path::file_name(path)));
   if (const auto loaded = load_soundfonts(app.synth, path); !loaded)
     return notify_error(app.toasts, loaded.error().message);
-  auto& fonts = app.settings.genre_fonts;
+  auto& fonts = app.settings.style.fonts;
   if (fonts.size() < genre_count) fonts.resize(genre_count);
   fonts[genre] = path;
-  app.settings.genre = genre;
+  app.settings.style.genre = genre;
   apply_genre_font(app);
   apply_genre_preset(app, genre);
 }

@@ -16,7 +16,7 @@ namespace zov::player {
 namespace {
 
 void forget_song_mix(config::Settings& settings, std::string_view uid) {
-  std::erase_if(settings.song_mixes, [&](const config::SongMix& mix) { return mix.uid == uid; });
+  std::erase_if(settings.songs.mixes, [&](const config::SongMix& mix) { return mix.uid == uid; });
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ void lock_song_mix(App& app) {
 
   const std::string& uid = app.playing.current->song.uid;
   forget_song_mix(app.settings, uid);
-  app.settings.song_mixes.push_back(mix_snapshot(app, uid));
+  app.settings.songs.mixes.push_back(mix_snapshot(app, uid));
   notify(app.toasts, "ล็อคมิกซ์ไว้กับเพลงนี้แล้ว");
 }
 

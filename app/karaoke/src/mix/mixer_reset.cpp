@@ -46,7 +46,7 @@ void reset_stems(App& app, std::size_t genre_before) {
   if (!studio) return;
   app.mix.stem_style.reset();
   // The mix kept for the style in force, which the reset has just left.
-  app.settings.stem_genres.erase(fmt::format("g{}", std::min(genre_before, genre_count - 1)));
+  app.settings.style.stem_genres.erase(fmt::format("g{}", std::min(genre_before, genre_count - 1)));
 }
 
 }  // namespace
@@ -64,12 +64,12 @@ void reset_mixer(App& app) {
   genre_presets::reset_groups(synth);
 
   const auto genre_before = current_genre(app);
-  settings.drum_preset.reset();
-  settings.room = 0;
-  settings.level_memory.clear();
-  settings.chan_offsets.clear();
-  if (settings.genre != 0) {
-    settings.genre = 0;
+  settings.style.drum_preset.reset();
+  settings.style.room = 0;
+  settings.style.level_memory.clear();
+  settings.style.chan_offsets.clear();
+  if (settings.style.genre != 0) {
+    settings.style.genre = 0;
     apply_genre_font(app);
   }
   for (std::size_t channel = 0; channel < channel_count; ++channel)

@@ -29,7 +29,7 @@ std::vector<StripRef> bass_channels(const synth::Smf& song) {
 }
 
 std::vector<StripRef> locked_parts(const App& app) {
-  const auto [bass, drums, kick, snare] = app.settings.part_lock;
+  const auto [bass, drums, kick, snare] = app.settings.show.part_lock;
   std::vector<StripRef> parts;
   if (bass && app.synth.transport.song) parts = bass_channels(*app.synth.transport.song);
   if (drums) parts.push_back({StripKind::channel, drum_channel});

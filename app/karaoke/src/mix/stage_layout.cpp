@@ -222,7 +222,7 @@ synth::StripParams placed_strip(const synth::StripParams& strip, const StagePlac
 
 void apply_stage_layout(App& app, std::size_t layout) {
   layout = std::min(layout, stage_layout_count - 1);
-  app.settings.stage_layout = layout;
+  app.settings.stage.layout = layout;
   undo_stage_layout(app);
   for (const auto& placement : stage_placements(app, layout)) {
     const auto* current = find_strip(app.synth, placement.kind, placement.index);
@@ -253,7 +253,7 @@ void undo_stage_layout(App& app) {
 void auto_stage_layout(App& app) {
   const auto& current = app.playing.current;
   auto& stage = app.mix.stage;
-  if (!current || app.settings.stage_layout == 0 || find_song_mix(app.settings, current->song.uid) ||
+  if (!current || app.settings.stage.layout == 0 || find_song_mix(app.settings, current->song.uid) ||
       stage.uid == current->song.uid)
     return;
   if (stage.wait_since == 0 || stage.wait_since > app.now) stage.wait_since = app.now;
@@ -268,7 +268,7 @@ void auto_stage_layout(App& app) {
     }
   }
   stage.wait_since = 0;
-  apply_stage_layout(app, app.settings.stage_layout);
+  apply_stage_layout(app, app.settings.stage.layout);
 }
 
 }  // namespace zov::player

@@ -79,8 +79,8 @@ void apply_multitrack_mix_style(App& app, std::size_t style) {
   const auto genre = current_genre(app);
   std::vector<config::StemSave> remembered;
   if (style == stem_style::genre)
-    if (const auto kept = app.settings.stem_genres.find(genre_key(genre));
-        kept != app.settings.stem_genres.end())
+    if (const auto kept = app.settings.style.stem_genres.find(genre_key(genre));
+        kept != app.settings.style.stem_genres.end())
       remembered = kept->second;
   for (std::size_t stem = 0; stem < stem_count(app); ++stem) {
     const auto& id = app.stems.roles[stem];
@@ -118,7 +118,7 @@ void remember_genre_stem_mix(App& app) {
   if (!app.playing.current || !state || !belongs_to_song(app, *state) || state->style != stem_style::genre ||
       is_mix_locked(app))
     return;
-  auto& genres = app.settings.stem_genres;
+  auto& genres = app.settings.style.stem_genres;
   const auto key = genre_key(state->genre);
   const auto kept = genres.find(key);
   const std::vector<config::StemSave> stored =

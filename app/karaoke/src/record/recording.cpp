@@ -51,10 +51,10 @@ void start_audio(App& app, SongTitle song) {
     return notify_error(app.toasts, "หยุดบันทึกวิดีโอก่อน แล้วค่อยบันทึกเสียง MP3 (สองอย่างใช้เสียงชุดเดียวกัน)");
   }
   if (!has_output(app)) return notify_error(app.toasts, "ไม่มีอุปกรณ์เสียงที่เปิดอยู่ จึงไม่มีเสียงให้บันทึก");
-  const record::Format format = app.settings.rec_format;
+  const record::Format format = app.settings.recording.format;
   const auto path = new_recording_path(app, song, record::extension(format));
   const auto rate = engine_rate(app);
-  auto sink = record::RecordSink::open(path, format, rate, mp3_recording_kbps(app.settings.rec_kbps));
+  auto sink = record::RecordSink::open(path, format, rate, mp3_recording_kbps(app.settings.recording.kbps));
   if (!sink) return report_error(app.toasts, trf("บันทึกเสียงไม่ได้: {}", sink.error().message));
   auto recorder = start_recorder(std::move(*sink), path, rate, app.now, app.synth.live);
   if (!recorder) return report_error(app.toasts, trf("บันทึกเสียงไม่ได้: {}", recorder.error().message));

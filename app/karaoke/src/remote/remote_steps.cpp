@@ -158,8 +158,8 @@ struct Applier {
   }
   void operator()(const remote::cmd::Detail& detail) const { app.remote.detail = detail.strip; }
   void operator()(const remote::cmd::Genre& genre) const {
-    if (genre.genre >= genre_count || genre.genre == app.settings.genre) return;
-    app.settings.genre = genre.genre;
+    if (genre.genre >= genre_count || genre.genre == app.settings.style.genre) return;
+    app.settings.style.genre = genre.genre;
     apply_genre_font(app);
   }
   void operator()(const remote::cmd::GenreFont& font) const {
@@ -337,7 +337,7 @@ void store_state(App& app) {
 }  // namespace
 
 void start_remote_server(App& app) {
-  if (app.settings.remote_on) start_remote(app.remote);
+  if (app.settings.network.remote_on) start_remote(app.remote);
 }
 
 void apply_remote_command(App& app, const remote::RemoteCmd& command) {
@@ -391,7 +391,7 @@ std::string remote_state_json(const App& app) {
   out.member("locked", current != nullptr && is_mix_locked(app));
   out.member("melodyOff", synth.mixer.melody_off);
   out.member("mx", false);
-  out.member("pc", !app.settings.mixer_folded);
+  out.member("pc", !app.settings.mixer.folded);
   out.member("playing", synth.transport.play_state == PlayState::playing);
   out.member("query", server.query);
   out.key("queue");

@@ -155,7 +155,7 @@ void send_reports(player::App& app) {
   if (!box) return;
   static Upkeep upkeep;
   keep_up(*box, upkeep,
-          {.reports_wanted = app.settings.error_report,
+          {.reports_wanted = app.settings.network.error_report,
            .adapter = std::string(app.edition.reported_screen(app.host)),
            .busy = app.synth.transport.play_state == player::PlayState::playing || app.shell.show_lock,
            .site = report_site(),

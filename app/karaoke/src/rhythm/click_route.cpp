@@ -37,15 +37,15 @@ OutputList list_outputs(App& app) {
 
 void choose_click_route(App& app, synth::ClickRoute route) {
   auto& settings = app.settings;
-  if (route == settings.click_route) return;
+  if (route == settings.outputs.click_route) return;
   if (route != synth::ClickRoute::device) {
-    settings.click_route = route;
+    settings.outputs.click_route = route;
     set_click_route(app.synth, route);
     (void)open_click_output(app.synth, std::nullopt);
     return;
   }
   const auto outputs = list_outputs(app);
-  const auto device = click_device_for(settings.click_device, outputs.names, outputs.default_name);
+  const auto device = click_device_for(settings.outputs.click_device, outputs.names, outputs.default_name);
   if (!device) {
     notify_error(app.toasts, "ไม่พบอุปกรณ์เสียงอื่น");
     return;
@@ -55,20 +55,20 @@ void choose_click_route(App& app, synth::ClickRoute route) {
     report_error(app.toasts, trf("เปิดอุปกรณ์เสียงไม่ได้: {}", opened.error().message));
     return;
   }
-  settings.click_device = *device;
-  settings.click_route = route;
+  settings.outputs.click_device = *device;
+  settings.outputs.click_route = route;
   set_click_route(app.synth, route);
 }
 
 void choose_click_device(App& app, const std::string& device) {
-  if (app.settings.click_device == device) return;
+  if (app.settings.outputs.click_device == device) return;
   if (const auto opened = open_click_output(app.synth, device); !opened) {
     // The click goes on where it was heard.
-    (void)open_click_output(app.synth, app.settings.click_device);
+    (void)open_click_output(app.synth, app.settings.outputs.click_device);
     report_error(app.toasts, trf("เปิดอุปกรณ์เสียงไม่ได้: {}", opened.error().message));
     return;
   }
-  app.settings.click_device = device;
+  app.settings.outputs.click_device = device;
 }
 
 }  // namespace zov::player

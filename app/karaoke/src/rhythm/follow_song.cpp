@@ -45,9 +45,9 @@ void follow_song_with_clocks(App& app) {
     clocks.tempo_x100 = clocks.perc_tempo_x100 = saturate<std::uint32_t>(bpm * 100);
   }
   follow_time_signature(app.rhythm, app.playing);
-  clocks.metronome_hold = app.settings.metronome_follow && !song_runs;
-  clocks.perc_on = app.settings.perc_on;
-  clocks.perc_hold = !song_runs && !(app.settings.medley && is_between_songs(app.medley));
+  clocks.metronome_hold = app.settings.pads.metronome_follow && !song_runs;
+  clocks.perc_on = app.settings.pads.perc_on;
+  clocks.perc_hold = !song_runs && !(app.settings.medley.on && is_between_songs(app.medley));
 }
 
 }  // namespace zov::player

@@ -41,7 +41,7 @@ void open_overlay(App& app, OverlayPage page) {
 }
 
 void open_command_list(App& app, ShowPass) {
-  if (!app.settings.advanced) return notify(app.toasts, "รายการคำสั่งทั้งหมดอยู่ในโหมดขั้นสูง");
+  if (!app.settings.ui.advanced) return notify(app.toasts, "รายการคำสั่งทั้งหมดอยู่ในโหมดขั้นสูง");
   close_search(app);
   close_sound_panel(app);
   show_page(app, OverlayPage::commands);

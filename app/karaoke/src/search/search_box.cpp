@@ -21,8 +21,8 @@ constexpr double idle_check_period = 0.3;  // seconds
 
 // 0 is never.
 std::uint32_t idle_limit(SearchFace face, const config::Settings& settings) {
-  if (face == SearchFace::queue) return settings.queue_timeout_secs;
-  return face == SearchFace::search ? settings.search_timeout_secs : 0;
+  if (face == SearchFace::queue) return settings.library.queue_timeout_secs;
+  return face == SearchFace::search ? settings.library.search_timeout_secs : 0;
 }
 
 void search_library(Library& library, const std::string& query) {
@@ -156,7 +156,7 @@ bool queue_selected_result(App& app) {
 
   SearchBox& box = app.search;
   std::optional<KeyAndSpeed> booked;
-  if (app.settings.advanced && (box.pick.key != 0 || box.is_speed_changed())) booked = box.pick;
+  if (app.settings.ui.advanced && (box.pick.key != 0 || box.is_speed_changed())) booked = box.pick;
   if (!box.query.empty()) box.last_query = box.query;
   close_search(app);
   queue_song(app, std::move(song), booked);

@@ -65,9 +65,9 @@ std::string_view festival_folder(Skin skin) {
 }
 
 config::Background background_pictures(const config::Settings& settings, const Host& host) {
-  if (!settings.skin_bg) return settings.background;
+  if (!settings.skins.bg) return settings.stage.background;
   const Skin skin = effective_skin(settings, host);
-  if (!is_seasonal(skin)) return settings.background;
+  if (!is_seasonal(skin)) return settings.stage.background;
   std::optional<std::string> folder;
   {
     FolderCache& cache = folder_cache();
@@ -77,8 +77,8 @@ config::Background background_pictures(const config::Settings& settings, const H
     if (found == cache.folders.end()) found = cache.folders.emplace(key, usable_folder(host, skin)).first;
     folder = found->second;
   }
-  if (!folder) return settings.background;
-  config::Background festival = settings.background;
+  if (!folder) return settings.stage.background;
+  config::Background festival = settings.stage.background;
   festival.source = {.kind = config::BgSource::Kind::folder, .path = std::move(*folder)};
   return festival;
 }

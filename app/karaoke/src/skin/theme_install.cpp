@@ -108,7 +108,7 @@ std::string theme_picture_name(std::string_view theme_name, std::string_view ext
 
 void load_theme_picture(config::Settings& settings, const config::MyTheme& theme) {
   if (!theme.background || !is_file(*theme.background)) return;
-  config::Background& background = settings.background;
+  config::Background& background = settings.stage.background;
   background.source = {.kind = config::BgSource::Kind::image, .path = *theme.background};
   background.fit = config::BgFit::cover;
   background.dim = theme.dim;
@@ -117,10 +117,10 @@ void load_theme_picture(config::Settings& settings, const config::MyTheme& theme
 void install_theme(config::Settings& settings, config::MyTheme theme) {
   theme.picture.reset();
   load_theme_picture(settings, theme);
-  settings.theme_custom = theme.colours;
-  settings.skin = config::Skin::custom;
-  settings.skin_auto = false;
-  auto& saved = settings.my_themes;
+  settings.skins.theme_custom = theme.colours;
+  settings.skins.skin = config::Skin::custom;
+  settings.skins.festivals = false;
+  auto& saved = settings.skins.my_themes;
   const auto same = std::ranges::find(saved, theme.name, &config::MyTheme::name);
   if (same != saved.end()) {
     *same = std::move(theme);

@@ -25,31 +25,31 @@ constexpr double settle_seconds = 20;
 constexpr double clip_reach_seconds = 1.5;
 
 void start_chosen_output(App& app) {
-  app.synth.outputs.out_channels = app.settings.out_channels;
-  start_output(app.synth, app.settings.device);
+  app.synth.outputs.out_channels = app.settings.outputs.channels;
+  start_output(app.synth, app.settings.outputs.device);
   // The output takes the system's device by itself when the chosen one is not listed.
-  app.audio.audio_fell_back =
-      app.settings.device && !app.synth.outputs.output_error &&
-      !synth::audio::find_device(*app.host.audio, synth::audio::Direction::output, app.settings.device);
+  app.audio.audio_fell_back = app.settings.outputs.device && !app.synth.outputs.output_error &&
+                              !synth::audio::find_device(*app.host.audio, synth::audio::Direction::output,
+                                                         app.settings.outputs.device);
 }
 
 void raise_steadiness(App& app, config::AudioSteady level) {
-  app.settings.audio_steady = level;
+  app.settings.engine.audio_steady = level;
   set_audio_steady(app.synth, static_cast<std::uint8_t>(level));
   app.audio.stutter_watch.restart_pending = true;
 }
 
 void lighten_load(App& app) {
   config::Settings& settings = app.settings;
-  if (settings.audio_steady == config::AudioSteady::normal) {
+  if (settings.engine.audio_steady == config::AudioSteady::normal) {
     raise_steadiness(app, config::AudioSteady::steady);
     notify(app.toasts,
            "เสียงสะดุด: ปรับ \"ความนิ่งของเสียง\" เป็น \"นิ่ง\" ให้แล้ว (เครื่องทำงานเบาลง) · เปลี่ยนกลับได้ที่ ตั้งค่า");
-  } else if (!settings.lowspec) {
-    settings.lowspec = true;
+  } else if (!settings.engine.lowspec) {
+    settings.engine.lowspec = true;
     set_low_spec(app.synth, true);
     notify(app.toasts, "เสียงยังสะดุด: เปิด \"โหมดเครื่องสเปคต่ำ\" ให้แล้ว (พักเอฟเฟกต์ที่กินแรงเครื่อง) · ปิดได้ที่ ตั้งค่า");
-  } else if (settings.audio_steady == config::AudioSteady::steady) {
+  } else if (settings.engine.audio_steady == config::AudioSteady::steady) {
     raise_steadiness(app, config::AudioSteady::very_steady);
     notify(app.toasts, "เสียงยังสะดุด: ปรับ \"ความนิ่งของเสียง\" เป็น \"นิ่งมาก\" ให้แล้ว · เปลี่ยนกลับได้ที่ ตั้งค่า");
   }
@@ -58,7 +58,7 @@ void lighten_load(App& app) {
 }  // namespace
 
 void restart_audio(App& app) {
-  app.synth.outputs.preferred_rate = app.settings.sample_rate;
+  app.synth.outputs.preferred_rate = app.settings.outputs.sample_rate;
   start_chosen_output(app);
   if (app.playing.current) {
     stop(app);
@@ -79,7 +79,7 @@ void check_audio_output(App& app) {
   start_chosen_output(app);
   if (synth.outputs.output_error && app.host.write_report)
     app.host.write_report("audio", *synth.outputs.output_error);
-  if (synth.outputs.output_error && app.settings.device) {
+  if (synth.outputs.output_error && app.settings.outputs.device) {
     start_output(synth, std::nullopt);
     audio.audio_fell_back = !synth.outputs.output_error;
   }
@@ -103,7 +103,8 @@ void audio_stutter_advice(App& app) {
   const bool clip_due = watch.clip_sent_at && app.now - *watch.clip_sent_at < clip_reach_seconds;
   const bool quiet = !playing && !clip_due && app.synth.live.one_shots.load() == 0;
   if (quiet && std::exchange(watch.restart_pending, false)) check_audio_output(app);
-  if (!playing || !app.settings.auto_light || app.now < watch.next_step_at) return watch.window.reset();
+  if (!playing || !app.settings.engine.auto_light || app.now < watch.next_step_at)
+    return watch.window.reset();
 
   const std::uint64_t underruns = app.synth.live.xruns.load();
   if (watch.window && underruns > watch.window->underruns + tolerated_underruns) {

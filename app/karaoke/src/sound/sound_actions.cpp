@@ -38,8 +38,8 @@ void drop_wav_drums(App& app) {
 }
 
 void use_kit_files(App& app, KitFiles files, bool on) {
-  app.settings.kit_files.assign(files.begin(), files.end());
-  app.settings.kit_free = on;
+  app.settings.kit.files.assign(files.begin(), files.end());
+  app.settings.kit.free = on;
   set_drum_kit(app.synth, files, on);
 }
 
@@ -67,20 +67,20 @@ void reload_instruments(App& app, ShowPass) {
 }
 
 void toggle_melody(App& app) {
-  app.settings.melody_off = !app.synth.mixer.melody_off;
-  set_melody_off(app.synth, app.settings.melody_off);
-  notify(app.toasts, app.settings.melody_off ? "ปิดเมโลดี้ร้องนำ (ช่อง 9)" : "เปิดเมโลดี้ร้องนำ (ช่อง 9)");
+  app.settings.mixer.melody_off = !app.synth.mixer.melody_off;
+  set_melody_off(app.synth, app.settings.mixer.melody_off);
+  notify(app.toasts, app.settings.mixer.melody_off ? "ปิดเมโลดี้ร้องนำ (ช่อง 9)" : "เปิดเมโลดี้ร้องนำ (ช่อง 9)");
 }
 
 void toggle_real_guitar(App& app) {
   config::Settings& settings = app.settings;
-  settings.guitar_real = !settings.guitar_real;
-  if (!settings.guitar_real) {
+  settings.feel.guitar_real = !settings.feel.guitar_real;
+  if (!settings.feel.guitar_real) {
     undo_strip_changes(app.synth, app.mix.pending_strips);
     return notify(app.toasts, "กีตาร์สมจริง: ปิด");
   }
-  if (settings.human_guitar < real_guitar_feel) {
-    settings.human_guitar = real_guitar_feel;
+  if (settings.feel.guitar < real_guitar_feel) {
+    settings.feel.guitar = real_guitar_feel;
     set_human_feel(app.synth, human_amounts(settings));
   }
   notify(

@@ -36,32 +36,33 @@ PerPiece<T> per_piece(const std::vector<T>& stored) {
 }
 
 void restore_drum_kit(SynthControl& synth, const Settings& settings) {
-  auto files = per_piece(settings.kit_files);
+  auto files = per_piece(settings.kit.files);
   for (auto& file : files) {
     if (file && !is_file(*file)) file.reset();
   }
-  set_kit_tune(synth, per_piece(settings.kit_tune));
-  set_kit_decay(synth, per_piece(settings.kit_decay));
-  set_drum_kit(synth, files, settings.kit_free);
-  set_kit_mix(synth, settings.kit_mix);
+  set_kit_tune(synth, per_piece(settings.kit.tune));
+  set_kit_decay(synth, per_piece(settings.kit.decay));
+  set_drum_kit(synth, files, settings.kit.free);
+  set_kit_mix(synth, settings.kit.mix);
 }
 
 void restore_mixer(SynthControl& synth, const Settings& settings) {
-  auto fx = settings.fx;
+  auto fx = settings.master.fx;
   fx.reverb_return = fx.chorus_return = 0;
   set_send_fx(synth, fx);
-  set_master_eq(synth, settings.eq_gains, settings.eq_q, settings.master_eq_on);
-  set_melody_off(synth, settings.melody_off);
-  for (std::size_t slot = 0; slot < settings.inserts.size(); ++slot)
-    set_master_fx(synth, slot, settings.inserts[slot]);
-  for (std::size_t group = 0; group < settings.groups.size(); ++group)
-    set_group(synth, group, settings.groups[group]);
-  if (settings.general_mix) load_strips(synth, settings.general_mix->first, settings.general_mix->second);
+  set_master_eq(synth, settings.master.eq_gains, settings.master.eq_q, settings.master.eq_on);
+  set_melody_off(synth, settings.mixer.melody_off);
+  for (std::size_t slot = 0; slot < settings.master.inserts.size(); ++slot)
+    set_master_fx(synth, slot, settings.master.inserts[slot]);
+  for (std::size_t group = 0; group < settings.mixer.groups.size(); ++group)
+    set_group(synth, group, settings.mixer.groups[group]);
+  if (settings.mixer.general_mix)
+    load_strips(synth, settings.mixer.general_mix->first, settings.mixer.general_mix->second);
 }
 
 // Once for each host, and only where the snare has not been touched.
 void soften_snare(SynthControl& synth, Settings& settings) {
-  if (std::exchange(settings.snare_soft, true)) return;
+  if (std::exchange(settings.retired.snare_soft, true)) return;
   auto tuning = synth.mixer.kit_tune;
   if (tuning[snare] == 0) tuning[snare] = -250;
   set_kit_tune(synth, tuning);
@@ -79,7 +80,7 @@ void soften_snare(SynthControl& synth, Settings& settings) {
 }
 
 bool open_click_device(App& app) {
-  const auto& device = app.settings.click_device;
+  const auto& device = app.settings.outputs.click_device;
   if (!device) return false;
   const auto opened = open_click_output(app.synth, device);
   if (!opened)
@@ -88,7 +89,7 @@ bool open_click_device(App& app) {
 }
 
 void restore_click_route(App& app) {
-  auto& route = app.settings.click_route;
+  auto& route = app.settings.outputs.click_route;
   if (route == synth::ClickRoute::device && !open_click_device(app)) route = synth::ClickRoute::mixed;
   set_click_route(app.synth, route);
 }
@@ -109,16 +110,16 @@ void restore_mic_strips(synth::MicShared& mic, const config::MicSettings& stored
 void start_sound_output(App& app) {
   SynthControl& synth = app.synth;
   Settings& settings = app.settings;
-  set_master_volume(synth, settings.volume);
+  set_master_volume(synth, settings.master.volume);
   set_human_feel(synth, human_amounts(settings));
-  set_audio_steady(synth, static_cast<std::uint8_t>(settings.audio_steady));
-  set_low_spec(synth, settings.lowspec);
-  set_out_split(synth, settings.out_split);
-  synth.outputs.preferred_rate = settings.sample_rate;
-  synth.outputs.out_channels = settings.out_channels;
-  synth.live.mono_mask.store(settings.out_mono);
+  set_audio_steady(synth, static_cast<std::uint8_t>(settings.engine.audio_steady));
+  set_low_spec(synth, settings.engine.lowspec);
+  set_out_split(synth, settings.outputs.split);
+  synth.outputs.preferred_rate = settings.outputs.sample_rate;
+  synth.outputs.out_channels = settings.outputs.channels;
+  synth.live.mono_mask.store(settings.outputs.mono);
 
-  start_output(synth, settings.device);
+  start_output(synth, settings.outputs.device);
   if (synth.outputs.output_error)
     report_failure(app.toasts, no_output, trf("ไม่มีเสียงออก: {}", *synth.outputs.output_error));
 }
@@ -144,18 +145,18 @@ void choose_sound_files(App& app, bool first_run) {
   Settings& settings = app.settings;
   auto bank = find_default_bank(app.host.folders);
   if (bank) config::adopt_pro_bank(settings, *bank);
-  if (!settings.soundfonts.empty()) return;
+  if (!settings.sounds.soundfonts.empty()) return;
 
   if (!bank && first_run) {
-    const auto older_choice = std::exchange(settings.soundfont, std::nullopt);
+    const auto older_choice = std::exchange(settings.retired.soundfont, std::nullopt);
     bank = older_choice && is_file(*older_choice) ? older_choice : find_shared_soundfont(app.host.folders);
   }
-  if (bank) settings.soundfonts.push_back(*bank);
+  if (bank) settings.sounds.soundfonts.push_back(*bank);
 }
 
 void restore_sound(App& app) {
   restore_drum_kit(app.synth, app.settings);
-  restore_rack(app, app.settings.soundfonts);
+  restore_rack(app, app.settings.sounds.soundfonts);
   restore_mixer(app.synth, app.settings);
   soften_snare(app.synth, app.settings);
   restore_click_route(app);

@@ -115,7 +115,7 @@ void reopen_lost_input(App& app) {
 bool chosen_device_is_back(App& app) {
   if (!app.audio.audio_fell_back || app.now - app.audio.device_look_at <= device_look_interval) return false;
   app.audio.device_look_at = app.now;
-  const auto& chosen = app.settings.device;
+  const auto& chosen = app.settings.outputs.device;
   return chosen && synth::audio::find_device(*app.host.audio, synth::audio::Direction::output, chosen);
 }
 
@@ -123,10 +123,10 @@ bool chosen_device_is_back(App& app) {
 
 void sync_engine_settings(App& app) {
   config::Settings& settings = app.settings;
-  set_auto_level(app.synth, {.on = settings.auto_level, .target_db = settings.auto_level_db});
-  sync_midi_loudness(app.synth, settings.midi_loud);
-  set_enhance_mode(app.synth, static_cast<std::uint8_t>(settings.enhance_mode));
-  settings.volume = app.synth.mixer.volume;
+  set_auto_level(app.synth, {.on = settings.master.auto_level, .target_db = settings.master.auto_level_db});
+  sync_midi_loudness(app.synth, settings.master.midi_loud);
+  set_enhance_mode(app.synth, static_cast<std::uint8_t>(settings.feel.enhance_mode));
+  settings.master.volume = app.synth.mixer.volume;
 }
 
 void watch_microphone(App& app) {

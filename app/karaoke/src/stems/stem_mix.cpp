@@ -101,7 +101,7 @@ void apply_guide_vocal(App& app) {
 
 void restore_guide_vocal(App& app) {
   const auto* const mix = locked_mix(app);
-  app.stems.painted_prefs = mix && mix->zovm ? *mix->zovm : app.settings.zovm_prefs;
+  app.stems.painted_prefs = mix && mix->zovm ? *mix->zovm : app.settings.songs.zovm_prefs;
   apply_guide_vocal(app);
 }
 

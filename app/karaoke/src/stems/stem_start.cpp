@@ -55,7 +55,7 @@ void clear_stems(App& app) {
 
 void start_painted(App& app, song::Stem source, songdb::AudioSongTag tag) {
   auto& stems = app.stems;
-  stems.painted_prefs = app.settings.zovm_prefs;
+  stems.painted_prefs = app.settings.songs.zovm_prefs;
   stems.painted_layout = tag.layout;
   stems.guide_vocal = false;
   if (tag.layout == song::ChannelLayout::stereo) {

@@ -40,14 +40,14 @@ void restore_rack(App& app, std::span<const std::string> paths) {
   }
 
   for (std::size_t channel = 0; channel < channel_count; ++channel) {
-    const auto stored = settings.routing[channel];
+    const auto stored = settings.sounds.routing[channel];
     synth.rack.routing[channel] = stored < paths.size() ? find_in_rack(synth, paths[stored]).value_or(0) : 0;
   }
-  synth.rack.drum_lock = settings.drum_lock;
-  for (const auto& saved : settings.instruments) {
+  synth.rack.drum_lock = settings.sounds.drum_lock;
+  for (const auto& saved : settings.sounds.instruments) {
     if (const auto sound = find_sound(synth, saved)) synth.rack.instruments[saved.instrument & 0x7F] = *sound;
   }
-  for (const auto& saved : settings.pieces) {
+  for (const auto& saved : settings.sounds.pieces) {
     const auto sound = find_sound(synth, saved);
     if (sound && saved.piece < synth.rack.pieces.size()) synth.rack.pieces[saved.piece] = sound;
   }
@@ -56,17 +56,18 @@ void restore_rack(App& app, std::span<const std::string> paths) {
 }
 
 void store_rack(const SynthControl& synth, config::Settings& settings) {
-  settings.soundfonts.clear();
-  for (const RackEntry& entry : synth.rack.entries) settings.soundfonts.push_back(entry.path);
-  settings.routing = synth.rack.routing;
-  settings.drum_lock = synth.rack.drum_lock;
+  settings.sounds.soundfonts.clear();
+  for (const RackEntry& entry : synth.rack.entries) settings.sounds.soundfonts.push_back(entry.path);
+  settings.sounds.routing = synth.rack.routing;
+  settings.sounds.drum_lock = synth.rack.drum_lock;
 
-  settings.instruments.clear();
+  settings.sounds.instruments.clear();
   for (const auto& [program, sound] : synth.rack.instruments)
-    store_sound(synth, settings.instruments, program, sound);
-  settings.pieces.clear();
+    store_sound(synth, settings.sounds.instruments, program, sound);
+  settings.sounds.pieces.clear();
   for (std::size_t piece = 0; piece < synth.rack.pieces.size(); ++piece) {
-    if (synth.rack.pieces[piece]) store_sound(synth, settings.pieces, piece, *synth.rack.pieces[piece]);
+    if (synth.rack.pieces[piece])
+      store_sound(synth, settings.sounds.pieces, piece, *synth.rack.pieces[piece]);
   }
 }
 

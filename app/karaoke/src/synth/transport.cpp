@@ -38,9 +38,9 @@ SharedSong humanized(const synth::Smf& song, const HumanAmounts& amounts) {
 HumanAmounts human_amounts(const config::Settings& settings) {
   const auto share = [](std::uint8_t percent) { return std::min<float>(percent, 100) / 100; };
   // Percussion has no setting of its own, and goes with the drums.
-  return {share(settings.human_guitar), share(settings.human_bass),    share(settings.human_keys),
-          share(settings.human_drums),  share(settings.human_strings), share(settings.human_winds),
-          share(settings.human_synth),  share(settings.human_drums)};
+  return {share(settings.feel.guitar), share(settings.feel.bass),    share(settings.feel.keys),
+          share(settings.feel.drums),  share(settings.feel.strings), share(settings.feel.winds),
+          share(settings.feel.synth),  share(settings.feel.drums)};
 }
 
 void set_song(SynthControl& synth, SharedSong song, SharedSong human) {

@@ -39,7 +39,7 @@ void take(player::App& app, CheckDone done) {
     notify(app.toasts, trf(manifest.patch == 0 ? texts.release_found : texts.patch_found, manifest.version));
   }
   updates.status = status::Available{manifest};
-  if (app.settings.auto_update) start_download(app, manifest);
+  if (app.settings.network.auto_update) start_download(app, manifest);
 }
 
 void take(player::App& app, DownloadDone done) {
@@ -55,7 +55,7 @@ void take(player::App& app, DownloadDone done) {
 
 void check_by_itself(player::App& app) {
   const Updates& updates = app.updates;
-  if (!app.settings.auto_update || song_plays(app) || is_busy(updates.status)) return;
+  if (!app.settings.network.auto_update || song_plays(app) || is_busy(updates.status)) return;
   const bool due = updates.checked_at ? app.now - *updates.checked_at >= seconds_between_checks &&
                                             !std::holds_alternative<status::Ready>(updates.status)
                                       : app.now >= seconds_to_first_check;
@@ -74,7 +74,7 @@ void start_check(player::App& app, bool user_asked) {
   if (is_busy(updates.status)) return;
   updates.user_asked = user_asked;
   updates.checked_at = app.now;
-  const auto url = manifest_url(app.settings.update_url);
+  const auto url = manifest_url(app.settings.network.update_url);
   if (url.empty()) {
     // A build without a site, and no site in the settings: there is nobody to ask.
     updates.worker = {};

@@ -31,7 +31,8 @@ TEST(Dialogs, OneIsOpenAtATimeAndItsAnswerIsPutToUse) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].folder, player.folder / "pictures");
   EXPECT_THAT(shown[0].filters.at(0).extensions, testing::Contains("webp"));
-  EXPECT_EQ(player->settings.background.source, (config::BgSource{config::BgSource::Kind::image, "new.png"}));
+  EXPECT_EQ(player->settings.stage.background.source,
+            (config::BgSource{config::BgSource::Kind::image, "new.png"}));
 }
 
 TEST(Dialogs, APickedSongFolderIsScanned) {

@@ -73,11 +73,11 @@ TEST_F(FrameWatchTest, UnderrunsAloneBlameTheSound) {
 }
 
 TEST_F(FrameWatchTest, TheLeastFrameRateFollowsTheSettings) {
-  player->settings.cpu_mode = config::CpuMode::every_50_ms;
+  player->settings.engine.cpu_mode = config::CpuMode::every_50_ms;
   play(21, 15, 5);
   EXPECT_THAT(reports, IsEmpty());
 
-  player->settings.cpu_mode = config::CpuMode::every_frame;
+  player->settings.engine.cpu_mode = config::CpuMode::every_frame;
   player->shell.software_renderer = true;
   play(21, 15, 5);
   EXPECT_THAT(reports, IsEmpty());
@@ -96,7 +96,7 @@ TEST_F(FrameWatchTest, APauseIsNotCounted) {
   player->synth.transport.play_state = PlayState::playing;
   play(15, 60, 10);
   EXPECT_THAT(reports, IsEmpty());
-  player->settings.lyric_borders = config::LyricBorders{};
+  player->settings.lyrics.borders = config::LyricBorders{};
   play(45, 10, 10);  // the window after that of the pause is too slow
   ASSERT_THAT(reports, SizeIs(1));
   EXPECT_THAT(reports[0], HasSubstr(" · ขอบเนื้อร้อง ปกติ ใน 1.0 นอก 0.0 · ปาดสี ใน 1.0 นอก 0.0 · "));

@@ -27,7 +27,7 @@ auto entry(const std::string& path) {
 }
 
 TEST(StartUp, SoundFilesOfTheCommandLineReplaceTheRackAndItsRouting) {
-  TestApp player({.settings = [](auto& settings) { settings.routing.fill(1); }, .started = false});
+  TestApp player({.settings = [](auto& settings) { settings.sounds.routing.fill(1); }, .started = false});
   const auto first = player.write_bank("first.sf2");
   const auto second = player.write_bank("second.sf2");
 
@@ -88,8 +88,8 @@ TEST(StartUp, TheDriverNoticeSpeaksOfTheSystemThatTheProgramRunsOn) {
 TEST(StartUp, AClickDeviceThatIsGoneFallsBackToTheMix) {
   TestApp player({.settings =
                       [](auto& settings) {
-                        settings.click_route = synth::ClickRoute::device;
-                        settings.click_device = "Headphones";
+                        settings.outputs.click_route = synth::ClickRoute::device;
+                        settings.outputs.click_device = "Headphones";
                       },
                   .started = false});
   player.start();
@@ -99,25 +99,25 @@ TEST(StartUp, AClickDeviceThatIsGoneFallsBackToTheMix) {
 }
 
 TEST(StartUp, AStoredValueBeyondItsRangeIsBoundOnlyWhereItIsUsed) {
-  TestApp player({.settings = [](auto& settings) { settings.audio_steady = config::AudioSteady{5}; }});
+  TestApp player({.settings = [](auto& settings) { settings.engine.audio_steady = config::AudioSteady{5}; }});
 
   EXPECT_EQ(player->synth.mixer.audio_steady, 2);
-  EXPECT_EQ(static_cast<int>(player->settings.audio_steady), 5);
+  EXPECT_EQ(static_cast<int>(player->settings.engine.audio_steady), 5);
 }
 
 TEST(StartUp, OldDefaultsAreBroughtUpToDateOnlyOnce) {
   constexpr config::LyricColors old_colors = {{244, 244, 244}, {255, 176, 59}, {255, 106, 61}, {21, 21, 21}};
-  TestApp player({.settings = [&](auto& settings) { settings.lyric_colors = old_colors; }});
-  EXPECT_EQ(player->settings.lyric_colors, config::LyricColors{});
+  TestApp player({.settings = [&](auto& settings) { settings.lyrics.colors = old_colors; }});
+  EXPECT_EQ(player->settings.lyrics.colors, config::LyricColors{});
   EXPECT_EQ(player->synth.mixer.kit_tune[1], -250);
   EXPECT_EQ(player->synth.mixer.kit[1].eq_mid_db, -4);
 
-  player->settings.lyric_colors = old_colors;
+  player->settings.lyrics.colors = old_colors;
   set_kit_tune(player->synth, {});
   set_strip(player->synth, StripKind::piece, 1, {});
   save(player);
   player.start();
-  EXPECT_EQ(player->settings.lyric_colors, old_colors);
+  EXPECT_EQ(player->settings.lyrics.colors, old_colors);
   EXPECT_EQ(player->synth.mixer.kit_tune[1], 0);
   EXPECT_TRUE(player->synth.mixer.kit[1].eq_off);
 }

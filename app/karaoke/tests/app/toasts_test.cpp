@@ -25,7 +25,7 @@ TEST(Toasts, AnErrorStaysTwiceAsLongAsANotice) {
 }
 
 TEST(Toasts, AreShownInTheUsersLanguageAndReportedInThai) {
-  TestApp player({.settings = [](auto& settings) { settings.language = config::Lang::english; }});
+  TestApp player({.settings = [](auto& settings) { settings.ui.language = config::Lang::english; }});
   player.take_toasts();
   std::string report;
   player.host.write_report = [&](auto kind, auto text) { report = fmt::format("{}: {}", kind, text); };

@@ -25,7 +25,7 @@ struct Commands : testing::Test {
   std::vector<Command> find(std::string_view query) { return matching_commands(player, query); }
   void sing(const char* id) { queue_song(player, player.write_song(id)); }
   void speak(config::Lang language) {
-    player->settings.language = language;
+    player->settings.ui.language = language;
     player.frame();
   }
 
@@ -38,7 +38,7 @@ TEST_F(Commands, AreOfferedOnlyWhenTheyCanAct) {
   EXPECT_THAT(find("key"), ElementsAre(Command::key_up, Command::key_down));
   run(Command::key_up);
   EXPECT_THAT(find("key"), ElementsAre(Command::key_up, Command::key_down, Command::key_reset));
-  player->settings.advanced = false;
+  player->settings.ui.advanced = false;
   EXPECT_THAT(find("key"), IsEmpty());
 
   EXPECT_THAT(find("queue"), ElementsAre(Command::show_queue));

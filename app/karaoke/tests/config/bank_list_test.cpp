@@ -24,7 +24,7 @@ TEST(BankList, KnowsOurOlderBanksByFileNameAlone) {
 
 TEST(BankList, HoldsTheInstalledBankOnceAndInTheOldOnesPlace) {
   const struct {
-    Settings::Paths before, after;
+    Paths before, after;
   } cases[] = {
       {{old_default, own, old_pro}, {found, own}},
       {{old_pro, own, found}, {own, found}},
@@ -41,21 +41,22 @@ TEST(BankList, HoldsTheInstalledBankOnceAndInTheOldOnesPlace) {
 }
 
 TEST(BankList, RoutingFollowsTheEntriesThatMove) {
-  Settings settings{.soundfonts = {old_default, old_pro, own}, .routing = {2, 1, 0}};
+  Settings settings{.sounds = {.soundfonts = {old_default, old_pro, own}, .routing = {2, 1, 0}}};
   adopt_pro_bank(settings, found);
-  EXPECT_EQ(settings.routing, (std::array<std::size_t, 16>{1, 0, 0}));
+  EXPECT_EQ(settings.sounds.routing, (std::array<std::size_t, 16>{1, 0, 0}));
 }
 
 TEST(BankList, PointsTheStylesAtAProBankButAtNoOther) {
-  const Settings before{.soundfonts = {old_pro}, .genre_fonts = {old_default, std::nullopt, own, old_pro}};
+  const Settings before{.sounds = {.soundfonts = {old_pro}},
+                        .style = {.fonts = {old_default, std::nullopt, own, old_pro}}};
   auto settings = before;
 
   adopt_pro_bank(settings, old_default);
   EXPECT_EQ(settings, before);
 
   adopt_pro_bank(settings, found);
-  EXPECT_EQ(settings.soundfonts, Settings::Paths{found});
-  EXPECT_EQ(settings.genre_fonts, (Settings::OptionalPaths{found, std::nullopt, own, found}));
+  EXPECT_EQ(settings.sounds.soundfonts, Paths{found});
+  EXPECT_EQ(settings.style.fonts, (OptionalPaths{found, std::nullopt, own, found}));
 }
 
 }  // namespace

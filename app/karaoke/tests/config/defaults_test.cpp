@@ -15,8 +15,8 @@ TEST(Defaults, SpareAMachineWithFewProcessors) {
   } cases[] = {{0, 2, true}, {2, 2, true}, {3, 1, false}, {4, 1, false}, {5, 0, false}};
   for (const auto& [processors, audio_steady, lowspec] : cases) {
     const auto settings = default_settings({.processors = processors});
-    EXPECT_EQ(static_cast<int>(settings.audio_steady), audio_steady) << processors;
-    EXPECT_EQ(settings.lowspec, lowspec) << processors;
+    EXPECT_EQ(static_cast<int>(settings.engine.audio_steady), audio_steady) << processors;
+    EXPECT_EQ(settings.engine.lowspec, lowspec) << processors;
   }
 }
 

@@ -49,11 +49,11 @@ TEST_F(SettingsFile, IsNotTouchedUntilASettingChanges) {
   folder.write("config.json", by_hand);
   auto [settings, error, copy_kept] = file.load(machine);
   EXPECT_EQ(error, std::nullopt);
-  EXPECT_EQ(settings.volume, 0.5f);
+  EXPECT_EQ(settings.master.volume, 0.5f);
   must(file.save(settings));
   EXPECT_EQ(folder.read("config.json"), by_hand);
 
-  settings.hide_bar = true;
+  settings.ui.hide_bar = true;
   must(file.save(settings));
   EXPECT_EQ(folder.read("config.json"), to_json(settings));
 
@@ -183,7 +183,7 @@ TEST_F(SettingsFile, IsKeptByAResetAndNotSavedOverAfterIt) {
   unblock("config.json.tmp");
 
   must(file.reset(machine));
-  must(file.save(Settings{.hide_bar = true}));
+  must(file.save(Settings{.ui = {.hide_bar = true}}));
 
   EXPECT_EQ(folder.read("config.json"), to_json(defaults));
   EXPECT_EQ(folder.read("config.json.before-reset"), to_json(changed));

@@ -41,7 +41,7 @@ std::vector<std::string> members(std::string_view text) {
 
 TEST(SettingsJson, WritesEveryKeyButTheTwoOldOnesAndReadsThemBack) {
   auto settings = read(R"({"library": "songs", "soundfont": "a.sf2"})");
-  EXPECT_EQ(settings.library, "songs");
+  EXPECT_EQ(settings.retired.library, "songs");
 
   const auto text = to_json(settings);
 
@@ -88,7 +88,7 @@ TEST(SettingsJson, ReadsTheRecordingFormatFromItsTwoSwitches) {
   };
   for (const Case& c : cases) {
     const Settings settings = read(c.text);
-    EXPECT_EQ(settings.rec_format, c.format) << c.text;
+    EXPECT_EQ(settings.recording.format, c.format) << c.text;
     EXPECT_THAT(squeezed(to_json(settings)), HasSubstr(c.written)) << c.text;
   }
 }
@@ -107,9 +107,9 @@ TEST(SettingsJson, KeepsEveryKeyAsItWasRead) {
 
 TEST(SettingsJson, WritesWhatItReadsByteForByte) {
   auto settings = read(changed_settings);
-  settings.groups[0].gain_db = -6;
-  settings.groups[5] = {.mute = true, .fx_bypass = true, .eq = settings.song_mixes[0].channels[0]};
-  settings.groups[5].fx[4] = settings.inserts[9];
+  settings.mixer.groups[0].gain_db = -6;
+  settings.mixer.groups[5] = {.mute = true, .fx_bypass = true, .eq = settings.songs.mixes[0].channels[0]};
+  settings.mixer.groups[5].fx[4] = settings.master.inserts[9];
   const auto text = to_json(settings);
 
   EXPECT_EQ(to_json(read(text)), text);
@@ -130,7 +130,7 @@ TEST(SettingsJson, ReadsTheArrayFormByPosition) {
 TEST(SettingsJson, TakesWhatIsMissingFromThisMachinesDefaults) {
   const auto weak = default_settings({.processors = 2, .background_folder = "assets"});
   auto expected = weak;
-  expected.background.dim = 0.5f;
+  expected.stage.background.dim = 0.5f;
 
   for (const auto* text :
        {R"({"background": {"dim": 0.5}})", R"({"Volume": 0, "background": {"dim": 0.5}})"}) {
@@ -142,24 +142,25 @@ TEST(SettingsJson, ReplacesADefaultListOrSlotWhole) {
   const auto settings = read(R"({"eq_q": [2], "mic": {"strips": [[1]]}, "inserts":
       [null, {"kind": "Wah", "values": [1, 2, 3, 4]}, null, null, null, null, null, null, null, null]})");
 
-  EXPECT_THAT(settings.eq_q, ElementsAre(2));
+  EXPECT_THAT(settings.master.eq_q, ElementsAre(2));
   EXPECT_THAT(settings.mic.strips, ElementsAre(ElementsAre(1)));
-  EXPECT_FALSE(settings.inserts[0]);
-  EXPECT_EQ(settings.inserts[1], (synth::InsertParams{synth::InsertKind::wah, false, {1, 2, 3, 4}}));
+  EXPECT_FALSE(settings.master.inserts[0]);
+  EXPECT_EQ(settings.master.inserts[1], (synth::InsertParams{synth::InsertKind::wah, false, {1, 2, 3, 4}}));
 }
 
 TEST(SettingsJson, MakesSixGroupsOfAnyNumber) {
   const auto few = read(R"({"groups": [[], {"gain_db": -6, "fx_bypass": true, "eq": [2]}]})");
-  auto expected = defaults.groups;
+  auto expected = defaults.mixer.groups;
   expected[1] = {.gain_db = -6, .fx_bypass = true, .eq = {.gain_db = 2}};
-  EXPECT_EQ(few.groups, expected);
+  EXPECT_EQ(few.mixer.groups, expected);
   EXPECT_EQ(read(to_json(few)), few);
 
-  EXPECT_EQ(read(R"({"groups": [[1], [2], [3], [4], [5], [6], [7], [8]]})").groups[5].gain_db, 6);
+  EXPECT_EQ(read(R"({"groups": [[1], [2], [3], [4], [5], [6], [7], [8]]})").mixer.groups[5].gain_db, 6);
 }
 
 TEST(SettingsJson, WidensAndBoundsASavedCurve) {
-  const auto eq = read(R"({"zovm_prefs": [0, [[1, 2, 3, 40], [10, 1000, 5000, 12000]]]})").zovm_prefs.eq;
+  const auto eq =
+      read(R"({"zovm_prefs": [0, [[1, 2, 3, 40], [10, 1000, 5000, 12000]]]})").songs.zovm_prefs.eq;
 
   EXPECT_THAT(eq.gains, ElementsAre(1, 0, 2, 0, 0, 3, 0, 12));
   EXPECT_THAT(eq.freqs, ElementsAre(30, 200, 1000, 800, 1600, 5000, 6400, 12000));
@@ -183,7 +184,7 @@ TEST(SettingsJson, ShowsAPlainBackgroundForASourceThatItDoesNotKnow) {
   };
   for (const auto& [source, expected] : cases) {
     const auto settings = read(R"({"background": {"source": )" + source + R"(, "dim": 1}})");
-    EXPECT_EQ(settings.background, (Background{.source = expected, .dim = 1})) << source;
+    EXPECT_EQ(settings.stage.background, (Background{.source = expected, .dim = 1})) << source;
     EXPECT_EQ(read(to_json(settings)), settings) << source;
   }
 }
@@ -223,18 +224,18 @@ TEST(SettingsJson, RefusesTheWholeTextAndSaysWhy) {
 
 TEST(SettingsJson, WritesNothingThatTheNextStartWouldRefuse) {
   auto settings = read(R"({"volume": 1e39, "eq_gains": [-1e39], "tour_done": true})");
-  settings.song_cuts = {{.uid = "A1", .start = std::numeric_limits<double>::quiet_NaN()}};
-  settings.soundfonts = {"bad\xFF.sf2"};
-  settings.lyric_parts["\xC0"] = {1};
+  settings.songs.cuts = {{.uid = "A1", .start = std::numeric_limits<double>::quiet_NaN()}};
+  settings.sounds.soundfonts = {"bad\xFF.sf2"};
+  settings.lyrics.parts["\xC0"] = {1};
 
   const auto again = read(to_json(settings));
 
-  EXPECT_TRUE(again.tour_done);
-  EXPECT_EQ(again.volume, defaults.volume);
-  EXPECT_THAT(again.eq_gains, ElementsAre(0));
-  EXPECT_THAT(again.song_cuts, ElementsAre(SongCut{.uid = "A1"}));
-  EXPECT_THAT(again.soundfonts, ElementsAre("bad\uFFFD.sf2"));
-  EXPECT_TRUE(again.lyric_parts.contains("\uFFFD"));
+  EXPECT_TRUE(again.ui.tour_done);
+  EXPECT_EQ(again.master.volume, defaults.master.volume);
+  EXPECT_THAT(again.master.eq_gains, ElementsAre(0));
+  EXPECT_THAT(again.songs.cuts, ElementsAre(SongCut{.uid = "A1"}));
+  EXPECT_THAT(again.sounds.soundfonts, ElementsAre("bad\uFFFD.sf2"));
+  EXPECT_TRUE(again.lyrics.parts.contains("\uFFFD"));
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ bool heard_from_worker(TestApp& player) {
 }
 
 TEST(CrowdCheer, PlaysTheClipForTheStarsAndANewOneCutsTheLast) {
-  TestApp player({.settings = [](config::Settings& settings) { settings.crowd_level = 1; }});
+  TestApp player({.settings = [](config::Settings& settings) { settings.show.crowd_level = 1; }});
   crowd_cheer(player, 1);
   ASSERT_TRUE(heard_from_worker(player));
   EXPECT_GT(loudest(player, 2.5), 0.3f);  // one star: 3 seconds
@@ -102,14 +102,14 @@ TEST(CrowdCheer, PlaysTheClipForTheStarsAndANewOneCutsTheLast) {
 }
 
 TEST(CrowdCheer, IsSilentAtLevelZero) {
-  TestApp player({.settings = [](config::Settings& settings) { settings.crowd_level = 0; }});
+  TestApp player({.settings = [](config::Settings& settings) { settings.show.crowd_level = 0; }});
   crowd_cheer(player, 5);
   EXPECT_EQ(loudest(player, 1), 0);
 }
 
 TEST(CrowdCheer, AnswersTheEndOfASongWhenTheCrowdIsOn) {
   for (const bool on : {false, true}) {
-    TestApp player({.settings = [&](config::Settings& settings) { settings.crowd_fx = on; }});
+    TestApp player({.settings = [&](config::Settings& settings) { settings.show.crowd_fx = on; }});
     queue_song(player, player.write_song("A1"));
     ASSERT_TRUE(player.advance_until([&] { return player->playing.song_done; }));
     player.advance(1);  // the song's own tail
@@ -126,7 +126,7 @@ TEST(CrowdCheer, AnswersTheEndOfASongWhenTheCrowdIsOn) {
 // A longer buffer that a stutter left owed opens a new output, which would silence the cheer: it waits for
 // it.
 TEST(CrowdCheer, IsNotCutOffByALongerBufferOwed) {
-  TestApp player({.settings = [](config::Settings& settings) { settings.crowd_fx = true; }});
+  TestApp player({.settings = [](config::Settings& settings) { settings.show.crowd_fx = true; }});
   crowd::render_clip(4, engine_rate(player));
   queue_song(player, player.write_song("A1"));
   player->audio.stutter_watch.restart_pending = true;

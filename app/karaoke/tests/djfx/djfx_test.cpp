@@ -99,17 +99,17 @@ TEST_F(UserSound, APadKeepsItsSoundWhenANewFileFails) {
   set_fx_pad_sound(player, 0, tone);
   EXPECT_THAT(djfx::slot_label(0), Optional(std::string("My Horn.v2")));
   EXPECT_EQ(djfx::synth_effect(0, 48000)->size(), 4800u);
-  EXPECT_THAT(player->settings.dj_custom, ElementsAre(tone, "", "", "", "", "", ""));
+  EXPECT_THAT(player->settings.pads.dj_custom, ElementsAre(tone, "", "", "", "", "", ""));
 
   set_fx_pad_sound(player, 0, wav("quiet.wav", fixtures::Pcm(4800), 48000));
   EXPECT_THAT(player.take_toasts(), ElementsAre("ใส่เสียงของคุณที่ปุ่มแล้ว", "! เปิดไฟล์เสียงไม่ได้: silent"));
   EXPECT_THAT(djfx::slot_label(0), Optional(std::string("My Horn.v2")));
-  EXPECT_EQ(player->settings.dj_custom[0], tone);
+  EXPECT_EQ(player->settings.pads.dj_custom[0], tone);
 
   set_fx_pad_sound(player, 0, std::nullopt);
   EXPECT_EQ(djfx::slot_label(0), std::nullopt);
   EXPECT_EQ(djfx::synth_effect(0, 48000)->size(), 62399u);
-  EXPECT_EQ(player->settings.dj_custom[0], "");
+  EXPECT_EQ(player->settings.pads.dj_custom[0], "");
 }
 
 TEST_F(UserSound, StoredPathsFillTheSlotsAndAMissingFileFallsBack) {

@@ -13,25 +13,25 @@ namespace {
 TEST(MedleySettings, TrimNeedsTheMedleyButLeavesItOnWhenSwitchedOff) {
   config::Settings settings;
   switch_medley_trim(settings);
-  EXPECT_TRUE(settings.medley_trim);
-  EXPECT_TRUE(settings.medley);
+  EXPECT_TRUE(settings.medley.trim);
+  EXPECT_TRUE(settings.medley.on);
   switch_medley_trim(settings);
-  EXPECT_FALSE(settings.medley_trim);
-  EXPECT_TRUE(settings.medley);
+  EXPECT_FALSE(settings.medley.trim);
+  EXPECT_TRUE(settings.medley.on);
 }
 
 TEST(MedleySettings, AnOwnTempoAndKeyStartAt110AndNoShiftAndKeepAChosenOne) {
   config::Settings settings;
   choose_own_medley_tempo(settings);
   choose_own_medley_key(settings);
-  EXPECT_EQ(settings.medley_speed_bpm, 110u);
-  EXPECT_EQ(settings.medley_key, 0);
-  settings.medley_speed_bpm = 96;
-  settings.medley_key = -3;
+  EXPECT_EQ(settings.medley.speed_bpm, 110u);
+  EXPECT_EQ(settings.medley.key, 0);
+  settings.medley.speed_bpm = 96;
+  settings.medley.key = -3;
   choose_own_medley_tempo(settings);
   choose_own_medley_key(settings);
-  EXPECT_EQ(settings.medley_speed_bpm, 96u);
-  EXPECT_EQ(settings.medley_key, -3);
+  EXPECT_EQ(settings.medley.speed_bpm, 96u);
+  EXPECT_EQ(settings.medley.key, -3);
 }
 
 TEST(FillPreview, PlaysTheStandardFillAt110BpmInPlaceOfWhatWaited) {

@@ -22,7 +22,7 @@ bool has_landing(const std::vector<TimedHit>& hits) {
 
 class MedleyTest : public testing::Test {
  protected:
-  MedleyTest() { player->settings.medley = true; }
+  MedleyTest() { player->settings.medley.on = true; }
 
   bool advance_to_transition() {
     return player.advance_until([&] { return player->medley.transition.has_value(); });
@@ -51,7 +51,7 @@ TEST(Fill, FollowsTheTempoOrTheLockedChoice) {
       {120, {}, 99, 0, 0},
   };
   for (const auto& [bpm, outgoing, locked, seconds, hits] : cases) {
-    const config::Settings settings{.medley_detail = true, .medley_lock_fill = true, .medley_fill = locked};
+    const config::Settings settings{.medley = {.detail = true, .lock_fill = true, .fill = locked}};
     const FillPlan plan = build_medley_fill(settings, {.start = 10, .bpm = bpm, .outgoing_bpm = outgoing});
     EXPECT_NEAR(plan.end, 10 + seconds, 1e-9) << bpm;
     EXPECT_EQ(plan.hits.size(), hits) << bpm;
@@ -77,7 +77,7 @@ TEST_F(MedleyTest, CrossesOverWithAFillAndEntersOnTheFirstNote) {
 }
 
 TEST_F(MedleyTest, TrimsFromTheLastDrumHitToTheNextSongsFirst) {
-  player->settings.medley_trim = true;
+  player->settings.medley.trim = true;
   queue_song(player, player.write_tune("A1", {.last_note = 20, .kicks = {0, 2}}));
   queue_song(player, player.write_tune("B2", {.kicks = {6}}));
 
@@ -112,7 +112,7 @@ TEST_F(MedleyTest, GoesOnPastASongThatWillNotOpen) {
 
 TEST_F(MedleyTest, KeepsTheFirstSongsTempoAndKeyWhenLocked) {
   config::Settings& settings = player->settings;
-  settings.medley_detail = settings.medley_lock_speed = settings.medley_lock_key = true;
+  settings.medley.detail = settings.medley.lock_speed = settings.medley.lock_key = true;
   queue_song(player, player.write_tune("A1", {.bpm = 100, .tail = 4}), KeyAndSpeed{.key = 2, .speed = 1.2});
   queue_song(player, player.write_tune("B2", {.bpm = 150}));
 
@@ -149,11 +149,11 @@ TEST_F(MedleyTest, RestsWithTheDrumClocksUntilAStemSongIsOver) {
   player->rhythm.state.style = 3;
   park_rhythm(player);
   park_rhythm(player);
-  EXPECT_FALSE(player->settings.medley);
+  EXPECT_FALSE(player->settings.medley.on);
   EXPECT_EQ(player->rhythm.state.style, 0u);
 
   start_song(player, player.write_tune("A1"));
-  EXPECT_TRUE(player->settings.medley);
+  EXPECT_TRUE(player->settings.medley.on);
   EXPECT_EQ(player->rhythm.state.style, 3u);
 }
 
@@ -170,7 +170,7 @@ TEST_F(MedleyTest, AKickLockedBetweenSongsIsSilentFromTheFillOn) {
   queue_song(player, player.write_tune("A1", {.last_note = 4, .kicks = {0, 1, 2, 3}}));
   ASSERT_TRUE(player.advance_until([&] { return player->playing.song_done; }));
   player.advance(1);
-  player->settings.part_lock = {false, false, true, false};
+  player->settings.show.part_lock = {false, false, true, false};
   apply_strip_changes(player);
 
   queue_song(player, player.write_tune("B2", {.first_note = 8, .last_note = 9, .kicks = {0, 1, 2, 3}}));
@@ -184,7 +184,7 @@ TEST_F(MedleyTest, AKickLockedBetweenSongsIsSilentFromTheFillOn) {
 TEST(ChorusFill, LandsOnTheChorusInTheLiveShowSound) {
   constexpr auto second = 2 * Tune::beat;
   FlowPlayer player;
-  player->settings.enhance_mode = config::EnhanceMode::live_show;
+  player->settings.feel.enhance_mode = config::EnhanceMode::live_show;
   const song::Sections sections{
       .list = {
           {3 * second, "chorus"}, {4 * second, "verse"}, {6 * second, "chorus"}, {9 * second, "chorus"}}};

@@ -103,8 +103,8 @@ TEST(SongEnd, WaitsForTheGapAndForTheScore) {
   };
   for (const auto [gap, score, wait] : {Case{0, false, 0}, Case{3, false, 3}, Case{3, true, 9}}) {
     FlowPlayer player;
-    player->settings.song_gap_secs = gap;
-    player->settings.score_enabled = score;
+    player->settings.show.song_gap_secs = gap;
+    player->settings.show.score_enabled = score;
     for (const auto* id : {"A1", "B2"}) queue_song(player, player.write_song(id));
 
     on_song_end(player);
@@ -119,7 +119,7 @@ TEST(SongEnd, WaitsForTheGapAndForTheScore) {
 TEST(SongEnd, HoldsTheQueueWhenAskedToEvenInAMedley) {
   for (const bool medley : {false, true}) {
     FlowPlayer player;
-    player->settings.medley = medley;
+    player->settings.medley.on = medley;
     queue_song(player, player.write_tune("A1", {.tail = 4}));
     queue_song(player, player.write_tune("B2"));
     toggle_end_after_song(player);

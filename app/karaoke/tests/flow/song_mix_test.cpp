@@ -53,7 +53,7 @@ TEST_F(SongMix, ALockedMixComesWithItsSongAndGoesWithIt) {
   set_key(player->synth, 3);
   lock_song_mix(player);
   lock_song_mix(player);
-  EXPECT_EQ(player->settings.song_mixes.size(), 1u);
+  EXPECT_EQ(player->settings.songs.mixes.size(), 1u);
   EXPECT_EQ(general_mix(player).channels[bass].gain_db, -1);
   start_song(player, plain);
   EXPECT_EQ(strip().gain_db, -1);
@@ -81,9 +81,9 @@ TEST_F(SongMix, APinnedSoundLastsForItsSongAndComesBackWithItsLockedMix) {
 
   pick_preset(player->synth, bass, 3);
   lock_song_mix(player);
-  ASSERT_EQ(player->settings.song_mixes.size(), 1u);
-  EXPECT_EQ(player->settings.song_mixes[0].pins[bass], 3u);
-  EXPECT_EQ(player->settings.song_mixes[0].pins[drum_channel], std::nullopt);
+  ASSERT_EQ(player->settings.songs.mixes.size(), 1u);
+  EXPECT_EQ(player->settings.songs.mixes[0].pins[bass], 3u);
+  EXPECT_EQ(player->settings.songs.mixes[0].pins[drum_channel], std::nullopt);
   start_song(player, plain);
   EXPECT_EQ(channel_choice(player->synth, bass), std::nullopt);
   start_song(player, mixed);
@@ -91,7 +91,7 @@ TEST_F(SongMix, APinnedSoundLastsForItsSongAndComesBackWithItsLockedMix) {
 }
 
 TEST_F(SongMix, WhatThePlayerDidForOneSongIsNotPartOfTheGeneralMix) {
-  player->settings.part_lock = {true, false, true, true};
+  player->settings.show.part_lock = {true, false, true, true};
   set_strip(player->synth, StripKind::piece, 1, {.mute = true, .solo = true});
   start_song(player, plain);
   auto amped = strip();
@@ -105,7 +105,7 @@ TEST_F(SongMix, WhatThePlayerDidForOneSongIsNotPartOfTheGeneralMix) {
   expected.kit[1].mute = true;  // by the user
   EXPECT_EQ(general_mix(player), expected);
 
-  player->settings.part_lock = {};
+  player->settings.show.part_lock = {};
   apply_strip_changes(player);
   EXPECT_FALSE(strip().mute);
   EXPECT_TRUE(player->synth.mixer.kit[1].mute);
@@ -115,19 +115,19 @@ TEST_F(SongMix, WhatThePlayerDidForOneSongIsNotPartOfTheGeneralMix) {
 // cleared.
 TEST_F(SongMix, LockedPartsStayMutedThroughALockedMixAndAResetAndLeaveNeither) {
   const auto kick = [&] { return player->synth.mixer.kit[0].mute; };
-  player->settings.part_lock = {false, false, true, false};
+  player->settings.show.part_lock = {false, false, true, false};
   start_song(player, mixed);
   ASSERT_TRUE(kick());
   lock_song_mix(player);
-  ASSERT_EQ(player->settings.song_mixes.size(), 1u);
-  EXPECT_FALSE(player->settings.song_mixes[0].kit[0].mute) << "stored with the song";
+  ASSERT_EQ(player->settings.songs.mixes.size(), 1u);
+  EXPECT_FALSE(player->settings.songs.mixes[0].kit[0].mute) << "stored with the song";
 
   start_song(player, plain);
   start_song(player, mixed);
   EXPECT_TRUE(kick()) << "under the locked mix";
   reset_song_channels(player);
   EXPECT_TRUE(kick()) << "after the song's channels were reset";
-  player->settings.part_lock = {true, true, false, false};
+  player->settings.show.part_lock = {true, true, false, false};
   apply_strip_changes(player);
   EXPECT_FALSE(kick());
   reset_song_channels(player);

@@ -34,7 +34,7 @@ TEST(SoundReset, LeavesAPlayingSongPlaying) {
 
 TEST(AudioOutput, TellsOfALossOnceAndPlaysOnWithWhateverCardComes) {
   FlowPlayer player;
-  player->settings.device = "Mixer";
+  player->settings.outputs.device = "Mixer";
   start_song(player, player.write_tune("A1", {.last_note = 200}));
   player.advance(1);
 
@@ -72,15 +72,16 @@ TEST(AudioOutput, ASoundCardThatComesTakesBackTheWordThatThereWasNone) {
 TEST(Stutter, LightensTheLoadOneStepAtATime) {
   FlowPlayer player;
   App& app = player;
-  app.settings.lowspec = false;
-  app.settings.audio_steady = config::AudioSteady::normal;
+  app.settings.engine.lowspec = false;
+  app.settings.engine.audio_steady = config::AudioSteady::normal;
   start_song(app, player.write_tune("A1"));
   const auto stutter = [&](double later, std::uint64_t underruns) {
     app.now += later;
     audio_stutter_advice(app);
     app.synth.live.xruns.store(app.synth.live.xruns.load() + underruns);
     audio_stutter_advice(app);
-    return std::pair<int, bool>(static_cast<int>(app.settings.audio_steady), app.settings.lowspec);
+    return std::pair<int, bool>(static_cast<int>(app.settings.engine.audio_steady),
+                                app.settings.engine.lowspec);
   };
 
   EXPECT_EQ(stutter(0, 2), std::pair(0, false));
@@ -116,10 +117,10 @@ TEST(WavDrums, APiecesOwnFileSwitchesTheFreeKitOn) {
   FlowPlayer player;
   set_rack_font(player, 2, std::nullopt);
   set_rack_font(player, 14, "beyond.wav");
-  EXPECT_FALSE(player->settings.kit_free);
+  EXPECT_FALSE(player->settings.kit.free);
   set_rack_font(player, 2, "hat.wav");
   EXPECT_TRUE(player->synth.rack.kit_free);
-  EXPECT_EQ(player->settings.kit_files.at(2), "hat.wav");
+  EXPECT_EQ(player->settings.kit.files.at(2), "hat.wav");
 }
 
 }  // namespace

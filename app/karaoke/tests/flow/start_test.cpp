@@ -88,10 +88,10 @@ TEST(SongStart, KeyAndSpeedComeFromTheLastWhoHasASay) {
 
   start_song(player, with_mix);
   EXPECT_EQ(key_and_speed(), std::pair(-3, 0.75));
-  player->settings.keep_key_speed = true;
+  player->settings.show.keep_key_speed = true;
   start_song(player, plain);
   EXPECT_EQ(key_and_speed(), std::pair(-3, 0.75));
-  player->settings.keep_key_speed = false;
+  player->settings.show.keep_key_speed = false;
   start_song(player, plain);
   EXPECT_EQ(key_and_speed(), std::pair(0, 1.0));
   player->queue.queued_key_speed["B2"] = {.key = 2, .speed = 1.1};
@@ -107,11 +107,11 @@ TEST(SongStart, StartsAndStopsAtTheCutOrAFewBarsBeforeTheFirstNote) {
     double start;
   };
   FlowPlayer player;
-  player->settings.start_trim = true;
+  player->settings.show.start_trim = true;
   for (const auto [first_note, lead_bars, cut, start] :
        {Case{10, 0, 0, 3}, {4, 0, 0, 0}, {20, 2, 0, 6}, {20, 12, 0, 0}, {20, 2, 5.8, 5.8}, {0, 2, -1, 0}}) {
-    player->settings.lead_bars = lead_bars;
-    player->settings.song_cuts = {{.uid = "A1", .start = cut}};
+    player->settings.show.lead_bars = lead_bars;
+    player->settings.songs.cuts = {{.uid = "A1", .start = cut}};
     start_song(player, player.write_tune("A1", {.first_note = first_note, .last_note = 40}));
     player.advance(0.5);
     EXPECT_NEAR(player.position(), start + 0.5, 0.02);
@@ -124,7 +124,7 @@ TEST(SongStart, StartsAndStopsAtTheCutOrAFewBarsBeforeTheFirstNote) {
 TEST(Playback, EndsAtTheCutUnlessItIsTooShort) {
   for (const auto& [cut_end, seconds] : {std::pair(2.5, 1.5), std::pair(1.9, 3.0)}) {
     FlowPlayer player;
-    player->settings.song_cuts = {{.uid = "A1", .start = 1, .end = cut_end}};
+    player->settings.songs.cuts = {{.uid = "A1", .start = 1, .end = cut_end}};
     for (const auto* id : {"A1", "B2"}) queue_song(player, player.write_tune(id));
     ASSERT_TRUE(player.advance_to_song("B2"));
     EXPECT_NEAR(player->now, seconds, 0.1);

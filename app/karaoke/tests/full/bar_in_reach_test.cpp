@@ -44,14 +44,14 @@ const Opening openings[] = {
     {"planner", [](App& app) { app.planner.open = true; }},
     {"floating mixer",
      [](App& app) {
-       app.settings.mixer_docked = false;
+       app.settings.mixer.docked = false;
        open_mixer(app);
      }},
 };
 
 TEST(BarInReach, NoWindowAtItsFirstPlaceCoversPlayOrStopOnTheSmallestWindow) {
   for (const Opening& opening : openings) {
-    TestScreen player({.settings = [](config::Settings& settings) { settings.tour_done = true; }},
+    TestScreen player({.settings = [](config::Settings& settings) { settings.ui.tour_done = true; }},
                       {900, 560});
     start_song(player, player.write_song("A1"));
     player.advance(0.5);

@@ -96,7 +96,7 @@ class RealGuitar : public testing::Test {
     return found;
   }
 
-  TestApp player{{.settings = [](config::Settings& settings) { settings.guitar_real = true; }}};
+  TestApp player{{.settings = [](config::Settings& settings) { settings.feel.guitar_real = true; }}};
   songdb::Song band_song = player.write_song("band", band_music());
 };
 
@@ -150,7 +150,7 @@ TEST_F(RealGuitar, SparesALockedMixAndWaitsForTheSetting) {
   EXPECT_THAT(amped_channels(), testing::ElementsAre());
 
   unlock_song_mix(player);
-  player->settings.guitar_real = false;
+  player->settings.feel.guitar_real = false;
   player.advance(0.1);
   EXPECT_THAT(amped_channels(), testing::ElementsAre());
 }

@@ -12,8 +12,8 @@ namespace {
 
 using testing::Contains;
 
-const TestAppOptions first_run = {.settings = [](auto& settings) { settings.test_songs_added = false; },
-                                  .started = false};
+const TestAppOptions first_run = {
+    .settings = [](auto& settings) { settings.library.test_songs_added = false; }, .started = false};
 
 std::string current_id(TestApp& player) {
   return player->playing.current ? player->playing.current->song.id : "(none)";
@@ -24,12 +24,12 @@ TEST(FirstRun, TheTestSongsAreScannedAfterASharedLibraryAndThenTheCodeStarts) {
   fixtures::write_ncn_song(player.folder / "program/shared/NCN");
 
   player.start({.song = "zovtest5"});
-  EXPECT_FALSE(player->settings.test_songs_added);
+  EXPECT_FALSE(player->settings.library.test_songs_added);
   player.wait_for([&] { return !player->library.is_busy(); });
 
   EXPECT_THAT(player.take_toasts(), testing::Not(Contains(testing::StartsWith("!"))));
   EXPECT_EQ(player->library.db().songs().size(), 9u);
-  EXPECT_TRUE(player->settings.test_songs_added);
+  EXPECT_TRUE(player->settings.library.test_songs_added);
   EXPECT_EQ(current_id(player), "ZOVTEST5");
 }
 

@@ -101,7 +101,7 @@ TEST_F(LibraryTest, ADamagedFileIsKeptAndANewOneWrittenAtOnce) {
                                                      testing::Contains(advice)));
     EXPECT_TRUE(is_file(player.folder / "data/songs.dat.bak"));
     player.wait_for([&] { return !library().is_busy(); });
-    EXPECT_TRUE(player->settings.test_songs_added);
+    EXPECT_TRUE(player->settings.library.test_songs_added);
     EXPECT_EQ(library().db().songs().size(), 8u);
 
     player.start();  // as by a crash, before any save of the settings

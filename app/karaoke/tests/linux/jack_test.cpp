@@ -36,7 +36,7 @@ TEST_F(Jack, AModuleHearsTheSongInTheNewKeyTheDrumsAsTheyAreAndAKeyboard) {
   EXPECT_THAT(midi_port_refresh(player->midi).outputs, Contains(port_of("module")));
   open_midi_in(player, {port_of("keys")}, {});
   open_midi_out(player, port_of("module"));
-  ASSERT_TRUE(player->settings.midi_out) << player.take_toasts().back();
+  ASSERT_TRUE(player->settings.midi.out) << player.take_toasts().back();
   EXPECT_THAT(midi_port_refresh(player->midi).inputs, testing::Each(testing::Not(testing::HasSubstr("ZOV"))));
 
   std::vector<Bytes> notes;

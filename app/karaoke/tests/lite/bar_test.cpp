@@ -33,8 +33,8 @@ TEST(LiteBar, EveryButtonFitsTheWindowInEachLanguageAndSize) {
       for (const bool large : {false, true}) {
         LiteScreen player({.settings =
                                [&](config::Settings& settings) {
-                                 settings.language = language;
-                                 settings.ui_large = large;
+                                 settings.ui.language = language;
+                                 settings.ui.large = large;
                                }},
                           size);
         auto& screen = player.screen();
@@ -100,7 +100,7 @@ TEST(LiteBar, StepsTheKeyAndTheVolumeWithinTheirBounds) {
     EXPECT_FLOAT_EQ(player->synth.mixer.volume, step.to) << step.from << " " << step.button;
   }
   player.advance(0.1);
-  EXPECT_FLOAT_EQ(player->settings.volume, 1);
+  EXPECT_FLOAT_EQ(player->settings.master.volume, 1);
 }
 
 TEST(LiteBar, OpensOnePageAtATimeAndCountsTheQueue) {

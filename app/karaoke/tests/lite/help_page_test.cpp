@@ -59,13 +59,13 @@ TEST(LiteHelp, ChangesTheLanguageAndTheLoudnessSwitch) {
   LiteScreen player({}, {1024, 1400});
   auto& screen = player.screen();
   open_help(player);
-  player->settings.auto_level = false;
+  player->settings.master.auto_level = false;
   screen.click("ปิดอยู่");
-  EXPECT_TRUE(player->settings.auto_level);
+  EXPECT_TRUE(player->settings.master.auto_level);
   EXPECT_TRUE(screen.shows("เปิดอยู่"));
 
   screen.click("English");
-  EXPECT_EQ(player->settings.language, config::Lang::english);
+  EXPECT_EQ(player->settings.ui.language, config::Lang::english);
   EXPECT_TRUE(screen.shows("Every song equally loud"));
   screen.click("ລາວ");
   EXPECT_TRUE(screen.shows("ສຽງດົນຕີ"));
@@ -103,11 +103,11 @@ TEST(LiteHelp, ListsTheSoundSetsPicksOneAndAsksForAnotherFile) {
   for (const char* name : {"ZOVPRO-Live.sf2", "piano.old.sf2"}) {
     const std::string file = path::join(folder, name);
     ASSERT_TRUE(write_file(file, Bytes{1}));
-    player->settings.lite_fonts.push_back(file);
+    player->settings.lite.fonts.push_back(file);
   }
   auto& screen = player.screen();
   open_help(player);
-  EXPECT_TRUE(screen.shows(trf("พบซาวด์ในเครื่อง {} ชุด", player->settings.lite_fonts.size())));
+  EXPECT_TRUE(screen.shows(trf("พบซาวด์ในเครื่อง {} ชุด", player->settings.lite.fonts.size())));
   EXPECT_TRUE(screen.shows("ZOV_live") && screen.shows("piano.old"));
   screen.click("เพิ่มซาวด์จากเครื่อง");
   player.wait_for([&] { return !player->dialogs.is_open(); });

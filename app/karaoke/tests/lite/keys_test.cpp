@@ -28,8 +28,8 @@ using testing::IsEmpty;
 struct SingingLite : LiteScreen {
   SingingLite()
       : LiteScreen({.settings = [](config::Settings& settings) {
-          settings.advanced = true;
-          settings.tour_done = false;
+          settings.ui.advanced = true;
+          settings.ui.tour_done = false;
         }}) {
     start_song(*this, write_song("A1"));
     advance_until([&] { return song_position(app().synth) >= 0.1; });
@@ -55,7 +55,7 @@ TEST(LiteKeys, TheAdvancedModesKeysDoNothingAndALetterSearches) {
                        {Key::k, ctrl},    {Key::f12, shift}, {Key::f12, ctrl}};
   for (const auto& [key, modifiers] : advanced_keys) player.screen().press(key, modifiers);
   player.advance(0.05);
-  EXPECT_FALSE(player->settings.advanced);
+  EXPECT_FALSE(player->settings.ui.advanced);
   EXPECT_EQ(player->synth.transport.key, 0);
   EXPECT_EQ(player->synth.transport.speed, 1);
   EXPECT_FALSE(player->practice.rhythm || player->practice.pads);
@@ -77,7 +77,8 @@ TEST(LiteKeys, SettingsAndSoundOpenTheHelpPageAndTheOtherWindowsKeysDoNothing) {
     EXPECT_FALSE(player->overlay.open || player->sound_windows.panel);
   }
   for (const Key key : {Key::d, Key::e, Key::p, Key::up}) player.screen().press(key, ctrl);
-  EXPECT_FALSE(player->settings.second_screen.open || player->setlist.open || player->mixer_window.open);
+  EXPECT_FALSE(player->settings.stage.second_screen.open || player->setlist.open ||
+               player->mixer_window.open);
 
   player.screen().press(Key::f7);
   player.advance(0.05);
@@ -95,7 +96,7 @@ TEST(LiteKeys, TheMenuLeavesOutMissingWindowsAndSwitchesShowModeBothWays) {
 
   player.menu_entry("แนะนำการใช้งาน");
   EXPECT_EQ(player.page(), LitePage::help);
-  EXPECT_FALSE(player->settings.tour_done);  // as the file had it: nothing reads it here
+  EXPECT_FALSE(player->settings.ui.tour_done);  // as the file had it: nothing reads it here
   kept::page.set(player.screen().ctx(), LitePage::stage);
 
   player.menu_entry("เปิดโหมดแสดง (ล็อกปุ่มอันตราย)");

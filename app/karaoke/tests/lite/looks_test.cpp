@@ -18,7 +18,7 @@ TEST(LiteLooks, NoTextCrossesAnotherOnAnyPage) {
   const char* folder = std::getenv("ZOV_LITE_SHOTS");
   for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
     for (const gui::Vec2 size : {gui::Vec2{1024, 640}, gui::Vec2{920, 520}}) {
-      LiteScreen player({.settings = [&](config::Settings& settings) { settings.language = language; }},
+      LiteScreen player({.settings = [&](config::Settings& settings) { settings.ui.language = language; }},
                         size);
       for (int i = 0; i < 3; ++i) {
         player.write_song(

@@ -30,7 +30,7 @@ TEST(LiteSoundDialog, MakesEachPickedFileTheSoundSetInTurn) {
   EXPECT_EQ(pending_sound_set(), picked[2]);
   player.wait_for([&] { return !pending_sound_set(); });
   EXPECT_EQ(sound_set_in_use(player), picked[2]);
-  for (const auto& path : picked) EXPECT_THAT(player->settings.lite_fonts, testing::Contains(path));
+  for (const auto& path : picked) EXPECT_THAT(player->settings.lite.fonts, testing::Contains(path));
 }
 
 }  // namespace

@@ -91,34 +91,34 @@ struct Chooser : testing::Test {
 
 TEST_F(Chooser, AppliesTheFirstRunChoicesOnceAndKeepsAdvancedModeOff) {
   config::Settings& settings = player->settings;
-  settings.lite_ready = false;
-  settings.advanced = true;
-  settings.auto_level = false;
-  settings.auto_update = false;
+  settings.lite.ready = false;
+  settings.ui.advanced = true;
+  settings.master.auto_level = false;
+  settings.network.auto_update = false;
   lite_sound_chooser(player, state);
-  EXPECT_TRUE(settings.lite_ready);
-  EXPECT_FALSE(settings.advanced);
-  EXPECT_TRUE(settings.auto_level);
-  EXPECT_TRUE(settings.auto_update);
+  EXPECT_TRUE(settings.lite.ready);
+  EXPECT_FALSE(settings.ui.advanced);
+  EXPECT_TRUE(settings.master.auto_level);
+  EXPECT_TRUE(settings.network.auto_update);
 
-  settings.advanced = true;
-  settings.auto_level = false;
+  settings.ui.advanced = true;
+  settings.master.auto_level = false;
   lite_sound_chooser(player, state);
-  EXPECT_FALSE(settings.advanced);
-  EXPECT_FALSE(settings.auto_level);
+  EXPECT_FALSE(settings.ui.advanced);
+  EXPECT_FALSE(settings.master.auto_level);
 }
 
 TEST_F(Chooser, ListsTheRackAndWhatTheSearchFindsOnceAndForgetsDeletedFiles) {
   const auto found = player.write_bank("program/SoundFont/found.sf2");
   const auto gone = player.write_bank("program/SoundFont/gone.sf2");
   settle();
-  EXPECT_THAT(player->settings.lite_fonts, ElementsAre(first, found, gone));
+  EXPECT_THAT(player->settings.lite.fonts, ElementsAre(first, found, gone));
 
   std::filesystem::remove(gone);
   std::filesystem::remove(first);  // still in the rack
   player.write_bank("program/SoundFont/later.sf2");
   settle();
-  EXPECT_THAT(player->settings.lite_fonts, ElementsAre(first, found));
+  EXPECT_THAT(player->settings.lite.fonts, ElementsAre(first, found));
 }
 
 // A settings file from elsewhere: what the disk still has stays listed as it was, and the rest goes at once.
@@ -126,7 +126,7 @@ TEST_F(Chooser, KeepsAHugeListOfWhatIsThereAndDropsTheRest) {
   settle();
   const auto bank = player.write_bank("bank.sf2");
   const auto folder = player.folder / "program";
-  auto& listed = player->settings.lite_fonts;
+  auto& listed = player->settings.lite.fonts;
   listed = {bank, bank, folder};
   for (int i = 0; i < 10'000; ++i) listed.push_back(player.folder / fmt::format("gone/{}.sf2", i));
   lite_sound_chooser(player, state);
@@ -147,7 +147,7 @@ TEST_F(Chooser, APickLeavesOnlyItsFileInTheRackOnceLoaded) {
   EXPECT_EQ(sound_set_in_use(player), picked);
   EXPECT_EQ(pending_sound_set(), std::nullopt);
   EXPECT_THAT(player.take_toasts(), testing::Contains("เปลี่ยนเสียงดนตรีแล้ว"));
-  EXPECT_THAT(player->settings.lite_fonts, ElementsAre(first, picked));
+  EXPECT_THAT(player->settings.lite.fonts, ElementsAre(first, picked));
 }
 
 TEST_F(Chooser, ADamagedPickLeavesTheRackAndTheSetInUse) {
@@ -164,7 +164,7 @@ TEST_F(Chooser, ADamagedPickLeavesTheRackAndTheSetInUse) {
 
   // The next save lists the set in use alone.
   player::save(player);
-  EXPECT_THAT(player->settings.soundfonts, ElementsAre(first));
+  EXPECT_THAT(player->settings.sounds.soundfonts, ElementsAre(first));
 }
 
 TEST_F(Chooser, APickThatTheFullRackRefusesIsReportedAndDropped) {
@@ -179,7 +179,7 @@ TEST_F(Chooser, APickThatTheFullRackRefusesIsReportedAndDropped) {
 }
 
 TEST_F(Chooser, ChecksForUpdatesAMinuteAfterItStartsAndEverySixHoursWhileNothingPlays) {
-  player->settings.auto_update = false;  // checks come all the same
+  player->settings.network.auto_update = false;  // checks come all the same
   const auto checks = [&] { return player->updates.checked_at; };
   lite_sound_chooser(player, state);
   player->now += seconds_to_first_update_check - 1;

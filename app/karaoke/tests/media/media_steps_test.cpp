@@ -21,11 +21,11 @@ std::string write_tone(TestApp& player, std::string_view name, double seconds = 
 
 TEST(MediaSteps, TheMusicPlayerTakesItsSettingsAndItsEqualiserOnce) {
   TestApp player({.settings = [](config::Settings& settings) {
-    settings.mp3_volume = 5;
-    settings.mp3_repeat = config::Repeat::one;
-    settings.mp3_eq_on = false;
-    settings.mp3_preamp = -1e9f;
-    settings.mp3_eq = {1, 2, 3, 4, 40, 6, 7, 8, 9, 10, 11};
+    settings.mp3.volume = 5;
+    settings.mp3.repeat = config::Repeat::one;
+    settings.mp3.eq_on = false;
+    settings.mp3.preamp = -1e9f;
+    settings.mp3.eq = {1, 2, 3, 4, 40, 6, 7, 8, 9, 10, 11};
   }});
   player.frame();
   const Mp3Player& mp3 = player->media.mp3;
@@ -35,7 +35,7 @@ TEST(MediaSteps, TheMusicPlayerTakesItsSettingsAndItsEqualiserOnce) {
   EXPECT_EQ(mp3.eq->preamp(), -12);
   EXPECT_EQ(mp3.eq->gain(4), 12);
   EXPECT_EQ(mp3.eq->gain(9), 10);
-  player->settings.mp3_eq = {};
+  player->settings.mp3.eq = {};
   player.frame();
   EXPECT_EQ(mp3.eq->gain(9), 10);
 }
@@ -46,7 +46,7 @@ TEST(MediaSteps, AMusicFolderIsAddedOnceAndWalked) {
   add_music_folder(player, player.folder / "music");
   add_music_folder(player, player.folder / "music");
   player.wait_for([&] { return !player->media.mp3.scan; });
-  EXPECT_EQ(player->settings.mp3_folders.size(), 1u);
+  EXPECT_EQ(player->settings.mp3.folders.size(), 1u);
   ASSERT_EQ(player->media.mp3.tracks.size(), 1u);
   EXPECT_EQ(player->media.mp3.tracks[0].key, "one album");
 }
@@ -113,12 +113,12 @@ TEST(MediaSteps, TheMetersFallBackFromAPeakAndAreWatchedWhileTheWindowShowsThem)
 }
 
 TEST(MediaSteps, IntermissionMusicPlaysWhileNothingElseDoesAndYieldsToASong) {
-  TestApp player(
-      {.settings = [](config::Settings& settings) { settings.inter_volume = 0.5f; }, .started = false});
+  TestApp player({.settings = [](config::Settings& settings) { settings.intermission.volume = 0.5f; },
+                  .started = false});
   write_tone(player, "breaks/a.wav");
   player.start();
-  player->settings.inter_paths = {player.folder / "breaks"};
-  player->settings.inter_on = true;
+  player->settings.intermission.paths = {player.folder / "breaks"};
+  player->settings.intermission.on = true;
   player->media.intermission_scan_started = false;  // as on a first frame
   player.wait_for([&] { return is_sounding(player->media.intermission); });
   player.wait_for([&] {
@@ -148,11 +148,11 @@ TEST(MediaSteps, SwitchingIntermissionOnWithoutMusicAsksForSome) {
   EXPECT_THAT(player.take_toasts(), testing::ElementsAre("โหมดคั่นเวลา: เปิด — เล่นเพลงพื้นหลังเมื่อไม่มีเพลงในคิว"));
   player.wait_for([&] { return !player->dialogs.is_open() && !player->media.intermission_scan; });
   EXPECT_THAT(titles, testing::ElementsAre("เลือกไฟล์เสียงสำหรับโหมดคั่นเวลา"));
-  EXPECT_EQ(player->settings.inter_paths, std::vector{picked});
+  EXPECT_EQ(player->settings.intermission.paths, std::vector{picked});
   EXPECT_EQ(player->media.intermission.tracks.size(), 1u);
   toggle_intermission(player);
   EXPECT_THAT(player.take_toasts(), testing::ElementsAre("โหมดคั่นเวลา: ปิด"));
-  EXPECT_FALSE(player->settings.inter_on);
+  EXPECT_FALSE(player->settings.intermission.on);
 }
 
 }  // namespace

@@ -14,17 +14,17 @@ namespace {
 
 TEST(SongCuts, AnEditReplacesEveryEntryOfTheSongWithOneAtTheEnd) {
   config::Settings settings;
-  settings.song_cuts = {{"A", 1, 0}, {"B", 2, 0}, {"A", 3, 9}};
+  settings.songs.cuts = {{"A", 1, 0}, {"B", 2, 0}, {"A", 3, 9}};
   EXPECT_EQ(song_cut(settings, "A"), (CutPoints{1, 0}));
 
   store_cut(settings, "A", {1, 0}, {1, 0});
-  EXPECT_EQ(settings.song_cuts.size(), 3u);  // nothing changed, nothing written
+  EXPECT_EQ(settings.songs.cuts.size(), 3u);  // nothing changed, nothing written
   store_cut(settings, "A", {1, 0}, {30, 60});
-  EXPECT_EQ(settings.song_cuts, (std::vector<config::SongCut>{{"B", 2, 0}, {"A", 30, 60}}));
+  EXPECT_EQ(settings.songs.cuts, (std::vector<config::SongCut>{{"B", 2, 0}, {"A", 30, 60}}));
   store_cut(settings, "A", {30, 60}, {0, 0});
-  EXPECT_EQ(settings.song_cuts, (std::vector<config::SongCut>{{"B", 2, 0}}));
+  EXPECT_EQ(settings.songs.cuts, (std::vector<config::SongCut>{{"B", 2, 0}}));
   store_cut(settings, "B", {NAN, 0}, {2, 0});  // a stored value that is not a number counts as changed
-  EXPECT_EQ(settings.song_cuts, (std::vector<config::SongCut>{{"B", 2, 0}}));
+  EXPECT_EQ(settings.songs.cuts, (std::vector<config::SongCut>{{"B", 2, 0}}));
 }
 
 TEST(SongCuts, TheEndKeepsASecondAfterTheStart) {
@@ -46,7 +46,7 @@ TEST(SongCuts, TheEndKeepsASecondAfterTheStart) {
 
 TEST(SongCuts, AnEndPinnedASecondAfterTheStartEndsTheSong) {
   config::Settings settings;
-  settings.song_cuts = {{"A", 40, 41}, {"B", 40, 40.5}, {"C", 0, 0}, {"D", -1, 0}};
+  settings.songs.cuts = {{"A", 40, 41}, {"B", 40, 40.5}, {"C", 0, 0}, {"D", -1, 0}};
   EXPECT_EQ(cut_end(settings, "A"), 41);
   EXPECT_FALSE(cut_end(settings, "B"));
   EXPECT_FALSE(cut_end(settings, "C"));

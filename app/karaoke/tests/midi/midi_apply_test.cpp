@@ -36,8 +36,8 @@ struct MidiBinds : testing::Test {
   }
 
   void bind(std::vector<Bind> binds) {
-    player->settings.midi_binds = std::move(binds);
-    player->midi.midi_in->set_triggers(player->settings.midi_binds);
+    player->settings.midi.binds = std::move(binds);
+    player->midi.midi_in->set_triggers(player->settings.midi.binds);
   }
 
   // The message, and the frame that handles it.
@@ -56,7 +56,7 @@ struct MidiBinds : testing::Test {
 
   TestPorts ports;
   TestApp player{
-      {.settings = [](config::Settings& settings) { settings.midi_ins = {"Keys"}; }, .started = false}};
+      {.settings = [](config::Settings& settings) { settings.midi.ins = {"Keys"}; }, .started = false}};
 };
 
 TEST_F(MidiBinds, KnobsSetTheMasterVolumeAndTheFaders) {
@@ -108,7 +108,7 @@ TEST_F(MidiBinds, ALearnedControlReplacesWhatItClashedWith) {
   player->midi.learning = Action{Action::Kind::stop};
   player->midi.midi_in->learning = true;
   hit(pad, 100);
-  EXPECT_THAT(player->settings.midi_binds, ElementsAre(kept, Bind{fader, {Action::Kind::channel_volume, 3}},
+  EXPECT_THAT(player->settings.midi.binds, ElementsAre(kept, Bind{fader, {Action::Kind::channel_volume, 3}},
                                                        Bind{pad, {Action::Kind::stop}}));
   EXPECT_THAT(player.take_toasts(), ElementsAre("เรียนรู้แล้ว: MIDI ช่อง 10 · โน้ต/แพด 36 → หยุดและกลับไปต้นเพลง"));
   EXPECT_EQ(player->midi.learning, std::nullopt);
@@ -116,7 +116,7 @@ TEST_F(MidiBinds, ALearnedControlReplacesWhatItClashedWith) {
   player->midi.learning = Action{Action::Kind::channel_volume, 3};
   player->midi.midi_in->learning = true;
   turn(knob, 10);
-  EXPECT_THAT(player->settings.midi_binds, ElementsAre(kept, Bind{pad, {Action::Kind::stop}},
+  EXPECT_THAT(player->settings.midi.binds, ElementsAre(kept, Bind{pad, {Action::Kind::stop}},
                                                        Bind{knob, {Action::Kind::channel_volume, 3}}));
   turn(knob, 127);  // now bound
   EXPECT_FLOAT_EQ(channel_db(3), 12);
@@ -127,7 +127,7 @@ TEST_F(MidiBinds, ALearnedControlReplacesWhatItClashedWith) {
 TEST_F(MidiBinds, ALearnedControlWithoutARequestChangesNothing) {
   player->midi.midi_in->learning = true;
   hit(pad, 100);
-  EXPECT_TRUE(player->settings.midi_binds.empty());
+  EXPECT_TRUE(player->settings.midi.binds.empty());
   EXPECT_TRUE(player.take_toasts().empty());
 }
 

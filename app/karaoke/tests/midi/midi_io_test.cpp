@@ -49,7 +49,7 @@ TEST_F(MidiPorts, AModuleChosenInMidSongIsResetAndCaughtUp) {
 
   open_midi_out(player, "Module");
   EXPECT_THAT(player.take_toasts(), Contains("MIDI Output: Module"));
-  EXPECT_EQ(player->settings.midi_out, "Module");
+  EXPECT_EQ(player->settings.midi.out, "Module");
   set_strip(synth, StripKind::channel, 0, {.solo = true});
   set_strip(synth, StripKind::channel, 8, {.solo = true});
   set_melody_off(synth, true);
@@ -68,18 +68,18 @@ TEST_F(MidiPorts, AnOutputThatFailsLeavesTheSongToTheEngine) {
     open_midi_out(player, name);
     EXPECT_EQ(player.take_toasts().back(),
               fmt::format("! เปิด MIDI Output ไม่ได้ ใช้ ZOV Engine แทน — {}", reason));
-    EXPECT_EQ(player->settings.midi_out, std::nullopt);
+    EXPECT_EQ(player->settings.midi.out, std::nullopt);
     EXPECT_TRUE(player->synth.live.synth_on.load());
   }
 }
 
 TEST_F(MidiPorts, AKeyboardPlaysWhereverTheSongGoes) {
-  player->settings.midi_in = "Keys";
-  player->settings.midi_ins = {"Gone"};
-  player->settings.midi_in_channel = 3;
+  player->settings.retired.midi_in = "Keys";
+  player->settings.midi.ins = {"Gone"};
+  player->settings.midi.in_channel = 3;
   start_midi(player);
   EXPECT_THAT(player.take_toasts(), ElementsAre("! เปิด MIDI Input ไม่ได้ — Gone: ไม่พบอุปกรณ์"));
-  EXPECT_THAT(player->settings.midi_ins, ElementsAre("Keys"));
+  EXPECT_THAT(player->settings.midi.ins, ElementsAre("Keys"));
 
   player.frame();
   const auto engine = command_queue(player->synth);

@@ -52,7 +52,7 @@ TEST_F(AutoEq, ShapesTheInstrumentsOfOneSongAndLeavesTheUsersEqAlone) {
 }
 
 TEST_F(AutoEq, NeitherItNorAPartMuteOutlivesARestart) {
-  player->settings.part_lock = {true, false, false, false};
+  player->settings.show.part_lock = {true, false, false, false};
   start_song(player, band_song);
   player.advance(0.8);
   ASSERT_TRUE(player->synth.mixer.channels[1].mute && !player->synth.mixer.channels[1].eq_off);

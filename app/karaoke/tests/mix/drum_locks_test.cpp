@@ -48,27 +48,27 @@ TEST_F(DrumTools, ADrumStyleKeepsTheLevelsOfTheStyleLeft) {
   auto& kit = player->synth.mixer.kit;
   choose_drum_style(player, 3);
   EXPECT_EQ(kit[0].gain_db, 3);
-  EXPECT_EQ(player->settings.drum_preset, 3u);
+  EXPECT_EQ(player->settings.style.drum_preset, 3u);
   auto louder = kit[0];
   louder.gain_db = 7;
   set_strip(player->synth, StripKind::piece, 0, louder);
 
   choose_drum_style(player, 9);
   EXPECT_EQ(kit[0].gain_db, 0);
-  EXPECT_EQ(player->settings.level_memory.at("d3").size(), 14u);
+  EXPECT_EQ(player->settings.style.level_memory.at("d3").size(), 14u);
   choose_drum_style(player, 3);
   EXPECT_EQ(kit[0].gain_db, 7);
 
   choose_drum_style(player, std::nullopt);
   EXPECT_TRUE(kit[0].eq_off);
-  EXPECT_FALSE(player->settings.drum_preset.has_value());
+  EXPECT_FALSE(player->settings.style.drum_preset.has_value());
 }
 
 TEST_F(DrumTools, ARoomActsOnlyWhileTheSoundFollowsTheStyle) {
-  player->settings.genre_preset = false;
+  player->settings.style.preset = false;
   player.take_toasts();
   choose_room(player, 9);
-  EXPECT_EQ(player->settings.room, 6u);
+  EXPECT_EQ(player->settings.style.room, 6u);
   EXPECT_EQ(player.take_toasts().size(), 1u);
   choose_room(player, 6);
   EXPECT_TRUE(player.take_toasts().empty());

@@ -42,7 +42,7 @@ struct Genre : testing::Test {
 };
 
 TEST_F(Genre, MovesEachFamilyByTheDifferenceOfTheStylesOffsets) {
-  player->settings.genre_preset = true;
+  player->settings.style.preset = true;
   choose_genre(player, 5);
   EXPECT_THAT(gain(3), FloatNear(1.5, 1e-4));
   EXPECT_THAT(gain(4), FloatNear(-1.5, 1e-4));
@@ -53,20 +53,20 @@ TEST_F(Genre, MovesEachFamilyByTheDifferenceOfTheStylesOffsets) {
   EXPECT_EQ(gain(9), 0);
   // The drums took style 9's levels, and style 5's were kept for coming back.
   EXPECT_THAT(player->synth.mixer.kit[0].gain_db, FloatNear(-1.5, 1e-4));
-  ASSERT_TRUE(player->settings.level_memory.contains("g5"));
-  EXPECT_THAT(player->settings.level_memory["g5"][0], FloatNear(3, 1e-4));
+  ASSERT_TRUE(player->settings.style.level_memory.contains("g5"));
+  EXPECT_THAT(player->settings.style.level_memory["g5"][0], FloatNear(3, 1e-4));
 }
 
 TEST_F(Genre, ChoosingTheStyleInForceOrALockedMixChangesNoLevels) {
-  player->settings.genre = 12;
+  player->settings.style.genre = 12;
   EXPECT_EQ(current_genre(player), 9u);
   choose_genre(player, 9);
-  EXPECT_TRUE(player->settings.level_memory.empty());
+  EXPECT_TRUE(player->settings.style.level_memory.empty());
 
   lock_song_mix(player);
   const auto master = player->synth.mixer.inserts;
   choose_genre(player, 5);
-  EXPECT_EQ(player->settings.genre, 5u);
+  EXPECT_EQ(player->settings.style.genre, 5u);
   EXPECT_EQ(gain(3), 0);
   EXPECT_EQ(player->synth.mixer.inserts, master);
 }
@@ -80,7 +80,7 @@ TEST_F(Genre, GivesTheMasterTheStylesChainUnlessTheStyleHasItsOwnSound) {
 
   set_strip(player->synth, StripKind::channel, 3, {.fx = {synth::InsertParams::of(InsertKind::drive)}});
   set_strip(player->synth, StripKind::channel, 4, {.fx = {synth::InsertParams::of(InsertKind::drive)}});
-  player->settings.genre_fonts = {std::nullopt, std::nullopt, "own.sf2"};
+  player->settings.style.fonts = {std::nullopt, std::nullopt, "own.sf2"};
   apply_genre_preset(player, 2);
   for (const auto& slot : player->synth.mixer.inserts) EXPECT_FALSE(slot.has_value());
   EXPECT_TRUE(player->synth.mixer.kit[1].eq_off);
@@ -91,12 +91,12 @@ TEST_F(Genre, GivesTheMasterTheStylesChainUnlessTheStyleHasItsOwnSound) {
 TEST_F(Genre, RoutesEveryChannelToTheStylesFontOrGenerals) {
   const auto fonts = player->synth.rack.entries.size();
   ASSERT_GE(fonts, 1u);
-  player->settings.genre_fonts = {player->synth.rack.entries[0].path, std::nullopt, std::nullopt};
-  player->settings.genre = 7;
+  player->settings.style.fonts = {player->synth.rack.entries[0].path, std::nullopt, std::nullopt};
+  player->settings.style.genre = 7;
   apply_genre_font(player);
   for (const auto entry : player->synth.rack.routing) EXPECT_EQ(entry, 0u);
   set_genre_font(player, 7, "missing.sf2");
-  EXPECT_EQ(player->settings.genre_fonts.size(), genre_count);
+  EXPECT_EQ(player->settings.style.fonts.size(), genre_count);
   for (const auto entry : player->synth.rack.routing) EXPECT_EQ(entry, 0u);
 }
 
@@ -169,14 +169,14 @@ namespace {
 
 TEST_F(Genre, TheResetPutsEveryStripGroupAndStyleBack) {
   choose_genre(player, 6);
-  player->settings.room = 3;
+  player->settings.style.room = 3;
   set_strip(player->synth, StripKind::channel, 3, {.gain_db = 4, .pan = 0.5f});
   set_group(player->synth, 2, {.gain_db = -6, .mute = true});
   set_master_volume(player->synth, 0.3f);
   set_kit_tune(player->synth, {50});
   for (std::uint8_t program = 32; program < 39; ++program) player->synth.rack.instruments[program] = {};
   player->synth.rack.pieces[2] = PresetRef{};
-  player->settings.part_lock = {false, false, false, true};
+  player->settings.show.part_lock = {false, false, false, true};
 
   reset_mixer(player);
   const auto& mixer = player->synth.mixer;
@@ -187,10 +187,10 @@ TEST_F(Genre, TheResetPutsEveryStripGroupAndStyleBack) {
   EXPECT_EQ(mixer.volume, 0.8f);
   EXPECT_EQ(mixer.kit_tune[0], 0);
   for (const auto& slot : mixer.inserts) EXPECT_FALSE(slot.has_value());
-  EXPECT_EQ(player->settings.genre, 0u);
-  EXPECT_EQ(player->settings.room, 0u);
-  EXPECT_TRUE(player->settings.level_memory.empty());
-  EXPECT_TRUE(player->settings.chan_offsets.empty());
+  EXPECT_EQ(player->settings.style.genre, 0u);
+  EXPECT_EQ(player->settings.style.room, 0u);
+  EXPECT_TRUE(player->settings.style.level_memory.empty());
+  EXPECT_TRUE(player->settings.style.chan_offsets.empty());
   EXPECT_EQ(player->synth.rack.instruments.size(), 7u);  // a bass lock is all eight basses
   EXPECT_FALSE(player->synth.rack.pieces[2].has_value());
 
@@ -209,15 +209,15 @@ TEST_F(Genre, StoredValuesOutOfRangeAreReadWithinIt) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   for (const std::size_t length : {0, 3, 40}) {
     auto& settings = player->settings;
-    settings.genre = 12;
-    settings.room = 9;
-    settings.stage_layout = 9;
-    settings.drum_preset = 40;
-    settings.level_memory = {{"g9", std::vector<float>(length, nan)},
-                             {"g2", std::vector<float>(length, 1e9f)},
-                             {"d40", std::vector<float>(length, -1e9f)}};
-    settings.chan_offsets = std::vector<float>(length, nan);
-    settings.genre_fonts = std::vector<std::optional<std::string>>(length % 7, "nowhere.sf2");
+    settings.style.genre = 12;
+    settings.style.room = 9;
+    settings.stage.layout = 9;
+    settings.style.drum_preset = 40;
+    settings.style.level_memory = {{"g9", std::vector<float>(length, nan)},
+                                   {"g2", std::vector<float>(length, 1e9f)},
+                                   {"d40", std::vector<float>(length, -1e9f)}};
+    settings.style.chan_offsets = std::vector<float>(length, nan);
+    settings.style.fonts = std::vector<std::optional<std::string>>(length % 7, "nowhere.sf2");
     set_genre_sound(player, true);
     choose_genre(player, 2);
     choose_drum_style(player, 12);
@@ -227,8 +227,8 @@ TEST_F(Genre, StoredValuesOutOfRangeAreReadWithinIt) {
       EXPECT_TRUE(std::isfinite(strip.gain_db)) << length;
     for (const auto& strip : player->synth.mixer.kit) EXPECT_TRUE(std::isfinite(strip.gain_db)) << length;
     EXPECT_EQ(current_genre(player), 2u);
-    apply_stage_layout(player, settings.stage_layout);
-    EXPECT_EQ(settings.stage_layout, 5u);
+    apply_stage_layout(player, settings.stage.layout);
+    EXPECT_EQ(settings.stage.layout, 5u);
   }
 }
 
@@ -242,17 +242,17 @@ TEST_F(Genre, ASoundFilePickedForAStyleBecomesItsOwnAndPlaysEveryChannel) {
   const auto bank = player.write_bank("picked/luk thung.sf2");
   use_genre_font(player, 1, bank);
   player.wait_for([&] { return !is_rack_loading(player->synth); });
-  EXPECT_EQ(player->settings.genre, 1u);
-  ASSERT_EQ(player->settings.genre_fonts.size(), genre_count);
-  EXPECT_EQ(player->settings.genre_fonts[1], bank);
+  EXPECT_EQ(player->settings.style.genre, 1u);
+  ASSERT_EQ(player->settings.style.fonts.size(), genre_count);
+  EXPECT_EQ(player->settings.style.fonts[1], bank);
   const auto entry = find_in_rack(player->synth, bank);
   ASSERT_TRUE(entry.has_value());
   for (const auto font : player->synth.rack.routing) EXPECT_EQ(font, *entry);
 
   player.take_toasts();
   use_genre_font(player, 4, player.folder / "nothing.sf2");
-  EXPECT_EQ(player->settings.genre, 1u);
-  EXPECT_FALSE(player->settings.genre_fonts[4].has_value());
+  EXPECT_EQ(player->settings.style.genre, 1u);
+  EXPECT_FALSE(player->settings.style.fonts[4].has_value());
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ TEST(MixerWindow, OpensInFrontOfTheOverlayAndAtStartWhenKept) {
   EXPECT_FALSE(toggle_mixer(player));
   EXPECT_FALSE(player->mixer_window.open);
 
-  player->settings.mixer_keep = true;
+  player->settings.mixer.keep = true;
   save(player);
   player.start();
   EXPECT_TRUE(player->mixer_window.open);

@@ -43,7 +43,7 @@ TEST_F(Stage, PlacesEachFamilyAcrossTheStage) {
   EXPECT_THAT(kick.eq_high_db, FloatEq(-4.5f));
   EXPECT_FALSE(kick.eq_off);
   EXPECT_THAT(player->synth.mixer.kit[1].pan, FloatEq(0.04f));
-  EXPECT_EQ(player->settings.stage_layout, 1u);
+  EXPECT_EQ(player->settings.stage.layout, 1u);
 }
 
 TEST_F(Stage, TakesItsChangesBackButKeepsWhatTheUserMovedSince) {
@@ -84,7 +84,7 @@ TEST_F(Stage, WideStereoLeavesAStripWithALowBoostSwitchedOn) {
 }
 
 TEST_F(Stage, PlacesEachNewSongOnceUnlessItsMixIsLocked) {
-  player->settings.stage_layout = 2;
+  player->settings.stage.layout = 2;
   start_song(player, player.write_song("again", band_music()));
   player.advance(1.5);
   EXPECT_THAT(channel(0).pan, FloatEq(-0.45f));

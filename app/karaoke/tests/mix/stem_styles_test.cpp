@@ -64,13 +64,13 @@ TEST_F(StemStyles, GiveEachRoleItsRowOnTopOfTheSongsOwnGain) {
 }
 
 TEST_F(StemStyles, RememberAnEditUnderTheMusicStyleThroughAReplayAndAReset) {
-  player->settings.genre = 5;
+  player->settings.style.genre = 5;
   apply_multitrack_mix_style(player, stem_style::genre);
   const float styled = gain(0);
   set_stem_level(player->synth, 0, {.gain_db = styled - 2});
   remember_genre_stem_mix(player);
-  ASSERT_TRUE(player->settings.stem_genres.contains("g5"));
-  EXPECT_THAT(player->settings.stem_genres["g5"][0].gain_db, FloatNear(styled - 2 - 11, 1e-4));
+  ASSERT_TRUE(player->settings.style.stem_genres.contains("g5"));
+  EXPECT_THAT(player->settings.style.stem_genres["g5"][0].gain_db, FloatNear(styled - 2 - 11, 1e-4));
 
   // The song again at its own gains: the remembered mix is not overwritten by them.
   ASSERT_TRUE(start_song(player, write_studio_song(player, "S1")));
@@ -82,13 +82,13 @@ TEST_F(StemStyles, RememberAnEditUnderTheMusicStyleThroughAReplayAndAReset) {
   EXPECT_THAT(gain(0), FloatNear(styled - 2, 1e-4));
 
   // A reset under another style forgets that style's mix, and keeps this one.
-  player->settings.stem_genres["g2"] = player->settings.stem_genres["g5"];
-  player->settings.genre = 2;
+  player->settings.style.stem_genres["g2"] = player->settings.style.stem_genres["g5"];
+  player->settings.style.genre = 2;
   reset_mixer(player);
-  EXPECT_FALSE(player->settings.stem_genres.contains("g2"));
-  EXPECT_TRUE(player->settings.stem_genres.contains("g5"));
+  EXPECT_FALSE(player->settings.style.stem_genres.contains("g2"));
+  EXPECT_TRUE(player->settings.style.stem_genres.contains("g5"));
   EXPECT_EQ(gain(0), 11);
-  EXPECT_EQ(player->settings.genre, 0u);
+  EXPECT_EQ(player->settings.style.genre, 0u);
   EXPECT_EQ(player->mix.stem_style, std::nullopt);
 }
 

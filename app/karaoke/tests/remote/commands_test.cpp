@@ -201,16 +201,16 @@ TEST_F(Phone, ChoosesTheStyleAndItsSoundFile) {
   const auto entry = find_in_rack(player->synth, bank);
   ASSERT_TRUE(entry);
 
-  player->settings.genre_fonts = {std::nullopt, std::nullopt};
+  player->settings.style.fonts = {std::nullopt, std::nullopt};
   send(R"({"cmd":"genrefont","i":3,"v":-1})");
-  ASSERT_EQ(player->settings.genre_fonts.size(), genre_count);
-  EXPECT_EQ(player->settings.genre_fonts[3], std::nullopt);
+  ASSERT_EQ(player->settings.style.fonts.size(), genre_count);
+  EXPECT_EQ(player->settings.style.fonts[3], std::nullopt);
 
   send(fmt::format(R"({{"cmd":"genrefont","i":6,"v":{}}})", *entry));
-  EXPECT_EQ(player->settings.genre_fonts[6], bank);
+  EXPECT_EQ(player->settings.style.fonts[6], bank);
   EXPECT_EQ(player->synth.rack.routing[0], 0u);  // another style plays
   send(R"({"cmd":"genre","i":6})");
-  EXPECT_EQ(player->settings.genre, 6u);
+  EXPECT_EQ(player->settings.style.genre, 6u);
   for (const auto font : player->synth.rack.routing) EXPECT_EQ(font, *entry);
   EXPECT_THAT(state(), testing::HasSubstr(fmt::format(R"("pick":[-1,-1,-1,-1,-1,-1,{},-1,-1,-1])", *entry)));
 
@@ -221,10 +221,10 @@ TEST_F(Phone, ChoosesTheStyleAndItsSoundFile) {
 
   for (const char* ignored : {R"({"cmd":"genre","i":10})", R"({"cmd":"genrefont","i":10,"v":-1})"})
     send(ignored);
-  EXPECT_EQ(player->settings.genre, 6u);
-  EXPECT_EQ(player->settings.genre_fonts.size(), genre_count);
+  EXPECT_EQ(player->settings.style.genre, 6u);
+  EXPECT_EQ(player->settings.style.fonts.size(), genre_count);
   send(fmt::format(R"({{"cmd":"genrefont","i":6,"v":{}}})", player->synth.rack.entries.size()));
-  EXPECT_EQ(player->settings.genre_fonts[6], std::nullopt);  // past the rack: the style's default sound
+  EXPECT_EQ(player->settings.style.fonts[6], std::nullopt);  // past the rack: the style's default sound
 }
 
 TEST_F(Phone, WaitsWhileTheServerIsOff) {

@@ -93,8 +93,8 @@ TEST(RemoteState, HasARowForEveryStripThatTheMixerShows) {
   TestApp player;
   start_song(player, player.write_song("trio", trio_music()));
   player.advance(0.5);
-  player->settings.genre = 12;
-  player->settings.genre_fonts = {std::nullopt, std::nullopt, player->synth.rack.entries.at(0).path};
+  player->settings.style.genre = 12;
+  player->settings.style.fonts = {std::nullopt, std::nullopt, player->synth.rack.entries.at(0).path};
 
   const auto text = remote_state_json(player);
   EXPECT_TRUE(keys_in_order(text)) << text;

@@ -32,20 +32,20 @@ TEST(ClickDevice, TakesTheStoredOneWhileItIsListedElseAnotherThanTheDefault) {
 TEST(ClickRoute, OpensTheDeviceOfItsOwnAndClosesItForAnotherRouteButKeepsItsName) {
   TestApp player;
   player.sound_card.outputs = {"Speakers", "USB"};
-  player->settings.click_device = "A device that has gone";
+  player->settings.outputs.click_device = "A device that has gone";
   choose_click_route(player, ClickRoute::device);
-  EXPECT_EQ(player->settings.click_route, ClickRoute::device);
-  EXPECT_EQ(player->settings.click_device, "USB");
+  EXPECT_EQ(player->settings.outputs.click_route, ClickRoute::device);
+  EXPECT_EQ(player->settings.outputs.click_device, "USB");
   EXPECT_THAT(player.sound_card.in_use(), testing::Contains("USB"));
 
   choose_click_route(player, ClickRoute::split);
-  EXPECT_EQ(player->settings.click_route, ClickRoute::split);
-  EXPECT_EQ(player->settings.click_device, "USB");
+  EXPECT_EQ(player->settings.outputs.click_route, ClickRoute::split);
+  EXPECT_EQ(player->settings.outputs.click_device, "USB");
   EXPECT_THAT(player.sound_card.in_use(), testing::Not(testing::Contains("USB")));
 
   choose_click_route(player, ClickRoute::device);
   choose_click_device(player, "Speakers");
-  EXPECT_EQ(player->settings.click_device, "Speakers");
+  EXPECT_EQ(player->settings.outputs.click_device, "Speakers");
   EXPECT_THAT(player.sound_card.in_use(), testing::Not(testing::Contains("USB")));
 }
 
@@ -54,7 +54,7 @@ TEST(ClickRoute, WithNoOutputAtAllTheRouteStays) {
   player.take_toasts();
   player.sound_card.outputs.clear();
   choose_click_route(player, ClickRoute::device);
-  EXPECT_EQ(player->settings.click_route, ClickRoute::mixed);
+  EXPECT_EQ(player->settings.outputs.click_route, ClickRoute::mixed);
   EXPECT_EQ(player.take_toasts(), std::vector<std::string>{"! ไม่พบอุปกรณ์เสียงอื่น"});
 }
 

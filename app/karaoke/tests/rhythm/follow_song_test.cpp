@@ -23,7 +23,8 @@ TEST(TimeSignature, IsTheFirstSensibleOneOrFourFour) {
 }
 
 TEST(Clocks, TakeTheSongsTempoAndRestWithIt) {
-  TestApp player({.settings = [](auto& settings) { settings.metronome_follow = settings.perc_on = true; }});
+  TestApp player(
+      {.settings = [](auto& settings) { settings.pads.metronome_follow = settings.pads.perc_on = true; }});
   const RhythmState& clocks = player->rhythm.state;
   EXPECT_TRUE(clocks.metronome_hold && clocks.perc_hold);
 

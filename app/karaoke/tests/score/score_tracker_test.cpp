@@ -83,7 +83,7 @@ TEST_F(Scoring, CountsTheUiClockAStalledFrameForATenthOfASecondAndNothingWhilePa
 }
 
 TEST_F(Scoring, StartsOverWhenTheSongIsSungAgainFromItsStart) {
-  player->settings.score_enabled = true;
+  player->settings.show.score_enabled = true;
   const auto song = player.write_song("A1");
   for (const auto again : {play_pause, stop}) {
     start_song(player, song);

@@ -109,7 +109,7 @@ TEST_F(Search, AKeyThatWasBookedGoesWithItsEntry) {
   press({down, enter});
   EXPECT_EQ(app.synth.transport.key, 12);
 
-  app.settings.advanced = false;
+  app.settings.ui.advanced = false;
   pick(3);
   EXPECT_TRUE(app.queue.queued_key_speed.empty());
 }
@@ -140,9 +140,9 @@ TEST_F(Search, IndexesThatOutliveTheirListsDoNoHarm) {
 
 TEST_F(Search, TheOverlaysCommandsCanBeLocked) {
   type_search(app, "love");
-  app.settings.advanced = false;
+  app.settings.ui.advanced = false;
   open_overlay(app, OverlayPage::commands);
-  app.settings.advanced = app.shell.show_lock = true;
+  app.settings.ui.advanced = app.shell.show_lock = true;
   open_overlay(app, OverlayPage::commands);
   EXPECT_THAT(player.take_toasts(),
               testing::ElementsAre(testing::HasSubstr("ขั้นสูง"), testing::StartsWith("! ")));

@@ -75,12 +75,12 @@ TEST(Festivals, BringTheirSkinOnlyWithTheSwitchOn) {
   const Host songkran = host_at(songkran_night, 7 * 3600);
   const Host new_year = host_at(1798761600, 7 * 3600);  // 2027-01-01 UTC
   config::Settings settings;
-  settings.theme = config::ThemeMode::dark;
+  settings.skins.theme = config::ThemeMode::dark;
   EXPECT_EQ(effective_skin(settings, new_year), Skin::modern);
-  settings.skin_auto = true;
+  settings.skins.festivals = true;
   EXPECT_EQ(effective_skin(settings, new_year), Skin::new_year);
   EXPECT_EQ(effective_skin(settings, songkran), Skin::songkran);
-  settings.skin = Skin::parade;
+  settings.skins.skin = Skin::parade;
   EXPECT_EQ(effective_skin(settings, host_at(songkran_night + 10 * 86400, 0)), Skin::parade);
 }
 
@@ -88,11 +88,11 @@ TEST(Skin, TheChosenOneComesBeforeTheThemeMode) {
   const Host host;
   config::Settings settings;
   EXPECT_EQ(effective_skin(settings, host), Skin::classic);
-  ++settings.theme_custom.accent[0];
+  ++settings.skins.theme_custom.accent[0];
   EXPECT_EQ(effective_skin(settings, host), Skin::custom);
-  settings.theme = config::ThemeMode::dark;
+  settings.skins.theme = config::ThemeMode::dark;
   EXPECT_EQ(effective_skin(settings, host), Skin::modern);
-  settings.skin = Skin::parade;
+  settings.skins.skin = Skin::parade;
   EXPECT_EQ(effective_skin(settings, host), Skin::parade);
 }
 
@@ -104,9 +104,9 @@ struct FestivalFolders : ::testing::Test {
   FestivalFolders() {
     host.folders.program = folder / "program";
     host.folders.working = folder / "program";
-    settings.skin_auto = true;
-    settings.background.source = {.kind = config::BgSource::Kind::image, .path = "chosen.jpg"};
-    settings.background.dim = 0.4f;
+    settings.skins.festivals = true;
+    settings.stage.background.source = {.kind = config::BgSource::Kind::image, .path = "chosen.jpg"};
+    settings.stage.background.dim = 0.4f;
   }
   void holiday(std::int64_t unix_seconds) {
     host.unix_time = [=] { return unix_seconds; };
@@ -127,7 +127,7 @@ TEST_F(FestivalFolders, ShowTheFestivalsPicturesWhenTheFolderHasSome) {
 
   holiday(1798156800);  // 2026-12-25: only pictures of kinds that do not count
   EXPECT_EQ(shown(), "chosen.jpg");
-  settings.skin_bg = false;
+  settings.skins.bg = false;
   holiday(songkran_night);
   EXPECT_EQ(shown(), "chosen.jpg");
 }

@@ -164,8 +164,8 @@ struct ThemeDrop : ::testing::Test {
 };
 
 TEST_F(ThemeDrop, InstallsThePictureColoursAndSavedTheme) {
-  settings.skin_auto = true;
-  settings.my_themes = {{.name = "Old"}, {.name = "Night"}, {.name = "Last"}};
+  settings.skins.festivals = true;
+  settings.skins.my_themes = {{.name = "Old"}, {.name = "Night"}, {.name = "Last"}};
   const auto picture = png_bytes(64);
   const auto file = theme_file(
       "Night", fmt::format(R"(, "dim": 0.3, "background": "{}", "fx": "parade")", base64(picture)));
@@ -175,16 +175,16 @@ TEST_F(ThemeDrop, InstallsThePictureColoursAndSavedTheme) {
   import_dropped_themes(player, dropped.themes);
   const auto stored = path::join(player.folder / "music/ZOV Themes", theme_picture_name("Night", "png"));
   EXPECT_EQ(read_file(stored).value(), picture);
-  EXPECT_EQ(settings.background.source.kind, config::BgSource::Kind::image);
-  EXPECT_EQ(settings.background.source.path, stored);
-  EXPECT_EQ(settings.background.dim, 0.3f);
-  EXPECT_EQ(settings.theme_custom.accent, (config::Rgb{0xFF, 0x88, 0x00}));
-  EXPECT_EQ(settings.skin, config::Skin::custom);
-  EXPECT_FALSE(settings.skin_auto);
-  ASSERT_EQ(settings.my_themes.size(), 3u);
-  EXPECT_EQ(settings.my_themes[1].background, stored);
-  EXPECT_FALSE(settings.my_themes[1].picture);
-  EXPECT_EQ(settings.my_themes[1].fx, "parade");
+  EXPECT_EQ(settings.stage.background.source.kind, config::BgSource::Kind::image);
+  EXPECT_EQ(settings.stage.background.source.path, stored);
+  EXPECT_EQ(settings.stage.background.dim, 0.3f);
+  EXPECT_EQ(settings.skins.theme_custom.accent, (config::Rgb{0xFF, 0x88, 0x00}));
+  EXPECT_EQ(settings.skins.skin, config::Skin::custom);
+  EXPECT_FALSE(settings.skins.festivals);
+  ASSERT_EQ(settings.skins.my_themes.size(), 3u);
+  EXPECT_EQ(settings.skins.my_themes[1].background, stored);
+  EXPECT_FALSE(settings.skins.my_themes[1].picture);
+  EXPECT_EQ(settings.skins.my_themes[1].fx, "parade");
   const auto toasts = player.take_toasts();
   ASSERT_EQ(toasts.size(), 1u);
   EXPECT_NE(toasts[0].find("\"Night\""), std::string::npos);
@@ -194,13 +194,13 @@ TEST_F(ThemeDrop, StopsAtTheFirstBrokenFile) {
   const std::vector<std::string> files = {theme_file("First"), player.folder.write("drop/b.zovtheme", "{"),
                                           theme_file("Third")};
   import_dropped_themes(player, files);
-  ASSERT_EQ(settings.my_themes.size(), 1u);
-  EXPECT_EQ(settings.my_themes[0].name, "First");
+  ASSERT_EQ(settings.skins.my_themes.size(), 1u);
+  EXPECT_EQ(settings.skins.my_themes[0].name, "First");
   EXPECT_EQ(player.take_toasts(), std::vector<std::string>{"! ไฟล์ธีมอ่านไม่ได้"});
 
   import_dropped_themes(player, std::vector<std::string>{player.folder / "drop/missing.zovtheme"});
   EXPECT_EQ(player.take_toasts().size(), 1u);
-  EXPECT_EQ(settings.my_themes.size(), 1u);
+  EXPECT_EQ(settings.skins.my_themes.size(), 1u);
 }
 
 TEST_F(ThemeDrop, SaysWhenThePictureCannotBeStored) {
@@ -210,7 +210,7 @@ TEST_F(ThemeDrop, SaysWhenThePictureCannotBeStored) {
   const auto toasts = player.take_toasts();
   ASSERT_EQ(toasts.size(), 1u);
   EXPECT_TRUE(toasts[0].starts_with("! เก็บภาพพื้นหลังของธีมไม่ได้: ")) << toasts[0];
-  EXPECT_TRUE(settings.my_themes.empty());
+  EXPECT_TRUE(settings.skins.my_themes.empty());
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ using testing::ElementsAre;
 using testing::StartsWith;
 
 TEST(OutputWatch, AnUnpluggedDeviceIsReplacedAndTakenBackWhenItReturns) {
-  TestApp player({.settings = [](auto& settings) { settings.device = "usb"; }, .started = false});
+  TestApp player({.settings = [](auto& settings) { settings.outputs.device = "usb"; }, .started = false});
   player.sound_card.outputs = {"Speakers", "USB Mixer"};
   player.start();
   player.finish_starting();

@@ -61,8 +61,8 @@ TestApp::TestApp(const TestAppOptions& options, std::unique_ptr<Edition> (*make_
   };
   // A host who has seen the tour, and who has taken the test songs out of the library.
   auto settings = config::default_settings({.processors = host.processors});
-  settings.tour_done = true;
-  settings.test_songs_added = true;
+  settings.ui.tour_done = true;
+  settings.library.test_songs_added = true;
   if (options.settings) options.settings(settings);
   test::must(create_folders(folder / "program/songs"));
   write_bank("program/soundfonts/default.sf2");

@@ -65,20 +65,20 @@ TEST_F(Rack, StoredChoicesKeepTheirFilesWhenAnEarlierOneHasGone) {
   const std::vector paths = {write_font("a.sf2"), player.folder / "gone.sf2", write_font("b.sf2"),
                              write_font("c.sf2")};
   config::Settings& settings = player->settings;
-  settings.routing = {2, 1, 3, 4000};
-  settings.drum_lock = {128, 8};
-  settings.instruments = {{160, paths[3], 0, 40}, {1, paths[1], 0, 0}};
-  settings.pieces = {{13, paths[2], 128, 8}, {14, paths[2], 128, 8}};
+  settings.sounds.routing = {2, 1, 3, 4000};
+  settings.sounds.drum_lock = {128, 8};
+  settings.sounds.instruments = {{160, paths[3], 0, 40}, {1, paths[1], 0, 0}};
+  settings.sounds.pieces = {{13, paths[2], 128, 8}, {14, paths[2], 128, 8}};
 
   restore_rack(player, paths);
   EXPECT_THAT(player.take_toasts(), ElementsAre("! ไม่พบ SoundFont: " + paths[1]));
   config::Settings saved;
   store_rack(synth, saved);
-  EXPECT_THAT(saved.soundfonts, ElementsAre(paths[0], paths[2], paths[3]));
-  EXPECT_EQ(saved.routing, (PerChannel<std::size_t>{1, 0, 2, 0}));
-  EXPECT_EQ(saved.drum_lock, settings.drum_lock);
-  EXPECT_THAT(saved.instruments, ElementsAre(config::SavedInstrument{32, paths[3], 0, 40}));
-  EXPECT_THAT(saved.pieces, ElementsAre(settings.pieces[0]));
+  EXPECT_THAT(saved.sounds.soundfonts, ElementsAre(paths[0], paths[2], paths[3]));
+  EXPECT_EQ(saved.sounds.routing, (PerChannel<std::size_t>{1, 0, 2, 0}));
+  EXPECT_EQ(saved.sounds.drum_lock, settings.sounds.drum_lock);
+  EXPECT_THAT(saved.sounds.instruments, ElementsAre(config::SavedInstrument{32, paths[3], 0, 40}));
+  EXPECT_THAT(saved.sounds.pieces, ElementsAre(settings.sounds.pieces[0]));
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ struct Updating : testing::Test {
   LocalSite site;
   test::ReleaseSigner signer;
   player::TestApp player{{.settings = [](config::Settings& settings) {
-    settings.update_url = fmt::format("{}/api/update/latest.json", LocalSite::address);
-    settings.auto_update = false;
+    settings.network.update_url = fmt::format("{}/api/update/latest.json", LocalSite::address);
+    settings.network.auto_update = false;
   }}};
 
   void SetUp() override { player->updates.release_key = signer.public_key(); }
@@ -101,7 +101,7 @@ TEST_F(Updating, StartsNoInstallerThatWasChanged) {
 
 TEST_F(Updating, ChecksByItselfAfterEightSecondsWhenNoSongPlays) {
   publish("7.1.0");
-  player->settings.auto_update = true;
+  player->settings.network.auto_update = true;
   player.advance(7.5);
   EXPECT_FALSE(player->updates.checked_at);
   player.advance(1);

@@ -87,6 +87,16 @@ struct MemberTraits<M R::*> {
 template <auto member>
 using RecordOf = typename MemberTraits<decltype(member)>::Record;
 
+// The member that a path of members leads to, from the record of the first.
+template <auto first, auto... rest, class R>
+auto& member_at(R& record) {
+  if constexpr (sizeof...(rest) == 0) {
+    return record.*first;
+  } else {
+    return member_at<rest...>(record.*first);
+  }
+}
+
 template <class T>
 bool read_field(Reader& in, T& value, FieldOptions options) {
   if (!(options & inherit_defaults)) value = T{};
@@ -121,13 +131,13 @@ void write_unless_omitted(Writer& out, const AnyField& field, const T& value) {
   if (!(field.options & omit_empty) || !is_empty(value)) out.member(field.name, value);
 }
 
-template <auto member>
+template <auto first, auto... rest>
 void write_field(Writer& out, const void* record, const AnyField& field) {
-  const auto& value = static_cast<const RecordOf<member>*>(record)->*member;
+  const auto& value = member_at<first, rest...>(*static_cast<const RecordOf<first>*>(record));
   if constexpr (is_float<std::remove_cvref_t<decltype(value)>>) {
     // One NaN must not cost a whole file: the field's default stands in for it.
     if (!std::isfinite(std::optional<double>(value).value_or(0))) {
-      return write_unless_omitted(out, field, default_record<RecordOf<member>>().*member);
+      return write_unless_omitted(out, field, member_at<first, rest...>(default_record<RecordOf<first>>()));
     }
   }
   write_unless_omitted(out, field, value);
@@ -140,13 +150,16 @@ struct Field : detail::AnyField {
   using Record = R;
 };
 
-template <auto member>
-constexpr Field<detail::RecordOf<member>> field(std::string_view name, FieldOptions options = {}) {
+// A member of the record, or of a record inside it when the path has more than one: a record's keys may be
+// kept in families of their own without the text changing.
+template <auto first, auto... rest>
+constexpr Field<detail::RecordOf<first>> field(std::string_view name, FieldOptions options = {}) {
   return {{name, options,
            [](Reader& in, void* record, FieldOptions how) {
-             return detail::read_field(in, static_cast<detail::RecordOf<member>*>(record)->*member, how);
+             auto& value = detail::member_at<first, rest...>(*static_cast<detail::RecordOf<first>*>(record));
+             return detail::read_field(in, value, how);
            },
-           detail::write_field<member>}};
+           detail::write_field<first, rest...>}};
 }
 
 // An object of keys, also read from an array of values. Errors call it "struct NAME"; the fields of an

@@ -78,11 +78,11 @@ void found_update(gui::Ui& ui, App& app, const update::ReleaseManifest& manifest
 }  // namespace
 
 void version_line_menu_content(gui::Ui& menu, App& app) {
-  bool on = app.settings.auto_update;
+  bool on = app.settings.network.auto_update;
   if (labelled_switch(menu, tr("อัปเดตอัตโนมัติ"), on)
           .tooltip(tr("ตรวจหาเวอร์ชันใหม่ตอนเริ่มโปรแกรมและดาวน์โหลดไว้ให้เอง ไม่ติดตั้งเอง"))
           .changed()) {
-    app.settings.auto_update = on;
+    app.settings.network.auto_update = on;
   }
   if (gui::button(menu, tr("ตรวจหาเวอร์ชันใหม่ตอนนี้"), {.tooltip = tr("ถามเซิร์ฟเวอร์อัปเดตทันทีว่ามีเวอร์ชันใหม่ไหม")})
           .clicked()) {
@@ -96,11 +96,11 @@ void version_line(gui::Ui& row, App& app) {
              {.color = palette().dim, .sense = gui::Sense::click})
       .tooltip(tr("คลิกขวา: ตั้งค่าอัปเดตอัตโนมัติ"))
       .context_menu([&](gui::Ui& menu) { version_line_menu_content(menu, app); });
-  switch_button(row, app.settings.auto_update, "อัปเดตอัตโนมัติ: เปิด", "อัปเดตอัตโนมัติ: ปิด",
+  switch_button(row, app.settings.network.auto_update, "อัปเดตอัตโนมัติ: เปิด", "อัปเดตอัตโนมัติ: ปิด",
                 "อัปเดตอัตโนมัติ: เมื่อเปิด โปรแกรมจะตรวจหาเวอร์ชันใหม่ตอนเริ่มทำงานและดาวน์โหลดไว้ให้เอง "
                 "แต่จะไม่ติดตั้งเองเด็ดขาด คุณกดติดตั้งเมื่อพร้อม (คลิกเพื่อเปิด/ปิด · คลิกขวาที่เลขเวอร์ชัน: เมนูเพิ่มเติม)");
   switch_button(
-      row, app.settings.error_report, "ส่งรายงานปัญหา: เปิด", "ส่งรายงานปัญหา: ปิด",
+      row, app.settings.network.error_report, "ส่งรายงานปัญหา: เปิด", "ส่งรายงานปัญหา: ปิด",
       "ส่งรายงานปัญหา: เมื่อเปิด ถ้าโปรแกรมขัดข้องหรือมีข้อผิดพลาด โปรแกรมจะส่งข้อมูลปัญหาไปที่เซิร์ฟเวอร์ให้ทีมงานแก้ไขเอง "
       "ข้อมูลที่ส่งมีแค่เวอร์ชันโปรแกรม ระบบปฏิบัติการ ข้อความข้อผิดพลาด เวลา และเลขเครื่อง "
       "ไม่ส่งเพลง เนื้อร้อง หรือไฟล์ของคุณ (คลิกเพื่อเปิด/ปิด)");

@@ -11,7 +11,7 @@ namespace {
 constexpr float hidden_height = 24;
 
 void set_bar_hidden(gui::Context& ctx, App& app, bool hidden) {
-  app.settings.hide_bar = hidden;
+  app.settings.ui.hide_bar = hidden;
   ctx.request_repaint();
 }
 
@@ -51,9 +51,9 @@ void hide_bar_button(gui::Context& ctx, App& app) {
 void bar_panel(gui::Ui& root, App& app) {
   constexpr float air = 4;
   const gui::Rect whole = root.max_rect();
-  const float height = app.settings.hide_bar ? hidden_height : bar_height;
+  const float height = app.settings.ui.hide_bar ? hidden_height : bar_height;
   root.ctx().set_window_room(whole.with_bottom(whole.bottom() - height - air));
-  if (app.settings.hide_bar) {
+  if (app.settings.ui.hide_bar) {
     root.bottom_panel(height, [&](gui::Ui& panel) { show_bar_tab(panel, app); });
     return;
   }

@@ -196,7 +196,7 @@ float time_box(gui::Ui& ui, const App& app, const Bar& bar, float slide) {
 
 std::string_view no_device_text(const App& app) {
   constexpr std::string_view thai = "ไม่มีอุปกรณ์เสียง — เนื้อร้องยังเดินตามเพลง";
-  switch (app.settings.language) {
+  switch (app.settings.ui.language) {
     case config::Lang::english: return "No audio device — lyrics still follow the song";
     case config::Lang::lao: return tr(thai);
     case config::Lang::thai: break;

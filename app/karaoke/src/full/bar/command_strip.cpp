@@ -120,7 +120,7 @@ std::vector<BarItem> command_items(const App& app) {
   const bool full = app.shell.fullscreen;
   const bool locked = app.shell.show_lock;
   const bool melody_off = app.synth.mixer.melody_off;
-  const bool chords_off = settings.chords_hidden || !(settings.show_chords || settings.chords_over_lyrics);
+  const bool chords_off = settings.chords.hidden || !(settings.chords.show || settings.chords.over_lyrics);
   return {
       {.key = "full",
        .face = full ? bar::glyph::leave_full_screen : bar::glyph::full_screen,
@@ -155,31 +155,32 @@ std::vector<BarItem> command_items(const App& app) {
                                      : "โน้ตเครื่องดนตรี: ปิดอยู่ — คลิกเพื่อเปิด (ดูโน้ตกีตาร์ เบส เปียโน กลอง บนคอ แป้น "
                                        "ชิ้นกลอง และบรรทัดห้าเส้น)"},
       {.key = "score",
-       .face = settings.score_enabled ? bar::glyph::score_on : bar::glyph::score_off,
-       .state = settings.score_enabled,
-       .tooltip = settings.score_enabled ? "ให้คะแนนร้อง: เปิดอยู่ — คลิกเพื่อปิด" : "ให้คะแนนร้อง: ปิดอยู่ — คลิกเพื่อเปิด"},
+       .face = settings.show.score_enabled ? bar::glyph::score_on : bar::glyph::score_off,
+       .state = settings.show.score_enabled,
+       .tooltip =
+           settings.show.score_enabled ? "ให้คะแนนร้อง: เปิดอยู่ — คลิกเพื่อปิด" : "ให้คะแนนร้อง: ปิดอยู่ — คลิกเพื่อเปิด"},
       {.key = "level",
        .face = bar::glyph::speaker,
-       .state = settings.auto_level,
-       .tooltip = settings.auto_level
+       .state = settings.master.auto_level,
+       .tooltip = settings.master.auto_level
                       ? "ปรับเสียงเพลงให้ดังเท่ากัน: เปิดอยู่ — โปรแกรมปรับความดังให้เองทุกเพลง (คลิกเพื่อปิดแล้วปรับเอง · "
                         "คลิกขวา: เลือกระดับ)"
                       : "ปรับเสียงเพลงให้ดังเท่ากัน: ปิดอยู่ — คลิกเพื่อให้โปรแกรมปรับความดังให้เองทุกเพลง (คลิกขวา: "
                         "เลือกระดับ)"},
       {.key = "inter",
        .face = bar::glyph::intermission,
-       .state = settings.inter_on,
-       .tooltip = settings.inter_on
+       .state = settings.intermission.on,
+       .tooltip = settings.intermission.on
                       ? "โหมดคั่นเวลา: เปิดอยู่ — เปิดเพลงพื้นหลังเองเมื่อไม่มีเพลงในคิว หยุดเองเมื่อมีเพลงเล่น (คลิกเพื่อปิด · "
                         "คลิกขวา: เลือกเพลงและความดัง)"
                       : "โหมดคั่นเวลา: ปิดอยู่ — คลิกเพื่อเปิด เปิดเพลงพื้นหลังจากไฟล์ MP3 ที่เลือกเมื่อไม่มีเพลงในคิว (คลิกขวา: "
                         "เลือกเพลงและความดัง)"},
       {.key = "medley",
        .face = bar::glyph::medley,
-       .state = !settings.medley,
+       .state = !settings.medley.on,
        .pictured = true,
-       .tooltip = settings.medley ? "เมดเลย์: เปิดอยู่ — เพลงในคิวต่อกันด้วยลูกส่งกลอง (คลิกเพื่อปิด)"
-                                  : "เมดเลย์: ปิดอยู่ — คลิกเพื่อเปิด (ต่อเพลงในคิวด้วยลูกส่งกลอง)"},
+       .tooltip = settings.medley.on ? "เมดเลย์: เปิดอยู่ — เพลงในคิวต่อกันด้วยลูกส่งกลอง (คลิกเพื่อปิด)"
+                                     : "เมดเลย์: ปิดอยู่ — คลิกเพื่อเปิด (ต่อเพลงในคิวด้วยลูกส่งกลอง)"},
       {.key = "perform",
        .face = bar::glyph::lock,
        .state = locked,
@@ -222,7 +223,7 @@ std::vector<BarItem> command_items(const App& app) {
        .state = phone_connected(app.remote) || app.remote.window_open,
        .tooltip = "ควบคุมผ่านมือถือ / แท็บเล็ต"},
       {.key = "led",
-       .state = settings.led.on,
+       .state = settings.stage.led.on,
        .tooltip = "ป้าย LED — พิมพ์ข้อความแจ้งข้อมูลให้คนหน้าเวทีเห็นบนจอ 1 / จอ 2 (เลื่อน นิ่ง หรือกะพริบ) "
                   "คลิกเพื่อเปิดหน้าต่างตั้งค่าป้าย · สีเขียว = ป้ายกำลังขึ้นจอ"},
   };
@@ -244,21 +245,22 @@ std::vector<BarItem> group_items(const App& app, std::span<const BarItem> member
   }
   if (present("tools")) {
     groups.push_back({.key = "tools",
-                      .state = app.practice.games || app.settings.led.on || app.planner.open,
+                      .state = app.practice.games || app.settings.stage.led.on || app.planner.open,
                       .tooltip = "เครื่องมือเสริม — คลิกเพื่อเลือก มินิเกม ปฏิทิน/สภาพอากาศ หรือป้าย LED"});
   }
   if (present("audio")) {
-    groups.push_back({.key = "audio",
-                      .face = bar::glyph::sound_aids,
-                      .state = app.settings.auto_level || app.settings.inter_on || drums_going(app),
-                      .tooltip = "เสียงช่วยร้อง — คลิกเพื่อเลือก ปรับเสียงเพลงให้ดังเท่ากัน · โหมดคั่นเวลา · "
-                                 "เมโทรนอมและจังหวะกลอง"});
+    groups.push_back(
+        {.key = "audio",
+         .face = bar::glyph::sound_aids,
+         .state = app.settings.master.auto_level || app.settings.intermission.on || drums_going(app),
+         .tooltip = "เสียงช่วยร้อง — คลิกเพื่อเลือก ปรับเสียงเพลงให้ดังเท่ากัน · โหมดคั่นเวลา · "
+                    "เมโทรนอมและจังหวะกลอง"});
   }
   return groups;
 }
 
 bool picture_highlight(const App& app, const BarItem& item) {
-  if (item.key == "medley") return app.settings.medley;
+  if (item.key == "medley") return app.settings.medley.on;
   if (item.key == "chords") return !item.state;
   if (item.key == "pads") return app.practice.pads;
   return false;
@@ -411,7 +413,7 @@ float command_strip(gui::Ui& ui, App& app, float right, float row_y, float least
   gui::Context& ctx = ui.ctx();
   auto items = command_items(app);
   std::ranges::move(bar::recording_items(app), std::back_inserter(items));
-  bar::Strip strip = bar::arrange(std::move(items), app.settings.advanced);
+  bar::Strip strip = bar::arrange(std::move(items), app.settings.ui.advanced);
   for (BarItem& group : group_items(app, strip.members)) strip.buttons.push_back(std::move(group));
   if (auto recordings = bar::recording_group(app, strip.members))
     strip.buttons.push_back(std::move(*recordings));

@@ -51,14 +51,14 @@ void intermission_menu(gui::Ui& menu, App& app) {
           .clicked()) {
     // Only the list goes: the files stay where they are. A walk of the old folders still under way would
     // fill it again.
-    app.settings.inter_paths.clear();
+    app.settings.intermission.paths.clear();
     app.media.intermission_scan = {};
     set_playlist(player, {});
     menu.close_menu();
   }
   gui::separator(menu);
   gui::label(menu, tr("ความดังเพลงพื้นหลัง"));
-  slider_row(menu, app.settings.inter_volume, 0.0, 1.0, {.decimals = 2})
+  slider_row(menu, app.settings.intermission.volume, 0.0, 1.0, {.decimals = 2})
       .tooltip(tr("ปรับความดังของเพลงพื้นหลังโหมดคั่นเวลา (แยกจากเสียงคาราโอเกะ)"));
 }
 

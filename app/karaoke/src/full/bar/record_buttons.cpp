@@ -48,9 +48,9 @@ void recording_menu(gui::Ui& menu, App& app) {
   // A choice shows a tick when it is in force and a clock otherwise. It takes the press itself: the press
   // closes the group's popup, and with it this menu, before a release could count.
   for (const auto& [value, label] : auto_stop_choices) {
-    const auto glyph = app.settings.rec_auto_stop == value ? icon::check : icon::clock;
+    const auto glyph = app.settings.recording.auto_stop == value ? icon::check : icon::clock;
     if (gui::selectable(menu, fmt::format("{}   {}", glyph, tr(label)), false).clicked()) {
-      app.settings.rec_auto_stop = value;
+      app.settings.recording.auto_stop = value;
     }
   }
 }

@@ -65,19 +65,19 @@ void header_row(App& app, gui::Ui& ui, Frame& frame) {
     row.row({.from_right = true}, [&](gui::Ui& right) {
       if (gui::button(right, icon::close, {.tooltip = tr("ปิด"), .flat = true}).clicked())
         app.mixer_window.master_eq_window = false;
-      const bool on = settings.master_eq_on;
+      const bool on = settings.master.eq_on;
       if (gui::button(right, on ? tr("อีคิว: เปิด") : tr("อีคิว: ปิด"),
                       {.color = on ? on_text() : colors.text,
                        .fill = on ? on_tint : colors.raised,
                        .stroke = gui::Stroke{1.5f, on ? on_green : colors.line},
                        .min_size = {84, 22}})
               .clicked()) {
-        settings.master_eq_on = !on;
+        settings.master.eq_on = !on;
         frame.changed = true;
       }
       if (gui::button(right, tr("รีเซ็ตทั้งหมด")).clicked()) {
-        settings.eq_gains.assign(bands, 0);
-        settings.eq_q.assign(bands, config::default_master_eq_q);
+        settings.master.eq_gains.assign(bands, 0);
+        settings.master.eq_q.assign(bands, config::default_master_eq_q);
         frame.changed = true;
       }
     });
@@ -129,7 +129,7 @@ void graph(App& app, gui::Ui& ui, Frame& frame) {
   config::Settings& settings = app.settings;
   const Palette& colors = palette();
   const bool light = colors.light;
-  const bool on = settings.master_eq_on;
+  const bool on = settings.master.eq_on;
   const gui::Rect rect = ui.allocate(graph_size).rect;
   const gui::Painter& painter = ui.painter();
   const float top = rect.top() + 26;
@@ -152,7 +152,7 @@ void graph(App& app, gui::Ui& ui, Frame& frame) {
     const float x = column_x(rect, j);
     const gui::Rect column{{x - column_width / 2, rect.top()}, {x + column_width / 2, rect.bottom()}};
     const gui::Response sense = ui.interact(column, ui.id("eq-col").with(band), gui::Sense::click_and_drag);
-    float& gain = settings.eq_gains[band];
+    float& gain = settings.master.eq_gains[band];
     if (on) {
       if (sense.double_clicked()) {
         gain = 0;
@@ -180,7 +180,7 @@ void graph(App& app, gui::Ui& ui, Frame& frame) {
     painter.disc(dots[j], 6.5f, on ? gui::white : gui::Color::gray(190), {1.5f, colors.ink});
     const float label_y = dots[j].y > top + 22 ? dots[j].y - 14 : dots[j].y + 14;
     painter.text({dots[j].x, label_y}, gui::Anchor::center,
-                 gain_text(shown_gain(settings.eq_gains[frame.page * per_page + j])), 12, gui::white);
+                 gain_text(shown_gain(settings.master.eq_gains[frame.page * per_page + j])), 12, gui::white);
   }
 }
 
@@ -200,7 +200,7 @@ void q_row(App& app, gui::Ui& ui, Frame& frame) {
   for (std::size_t j = 0; j < per_page; ++j) {
     const std::size_t band = frame.page * per_page + j;
     const float x = column_x(rect, j);
-    float& q = app.settings.eq_q[band];
+    float& q = app.settings.master.eq_q[band];
     double value = std::isfinite(q) ? std::clamp(static_cast<double>(q), q_lowest, q_highest) : q_lowest;
     ui.place({{x - 15.5f, rect.top()}, {x + 15.5f, rect.bottom()}}, [&](gui::Ui& cell) {
       cell.scope(band, [&](gui::Ui& field) {
@@ -228,8 +228,8 @@ float dragged_gain(float fraction_above_middle) {
 
 void window_body(App& app, gui::Ui& ui) {
   config::Settings& settings = app.settings;
-  if (settings.eq_gains.size() < bands) settings.eq_gains.resize(bands, 0);
-  if (settings.eq_q.size() < bands) settings.eq_q.resize(bands, config::default_master_eq_q);
+  if (settings.master.eq_gains.size() < bands) settings.master.eq_gains.resize(bands, 0);
+  if (settings.master.eq_q.size() < bands) settings.master.eq_q.resize(bands, config::default_master_eq_q);
   std::optional<std::size_t>& kept_page = page_memory.at(ui.ctx());
   Frame frame{.page = std::min<std::size_t>(kept_page.value_or(1), 1)};
 
@@ -242,7 +242,8 @@ void window_body(App& app, gui::Ui& ui) {
   gui::label(ui, tr("ลากจุดขึ้นลงเพื่อปรับ · ดับเบิลคลิกเพื่อรีเซ็ตแถบนั้น · ปรับ Q ให้แคบหรือกว้าง"), {.color = palette().dim});
 
   kept_page = frame.page;
-  if (frame.changed) set_master_eq(app.synth, settings.eq_gains, settings.eq_q, settings.master_eq_on);
+  if (frame.changed)
+    set_master_eq(app.synth, settings.master.eq_gains, settings.master.eq_q, settings.master.eq_on);
 }
 
 void show_window(gui::Context& ctx, App& app) {

@@ -126,7 +126,7 @@ void colour_and_size(gui::Ui& ui, config::LedConfig& led) {
 }
 
 void body(gui::Ui& ui, App& app) {
-  config::LedConfig& led = app.settings.led;
+  config::LedConfig& led = app.settings.stage.led;
   ui.set_width(body_width);
   header(ui, app);
   ui.space(6);

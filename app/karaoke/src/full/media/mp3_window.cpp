@@ -188,7 +188,7 @@ void volume_bar(gui::Ui& ui, App& app, Mp3Player& player) {
     if (const auto pointer = response.pointer()) {
       const float v = std::clamp((pointer->x - box.left()) / width, 0.0f, 1.0f);
       set_volume(player, v);
-      app.settings.mp3_volume = v;
+      app.settings.mp3.volume = v;
     }
   }
 }
@@ -229,18 +229,18 @@ void transport_row(gui::Ui& ui, App& app, Mp3Player& player) {
     row.space(10);
     if (order_buttons(row, player.shuffle, player.repeat, "สุ่มเพลง",
                       {"เล่นซ้ำ: ปิด", "เล่นซ้ำ: ทั้งรายการ", "เล่นซ้ำ: เพลงเดียว"})) {
-      app.settings.mp3_shuffle = player.shuffle;
-      app.settings.mp3_repeat = player.repeat;
+      app.settings.mp3.shuffle = player.shuffle;
+      app.settings.mp3.repeat = player.repeat;
     }
   });
   if (asked) music_wins(app);
 }
 
 void store_equaliser(App& app, const Mp3EqSettings& eq) {
-  app.settings.mp3_eq_on = eq.on();
-  app.settings.mp3_preamp = eq.preamp();
-  app.settings.mp3_eq.clear();
-  for (std::size_t band = 0; band < mp3_bands; ++band) app.settings.mp3_eq.push_back(eq.gain(band));
+  app.settings.mp3.eq_on = eq.on();
+  app.settings.mp3.preamp = eq.preamp();
+  app.settings.mp3.eq.clear();
+  for (std::size_t band = 0; band < mp3_bands; ++band) app.settings.mp3.eq.push_back(eq.gain(band));
 }
 
 void pick_preset(Mp3EqSettings& eq, Mp3Window& window, const Preset& preset) {
@@ -341,8 +341,8 @@ void playlist_toolbar(gui::Ui& ui, App& app, Mp3Player& player) {
   switch (folder_row(ui, texts, app.dialogs.is_open(), static_cast<bool>(player.scan), player.search)) {
     case FolderAction::add:
       return open_dialog(app, {.kind = DialogKind::music_folder, .start = default_music_folder(app)});
-    case FolderAction::rescan: return spawn_music_scan(player, app.settings.mp3_folders);
-    case FolderAction::clear: app.settings.mp3_folders.clear(); return clear_music(player);
+    case FolderAction::rescan: return spawn_music_scan(player, app.settings.mp3.folders);
+    case FolderAction::clear: app.settings.mp3.folders.clear(); return clear_music(player);
     case FolderAction::search: return refilter(player);
     case FolderAction::none: return;
   }
@@ -352,7 +352,7 @@ void playlist_section(gui::Ui& ui, App& app, Mp3Player& player) {
   playlist_toolbar(ui, app, player);
   ui.space(4);
   const std::string status = player.scan ? std::string(tr("กำลังค้นหาไฟล์เพลง…"))
-                             : !app.settings.mp3_folders.empty()
+                             : !app.settings.mp3.folders.empty()
                                  ? trf("{} เพลง (แสดง {})", player.tracks.size(), player.visible.size())
                                  : std::string(tr("ยังไม่ได้เลือกโฟลเดอร์ — กด \"เพิ่มโฟลเดอร์เพลง\""));
   gui::label(ui, status, gui::Font(12), colour::gold);
@@ -408,8 +408,8 @@ void mp3_window(gui::Context& ctx, App& app) {
   Mp3Window& window = app.media.mp3_window;
   if (!window.open) return;
   Mp3Player& player = app.media.mp3;
-  if (!player.scan_started && !app.settings.mp3_folders.empty())
-    spawn_music_scan(player, app.settings.mp3_folders);
+  if (!player.scan_started && !app.settings.mp3.folders.empty())
+    spawn_music_scan(player, app.settings.mp3.folders);
   const gui::Rect screen = ctx.screen();
   gui::window(
       ctx, "mp3-window",

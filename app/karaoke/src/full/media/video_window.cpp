@@ -87,9 +87,9 @@ void volume_row(gui::Ui& ui, App& app, VideoPlayer& player) {
     if (const auto v = bar_slider(row, 180, player.volume, true).value) {
       player.volume = std::clamp(*v, 0.0f, 1.0f);
       page_command(player, "vol", player.volume);
-      app.settings.video_volume = *v;
+      app.settings.video.volume = *v;
     }
-    const bool second = app.settings.second_screen.open;
+    const bool second = app.settings.stage.second_screen.open;
     if (player_button(
             row, fmt::format("{} 2", icon::tv), second,
             "จอที่ 2 — เปิดแล้ววิดีโอจะเต็มจอที่จอที่ 2 เอง และหน้านี้ใช้ควบคุม · กดอีกครั้งเพื่อปิดจอที่ 2 (วิดีโอกลับมาแสดงในหน้านี้)",
@@ -118,8 +118,8 @@ void transport_row(gui::Ui& ui, App& app, VideoPlayer& player) {
     row.space(10);
     if (order_buttons(row, player.shuffle, player.repeat, "สุ่มวิดีโอ",
                       {"เล่นซ้ำ: ปิด", "เล่นซ้ำ: ทั้งรายการ", "เล่นซ้ำ: วิดีโอเดียว"})) {
-      app.settings.video_shuffle = player.shuffle;
-      app.settings.video_repeat = player.repeat;
+      app.settings.video.shuffle = player.shuffle;
+      app.settings.video.repeat = player.repeat;
     }
   });
 }
@@ -134,8 +134,8 @@ void video_folders(gui::Ui& ui, App& app, VideoPlayer& player) {
   switch (folder_row(ui, texts, app.dialogs.is_open(), static_cast<bool>(player.scan), player.search)) {
     case FolderAction::add:
       return open_dialog(app, {.kind = DialogKind::video_folder, .start = default_video_folder(app)});
-    case FolderAction::rescan: return spawn_video_scan(player, app.settings.video_folders);
-    case FolderAction::clear: app.settings.video_folders.clear(); return clear_videos(player);
+    case FolderAction::rescan: return spawn_video_scan(player, app.settings.video.folders);
+    case FolderAction::clear: app.settings.video.folders.clear(); return clear_videos(player);
     case FolderAction::search: return refilter(player);
     case FolderAction::none: return;
   }
@@ -163,7 +163,7 @@ void window_body(gui::Ui& ui, App& app, bool& open) {
   ui.space(4);
   const std::string status =
       player.scan ? std::string(tr("กำลังค้นหาไฟล์วิดีโอ…"))
-      : !app.settings.video_folders.empty()
+      : !app.settings.video.folders.empty()
           ? trf("{} (แสดง {})", trn("{} วิดีโอ", static_cast<std::int64_t>(player.files.size())),
                 player.visible.size())
           : std::string(tr("ยังไม่ได้เลือกโฟลเดอร์ — กด \"เพิ่มโฟลเดอร์วิดีโอ\""));
@@ -229,7 +229,7 @@ void second_screen_video(gui::Ui& ui, App& app) {
   const gui::Rect area = ui.max_rect();
   ui.painter().fill(area, gui::black);
   if (std::exchange(player.screen2_fs_request, false)) {
-    config::SecondScreen& screen = app.settings.second_screen;
+    config::SecondScreen& screen = app.settings.stage.second_screen;
     if (!screen.fullscreen && screen.monitor) {
       ui.ctx().send(gui::command::Fullscreen{.on = true, .monitor = static_cast<int>(*screen.monitor)});
     } else {

@@ -31,15 +31,15 @@ void heading_label(gui::Ui& ui, std::string_view text) {
 
 void switch_row(gui::Ui& ui, config::Settings& settings) {
   ui.row([&](gui::Ui& row) {
-    if (chip_button(row, settings.medley ? "เมดเลย์: เปิดอยู่" : "เมดเลย์: ปิดอยู่ (กดเพื่อเปิด)", settings.medley,
+    if (chip_button(row, settings.medley.on ? "เมดเลย์: เปิดอยู่" : "เมดเลย์: ปิดอยู่ (กดเพื่อเปิด)", settings.medley.on,
                     "เปิด/ปิดเมดเลย์ (เหมือนปุ่มเมดเลย์ที่แถบล่าง)")) {
-      settings.medley = !settings.medley;
+      settings.medley.on = !settings.medley.on;
     }
-    if (chip_button(row, settings.perc_on ? "เพอร์คัชชัน: เปิด" : "เพอร์คัชชัน: ปิด", settings.perc_on,
+    if (chip_button(row, settings.pads.perc_on ? "เพอร์คัชชัน: เปิด" : "เพอร์คัชชัน: ปิด", settings.pads.perc_on,
                     "เสียงเพอร์คัชชัน (คองก้า ไข่เขย่า แทมบูริน) ที่โปรแกรมสร้างให้ ตีคลอไปกับเพลงตามความเร็วและจังหวะห้อง "
                     "ในเมดเลย์จะตีต่อเนื่องไม่หยุดระหว่างเพลง ทำให้รอยต่อเนียนขึ้น · เป็นปุ่มเดียวกับในหน้าต่างจังหวะ "
                     "กดอีกครั้งเพื่อปิด")) {
-      settings.perc_on = !settings.perc_on;
+      settings.pads.perc_on = !settings.pads.perc_on;
     }
   });
 }
@@ -47,8 +47,8 @@ void switch_row(gui::Ui& ui, config::Settings& settings) {
 void trim_section(gui::Ui& ui, config::Settings& settings) {
   heading_label(ui, "ตัดหัวท้ายอัตโนมัติ");
   if (chip_button(
-          ui, settings.medley_trim ? "ตัดหัวท้าย + ใส่ลูกส่งอัตโนมัติ: เปิด" : "ตัดหัวท้าย + ใส่ลูกส่งอัตโนมัติ: ปิด (กดเพื่อเปิด)",
-          settings.medley_trim,
+          ui, settings.medley.trim ? "ตัดหัวท้าย + ใส่ลูกส่งอัตโนมัติ: เปิด" : "ตัดหัวท้าย + ใส่ลูกส่งอัตโนมัติ: ปิด (กดเพื่อเปิด)",
+          settings.medley.trim,
           "กดปุ่มเดียวได้เมดเลย์เนียน: เพลงจะถูกตัดตรงที่กลองจบ ใส่ลูกส่งกลอง แล้วเพลงถัดไปข้ามอินโทรขึ้นจังหวะกลองเลย "
           "กลองจึงต่อกันไม่สะดุด (กดเปิดนี้จะเปิดเมดเลย์ให้ด้วย)")) {
     switch_medley_trim(settings);
@@ -68,11 +68,11 @@ void lock_header(gui::Ui& ui, std::string_view heading, std::string_view on_labe
 }
 
 void tempo_lock(gui::Ui& ui, config::Settings& settings) {
-  lock_header(ui, "ล็อกความเร็วเพลง", "ล็อกความเร็ว: เปิด", "ล็อกความเร็ว: ปิด", settings.medley_lock_speed,
+  lock_header(ui, "ล็อกความเร็วเพลง", "ล็อกความเร็ว: เปิด", "ล็อกความเร็ว: ปิด", settings.medley.lock_speed,
               "ทุกเพลงในเมดเลย์เล่นด้วยความเร็วเท่ากัน ฟังต่อเนื่องไม่สะดุด เพลงที่ช้าหรือเร็วกว่าจะถูกปรับให้เท่ากับความเร็วที่ตั้งไว้ "
               "(ปรับได้ไม่เกินครึ่งหนึ่งถึงสองเท่า)");
-  if (!settings.medley_lock_speed) return;
-  auto& bpm = settings.medley_speed_bpm;
+  if (!settings.medley.lock_speed) return;
+  auto& bpm = settings.medley.speed_bpm;
   ui.row([&](gui::Ui& row) {
     if (chip_button(row, "ใช้ความเร็วเพลงแรก", !bpm, "ถ้าไม่เลือกความเร็ว จะใช้ความเร็วของเพลงแรกที่กดเล่น"))
       bpm.reset();
@@ -87,11 +87,11 @@ void tempo_lock(gui::Ui& ui, config::Settings& settings) {
 }
 
 void key_lock(gui::Ui& ui, config::Settings& settings) {
-  lock_header(ui, "ล็อกคีย์เพลง", "ล็อกคีย์: เปิด", "ล็อกคีย์: ปิด", settings.medley_lock_key,
+  lock_header(ui, "ล็อกคีย์เพลง", "ล็อกคีย์: เปิด", "ล็อกคีย์: ปิด", settings.medley.lock_key,
               "ทุกเพลงในเมดเลย์ใช้การเปลี่ยนคีย์แบบเดียวกัน เหมาะเมื่อนักร้องคนเดียวร้องหลายเพลงติดกัน ถ้าไม่เลือกคีย์ "
               "จะใช้คีย์ที่ตั้งไว้ของเพลงแรกที่กดเล่น");
-  if (!settings.medley_lock_key) return;
-  auto& key = settings.medley_key;
+  if (!settings.medley.lock_key) return;
+  auto& key = settings.medley.key;
   ui.row([&](gui::Ui& row) {
     if (chip_button(row, "ใช้คีย์เพลงแรก", !key, "ถ้าไม่เลือกคีย์ จะใช้คีย์ของเพลงแรกที่กดเล่น")) key.reset();
     if (chip_button(row, "เลือกคีย์เอง", key.has_value(), "เลือกคีย์เอง (ขึ้นหรือลงได้ครั้งละครึ่งเสียง)")) {
@@ -118,7 +118,7 @@ float fill_chip_width(const gui::Ui& ui, std::span<const MedleyFill> fills) {
 // `listen_width` is that of the rows' listen buttons, which a fill without hits leaves empty.
 void fill_row(gui::Ui& ui, App& app, const MedleyFill& fill, std::size_t index, float chip_width,
               float& listen_width) {
-  std::size_t& chosen = app.settings.medley_fill;
+  std::size_t& chosen = app.settings.medley.fill;
   ui.row([&](gui::Ui& row) {
     if (chip(row, tr(fill.name), chosen == index + 1, {.min_size = {chip_width, 0}}).clicked())
       chosen = index + 1;
@@ -139,13 +139,13 @@ void fill_row(gui::Ui& ui, App& app, const MedleyFill& fill, std::size_t index, 
 
 void fill_lock(gui::Ui& ui, App& app) {
   config::Settings& settings = app.settings;
-  lock_header(ui, "ล็อกลูกส่งกลอง", "ล็อกลูกส่ง: เปิด", "ล็อกลูกส่ง: ปิด", settings.medley_lock_fill,
+  lock_header(ui, "ล็อกลูกส่งกลอง", "ล็อกลูกส่ง: เปิด", "ล็อกลูกส่ง: ปิด", settings.medley.lock_fill,
               "ลูกส่ง คือกลองที่ตีคั่นก่อนเข้าเพลงถัดไป ถ้าเปิดล็อก จะใช้ชุดที่เลือกไว้ทุกครั้ง หรือเลือก \"ออโต้\" "
               "ให้โปรแกรมเลือกเอง: เพลงช้าใช้ชุดบัลลาด เพลงเร็วใช้ชุดแดนซ์ นอกนั้นใช้ชุดมาตรฐาน");
-  if (!settings.medley_lock_fill) return hint_text(ui, "ตอนนี้ปิดล็อกอยู่ ใช้ลูกส่งแบบมาตรฐานทุกครั้ง");
-  if (chip_button(ui, "ออโต้ (เลือกตามความเร็วเพลง)", settings.medley_fill == 0,
+  if (!settings.medley.lock_fill) return hint_text(ui, "ตอนนี้ปิดล็อกอยู่ ใช้ลูกส่งแบบมาตรฐานทุกครั้ง");
+  if (chip_button(ui, "ออโต้ (เลือกตามความเร็วเพลง)", settings.medley.fill == 0,
                   "ให้โปรแกรมเลือกลูกส่งให้เหมาะกับความเร็วของเพลงถัดไป")) {
-    settings.medley_fill = 0;
+    settings.medley.fill = 0;
   }
   const auto fills = medley_fills();
   const float chip_width = fill_chip_width(ui, fills);
@@ -179,13 +179,13 @@ void medley_content(gui::Ui& ui, App& app) {
   ui.space(8);
   heading_label(ui, "เลือกแบบเมดเลย์");
   // The rest of this frame follows the style that it began with.
-  const bool custom = settings.medley_detail;
+  const bool custom = settings.medley.detail;
   ui.row([&](gui::Ui& row) {
     if (chip_button(row, "เมดเลย์แบบง่าย", !custom, "ใช้ค่าปกติของโปรแกรม ไม่ต้องตั้งอะไรเพิ่ม")) {
-      settings.medley_detail = false;
+      settings.medley.detail = false;
     }
     if (chip_button(row, "เมดเลย์แบบละเอียด", custom, "เลือกเองว่าจะล็อกความเร็ว คีย์ และลูกส่งกลองอย่างไร")) {
-      settings.medley_detail = true;
+      settings.medley.detail = true;
     }
   });
   ui.space(4);

@@ -53,7 +53,7 @@ float drum_source_row(App& app, gui::Ui& ui, float x, float y) {
   if (small_chip(ui, x, y, tr("ผสม SF"), mix,
                  tr("ผสมไฟล์ WAV กับ SoundFont (SF2/SF3): ชิ้นกลองที่ไม่มีไฟล์ WAV จะใช้เสียงกลองจาก SoundFont "
                     "แทนที่จะเงียบ"))) {
-    app.settings.kit_mix = !mix;
+    app.settings.kit.mix = !mix;
     set_kit_mix(app.synth, !mix);
     load_drum_kit(app.synth);
   }

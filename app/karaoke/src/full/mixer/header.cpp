@@ -35,12 +35,12 @@ gui::Rect box(float x0, float y0, float x1, float y1) {
 }
 
 std::size_t room_of(const App& app) {
-  return std::min<std::size_t>(app.settings.room, room_names.size() - 1);
+  return std::min<std::size_t>(app.settings.style.room, room_names.size() - 1);
 }
 
 bool any_human_feel(const config::Settings& s) {
-  return s.human_guitar > 0 || s.human_bass > 0 || s.human_keys > 0 || s.human_drums > 0 ||
-         s.human_strings > 0 || s.human_winds > 0 || s.human_synth > 0;
+  return s.feel.guitar > 0 || s.feel.bass > 0 || s.feel.keys > 0 || s.feel.drums > 0 || s.feel.strings > 0 ||
+         s.feel.winds > 0 || s.feel.synth > 0;
 }
 
 struct Realism {
@@ -49,22 +49,22 @@ struct Realism {
 };
 
 Realism realism(const config::Settings& s) {
-  if (s.enhance_mode == config::EnhanceMode::off && !s.guitar_real) {
+  if (s.feel.enhance_mode == config::EnhanceMode::off && !s.feel.guitar_real) {
     return any_human_feel(s) ? Realism{tr("เปิด"), true} : Realism{tr("ปิด", "off"), false};
   }
-  if (s.enhance_mode == config::EnhanceMode::live_show) return {tr("แสดงสด"), true};
-  if (s.enhance_mode == config::EnhanceMode::studio) return {tr("สตูดิโอ"), true};
+  if (s.feel.enhance_mode == config::EnhanceMode::live_show) return {tr("แสดงสด"), true};
+  if (s.feel.enhance_mode == config::EnhanceMode::studio) return {tr("สตูดิโอ"), true};
   return {tr("เปิด"), true};
 }
 
 void tab_row(App& app, gui::Ui& ui, float width) {
   const std::size_t selected = mixer_tab(ui.ctx());
-  const bool compact = app.settings.mixer_compact;
+  const bool compact = app.settings.mixer.compact;
   const gui::Rect row = ui.take({width, row_height});
   const gui::Painter& painter = ui.painter();
   const Palette& colors = palette();
   const Realism real = realism(app.settings);
-  const bool room_dot = app.settings.room != 0 || app.settings.stage_layout != 0;
+  const bool room_dot = app.settings.style.room != 0 || app.settings.stage.layout != 0;
   const bool drum_dot = any_drum_lock(app.synth);
   const std::array<std::string, 4> labels = {trf("แนวเพลง: {}", tr(genre_names[current_genre(app)])),
                                              trf("ห้อง/เวที: {}", tr(room_names[room_of(app)])),
@@ -100,7 +100,7 @@ void tab_row(App& app, gui::Ui& ui, float width) {
     response.tooltip(tips[tab]).cursor(gui::Cursor::pointing_hand);
     if (response.clicked()) {
       kept::mixer_tab.set(ui.ctx(), static_cast<std::uint8_t>(tab));
-      app.settings.mixer_compact = false;
+      app.settings.mixer.compact = false;
     }
     x += w + 4;
   }
@@ -116,7 +116,7 @@ std::string font_display_name(const App& app, std::string_view path) {
 }
 
 std::optional<std::string> genre_font_of(const App& app, std::size_t genre) {
-  const auto& fonts = app.settings.genre_fonts;
+  const auto& fonts = app.settings.style.fonts;
   return genre < fonts.size() ? fonts[genre] : std::nullopt;
 }
 
@@ -140,10 +140,10 @@ void genre_font_menu(App& app, gui::Ui& menu, std::size_t genre) {
 
 void genre_row(App& app, gui::Ui& ui, gui::Rect row) {
   if (pill_switch(ui, box(row.min.x, row.min.y, row.min.x + 86, row.max.y), ui.id("genre-sound"),
-                  tr("เสียงตามแนว"), app.settings.genre_preset,
+                  tr("เสียงตามแนว"), app.settings.style.preset,
                   tr("เปิด: เลือกแนวเพลงแล้วโปรแกรมตั้งเอฟเฟกต์และชุดกลองให้เข้ากับแนวเอง (และโหมดห้องมีผล) · "
                      "ปิด: ไม่แตะค่าที่คุณตั้งเอง"))) {
-    set_genre_sound(app, !app.settings.genre_preset);
+    set_genre_sound(app, !app.settings.style.preset);
   }
   const float left = row.min.x + 94;
   const float width = std::min(row.width() - 94, 1040.0f);
@@ -209,7 +209,7 @@ void room_row(App& app, gui::Ui& ui, gui::Rect row) {
       "เหมาะกับห้องที่ก้องอยู่แล้ว",
   };
   const float stage_pill = std::max((remaining - 102) / 6, 40.0f);
-  const std::size_t layout = std::min<std::size_t>(app.settings.stage_layout, stage_layout_count - 1);
+  const std::size_t layout = std::min<std::size_t>(app.settings.stage.layout, stage_layout_count - 1);
   std::optional<std::size_t> chosen;
   for (std::size_t n = 0; n < stage_layout_count; ++n) {
     const float x = start + 82 + static_cast<float>(n) * (stage_pill + 4);
@@ -285,7 +285,7 @@ void drum_preset_window_body(App& app, gui::Ui& ui) {
     for (std::size_t row_start = 0; row_start < genre_presets::drum_style_count; row_start += 2) {
       grid.row([&](gui::Ui& row) {
         for (std::size_t k = row_start; k < row_start + 2; ++k) {
-          const bool on = app.settings.drum_preset == k;
+          const bool on = app.settings.style.drum_preset == k;
           const auto& style = genre_presets::drum_style_names[k];
           if (gui::button(row, tr(style.name),
                           {.color = on ? on_text() : palette().text,
@@ -304,7 +304,7 @@ void drum_preset_window_body(App& app, gui::Ui& ui) {
   ui.space(8);
   if (gui::button(ui, tr("ล้างพรีเซตกลอง"),
                   {.tooltip = tr("คืน EQ และเอฟเฟกต์ของกลองทุกชิ้นเป็นแบบเรียบ ไม่มีเอฟเฟกต์"),
-                   .enabled = app.settings.drum_preset.has_value()})
+                   .enabled = app.settings.style.drum_preset.has_value()})
           .clicked()) {
     choice = std::optional<std::size_t>{};
   }
@@ -368,24 +368,25 @@ void realism_chips(App& app, gui::Ui& row) {
     const gui::Response slot = row.allocate({width, row_height}, gui::Sense::hover);
     return pill_switch(row, slot.rect, row.id(id), label, on, tip);
   };
-  if (pill(104, "realism-guitar", tr("กีตาร์สมจริง"), s.guitar_real,
+  if (pill(104, "realism-guitar", tr("กีตาร์สมจริง"), s.feel.guitar_real,
            tr("ปรับเสียงกีตาร์ของเพลงให้เหมือนเล่นจริงมากขึ้น: ตัดเสียงแหลมแสบและเสียงอื้อต่ำ ใส่แอมป์ ตู้ลำโพง และห้องเล็ก ๆ ให้ "
               "และเปิดการเล่นเหมือนคนจริงของกีตาร์ (รูดคอร์ด) อย่างน้อย 70% · เปิดอยู่จะทำให้ทุกเพลง · "
               "กดอีกครั้งเพื่อปิด ปุ่มกีตาร์จะกลับเหมือนเดิม"))) {
     toggle_real_guitar(app);
   }
-  if (pill(74, "realism-studio", tr("สตูดิโอ"), s.enhance_mode == config::EnhanceMode::studio,
+  if (pill(74, "realism-studio", tr("สตูดิโอ"), s.feel.enhance_mode == config::EnhanceMode::studio,
            tr("ปรับเสียงทั้งวงให้ใกล้เสียงอัดสำเร็จ แบบสตูดิโอ: ทำเหมือนแบบแสดงสดแต่แรงกว่า (สมดุลเสียง อัดเสียง ความใส "
               "เวทีกว้าง) เหมาะกับฟังเพลงหรืออัดเสียงเก็บ · กดอีกครั้งเพื่อปิด"))) {
-    s.enhance_mode = s.enhance_mode == config::EnhanceMode::studio ? config::EnhanceMode::off
-                                                                   : config::EnhanceMode::studio;
+    s.feel.enhance_mode = s.feel.enhance_mode == config::EnhanceMode::studio ? config::EnhanceMode::off
+                                                                             : config::EnhanceMode::studio;
   }
-  if (pill(74, "realism-live", tr("แสดงสด"), s.enhance_mode == config::EnhanceMode::live_show,
+  if (pill(74, "realism-live", tr("แสดงสด"), s.feel.enhance_mode == config::EnhanceMode::live_show,
            tr("ปรับเสียงทั้งวงให้ใกล้เสียงอัดสำเร็จ แบบแสดงสด: ปรับสมดุลเสียงทุ้มแหลมให้เองเบาๆ อัดเสียงให้แน่นขึ้นนิดหน่อย "
               "เพิ่มความใสและเวทีกว้างขึ้นเล็กน้อย ไม่ทำให้เสียงดีเลย์ เหมาะกับเปิดงานจริง · ใช้ได้กับทุกเพลง · "
               "และตีกลองเติมจังหวะก่อนเข้าท่อนฮุก (เพลงที่มีข้อมูลท่อน) · กดอีกครั้งเพื่อปิด"))) {
-    s.enhance_mode = s.enhance_mode == config::EnhanceMode::live_show ? config::EnhanceMode::off
-                                                                      : config::EnhanceMode::live_show;
+    s.feel.enhance_mode = s.feel.enhance_mode == config::EnhanceMode::live_show
+                              ? config::EnhanceMode::off
+                              : config::EnhanceMode::live_show;
   }
   if (pill(118, "realism-human", tr("เล่นเหมือนคนจริง"), app.feel.human || any_human_feel(s),
            tr("เปิดหน้าต่างเล่นเหมือนคนจริง: ตั้งความเป็นคนเล่นจริงแยกกลุ่มเครื่องดนตรี (กีตาร์ เบส คีย์บอร์ด กลอง "
@@ -402,7 +403,7 @@ std::size_t mixer_tab(gui::Context& ctx) {
 
 void header(App& app, gui::Ui& ui, float width) {
   tab_row(app, ui, width);
-  if (app.settings.mixer_compact) {
+  if (app.settings.mixer.compact) {
     ui.space(4);
     return;
   }

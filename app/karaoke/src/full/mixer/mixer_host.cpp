@@ -19,7 +19,7 @@ constexpr std::string_view stage_box_id = "livebox";
 
 float tallest(const App& app) {
   if (app.stems.has_tracks()) return 572;
-  return app.settings.mixer_compact ? 600 : 630;
+  return app.settings.mixer.compact ? 600 : 630;
 }
 
 // The stage's key and volume box comes anew with each song, and so in front of the mixer; where the two meet,
@@ -40,8 +40,8 @@ void keep_over_stage_box(gui::Context& ctx, gui::Rect mixer) {
 MixerPlace mixer_place(const App& app) {
   if (!app.mixer_window.open) return MixerPlace::hidden;
   // Unless it is kept, it steps aside for the song search and for the overlay.
-  if (!app.settings.mixer_keep && (app.search.is_active() || app.overlay.open)) return MixerPlace::hidden;
-  return app.settings.mixer_docked ? MixerPlace::docked : MixerPlace::floating;
+  if (!app.settings.mixer.keep && (app.search.is_active() || app.overlay.open)) return MixerPlace::hidden;
+  return app.settings.mixer.docked ? MixerPlace::docked : MixerPlace::floating;
 }
 
 void docked_mixer(gui::Ui& root, App& app) {

@@ -284,7 +284,7 @@ void mp3_strip(App& app, gui::Ui& ui, gui::Rect rect) {
 
   if (fader.changed() && gain != stems.painted_prefs.volume_db) {
     stems.painted_prefs.volume_db = gain;
-    if (!is_mix_locked(app)) app.settings.zovm_prefs = stems.painted_prefs;
+    if (!is_mix_locked(app)) app.settings.songs.zovm_prefs = stems.painted_prefs;
     apply_guide_vocal(app);
   }
 }
@@ -373,7 +373,7 @@ void painted_song_controls(App& app, gui::Ui& ui, gui::Rect rect) {
   }
   if (!(copy == stems.painted_prefs)) {
     stems.painted_prefs = copy;
-    if (!is_mix_locked(app)) app.settings.zovm_prefs = copy;
+    if (!is_mix_locked(app)) app.settings.songs.zovm_prefs = copy;
     apply_guide_vocal(app);
   }
 }
@@ -415,7 +415,7 @@ void painted_song_eq(App& app, gui::Ui& ui, gui::Rect rect) {
   }
   if (!(copy == stems.painted_prefs)) {
     stems.painted_prefs = copy;
-    if (!is_mix_locked(app)) app.settings.zovm_prefs = copy;
+    if (!is_mix_locked(app)) app.settings.songs.zovm_prefs = copy;
     apply_guide_vocal(app);
   }
 }

@@ -61,7 +61,7 @@ float section_note(App& app, gui::Ui& ui, const StripSection& section, float x, 
     left_note(tr("ใช้เสียงจาก SoundFont"));
   } else if (title == section::drums) {
     // The source chips show whenever the advanced controls do, whatever plays the drums now.
-    if (app.settings.advanced) {
+    if (app.settings.ui.advanced) {
       const float drawn = left_note(tr("ใช้เสียงจาก"));
       return drum_source_row(app, ui, x + 7 + drawn + 14, top + 3);
     } else if (!uses_wav_drums(app)) {
@@ -139,7 +139,7 @@ void strip_body(App& app, gui::Ui& ui, const Geometry& geometry, const StripWidt
       const float sw = width_of(i);
       const gui::Rect rect = {{x, top + band}, {x + sw, top + band + geometry.strip_height}};
       ui.scope(gui::Id(section.title).with(i), [&](gui::Ui& cell) {
-        if (strip.kind == MixerStripKind::drum_piece && app.settings.advanced && folder_kit)
+        if (strip.kind == MixerStripKind::drum_piece && app.settings.ui.advanced && folder_kit)
           drum_piece_file_box(app, cell, strip.index, {{x, top + 29}, {x + sw, top + 46}});
         if (section.title == section::painted) {
           if (i == 0) {
@@ -210,13 +210,13 @@ void title_controls(App& app, gui::Ui& row) {
               {.tooltip = tr("ปุ่มที่ใช้นาน ๆ ครั้ง: ย่อขนาดมิกเซอร์ ค้างไว้ ปักไว้ด้านล่าง และรีเซ็ตเสียงค้าง")})
       .menu([&](gui::Ui& menu) {
         config::Settings& settings = app.settings;
-        if (menu_item(menu, icon::sliders, settings.mixer_compact ? "ย่อขนาดมิกเซอร์: เปิด" : "ย่อขนาดมิกเซอร์"))
-          settings.mixer_compact = !settings.mixer_compact;
-        if (menu_item(menu, icon::check, settings.mixer_keep ? "ค้างไว้: เปิด" : "ค้างไว้: ปิด"))
-          settings.mixer_keep = !settings.mixer_keep;
-        if (menu_item(menu, settings.mixer_docked ? icon::arrow_up : icon::arrow_down,
-                      settings.mixer_docked ? "ลอยเป็นหน้าต่าง" : "ปักไว้ด้านล่าง")) {
-          settings.mixer_docked = !settings.mixer_docked;
+        if (menu_item(menu, icon::sliders, settings.mixer.compact ? "ย่อขนาดมิกเซอร์: เปิด" : "ย่อขนาดมิกเซอร์"))
+          settings.mixer.compact = !settings.mixer.compact;
+        if (menu_item(menu, icon::check, settings.mixer.keep ? "ค้างไว้: เปิด" : "ค้างไว้: ปิด"))
+          settings.mixer.keep = !settings.mixer.keep;
+        if (menu_item(menu, settings.mixer.docked ? icon::arrow_up : icon::arrow_down,
+                      settings.mixer.docked ? "ลอยเป็นหน้าต่าง" : "ปักไว้ด้านล่าง")) {
+          settings.mixer.docked = !settings.mixer.docked;
         }
         const gui::Response stuck =
             gui::button(menu, with_icon(icon::rotate_ccw, tr("รีเซ็ตเสียงค้าง")),
@@ -261,7 +261,7 @@ void title_hint(const App& app, gui::Ui& row, float width) {
   std::string text;
   if (app.midi.midi_out) {
     text = trf("{}  เพลงเล่นออก MIDI: {} — ใช้ได้เฉพาะ M / S", icon::keyboard_music,
-               app.settings.midi_out.value_or(std::string{}));
+               app.settings.midi.out.value_or(std::string{}));
   } else {
     const auto& song = app.synth.transport.song;
     text = song && song->note_channels != 0
@@ -303,7 +303,7 @@ void mixer_body(App& app, gui::Ui& ui, const Geometry& geometry) {
   const StripList& list = *geometry.list;
   const std::size_t gaps = list.sections.empty() ? 0 : list.sections.size() - 1;
   const StripWidths widths =
-      strip_widths(geometry.header_width, gaps, list.units, app.settings.mixer_slim, geometry.studio);
+      strip_widths(geometry.header_width, gaps, list.units, app.settings.mixer.slim, geometry.studio);
   const bool locked = is_mix_locked(app);
   const float overrun = kept::strips_overrun.get(ui.ctx());
   gui::scroll_area(ui, "mixer-strips",
@@ -364,9 +364,9 @@ void strip_area(App& app, gui::Ui& ui, float width, float height) {
   const InstrumentIcons& icons = load_instrument_icons(ui.ctx());
   const StripList list = strip_sections(app);
   Geometry geometry{.list = &list, .icons = &icons, .studio = studio_song(app)};
-  geometry.band = app.settings.advanced && uses_wav_drums(app) ? 48 : 26;
+  geometry.band = app.settings.ui.advanced && uses_wav_drums(app) ? 48 : 26;
   geometry.header_width = std::max(width - 32, 260.0f);
-  geometry.strip_height = strip_height(height, geometry.band, geometry.studio, app.settings.mixer_compact);
+  geometry.strip_height = strip_height(height, geometry.band, geometry.studio, app.settings.mixer.compact);
   ui.frame({.padding = {16, 16, 4, 10}}, [&](gui::Ui& body) { mixer_body(app, body, geometry); });
   stripeq::stem_eq_window(ui.ctx(), app);
   stemwin::stem_fx_window(ui.ctx(), app);

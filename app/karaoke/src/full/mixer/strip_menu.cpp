@@ -62,9 +62,9 @@ void strip_block(App& app, gui::Ui& menu, StripKind kind, std::size_t index) {
       s.chorus_add = 0;
     });
   }
-  if (app.settings.advanced && menu_item(menu, icon::sliders, "อีควอไลเซอร์ของช่องนี้…"))
+  if (app.settings.ui.advanced && menu_item(menu, icon::sliders, "อีควอไลเซอร์ของช่องนี้…"))
     app.mixer_window.strip_eq_window = StripRef{kind, index};
-  if (app.settings.advanced && menu_item(menu, icon::settings, "ปรับละเอียดของช่องนี้…"))
+  if (app.settings.ui.advanced && menu_item(menu, icon::settings, "ปรับละเอียดของช่องนี้…"))
     app.mixer_window.strip_detail_window = StripRef{kind, index};
   if (menu_item(menu, icon::rotate_ccw, "รีเซ็ตช่องนี้ทั้งหมด", {.enabled = !(strip == synth::StripParams{})}))
     set_strip(synth, kind, index, synth::StripParams{});
@@ -111,9 +111,9 @@ void strip_menu(App& app, gui::Ui& menu, MixerStripKind kind, std::size_t index)
   }
   if (menu_item(menu, icon::rotate_ccw, "รีเซ็ตแชนแนลของเพลงนี้")) reset_song_channels(app);
   gui::separator(menu);
-  if (menu_item(menu, app.settings.mixer_docked ? icon::check : icon::arrow_down,
+  if (menu_item(menu, app.settings.mixer.docked ? icon::check : icon::arrow_down,
                 "ปักมิกเซอร์ไว้ด้านล่าง (ไม่บังเนื้อร้อง)")) {
-    app.settings.mixer_docked = !app.settings.mixer_docked;
+    app.settings.mixer.docked = !app.settings.mixer.docked;
   }
   const bool has_song = app.playing.current.has_value();
   const bool locked = is_mix_locked(app);

@@ -32,10 +32,10 @@ constexpr PartChoice part_choices[] = {
 gui::Color line_color(const config::Settings& settings, const song::StageLine& line, std::uint8_t choice) {
   const std::uint8_t part = choice == 0 ? static_cast<std::uint8_t>(line.tag_part) + 1 : choice;
   switch (part) {
-    case 2: return to_color(settings.part_colors.singer2);
-    case 3: return to_color(settings.part_colors.singer3);
-    case harmony: return to_color(settings.part_colors.harmony);
-    default: return to_color(settings.lyric_colors.sung);
+    case 2: return to_color(settings.lyrics.part_colors.singer2);
+    case 3: return to_color(settings.lyrics.part_colors.singer3);
+    case harmony: return to_color(settings.lyrics.part_colors.harmony);
+    default: return to_color(settings.lyrics.colors.sung);
   }
 }
 
@@ -98,17 +98,17 @@ void parts_content(gui::Ui& ui, App& app) {
 }  // namespace
 
 LineParts chosen_parts(const config::Settings& settings, const std::string& uid, std::size_t lines) {
-  const auto stored = settings.lyric_parts.find(uid);
-  LineParts parts = stored == settings.lyric_parts.end() ? LineParts{} : stored->second;
+  const auto stored = settings.lyrics.parts.find(uid);
+  LineParts parts = stored == settings.lyrics.parts.end() ? LineParts{} : stored->second;
   parts.resize(lines, 0);
   return parts;
 }
 
 void store_parts(config::Settings& settings, const std::string& uid, const LineParts& parts) {
   if (std::ranges::all_of(parts, [](std::uint8_t part) { return part == 0; })) {
-    settings.lyric_parts.erase(uid);
+    settings.lyrics.parts.erase(uid);
   } else {
-    settings.lyric_parts[uid] = parts;
+    settings.lyrics.parts[uid] = parts;
   }
 }
 

@@ -38,10 +38,10 @@ void server_switch(gui::Ui& ui, App& app) {
   if (!gui::button(ui, tr(on ? "ควบคุมผ่านมือถือ: เปิด" : "ควบคุมผ่านมือถือ: ปิด"), look).clicked()) return;
   if (on) {
     stop_remote(server);
-    app.settings.remote_on = false;
+    app.settings.network.remote_on = false;
   } else {
     start_remote(server);
-    app.settings.remote_on = server.running;
+    app.settings.network.remote_on = server.running;
   }
 }
 

@@ -170,7 +170,7 @@ void metronome_row(gui::Ui& ui, App& app) {
     }
     beat_dots(row, state);
     row.space(6);
-    auto& percussion = app.settings.perc_on;
+    auto& percussion = app.settings.pads.perc_on;
     const std::string_view percussion_hint =
         tr("เสียงเพอร์คัชชันที่โปรแกรมสร้างให้เอง (คองก้า ไข่เขย่า แทมบูริน คาวเบลล์ แบบที่มือกลองชอบใช้ "
            "เช่นในจังหวะสามช่า) ตีคลอไปกับเพลงตลอดเวลา ตามความเร็วและจังหวะห้องของเพลง (เช่น 4/4, 3/4, 6/8) · "
@@ -184,7 +184,7 @@ void metronome_row(gui::Ui& ui, App& app) {
 }
 
 void follow_row(gui::Ui& ui, App& app) {
-  auto& follow = app.settings.metronome_follow;
+  auto& follow = app.settings.pads.metronome_follow;
   ui.row([&](gui::Ui& row) {
     const auto caption = follow ? tr("เมโทรนอมตามเพลง: เปิด") : tr("เมโทรนอมตามเพลง: ปิด");
     if (switch_button(row, caption, follow, {200, 28},
@@ -210,7 +210,7 @@ void click_route_row(gui::Ui& ui, App& app) {
     dim_label(row, tr("เสียงเมโทรนอมออกทาง"));
     for (const Route& route : routes) {
       const bool enabled = route.route != ClickRoute::pair || has_pairs;
-      if (switch_button(row, tr(route.caption), app.settings.click_route == route.route, {0, 28},
+      if (switch_button(row, tr(route.caption), app.settings.outputs.click_route == route.route, {0, 28},
                         tr(route.tooltip), enabled)) {
         choose_click_route(app, route.route);
       }
@@ -221,7 +221,7 @@ void click_route_row(gui::Ui& ui, App& app) {
 void click_device_row(gui::Ui& ui, App& app) {
   ui.row([&](gui::Ui& row) {
     dim_label(row, tr("อุปกรณ์เสียงของเมโทรนอม"));
-    const std::string shown = app.settings.click_device.value_or("");
+    const std::string shown = app.settings.outputs.click_device.value_or("");
     gui::combo_box(row, row.id("click-device"), shown, {.width = 300}, [&](gui::Ui& list) {
       for (const auto& name : list_outputs(app).names) {
         list.scope(name, [&](gui::Ui& entry) {
@@ -243,7 +243,7 @@ void window_content(gui::Ui& ui, App& app) {
   follow_row(ui, app);
   ui.space(6);
   click_route_row(ui, app);
-  if (app.settings.click_route == ClickRoute::device) click_device_row(ui, app);
+  if (app.settings.outputs.click_route == ClickRoute::device) click_device_row(ui, app);
 }
 
 }  // namespace

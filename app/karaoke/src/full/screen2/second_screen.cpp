@@ -45,7 +45,7 @@ void take_window_keys(gui::Context& ctx, App& app) {
   const bool letter = input.consume(gui::Key::f);
   if (letter) input.consume_text();
   const bool function_key = input.consume(gui::Key::f11);
-  const bool leave = input.consume(gui::Key::escape) && app.settings.second_screen.fullscreen;
+  const bool leave = input.consume(gui::Key::escape) && app.settings.stage.second_screen.fullscreen;
   if (letter || function_key || leave) toggle_full_screen(app, ctx);
 }
 
@@ -57,7 +57,7 @@ void hide_idle_cursor(gui::Context& ctx) {
 
 void window_contents(gui::Ui& root, App& app, bool just_opened) {
   gui::Context& ctx = root.ctx();
-  SecondScreen& screen = app.settings.second_screen;
+  SecondScreen& screen = app.settings.stage.second_screen;
   if (ctx.input().window.close_requested) {
     screen.open = false;
     return ctx.request_repaint();
@@ -88,7 +88,7 @@ void window_contents(gui::Ui& root, App& app, bool just_opened) {
 void embedded_window(gui::Context& ctx, App& app, const gui::OsWindowOptions& window) {
   gui::window(ctx, "second-screen-inside",
               {.title = window.title,
-               .open = &app.settings.second_screen.open,
+               .open = &app.settings.stage.second_screen.open,
                .default_size = embedded_size,
                .min_size = embedded_size},
               [&](gui::Ui& inside) {
@@ -100,14 +100,14 @@ void embedded_window(gui::Context& ctx, App& app, const gui::OsWindowOptions& wi
 }  // namespace
 
 void second_screen(gui::Context& ctx, App& app) {
-  if (!app.settings.second_screen.open) {
+  if (!app.settings.stage.second_screen.open) {
     app.media.video.second_window = 0;
     return kept::second_window.remove(ctx);
   }
 
   // Described once, so that a window which the user is moving is not put back.
   const bool just_opened = !kept::second_window.find(ctx);
-  if (just_opened) kept::second_window.set(ctx, describe(app.settings.second_screen));
+  if (just_opened) kept::second_window.set(ctx, describe(app.settings.stage.second_screen));
   const gui::OsWindowOptions& window = kept::second_window.at(ctx);
   const gui::ShownWindow shown = gui::os_window(
       ctx, "second-screen", window, [&](gui::Ui& root) { window_contents(root, app, just_opened); });

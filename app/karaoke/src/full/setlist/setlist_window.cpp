@@ -64,7 +64,7 @@ void badge(gui::Ui& row, const songdb::Song& song, gui::Vec2 box) {
 }
 
 bool has_locked_mix(const config::Settings& settings, const songdb::Song& song) {
-  return std::ranges::any_of(settings.song_mixes, [&](const auto& mix) { return mix.uid == song.uid; });
+  return std::ranges::any_of(settings.songs.mixes, [&](const auto& mix) { return mix.uid == song.uid; });
 }
 
 // What a row of the list asks of the list itself.
@@ -132,7 +132,7 @@ void entry_row(gui::Ui& ui, App& app, SetList& list, std::size_t index, RowEdit&
 }
 
 void list_row(gui::Ui& ui, App& app) {
-  std::vector<SetList>& lists = app.settings.setlists;
+  std::vector<SetList>& lists = app.settings.library.setlists;
   SetListPanel& panel = app.setlist;
   ui.row([&](gui::Ui& row) {
     if (!lists.empty()) {
@@ -271,7 +271,7 @@ void setlist_search(gui::Ui& ui, App& app, SetList& list) {
 }
 
 void setlist_content(gui::Ui& ui, App& app, std::vector<SetListAction>& actions) {
-  std::vector<SetList>& lists = app.settings.setlists;
+  std::vector<SetList>& lists = app.settings.library.setlists;
   SetListPanel& panel = app.setlist;
   const bool locked = app.shell.show_lock;
   ui.set_min_width(content_width);

@@ -77,7 +77,7 @@ void audio_device_card(gui::Ui& ui, App& app) {
     card_header(c, device_glyph, "อุปกรณ์เสียง");
     c.row([&](gui::Ui& row) {
       const float width = std::clamp(row.available_width() - 50, 200.0f, 460.0f);
-      if (device_combo(row, "device", width, app.settings.device, devices(ctx, app, true)))
+      if (device_combo(row, "device", width, app.settings.outputs.device, devices(ctx, app, true)))
         restart_audio(app);
       if (icon_button(row, refresh_glyph, "ค้นหาอุปกรณ์ใหม่"))
         kept::output_devices.set(ctx, {list_devices(app, true), true});
@@ -128,7 +128,8 @@ void input_level(gui::Ui& ui, App& app) {
 }
 
 void same_card_input(App& app, gui::Context& ctx) {
-  const std::string output = output_name_for_match(app.settings.device, app.synth.outputs.output_device);
+  const std::string output =
+      output_name_for_match(app.settings.outputs.device, app.synth.outputs.output_device);
   const auto found = settings::same_card_input(output, devices(ctx, app, false));
   if (!found) {
     return notify_error(app.toasts, "หาขาเข้าที่เป็นการ์ดเดียวกับขาออกไม่เจอ — เลือกขาเข้าเองจากรายการด้านบน");
@@ -192,18 +193,18 @@ void digital_mixer_card(gui::Ui& ui, App& app) {
       constexpr std::pair<std::string_view, std::uint32_t> rates[] = {
           {"ตามเครื่อง", 0}, {"44100", 44100}, {"48000", 48000}, {"96000", 96000}, {"192000", 192000}};
       for (const auto& [text, rate] : rates) {
-        if (toggle_chip(row, settings.sample_rate == rate, text,
+        if (toggle_chip(row, settings.outputs.sample_rate == rate, text,
                         "ความถี่เสียงที่ใช้ตอนเล่นและอัด ยิ่งสูงยิ่งละเอียดแต่กินเครื่อง · 48000 เหมาะกับงานทั่วไป")) {
-          settings.sample_rate = rate;
+          settings.outputs.sample_rate = rate;
           restart_audio(app);
         }
       }
     });
     const std::uint32_t actual = rate_in_use(app.synth.outputs.rate);
-    note(c, settings.sample_rate != 0 && settings.sample_rate != actual
+    note(c, settings.outputs.sample_rate != 0 && settings.outputs.sample_rate != actual
                 ? trf("ตอนนี้ใช้ {} Hz (ขอ {} Hz แต่ใช้ไม่ได้) — ตั้งความถี่ที่ Windows: แผงควบคุม › เสียง › Playback › "
                       "ดับเบิลคลิกอุปกรณ์ › Advanced",
-                      actual, settings.sample_rate)
+                      actual, settings.outputs.sample_rate)
                 : trf("ตอนนี้ใช้ {} Hz", actual));
   });
 }
@@ -222,7 +223,7 @@ void part_lock_card(gui::Ui& ui, App& app) {
     for (std::size_t at = 0; at < std::size(parts); ++at) {
       if (at > 0) gui::separator(c);
       c.scope(at, [&](gui::Ui& row) {
-        changed |= switch_row(row, parts[at].first, parts[at].second, app.settings.part_lock[at]);
+        changed |= switch_row(row, parts[at].first, parts[at].second, app.settings.show.part_lock[at]);
       });
     }
     if (changed) apply_strip_changes(app);
@@ -237,8 +238,8 @@ void recording_card(gui::Ui& ui, config::Settings& settings) {
       gui::label(row, tr("ชนิดไฟล์"), {.color = palette().dim});
       using record::Format;
       const auto format_card = [&](std::string_view name, Format format, std::string_view tooltip) {
-        if (choice_card(row, name, settings.rec_format == format, tooltip).clicked())
-          settings.rec_format = format;
+        if (choice_card(row, name, settings.recording.format == format, tooltip).clicked())
+          settings.recording.format = format;
       };
       format_card("MP3", Format::mp3, tr("ไฟล์เล็ก เปิดได้ทุกเครื่อง เหมาะกับส่งต่อและฟังทั่วไป"));
       format_card("WAV", Format::wav,
@@ -248,7 +249,7 @@ void recording_card(gui::Ui& ui, config::Settings& settings) {
                      "เปิดได้ในโปรแกรมเล่นเพลงส่วนใหญ่และมือถือรุ่นใหม่"));
     });
     c.space(4);
-    const bool mp3 = settings.rec_format == record::Format::mp3;
+    const bool mp3 = settings.recording.format == record::Format::mp3;
     c.enabled_if(mp3, [&](gui::Ui& part) {
       part.wrapping_row([&](gui::Ui& row) {
         gui::label(row, tr("คุณภาพ MP3"), {.color = palette().dim});
@@ -259,8 +260,9 @@ void recording_card(gui::Ui& ui, config::Settings& settings) {
             {320, "คุณภาพสูงสุดของ MP3 ไฟล์ใหญ่ที่สุด"},
         };
         for (const auto& [kbps, hover] : rates) {
-          if (choice_card(row, fmt::format("{} kbps", kbps), settings.rec_kbps == kbps, tr(hover)).clicked())
-            settings.rec_kbps = kbps;
+          if (choice_card(row, fmt::format("{} kbps", kbps), settings.recording.kbps == kbps, tr(hover))
+                  .clicked())
+            settings.recording.kbps = kbps;
         }
       });
     });
@@ -292,7 +294,7 @@ void midi_ports_card(gui::Ui& ui, App& app) {
     setting_row(c, "MIDI Output", "เพลงเล่นออกทาง: เสียงในโปรแกรม หรือคีย์บอร์ด / ซาวด์โมดูลที่ต่อไว้",
                 [&](gui::Ui& row) {
                   const std::optional<std::string> current =
-                      app.midi.midi_out ? settings.midi_out : std::optional<std::string>{};
+                      app.midi.midi_out ? settings.midi.out : std::optional<std::string>{};
                   std::optional<std::string> picked = current;
                   gui::combo_box(
                       row, "midi-out", current ? *current : std::string("ZOV Engine"), {.width = 260},
@@ -310,7 +312,7 @@ void midi_ports_card(gui::Ui& ui, App& app) {
     setting_row(c, "MIDI Input",
                 "คีย์บอร์ด กลองไฟฟ้า หรือโปรแกรมอื่น (ผ่าน loopMIDI) ที่ส่งเข้ามาเล่นตามเพลง เสียงออกทางเดียวกับเพลง",
                 [&](gui::Ui& row) {
-                  std::optional<std::uint8_t> channel = settings.midi_in_channel;
+                  std::optional<std::uint8_t> channel = settings.midi.in_channel;
                   const std::string shown = channel ? trf("ช่อง {}", *channel + 1) : std::string(tr("ช่องเดิม"));
                   gui::combo_box(
                       row, "midi-in-ch", shown, {.width = 150},
@@ -323,11 +325,11 @@ void midi_ports_card(gui::Ui& ui, App& app) {
                       })
                       .tooltip(tr("ย้ายทุกโน้ตจากอุปกรณ์ที่ฟังอยู่ไปช่องเดียว เช่น ช่อง 16 ที่เพลงมักไม่ใช้ "
                                   "(กลองไฟฟ้าส่วนใหญ่ใช้ช่อง 10 อยู่แล้ว เลือก ช่องเดิม)"));
-                  if (channel != settings.midi_in_channel) open_midi_in(app, settings.midi_ins, channel);
+                  if (channel != settings.midi.in_channel) open_midi_in(app, settings.midi.ins, channel);
                 });
     for (std::size_t at = 0; at < ports.inputs.size(); ++at) {
       const std::string& name = ports.inputs[at];
-      bool on = std::ranges::find(settings.midi_ins, name) != settings.midi_ins.end();
+      bool on = std::ranges::find(settings.midi.ins, name) != settings.midi.ins.end();
       bool flipped = false;
       c.scope(at, [&](gui::Ui& scoped) {
         scoped.row([&](gui::Ui& row) {
@@ -339,13 +341,13 @@ void midi_ports_card(gui::Ui& ui, App& app) {
         });
       });
       if (flipped) {
-        std::vector<std::string> names = settings.midi_ins;
+        std::vector<std::string> names = settings.midi.ins;
         if (on) {
           names.push_back(name);
         } else {
           std::erase(names, name);
         }
-        open_midi_in(app, std::move(names), settings.midi_in_channel);
+        open_midi_in(app, std::move(names), settings.midi.in_channel);
         break;  // one change a frame
       }
     }
@@ -402,7 +404,7 @@ void learn_control(gui::Ui& row, App& app, bool any_input) {
 }
 
 void midi_learn_card(gui::Ui& ui, App& app) {
-  const bool any_input = !app.settings.midi_ins.empty();
+  const bool any_input = !app.settings.midi.ins.empty();
   card(ui, [&](gui::Ui& c) {
     card_header(c, midi_glyph, "สั่งงานด้วย MIDI (MIDI Learn)",
                 "สอนโปรแกรมให้ปุ่มหมุน สไลเดอร์ ปุ่มกด หรือแพดกลองบนอุปกรณ์ MIDI ไปสั่งงานโปรแกรม เช่น ปรับความดัง "
@@ -421,7 +423,7 @@ void midi_learn_card(gui::Ui& ui, App& app) {
     setting_row(c, "เพิ่มปุ่มสั่งงาน", "เลือกว่าจะให้ทำอะไร กด สอน แล้วหมุนปุ่มหรือกดแพดบนอุปกรณ์ 1 ครั้ง (สอนซ้ำเพื่อเปลี่ยนปุ่ม)",
                 [&](gui::Ui& row) { learn_control(row, app, any_input); });
     c.space(2);
-    const std::vector<config::Bind> binds = app.settings.midi_binds;
+    const std::vector<config::Bind> binds = app.settings.midi.binds;
     if (binds.empty()) note(c, "ยังไม่ได้สอนปุ่มไหนเลย");
     std::optional<config::Trigger> forget;
     for (std::size_t at = 0; at < binds.size(); ++at) {
@@ -438,9 +440,9 @@ void midi_learn_card(gui::Ui& ui, App& app) {
       });
     }
     if (forget) {
-      std::erase_if(app.settings.midi_binds,
+      std::erase_if(app.settings.midi.binds,
                     [&](const config::Bind& bind) { return bind.trigger == *forget; });
-      app.midi.midi_in->set_triggers(app.settings.midi_binds);
+      app.midi.midi_in->set_triggers(app.settings.midi.binds);
     }
   });
 }
@@ -463,7 +465,7 @@ void audio_section(gui::Ui& ui, App& app) {
   digital_mixer_card(ui, app);
   part_lock_card(ui, app);
   recording_card(ui, app.settings);
-  if (!app.settings.advanced) return;
+  if (!app.settings.ui.advanced) return;
   midi_ports_card(ui, app);
   midi_learn_card(ui, app);
   sound_window_card(ui, app);

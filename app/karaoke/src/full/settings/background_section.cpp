@@ -117,7 +117,7 @@ const background::Picture* shown_picture(gui::Context& ctx, const config::BgSour
 }
 
 void source_tiles(gui::Ui& ui, App& app, float width) {
-  config::Background& background = app.settings.background;
+  config::Background& background = app.settings.stage.background;
   const config::BgSource& source = background.source;
   const background::Picture* shown = shown_picture(ui.ctx(), source);
   // The tile of the kind in use shows the picture as the screen has it.
@@ -205,7 +205,7 @@ void gallery_part(gui::Ui& ui, App& app, float card_width) {
   if (!kept) kept = load_gallery(find_asset_dir(app.host.folders, "background"));
   const Gallery& gallery = *kept;
   if (gallery.pictures.empty()) return;
-  config::BgSource& source = app.settings.background.source;
+  config::BgSource& source = app.settings.stage.background.source;
   sub_heading(ui, "ภาพที่มากับโปรแกรม", "คลิกภาพเพื่อใช้เป็นพื้นหลัง หรือเลือก \"สไลด์โชว์ทุกภาพ\" ให้เปลี่ยนภาพไปเรื่อย ๆ");
   bool& open = kept::gallery_open.at(ctx);
   const std::string text =
@@ -263,7 +263,7 @@ void theme_tiles(gui::Ui& ui, config::Background& background, float width) {
 }
 
 void background_card(gui::Ui& ui, App& app) {
-  config::Background& background = app.settings.background;
+  config::Background& background = app.settings.stage.background;
   card(ui, [&](gui::Ui& c) {
     c.set_spacing({10, 10});
     const float card_width = c.available_width();
@@ -359,7 +359,7 @@ void picture_card(gui::Ui& ui, config::Background& background) {
 
 void background_section(gui::Ui& ui, App& app) {
   background_card(ui, app);
-  picture_card(ui, app.settings.background);
+  picture_card(ui, app.settings.stage.background);
 }
 
 }  // namespace zov::player::ui::settings

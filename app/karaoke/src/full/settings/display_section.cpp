@@ -49,13 +49,13 @@ config::CustomTheme default_custom() {
 }
 
 Skin selected_skin(const config::Settings& settings) {
-  if (settings.skin) return *settings.skin;
-  switch (settings.theme) {
+  if (settings.skins.skin) return *settings.skins.skin;
+  switch (settings.skins.theme) {
     case config::ThemeMode::dark: return Skin::modern;
     case config::ThemeMode::light: return Skin::light;
     case config::ThemeMode::custom: break;
   }
-  return settings.theme_custom == default_custom() ? Skin::classic : Skin::custom;
+  return settings.skins.theme_custom == default_custom() ? Skin::classic : Skin::custom;
 }
 
 // A small picture of the skin's colours, with its emblem; under the name, the festivals show three items of
@@ -110,9 +110,9 @@ void skin_cards_row(gui::Ui& ui, config::Settings& settings, std::initializer_li
       const auto number = static_cast<std::uint8_t>(skin);
       row.scope(number, [&](gui::Ui& scoped) {
         if (theme_card(scoped, skin_name(number), skin_cards[number].line,
-                       skin_palette(skin, settings.theme_custom), skin == selected, skin_cards[number].hover,
-                       skin)) {
-          settings.skin = skin;
+                       skin_palette(skin, settings.skins.theme_custom), skin == selected,
+                       skin_cards[number].hover, skin)) {
+          settings.skins.skin = skin;
         }
       });
     }
@@ -122,16 +122,16 @@ void skin_cards_row(gui::Ui& ui, config::Settings& settings, std::initializer_li
 void my_theme_cards(gui::Ui& ui, config::Settings& settings, Skin selected) {
   ui.wrapping_row([&](gui::Ui& row) {
     row.set_spacing({8, 8});
-    for (std::size_t at = 0; at < settings.my_themes.size(); ++at) {
-      const config::MyTheme theme = settings.my_themes[at];
+    for (std::size_t at = 0; at < settings.skins.my_themes.size(); ++at) {
+      const config::MyTheme theme = settings.skins.my_themes[at];
       row.scope(at, [&](gui::Ui& scoped) {
-        const bool chosen = selected == Skin::custom && settings.theme_custom == theme.colours;
+        const bool chosen = selected == Skin::custom && settings.skins.theme_custom == theme.colours;
         if (theme_card(scoped, verbatim(theme.name), "ธีมของคุณ", palette_from_custom(theme.colours), chosen,
                        "ธีมที่สั่งทำของคุณ กดเพื่อใช้", Skin::custom)) {
           skin::load_theme_picture(settings, theme);
-          settings.theme_custom = theme.colours;
-          settings.skin = Skin::custom;
-          settings.skin_auto = false;
+          settings.skins.theme_custom = theme.colours;
+          settings.skins.skin = Skin::custom;
+          settings.skins.festivals = false;
         }
       });
     }
@@ -174,21 +174,21 @@ void look_and_skin_card(gui::Ui& ui, App& app) {
     c.space(6);
     gui::separator(c);
     switch_row(c, "เปลี่ยนสกินตามเทศกาลอัตโนมัติ", "ถึงวันเทศกาล โปรแกรมสลับเป็นสกินนั้นเอง พ้นวันแล้วกลับเป็นสกินที่คุณเลือกไว้",
-               settings.skin_auto);
+               settings.skins.festivals);
     festival_today(c, app);
     gui::separator(c);
     switch_row(c, "ใช้พื้นหลังของสกิน", "สกินเทศกาลมีภาพพื้นหลังของตัวเอง ปิดถ้าอยากใช้พื้นหลังที่ตั้งไว้ในหน้า พื้นหลัง",
-               settings.skin_bg);
+               settings.skins.bg);
     gui::separator(c);
     switch_row(c, "ของตกแต่งบนจอ",
                "หิมะ ละอองน้ำ หัวใจ โคมลอย ฯลฯ ลอยอยู่หลังเนื้อร้อง พร้อมเมาส์และประกายที่เปลี่ยนตามเทศกาล "
                "และรูปประดับที่มุมหน้าต่าง ปิดได้ถ้าเครื่องช้า",
-               settings.skin_fx);
+               settings.skins.fx);
     if (selected != Skin::custom) return;
     gui::separator(c);
     note(c, "เลือกสีเอง — กดที่ช่องสีเพื่อเปลี่ยน ส่วนสีอื่นจะปรับตามให้");
     c.space(4);
-    config::CustomTheme& custom = settings.theme_custom;
+    config::CustomTheme& custom = settings.skins.theme_custom;
     c.scope(gui::Id("theme-custom"), [&](gui::Ui& scoped) {
       scoped.grid({.spacing = gui::Vec2{14, 8}}, [&](gui::Ui& grid) {
         const std::pair<config::Rgb*, std::string_view> rows[] = {
@@ -279,7 +279,7 @@ void second_screen_card(gui::Ui& ui, config::SecondScreen& screen) {
 void display_section(gui::Ui& ui, App& app) {
   look_and_skin_card(ui, app);
   ui.space(4);
-  second_screen_card(ui, app.settings.second_screen);
+  second_screen_card(ui, app.settings.stage.second_screen);
   ui.ctx().request_repaint(0.06);
 }
 

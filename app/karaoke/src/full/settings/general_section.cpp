@@ -45,7 +45,7 @@ void menu_size_look_card(gui::Ui& ui, config::Settings& settings) {
                 "ปกติ หรือ ใหญ่ขึ้น สำหรับคนที่มองตัวหนังสือเล็กไม่เห็น · ปุ่มและกรอบจะใหญ่ตามทั้งโปรแกรม "
                 "(เนื้อร้องบนจอไม่เปลี่ยนขนาด)",
                 [&](gui::Ui& row) {
-                  choices<bool>(row, settings.ui_large,
+                  choices<bool>(row, settings.ui.large,
                                 {{"ใหญ่ขึ้น", true,
                                   "ตัวหนังสือ ปุ่ม และกรอบของเมนูทั้งหมดใหญ่ขึ้นประมาณ 30% เหมาะกับคนสายตาไม่ดีหรือจอเล็ก"},
                                  {"ปกติ", false, "ขนาดมาตรฐานของโปรแกรม"}});
@@ -67,7 +67,7 @@ void menu_size_look_card(gui::Ui& ui, config::Settings& settings) {
                        "ปุ่มที่เปิดอยู่ยังเป็นสีเขียว"},
                   };
                   for (const auto& [text, look, hover] : looks) {
-                    if (toggle_chip(row, settings.ui_look == look, text, hover)) settings.ui_look = look;
+                    if (toggle_chip(row, settings.ui.look == look, text, hover)) settings.ui.look = look;
                   }
                 });
   });
@@ -113,11 +113,11 @@ void language_clock_card(gui::Ui& ui, App& app) {
   card(ui, [&](gui::Ui& c) {
     setting_row(c, "ภาษา", "ไทย / English", [&](gui::Ui& row) { language_picker(row, app); });
     gui::separator(c);
-    switch_row(c, "นาฬิกา", "แสดงเวลาตอนนี้ที่มุมขวาบนของจอเนื้อร้อง", settings.show_clock);
-    if (settings.advanced) {
+    switch_row(c, "นาฬิกา", "แสดงเวลาตอนนี้ที่มุมขวาบนของจอเนื้อร้อง", settings.stage.show_clock);
+    if (settings.ui.advanced) {
       gui::separator(c);
       switch_row(c, "จังหวะ 4 จุด", "นับ 1 2 3 4 ตามจังหวะเพลงข้างนาฬิกา เหมือนเมโทรนอม (จุดแรกคือต้นห้อง)  ·  โหมดขั้นสูง",
-                 settings.show_beats);
+                 settings.stage.show_beats);
     }
   });
 }
@@ -127,7 +127,7 @@ void medley_card(gui::Ui& ui, config::Settings& settings) {
     switch_row(c, "โหมดเมดเลย์",
                "เพลงในคิวเล่นต่อกันทันที โดยมีลูกส่งกลอง (ตึก โต๊ะ ตึกๆ ... ทอม แล้วฉาบ) คั่นระหว่างเพลง ไม่มีหน้าคะแนน  ·  "
                "ต้องมีเพลงรออยู่ในคิว",
-               settings.medley);
+               settings.medley.on);
   });
 }
 
@@ -140,7 +140,7 @@ void cpu_use_card(gui::Ui& ui, config::Settings& settings) {
                 "เสียงดนตรีไม่ถูกลดคุณภาพ",
                 [&](gui::Ui& row) {
                   choices<CpuMode>(
-                      row, settings.cpu_mode,
+                      row, settings.engine.cpu_mode,
                       {{"เต็มที่", CpuMode::every_frame, "วาดจอเต็มความเร็ว ภาพลื่นที่สุด เหมาะกับเครื่องแรง"},
                        {"ประหยัด", CpuMode::every_33_ms, "ลดการวาดจอ ใช้ CPU น้อยลง เหมาะกับโน้ตบุ๊กหรือใช้แบตเตอรี่"},
                        {"เครื่องสเปคต่ำ", CpuMode::every_50_ms,
@@ -158,7 +158,7 @@ void steadiness_card(gui::Ui& ui, App& app) {
                 "ปกติ = ตอบสนองไวที่สุด · นิ่ง = เสียงสะดุดน้อยลง ตอบสนองช้าลงนิดหน่อย · นิ่งมาก = นิ่งที่สุด "
                 "จำกัดจำนวนเสียงซ้อนต่อชิ้นดนตรีให้น้อยลง ตอบสนองช้าลงเล็กน้อย เหมาะกับเครื่องเก่า",
                 [&](gui::Ui& row) {
-                  AudioSteady chosen = settings.audio_steady;
+                  AudioSteady chosen = settings.engine.audio_steady;
                   choices<AudioSteady>(
                       row, chosen,
                       {{"ปกติ", AudioSteady::normal, "ตอบสนองไวที่สุด ใช้กับเครื่องส่วนใหญ่"},
@@ -167,8 +167,8 @@ void steadiness_card(gui::Ui& ui, App& app) {
                         "ตอบสนองช้าลงเล็กน้อย เหมาะกับเครื่องที่เสียงสะดุดเป็นช่วงๆ"},
                        {"นิ่งมาก", AudioSteady::very_steady,
                         "นิ่งที่สุด จำกัดจำนวนเสียงซ้อนต่อชิ้นดนตรี เหมาะกับเครื่องเก่ามาก เสียงยาวๆ อาจถูกตัดเร็วขึ้นเล็กน้อย"}});
-                  if (chosen != settings.audio_steady) {
-                    settings.audio_steady = chosen;
+                  if (chosen != settings.engine.audio_steady) {
+                    settings.engine.audio_steady = chosen;
                     set_audio_steady(app.synth, static_cast<std::uint8_t>(chosen));
                     check_audio_output(app);
                   }
@@ -177,7 +177,7 @@ void steadiness_card(gui::Ui& ui, App& app) {
     switch_row(c, "ปรับให้เบาเองเมื่อเสียงสะดุด",
                "เปิด = ถ้าเสียงสะดุดระหว่างเล่นเพลง โปรแกรมจะลดภาระเครื่องเองทีละขั้น (นิ่ง → โหมดเครื่องสเปคต่ำ → นิ่งมาก) "
                "และขึ้นข้อความบอกทุกครั้ง · ค่าที่ปรับเก็บไว้ใช้ครั้งต่อไป เปลี่ยนกลับเองได้ที่นี่ · ปิด = ไม่ปรับให้เอง",
-               settings.auto_light);
+               settings.engine.auto_light);
   });
 }
 
@@ -188,8 +188,8 @@ void low_spec_card(gui::Ui& ui, App& app) {
                    "(หิมะ หัวใจ ฯลฯ) · ลดการวาดจอเหลือราว 20 ครั้งต่อวินาที · ปิดกราฟความถี่ในหน้าปรับละเอียด · "
                    "ข้ามเอฟเฟกต์ที่กินแรงเครื่อง (รีเวิร์บ ดีเลย์ คอรัส เฟลนเจอร์ เฟสเซอร์ ฯลฯ) และการปรับเสียงสมจริงของเพลง · "
                    "ค่าที่ตั้งไว้ไม่หาย ปิดโหมดนี้แล้วกลับมาเหมือนเดิม",
-                   app.settings.lowspec)) {
-      set_low_spec(app.synth, app.settings.lowspec);
+                   app.settings.engine.lowspec)) {
+      set_low_spec(app.synth, app.settings.engine.lowspec);
     }
   });
 }
@@ -201,11 +201,11 @@ void auto_level_card(gui::Ui& ui, App& app) {
         c, "ปรับเสียงเพลงให้ดังเท่ากัน",
         "เปิด = โปรแกรมปรับความดังของแต่ละเพลงให้พอ ๆ กันเอง ไม่ต้องคอยดันเฟดเดอร์ทุกเพลง (ไมค์และเสียงเอฟเฟกต์ไม่ถูกปรับ)"
         "  ·  ปิด = ปรับเองทั้งหมด",
-        settings.auto_level);
-    if (!settings.auto_level) return;
+        settings.master.auto_level);
+    if (!settings.master.auto_level) return;
     gui::separator(c);
     setting_row(c, "ระดับความดังที่ต้องการ", "เลื่อนไปทางขวา = เพลงดังขึ้นทุกเพลง ถ้าเสียงแตกให้ลดลง", [&](gui::Ui& row) {
-      slider_row(row, settings.auto_level_db, -26, -10,
+      slider_row(row, settings.master.auto_level_db, -26, -10,
                  {.decimals = 1, .suffix = " dB", .parse = typed_number, .width = 200});
     });
     const double gain = app.synth.live.leveler_gain.load();
@@ -219,19 +219,19 @@ void score_crowd_card(gui::Ui& ui, App& app) {
     switch_row(c, "ให้คะแนนหลังจบเพลง",
                "เมื่อเพลงจบจะแสดงคะแนน 80-100 พร้อมดาว 3-5 ดวง (ถ้าเปิดไมค์และร้องจริงจะให้คะแนนตามความตรงโน้ต) "
                "ไม่แสดงถ้ากำลังต่อเมดเลย์  ·  Ctrl R",
-               settings.score_enabled);
+               settings.show.score_enabled);
     gui::separator(c);
-    const bool was_on = settings.crowd_fx;
+    const bool was_on = settings.show.crowd_fx;
     switch_row(c, "เสียงคนดูปรบมือตอนจบเพลง",
                "เปิด = เพลงจบแล้วมีเสียงปรบมือและผิวปาก (ถ้าเปิดให้คะแนน: ดาวยิ่งเยอะ คนดูยิ่งปรบมือดัง) · "
                "ดังออกลำโพงพร้อมเพลง และติดไปในไฟล์ที่บันทึกเสียง · ไม่ดังตอนต่อเมดเลย์",
-               settings.crowd_fx);
-    if (!was_on && settings.crowd_fx) crowd::spawn_thread(rate_in_use(app.synth.outputs.rate));
-    if (!settings.crowd_fx) return;
+               settings.show.crowd_fx);
+    if (!was_on && settings.show.crowd_fx) crowd::spawn_thread(rate_in_use(app.synth.outputs.rate));
+    if (!settings.show.crowd_fx) return;
     gui::separator(c);
     setting_row(c, "ความดังเสียงคนดู", "เลื่อนไปทางขวา = คนดูเชียร์ดังขึ้น", [&](gui::Ui& row) {
       slider_row(
-          row, settings.crowd_level, 0, 1,
+          row, settings.show.crowd_level, 0, 1,
           {.format = [](double value) { return percent_text(value); }, .parse = typed_percent, .width = 200});
       if (gui::button(row, tr("ลองฟัง 5 ดาว"), {.tooltip = tr("ฟังเสียงคนดูตอนได้ 5 ดาว (เชียร์ดังที่สุด)")}).clicked())
         crowd_cheer(app, 5);
@@ -249,7 +249,7 @@ void continuity_card(gui::Ui& ui, config::Settings& settings) {
                 "(ถ้าเปิดให้คะแนนจะรอให้คะแนนแสดงก่อน อย่างน้อย 9 วินาที)",
                 [&](gui::Ui& row) {
                   slider_row(
-                      row, settings.song_gap_secs, 0, 30,
+                      row, settings.show.song_gap_secs, 0, 30,
                       {.format = [](double value) { return gap_text(static_cast<std::uint32_t>(value)); },
                        .parse = typed_number,
                        .width = 200});
@@ -258,17 +258,17 @@ void continuity_card(gui::Ui& ui, config::Settings& settings) {
     switch_row(c, "คงคีย์และจังหวะไว้ทุกเพลง",
                "ปิด = ทุกเพลงเริ่มด้วยคีย์และจังหวะของตัวเองเสมอ (ค่าปกติ)  ·  เปิด = ถ้าปรับคีย์/จังหวะไว้ เพลงต่อไปก็ใช้ค่าเดิม "
                "เหมาะกับคนที่ร้องคีย์เดิมทั้งคืน  ·  เพลงสตูดิโอจะเริ่มตามที่อัดไว้เสมอ",
-               settings.keep_key_speed);
+               settings.show.keep_key_speed);
     gui::separator(c);
     switch_row(c, "ตัดช่วงเงียบหน้าเพลง",
                "เปิด = เพลงที่มีช่วงเงียบก่อนโน้ตแรกยาว ๆ จะข้ามไปเริ่มก่อนโน้ตแรกตามจำนวนห้องที่ตั้งด้านล่าง  ·  "
                "ปิด = เล่นตั้งแต่ต้นเพลง",
-               settings.start_trim);
-    if (!settings.start_trim) return;
+               settings.show.start_trim);
+    if (!settings.show.start_trim) return;
     gui::separator(c);
     setting_row(c, "ห้องนำก่อนร้อง", "จำนวนห้องที่เหลือไว้ก่อนโน้ตแรก (1 ห้อง = นับ 1-2-3-4 หนึ่งรอบ)  ·  ตั้ง 1 = เริ่มเร็วที่สุด",
                 [&](gui::Ui& row) {
-                  slider_row(row, settings.lead_bars, 1, 8,
+                  slider_row(row, settings.show.lead_bars, 1, 8,
                              {.format = bars_text, .parse = typed_number, .width = 200});
                 });
   });
@@ -316,14 +316,14 @@ void song_search_card(gui::Ui& ui, config::Settings& settings) {
         c, "แสดงเนื้อเพลงท่อนแรกตอนค้นหา",
         "พิมพ์ชื่อเพลงหรือรหัสแล้ว เนื้อร้องท่อนแรกของเพลงที่เลือกอยู่จะวิ่งข้างตัวหนังสือที่พิมพ์ "
         "ให้เห็นว่าเป็นเพลงที่ต้องการจริง",
-        settings.lyric_preview,
+        settings.library.lyric_preview,
         "เปิด: ตอนค้นหาเพลง แสดงเนื้อร้องท่อนแรกของเพลงที่เลือกอยู่ · ปิด: แสดงปุ่มก่อนหน้า / ถัดไป / จองคิว แทน แบบเดิม");
     gui::separator(c);
     timeout_row(c, "เวลาปิดหน้าต่างค้นหาเพลง", "ปิดเองเมื่อไม่ได้พิมพ์หรือกดอะไรตามเวลาที่ตั้ง  ·  0 = ไม่ปิดเอง",
-                settings.search_timeout_secs, 5, "กลับเป็น 5 วินาที");
+                settings.library.search_timeout_secs, 5, "กลับเป็น 5 วินาที");
     gui::separator(c);
     timeout_row(c, "เวลาปิดหน้าต่างคิวเพลง", "ปิดเองเมื่อไม่ได้กดอะไรตามเวลาที่ตั้ง  ·  0 = ไม่ปิดเอง",
-                settings.queue_timeout_secs, 15, "กลับเป็น 15 วินาที");
+                settings.library.queue_timeout_secs, 15, "กลับเป็น 15 วินาที");
   });
 }
 

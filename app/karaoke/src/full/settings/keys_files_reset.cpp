@@ -135,7 +135,7 @@ void reset_steps(gui::Ui& ui, App& app, std::uint8_t& step) {
 }  // namespace
 
 void shortcuts_section(gui::Ui& ui, App& app) {
-  for (const ShortcutGroup& group : shortcut_groups()) shortcut_card(ui, group, app.settings.advanced);
+  for (const ShortcutGroup& group : shortcut_groups()) shortcut_card(ui, group, app.settings.ui.advanced);
 }
 
 void data_files_section(gui::Ui& ui, App& app) {

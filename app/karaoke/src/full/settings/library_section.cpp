@@ -187,7 +187,7 @@ void scan_card(gui::Ui& ui, App& app, Requests& requests) {
     note(c,
          "เพลงซ้ำ = ชื่อเพลง ชื่อศิลปิน คีย์ และขนาดไฟล์ตรงกันทั้งหมด  ·  จะเก็บไฟล์ที่รหัสเพลงสั้นที่สุด  ·  "
          "ไฟล์ต้นฉบับไม่ถูกลบ แค่ไม่ถูกเพิ่มเข้าโปรแกรม");
-    note(c, trf("โหมดสแกนล่าสุด: {}", tr(app.settings.scan_dedupe ? "ตัดเพลงซ้ำออก" : "ปกติ")));
+    note(c, trf("โหมดสแกนล่าสุด: {}", tr(app.settings.library.scan_dedupe ? "ตัดเพลงซ้ำออก" : "ปกติ")));
     job_state(c, library);
     check_result(c, library, requests);
   });
@@ -210,8 +210,8 @@ const std::vector<std::size_t>& folder_counts(gui::Context& ctx, const songdb::S
 void apply_check(App& app, bool delete_files) {
   Library& library = app.library;
   const CheckApplied applied = library.apply_check(delete_files);
-  app.settings.ignored_songs.assign(library.ignored.begin(), library.ignored.end());
-  std::ranges::sort(app.settings.ignored_songs);
+  app.settings.library.ignored_songs.assign(library.ignored.begin(), library.ignored.end());
+  std::ranges::sort(app.settings.library.ignored_songs);
   flush_library(app);
   if (!delete_files) {
     return notify(app.toasts, trf("เอาเพลงที่เสียหาย {} เพลงออกจากโปรแกรมแล้ว (ไฟล์ยังอยู่)", applied.removed));
@@ -224,11 +224,11 @@ void carry_out(App& app, const Requests& requests) {
   Library& library = app.library;
   if (requests.remove) library.remove_source(*requests.remove);
   if (requests.add) {
-    app.settings.scan_dedupe = false;
+    app.settings.library.scan_dedupe = false;
     if (!app.dialogs.is_open()) run_command(app, Command::add_song_folder);
   }
   if (requests.rescan) {
-    app.settings.scan_dedupe = *requests.rescan;
+    app.settings.library.scan_dedupe = *requests.rescan;
     if (const auto started = library.start_scan(std::nullopt, *requests.rescan); !started)
       report_error(app.toasts, started.error().message);
   }

@@ -111,7 +111,7 @@ const gui::Number percent_slider{
 
 // The word as the stage will show it: the outline, then the unsung letters, sung to 40 % and wiping to 50 %.
 void size_preview(gui::Ui& ui, const config::Settings& settings) {
-  const float size = 52 * settings.lyric_scale;
+  const float size = 52 * settings.lyrics.scale;
   const gui::Rect rect = ui.take({ui.available_width(), 1.8f * size + 32});
   const gui::Painter painter = ui.painter().clipped(rect);
   painter.fill(rect, 6, mock_screen);
@@ -125,13 +125,13 @@ void size_preview(gui::Ui& ui, const config::Settings& settings) {
 }
 
 config::LyricBorders borders_in_effect(const config::Settings& settings) {
-  if (settings.lyric_borders) return *settings.lyric_borders;
-  const config::LyricBorder simple{.inner_color = settings.lyric_colors.outline,
-                                   .inner_width = settings.lyric_outline,
+  if (settings.lyrics.borders) return *settings.lyrics.borders;
+  const config::LyricBorder simple{.inner_color = settings.lyrics.colors.outline,
+                                   .inner_width = settings.lyrics.outline,
                                    .outer_color = {0, 0, 0},
                                    .outer_width = 0,
-                                   .shadow_color = settings.lyric_colors.outline,
-                                   .shadow_width = settings.lyric_outline};
+                                   .shadow_color = settings.lyrics.colors.outline,
+                                   .shadow_width = settings.lyrics.outline};
   return {.normal = simple, .sung = simple};
 }
 
@@ -192,9 +192,9 @@ void size_card(gui::Ui& ui, config::Settings& settings) {
   card(ui, [&](gui::Ui& c) {
     size_preview(c, settings);
     setting_row(c, "ขนาดตัวอักษร", "เทียบกับความสูงของจอ", [&](gui::Ui& row) {
-      if (icon_button(row, reset_glyph, "กลับเป็นค่าเริ่มต้น (100%)", settings.lyric_scale != 1))
-        settings.lyric_scale = 1;
-      slider_row(row, settings.lyric_scale, 0.6, 1.6, percent_slider);
+      if (icon_button(row, reset_glyph, "กลับเป็นค่าเริ่มต้น (100%)", settings.lyrics.scale != 1))
+        settings.lyrics.scale = 1;
+      slider_row(row, settings.lyrics.scale, 0.6, 1.6, percent_slider);
     });
     gui::separator(c);
     note(c,
@@ -204,19 +204,19 @@ void size_card(gui::Ui& ui, config::Settings& settings) {
     config::LyricBorders borders = borders_in_effect(settings);
     bool changed = false;
     changed |= border_box(c, "เนื้อร้องที่ยังไม่ได้ร้อง", "สีของตัวหนังสือและขอบ ก่อนที่แถบสีปาดมาถึง",
-                          settings.lyric_colors.unsung, borders.normal);
+                          settings.lyrics.colors.unsung, borders.normal);
     changed |= border_box(c, "เนื้อร้องที่ร้องแล้ว (ปาดสี)", "สีของตัวหนังสือและขอบ หลังที่แถบสีปาดผ่านไปแล้ว",
-                          settings.lyric_colors.sung, borders.sung);
+                          settings.lyrics.colors.sung, borders.sung);
     c.row([&](gui::Ui& row) {
       const std::string_view wipe_label = tr("สีตัวที่กำลังปาด");
       const float width = std::max(150.0f, row.painter().measure(wipe_label, row.style().font).x + 6);
       gui::label(row, wipe_label, {.color = palette().text, .width = width})
           .tooltip(tr("สีของพยางค์ที่กำลังร้องอยู่ตรงขอบของแถบปาดสี"));
-      colour_choice(row, "wipe", settings.lyric_colors.wipe);
+      colour_choice(row, "wipe", settings.lyrics.colors.wipe);
     });
     c.space(6);
-    if (changed) settings.lyric_borders = borders;
-    if (gui::button(c, tr("คืนค่าขอบเริ่มต้น")).clicked()) settings.lyric_borders = config::LyricBorders{};
+    if (changed) settings.lyrics.borders = borders;
+    if (gui::button(c, tr("คืนค่าขอบเริ่มต้น")).clicked()) settings.lyrics.borders = config::LyricBorders{};
   });
 }
 
@@ -270,7 +270,7 @@ void colours_card(gui::Ui& ui, App& app) {
     note(c, "เลือกชุดสีสำเร็จรูป");
     c.space(4);
     c.wrapping_row([&](gui::Ui& row) {
-      for (const ColourSet& set : colour_sets) colour_set_chip(row, set, settings.lyric_colors);
+      for (const ColourSet& set : colour_sets) colour_set_chip(row, set, settings.lyrics.colors);
     });
     c.space(6);
     gui::separator(c);
@@ -283,7 +283,7 @@ void colours_card(gui::Ui& ui, App& app) {
             .clicked()) {
       app.feel.parts = true;
     }
-    if (!settings.advanced) return;
+    if (!settings.ui.advanced) return;
     c.space(6);
     gui::separator(c);
     c.space(2);
@@ -292,16 +292,16 @@ void colours_card(gui::Ui& ui, App& app) {
     c.scope(gui::Id("lyric-colors"), [&](gui::Ui& scoped) {
       scoped.grid({.spacing = gui::Vec2{14, 8}}, [&](gui::Ui& grid) {
         grid.row([&](gui::Ui& row) {
-          colour_button_cell(row, settings.lyric_colors.unsung, "ยังไม่ร้อง");
-          colour_button_cell(row, settings.lyric_colors.sung, "ร้องแล้ว");
+          colour_button_cell(row, settings.lyrics.colors.unsung, "ยังไม่ร้อง");
+          colour_button_cell(row, settings.lyrics.colors.sung, "ร้องแล้ว");
         });
-        grid.row([&](gui::Ui& row) { colour_button_cell(row, settings.lyric_colors.wipe, "กำลังปาด"); });
+        grid.row([&](gui::Ui& row) { colour_button_cell(row, settings.lyrics.colors.wipe, "กำลังปาด"); });
       });
     });
     c.space(6);
     note(c, "สีนักร้อง (สีหลักของคนที่ 1 คือสี \"ร้องแล้ว\" ด้านบน)");
     c.space(4);
-    config::PartColors& parts = settings.part_colors;
+    config::PartColors& parts = settings.lyrics.part_colors;
     c.scope(gui::Id("part-colors"), [&](gui::Ui& scoped) {
       scoped.grid({.spacing = gui::Vec2{14, 8}}, [&](gui::Ui& grid) {
         grid.row([&](gui::Ui& row) {
@@ -325,27 +325,27 @@ void advanced_card(gui::Ui& ui, App& app) {
   card(ui, [&](gui::Ui& c) {
     setting_row(c, "เลื่อนเวลาเนื้อร้อง", "ค่าบวก = เนื้อร้องช้าลง (แก้เสียงดีเลย์จากลำโพง / Bluetooth)",
                 [&](gui::Ui& row) {
-                  if (icon_button(row, reset_glyph, "กลับเป็น 0", settings.lyric_offset_ms != 0))
-                    settings.lyric_offset_ms = 0;
-                  slider_row(row, settings.lyric_offset_ms, -800, 800,
+                  if (icon_button(row, reset_glyph, "กลับเป็น 0", settings.lyrics.offset_ms != 0))
+                    settings.lyrics.offset_ms = 0;
+                  slider_row(row, settings.lyrics.offset_ms, -800, 800,
                              {.suffix = " ms", .parse = typed_number, .width = 200});
                 });
     gui::separator(c);
     setting_row(
         c, "ฟอนต์เนื้อร้อง", "ไฟล์ .ttf / .otf / .ttc · ตัวอักษรที่ไม่มีในฟอนต์จะใช้ Noto Sans Thai", [&](gui::Ui& row) {
-          if (icon_button(row, reset_glyph, "กลับไปใช้ฟอนต์เดิม", settings.lyric_font.has_value()))
-            settings.lyric_font.reset();
+          if (icon_button(row, reset_glyph, "กลับไปใช้ฟอนต์เดิม", settings.lyrics.font.has_value()))
+            settings.lyrics.font.reset();
           if (gui::button(row, trf("{}  เลือกไฟล์ฟอนต์…", file_glyph), {.enabled = !app.dialogs.is_open()})
                   .clicked()) {
-            open_dialog(app, {.kind = DialogKind::lyric_font, .start = settings.lyric_font});
+            open_dialog(app, {.kind = DialogKind::lyric_font, .start = settings.lyrics.font});
           }
         });
     c.space(4);
-    const std::string name = settings.lyric_font ? std::string(path::file_name(*settings.lyric_font))
-                                                 : std::string(tr("Trirong Bold ตัวเรียว (ค่าเริ่มต้น)"));
+    const std::string name = settings.lyrics.font ? std::string(path::file_name(*settings.lyrics.font))
+                                                  : std::string(tr("Trirong Bold ตัวเรียว (ค่าเริ่มต้น)"));
     c.frame({.padding = {10, 10, 6, 6}, .fill = palette().ink, .fill_width = true}, [&](gui::Ui& panel) {
       gui::label(panel, fmt::format("{}:  {}", tr("ฟอนต์ที่ใช้"), name), {.color = palette().text});
-      if (settings.lyric_font) clipped_text(panel, *settings.lyric_font);
+      if (settings.lyrics.font) clipped_text(panel, *settings.lyrics.font);
     });
   });
 }
@@ -355,12 +355,12 @@ void advanced_card(gui::Ui& ui, App& app) {
 void lyrics_section(gui::Ui& ui, App& app) {
   config::Settings& settings = app.settings;
   small_heading(ui, "รูปแบบ (กด Ctrl L)");
-  lyric_layout_picker(ui, settings.lyric_mode);
+  lyric_layout_picker(ui, settings.lyrics.mode);
   small_heading(ui, "ขนาดและขอบ");
   size_card(ui, settings);
   small_heading(ui, "สี");
   colours_card(ui, app);
-  if (settings.advanced) {
+  if (settings.ui.advanced) {
     small_heading(ui, "ขั้นสูง");
     advanced_card(ui, app);
   } else {

@@ -22,7 +22,7 @@ constexpr std::string_view search_glyph = "\uE151";
 
 std::string badge_of(const App& app, Section section) {
   if (section == Section::library) return std::to_string(app.library.db().songs().size());
-  if (section == Section::display && app.settings.second_screen.open) return std::string(tr("2 จอ"));
+  if (section == Section::display && app.settings.stage.second_screen.open) return std::string(tr("2 จอ"));
   return {};
 }
 
@@ -60,7 +60,7 @@ void nav_column(gui::Ui& ui, const App& app, std::string& search, std::uint8_t& 
         std::max(height - search_box.rect.height() - 12 - 2 * column.spacing().y, 84.0f);
     gui::scroll_area(column, "settings-nav", {.max_height = rows_height}, [&](gui::Ui& rows) {
       rows.set_spacing({0, 0});
-      for (const Section listed : settings::listed_sections(app.settings.advanced))
+      for (const Section listed : settings::listed_sections(app.settings.ui.advanced))
         nav_row(rows, app, listed, section);
     });
   });
@@ -70,7 +70,7 @@ void nav_column(gui::Ui& ui, const App& app, std::string& search, std::uint8_t& 
 void search_results(gui::Ui& ui, const App& app, std::string& search, std::uint8_t& section) {
   gui::label(ui, tr("ผลการค้นหาการตั้งค่า"), gui::bold(18), palette().text);
   ui.space(6);
-  const auto found = settings::find_settings(search, app.settings.advanced);
+  const auto found = settings::find_settings(search, app.settings.ui.advanced);
   std::optional<Section> clicked;
   for (const settings::SearchEntry* entry : found) {
     const gui::Response row = ui.allocate({ui.available_width(), 40}, gui::Sense::click);
@@ -145,7 +145,7 @@ void page_column(gui::Ui& ui, App& app, std::string& search, std::uint8_t& secti
 void settings_page(gui::Ui& ui, App& app, std::uint8_t& section, float height) {
   gui::Context& ctx = ui.ctx();
   std::string search = settings::kept::search.get(ctx);
-  if (section == static_cast<std::uint8_t>(Section::data_files) && !app.settings.advanced) section = 0;
+  if (section == static_cast<std::uint8_t>(Section::data_files) && !app.settings.ui.advanced) section = 0;
   if (const std::uint8_t* shown = settings::kept::shown_section.find(ctx); !shown || *shown != section) {
     settings::forget_empty_devices(ctx);
     settings::kept::shown_section.set(ctx, section);

@@ -212,12 +212,12 @@ bool is_fixed_area(gui::Id id) {
 
 std::optional<Skin> effects_skin(const App& app) {
   const config::Settings& settings = app.settings;
-  if (!settings.skin_fx || draws_lightly(app)) return std::nullopt;
+  if (!settings.skins.fx || draws_lightly(app)) return std::nullopt;
   const Skin skin = effective_skin(settings, app.host);
   if (skin::is_decorated(skin)) return skin;
   if (skin != Skin::custom) return std::nullopt;
-  const bool parade = std::ranges::any_of(settings.my_themes, [&](const config::MyTheme& theme) {
-    return theme.fx == "parade" && theme.colours == settings.theme_custom;
+  const bool parade = std::ranges::any_of(settings.skins.my_themes, [&](const config::MyTheme& theme) {
+    return theme.fx == "parade" && theme.colours == settings.skins.theme_custom;
   });
   return parade ? std::optional(Skin::parade) : std::nullopt;
 }

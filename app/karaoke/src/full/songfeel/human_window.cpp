@@ -163,18 +163,18 @@ void human_content(gui::Ui& ui, App& app) {
 }  // namespace
 
 HumanPercents human_percents(const config::Settings& settings) {
-  return {settings.human_guitar,  settings.human_bass,  settings.human_keys, settings.human_drums,
-          settings.human_strings, settings.human_winds, settings.human_synth};
+  return {settings.feel.guitar,  settings.feel.bass,  settings.feel.keys, settings.feel.drums,
+          settings.feel.strings, settings.feel.winds, settings.feel.synth};
 }
 
 void set_human_percents(config::Settings& settings, const HumanPercents& percents) {
-  settings.human_guitar = percents[0];
-  settings.human_bass = percents[1];
-  settings.human_keys = percents[2];
-  settings.human_drums = percents[3];
-  settings.human_strings = percents[4];
-  settings.human_winds = percents[5];
-  settings.human_synth = percents[6];
+  settings.feel.guitar = percents[0];
+  settings.feel.bass = percents[1];
+  settings.feel.keys = percents[2];
+  settings.feel.drums = percents[3];
+  settings.feel.strings = percents[4];
+  settings.feel.winds = percents[5];
+  settings.feel.synth = percents[6];
 }
 
 void human_window(gui::Context& ctx, App& app) {

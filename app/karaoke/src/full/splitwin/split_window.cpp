@@ -90,7 +90,7 @@ const Cards& card_list(gui::Context& ctx, const App& app, bool force) {
 
 std::uint16_t card_maximum(gui::Context& ctx, const App& app) {
   auto& kept_card = kept::card_channels.at(ctx);
-  const auto& device = app.settings.device;
+  const auto& device = app.settings.outputs.device;
   if (!kept_card || kept_card->first != device) {
     const std::uint16_t channels =
         app.host.audio ? synth::audio::max_output_channels(*app.host.audio, device) : 2;
@@ -124,19 +124,19 @@ void sound_system_row(gui::Ui& ui, App& app, Frame& frame) {
     // The system in use is named as it is: on Windows its own, elsewhere the server that plays.
     const std::string& host = app.synth.outputs.output_host;
     const std::string system = host.empty() || host == "WASAPI" ? std::string("Windows (WASAPI)") : host;
-    if (choice_chip(row, !settings.asio, system, "ระบบเสียงปกติของ Windows ใช้ได้กับทุกการ์ดเสียง") &&
-        settings.asio) {
-      settings.asio = false;
-      settings.device.reset();
-      settings.out_channels.reset();
+    if (choice_chip(row, !settings.outputs.asio, system, "ระบบเสียงปกติของ Windows ใช้ได้กับทุกการ์ดเสียง") &&
+        settings.outputs.asio) {
+      settings.outputs.asio = false;
+      settings.outputs.device.reset();
+      settings.outputs.channels.reset();
       frame.restart = true;
     }
-    (void)choice_chip(row, settings.asio, "ASIO",
+    (void)choice_chip(row, settings.outputs.asio, "ASIO",
                       "โปรแกรมรุ่นนี้สร้างมาโดยไม่มี ASIO · ถ้าต้องการ ต้องสร้างโปรแกรมใหม่พร้อมตัวเลือก ASIO "
                       "ตามที่คู่มือบอก",
                       false);
   });
-  if (settings.asio) {
+  if (settings.outputs.asio) {
     gui::label(ui,
                tr("ASIO: การ์ดที่เลือกจะถูกโปรแกรมนี้ใช้เจ้าเดียว โปรแกรมอื่นจะไม่มีเสียงจากการ์ดใบนั้น "
                   "ส่วนเมโทรนอมที่ส่งไปอุปกรณ์อื่นจะใช้ระบบเสียงของ Windows"),
@@ -148,7 +148,7 @@ void card_rows(gui::Ui& ui, App& app, Frame& frame) {
   config::Settings& settings = app.settings;
   gui::Context& ctx = ui.ctx();
   frame.card_max = card_maximum(ctx, app);
-  std::string in_use = settings.device.value_or("");
+  std::string in_use = settings.outputs.device.value_or("");
   if (in_use.empty()) in_use = app.synth.outputs.output_device;
   if (in_use.empty()) in_use = "-";
   gui::label(ui, trf("กำลังใช้การ์ดเสียง: {}", in_use), 14, palette().text);
@@ -156,12 +156,12 @@ void card_rows(gui::Ui& ui, App& app, Frame& frame) {
   ui.row({.wrap = true}, [&](gui::Ui& row) {
     gui::label(row, tr("เลือกการ์ดเสียง"), 14, palette().dim);
     for (const auto& [name, channels] : card_list(ctx, app, false)) {
-      const bool chosen = settings.device == name;
+      const bool chosen = settings.outputs.device == name;
       row.scope(name, [&](gui::Ui& scoped) {
         if (choice_chip(scoped, chosen, fmt::format("{} ({})", name, channels_text(channels)),
                         "คลิกเพื่อให้เสียงทั้งหมดของโปรแกรมออกการ์ดใบนี้ (เสียงจะสะดุดชั่วครู่)") &&
             !chosen) {
-          settings.device = name;
+          settings.outputs.device = name;
           frame.restart = true;
         }
       });
@@ -177,7 +177,7 @@ void card_rows(gui::Ui& ui, App& app, Frame& frame) {
 }
 
 void channel_row(gui::Ui& ui, App& app, Frame& frame) {
-  auto& requested = app.settings.out_channels;
+  auto& requested = app.settings.outputs.channels;
   ui.row({.wrap = true}, [&](gui::Ui& row) {
     gui::label(row, tr("จำนวนช่องที่ขอจากการ์ดเสียง"), 14, palette().dim);
     if (choice_chip(row, !requested, "อัตโนมัติ", "ใช้ค่าปกติของการ์ดเสียง (มักเป็น 2 ช่อง ถ้าไม่ได้ตั้งค่าเพิ่มใน Windows)") &&
@@ -205,7 +205,7 @@ void channel_row(gui::Ui& ui, App& app, Frame& frame) {
 }
 
 void preset_row(gui::Ui& ui, App& app, Frame& frame) {
-  auto& requested = app.settings.out_channels;
+  auto& requested = app.settings.outputs.channels;
   ui.row({.wrap = true}, [&](gui::Ui& row) {
     gui::label(row, tr("ชุดสำเร็จรูป"), 14, palette().dim);
     bool any_preset = false;
@@ -292,7 +292,7 @@ void mono_row(gui::Ui& ui, App& app, Frame& frame, float label_width) {
   });
   if (frame.mono != live.mono_mask.load()) {
     live.mono_mask.store(frame.mono);
-    app.settings.out_mono = frame.mono;
+    app.settings.outputs.mono = frame.mono;
   }
 }
 
@@ -300,7 +300,7 @@ void content(gui::Ui& ui, App& app) {
   gui::Context& ctx = ui.ctx();
   config::Settings& settings = app.settings;
   synth::EngineLive& live = app.synth.live;
-  Frame frame{.map = settings.out_split,
+  Frame frame{.map = settings.outputs.split,
               .pairs = std::clamp<std::size_t>(live.output_pairs.load(), 1, 8),
               .mono = live.mono_mask.load(),
               .manual = kept::manual.get(ctx)};
@@ -341,15 +341,15 @@ void content(gui::Ui& ui, App& app) {
   }
 
   if (frame.changed) {
-    settings.out_split = frame.map;
+    settings.outputs.split = frame.map;
     set_out_split(app.synth, frame.map);
   }
   if (frame.restart) {
     restart_audio(app);
     kept::cards.remove(ctx);
     kept::card_channels.remove(ctx);
-    set_out_split(app.synth, settings.out_split);
-    live.mono_mask.store(settings.out_mono);
+    set_out_split(app.synth, settings.outputs.split);
+    live.mono_mask.store(settings.outputs.mono);
   }
 }
 

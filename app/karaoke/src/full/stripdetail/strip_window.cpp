@@ -110,7 +110,7 @@ void spectrum_box(gui::Ui& ui, App& app, StripRef target, float width) {
   const MixerWindow& windows = app.mixer_window;
   const bool this_strip = !windows.strip_eq_window || *windows.strip_eq_window == target;
   std::string_view note;
-  if (app.settings.lowspec) {
+  if (app.settings.engine.lowspec) {
     note = tr("ปิดอยู่ในโหมดเครื่องสเปคต่ำ");
   } else if (!this_strip || windows.group_eq_window) {
     note = tr("ปิดหน้าต่างอีควอไลเซอร์ก่อน จึงจะเห็นกราฟของช่องนี้");

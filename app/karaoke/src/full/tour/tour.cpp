@@ -28,7 +28,7 @@ int current_step(gui::Context& ctx) {
 
 void finish(App& app, gui::Context& ctx) {
   kept::tour_step.set(ctx, 0);
-  app.settings.tour_done = true;
+  app.settings.ui.tour_done = true;
 }
 
 void move_by(App& app, gui::Context& ctx, int delta) {
@@ -166,7 +166,7 @@ Action tour_window(gui::Ui& ui, const Card& card) {
 }
 
 void window(gui::Context& ctx, App& app) {
-  if (app.settings.tour_done) return;
+  if (app.settings.ui.tour_done) return;
   const int index = current_step(ctx);
   const gui::Rect screen = ctx.screen();
   const Card card{.screen = screen,
@@ -180,7 +180,7 @@ void window(gui::Context& ctx, App& app) {
 }
 
 bool handle_keys(App& app, gui::Context& ctx) {
-  if (app.settings.tour_done) return false;
+  if (app.settings.ui.tour_done) return false;
   gui::Input& input = ctx.input();
   if (input.consume(gui::Key::escape)) {
     finish(app, ctx);
@@ -191,7 +191,7 @@ bool handle_keys(App& app, gui::Context& ctx) {
   }
   // Keys that came in the frame that ended it, as the first letters of a search typed at once, are the
   // player's.
-  return !app.settings.tour_done;
+  return !app.settings.ui.tour_done;
 }
 
 }  // namespace zov::player::ui::tour

@@ -39,10 +39,10 @@ void placement_item(gui::Ui& menu, std::string_view label, bool& chosen, bool& a
 void style_items(gui::Ui& menu, Settings& settings) {
   menu_heading(menu, "รูปแบบกล่องคอร์ด");
   for (const auto& [style, label] : styles) {
-    if (!chord_item(menu, label, settings.chord_style == style)) continue;
-    settings.chord_style = style;
-    settings.show_chords = true;
-    settings.chords_hidden = false;
+    if (!chord_item(menu, label, settings.chords.style == style)) continue;
+    settings.chords.style = style;
+    settings.chords.show = true;
+    settings.chords.hidden = false;
   }
 }
 
@@ -64,13 +64,13 @@ void size_items(gui::Ui& menu, float& percent) {
 
 void chords_menu(gui::Ui& menu, App& app) {
   Settings& settings = app.settings;
-  placement_item(menu, "กล่องคอร์ดที่มุมซ้ายล่าง", settings.show_chords, settings.chords_hidden);
-  placement_item(menu, "คอร์ดเหนือเนื้อร้อง (เหมือนหนังสือคอร์ด)", settings.chords_over_lyrics,
-                 settings.chords_hidden);
+  placement_item(menu, "กล่องคอร์ดที่มุมซ้ายล่าง", settings.chords.show, settings.chords.hidden);
+  placement_item(menu, "คอร์ดเหนือเนื้อร้อง (เหมือนหนังสือคอร์ด)", settings.chords.over_lyrics,
+                 settings.chords.hidden);
   gui::separator(menu);
   style_items(menu, settings);
   gui::separator(menu);
-  size_items(menu, settings.chord_box_pct);
+  size_items(menu, settings.chords.box_pct);
   if (!shows(app, EditionWindow::notes)) return;
   gui::separator(menu);
   if (menu_item(menu, icon::instruments, "ดูโน้ตเครื่องดนตรี…", {.checked = app.practice.notes})) {

@@ -84,8 +84,8 @@ void language_picker(gui::Ui& ui, App& app) {
   const float width = ui.is_in_menu() ? std::max(least_size.x, ui.available_width()) : least_size.x;
   Rect cell = ui.take({width, least_size.y}).with_width(width / std::size(languages));
   for (const Language& language : languages) {
-    if (language_button(ui, cell.shrink({1, 2}), language, app.settings.language == language.code)) {
-      app.settings.language = language.code;
+    if (language_button(ui, cell.shrink({1, 2}), language, app.settings.ui.language == language.code)) {
+      app.settings.ui.language = language.code;
       use_language(language.code);
       ui.close_menu();
     }

@@ -16,7 +16,7 @@ using config::LyricMode;
 
 void layout_entries(gui::Ui& menu, App& app) {
   for (const LyricMode mode : {LyricMode::scroll, LyricMode::classic, LyricMode::wide}) {
-    const bool current = app.settings.lyric_mode == mode;
+    const bool current = app.settings.lyrics.mode == mode;
     const bool clicked =
         menu_item(menu, mode == LyricMode::scroll ? icon::gallery_vertical : icon::rows,
                   lyric_mode_name(mode), {.shortcut = "Ctrl L", .checked = current, .keep_open = true});
@@ -26,13 +26,13 @@ void layout_entries(gui::Ui& menu, App& app) {
 
 void stage_entries(gui::Ui& menu, App& app) {
   config::Settings& settings = app.settings;
-  const bool slideshow = settings.background.source.kind == config::BgSource::Kind::folder;
+  const bool slideshow = settings.stage.background.source.kind == config::BgSource::Kind::folder;
   if (menu_item(menu, icon::shuffle, "รูปพื้นหลังถัดไป",
                 {.shortcut = "Ctrl B", .enabled = slideshow, .keep_open = true})) {
     run_command(app, Command::next_picture);
   }
-  menu_toggle(menu, icon::clock, "แสดงนาฬิกา", settings.show_clock);
-  if (settings.advanced) menu_toggle(menu, icon::metronome, "จังหวะ 4 จุด", settings.show_beats);
+  menu_toggle(menu, icon::clock, "แสดงนาฬิกา", settings.stage.show_clock);
+  if (settings.ui.advanced) menu_toggle(menu, icon::metronome, "จังหวะ 4 จุด", settings.stage.show_beats);
 }
 
 void screen_entries(gui::Ui& menu, App& app) {
@@ -43,7 +43,7 @@ void screen_entries(gui::Ui& menu, App& app) {
   }
   if (shows(app, EditionWindow::second_screen) &&
       menu_item(menu, icon::tv, "จอที่สอง (เนื้อร้องอย่างเดียว)",
-                {.shortcut = "Ctrl D", .checked = app.settings.second_screen.open})) {
+                {.shortcut = "Ctrl D", .checked = app.settings.stage.second_screen.open})) {
     run_command(app, Command::second_screen);
   }
 }

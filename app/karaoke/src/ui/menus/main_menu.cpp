@@ -59,7 +59,7 @@ void songs_menu(gui::Ui& menu, App& app) {
       item(menu, entry::setlist, {.shortcut = "Ctrl P", .checked = app.setlist.open})) {
     run_command(app, Command::setlist);
   }
-  if (shows(app, EditionWindow::medley) && item(menu, entry::medley, {.checked = app.settings.medley})) {
+  if (shows(app, EditionWindow::medley) && item(menu, entry::medley, {.checked = app.settings.medley.on})) {
     app.medley.window_open = true;
   }
   if (shows(app, EditionWindow::song_cuts) &&
@@ -83,7 +83,7 @@ void show_entries(gui::Ui& menu, App& app) {
     run_in_edition(app, menu.ctx(), Command::sound_panel);
   }
   if (item(menu, entry::add_library)) run_command(app, Command::add_song_folder);
-  menu_toggle(menu, entry::hide_bar.icon, entry::hide_bar.label, app.settings.hide_bar);
+  menu_toggle(menu, entry::hide_bar.icon, entry::hide_bar.label, app.settings.ui.hide_bar);
   if (shows(app, EditionWindow::lights) && item(menu, entry::lights, {.checked = app.lights.window_open})) {
     app.lights.window_open = !app.lights.window_open;
   }
@@ -100,14 +100,14 @@ void submenus(gui::Ui& menu, App& app) {
 }
 
 void program_entries(gui::Ui& menu, App& app) {
-  if (app.settings.advanced && item(menu, entry::commands, {.shortcut = "Ctrl K"})) {
+  if (app.settings.ui.advanced && item(menu, entry::commands, {.shortcut = "Ctrl K"})) {
     run_command(app, Command::list_commands);
   }
   if (item(menu, entry::settings, {.shortcut = "Ctrl ,"}))
     run_in_edition(app, menu.ctx(), Command::show_settings);
   if (item(menu, entry::tour)) {
     if (shows(app, EditionWindow::tour)) {
-      app.settings.tour_done = false;
+      app.settings.ui.tour_done = false;
     } else {
       app.edition.open_stand_in(app, menu.ctx());
     }
@@ -142,7 +142,7 @@ std::vector<EntryLook> main_menu_entries() {
 }
 
 void second_screen_menu(gui::Ui& menu, App& app) {
-  config::SecondScreen& screen = app.settings.second_screen;
+  config::SecondScreen& screen = app.settings.stage.second_screen;
   menu_transport(menu, app);
   gui::separator(menu);
   if (menu_item(menu, screen.fullscreen ? icon::minimize : icon::maximize,

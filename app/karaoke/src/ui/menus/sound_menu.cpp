@@ -42,8 +42,8 @@ void advanced_entries(gui::Ui& menu, App& app) {
     toggle_mixer(app);
   }
   if (shows(app, EditionWindow::mixer) && menu_item(menu, icon::arrow_down, "ปักมิกเซอร์ไว้ด้านล่าง (ไม่บังเนื้อร้อง)",
-                                                    {.checked = app.settings.mixer_docked})) {
-    app.settings.mixer_docked = !app.settings.mixer_docked;
+                                                    {.checked = app.settings.mixer.docked})) {
+    app.settings.mixer.docked = !app.settings.mixer.docked;
   }
   const bool locked = is_mix_locked(app);
   if (menu_item(menu, icon::lock, "ล็อคมิกซ์ชุดนี้ไว้กับเพลงนี้เท่านั้น",
@@ -92,20 +92,20 @@ void sound_menu(gui::Ui& menu, App& app) {
       menu_item(menu, icon::headphones, "เสียงสด (สเต็ม)…", {.checked = app.mixer_window.stems})) {
     app.mixer_window.stems = !app.mixer_window.stems;
   }
-  if (app.settings.advanced) advanced_entries(menu, app);
+  if (app.settings.ui.advanced) advanced_entries(menu, app);
 }
 
 void auto_level_menu(gui::Ui& menu, App& app) {
   config::Settings& settings = app.settings;
-  const auto toggle = settings.auto_level ? tr("ปิดการปรับเสียงอัตโนมัติ") : tr("เปิดการปรับเสียงอัตโนมัติ");
+  const auto toggle = settings.master.auto_level ? tr("ปิดการปรับเสียงอัตโนมัติ") : tr("เปิดการปรับเสียงอัตโนมัติ");
   if (gui::button(menu, toggle, {.tooltip = tr("เปิด/ปิดการปรับเสียงเพลงให้ดังเท่ากัน")}).clicked()) {
-    settings.auto_level = !settings.auto_level;
+    settings.master.auto_level = !settings.master.auto_level;
   }
   for (const auto& [label, db, help] : loudness_targets) {
-    const bool chosen = std::abs(settings.auto_level_db - db) < 0.5f;
+    const bool chosen = std::abs(settings.master.auto_level_db - db) < 0.5f;
     if (!gui::selectable(menu, tr(label), chosen, {.tooltip = tr(help)}).clicked()) continue;
-    settings.auto_level_db = db;
-    settings.auto_level = true;
+    settings.master.auto_level_db = db;
+    settings.master.auto_level = true;
   }
 }
 

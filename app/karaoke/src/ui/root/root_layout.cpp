@@ -49,8 +49,8 @@ void follow_appearance(App& app, gui::Context& ctx) {
 
   const config::Settings& settings = app.settings;
   const AppliedSkin wanted = {.skin = effective_skin(settings, app.host),
-                              .custom = settings.theme_custom,
-                              .look = std::min(settings.ui_look, UiLook::classic)};
+                              .custom = settings.skins.theme_custom,
+                              .look = std::min(settings.ui.look, UiLook::classic)};
   if (const auto* applied = kept::applied_skin.find(ctx); applied && *applied == wanted) return;
   set_palette(ctx, skin_palette(wanted.skin, wanted.custom), wanted.look);
   kept::applied_skin.set(ctx, wanted);

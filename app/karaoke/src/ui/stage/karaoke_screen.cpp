@@ -42,23 +42,23 @@ void watermark(const gui::Painter& painter, gui::Rect stage, bool main_window) {
 void clock_and_beat(gui::Ui& ui, gui::Rect stage, const App& app, const LyricPalette& colors) {
   const auto& settings = app.settings;
   float right = stage.right() - 18;
-  if (settings.show_clock) {
+  if (settings.stage.show_clock) {
     const config::Skin skin = effective_skin(settings, app.host);
     const auto emblem = skin::is_decorated(skin) ? std::optional(skin) : std::nullopt;
     right = stage_clock(ui, {right, stage.top() + 8}, app.host.unix_time(), emblem).left() - 16;
   }
-  if (settings.show_beats && settings.advanced && app.playing.current)
+  if (settings.stage.show_beats && settings.ui.advanced && app.playing.current)
     beat_dots(ui.painter(), {right, stage.top() + 28}, app, colors);
 }
 
 // Gives where the chart stands, for the lyrics to keep clear of.
 std::optional<gui::Rect> chord_chart(gui::Ui& ui, gui::Rect stage, const App& app) {
   const auto& settings = app.settings;
-  if (!settings.show_chords || settings.chords_hidden || app.playing.song_done) return std::nullopt;
+  if (!settings.chords.show || settings.chords.hidden || app.playing.song_done) return std::nullopt;
   const ChordChart chart{.chords = {app.playing.current->chords, app.synth.transport.key},
                          .time = song_position(app.synth),
-                         .style = settings.chord_style,
-                         .width_percent = settings.chord_box_pct};
+                         .style = settings.chords.style,
+                         .width_percent = settings.chords.box_pct};
   const auto rect = chord_chart_rect(stage, chart);
   if (!rect) return std::nullopt;
   paint_chord_chart(ui.painter(), stage, chart);
@@ -71,7 +71,7 @@ std::optional<gui::Rect> chord_chart(gui::Ui& ui, gui::Rect stage, const App& ap
 float mixer_drop(gui::Ui& ui, gui::Rect stage, const App& app) {
   float target = 0;
   if (const auto& mixer = app.mixer_window.floating) {
-    const float size = bounded(0.085f * stage.height(), 26, 110) * app.settings.lyric_scale;
+    const float size = bounded(0.085f * stage.height(), 26, 110) * app.settings.lyrics.scale;
     target = std::min(0.28f * stage.height(),
                       std::max(0.0f, mixer->bottom + 44 + 1.15f * size - stage.center().y));
   }
@@ -92,7 +92,7 @@ void paint_stage(gui::Ui& ui, gui::Rect stage, App& app, bool second_screen) {
     song_stage(ui, stage, app, colors,
                {.drop = second_screen ? 0 : mixer_drop(ui, stage, app), .keep_clear = chart});
   }
-  ledsign::draw(app.settings.led, ctx, ui.painter(), stage, second_screen ? 1 : 0);
+  ledsign::draw(app.settings.stage.led, ctx, ui.painter(), stage, second_screen ? 1 : 0);
 }
 
 }  // namespace

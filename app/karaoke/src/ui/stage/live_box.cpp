@@ -102,7 +102,7 @@ void volume_row(gui::Ui& ui, Rect row, SynthControl& synth) {
 void rows(gui::Ui& ui, App& app) {
   ui.set_spacing({0, 0});
   const auto next_row = [&] { return ui.take({box_width, row_height}); };
-  if (app.settings.advanced) {
+  if (app.settings.ui.advanced) {
     key_row(ui, next_row(), app);
     tempo_row(ui, next_row(), app);
   }

@@ -8,15 +8,15 @@ namespace zov::player::ui {
 
 LyricPalette LyricPalette::from(const config::Settings& settings) {
   return {
-      .borders = settings.lyric_borders,
-      .unsung = to_color(settings.lyric_colors.unsung),
-      .sung = to_color(settings.lyric_colors.sung),
-      .wipe = to_color(settings.lyric_colors.wipe),
-      .outline = to_color(settings.lyric_colors.outline),
-      .outline_width = settings.lyric_outline,
-      .singer2 = to_color(settings.part_colors.singer2),
-      .singer3 = to_color(settings.part_colors.singer3),
-      .harmony = to_color(settings.part_colors.harmony),
+      .borders = settings.lyrics.borders,
+      .unsung = to_color(settings.lyrics.colors.unsung),
+      .sung = to_color(settings.lyrics.colors.sung),
+      .wipe = to_color(settings.lyrics.colors.wipe),
+      .outline = to_color(settings.lyrics.colors.outline),
+      .outline_width = settings.lyrics.outline,
+      .singer2 = to_color(settings.lyrics.part_colors.singer2),
+      .singer3 = to_color(settings.lyrics.part_colors.singer3),
+      .harmony = to_color(settings.lyrics.part_colors.harmony),
   };
 }
 

@@ -17,11 +17,11 @@ double lyric_time(gui::Context& ctx, const App& app) {
   const auto& synth = app.synth;
   const double played = kept::lyric_clock.at(ctx).read(app.now, song_position(synth), synth.transport.speed,
                                                        synth.transport.play_state == PlayState::playing);
-  return app.shell.seek_preview.value_or(played) - app.settings.lyric_offset_ms / 1000.0;
+  return app.shell.seek_preview.value_or(played) - app.settings.lyrics.offset_ms / 1000.0;
 }
 
 float lyric_size(gui::Rect stage, const config::Settings& settings) {
-  return bounded(0.085f * stage.height(), 26, 110) * settings.lyric_scale;
+  return bounded(0.085f * stage.height(), 26, 110) * settings.lyrics.scale;
 }
 
 // The host's choice for a line is stored as its part plus one; 0 leaves it to the song.
@@ -32,15 +32,15 @@ song::SingerPart part_of(const song::StageLine& line, std::uint8_t chosen) {
 }
 
 void follow_chosen_parts(CurrentSong& current, const config::Settings& settings) {
-  const auto stored = settings.lyric_parts.find(current.song.uid);
-  const auto chosen = stored == settings.lyric_parts.end() ? ByteSpan{} : stored->second;
+  const auto stored = settings.lyrics.parts.find(current.song.uid);
+  const auto chosen = stored == settings.lyrics.parts.end() ? ByteSpan{} : stored->second;
   auto& lines = current.timeline.lines;
   for (std::size_t i = 0; i < lines.size(); ++i)
     lines[i].part = part_of(lines[i], i < chosen.size() ? chosen[i] : 0);
 }
 
 std::optional<SongChords> chords_over_lyrics(const App& app) {
-  if (!app.settings.chords_over_lyrics || app.settings.chords_hidden) return std::nullopt;
+  if (!app.settings.chords.over_lyrics || app.settings.chords.hidden) return std::nullopt;
   return SongChords{app.playing.current->chords, app.synth.transport.key};
 }
 
@@ -64,7 +64,7 @@ void song_stage(gui::Ui& ui, gui::Rect titled, App& app, const LyricPalette& col
                                    .song = app.playing.loads,
                                    .time = time,
                                    .cue = *cue,
-                                   .mode = app.settings.lyric_mode,
+                                   .mode = app.settings.lyrics.mode,
                                    .colors = colors,
                                    .chords = chords_over_lyrics(app),
                                    .kick = kept::kick_flash.get(ui.ctx())});

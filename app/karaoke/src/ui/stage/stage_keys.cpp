@@ -76,7 +76,7 @@ constexpr Shortcut after_search[] = {
 
 bool run_if_pressed(const Shortcut& shortcut, App& app, gui::Context& ctx) {
   if (!ctx.input().consume(shortcut.key, shortcut.modifiers)) return false;
-  if (!shortcut.advanced || app.settings.advanced) run_in_edition(app, ctx, shortcut.command);
+  if (!shortcut.advanced || app.settings.ui.advanced) run_in_edition(app, ctx, shortcut.command);
   return true;
 }
 
@@ -123,12 +123,12 @@ void run_shortcuts(App& app, gui::Context& ctx) {
   const auto run = [&](const Shortcut& shortcut) { return run_if_pressed(shortcut, app, ctx); };
   if (mixer_keys(app, ctx.input())) return;
   if (std::ranges::any_of(before_search, run)) return;
-  if (app.settings.advanced &&
+  if (app.settings.ui.advanced &&
       (rhythm_keys(app, ctx) || std::ranges::any_of(practice_keys, run) || app.edition.window_keys(app, ctx)))
     return;
   if (search_keys(app, ctx)) return;
   for (const Shortcut& shortcut : after_search) {
-    if (!shortcut.advanced || app.settings.advanced) run(shortcut);
+    if (!shortcut.advanced || app.settings.ui.advanced) run(shortcut);
   }
   take_window_keys(app, ctx);
 }

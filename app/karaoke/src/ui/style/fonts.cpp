@@ -46,7 +46,7 @@ void set_lyric_font(App& app, gui::Context& ctx, const std::string& path) {
   const gui::FontFace face = usable_lyric_font(app, path);
   if (!face) return;
   install_fonts(ctx.fonts(), face);
-  app.settings.lyric_font = kept::lyric_font.set(ctx, path);
+  app.settings.lyrics.font = kept::lyric_font.set(ctx, path);
   notify(app.toasts, trf("ฟอนต์เนื้อร้อง: {}", path::file_name(path)));
 }
 
@@ -72,7 +72,7 @@ void install_fonts(gui::Fonts& fonts, const gui::FontFace& lyric_font) {
 void follow_lyric_font(App& app, gui::Context& ctx) {
   if (const auto picked = std::exchange(app.shell.picked_lyric_font, {})) set_lyric_font(app, ctx, *picked);
 
-  std::optional<std::string>& wanted = app.settings.lyric_font;
+  std::optional<std::string>& wanted = app.settings.lyrics.font;
   if (const auto* installed = kept::lyric_font.find(ctx); installed && *installed == wanted) return;
   gui::FontFace face;
   if (wanted) {

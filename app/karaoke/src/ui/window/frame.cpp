@@ -23,7 +23,7 @@ namespace {
 constexpr float large_zoom = 1.3f;
 
 void follow_zoom_setting(const config::Settings& settings, gui::Context& ctx) {
-  const float wanted = settings.ui_large ? large_zoom : 1.0f;
+  const float wanted = settings.ui.large ? large_zoom : 1.0f;
   if (ctx.zoom() != wanted) ctx.set_zoom(wanted);
 }
 

@@ -13,7 +13,7 @@ namespace zov::player::ui {
 void toggle_full_screen(App& app, gui::Context& ctx) {
   if (ctx.current_window() == gui::OsWindow::main) return set_full_screen(app, !app.shell.fullscreen);
 
-  const config::SecondScreen& screen = app.settings.second_screen;
+  const config::SecondScreen& screen = app.settings.stage.second_screen;
   gui::command::Fullscreen command{.on = !screen.fullscreen};
   if (command.on && screen.monitor) command.monitor = saturate<int>(*screen.monitor);
   ctx.send(command);

@@ -27,7 +27,7 @@ TEST(About, TellsOfThisComputerInTheLanguageChosen) {
   EXPECT_TRUE(screen.shows("0 เพลง จาก 0 โฟลเดอร์"));
   EXPECT_TRUE(screen.shows("/ x86_64"));
 
-  player->settings.language = config::Lang::english;
+  player->settings.ui.language = config::Lang::english;
   screen.settle();
   EXPECT_TRUE(screen.shows("This computer"));
   EXPECT_TRUE(screen.shows("0 songs from 0 folders"));
@@ -47,7 +47,7 @@ TEST(About, CountsTheSongsFoldersAndBanksInTheLanguageChosen) {
       {config::Lang::lao, {"1 ເພງ ຈາກ 1 ໂຟນເດີ", "1 ໄຟລ໌"}},
   };
   for (const auto& [language, counts] : cases) {
-    player->settings.language = language;
+    player->settings.ui.language = language;
     screen.settle();
     for (const std::string count : counts) EXPECT_THAT(screen.texts(), Contains(count));
   }
@@ -108,13 +108,13 @@ TEST(About, EndsWithTheNoticeOnRights) {
   TestScreen player;
   auto& screen = player.screen();
   open_overlay(player, OverlayPage::about);
-  player->settings.language = config::Lang::lao;
+  player->settings.ui.language = config::Lang::lao;
   screen.settle();
   screen.wheel(screen.rect_of("ເຄື່ອງນີ້").center(), -80);
   EXPECT_TRUE(screen.shows("ຜູ້ໃຊ້ຕ້ອງຮັບຜິດຊອບສິດໃນເພງ"));
   EXPECT_TRUE(screen.shows("Users are responsible for the rights"));
 
-  player->settings.language = config::Lang::english;
+  player->settings.ui.language = config::Lang::english;
   screen.settle();
   const auto texts = screen.texts();
   EXPECT_EQ(std::ranges::count_if(texts, [](std::string_view text) { return text.starts_with("Users are"); }),

@@ -49,7 +49,7 @@ TEST_F(UpdateCard, ShowsTheLastCheckAndWhatItFound) {
   EXPECT_TRUE(screen.shows("กำลังดาวน์โหลด… 1.1 MB / 3.0 MB"));
 
   player->updates.status = update::status::Failed{"เชื่อมต่อเซิร์ฟเวอร์อัปเดตไม่ได้ ตรวจสอบอินเทอร์เน็ต"};
-  player->settings.language = config::Lang::english;
+  player->settings.ui.language = config::Lang::english;
   screen.settle();
   EXPECT_TRUE(screen.shows("Could not reach the update server: check the internet connection"));
 }
@@ -66,12 +66,12 @@ TEST_F(UpdateCard, RefusesToInstallDuringASong) {
 }
 
 TEST_F(UpdateCard, SwitchesAutomaticUpdatesAndChecksFromTheVersionMenu) {
-  player->settings.auto_update = true;
+  player->settings.network.auto_update = true;
   screen.settle();
   screen.click("อัปเดตอัตโนมัติ: เปิด");
-  EXPECT_FALSE(player->settings.auto_update);
+  EXPECT_FALSE(player->settings.network.auto_update);
   screen.click("อัปเดตอัตโนมัติ: ปิด");
-  EXPECT_TRUE(player->settings.auto_update);
+  EXPECT_TRUE(player->settings.network.auto_update);
 
   screen.right_click("ZOV_KARAOKE · เวอร์ชัน 7.0.0");
   screen.settle();

@@ -53,7 +53,8 @@ TEST(BarStrip, StandsInSectionsFromTheRightAndKeepsTheGroupsMembersAside) {
 
 // The key that hides the bar is the stage's: a window over it takes the click, and the bar stays.
 TEST(Bar, TheKeyThatHidesItLiesUnderTheWindows) {
-  TestScreen player({.settings = [](config::Settings& settings) { settings.tour_done = true; }}, {900, 560});
+  TestScreen player({.settings = [](config::Settings& settings) { settings.ui.tour_done = true; }},
+                    {900, 560});
   auto& screen = player.screen();
   const gui::Vec2 key =
       screen
@@ -63,11 +64,11 @@ TEST(Bar, TheKeyThatHidesItLiesUnderTheWindows) {
   player->sound_windows.split = true;
   screen.settle();
   screen.click(key);
-  EXPECT_FALSE(player->settings.hide_bar) << "the split window lies over the key";
+  EXPECT_FALSE(player->settings.ui.hide_bar) << "the split window lies over the key";
   player->sound_windows.split = false;
   screen.settle();
   screen.click(key);
-  EXPECT_TRUE(player->settings.hide_bar);
+  EXPECT_TRUE(player->settings.ui.hide_bar);
 }
 
 TEST(BarWidgets, CountBadgeStopsAtNinetyNine) {
@@ -144,14 +145,14 @@ TEST(Bar, SeeksWhereTheStripIsClicked) {
 TEST(Bar, CommandsSwitchWhatTheirTooltipsSay) {
   TestScreen player;
   auto& screen = player.screen();
-  player->settings.score_enabled = false;
+  player->settings.show.score_enabled = false;
   screen.click("ให้คะแนนร้อง: ปิดอยู่ — คลิกเพื่อเปิด");
-  EXPECT_TRUE(player->settings.score_enabled);
+  EXPECT_TRUE(player->settings.show.score_enabled);
 
-  player->settings.chords_hidden = true;
+  player->settings.chords.hidden = true;
   screen.step();
   screen.click("คอร์ด: ปิดอยู่ — คลิกเพื่อเปิดคอร์ดกลับมา");
-  EXPECT_FALSE(player->settings.chords_hidden);
+  EXPECT_FALSE(player->settings.chords.hidden);
 
   screen.click("คิวเพลง (↑)");
   EXPECT_TRUE(player->search.queue_open);
@@ -183,7 +184,7 @@ TEST(Bar, NamesTheQueueTheMixerAndTheSettingsUnderTheirButtonsAndOpensTheSetting
   EXPECT_EQ(player->overlay.open->page, OverlayPage::settings);
   screen.press(gui::Key::escape);
 
-  player->settings.advanced = false;
+  player->settings.ui.advanced = false;
   screen.settle();
   EXPECT_FALSE(screen.find("มิกเซอร์และเอฟเฟกต์ (Ctrl ↑)")) << "the mixer is for advanced mode";
   EXPECT_TRUE(named_under("ตั้งค่า (Ctrl+,)", "ตั้งค่า"));
@@ -192,7 +193,7 @@ TEST(Bar, NamesTheQueueTheMixerAndTheSettingsUnderTheirButtonsAndOpensTheSetting
 TEST(Bar, AGroupsPopupClosesOnAChoiceAndOnAClickElsewhere) {
   TestScreen player;
   auto& screen = player.screen();
-  player->settings.auto_level = false;
+  player->settings.master.auto_level = false;
   const std::string level_off =
       "ปรับเสียงเพลงให้ดังเท่ากัน: ปิดอยู่ — คลิกเพื่อให้โปรแกรมปรับความดังให้เองทุกเพลง (คลิกขวา: เลือกระดับ)";
   const std::string level_on =
@@ -204,7 +205,7 @@ TEST(Bar, AGroupsPopupClosesOnAChoiceAndOnAClickElsewhere) {
   screen.advance(1.5);
   EXPECT_FALSE(screen.shows(group_tip)) << "the group's tooltip would cover its popup";
   screen.click(level_off);
-  EXPECT_TRUE(player->settings.auto_level);
+  EXPECT_TRUE(player->settings.master.auto_level);
   EXPECT_FALSE(screen.find(level_on));
 
   screen.click(ui::bar::glyph::sound_aids);
@@ -217,8 +218,8 @@ TEST(Bar, AGroupsPopupClosesOnAChoiceAndOnAClickElsewhere) {
 TEST(Bar, TheSoundAidsLightWhileTheDrumsOrTheMetronomeGo) {
   TestScreen player;
   auto& screen = player.screen();
-  player->settings.auto_level = false;
-  player->settings.inter_on = false;
+  player->settings.master.auto_level = false;
+  player->settings.intermission.on = false;
   const auto lit = [&] {
     screen.settle();
     const gui::Rect button = screen.rect_of(ui::bar::glyph::sound_aids);
@@ -247,9 +248,9 @@ TEST(BarLooks, NothingCrossesTheTimeOrTheHintInEachLanguageAndSize) {
   for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
     for (const gui::Vec2 size : {gui::Vec2{900, 560}, gui::Vec2{1280, 780}, gui::Vec2{1920, 1080}}) {
       for (const bool advanced : {true, false}) {
-        TestScreen player({.settings = [&](config::Settings& settings) { settings.language = language; }},
+        TestScreen player({.settings = [&](config::Settings& settings) { settings.ui.language = language; }},
                           size);
-        player->settings.advanced = advanced;  // the player starts in advanced mode
+        player->settings.ui.advanced = advanced;  // the player starts in advanced mode
         player->synth.outputs.output_error = "no default output device";
         auto& screen = player.screen();
         screen.settle();
@@ -275,7 +276,7 @@ TEST(BarLooks, NothingCrossesTheTimeOrTheHintInEachLanguageAndSize) {
 // row of pixels under each transport button is left dark across the caption's width.
 TEST(BarLooks, ACaptionKeepsOffItsButtonInEachLanguage) {
   for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
-    TestScreen player({.settings = [&](config::Settings& settings) { settings.language = language; }});
+    TestScreen player({.settings = [&](config::Settings& settings) { settings.ui.language = language; }});
     auto& screen = player.screen();
     screen.settle();
     const gui::Image image = screen.render();

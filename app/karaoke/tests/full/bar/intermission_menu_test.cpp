@@ -20,9 +20,9 @@ constexpr std::string_view intermission_tip =
 TEST(IntermissionMenu, TellsWhatTheMusicHoldsAndClearsTheListButNotTheFiles) {
   TestScreen player;
   auto& screen = player.screen();
-  player->settings.inter_on = false;
+  player->settings.intermission.on = false;
   const auto song = player.folder.write("music/rain.mp3", "");
-  player->settings.inter_paths = {player.folder / "music"};
+  player->settings.intermission.paths = {player.folder / "music"};
   set_playlist(player->media.intermission, {song, player.folder / "music/wind.mp3"});
   std::vector<platform::DialogRequest> shown;
   player.host.dialogs = [&](const platform::DialogRequest& request) {
@@ -41,7 +41,7 @@ TEST(IntermissionMenu, TellsWhatTheMusicHoldsAndClearsTheListButNotTheFiles) {
   if (const char* folder = std::getenv("ZOV_BAR_SHOTS"))
     screen.save_png(fmt::format("{}/intermission-menu.png", folder));
   screen.click("ล้างรายการ");
-  EXPECT_TRUE(player->settings.inter_paths.empty());
+  EXPECT_TRUE(player->settings.intermission.paths.empty());
   EXPECT_TRUE(player->media.intermission.tracks.empty());
   EXPECT_TRUE(is_file(song));
 

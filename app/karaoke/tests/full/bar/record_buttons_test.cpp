@@ -26,7 +26,7 @@ TEST(RecordingMenu, TicksTheAutomaticStopInForce) {
   EXPECT_TRUE(screen.shows(entry(icon::clock, "หยุดบันทึกเองเมื่อจบคิว")));
 
   screen.click(entry(icon::clock, "หยุดบันทึกเองเมื่อจบคิว"));
-  EXPECT_EQ(player->settings.rec_auto_stop, config::AutoStop::after_queue);
+  EXPECT_EQ(player->settings.recording.auto_stop, config::AutoStop::after_queue);
   if (!screen.find(record_tip)) screen.click(group_tip);
   screen.right_click(record_tip);
   EXPECT_TRUE(screen.shows(entry(icon::check, "หยุดบันทึกเองเมื่อจบคิว")));

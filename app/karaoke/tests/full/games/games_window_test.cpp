@@ -55,7 +55,7 @@ TEST(NoteRunner, AdvancesAtMostAFrameOfAFiftiethAndSpeedsUpToItsTop) {
 
 struct GamesWindow : testing::Test {
   GamesWindow() {
-    player->settings.tour_done = true;
+    player->settings.ui.tour_done = true;
     auto& screen = player.screen();
     screen.click("เครื่องมือเสริม — คลิกเพื่อเลือก มินิเกม ปฏิทิน/สภาพอากาศ หรือป้าย LED");
     screen.click(
@@ -150,9 +150,9 @@ TEST(GamesWindowLooks, EveryGameFitsItsTextsInEachLanguage) {
   const char* folder = std::getenv("ZOV_PRACTICE_SHOTS");
   for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
     for (const gui::Vec2 size : {gui::Vec2{900, 560}, gui::Vec2{1920, 1080}}) {
-      TestScreen player({.settings = [&](config::Settings& settings) { settings.language = language; }},
+      TestScreen player({.settings = [&](config::Settings& settings) { settings.ui.language = language; }},
                         size);
-      player->settings.tour_done = true;
+      player->settings.ui.tour_done = true;
       player->practice.games = true;
       for (std::uint8_t game = 0; game < 5; ++game) {
         player->practice.game_choice = game;

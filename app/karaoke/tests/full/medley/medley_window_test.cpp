@@ -28,34 +28,34 @@ TEST_F(MedleyWindowTest, ASimpleMedleyHidesTheLocksAndKeepsTheirValues) {
   screen().click("เมดเลย์แบบละเอียด");
   screen().click("ล็อกความเร็ว: ปิด");
   screen().click("กำหนดเอง");
-  EXPECT_EQ(settings().medley_speed_bpm, 110u);
+  EXPECT_EQ(settings().medley.speed_bpm, 110u);
   EXPECT_TRUE(screen().shows("110 bpm"));
   screen().click("ล็อกคีย์: ปิด");
   screen().click("เลือกคีย์เอง");
-  EXPECT_EQ(settings().medley_key, 0);
+  EXPECT_EQ(settings().medley.key, 0);
   EXPECT_TRUE(screen().shows("คีย์ +0"));
   screen().click("ใช้ความเร็วเพลงแรก");
-  EXPECT_FALSE(settings().medley_speed_bpm);
+  EXPECT_FALSE(settings().medley.speed_bpm);
 
   screen().click("เมดเลย์แบบง่าย");
   EXPECT_FALSE(screen().shows("ล็อกคีย์: เปิด"));
-  EXPECT_TRUE(settings().medley_lock_speed);
-  EXPECT_EQ(settings().medley_key, 0);
+  EXPECT_TRUE(settings().medley.lock_speed);
+  EXPECT_EQ(settings().medley.key, 0);
 }
 
 TEST_F(MedleyWindowTest, TheAutomaticTrimSwitchesTheMedleyOn) {
   screen().click("ตัดหัวท้าย + ใส่ลูกส่งอัตโนมัติ: ปิด (กดเพื่อเปิด)");
-  EXPECT_TRUE(settings().medley_trim);
-  EXPECT_TRUE(settings().medley);
+  EXPECT_TRUE(settings().medley.trim);
+  EXPECT_TRUE(settings().medley.on);
   EXPECT_TRUE(screen().shows("เมดเลย์: เปิดอยู่"));
 }
 
 TEST_F(MedleyWindowTest, AFillCanBeHeardAndChosenWithTheLockOn) {
-  settings().medley_detail = true;
-  settings().medley_fill = 5;
+  settings().medley.detail = true;
+  settings().medley.fill = 5;
   screen().settle();
   screen().click("ล็อกลูกส่ง: ปิด");
-  EXPECT_EQ(settings().medley_fill, 5u);
+  EXPECT_EQ(settings().medley.fill, 5u);
   screen().click({"ฟัง", 0});
   EXPECT_FALSE(player->medley.fill_hits.empty());
   // Heard to its end, with the pointer resting on the button and its tooltip up, it plays again.
@@ -65,9 +65,9 @@ TEST_F(MedleyWindowTest, AFillCanBeHeardAndChosenWithTheLockOn) {
   screen().click({"ฟัง", 0});
   EXPECT_FALSE(player->medley.fill_hits.empty());
   screen().click("ไม่มีลูกส่ง");
-  EXPECT_EQ(settings().medley_fill, 17u);
+  EXPECT_EQ(settings().medley.fill, 17u);
   screen().click("ออโต้ (เลือกตามความเร็วเพลง)");
-  EXPECT_EQ(settings().medley_fill, 0u);
+  EXPECT_EQ(settings().medley.fill, 0u);
 
   // The descriptions start in one line, beside names short and long, with a listen button or none.
   const auto starts_at = [&](std::string_view description) {

@@ -72,9 +72,9 @@ TEST(FaderLaw, PlacesGainsOnTheFaderAndReadsThemBack) {
 
 struct Mixer_ : testing::Test {
   void SetUp() override {
-    player->settings.mixer_docked = true;
-    player->settings.advanced = true;
-    player->settings.genre_preset = true;
+    player->settings.mixer.docked = true;
+    player->settings.ui.advanced = true;
+    player->settings.style.preset = true;
     start_song(player, song);
     player.advance(0.5);
     open_mixer(player);
@@ -331,13 +331,13 @@ TEST_F(Mixer_, TheTitleRowSaysWhatTheStripsDoWhereThereIsRoom) {
   EXPECT_TRUE(screen().shows(hint));
 
   TestScreen idle{{}, {1920, 1080}};
-  idle->settings.mixer_docked = true;
+  idle->settings.mixer.docked = true;
   open_mixer(idle);
   idle.screen().settle();
   EXPECT_TRUE(idle.screen().shows("เปิดเพลงเพื่อดูเครื่องดนตรีของเพลงนั้น"));
   // A narrow mixer keeps its row for the controls.
   TestScreen narrow{{}, {690, 560}};
-  narrow->settings.mixer_docked = true;
+  narrow->settings.mixer.docked = true;
   open_mixer(narrow);
   narrow.screen().settle();
   EXPECT_FALSE(narrow.screen().shows("เปิดเพลงเพื่อดูเครื่องดนตรีของเพลงนั้น"));
@@ -368,7 +368,7 @@ TEST_F(Mixer_, TheDrumSectionWidensToHoldItsChips) {
 // The frame keeps 16 points on either side, which the header's width already leaves out, and 4 above the
 // title row, whose close button is its tallest control.
 TEST_F(Mixer_, TheFrameKeepsSixteenPointsOnEitherSideAndFourAboveTheTitleRow) {
-  player->settings.mixer_docked = false;
+  player->settings.mixer.docked = false;
   screen().settle();
   ASSERT_TRUE(player->mixer_window.floating);
   const MixerWindow::Place window = *player->mixer_window.floating;
@@ -400,7 +400,7 @@ TEST_F(Mixer_, OpensFromTheCommandListOnlyInAdvancedMode) {
   EXPECT_FALSE(player->mixer_window.open);
   EXPECT_EQ(command_label(player, Command::mixer), "เปิดมิกเซอร์");
   EXPECT_THAT(matching_commands(player, "mixer"), testing::Contains(Command::mixer));
-  player->settings.advanced = false;
+  player->settings.ui.advanced = false;
   EXPECT_THAT(matching_commands(player, "mixer"), testing::Not(testing::Contains(Command::mixer)));
   screen().press(gui::Key::up, {.ctrl = true});
   EXPECT_TRUE(player->mixer_window.open);
@@ -412,7 +412,7 @@ TEST_F(Mixer_, OpensFromTheCommandListOnlyInAdvancedMode) {
   open_overlay(player, OverlayPage::about);
   player->mixer_window.open = true;
   EXPECT_EQ(mixer::mixer_place(player), mixer::MixerPlace::hidden);
-  player->settings.mixer_keep = true;
+  player->settings.mixer.keep = true;
   EXPECT_EQ(mixer::mixer_place(player), mixer::MixerPlace::docked);
 }
 
@@ -512,7 +512,7 @@ TEST(LiveGuitarMixer, TheTitleRowSwitchesTheRecordedGuitar) {
   doc.stems.push_back({.info = {.name = "Guitar", .ch = 0}, .audio = tone});
   auto song = player.write_song("G1");
   song.location = songdb::ZovLocation{player.folder.write("songs/G1.zov", fixtures::zov_file(doc))};
-  player->settings.mixer_docked = true;
+  player->settings.mixer.docked = true;
   ASSERT_TRUE(start_song(player, song));
   player.wait_for([&] { return !player->stems.job; });
   open_mixer(player);
@@ -551,8 +551,8 @@ TEST(LiveGuitarMixer, TheTitleRowSwitchesTheRecordedGuitar) {
 
 TEST(FloatingMixer, LiesOverTheKeyBoxOfASongStartedAfterIt) {
   TestScreen player({}, {900, 560});
-  player->settings.advanced = true;
-  player->settings.genre_preset = true;
+  player->settings.ui.advanced = true;
+  player->settings.style.preset = true;
   const songdb::Song song = player.write_song("band", band_music());
   open_mixer(player);
   player.screen().settle();
@@ -565,7 +565,8 @@ TEST(FloatingMixer, LiesOverTheKeyBoxOfASongStartedAfterIt) {
 }
 
 TEST(MixerStrips, TheFullBandTestSongStandsInFamilyOrderWithAPictureOnEveryStrip) {
-  TestApp player({.settings = [](auto& settings) { settings.test_songs_added = false; }, .started = false});
+  TestApp player(
+      {.settings = [](auto& settings) { settings.library.test_songs_added = false; }, .started = false});
   player.start();
   player.finish_starting();
   save(player);
@@ -615,7 +616,7 @@ TEST(MixerSettings, OpensOnOutOfRangeAndOddValues) {
     const songdb::Song* song = player->library.db().song_by_uid("ZOVTEST3");
     ASSERT_TRUE(song);
     start_song(player, *song);
-    player->settings.advanced = true;
+    player->settings.ui.advanced = true;
     open_mixer(player);
     EXPECT_LT(current_genre(player), genre_count);
     // What the engine is given is a number, within its range.

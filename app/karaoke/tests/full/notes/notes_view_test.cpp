@@ -141,7 +141,7 @@ Bytes band_music() {
 
 struct NotesView : testing::Test {
   NotesView() {
-    player->settings.tour_done = true;
+    player->settings.ui.tour_done = true;
     player->practice.notes = true;
     player.screen().settle();
   }
@@ -201,9 +201,9 @@ TEST(NotesViewLooks, NoTextLiesOverAnotherInAnyLanguage) {
   const char* folder = std::getenv("ZOV_PRACTICE_SHOTS");
   for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
     for (const gui::Vec2 size : {gui::Vec2{900, 560}, gui::Vec2{1920, 1080}}) {
-      TestScreen player({.settings = [&](config::Settings& settings) { settings.language = language; }},
+      TestScreen player({.settings = [&](config::Settings& settings) { settings.ui.language = language; }},
                         size);
-      player->settings.tour_done = true;
+      player->settings.ui.tour_done = true;
       start_song(player, player.write_song("BAND", band_music()));
       player.advance(1.2);
       for (const NoteKind kind : {NoteKind::guitar, NoteKind::drums, NoteKind::piano}) {

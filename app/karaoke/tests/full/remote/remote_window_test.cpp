@@ -31,7 +31,7 @@ TEST(RemoteWindow, SwitchesTheServerAndShowsWhereToFindIt) {
 
   screen.click("ควบคุมผ่านมือถือ: ปิด");
   ASSERT_TRUE(remote.running);
-  EXPECT_TRUE(player->settings.remote_on);
+  EXPECT_TRUE(player->settings.network.remote_on);
   EXPECT_TRUE(screen.shows(remote_url(remote)));
   EXPECT_TRUE(screen.shows("ยังไม่มีอุปกรณ์เชื่อมต่อ"));
   screen.click("คัดลอก");
@@ -39,7 +39,7 @@ TEST(RemoteWindow, SwitchesTheServerAndShowsWhereToFindIt) {
 
   screen.click("ควบคุมผ่านมือถือ: เปิด");
   EXPECT_FALSE(remote.running);
-  EXPECT_FALSE(player->settings.remote_on);
+  EXPECT_FALSE(player->settings.network.remote_on);
   EXPECT_FALSE(screen.shows("http://"));
 }
 
@@ -59,7 +59,7 @@ TEST(RemoteWindow, TellsWhyTheServerDidNotStart) {
   screen.settle();
   screen.click("ควบคุมผ่านมือถือ: ปิด");
   EXPECT_FALSE(remote.running);
-  EXPECT_FALSE(player->settings.remote_on);
+  EXPECT_FALSE(player->settings.network.remote_on);
   EXPECT_TRUE(screen.shows(
       fmt::format("เปิดเซิร์ฟเวอร์ไม่ได้ (พอร์ต {}-{} ถูกใช้อยู่)", remote.first_port, remote.first_port + 9)));
 }

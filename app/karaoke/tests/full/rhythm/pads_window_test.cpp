@@ -17,8 +17,8 @@ namespace {
 
 struct PadsWindow : testing::Test {
   PadsWindow() {
-    player->settings.tour_done = true;
-    player->settings.advanced = true;
+    player->settings.ui.tour_done = true;
+    player->settings.ui.advanced = true;
     player.screen().press(gui::Key::f10);
   }
   std::optional<double> flashed(std::string_view label) {
@@ -63,9 +63,9 @@ TEST_F(PadsWindow, APressOnTheKitOrATilePlaysAtOnce) {
 TEST(PadsWindowLooks, TheKitsNamesAndKeysStayClearOfEachOtherInEachLanguage) {
   for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
     for (const gui::Vec2 size : {gui::Vec2{900, 560}, gui::Vec2{1280, 780}, gui::Vec2{1920, 1080}}) {
-      TestScreen player({.settings = [&](config::Settings& settings) { settings.language = language; }},
+      TestScreen player({.settings = [&](config::Settings& settings) { settings.ui.language = language; }},
                         size);
-      player->settings.tour_done = player->settings.advanced = true;
+      player->settings.ui.tour_done = player->settings.ui.advanced = true;
       player.screen().press(gui::Key::f10);
       player.screen().settle();
       const gui::Rect title = player.screen().rect_of(std::string(tr("แพดกลองชุด")));
@@ -101,8 +101,8 @@ TEST(DjPadCaption, AFileNameLongerThanSevenCharactersIsCut) {
 
 struct DjPads : testing::Test {
   DjPads() {
-    player->settings.tour_done = true;
-    player->settings.advanced = true;
+    player->settings.ui.tour_done = true;
+    player->settings.ui.advanced = true;
     player.screen().press(gui::Key::f10);
   }
   // Lets the engine play a tenth of a second, and tells whether anything sounded.
@@ -132,8 +132,8 @@ TEST_F(DjPads, SitInTheTitleRowOnAWideScreenAndInTheirOwnRowOnANarrowOne) {
   EXPECT_NEAR(player.screen().rect_of("แตรลม").center().y, title.center().y, 8);
 
   TestScreen narrow{{}, {1280, 780}};
-  narrow->settings.tour_done = true;
-  narrow->settings.advanced = true;
+  narrow->settings.ui.tour_done = true;
+  narrow->settings.ui.advanced = true;
   narrow.screen().press(gui::Key::f10);
   const gui::Rect narrow_title = narrow.screen().rect_of("แพดกลองชุด");
   const gui::Rect horn = narrow.screen().rect_of("แตรลม");

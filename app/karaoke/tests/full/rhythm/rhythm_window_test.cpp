@@ -13,8 +13,8 @@ namespace {
 
 struct RhythmWindow : testing::Test {
   RhythmWindow() {
-    player->settings.tour_done = true;
-    player->settings.advanced = true;
+    player->settings.ui.tour_done = true;
+    player->settings.ui.advanced = true;
     player.screen().press(gui::Key::f4);
   }
   TestScreen player;
@@ -40,7 +40,7 @@ TEST_F(RhythmWindow, StartsAndStopsStylesAndOpensWithF4) {
   EXPECT_FALSE(player->rhythm.state.metronome_on);
 
   screen.click("เพอร์คัชชัน: ปิด");
-  EXPECT_TRUE(player->settings.perc_on);
+  EXPECT_TRUE(player->settings.pads.perc_on);
   screen.click("เมโทรนอมตามเพลง: ปิด");
   EXPECT_TRUE(screen.shows("กดเปิดเมโทรนอมด้านบนด้วย"));
 

@@ -11,7 +11,7 @@ TEST(SecondScreen, OpensWithCtrlDAndShowsTheLyrics) {
   SingingScreen player;
   auto& screen = player.screen();
   screen.press(gui::Key::d, gui::ctrl);
-  EXPECT_TRUE(player->settings.second_screen.open);
+  EXPECT_TRUE(player->settings.stage.second_screen.open);
   player.play_to(2.5);
   screen.settle();
   const gui::OsWindow lyrics_window(gui::Id("second-screen"));
@@ -40,7 +40,7 @@ TEST(SecondScreen, PassesThePlayersKeysOn) {
   EXPECT_TRUE(player->search.query.empty()) << "F is the second screen's full screen";
   screen.press(gui::Key::d, gui::ctrl);
   screen.settle();
-  EXPECT_FALSE(player->settings.second_screen.open);
+  EXPECT_FALSE(player->settings.stage.second_screen.open);
 }
 
 TEST(SecondScreen, ThatTheSystemRefusesShowsInsideTheMainWindowAndSaysWhy) {

@@ -32,7 +32,7 @@ class SetListWindowTest : public testing::Test {
   }
 
   gui::Harness& screen() { return player.screen(); }
-  std::vector<config::SetList>& lists() { return player->settings.setlists; }
+  std::vector<config::SetList>& lists() { return player->settings.library.setlists; }
 
   void new_list(std::string_view name) {
     screen().click("ชื่องานหรือชื่อคนร้อง");

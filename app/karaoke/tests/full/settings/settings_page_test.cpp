@@ -64,7 +64,7 @@ TEST_F(SettingsPage, OpensByItsKeyAndFindsASettingFromAnyWord) {
 }
 
 TEST_F(SettingsPage, KeepsTheDataFilesForAdvancedMode) {
-  player->settings.advanced = false;
+  player->settings.ui.advanced = false;
   auto& screen = open();
   EXPECT_FALSE(screen.shows("ไฟล์ข้อมูล"));
   screen.click("ค้นหาการตั้งค่า");
@@ -114,7 +114,7 @@ TEST_F(SettingsPage, ScrollsAJobsProgressIntoView) {
 TEST(SettingsMidiCard, SaysWhyTheMidiSystemCannotStart) {
   TestPorts ports;
   TestScreen player(
-      {.settings = [](config::Settings& settings) { settings.advanced = true; }, .started = false});
+      {.settings = [](config::Settings& settings) { settings.ui.advanced = true; }, .started = false});
   player.host.midi = &ports;
   ports.fail_to_list("MidiInAlsa::initialize: error creating ALSA sequencer client object.");
   player.start();
@@ -133,13 +133,13 @@ TEST_F(SettingsPage, ChoosesOneRecordingTypeAndGreysTheMp3QualityForTheOthers) {
   screen.click("เสียงออก");
   screen.click("WAV");
   screen.click("FLAC");
-  EXPECT_EQ(player->settings.rec_format, record::Format::flac);
+  EXPECT_EQ(player->settings.recording.format, record::Format::flac);
   screen.click("256 kbps");  // greyed: nothing happens
-  EXPECT_EQ(player->settings.rec_kbps, 192U);
+  EXPECT_EQ(player->settings.recording.kbps, 192U);
   screen.click("MP3");
   screen.click("256 kbps");
-  EXPECT_EQ(player->settings.rec_format, record::Format::mp3);
-  EXPECT_EQ(player->settings.rec_kbps, 256U);
+  EXPECT_EQ(player->settings.recording.format, record::Format::mp3);
+  EXPECT_EQ(player->settings.recording.kbps, 256U);
 }
 
 // A forgotten control plays its notes again: every binding of its trigger goes, whatever it did.
@@ -147,7 +147,7 @@ TEST_F(SettingsPage, ForgetsEveryBindingOfAControl) {
   const config::Trigger knob{.kind = config::Trigger::Kind::cc, .ch = 0, .num = 7};
   const config::Trigger pad{.kind = config::Trigger::Kind::note, .ch = 9, .num = 36};
   using Kind = config::Action::Kind;
-  player->settings.midi_binds = {
+  player->settings.midi.binds = {
       {knob, {Kind::master_volume}}, {pad, {Kind::play_pause}}, {knob, {Kind::next}}};
   auto& screen = open();
   screen.click("เสียงออก");
@@ -159,8 +159,8 @@ TEST_F(SettingsPage, ForgetsEveryBindingOfAControl) {
   EXPECT_GT(screen.rect_of({forget, 1}).left(), pad_text.right() + 100);
   EXPECT_NEAR(screen.rect_of({forget, 1}).center().y, pad_text.center().y, 4);
   screen.click({forget, 0});
-  ASSERT_EQ(player->settings.midi_binds.size(), 1U);
-  EXPECT_EQ(player->settings.midi_binds[0].trigger, pad);
+  ASSERT_EQ(player->settings.midi.binds.size(), 1U);
+  EXPECT_EQ(player->settings.midi.binds[0].trigger, pad);
 }
 
 TEST_F(SettingsPage, TeachesOnlyWithAnInputOpen) {
@@ -174,10 +174,10 @@ TEST_F(SettingsPage, TeachesOnlyWithAnInputOpen) {
 TEST_F(SettingsPage, ResetsTheSearchTimeOutToFiveSeconds) {
   auto& screen = open();
   screen.click("กลับเป็น 5 วินาที");
-  EXPECT_EQ(player->settings.search_timeout_secs, 5U);
+  EXPECT_EQ(player->settings.library.search_timeout_secs, 5U);
   screen.click("กลับเป็น 5 วินาที");   // now disabled
   screen.click("กลับเป็น 15 วินาที");  // the queue's is already 15: disabled too
-  EXPECT_EQ(player->settings.queue_timeout_secs, 15U);
+  EXPECT_EQ(player->settings.library.queue_timeout_secs, 15U);
 }
 
 TEST_F(SettingsPage, CopiesTheSettingsFilesPath) {
@@ -192,7 +192,7 @@ TEST_F(SettingsPage, CopiesTheSettingsFilesPath) {
 TEST_F(SettingsPage, ResetsAfterTwoConfirmationsAndKeepsTheCatalogue) {
   player.write_song("A1");
   player.scan_songs();
-  player->settings.lyric_scale = 1.4f;
+  player->settings.lyrics.scale = 1.4f;
   save(player);
   const std::string before = player.folder.read("data/config.json");
 
@@ -214,12 +214,12 @@ TEST_F(SettingsPage, ResetsAfterTwoConfirmationsAndKeepsTheCatalogue) {
   EXPECT_TRUE(written.db().sources().empty());
   const auto defaults = config::settings_from_json(player.folder.read("data/config.json"), {});
   ASSERT_TRUE(defaults);
-  EXPECT_FLOAT_EQ(defaults->lyric_scale, 1);
+  EXPECT_FLOAT_EQ(defaults->lyrics.scale, 1);
 }
 
 // A settings file that cannot be written over: the reset says so, and the player stays open on its settings.
 TEST_F(SettingsPage, TellsAResetThatCannotBeWrittenAndStaysOpen) {
-  player->settings.lyric_scale = 1.4f;
+  player->settings.lyrics.scale = 1.4f;
   save(player);
   const std::string before = player.folder.read("data/config.json");
   player.folder.write("data/config.json.tmp/in the way", "");
@@ -231,7 +231,7 @@ TEST_F(SettingsPage, TellsAResetThatCannotBeWrittenAndStaysOpen) {
   EXPECT_FALSE(asks_to_close(screen.take_commands()));
   EXPECT_THAT(player.take_toasts(), Contains(testing::StartsWith("! บันทึกการตั้งค่าไม่ได้: ")));
   EXPECT_TRUE(screen.shows("รีเซ็ตโปรแกรม…"));
-  EXPECT_FLOAT_EQ(player->settings.lyric_scale, 1.4f);
+  EXPECT_FLOAT_EQ(player->settings.lyrics.scale, 1.4f);
   save(player);
   EXPECT_EQ(player.folder.read("data/config.json"), before);
 }
@@ -256,12 +256,12 @@ TEST(SettingsPageValues, KeepsHandEditedValuesOutOfRangeUntilChanged) {
                       text_of(read_file(ZOV_SETTINGS_SEEDS "/settings-page-out-of-range.json").value()));
   player.start();
   player.finish_starting();
-  ASSERT_FLOAT_EQ(player->settings.lyric_scale, 3);
-  ASSERT_EQ(player->settings.rec_kbps, 160U);
-  ASSERT_EQ(player->settings.my_themes.size(), 1U);
+  ASSERT_FLOAT_EQ(player->settings.lyrics.scale, 3);
+  ASSERT_EQ(player->settings.recording.kbps, 160U);
+  ASSERT_EQ(player->settings.skins.my_themes.size(), 1U);
   auto& screen = player.screen();
   screen.press(gui::Key::comma, gui::ctrl);
-  player->settings.advanced = true;
+  player->settings.ui.advanced = true;
   for (std::uint8_t section = 0; section < 9; ++section) {
     player->overlay.open->settings_section = section;
     player.advance(0.1);
@@ -274,23 +274,23 @@ TEST(SettingsPageValues, KeepsHandEditedValuesOutOfRangeUntilChanged) {
   player.advance(0.1);
   screen.hover("320 kbps");
   for (const char* rate : {"128 kbps", "192 kbps", "256 kbps"}) EXPECT_TRUE(screen.shows_whole(rate));
-  EXPECT_FLOAT_EQ(player->settings.lyric_scale, 3);
-  EXPECT_EQ(player->settings.rec_kbps, 160U);
+  EXPECT_FLOAT_EQ(player->settings.lyrics.scale, 3);
+  EXPECT_EQ(player->settings.recording.kbps, 160U);
   // Another change, so that the file is written again.
-  player->settings.show_clock = true;
+  player->settings.stage.show_clock = true;
   save(player.app());
   const auto saved = config::settings_from_json(player.folder.read("data/config.json"), {});
   ASSERT_TRUE(saved.has_value());
-  ASSERT_TRUE(saved->show_clock);
-  EXPECT_FLOAT_EQ(saved->lyric_scale, 3);
-  EXPECT_EQ(saved->rec_kbps, 160U);
-  EXPECT_EQ(saved->my_themes, player->settings.my_themes);
+  ASSERT_TRUE(saved->stage.show_clock);
+  EXPECT_FLOAT_EQ(saved->lyrics.scale, 3);
+  EXPECT_EQ(saved->recording.kbps, 160U);
+  EXPECT_EQ(saved->skins.my_themes, player->settings.skins.my_themes);
 }
 
 // The second click counts the songs it will delete, one song in the singular.
 TEST(SettingsPageCheck, CountsTheSongsItWillDeleteInTheLanguageShown) {
   TestScreen player(
-      {.settings = [](config::Settings& settings) { settings.language = config::Lang::english; }});
+      {.settings = [](config::Settings& settings) { settings.ui.language = config::Lang::english; }});
   player->library.pending_check = songdb::CheckResult{
       {.name = "100008", .reasons = {"ไม่มีไฟล์เนื้อร้อง"}, .path = player.folder / "ncn/Song/100008.mid"}};
   auto& screen = player.screen();
@@ -321,7 +321,7 @@ TEST_F(SettingsPage, ShowsThePictureInUseOnItsTile) {
                              return rgba;
                            }()};
   const std::string path = player.folder.write("pictures/red.png", media::encode_png(red).value());
-  player->settings.background.source = {.kind = config::BgSource::Kind::image, .path = path};
+  player->settings.stage.background.source = {.kind = config::BgSource::Kind::image, .path = path};
   auto& screen = open();
   player.wait_for([&] {
     screen.step();
@@ -344,11 +344,11 @@ TEST_F(SettingsPage, GivesTheSungLettersAColourListOfTheirOwn) {
   auto& screen = open();
   player->overlay.open->settings_section = 3;
   screen.settle();
-  const config::Rgb unsung = player->settings.lyric_colors.unsung;
+  const config::Rgb unsung = player->settings.lyrics.colors.unsung;
   screen.click("เหลืองทอง");
   screen.click("ส้ม");
-  EXPECT_EQ(player->settings.lyric_colors.sung, (config::Rgb{0xff, 0x80, 0x00}));
-  EXPECT_EQ(player->settings.lyric_colors.unsung, unsung);
+  EXPECT_EQ(player->settings.lyrics.colors.sung, (config::Rgb{0xff, 0x80, 0x00}));
+  EXPECT_EQ(player->settings.lyrics.colors.unsung, unsung);
 }
 
 // In every language the rows of the background and display sections fit their cards: the page keeps the width
@@ -356,7 +356,7 @@ TEST_F(SettingsPage, GivesTheSungLettersAColourListOfTheirOwn) {
 // their choice whole.
 TEST(SettingsPageFit, BackgroundAndDisplayRowsFitTheirCards) {
   for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
-    TestScreen player({.settings = [&](config::Settings& settings) { settings.language = language; }});
+    TestScreen player({.settings = [&](config::Settings& settings) { settings.ui.language = language; }});
     auto& screen = player.screen();
     screen.press(gui::Key::comma, gui::ctrl);
     const float right = screen.rect_of("Esc").right();
@@ -380,7 +380,7 @@ TEST(SettingsPageFit, BackgroundAndDisplayRowsFitTheirCards) {
 // card.
 TEST(SettingsPageFit, LayoutCardsDescribeTheirLayoutsAtOneSize) {
   for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
-    TestScreen player({.settings = [&](config::Settings& settings) { settings.language = language; }});
+    TestScreen player({.settings = [&](config::Settings& settings) { settings.ui.language = language; }});
     auto& screen = player.screen();
     screen.press(gui::Key::comma, gui::ctrl);
     player->overlay.open->settings_section = 3;
@@ -411,7 +411,7 @@ int frame_right(gui::Harness& screen) {
 TEST(SettingsPageFit, EverySectionKeepsTheWindowsWidth) {
   for (const gui::Vec2 size : {gui::Vec2{900, 560}, gui::Vec2{1920, 1080}}) {
     for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
-      TestScreen player({.settings = [&](config::Settings& settings) { settings.language = language; }},
+      TestScreen player({.settings = [&](config::Settings& settings) { settings.ui.language = language; }},
                         size);
       auto& screen = player.screen();
       screen.press(gui::Key::comma, gui::ctrl);
@@ -453,13 +453,14 @@ TEST_F(SettingsPage, TakesTheGalleryPictureClickedAndNotTheThemeOfItsNumber) {
   const float card = 5 * (sources - 10) + 40;
   const gui::Rect slideshow = screen.rect_of("สไลด์โชว์ทุกภาพ");
   screen.click(slideshow.center() + gui::Vec2{std::floor((card - 50) / 6) + 10, -13});
-  EXPECT_EQ(player->settings.background.source, (config::BgSource{config::BgSource::Kind::image, picture}));
+  EXPECT_EQ(player->settings.stage.background.source,
+            (config::BgSource{config::BgSource::Kind::image, picture}));
 }
 
 // The MIDI input's channel list shows its choice whole in every language.
 TEST(SettingsPageFit, TheMidiChannelChoiceFitsItsList) {
   for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
-    TestScreen player({.settings = [&](config::Settings& settings) { settings.language = language; }});
+    TestScreen player({.settings = [&](config::Settings& settings) { settings.ui.language = language; }});
     auto& screen = player.screen();
     screen.press(gui::Key::comma, gui::ctrl);
     screen.click(std::string(tr("เสียงออก")));

@@ -38,24 +38,24 @@ TEST(SkinsPage, TellsTodaysFestival) {
 TEST(SkinsPage, OffersTheParadeFloatAmongTheFestivals) {
   SkinsPage page(songkran_2027);
   page.screen().click("รถแห่");
-  EXPECT_EQ(page->settings.skin, config::Skin::parade);
+  EXPECT_EQ(page->settings.skins.skin, config::Skin::parade);
 }
 
 TEST(SkinsPage, AppliesASavedThemeWithItsPicture) {
   SkinsPage page(songkran_2027);
   const std::string picture = page.folder.write("music/ZOV Themes/night.png", "\x89PNG");
   config::Settings& settings = page->settings;
-  settings.my_themes = {{.name = "Night",
-                         .colours = {{1, 2, 3}, {250, 250, 250}, {9, 8, 7}},
-                         .background = picture,
-                         .dim = 0.4f}};
-  settings.skin_auto = true;
+  settings.skins.my_themes = {{.name = "Night",
+                               .colours = {{1, 2, 3}, {250, 250, 250}, {9, 8, 7}},
+                               .background = picture,
+                               .dim = 0.4f}};
+  settings.skins.festivals = true;
   page.screen().settle();
   page.screen().click("Night");
-  EXPECT_EQ(settings.skin, config::Skin::custom);
-  EXPECT_FALSE(settings.skin_auto);
-  EXPECT_EQ(settings.background.source.path, picture);
-  EXPECT_EQ(settings.background.dim, 0.4f);
+  EXPECT_EQ(settings.skins.skin, config::Skin::custom);
+  EXPECT_FALSE(settings.skins.festivals);
+  EXPECT_EQ(settings.stage.background.source.path, picture);
+  EXPECT_EQ(settings.stage.background.dim, 0.4f);
 }
 
 }  // namespace

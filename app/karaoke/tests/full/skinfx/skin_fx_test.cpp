@@ -23,8 +23,8 @@ using config::Skin;
 struct Decorated : TestScreen {
   explicit Decorated(Skin skin = Skin::christmas)
       : TestScreen({.settings = [skin](config::Settings& settings) {
-          settings.skin = skin;
-          settings.skin_fx = true;
+          settings.skins.skin = skin;
+          settings.skins.fx = true;
         }}) {}
 
   void shot(std::string_view name) {
@@ -37,18 +37,18 @@ TEST(SkinEffects, ComeWithDecoratedSkinsAndTheirThemes) {
   Decorated player(Skin::classic);
   config::Settings& settings = player->settings;
   EXPECT_FALSE(effects_skin(player));
-  settings.skin = Skin::halloween;
+  settings.skins.skin = Skin::halloween;
   EXPECT_EQ(effects_skin(player), Skin::halloween);
-  settings.lowspec = true;
+  settings.engine.lowspec = true;
   EXPECT_FALSE(effects_skin(player));
-  settings.lowspec = false;
+  settings.engine.lowspec = false;
 
-  settings.skin = Skin::custom;
-  settings.theme_custom = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+  settings.skins.skin = Skin::custom;
+  settings.skins.theme_custom = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
   EXPECT_FALSE(effects_skin(player));
-  settings.my_themes = {{.name = "Parade", .colours = settings.theme_custom, .fx = "parade"}};
+  settings.skins.my_themes = {{.name = "Parade", .colours = settings.skins.theme_custom, .fx = "parade"}};
   EXPECT_EQ(effects_skin(player), Skin::parade);
-  ++settings.theme_custom.accent[2];
+  ++settings.skins.theme_custom.accent[2];
   EXPECT_FALSE(effects_skin(player));
 }
 
@@ -63,7 +63,7 @@ TEST(SkinEffects, ParticlesDriftOverTheStage) {
   auto& screen = player.screen();
   screen.settle();
   const auto with = screen.render();
-  player->settings.skin_fx = false;
+  player->settings.skins.fx = false;
   screen.settle();
   const auto without = screen.render();
   EXPECT_NE(with.pixels, without.pixels);
@@ -80,7 +80,7 @@ TEST(SkinEffects, OrnamentsTakeOnlyWindowsLargeEnough) {
   }
   EXPECT_TRUE(drawn_over_window);
   const auto with = screen.render();
-  player->settings.skin_fx = false;
+  player->settings.skins.fx = false;
   screen.settle();
   EXPECT_NE(screen.render().pixels, with.pixels);
 }

@@ -33,7 +33,7 @@ TEST(HumanWindow, APresetLightsAndRetimesAtOnce) {
 
 TEST(HumanWindow, ItsOffPresetReadsOffInEnglish) {
   TestScreen player(
-      {.settings = [](config::Settings& settings) { settings.language = config::Lang::english; }});
+      {.settings = [](config::Settings& settings) { settings.ui.language = config::Lang::english; }});
   player->feel.human = true;
   player.screen().settle();
   EXPECT_FALSE(player.screen().shows("Close"));
@@ -50,17 +50,17 @@ TEST(HumanWindow, ADragRetimesOnceWhenReleased) {
   const gui::Rect rail = screen.rect_of("ความเป็นคนของกีตาร์");
   screen.pointer_down(rail.at({0.2f, 0.5f}));
   screen.hover(rail.at({0.8f, 0.5f}));
-  EXPECT_NE(player->settings.human_guitar, 60);
+  EXPECT_NE(player->settings.feel.guitar, 60);
   EXPECT_EQ(player->synth.transport.human, before);
   screen.pointer_up();
-  EXPECT_FLOAT_EQ(player->synth.transport.human[0], player->settings.human_guitar / 100.0f);
+  EXPECT_FLOAT_EQ(player->synth.transport.human[0], player->settings.feel.guitar / 100.0f);
 }
 
 TEST(HumanWindow, KeepsAHandEditedAmountUntilItsSliderMoves) {
-  TestScreen player({.settings = [](config::Settings& settings) { settings.human_winds = 150; }});
+  TestScreen player({.settings = [](config::Settings& settings) { settings.feel.winds = 150; }});
   player->feel.human = true;
   player.screen().settle();
-  EXPECT_EQ(player->settings.human_winds, 150);
+  EXPECT_EQ(player->settings.feel.winds, 150);
   EXPECT_FLOAT_EQ(human_amounts(player->settings)[5], 1.0f);
 }
 
@@ -107,7 +107,7 @@ TEST_F(SectionsWindow, TellsOfASongWithoutSections) {
 }
 
 TEST_F(SectionsWindow, OpensBesideTheKeyTempoAndVolumeBoxNotOverIt) {
-  player->settings.advanced = true;  // the box's three rows
+  player->settings.ui.advanced = true;  // the box's three rows
   player->feel.human = true;
   start({});
   auto& ctx = player.screen().ctx();
@@ -130,8 +130,8 @@ struct PartsWindow : testing::Test {
     player.screen().settle();
   }
   const std::vector<std::uint8_t>* stored() {
-    const auto found = player->settings.lyric_parts.find(uid);
-    return found == player->settings.lyric_parts.end() ? nullptr : &found->second;
+    const auto found = player->settings.lyrics.parts.find(uid);
+    return found == player->settings.lyrics.parts.end() ? nullptr : &found->second;
   }
 
   TestScreen player;
@@ -160,7 +160,7 @@ TEST_F(PartsWindow, ClosesByItsOwnCloseButton) {
 }
 
 TEST_F(PartsWindow, KeepsAnUnknownChoiceUntilItsLineChanges) {
-  player->settings.lyric_parts[uid] = {7, 0, 0, 0, 0, 0, 0, 0};
+  player->settings.lyrics.parts[uid] = {7, 0, 0, 0, 0, 0, 0, 0};
   auto& screen = player.screen();
   screen.settle();
   EXPECT_THAT(*stored(), ElementsAre(7, 0, 0, 0, 0, 0, 0, 0));

@@ -47,7 +47,7 @@ TEST(SoundWindow, FitsThePanelToTheScreen) {
 
 TEST(SoundWindow, ChannelAndInstrumentRowsFitTheNarrowestWindow) {
   for (const auto language : {config::Lang::thai, config::Lang::english}) {
-    TestScreen player({.settings = [&](config::Settings& settings) { settings.language = language; }},
+    TestScreen player({.settings = [&](config::Settings& settings) { settings.ui.language = language; }},
                       {900, 560});
     load(player, write_kits(player));
     auto& screen = player.screen();

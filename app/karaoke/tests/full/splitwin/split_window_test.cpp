@@ -87,15 +87,15 @@ TEST(SplitWindow, APresetIsAppliedAndResetPutsEverythingBack) {
   screen.settle();
   screen.click("แยกกลอง");
   screen.settle();
-  EXPECT_EQ(player->settings.out_split, preset_map(1));
+  EXPECT_EQ(player->settings.outputs.split, preset_map(1));
   EXPECT_EQ(player->synth.outputs.out_split, preset_map(1));
 
-  player->settings.out_mono = 2;
+  player->settings.outputs.mono = 2;
   player->synth.live.mono_mask.store(2);
   screen.click("รีเซ็ต");
   screen.settle();
-  EXPECT_EQ(player->settings.out_split, synth::SplitMap{});
-  EXPECT_EQ(player->settings.out_mono, 0u);
+  EXPECT_EQ(player->settings.outputs.split, synth::SplitMap{});
+  EXPECT_EQ(player->settings.outputs.mono, 0u);
   EXPECT_TRUE(screen.shows("การแยกเสียง: ปิด"));
 }
 
@@ -104,9 +104,9 @@ TEST(SplitWindow, APresetIsAppliedAndResetPutsEverythingBack) {
 TEST(SplitWindow, FitsTheWholeTableInsideItsFrameOnANarrowScreen) {
   for (const auto language : {config::Lang::thai, config::Lang::english}) {
     for (const gui::Vec2 size : {gui::Vec2{900, 560}, gui::Vec2{1600, 1000}}) {
-      TestScreen player({.settings = [&](config::Settings& settings) { settings.language = language; }},
+      TestScreen player({.settings = [&](config::Settings& settings) { settings.ui.language = language; }},
                         size);
-      player->settings.tour_done = true;
+      player->settings.ui.tour_done = true;
       player->sound_windows.split = true;
       auto& screen = player.screen();
       screen.settle();

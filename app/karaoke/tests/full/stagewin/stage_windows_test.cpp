@@ -22,7 +22,7 @@ void shot(gui::Harness& screen, std::string_view name) {
 TEST(LedWindow, OpensFromTheToolsGroupAndKeepsTexts) {
   TestScreen player;
   auto& screen = player.screen();
-  config::LedConfig& led = player->settings.led;
+  config::LedConfig& led = player->settings.stage.led;
   screen.click(gui::Target("เครื่องมือเสริม — คลิกเพื่อเลือก มินิเกม ปฏิทิน/สภาพอากาศ หรือป้าย LED"));
   shot(screen, "tools_group");
   screen.click(
@@ -59,7 +59,7 @@ TEST(LedWindow, OpensFromTheToolsGroupAndKeepsTexts) {
 TEST(LedWindow, TheSignShowsAnEditInTheFrameThatMakesIt) {
   TestScreen player;
   auto& screen = player.screen();
-  player->settings.led.on = true;
+  player->settings.stage.led.on = true;
   player->shell.led_window_open = true;
   screen.settle();
   screen.click("พิมพ์ข้อความที่จะขึ้นป้าย");
@@ -132,14 +132,14 @@ TEST(ThemeDrop, InstallsFromTheWindowAndIsKeptAfterARestart) {
   screen.settle();
   EXPECT_TRUE(screen.shows(
       "ติดตั้งธีม \"Night Market\" สำเร็จ และใช้งานทันทีแล้ว — เลือกกลับมาใช้ภายหลังได้ที่ ตั้งค่า › จอแสดงผล › ธีมที่สั่งทำ"));
-  EXPECT_EQ(player->settings.theme_custom.accent, (config::Rgb{0xFF, 0x50, 0x90}));
+  EXPECT_EQ(player->settings.skins.theme_custom.accent, (config::Rgb{0xFF, 0x50, 0x90}));
   shot(screen, "theme_dropped");
 
   save(player);
   player.start();
-  ASSERT_EQ(player->settings.my_themes.size(), 1u);
-  EXPECT_EQ(player->settings.my_themes[0].name, "Night Market");
-  EXPECT_EQ(player->settings.skin, config::Skin::custom);
+  ASSERT_EQ(player->settings.skins.my_themes.size(), 1u);
+  EXPECT_EQ(player->settings.skins.my_themes[0].name, "Night Market");
+  EXPECT_EQ(player->settings.skins.skin, config::Skin::custom);
 }
 
 TEST(StageWindows, LookRightInEachLanguageAndSize) {
@@ -147,10 +147,10 @@ TEST(StageWindows, LookRightInEachLanguageAndSize) {
     for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
       TestScreen player({.settings =
                              [&](config::Settings& settings) {
-                               settings.language = language;
-                               settings.led = {.on = true,
-                                               .text = "ขอเชิญร่วมร้องเพลง",
-                                               .saved = {"ยินดีต้อนรับ", "พักครึ่ง 15 นาที"}};
+                               settings.ui.language = language;
+                               settings.stage.led = {.on = true,
+                                                     .text = "ขอเชิญร่วมร้องเพลง",
+                                                     .saved = {"ยินดีต้อนรับ", "พักครึ่ง 15 นาที"}};
                              }},
                         size);
       auto& screen = player.screen();

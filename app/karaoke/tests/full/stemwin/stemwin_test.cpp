@@ -147,7 +147,7 @@ TEST_F(StemWindows, ATypedLevelOutsideTheRangeIsHeldToItAndOneThatIsNoNumberChan
 struct StemFxWindow : StemWindows {
   void SetUp() override {
     play_live_guitar();
-    player->settings.mixer_docked = true;
+    player->settings.mixer.docked = true;
     open_mixer(player);
     screen().settle();
     screen().click(fx_tip);

@@ -32,8 +32,8 @@ std::size_t drain(SynthControl& synth) {
 
 struct DetailWindows : testing::Test {
   void SetUp() override {
-    player->settings.mixer_docked = true;
-    player->settings.advanced = true;
+    player->settings.mixer.docked = true;
+    player->settings.ui.advanced = true;
     start_song(player, song);
     player.advance(0.5);
     open_mixer(player);
@@ -93,7 +93,7 @@ TEST_F(DetailWindows, TheGraphBoxTellsWhatHidesTheGraph) {
   windows().group_eq_window = 3;
   screen().settle();
   EXPECT_TRUE(screen().shows(close_eq));
-  player->settings.lowspec = true;
+  player->settings.engine.lowspec = true;
   screen().settle();
   EXPECT_TRUE(screen().shows(low_spec));
   EXPECT_FALSE(screen().shows(close_eq));

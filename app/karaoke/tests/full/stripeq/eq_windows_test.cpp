@@ -91,10 +91,10 @@ TEST(MasterEqLabels, NameTheBandsAndRoundDraggedGains) {
 
 struct EqWindow : testing::Test {
   void SetUp() override {
-    player->settings.advanced = true;
+    player->settings.ui.advanced = true;
     // A busy machine's stutters would lighten the engine's load by commands of their own, which are not the
     // windows' to send.
-    player->settings.auto_light = false;
+    player->settings.engine.auto_light = false;
     start_song(player, song);
     player.advance(0.3);
   }
@@ -232,8 +232,8 @@ TEST_F(EqWindow, UntouchedWindowsOnOddValuesSendNothing) {
   odd.eq_x_db[2] = 400;
   player->synth.mixer.channels[0] = odd;
   player->synth.mixer.groups[3].eq = odd;
-  player->settings.eq_gains = {std::nanf(""), 30, -30};
-  player->settings.eq_q.clear();
+  player->settings.master.eq_gains = {std::nanf(""), 30, -30};
+  player->settings.master.eq_q.clear();
   screen().settle();
   // The mixer keeps its strips in range; the windows open on whatever it left.
   const synth::StripParams strip = player->synth.mixer.channels[0];
@@ -251,12 +251,12 @@ TEST_F(EqWindow, UntouchedWindowsOnOddValuesSendNothing) {
   EXPECT_TRUE(sent.empty()) << "sent commands of kinds " << ::testing::PrintToString(sent);
   EXPECT_EQ(std::memcmp(&player->synth.mixer.channels[0], &strip, sizeof strip), 0);
   EXPECT_EQ(std::memcmp(&player->synth.mixer.groups[3].eq, &bus, sizeof bus), 0);
-  EXPECT_EQ(player->settings.eq_gains.size(), 48u);
-  EXPECT_EQ(player->settings.eq_q, std::vector<float>(48, 0.7f));
+  EXPECT_EQ(player->settings.master.eq_gains.size(), 48u);
+  EXPECT_EQ(player->settings.master.eq_q, std::vector<float>(48, 0.7f));
 }
 
 TEST_F(EqWindow, MasterEqSendsAllBandsOnceForAReset) {
-  player->settings.eq_gains = {3, 4};
+  player->settings.master.eq_gains = {3, 4};
   player->mixer_window.master_eq_window = true;
   screen().settle();
   EXPECT_TRUE(screen().shows("1.0k"));
@@ -273,7 +273,7 @@ TEST_F(EqWindow, MasterEqSendsAllBandsOnceForAReset) {
     }
   }
   EXPECT_EQ(resets, 1u);
-  EXPECT_EQ(player->settings.eq_gains, std::vector<float>(48, 0));
+  EXPECT_EQ(player->settings.master.eq_gains, std::vector<float>(48, 0));
 
   // A drag above the plot gives the top gain; with the switch off nothing moves.
   // Band 2's column, over the whole graph above its frequency.
@@ -281,11 +281,11 @@ TEST_F(EqWindow, MasterEqSendsAllBandsOnceForAReset) {
   const float x = label.center().x;
   const float bottom = label.center().y - 10;
   screen().drag({x, bottom - 130}, {x, bottom - 300});
-  EXPECT_EQ(player->settings.eq_gains[1], 10);
+  EXPECT_EQ(player->settings.master.eq_gains[1], 10);
   screen().click("อีคิว: เปิด");
-  EXPECT_FALSE(player->settings.master_eq_on);
+  EXPECT_FALSE(player->settings.master.eq_on);
   screen().double_click({x, bottom - 130});
-  EXPECT_EQ(player->settings.eq_gains[1], 10);
+  EXPECT_EQ(player->settings.master.eq_gains[1], 10);
 }
 
 TEST_F(EqWindow, TheEngineStopsCopyingOnceTheLastGraphCloses) {

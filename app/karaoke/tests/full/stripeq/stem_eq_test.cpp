@@ -35,7 +35,7 @@ struct StemEq : testing::Test {
     song.location = songdb::ZovLocation{player.folder.write("songs/G1.zov", live_guitar_song())};
     ASSERT_TRUE(start_song(player, song));
     player.wait_for([&] { return !player->stems.job; });
-    player->settings.mixer_docked = true;
+    player->settings.mixer.docked = true;
     open_mixer(player);
     screen().settle();
   }

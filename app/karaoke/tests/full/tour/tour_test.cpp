@@ -14,7 +14,8 @@ using ui::tour::Focus;
 using ui::tour::steps;
 
 struct FirstStart : TestScreen {
-  FirstStart() : TestScreen({.settings = [](config::Settings& settings) { settings.tour_done = false; }}) {}
+  FirstStart()
+      : TestScreen({.settings = [](config::Settings& settings) { settings.ui.tour_done = false; }}) {}
 };
 
 TEST(Tour, WalksThroughItsStepsWithTheButtonsAndEnds) {
@@ -31,7 +32,7 @@ TEST(Tour, WalksThroughItsStepsWithTheButtonsAndEnds) {
   EXPECT_TRUE(screen.shows("6 / 7"));
   screen.click("ถัดไป");
   screen.click("เริ่มใช้งาน");
-  EXPECT_TRUE(player->settings.tour_done);
+  EXPECT_TRUE(player->settings.ui.tour_done);
   EXPECT_FALSE(screen.shows("/ 7"));
 }
 
@@ -49,7 +50,7 @@ TEST(Tour, TakesTheKeysWhileItShows) {
   EXPECT_EQ(player->synth.mixer.volume, volume);
   EXPECT_FALSE(screen.shows("abc"));
   screen.press(gui::Key::escape);
-  EXPECT_TRUE(player->settings.tour_done);
+  EXPECT_TRUE(player->settings.ui.tour_done);
 
   screen.right_click(gui::Vec2{600, 300});
   screen.click("แนะนำการใช้งาน");
@@ -66,14 +67,14 @@ TEST(Tour, LeavesWhatIsTypedAfterItEndsToThePlayer) {
   events.push_back(gui::KeyEvent{.key = gui::Key::escape, .pressed = false});
   events.push_back(gui::TextEvent{"morning"});
   screen.settle();
-  EXPECT_TRUE(player->settings.tour_done);
+  EXPECT_TRUE(player->settings.ui.tour_done);
   EXPECT_TRUE(screen.shows("morning")) << "the search lost its first letters";
 }
 
 TEST(Tour, ASkipEndsIt) {
   FirstStart player;
   player.screen().click("ข้าม");
-  EXPECT_TRUE(player->settings.tour_done);
+  EXPECT_TRUE(player->settings.ui.tour_done);
 }
 
 TEST(TourCard, StandsBesideWhatItExplainsAndInsideTheScreen) {
@@ -112,7 +113,7 @@ TEST(Tour, PicturesTheMenuThatThereIs) {
   for (const auto& entry : entries) EXPECT_TRUE(screen.shows(entry.label)) << entry.label;
   EXPECT_FALSE(screen.shows("เสียงและ SoundFont…"));
 
-  player->settings.tour_done = true;
+  player->settings.ui.tour_done = true;
   screen.settle();
   screen.right_click(gui::Vec2{300, 200});
   for (const auto& entry : entries) EXPECT_TRUE(screen.shows_whole(entry.label)) << entry.label;
@@ -120,7 +121,8 @@ TEST(Tour, PicturesTheMenuThatThereIs) {
 
 // In the smallest window the sample search keeps its line whole, the artist at its end included.
 TEST(Tour, ShowsTheWholeSampleSearchInTheSmallestWindow) {
-  TestScreen player({.settings = [](config::Settings& settings) { settings.tour_done = false; }}, {900, 560});
+  TestScreen player({.settings = [](config::Settings& settings) { settings.ui.tour_done = false; }},
+                    {900, 560});
   auto& screen = player.screen();
   screen.press(gui::Key::right);
   screen.press(gui::Key::right);

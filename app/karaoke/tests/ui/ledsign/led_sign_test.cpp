@@ -88,8 +88,8 @@ TEST(LedSign, ScrollsAVeryLongTextOfMarksAndEmoji) {
 // Thai and Lao with every kind of mark, standing and scrolling, on the main window and on the second screen.
 TEST(LedSign, DrawsThaiAndLaoMarksOnBothScreens) {
   TestScreen player({.settings = [](config::Settings& settings) {
-    settings.led = {.on = true, .text = "สวัสดีปีใหม่ ผู้ชมทุกท่าน ก๊วยเตี๋ยว ญี่ปุ่น", .color = 1, .mode = 1};
-    settings.second_screen.open = true;
+    settings.stage.led = {.on = true, .text = "สวัสดีปีใหม่ ผู้ชมทุกท่าน ก๊วยเตี๋ยว ญี่ปุ่น", .color = 1, .mode = 1};
+    settings.stage.second_screen.open = true;
   }});
   auto& screen = player.screen();
   screen.settle();
@@ -101,9 +101,9 @@ TEST(LedSign, DrawsThaiAndLaoMarksOnBothScreens) {
   screen.use_window(gui::OsWindow::main);
   if (const char* folder = std::getenv("ZOV_SHOTS")) screen.save_png(std::string(folder) + "/led_thai.png");
 
-  player->settings.led.text = "ສະບາຍດີປີໃໝ່ ຂໍໃຫ້ມ່ວນຊື່ນ ເຂົ້າໜຽວ";
-  player->settings.led.mode = 0;
-  player->settings.led.bottom = false;
+  player->settings.stage.led.text = "ສະບາຍດີປີໃໝ່ ຂໍໃຫ້ມ່ວນຊື່ນ ເຂົ້າໜຽວ";
+  player->settings.stage.led.mode = 0;
+  player->settings.stage.led.bottom = false;
   screen.advance(2);
   EXPECT_TRUE(screen.shows("ສະບາຍດີປີໃໝ່ ຂໍໃຫ້ມ່ວນຊື່ນ ເຂົ້າໜຽວ"));
   if (const char* folder = std::getenv("ZOV_SHOTS")) screen.save_png(std::string(folder) + "/led_lao.png");

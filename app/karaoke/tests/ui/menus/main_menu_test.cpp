@@ -18,7 +18,7 @@ TEST(MainMenu, ShowsItsLongestEntriesWholeInTheSmallestWindow) {
         Case{config::Lang::english, "Turn on Perform mode (lock dangerous buttons)", "Quit"},
         Case{config::Lang::lao, "ເປີດໂໝດສະແດງ (ລັອກປຸ່ມອັນຕະລາຍ)", "ອອກຈາກໂປຣແກຣມ"}}) {
     TestScreen player({}, {900, 560});
-    player->settings.language = each.language;
+    player->settings.ui.language = each.language;
     auto& screen = player.screen();
     screen.settle();
     screen.right_click(gui::Vec2{300, 200});

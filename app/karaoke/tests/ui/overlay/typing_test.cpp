@@ -45,7 +45,7 @@ TEST(TypedSearch, SeeksASlashToo) {
 
 // On a large screen the title grows, and each quick panel gives way below it.
 TEST(TypedSearch, ThePanelsLieBelowTheSongsTitleLine) {
-  TestScreen player({.settings = [](config::Settings& settings) { settings.tour_done = true; }},
+  TestScreen player({.settings = [](config::Settings& settings) { settings.ui.tour_done = true; }},
                     {1920, 1080});
   auto& screen = player.screen();
   start_song(player, player.write_song({.id = "A1", .title = "ดอกไม้ริมทาง", .artist = "วงทดสอบ"}));

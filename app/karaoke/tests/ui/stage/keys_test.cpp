@@ -40,7 +40,7 @@ TEST(StageKeys, WorkTheTransport) {
 TEST(StageKeys, KeyTempoAndCommandsAreForAdvancedMode) {
   SingingScreen player;
   for (const bool advanced : {false, true}) {
-    player->settings.advanced = advanced;
+    player->settings.ui.advanced = advanced;
     player.screen().press(Key::insert);
     player.screen().press(Key::page_down);
     player.screen().press(Key::k, ctrl);
@@ -55,11 +55,11 @@ TEST(StageKeys, KeyTempoAndCommandsAreForAdvancedMode) {
 TEST(StageKeys, OneKeyShowsAndHidesTheChords) {
   SingingScreen player;
   auto& settings = player->settings;
-  settings.chords_over_lyrics = false;
+  settings.chords.over_lyrics = false;
   player.screen().press(Key::c, ctrl);
-  EXPECT_TRUE(settings.chords_over_lyrics && !settings.chords_hidden);
+  EXPECT_TRUE(settings.chords.over_lyrics && !settings.chords.hidden);
   player.screen().press(Key::c, ctrl);
-  EXPECT_TRUE(settings.chords_over_lyrics && settings.chords_hidden);
+  EXPECT_TRUE(settings.chords.over_lyrics && settings.chords.hidden);
 }
 
 TEST(StageKeys, ShowModeLocksTheFullResetButNotTheCutOfHangingNotes) {

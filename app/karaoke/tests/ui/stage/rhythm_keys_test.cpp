@@ -17,7 +17,7 @@ using gui::Key;
 using gui::KeyEvent;
 
 struct RhythmKeys : testing::Test {
-  RhythmKeys() { player->settings.advanced = true; }
+  RhythmKeys() { player->settings.ui.advanced = true; }
 
   // One frame of these key events, then the player's keys.
   void frame(std::vector<gui::Event> events) {
@@ -101,7 +101,7 @@ TEST_F(RhythmKeys, F12HeldKeepsTheLaterKeysFromTheSearchAndNothingActsOutOfAdvan
   frame({KeyEvent{.key = Key::a}, gui::TextEvent{"a"}});
   EXPECT_EQ(player->search.query, "a");
 
-  player->settings.advanced = false;
+  player->settings.ui.advanced = false;
   with_f12({digit(1)});
   frame({digit(1, gui::ctrl), KeyEvent{.key = Key::m, .modifiers = gui::alt}});
   EXPECT_EQ(style(), 0u);

@@ -9,7 +9,8 @@
 namespace zov::player {
 
 struct SingingScreen : TestScreen {
-  SingingScreen() : TestScreen({.settings = [](config::Settings& settings) { settings.tour_done = true; }}) {
+  SingingScreen()
+      : TestScreen({.settings = [](config::Settings& settings) { settings.ui.tour_done = true; }}) {
     start_song(*this, write_song("A1"));
     play_to(0.1);
   }

@@ -17,8 +17,8 @@ namespace {
 
 TEST(Stage, ShowsTheCardThenTheLinesThenWhatComesNext) {
   SingingScreen player;
-  player->settings.lyric_offset_ms = 1000;
-  player->settings.song_gap_secs = 5;
+  player->settings.lyrics.offset_ms = 1000;
+  player->settings.show.song_gap_secs = 5;
   set_key(player->synth, 3);
   EXPECT_TRUE(player.shows("เนื้อร้องบรรทัดแรก"));
   EXPECT_TRUE(player.shows("คีย์ Eb"));
@@ -62,7 +62,7 @@ TEST(Stage, TheScoreCountsUpInPlaceOfTheSong) {
 TEST(Stage, TheHostCanGiveALineToAnotherSinger) {
   SingingScreen player;
   const auto& current = *player->playing.current;
-  player->settings.lyric_parts[current.song.uid] = {4};
+  player->settings.lyrics.parts[current.song.uid] = {4};
   player.frame();
   EXPECT_EQ(current.timeline.lines[0].part, song::SingerPart::together);
   EXPECT_EQ(current.timeline.lines[1].part, song::SingerPart::singer1);
@@ -70,14 +70,14 @@ TEST(Stage, TheHostCanGiveALineToAnotherSinger) {
 
 TEST(Stage, TheChordChartFollowsTheKeyAndTheSong) {
   SingingScreen player;
-  player->settings.chords_hidden = false;
-  player->settings.chords_over_lyrics = false;
-  player->settings.show_chords = true;
+  player->settings.chords.hidden = false;
+  player->settings.chords.over_lyrics = false;
+  player->settings.chords.show = true;
   player->playing.current->chords = {{0, 9, song::ChordKind::minor7, 0}};
   set_key(player->synth, -1);
   for (const auto style :
        {config::ChordStyle::guitar, config::ChordStyle::piano, config::ChordStyle::strip}) {
-    player->settings.chord_style = style;
+    player->settings.chords.style = style;
     EXPECT_TRUE(player.shows("Bm7"));
   }
   start_song(player, player.write_song("B2"));
@@ -86,10 +86,10 @@ TEST(Stage, TheChordChartFollowsTheKeyAndTheSong) {
 
 TEST(Stage, AGripUpTheNeckTellsItsFretBesideTheBoard) {
   SingingScreen player;
-  player->settings.chords_hidden = false;
-  player->settings.chords_over_lyrics = false;
-  player->settings.show_chords = true;
-  player->settings.chord_style = config::ChordStyle::guitar;
+  player->settings.chords.hidden = false;
+  player->settings.chords.over_lyrics = false;
+  player->settings.chords.show = true;
+  player->settings.chords.style = config::ChordStyle::guitar;
   // C minor is gripped at the third fret: x-3-5-5-4-3.
   player->playing.current->chords = {{0, 9, song::ChordKind::minor, 0}, {9, 12, song::ChordKind::major, 7}};
   ASSERT_TRUE(player.shows("3fr"));
@@ -105,13 +105,13 @@ TEST(Stage, AGripUpTheNeckTellsItsFretBesideTheBoard) {
 TEST(Stage, TheLyricsStayClearOfTheChordChart) {
   int charts = 0;
   for (const gui::Vec2 size : {gui::Vec2{900, 560}, gui::Vec2{1920, 1080}}) {
-    TestScreen player({.settings = [](config::Settings& settings) { settings.tour_done = true; }}, size);
+    TestScreen player({.settings = [](config::Settings& settings) { settings.ui.tour_done = true; }}, size);
     start_song(player, player.write_song("A1"));
     player.advance_until([&] { return song_position(player->synth) >= 2.5; });
-    player->settings.chords_hidden = false;
-    player->settings.show_chords = true;
-    player->settings.chords_over_lyrics = true;
-    player->settings.chord_box_pct = 30;
+    player->settings.chords.hidden = false;
+    player->settings.chords.show = true;
+    player->settings.chords.over_lyrics = true;
+    player->settings.chords.box_pct = 30;
     auto& current = *player->playing.current;
     current.chords = {{0, 4, song::ChordKind::minor7, 0}, {4, 9, song::ChordKind::major, 7}};
     for (auto& line : current.timeline.lines) line.words.back().text += " เธอคือดวงใจที่รอคอยมานานแสนนาน";
@@ -121,10 +121,10 @@ TEST(Stage, TheLyricsStayClearOfTheChordChart) {
            {config::LyricMode::classic, config::LyricMode::wide, config::LyricMode::scroll}) {
         for (const float scale : {1.0f, 1.6f}) {
           for (const int mixer : {0, 1, 2}) {
-            player->settings.chord_style = style;
-            player->settings.lyric_mode = mode;
-            player->settings.lyric_scale = scale;
-            player->settings.mixer_docked = mixer == 1;
+            player->settings.chords.style = style;
+            player->settings.lyrics.mode = mode;
+            player->settings.lyrics.scale = scale;
+            player->settings.mixer.docked = mixer == 1;
             if (mixer == 0)
               close_mixer(player);
             else
@@ -149,7 +149,7 @@ TEST(Stage, TheLyricsStayClearOfTheChordChart) {
 
 TEST(Stage, AsksForNoFramesWhilePausedUnlessTheClockShows) {
   SingingScreen player;
-  player->settings.background = {};  // a still one
+  player->settings.stage.background = {};  // a still one
   player.play_to(3);
   player.pause();
   // The song's play count is still being written on a worker, and a write in flight rightly asks for frames.
@@ -157,7 +157,7 @@ TEST(Stage, AsksForNoFramesWhilePausedUnlessTheClockShows) {
   player.advance(8);
   EXPECT_GT(player.screen().output().repaint_after.value_or(9), 0.4);
 
-  player->settings.show_clock = true;
+  player->settings.stage.show_clock = true;
   player.host.unix_time = [] { return 1'798'372'800; };  // midday UTC on Sunday 27 December 2026
   EXPECT_TRUE(player.shows("อา.  ·  27/12"));
   EXPECT_LE(player.screen().output().repaint_after.value_or(9), 0.05);
@@ -177,7 +177,7 @@ TEST(LiveBox, StepsKeyAndTempoAndSetsTheVolume) {
   EXPECT_TRUE(screen.shows("BPM 101%"));
   EXPECT_NEAR(player->synth.mixer.volume, 0.5f, 0.02f);
 
-  player->settings.advanced = false;
+  player->settings.ui.advanced = false;
   EXPECT_FALSE(player.shows("KEY"));
   open_overlay(player, OverlayPage::queue);
   EXPECT_FALSE(player.shows("VOL"));

@@ -34,10 +34,10 @@ TEST(LyricFont, DrawsTheLettersItHasUntilItIsCleared) {
 
   pick(player, player.folder.write("notes.ttf", "not a font"));
   EXPECT_THAT(player.take_toasts(), ElementsAre(HasSubstr("ไม่ใช่ไฟล์ฟอนต์")));
-  EXPECT_EQ(player->settings.lyric_font, test::real_monospace_font);
+  EXPECT_EQ(player->settings.lyrics.font, test::real_monospace_font);
   EXPECT_GT(lyric_width(player, "iiii"), latin);
 
-  player->settings.lyric_font.reset();
+  player->settings.lyrics.font.reset();
   player.frame();
   EXPECT_EQ(lyric_width(player, "iiii"), latin);
   EXPECT_THAT(player.take_toasts(), IsEmpty());
@@ -45,10 +45,10 @@ TEST(LyricFont, DrawsTheLettersItHasUntilItIsCleared) {
 
 TEST(LyricFont, ThatHasGoneIsToldOfOnceAndLeavesTheSettings) {
   TestScreen player;
-  player->settings.lyric_font = "gone.ttf";
+  player->settings.lyrics.font = "gone.ttf";
   player.advance(0.1);
   EXPECT_THAT(player.take_toasts(), ElementsAre(HasSubstr("! ใช้ฟอนต์เนื้อร้องไม่ได้ กลับไปใช้ฟอนต์เดิม — gone.ttf: ")));
-  EXPECT_EQ(player->settings.lyric_font, std::nullopt);
+  EXPECT_EQ(player->settings.lyrics.font, std::nullopt);
   player.advance(0.1);
   EXPECT_THAT(player.take_toasts(), IsEmpty());
 }

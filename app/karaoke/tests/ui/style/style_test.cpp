@@ -41,20 +41,20 @@ TEST(Style, FollowsTheSettingsWithinAFrame) {
   config::Settings& settings = player->settings;
   const gui::Style& style = player.screen().ctx().style();
 
-  settings.skin = Skin::custom;
-  settings.theme_custom.accent = {1, 2, 3};
+  settings.skins.skin = Skin::custom;
+  settings.skins.theme_custom.accent = {1, 2, 3};
   player.frame();
   EXPECT_EQ(palette().accent, Color::rgb(1, 2, 3));
   EXPECT_EQ(style.accent, Color::rgb(1, 2, 3));
 
-  settings.skin = Skin::valentine;
-  settings.ui_look = config::UiLook{200};  // counts as the classic look
+  settings.skins.skin = Skin::valentine;
+  settings.ui.look = config::UiLook{200};  // counts as the classic look
   player.frame();
   EXPECT_EQ(style.text, gui::black);
   EXPECT_EQ(style.window_radius, 0);
   EXPECT_EQ(palette().sung, skin_palette(Skin::valentine).sung);
 
-  settings.ui_look = config::UiLook::normal;
+  settings.ui.look = config::UiLook::normal;
   player.frame();
   EXPECT_EQ(palette(), skin_palette(Skin::valentine));
 }

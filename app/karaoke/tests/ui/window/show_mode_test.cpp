@@ -134,7 +134,7 @@ TEST(ShowMode, RefusesEveryLockedCommandOnEveryPathThatOffersIt) {
       ++dialogs;
       return std::vector<std::string>();
     };
-    player->settings.advanced = true;
+    player->settings.ui.advanced = true;
     queue_song(player, player.write_song("A1"));
     queue_song(player, player.write_song("A2"));
     // Refused changes nothing, so that the same control can then be tried unlocked.

@@ -34,7 +34,7 @@ std::optional<LyricPreview> preview_of_selected_hit(App& app, gui::Context& ctx)
   SearchBox& box = app.search;
   app.previews.poll();
   const songdb::Song* song = app.library.hit(selected_hit(app));
-  if (!song || !app.settings.lyric_preview || box.query.empty()) return std::nullopt;
+  if (!song || !app.settings.library.lyric_preview || box.query.empty()) return std::nullopt;
 
   if (const std::string& path = main_path(song->location); path != box.preview_path) {
     box.preview_path = path;

@@ -97,7 +97,7 @@ std::optional<SearchAction> quick_search_panel(gui::Ui& ui, const App& app, floa
   std::optional<SearchAction> action = search_header(ui, app, header, preview);
   paint_result(ui.painter(), app, ui.take({width, result_height}), song);
 
-  if (app.settings.advanced) {
+  if (app.settings.ui.advanced) {
     if (const auto adjusted = adjust_row(ui, app.search, ui.take({width, adjust_height}))) action = adjusted;
   }
   if (song && app.search.show_details) {

@@ -36,9 +36,9 @@ std::string_view command_icon(const App& app, Command command) {
     case sound_panel:
     case add_sound_file: return icon::file_music;
     case cycle_lyric_mode:
-      return settings.lyric_mode == config::LyricMode::wide ? icon::gallery_vertical : icon::rows;
+      return settings.lyrics.mode == config::LyricMode::wide ? icon::gallery_vertical : icon::rows;
     case full_screen: return icon::maximize;
-    case second_screen: return settings.second_screen.open ? icon::monitor_off : icon::tv;
+    case second_screen: return settings.stage.second_screen.open ? icon::monitor_off : icon::tv;
     case next_picture: return icon::shuffle;
     case clock: return icon::clock;
     case add_song_folder:
