@@ -31,9 +31,9 @@ using Groups = std::array<synth::GroupParams, 6>;  // drums, music, melody, pluc
 // A light reverb and a limiter.
 synth::InsertSlots<synth::master_slot_count> default_inserts();
 
-// The settings come in records, one per family. Keys marked "at save" are copied from the engine just before
-// each save, and lag behind it in between. Every record's key is stored at the top level of the file, under
-// the name that the table of config/json/settings.cpp gives it, in that table's order.
+// The settings come in records, one per family. Each member of the records below is one key at the top level
+// of the file, named and placed by the table in config/json/settings.cpp. Keys marked "at save" are copied
+// from the engine just before each save, and lag behind it in between.
 using Paths = std::vector<std::string>;
 using OptionalPaths = std::vector<std::optional<std::string>>;
 using Strips = std::vector<synth::StripParams>;
