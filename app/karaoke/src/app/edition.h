@@ -101,6 +101,9 @@ class Edition {
   virtual bool open_stand_in(App&, gui::Context&) { return false; }
   // Comes before the karaoke screen's keys; true keeps this frame's keys from it.
   virtual bool take_keys(App&, gui::Context&) { return false; }
+  // False while a page of the edition's own covers the karaoke screen, whose type-to-search then takes no
+  // keys.
+  virtual bool shows_stage(gui::Context&) const { return true; }
   // The keys of the edition's own windows, in advanced mode, after the drum machine's and before the search
   // box's; true keeps this frame's keys from those after.
   virtual bool window_keys(App&, gui::Context&) { return false; }

@@ -56,6 +56,10 @@ bool LiteEdition::open_stand_in(App&, gui::Context& ctx) {
   return true;
 }
 
+bool LiteEdition::shows_stage(gui::Context& ctx) const {
+  return lite_page_open(ctx) == LitePage::stage;
+}
+
 void LiteEdition::layout(App& app, gui::Ui& root) {
   lite_bar_ui(app, root);
 }
