@@ -67,6 +67,18 @@ struct EditionTexts {
   std::string_view patch_found;
   std::string_view release_ready;  // downloaded, waiting to be installed
   std::string_view patch_ready;
+  // A song needs a newer program: the pattern of its code, the version that it needs, this one's and the
+  // site.
+  std::string_view newer_version_needed;
+  // Where song folders are added: none at all yet, none named by a damaged catalogue, and the pattern of
+  // those that it named.
+  std::string_view no_library;
+  std::string_view add_libraries_again;
+  std::string_view add_these_libraries_again;
+  // The sound stuttered, and the program has made itself lighter, in three steps.
+  std::string_view steadier_sound;
+  std::string_view low_spec_on;
+  std::string_view steadiest_sound;
 };
 const EditionTexts& full_player_texts();
 
