@@ -79,6 +79,9 @@ struct EditionTexts {
   std::string_view steadier_sound;
   std::string_view low_spec_on;
   std::string_view steadiest_sound;
+  // Ctrl B without a folder of pictures behind the stage; a theme dropped on the window, by its name.
+  std::string_view no_pictures_to_skip;
+  std::string_view theme_installed;
 };
 const EditionTexts& full_player_texts();
 

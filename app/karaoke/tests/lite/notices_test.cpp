@@ -31,6 +31,14 @@ TEST(LiteNotices, ASongForANewerProgramPointsToTheHelpButtonAndLeavesTheKeysAlon
   EXPECT_EQ(player->search.query, "z");
 }
 
+// Ctrl B skips a picture only behind a folder of them, which lite gives no page to choose.
+TEST(LiteNotices, NoPictureToSkipNamesNoSettingsPage) {
+  LiteScreen player;
+  player.take_toasts();
+  player.screen().press(gui::Key::b, gui::ctrl);
+  EXPECT_THAT(player.take_toasts(), testing::ElementsAre("ข้ามรูปได้เมื่อพื้นหลังเป็นโฟลเดอร์รูป"));
+}
+
 // A damaged catalogue asks for the song folders again through the menu entry that lite has.
 TEST(LiteNotices, ADamagedCatalogueAsksForTheFoldersThroughTheMenu) {
   LiteScreen player;
