@@ -67,6 +67,21 @@ struct EditionTexts {
   std::string_view patch_found;
   std::string_view release_ready;  // downloaded, waiting to be installed
   std::string_view patch_ready;
+  // A song needs a newer program: the pattern of its code, the version that it needs, this one's and the
+  // site.
+  std::string_view newer_version_needed;
+  // Where song folders are added: none at all yet, none named by a damaged catalogue, and the pattern of
+  // those that it named.
+  std::string_view no_library;
+  std::string_view add_libraries_again;
+  std::string_view add_these_libraries_again;
+  // The sound stuttered, and the program has made itself lighter, in three steps.
+  std::string_view steadier_sound;
+  std::string_view low_spec_on;
+  std::string_view steadiest_sound;
+  // Ctrl B without a folder of pictures behind the stage; a theme dropped on the window, by its name.
+  std::string_view no_pictures_to_skip;
+  std::string_view theme_installed;
 };
 const EditionTexts& full_player_texts();
 
@@ -101,6 +116,9 @@ class Edition {
   virtual bool open_stand_in(App&, gui::Context&) { return false; }
   // Comes before the karaoke screen's keys; true keeps this frame's keys from it.
   virtual bool take_keys(App&, gui::Context&) { return false; }
+  // False while a page of the edition's own covers the karaoke screen, whose type-to-search then takes no
+  // keys.
+  virtual bool shows_stage(gui::Context&) const { return true; }
   // The keys of the edition's own windows, in advanced mode, after the drum machine's and before the search
   // box's; true keeps this frame's keys from those after.
   virtual bool window_keys(App&, gui::Context&) { return false; }

@@ -61,7 +61,7 @@ void skip_background_picture(App& app) {
   if (app.settings.stage.background.source.kind == config::BgSource::Kind::folder) {
     app.shell.background_next_at = 0;
   } else {
-    notify(app.toasts, "ข้ามรูปได้เมื่อพื้นหลังเป็นโฟลเดอร์รูป — ตั้งได้ที่ ตั้งค่า › พื้นหลัง");
+    notify(app.toasts, app.edition.texts().no_pictures_to_skip);
   }
 }
 

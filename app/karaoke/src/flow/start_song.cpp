@@ -1,6 +1,7 @@
 #include "flow/start_song.h"
 
 #include "app/app.h"
+#include "app/edition.h"
 #include "app/host.h"
 #include "app/product.h"
 #include "app/toasts.h"
@@ -33,10 +34,10 @@ namespace {
 
 void report_failed_start(App& app, const songdb::Song& song, const std::string& error) {
   if (const auto needed = song::required_version_in_message(error)) {
-    notify_error(app.toasts, trf("เพลง {} ต้องใช้โปรแกรมเวอร์ชัน {} ขึ้นไป (เครื่องนี้ {}) กำลังตรวจหาเวอร์ชันใหม่ให้ — กด "
-                                 "\"ดาวน์โหลดเลย\" ในหน้าเกี่ยวกับ หรือโหลดที่ {}",
-                                 song.id, *needed, program_version, site_address()));
-    app.overlay.open = {.page = OverlayPage::about};
+    notify_error(app.toasts, trf(app.edition.texts().newer_version_needed, song.id, *needed, program_version,
+                                 site_address()));
+    // Where the About page is missing, the open mark would only keep the keys from every other control.
+    if (app.edition.has(EditionWindow::settings)) app.overlay.open = {.page = OverlayPage::about};
     update::start_check(app, true);
     return;
   }

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/dialogs.h"
+#include "app/edition.h"
 #include "app/host.h"
 #include "app/toasts.h"
 #include "assets/discovery.h"
@@ -44,7 +45,7 @@ void tell_of_scan(App& app, const ScanReport& report) {
 }
 
 void tell_of_no_library(App& app) {
-  notify_error(app.toasts, "ยังไม่มีคลังเพลง — เพิ่มโฟลเดอร์ NCN หรือ .zov ได้ที่ ตั้งค่า (Ctrl+,)");
+  notify_error(app.toasts, app.edition.texts().no_library);
 }
 
 }  // namespace
@@ -78,13 +79,12 @@ void tell_of_write(App& app, const WriteOutcome& written) {
 void tell_of_lost_folders(App& app, const std::vector<std::string>& folders) {
   constexpr std::size_t most_named = 5;
   if (folders.empty()) {
-    return notify_error(app.toasts,
-                        "เพิ่มโฟลเดอร์คลังเพลงของคุณอีกครั้งได้ที่ ตั้งค่า (Ctrl+,) — อ่านรายชื่อโฟลเดอร์จากไฟล์เดิมไม่ได้");
+    return notify_error(app.toasts, app.edition.texts().add_libraries_again);
   }
   const auto named = std::min(folders.size(), most_named);
   std::string list = fmt::format("{}", fmt::join(folders.begin(), folders.begin() + named, ", "));
   if (folders.size() > named) list += trf(" (และอีก {} รายการ)", folders.size() - named);
-  notify_error(app.toasts, trf("เพิ่มโฟลเดอร์คลังเพลงเหล่านี้อีกครั้งได้ที่ ตั้งค่า (Ctrl+,): {}", list));
+  notify_error(app.toasts, trf(app.edition.texts().add_these_libraries_again, list));
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ std::string_view trimmed(std::string_view text) {
 
 }  // namespace
 
-// Lite has neither the on-screen button that ends show mode nor the About page.
+// Lite has neither the on-screen button that ends show mode, nor the About page, nor a settings page: its
+// notices send the user to what it has.
 const EditionTexts& LiteEdition::texts() const {
   static const EditionTexts texts{
       .show_lock_on = "โหมดแสดงเปิดแล้ว: ปุ่มอันตรายถูกล็อก ปลดล็อกด้วย Ctrl Shift P หรือเมนูคลิกขวา",
@@ -30,6 +31,19 @@ const EditionTexts& LiteEdition::texts() const {
       .patch_found = "มีแพตช์ใหม่ {} — ดูที่ปุ่ม \"ช่วยเหลือ\"",
       .release_ready = "ดาวน์โหลดเวอร์ชัน {} เสร็จแล้ว — กด \"ติดตั้งรุ่นใหม่\" ในหน้า \"ช่วยเหลือ\" เมื่อพร้อม",
       .patch_ready = "ดาวน์โหลดแพตช์ {} เสร็จแล้ว — กด \"ติดตั้งรุ่นใหม่\" ในหน้า \"ช่วยเหลือ\" เมื่อพร้อม",
+      .newer_version_needed =
+          "เพลง {} ต้องใช้โปรแกรมเวอร์ชัน {} ขึ้นไป (เครื่องนี้ {}) กำลังตรวจหาเวอร์ชันใหม่ให้ — ดูที่ปุ่ม "
+          "\"ช่วยเหลือ\" หรือโหลดที่ {}",
+      .no_library = "ยังไม่มีคลังเพลง — เพิ่มโฟลเดอร์ NCN หรือ .zov ได้ที่เมนูคลิกขวา \"เพิ่มคลังเพลง…\"",
+      .add_libraries_again =
+          "เพิ่มโฟลเดอร์คลังเพลงของคุณอีกครั้งได้ที่เมนูคลิกขวา \"เพิ่มคลังเพลง…\" — "
+          "อ่านรายชื่อโฟลเดอร์จากไฟล์เดิมไม่ได้",
+      .add_these_libraries_again = "เพิ่มโฟลเดอร์คลังเพลงเหล่านี้อีกครั้งได้ที่เมนูคลิกขวา \"เพิ่มคลังเพลง…\": {}",
+      .steadier_sound = "เสียงสะดุด: ปรับ \"ความนิ่งของเสียง\" เป็น \"นิ่ง\" ให้แล้ว (เครื่องทำงานเบาลง)",
+      .low_spec_on = "เสียงยังสะดุด: เปิด \"โหมดเครื่องสเปคต่ำ\" ให้แล้ว (พักเอฟเฟกต์ที่กินแรงเครื่อง)",
+      .steadiest_sound = "เสียงยังสะดุด: ปรับ \"ความนิ่งของเสียง\" เป็น \"นิ่งมาก\" ให้แล้ว",
+      .no_pictures_to_skip = "ข้ามรูปได้เมื่อพื้นหลังเป็นโฟลเดอร์รูป",
+      .theme_installed = "ติดตั้งธีม \"{}\" สำเร็จ และใช้งานทันทีแล้ว",
   };
   return texts;
 }
@@ -54,6 +68,10 @@ bool LiteEdition::retry_after_window_failure(std::string_view) {
 bool LiteEdition::open_stand_in(App&, gui::Context& ctx) {
   lite_page_open(ctx, LitePage::help);
   return true;
+}
+
+bool LiteEdition::shows_stage(gui::Context& ctx) const {
+  return lite_page_open(ctx) == LitePage::stage;
 }
 
 void LiteEdition::layout(App& app, gui::Ui& root) {

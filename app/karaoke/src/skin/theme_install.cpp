@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "app/app.h"
+#include "app/edition.h"
 #include "app/host.h"
 #include "app/toasts.h"
 #include "config/settings.h"
@@ -137,8 +138,7 @@ void import_dropped_themes(App& app, std::span<const std::string> themes) {
     last = std::move(*installed);
   }
   if (themes.empty()) return;
-  notify(app.toasts,
-         trf("ติดตั้งธีม \"{}\" สำเร็จ และใช้งานทันทีแล้ว — เลือกกลับมาใช้ภายหลังได้ที่ ตั้งค่า › จอแสดงผล › ธีมที่สั่งทำ", last));
+  notify(app.toasts, trf(app.edition.texts().theme_installed, last));
 }
 
 }  // namespace zov::player::skin

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "app/app.h"
+#include "app/edition.h"
 #include "app/host.h"
 #include "app/toasts.h"
 #include "config/settings.h"
@@ -43,15 +44,14 @@ void lighten_load(App& app) {
   config::Settings& settings = app.settings;
   if (settings.engine.audio_steady == config::AudioSteady::normal) {
     raise_steadiness(app, config::AudioSteady::steady);
-    notify(app.toasts,
-           "เสียงสะดุด: ปรับ \"ความนิ่งของเสียง\" เป็น \"นิ่ง\" ให้แล้ว (เครื่องทำงานเบาลง) · เปลี่ยนกลับได้ที่ ตั้งค่า");
+    notify(app.toasts, app.edition.texts().steadier_sound);
   } else if (!settings.engine.lowspec) {
     settings.engine.lowspec = true;
     set_low_spec(app.synth, true);
-    notify(app.toasts, "เสียงยังสะดุด: เปิด \"โหมดเครื่องสเปคต่ำ\" ให้แล้ว (พักเอฟเฟกต์ที่กินแรงเครื่อง) · ปิดได้ที่ ตั้งค่า");
+    notify(app.toasts, app.edition.texts().low_spec_on);
   } else if (settings.engine.audio_steady == config::AudioSteady::steady) {
     raise_steadiness(app, config::AudioSteady::very_steady);
-    notify(app.toasts, "เสียงยังสะดุด: ปรับ \"ความนิ่งของเสียง\" เป็น \"นิ่งมาก\" ให้แล้ว · เปลี่ยนกลับได้ที่ ตั้งค่า");
+    notify(app.toasts, app.edition.texts().steadiest_sound);
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/shell.h"
 #include "config/settings.h"
+#include "flow/now_playing.h"
 #include "flow/start_song.h"
 #include "lite/lite_ids.h"
 #include "mix/mixer_window.h"
@@ -13,6 +14,7 @@
 #include "sound/sound_windows.h"
 #include "support/lite_screen.h"
 #include "synth/transport.h"
+#include "zov_fixtures/songs.h"
 
 namespace zov::player::lite {
 namespace {
@@ -83,6 +85,23 @@ TEST(LiteKeys, SettingsAndSoundOpenTheHelpPageAndTheOtherWindowsKeysDoNothing) {
   player.screen().press(Key::f7);
   player.advance(0.05);
   EXPECT_FALSE(player.plays());
+}
+
+// The stage's type-to-search is hidden under the queue and help pages: typing there and Enter would sing a
+// song that nobody saw picked.
+TEST(LiteKeys, TypingOverAPageThatHidesTheStageSearchesNothing) {
+  LiteScreen player;
+  player.write_song({.id = "L1", .title = "รักเธอ"});
+  player.scan_songs();
+  auto& screen = player.screen();
+  for (const LitePage page : {LitePage::queue, LitePage::help}) {
+    kept::page.set(screen.ctx(), page);
+    screen.type("รัก");
+    screen.press(Key::enter);
+    screen.settle();
+    EXPECT_EQ(player->search.query, "") << int(page);
+    EXPECT_FALSE(player->playing.current) << int(page);
+  }
 }
 
 TEST(LiteKeys, TheMenuLeavesOutMissingWindowsAndSwitchesShowModeBothWays) {

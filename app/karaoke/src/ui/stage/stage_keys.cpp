@@ -126,7 +126,7 @@ void run_shortcuts(App& app, gui::Context& ctx) {
   if (app.settings.ui.advanced &&
       (rhythm_keys(app, ctx) || std::ranges::any_of(practice_keys, run) || app.edition.window_keys(app, ctx)))
     return;
-  if (search_keys(app, ctx)) return;
+  if (app.edition.shows_stage(ctx) && search_keys(app, ctx)) return;
   for (const Shortcut& shortcut : after_search) {
     if (!shortcut.advanced || app.settings.ui.advanced) run(shortcut);
   }

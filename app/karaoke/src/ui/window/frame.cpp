@@ -1,5 +1,7 @@
 #include "ui/window/frame.h"
 
+#include <cmath>
+
 #include "app/app.h"
 #include "app/edition.h"
 #include "app/frame_watch.h"
@@ -21,10 +23,11 @@ namespace zov::player::ui {
 namespace {
 
 constexpr float large_zoom = 1.3f;
+constexpr float zoom_tolerance = 0.001f;  // a factor this near is left as it is
 
 void follow_zoom_setting(const config::Settings& settings, gui::Context& ctx) {
   const float wanted = settings.ui.large ? large_zoom : 1.0f;
-  if (ctx.zoom() != wanted) ctx.set_zoom(wanted);
+  if (std::abs(ctx.zoom() - wanted) > zoom_tolerance) ctx.set_zoom(wanted);
 }
 
 void paste_on_right_click(gui::Context& ctx) {
