@@ -232,7 +232,12 @@ class Voice::FilterWalk {
     spans_ = spans_.subspan(1);
     leaps_ = 0;
   }
-  void join(VoiceFilter::Joined& joined, std::size_t half) const { filter_->join(joined, half); }
+  // Puts the filter's weights into its half, unless they are there already.
+  void join(VoiceFilter::Joined& joined, std::size_t half) {
+    if (joined_changes_ == filter_->changes()) return;
+    filter_->join(joined, half);
+    joined_changes_ = filter_->changes();
+  }
   void finish() {
     if (done()) return;
     end_span();
@@ -251,6 +256,7 @@ class Voice::FilterWalk {
   std::size_t at_ = 0;
   std::size_t end_ = 0;
   std::size_t leaps_ = 0;
+  std::optional<std::uint32_t> joined_changes_;
 };
 
 Voice::FilterWalk Voice::walk(std::size_t side, const VoiceTake& take) {

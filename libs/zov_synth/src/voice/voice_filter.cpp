@@ -34,6 +34,7 @@ void VoiceFilter::set_cutoff(float hz) {
   const float cutoff = bounded(hz, lowest_cutoff, highest_cutoff_share * rate_);
   if (cutoff == cutoff_) return;
   cutoff_ = cutoff;
+  ++changes_;
   const float g = std::tan(std::numbers::pi_v<float> * cutoff / rate_);
   a1_ = 1 / (1 + g * (g + damping_));
   a2_ = g * a1_;

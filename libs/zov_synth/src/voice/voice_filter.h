@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 #include "resample/interpolate.h"
@@ -19,6 +20,8 @@ class VoiceFilter {
   float gain() const { return gain_; }
 
   void set_cutoff(float hz);
+  // Counts the changes of cutoff, so that weights taken from the filter are known to be its latest.
+  std::uint32_t changes() const { return changes_; }
   // In place. `side` is 0 or 1.
   void run(std::size_t side, std::span<float> samples);
 
@@ -59,6 +62,7 @@ class VoiceFilter {
   float damping_ = 0;
   float gain_ = 1;
   float cutoff_ = -1;
+  std::uint32_t changes_ = 0;
   float a1_ = 0;
   float a2_ = 0;
   float a3_ = 0;
