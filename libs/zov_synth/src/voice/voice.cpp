@@ -268,6 +268,7 @@ namespace {
 // Both walks in step while both have leaps left in their spans. Each ends a span before either begins its
 // next, since the two may be the two sides of one filter, whose cutoff they share.
 void walk_side_by_side(auto a, auto b) {
+  const auto set = best_instruction_set();
   VoiceFilter::Joined joined;
   const auto begin = [&joined](auto& walk, std::size_t half) {
     walk.begin_span();
@@ -278,7 +279,7 @@ void walk_side_by_side(auto a, auto b) {
   while (!a.done() && !b.done()) {
     const auto leaps = std::min(a.leaps(), b.leaps());
     if (leaps > 0) {
-      VoiceFilter::run_side_by_side(a.pass(), b.pass(), joined, leaps);
+      VoiceFilter::run_side_by_side(a.pass(), b.pass(), joined, leaps, set);
       a.leap(leaps);
       b.leap(leaps);
     }

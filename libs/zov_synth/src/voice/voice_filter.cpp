@@ -10,8 +10,6 @@ namespace zov::synth {
 namespace {
 
 constexpr float max_resonance_db = 30;
-constexpr float lowest_cutoff = 10;
-constexpr float highest_cutoff_share = 0.45f;  // of the sample rate
 
 }  // namespace
 
@@ -30,9 +28,7 @@ Value VoiceFilter::tick(State<Value>& state, Value input) const {
   return low;
 }
 
-void VoiceFilter::set_cutoff(float hz) {
-  const float cutoff = bounded(hz, lowest_cutoff, highest_cutoff_share * rate_);
-  if (cutoff == cutoff_) return;
+void VoiceFilter::retune(float cutoff) {
   cutoff_ = cutoff;
   ++changes_;
   const float g = std::tan(std::numbers::pi_v<float> * cutoff / rate_);

@@ -8,6 +8,7 @@
 
 #include "resample/interpolate.h"
 #include "voice/filter_leap.h"
+#include "zov_base/numeric.h"
 
 namespace zov::synth {
 
@@ -19,7 +20,11 @@ class VoiceFilter {
   // Makes up for the resonance peak. `run` leaves it to the caller, who has a gain to apply anyway.
   float gain() const { return gain_; }
 
-  void set_cutoff(float hz);
+  // Most control steps keep the cutoff that the one before set, and cost no more than this comparison.
+  void set_cutoff(float hz) {
+    const float cutoff = bounded(hz, lowest_cutoff, highest_cutoff_share * rate_);
+    if (cutoff != cutoff_) retune(cutoff);
+  }
   // Counts the changes of cutoff, so that weights taken from the filter are known to be its latest.
   std::uint32_t changes() const { return changes_; }
   // In place. `side` is 0 or 1.
@@ -51,6 +56,10 @@ class VoiceFilter {
 
   using Leap = LeapOf<Lanes>;
 
+  static constexpr float lowest_cutoff = 10;
+  static constexpr float highest_cutoff_share = 0.45f;  // of the sample rate
+
+  void retune(float cutoff);
   template <class Value>
   Value tick(State<Value>& state, Value input) const;
   void measure_leap();
