@@ -1,4 +1,4 @@
-// Only the marked function uses AVX2. A compiler flag would spread it into shared inline functions, and from
+// Only the marked functions use AVX2. A compiler flag would spread it into shared inline functions, and from
 // there onto processors that lack it.
 #include <cstring>
 
