@@ -35,11 +35,37 @@ double bessel_i0(double x) {
 }
 
 // `distance` is in frames from the place that is read. Not normalised.
-double windowed_sinc(double distance, double cutoff) {
-  const double angle = std::numbers::pi * distance * cutoff;
+double kaiser_window(double distance) {
   const double across = distance / (sinc_taps / 2.0);
-  const double window = bessel_i0(kaiser_beta * std::sqrt(std::max(0.0, 1 - across * across)));
-  return (std::abs(angle) < 1e-9 ? 1 : std::sin(angle) / angle) * window;
+  return bessel_i0(kaiser_beta * std::sqrt(std::max(0.0, 1 - across * across)));
+}
+
+double sinc_at(double distance, double cutoff) {
+  const double angle = std::numbers::pi * distance * cutoff;
+  return std::abs(angle) < 1e-9 ? 1 : std::sin(angle) / angle;
+}
+
+// The window at each tap of each of the finest phases, which every kernel shares: the places of a kernel
+// with fewer phases are among them, at the same distances. Working it out takes most of a kernel's making.
+using WindowRow = std::array<double, sinc_taps>;
+constexpr std::size_t finest_phases = stem_phases;
+
+double phase_centre(std::size_t phase, std::size_t phases) {
+  return static_cast<double>(sinc_taps / 2 - 1) + static_cast<double>(phase) / static_cast<double>(phases);
+}
+
+const std::vector<WindowRow>& kaiser_windows() {
+  static const auto windows = [] {
+    std::vector<WindowRow> rows(finest_phases);
+    for (std::size_t phase = 0; phase < finest_phases; ++phase) {
+      const double centre = phase_centre(phase, finest_phases);
+      for (std::size_t tap = 0; tap < sinc_taps; ++tap) {
+        rows[phase][tap] = kaiser_window(static_cast<double>(tap) - centre);
+      }
+    }
+    return rows;
+  }();
+  return windows;
 }
 
 class KernelBank {
@@ -71,10 +97,14 @@ float& Kernel::weight(std::size_t phase, std::size_t tap) {
 
 Kernel Kernel::sinc(double cutoff, std::size_t phases) {
   Kernel kernel(sinc_taps, phases);
+  const auto& windows = kaiser_windows();
   for (std::size_t phase = 0; phase < phases; ++phase) {
-    const double centre = static_cast<double>(kernel.lead()) + static_cast<double>(phase) / phases;
+    const double centre = phase_centre(phase, phases);
+    const auto& window = windows[phase * (finest_phases / phases)];
     std::array<double, sinc_taps> row;
-    for (std::size_t tap = 0; tap < sinc_taps; ++tap) row[tap] = windowed_sinc(tap - centre, cutoff);
+    for (std::size_t tap = 0; tap < sinc_taps; ++tap) {
+      row[tap] = sinc_at(static_cast<double>(tap) - centre, cutoff) * window[tap];
+    }
     const double sum = std::accumulate(row.begin(), row.end(), 0.0);
     for (std::size_t tap = 0; tap < sinc_taps; ++tap) {
       kernel.weight(phase, tap) = static_cast<float>(row[tap] / sum);

@@ -159,12 +159,37 @@ ChannelSnapshot Slot::channel_snapshot(std::size_t index, std::uint8_t voice_cou
 void Slot::render(std::size_t frames) {
   ensure(frames <= max_sub_block_frames, "a sub-block is longer than the strip buffers");
   std::array<std::optional<ChannelDrive>, midi::channel_count> drives;
+  const auto drive_of = [&](const Voice& voice) -> const ChannelDrive& {
+    auto& drive = drives[voice.note().channel];
+    if (!drive) drive = channels_[voice.note().channel].drive(layout_.bend_range);
+    return *drive;
+  };
+  const auto mix = [&](Voice& voice, VoiceTake& take) {
+    voice.mix(strips_[voice.note().strip].input(frames), drive_of(voice), take);
+  };
+  // A mono voice for the filter waits for the next one, so that the two are filtered side by side. Each is
+  // still mixed in its turn, as strips add up their voices in order.
+  Voice* waiting = nullptr;
   voices_.for_each_active([&](Voice& voice) {
-    const Note& note = voice.note();
-    auto& drive = drives[note.channel];
-    if (!drive) drive = channels_[note.channel].drive(layout_.bend_range);
-    voice.render(strips_[note.strip].input(frames), *drive, settings_.cheap_interp, scratch_);
+    VoiceTake& take = scratch_.takes[waiting ? 1 : 0];
+    voice.begin(frames, drive_of(voice), settings_.cheap_interp, scratch_, take);
+    if (waiting && voice.pairs(take)) {
+      Voice::filter_side_by_side(*waiting, scratch_.takes[0], voice, take);
+    } else {
+      if (waiting) waiting->filter(scratch_.takes[0]);
+      if (!waiting && voice.pairs(take)) {
+        waiting = &voice;
+        return;
+      }
+      voice.filter(take);
+    }
+    if (waiting) mix(*std::exchange(waiting, nullptr), scratch_.takes[0]);
+    mix(voice, take);
   });
+  if (waiting) {
+    waiting->filter(scratch_.takes[0]);
+    mix(*waiting, scratch_.takes[0]);
+  }
 }
 
 }  // namespace zov::synth

@@ -118,23 +118,39 @@ void Voice::release_quickly() {
 }
 
 void Voice::render(StereoSpan out, const ChannelDrive& drive, bool cheap_interp, VoiceScratch& scratch) {
+  auto& take = scratch.takes[0];
+  begin(out.size(), drive, cheap_interp, scratch, take);
+  filter(take);
+  mix(out, drive, take);
+}
+
+void Voice::begin(std::size_t frames, const ChannelDrive& drive, bool cheap_interp, VoiceScratch& scratch,
+                  VoiceTake& take) {
   // Bend and channel volume glide from where the last sub-block left them.
-  const ChannelDrive last = std::exchange(last_drive_, drive).value_or(drive);
-  const Ramp<double> step{step_ * last.bend_ratio, step_ * drive.bend_ratio};
+  take.last = std::exchange(last_drive_, drive).value_or(drive);
+  take.frames = 0;
+  const Ramp<double> step{step_ * take.last.bend_ratio, step_ * drive.bend_ratio};
 
-  const auto levels = std::span(scratch.levels).first(out.size());
-  const auto frames = envelope_.render(levels);
+  const auto levels = std::span(take.levels).first(frames);
+  const auto sounding = envelope_.render(levels);
   active_ = !envelope_.finished();
-  if (frames == 0) return;
+  if (sounding == 0) return;
 
-  const auto spans = modulator_.plan(frames, drive.mod_wheel, released_, scratch.spans);
-  const StereoSpan signal =
-      read(spans, step, cheap_interp ? cheap_voice_kernel() : voice_kernel(step.to), scratch);
+  take.frames = sounding;
+  take.planned = modulator_.plan(sounding, drive.mod_wheel, released_, take.spans);
+  take.read =
+      read(take.planned, step, cheap_interp ? cheap_voice_kernel() : voice_kernel(step.to), scratch, take);
   if (playhead_.ended()) active_ = false;
-  if (tone_.cutoff > 0) filter(spans, signal);
+}
 
+void Voice::mix(StereoSpan out, const ChannelDrive& drive, VoiceTake& take) {
+  const auto frames = take.frames;
+  if (frames == 0) return;
+  const auto levels = std::span(take.levels).first(out.size());
+  const StereoSpan signal = take.read;
+  const ChannelDrive& last = take.last;
   if (region_->mod_lfo_to_volume != 0) {
-    for (const auto& span : spans) apply_ramp(levels.subspan(span.start, span.frames), span.volume);
+    for (const auto& span : take.planned) apply_ramp(levels.subspan(span.start, span.frames), span.volume);
   }
   const bool gliding = last.gain != drive.gain;
   if (gliding) apply_ramp(levels.first(frames), {last.gain, drive.gain});
@@ -149,7 +165,7 @@ void Voice::render(StereoSpan out, const ChannelDrive& drive, bool cheap_interp,
 
 // The sample at the voice's pitch, for as long as it lasts. A mono sample leaves the right side unset.
 StereoSpan Voice::read(std::span<const ControlSpan> spans, Ramp<double> step, const Kernel& kernel,
-                       VoiceScratch& scratch) {
+                       VoiceScratch& scratch, VoiceTake& take) {
   const auto places = std::span(scratch.places).first(spans.back().start + spans.back().frames);
   const double share = 1.0 / static_cast<double>(places.size());
   ReadPath path = playhead_.path();
@@ -177,19 +193,121 @@ StereoSpan Voice::read(std::span<const ControlSpan> spans, Ramp<double> step, co
     }
   }
   lay_steady();
-  const auto frames = playhead_.read(kernel, places, scratch.signal.first(places.size()), scratch.window);
+  const auto frames = playhead_.read(kernel, places, take.signal.first(places.size()), scratch.window);
   playhead_.move_along(path);
-  return scratch.signal.first(frames);
+  return take.signal.first(frames);
 }
 
-void Voice::filter(std::span<const ControlSpan> spans, StereoSpan signal) {
-  for (const auto& span : spans) {
-    if (span.start >= signal.size()) break;
-    const auto part = signal.subspan(span.start, std::min(span.frames, signal.size() - span.start));
-    filter_.set_cutoff(tone_.cutoff * span.cutoff);
-    filter_.run(0, part.left);
-    if (playhead_.stereo()) filter_.run(1, part.right);
+// One side of the signal through the filter, span by span, each span in leaps of four frames and then the
+// frames left over one at a time. Two walks can take their leaps side by side.
+class Voice::FilterWalk {
+ public:
+  FilterWalk(VoiceFilter& filter, std::size_t side, float cutoff, std::span<const ControlSpan> spans,
+             std::span<float> samples)
+      : filter_(&filter), side_(side), cutoff_(cutoff), spans_(spans), samples_(samples) {
+    // The spans past the end of the sound have nothing to filter.
+    while (!spans_.empty() && spans_.back().start >= samples_.size())
+      spans_ = spans_.first(spans_.size() - 1);
   }
+
+  bool done() const { return spans_.empty(); }
+  std::size_t leaps() const { return leaps_; }
+  VoiceFilter::Pass pass() const { return {filter_, side_, samples_.data() + at_}; }
+
+  // Sets the cutoff of the span it has come to.
+  void begin_span() {
+    const auto& span = spans_.front();
+    filter_->set_cutoff(cutoff_ * span.cutoff);
+    at_ = span.start;
+    end_ = std::min(span.start + span.frames, samples_.size());
+    leaps_ = (end_ - at_) / VoiceFilter::leap_frames;
+  }
+  void leap(std::size_t count) {
+    at_ += count * VoiceFilter::leap_frames;
+    leaps_ -= count;
+  }
+  // What is left of the span, leaps and single frames alike.
+  void end_span() {
+    if (at_ < end_) filter_->run(side_, samples_.subspan(at_, end_ - at_));
+    spans_ = spans_.subspan(1);
+    leaps_ = 0;
+  }
+  // Puts the filter's weights into its half, unless they are there already.
+  void join(VoiceFilter::Joined& joined, std::size_t half) {
+    if (joined_changes_ == filter_->changes()) return;
+    filter_->join(joined, half);
+    joined_changes_ = filter_->changes();
+  }
+  void finish() {
+    if (done()) return;
+    end_span();
+    while (!done()) {
+      begin_span();
+      end_span();
+    }
+  }
+
+ private:
+  VoiceFilter* filter_;
+  std::size_t side_;
+  float cutoff_;
+  std::span<const ControlSpan> spans_;
+  std::span<float> samples_;
+  std::size_t at_ = 0;
+  std::size_t end_ = 0;
+  std::size_t leaps_ = 0;
+  std::optional<std::uint32_t> joined_changes_;
+};
+
+Voice::FilterWalk Voice::walk(std::size_t side, const VoiceTake& take) {
+  return {filter_, side, tone_.cutoff, take.planned, side == 0 ? take.read.left : take.read.right};
+}
+
+namespace {
+
+// Both walks in step while both have leaps left in their spans. Each ends a span before either begins its
+// next, since the two may be the two sides of one filter, whose cutoff they share.
+void walk_side_by_side(auto a, auto b) {
+  const auto set = best_instruction_set();
+  VoiceFilter::Joined joined;
+  const auto begin = [&joined](auto& walk, std::size_t half) {
+    walk.begin_span();
+    walk.join(joined, half);
+  };
+  if (!a.done()) begin(a, 0);
+  if (!b.done()) begin(b, 1);
+  while (!a.done() && !b.done()) {
+    const auto leaps = std::min(a.leaps(), b.leaps());
+    if (leaps > 0) {
+      VoiceFilter::run_side_by_side(a.pass(), b.pass(), joined, leaps, set);
+      a.leap(leaps);
+      b.leap(leaps);
+    }
+    const bool a_ends = a.leaps() == 0;
+    const bool b_ends = b.leaps() == 0;
+    if (a_ends) a.end_span();
+    if (b_ends) b.end_span();
+    if (a_ends && !a.done()) begin(a, 0);
+    if (b_ends && !b.done()) begin(b, 1);
+  }
+  a.finish();
+  b.finish();
+}
+
+}  // namespace
+
+void Voice::filter(VoiceTake& take) {
+  if (take.frames == 0 || !(tone_.cutoff > 0)) return;  // a damaged cutoff too has no filter
+  if (playhead_.stereo()) return walk_side_by_side(walk(0, take), walk(1, take));
+  auto left = walk(0, take);
+  while (!left.done()) {
+    left.begin_span();
+    left.end_span();
+  }
+}
+
+void Voice::filter_side_by_side(Voice& a, VoiceTake& take_a, Voice& b, VoiceTake& take_b) {
+  walk_side_by_side(a.walk(0, take_a), b.walk(0, take_b));
 }
 
 }  // namespace zov::synth

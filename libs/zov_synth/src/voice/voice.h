@@ -37,13 +37,23 @@ struct ChannelDrive {
   float mod_wheel = 0;
 };
 
-// Working memory that the voices of a slot use in turn.
-struct VoiceScratch {
-  ReadWindow window;
+// What one voice's sub-block has come to between the steps of its rendering.
+struct VoiceTake {
   SubBlockBuffer signal;
   alignas(64) std::array<float, max_sub_block_frames> levels{};
-  std::array<Place, max_sub_block_frames> places{};
   ControlPlan spans{};
+  std::size_t frames = 0;  // of sound; none when the voice has nothing to add
+  std::span<const ControlSpan> planned;
+  StereoSpan read;
+  ChannelDrive last;
+};
+
+// Working memory that the voices of a slot use in turn: the read, and two takes, so that two voices can be
+// between their steps at once.
+struct VoiceScratch {
+  ReadWindow window;
+  std::array<Place, max_sub_block_frames> places{};
+  std::array<VoiceTake, 2> takes;
 };
 
 class Voice {
@@ -70,10 +80,25 @@ class Voice {
   // Adds the voice to `out`, which holds 1 to `max_sub_block_frames` frames.
   void render(StereoSpan out, const ChannelDrive& drive, bool cheap_interp, VoiceScratch& scratch);
 
+  // The same in three steps, so that two voices can be filtered side by side: `begin` reads the sample for
+  // `frames` frames into a take, `filter` or `filter_side_by_side` filters it there, and `mix` adds it to
+  // `out`. Each voice needs a take of its own until it is mixed.
+  void begin(std::size_t frames, const ChannelDrive& drive, bool cheap_interp, VoiceScratch& scratch,
+             VoiceTake& take);
+  // Whether `begin` left a mono sound for the filter, which is what two voices can share a pass of.
+  bool pairs(const VoiceTake& take) const {
+    return take.frames > 0 && tone_.cutoff > 0 && !playhead_.stereo();
+  }
+  void filter(VoiceTake& take);
+  static void filter_side_by_side(Voice& a, VoiceTake& take_a, Voice& b, VoiceTake& take_b);
+  void mix(StereoSpan out, const ChannelDrive& drive, VoiceTake& take);
+
  private:
+  class FilterWalk;
+
   StereoSpan read(std::span<const ControlSpan> spans, Ramp<double> step, const Kernel& kernel,
-                  VoiceScratch& scratch);
-  void filter(std::span<const ControlSpan> spans, StereoSpan signal);
+                  VoiceScratch& scratch, VoiceTake& take);
+  FilterWalk walk(std::size_t side, const VoiceTake& take);
 
   bool active_ = false;
   bool released_ = false;
