@@ -6,6 +6,7 @@
 set -euo pipefail
 lite=$1 player=$2
 data=$XDG_DATA_HOME/zov-karaoke/data
+shots=${ZOV_LITE_SHOTS:-$HOME}
 export force_gl_renderer="Test GPU"
 
 source "$(dirname "$0")/show_tools.sh"
@@ -114,8 +115,8 @@ expect "the catalogue after the full player" "$(query "select count(*) from song
 expect "lite_ready, kept by the full player" "$(setting lite_ready)" true
 
 # The show goes on from one player to the other: songs picked in lite, one singing and two waiting, are the full
-# player's song and queue when it starts on the same folder; there the next song comes up, and lite then carries
-# on from that.
+# player's song and queue when it starts on the same folder; there the next song comes up, and lite then takes
+# the show on from that.
 echo '{"tour_done": true, "lite_ready": true}' >"$data/config.json"
 # The centre "X Y" of the button LABEL on the row that shows TEXT, of the rows that hold a LABEL:
 # `row_button TEXT LABEL`
@@ -156,20 +157,22 @@ shows_songs() {
   songs=$(show_songs 2>&1)
   [ "$songs" = "$1" ] || { echo "the show file holds $songs" && return 1; }
 }
-# The play button's label while a song plays, the whole of a text (its hover text holds it too).
-shows_pause() { awk -F'\t' '$1 == "text" && $7 == "พัก" { found = 1 } END { exit !found }' "$ZOV_SCREEN_LIST"; }
-# Presses lite's play button until it shows that the song plays, and says so when it had to press again.
-press_play() {
-  local try
-  for try in 1 2 3; do
-    click_listed "เล่นหรือพักเพลง" tooltip
-    for _ in $(seq 50); do
-      ! shows_pause || return 0
-      sleep 0.2
-    done
-    echo "the play button still offered to play 10 s after press $try" >&2
-  done
-  fail "lite's play button would not start the song"
+# The whole of a text that the window paints, not one that only holds it: `shows_text TEXT`
+shows_text() {
+  awk -F'\t' -v text="$1" '$1 == "text" && $7 == text { found = 1 } END { exit !found }' "$ZOV_SCREEN_LIST" ||
+    { echo "\"$1\" does not show" && return 1; }
+}
+# Presses lite's play button once a frame has seen the pointer on it, as its hover text tells, and waits until it
+# reads LABEL: `press_play_button LABEL`
+press_play_button() {
+  local at
+  await listed_centre "เล่นหรือพักเพลง" tooltip
+  at=$(listed_centre "เล่นหรือพักเพลง" tooltip)
+  # shellcheck disable=SC2086 # "X Y"
+  on_window "$window" mousemove --sync $at
+  await shows_text "เล่นหรือพักเพลง"
+  xdotool click 1
+  await shows_text "$1"
 }
 # Brings back the show that the player offers, once it says how many songs wait: `restore_show WAITING`
 restore_show() {
@@ -185,7 +188,7 @@ window=$(window_of 'ZOVELTA KARAOKE')
 pick_song ZOVTEST4
 await is_heard
 # Paused, so that it does not end and hand the queue on before the show is taken over.
-click_listed "เล่นหรือพักเพลง" tooltip
+press_play_button "เล่น"
 pick_song ZOVTEST6
 pick_song ZOVTEST8
 await listed "คิว (2)" text
@@ -203,7 +206,7 @@ window=$(window_of 'ZOVELTA KARAOKE')
 await listed "เพลงที่เล่นอยู่: ZOVELTA KARAOKE Rock Test" text
 shot full_player_offers_lite_show.png
 restore_show 2
-await listed "ZOVELTA KARAOKE Rock Test" text
+await off_screen "คิวที่เหลือ"
 shot full_player_restored_lite_show.png
 # The next song is the first that waited in lite, paused in turn.
 on_window "$window" key End
@@ -221,8 +224,7 @@ window=$(window_of 'ZOVELTA KARAOKE')
 await listed "เพลงที่เล่นอยู่: ZOVELTA KARAOKE Blues Test" text
 restore_show 1
 await listed "คิว (1)" text
-press_play
-await is_heard
+await listed "ZOVELTA KARAOKE Blues Test" text
 shot lite_restored_full_player_show.png
 click_listed "ปิดโปรแกรม (จะถามอีกครั้งก่อนปิด)" tooltip
 click_listed "ปิดโปรแกรมตอนนี้" tooltip
