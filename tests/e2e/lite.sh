@@ -157,16 +157,19 @@ pick_song() {
   await off_screen "ดูเนื้อเพลง"
 }
 off_screen() { ! listed "$1" text >/dev/null || { echo "\"$1\" still shows" && return 1; }; }
-# The uids of the show's song and of its queue, as the player that wrote the show file last left them.
+# The uids of the show's song and of its queue, as the player that wrote the show file last left them, and
+# "paused" after them when its song was not playing.
 show_songs() {
   python3 -c 'import json, sys
 show = json.load(open(sys.argv[1]))
-print(" ".join([(show.get("song") or {}).get("uid", "-")] + [song["uid"] for song in show["queue"]]))' "$data/session.json"
+songs = [(show.get("song") or {}).get("uid", "-")] + [song["uid"] for song in show["queue"]]
+print(" ".join(songs + ([] if show["playing"] else ["paused"])))' "$data/session.json"
 }
+# Whether the show file holds the songs SONGS, paused when PAUSED is given: `shows_songs SONGS [PAUSED]`
 shows_songs() {
   local songs
   songs=$(show_songs 2>&1)
-  [ "$songs" = "$1" ] || { echo "the show file holds $songs" && return 1; }
+  [ "$songs" = "$1${2:+ $2}" ] || { echo "the show file holds $songs" && return 1; }
 }
 # The whole of a text that the window paints, not one that only holds it: `shows_text TEXT`
 shows_text() {
@@ -203,7 +206,7 @@ press_play_button "เล่น"
 pick_song ZOVTEST6
 pick_song ZOVTEST8
 await listed "คิว (2)" text
-await shows_songs "ZOVTEST4 ZOVTEST6 ZOVTEST8"
+await shows_songs "ZOVTEST4 ZOVTEST6 ZOVTEST8" paused
 shot lite_queue_to_share.png
 click_listed "ปิดโปรแกรม (จะถามอีกครั้งก่อนปิด)" tooltip
 click_listed "ปิดโปรแกรมตอนนี้" tooltip
@@ -219,11 +222,12 @@ shot full_player_offers_lite_show.png
 restore_show 2
 await off_screen "คิวที่เหลือ"
 shot full_player_restored_lite_show.png
-# The next song is the first that waited in lite, paused in turn.
+# The next song is the first that waited in lite, paused in turn once it is heard.
 on_window "$window" key End
 await listed "ZOVELTA KARAOKE Blues Test" text
+await is_heard
 on_window "$window" key F6
-await shows_songs "ZOVTEST6 ZOVTEST8"
+await shows_songs "ZOVTEST6 ZOVTEST8" paused
 close_window 'ZOVELTA KARAOKE'
 ended $player_pid "the full player"
 
@@ -236,6 +240,8 @@ await listed "เพลงที่เล่นอยู่: ZOVELTA KARAOKE Blu
 restore_show 1
 await listed "คิว (1)" text
 await listed "ZOVELTA KARAOKE Blues Test" text
+press_play_button "พัก"
+await is_heard
 shot lite_restored_full_player_show.png
 click_listed "ปิดโปรแกรม (จะถามอีกครั้งก่อนปิด)" tooltip
 click_listed "ปิดโปรแกรมตอนนี้" tooltip
