@@ -131,13 +131,11 @@ row_button() {
       if (best == "" || d < best) { best = d; at = sprintf("%d %d", x + ($2 + $4) / 2, y + ($3 + $5) / 2) } }
     END { if (at == "") exit 1; print at }'
 }
-steady_row_button() {
-  local first second
-  first=$(row_button "$@") || return 1
-  sleep 0.3
-  second=$(row_button "$@") || return 1
-  [ "$first" = "$second" ] || { echo "the row moved from $first to $second" && return 1; }
-  echo "$second"
+# The only song that the search page lists, with its button LABEL: `only_row LABEL`
+only_row() {
+  local rows
+  rows=$(listed "$1" text | wc -l)
+  ((rows == 1)) || { echo "the page lists $rows songs" && return 1; }
 }
 # Finds a song by its code on lite's search page and picks it: `pick_song CODE`
 pick_song() {
@@ -145,11 +143,12 @@ pick_song() {
   click_listed "ค้นหาเพลงที่อยากร้อง แล้วกดเลือก" tooltip
   await listed "ดูเนื้อเพลง" text
   on_window "$window" type --delay 60 "$1"
-  # The list is read once the field holds the whole code and its rows stand still; a row's second line is
-  # its singer and its code.
+  # The list is read once the field holds the whole code and the code's song alone is listed; a row's second
+  # line is its singer and its code.
   await shows_text "$1"
-  await steady_row_button "  $1" "เลือกเพลงนี้"
-  at=$(steady_row_button "  $1" "เลือกเพลงนี้")
+  await only_row "เลือกเพลงนี้"
+  await row_button "  $1" "เลือกเพลงนี้"
+  at=$(row_button "  $1" "เลือกเพลงนี้")
   # shellcheck disable=SC2086 # "X Y"
   on_window "$window" mousemove --sync $at
   sleep 0.3 # a control takes a click once a frame has seen the pointer over it
