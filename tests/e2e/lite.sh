@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The lite player on a fresh computer, beside the full player: its window, the first-run settings that both
-# share, no renderer files of its own, no packet to the full player's stage lights, and its edition in the line
-# that ends each report.
+# share, no renderer files of its own, no packet to the full player's stage lights, its edition in the line
+# that ends each report, and a show that goes on from one player to the other.
 #   lite.sh LITE PLAYER
 set -euo pipefail
 lite=$1 player=$2
 data=$XDG_DATA_HOME/zov-karaoke/data
+shots=${ZOV_LITE_SHOTS:-$HOME}
 export force_gl_renderer="Test GPU"
 
 source "$(dirname "$0")/show_tools.sh"
@@ -112,3 +113,135 @@ close_window 'ZOVELTA KARAOKE'
 ended $player_pid "the full player"
 expect "the catalogue after the full player" "$(query "select count(*) from songs")" "$songs"
 expect "lite_ready, kept by the full player" "$(setting lite_ready)" true
+
+# The show goes on from one player to the other: songs picked in lite, one singing and two waiting, are the full
+# player's song and queue when it starts on the same folder; there the next song comes up, and lite then takes
+# the show on from that.
+echo '{"tour_done": true, "lite_ready": true}' >"$data/config.json"
+# The centre "X Y" of the button LABEL on the row that shows TEXT, of the rows that hold a LABEL:
+# `row_button TEXT LABEL`
+row_button() {
+  local x y text_row
+  text_row=$(listed "$1" text | head -1) || { echo "nothing listed with \"$1\"" && return 1; }
+  read -r x y < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    END { print x, y }')
+  listed "$2" text | awk -F'\t' -v x="$x" -v y="$y" -v row="$(cut -f3,5 <<<"$text_row")" '
+    BEGIN { split(row, r, "\t"); middle = (r[1] + r[2]) / 2 }
+    { d = ($3 + $5) / 2 - middle; if (d < 0) d = -d
+      if (best == "" || d < best) { best = d; at = sprintf("%d %d", x + ($2 + $4) / 2, y + ($3 + $5) / 2) } }
+    END { if (at == "") exit 1; print at }'
+}
+# The only song that the search page lists, with its button LABEL: `only_row LABEL`
+only_row() {
+  local rows
+  rows=$(listed "$1" text | wc -l)
+  ((rows == 1)) || { echo "the page lists $rows songs" && return 1; }
+}
+# Finds a song by its code on lite's search page and picks it: `pick_song CODE`
+pick_song() {
+  local at
+  click_listed "ค้นหาเพลงที่อยากร้อง แล้วกดเลือก" tooltip
+  await listed "ดูเนื้อเพลง" text
+  on_window "$window" type --delay 60 "$1"
+  # The list is read once the field holds the whole code and the code's song alone is listed; a row's second
+  # line is its singer and its code.
+  await shows_text "$1"
+  await only_row "เลือกเพลงนี้"
+  await row_button "  $1" "เลือกเพลงนี้"
+  at=$(row_button "  $1" "เลือกเพลงนี้")
+  # shellcheck disable=SC2086 # "X Y"
+  on_window "$window" mousemove --sync $at
+  sleep 0.3 # a control takes a click once a frame has seen the pointer over it
+  xdotool click 1
+  await off_screen "ดูเนื้อเพลง"
+}
+off_screen() { ! listed "$1" text >/dev/null || { echo "\"$1\" still shows" && return 1; }; }
+# The uids of the show's song and of its queue, as the player that wrote the show file last left them, and
+# "paused" after them when its song was not playing.
+show_songs() {
+  python3 -c 'import json, sys
+show = json.load(open(sys.argv[1]))
+songs = [(show.get("song") or {}).get("uid", "-")] + [song["uid"] for song in show["queue"]]
+print(" ".join(songs + ([] if show["playing"] else ["paused"])))' "$data/session.json"
+}
+# Whether the show file holds the songs SONGS, paused when PAUSED is given: `shows_songs SONGS [PAUSED]`
+shows_songs() {
+  local songs
+  songs=$(show_songs 2>&1)
+  [ "$songs" = "$1${2:+ $2}" ] || { echo "the show file holds $songs" && return 1; }
+}
+# The whole of a text that the window paints, not one that only holds it: `shows_text TEXT`
+shows_text() {
+  awk -F'\t' -v text="$1" '$1 == "text" && $7 == text { found = 1 } END { exit !found }' "$ZOV_SCREEN_LIST" ||
+    { echo "\"$1\" does not show" && return 1; }
+}
+# Presses lite's play button once a frame has seen the pointer on it, as its hover text tells, and waits until it
+# reads LABEL: `press_play_button LABEL`
+press_play_button() {
+  local at
+  await listed_centre "เล่นหรือพักเพลง" tooltip
+  at=$(listed_centre "เล่นหรือพักเพลง" tooltip)
+  # shellcheck disable=SC2086 # "X Y"
+  on_window "$window" mousemove --sync $at
+  await shows_text "เล่นหรือพักเพลง"
+  xdotool click 1
+  await shows_text "$1"
+}
+# Brings back the show that the player offers, once it says how many songs wait: `restore_show WAITING`
+restore_show() {
+  await listed "คิวที่เหลือ: $1 เพลง" text
+  click_listed "กู้คืนค่าเดิม" text
+}
+
+"$lite" &
+own $!
+lite_pid=$!
+await window_of 'ZOVELTA KARAOKE'
+window=$(window_of 'ZOVELTA KARAOKE')
+pick_song ZOVTEST4
+await is_heard
+# Paused, so that it does not end and hand the queue on before the show is taken over.
+press_play_button "เล่น"
+pick_song ZOVTEST6
+pick_song ZOVTEST8
+await listed "คิว (2)" text
+await shows_songs "ZOVTEST4 ZOVTEST6 ZOVTEST8" paused
+shot lite_queue_to_share.png
+click_listed "ปิดโปรแกรม (จะถามอีกครั้งก่อนปิด)" tooltip
+click_listed "ปิดโปรแกรมตอนนี้" tooltip
+ended $lite_pid "the lite player"
+
+"$player" &
+own $!
+player_pid=$!
+await window_of 'ZOVELTA KARAOKE'
+window=$(window_of 'ZOVELTA KARAOKE')
+await listed "เพลงที่เล่นอยู่: ZOVELTA KARAOKE Rock Test" text
+shot full_player_offers_lite_show.png
+restore_show 2
+await off_screen "คิวที่เหลือ"
+shot full_player_restored_lite_show.png
+# The next song is the first that waited in lite, paused in turn once it is heard.
+on_window "$window" key End
+await listed "ZOVELTA KARAOKE Blues Test" text
+await is_heard
+on_window "$window" key F6
+await shows_songs "ZOVTEST6 ZOVTEST8" paused
+close_window 'ZOVELTA KARAOKE'
+ended $player_pid "the full player"
+
+"$lite" &
+own $!
+lite_pid=$!
+await window_of 'ZOVELTA KARAOKE'
+window=$(window_of 'ZOVELTA KARAOKE')
+await listed "เพลงที่เล่นอยู่: ZOVELTA KARAOKE Blues Test" text
+restore_show 1
+await listed "คิว (1)" text
+await listed "ZOVELTA KARAOKE Blues Test" text
+press_play_button "พัก"
+await is_heard
+shot lite_restored_full_player_show.png
+click_listed "ปิดโปรแกรม (จะถามอีกครั้งก่อนปิด)" tooltip
+click_listed "ปิดโปรแกรมตอนนี้" tooltip
+ended $lite_pid "the lite player"

@@ -2,11 +2,13 @@
 # The lite player's search for sound sets, from a copy of the program in a tree whose "SoundFont", "soundfonts"
 # and "shared/soundfonts" folders hold 75 copies of a General MIDI bank under varied names, one to four folders
 # deep: the first 60 in path order that lie no more than three levels down join the loaded bank in the list that
-# the settings keep, and one that is deleted while the player runs drops out of it.
+# the settings keep; one picked on the help page is then the only set in the rack and in the settings, and stays so
+# when a damaged one is picked after it; and one that is deleted while the player runs drops out of the list.
 #   lite_sound_sets.sh LITE
 set -euo pipefail
 lite=$1
 data=$XDG_DATA_HOME/zov-karaoke/data
+shots=${ZOV_LITE_SHOTS:-$HOME}
 source "$(dirname "$0")/show_tools.sh"
 bank=/usr/share/sounds/sf2/TimGM6mb.sf2
 [ -e "$bank" ] || fail "no $bank to copy"
@@ -30,19 +32,22 @@ for i in $(seq 0 74); do
 done
 ln "$HOME/bank.sf2" "$tree/soundfonts/Live/ZOVPRO-Live.sf2"
 touch "$tree/App/bin/SoundFont/notes.sf2.txt" "$tree/App/bin/SoundFont/.sf2"
+# A bank cut short, as by a download that broke off.
+damaged=$tree/App/bin/SoundFont/Damaged.sf2
+head -c 200000 "$bank" >"$damaged"
 
 mkdir -p "$data"
 echo '{"tour_done": true}' >"$data/config.json"
 "$player" &
 own $!
 await window_of 'ZOVELTA KARAOKE'
-listed() {
+lite_fonts() {
   python3 -c 'import json, sys; print("\n".join(json.load(open(sys.argv[1])).get("lite_fonts", [])))' "$data/config.json"
 }
 close_window 'ZOVELTA KARAOKE'
 ended "${owned[-1]}" "the lite player"
 
-python3 - "$tree" "$data/config.json" <<'PY' || fail "the sound sets listed are not the ones found: $(listed)"
+python3 - "$tree" "$data/config.json" <<'PY' || fail "the sound sets listed are not the ones found: $(lite_fonts)"
 import json, os, sys
 tree, settings = sys.argv[1], sys.argv[2]
 found = []
@@ -64,8 +69,65 @@ extra = [path for path in listed if path not in found]
 assert len(extra) <= 1 and all("MuseScore" in path for path in extra), extra
 PY
 
+# The help page lists the sets by name. A pick joins the rack, and once it has loaded it is the only set there,
+# drawn green, and the only one that the settings keep.
+setting() { python3 -c 'import json, sys; print(json.dumps(json.load(open(sys.argv[1]))[sys.argv[2]]))' "$data/config.json" "$1"; }
+picked=$tree/App/bin/SoundFont/Bank30.sf2
+keeps_sound_files() {
+  local kept
+  kept=$(setting soundfonts 2>&1)
+  [ "$kept" = "$1" ] || { echo "the settings keep the sound files $kept" && return 1; }
+}
+# The label TEXT listed on a button filled with the green of the set in use, which shows between its letters.
+is_green() {
+  local line x y w h
+  line=$(listed "$1" text | head -1) || { echo "nothing listed with \"$1\"" && return 1; }
+  read -r x y < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    END { print x, y }')
+  read -r x y w h < <(awk -F'\t' -v x="$x" -v y="$y" '{ printf "%d %d %d %d\n", x + $2, y + $3, $4 - $2, $5 - $3 }' <<<"$line")
+  centre_of_colour "$x" "$y" "$w" "$h" "140 224 154" $((w * h / 3)) >/dev/null
+}
+# The reports that name the damaged bank.
+reports_of_damage() { grep -lF "$(basename "$damaged")" "$data"/reports/*.json 2>/dev/null | wc -l; }
+# Scrolls the help page down until TEXT shows on it: `scroll_to_listed TEXT`
+scroll_to_listed() {
+  local try geometry
+  read -ra geometry <<<"$(geometry_of "$window")"
+  for try in $(seq 40); do
+    listed "$1" text >/dev/null && return
+    xdotool mousemove $((geometry[0] + geometry[2] / 2)) $((geometry[1] + geometry[3] / 2)) click --repeat 3 --delay 30 5
+    sleep 0.3
+  done
+  fail "\"$1\" did not show on the help page scrolled down"
+}
+"$player" &
+own $!
+await window_of 'ZOVELTA KARAOKE'
+window=$(window_of 'ZOVELTA KARAOKE')
+click_listed "วิธีใช้ อัปเดตโปรแกรม เปลี่ยนภาษา และเลือกเสียงดนตรี" tooltip
+scroll_to_listed Bank30
+click_listed Bank30 text
+await listed "เปลี่ยนเสียงดนตรีแล้ว" text
+xdotool mousemove 0 0 # a hovered button changes its colour
+await is_green Bank30
+shot lite-sound-set-picked.png
+await keeps_sound_files "[\"$picked\"]"
+
+# A damaged bank picked after it is told of once and leaves the rack; the set in use stays.
+scroll_to_listed Damaged
+click_listed Damaged text
+await listed "$(basename "$damaged")" text
+xdotool mousemove 0 0
+shot lite-sound-set-damaged.png
+await is_green Bank30
+close_window 'ZOVELTA KARAOKE'
+ended "${owned[-1]}" "the lite player"
+expect "the sound files kept after the damaged pick" "$(setting soundfonts)" "[\"$picked\"]"
+expect "reports of the damaged bank" "$(reports_of_damage)" 1
+lite_fonts | grep -qxF "$damaged" || fail "the damaged bank left the list of sets"
+
 # A listed file that is deleted while the player runs leaves the list.
-gone=$(listed | sed -n 2p)
+gone=$(lite_fonts | grep -vxF -e "$picked" -e "$damaged" | sed -n 2p)
 "$player" &
 own $!
 await window_of 'ZOVELTA KARAOKE'
@@ -74,5 +136,5 @@ rm "$gone"
 sleep 2
 close_window 'ZOVELTA KARAOKE'
 ended "${owned[-1]}" "the lite player"
-! listed | grep -qxF "$gone" || fail "the deleted $gone is still listed"
-expect "sets listed after one was deleted" "$(listed | wc -l)" 60
+! lite_fonts | grep -qxF "$gone" || fail "the deleted $gone is still listed"
+expect "sets listed after one was deleted" "$(lite_fonts | wc -l)" 60
