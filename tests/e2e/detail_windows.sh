@@ -30,13 +30,14 @@ start_player() {
   pid=$!
   own $pid
   await is_heard
-  read -ra frame <<<"$(geometry_of "$(window_of 'ZOVELTA KARAOKE')")"
+  window=$(window_of 'ZOVELTA KARAOKE')
+  read -ra frame <<<"$(geometry_of "$window")"
 }
 # A point of the player's window, given within it.
 click_in() { click_at $((frame[0] + $1)) $((frame[1] + $2)); }
 # A control of the player's window, found by its text or hover text: `press_widget TEXT [NTH]`
 press_widget() {
-  widget_at "$(window_of 'ZOVELTA KARAOKE')" "$@"
+  widget_at "$@"
   click_at $widget
 }
 solo_tip="โซโล่"
@@ -68,7 +69,7 @@ xdotool mousemove $((frame[0] + 400)) $((frame[1] + 400))
 for _ in 1 2 3 4 5 6 7 8 9 10; do xdotool click 5; done
 press_widget "รีเซ็ตบัสนี้" # at the foot of the window
 for _ in 1 2 3 4 5 6 7 8 9 10; do xdotool click 4; done
-widget_at "$(window_of 'ZOVELTA KARAOKE')" "เสียง เปิด" # the bus sounds again
+widget_at "เสียง เปิด" # the bus sounds again
 stop_player
 python3 -c 'import json, sys; sys.exit(json.load(open(sys.argv[1]))["groups"][2]["mute"])' "$data/config.json" ||
   fail "the bus's reset left the melody bus muted"
@@ -76,7 +77,7 @@ python3 -c 'import json, sys; sys.exit(json.load(open(sys.argv[1]))["groups"][2]
 # The first distorted guitar, third strip of the channels, and its window.
 start_player '"out_channels": 8, "out_split": {"on": true, "family_mask": [3, 3, 3, 3, 3, 192, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3]}'
 press_widget "$channel_settings_tip" 2
-widget_at "$(window_of 'ZOVELTA KARAOKE')" "ร็อก" # the window is open
+widget_at "ร็อก" # the window is open
 record 7 plain.wav
 plain=$(mean_db plain.wav)
 press_widget "ร็อก" # the rock chain
@@ -136,14 +137,10 @@ grep -q '"AmpCrunch"' "$data/config.json" || fail "the rock chain was not kept i
 rm "$data/session.json"
 start_player '"melody_off": false'
 on_window "$(window_of 'ZOVELTA KARAOKE')" key F7
-# The strip's settings pill stands in the row of the others, left of the strip's middle, where its name is.
-widget_at "$(window_of 'ZOVELTA KARAOKE')" "Tom 2"
-read -r tom_x _ <<<"$widget"
-widget_at "$(window_of 'ZOVELTA KARAOKE')" "$channel_settings_tip"
-read -r _ pill_y <<<"$widget"
-click_at $((tom_x - 12)) "$pill_y"
+# The settings pill of the tom's strip.
+press_widget "$channel_settings_tip" --in "mixer-strip:Tom 2"
 # The tuning plate stands under its heading, TUNE first, and the test hit under the plate.
-widget_at "$(window_of 'ZOVELTA KARAOKE')" "จูนและเสียงกลอง"
+widget_at "จูนและเสียงกลอง"
 read -r heading_x heading_y <<<"$widget"
 knob_x=$((heading_x + 22)) knob_y=$((heading_y + 67)) hit_x=$((heading_x - 2)) hit_y=$((heading_y + 131))
 # A test hit into FILE, a second after the recorder was started; one that a recorder slow to start on a loaded
