@@ -23,14 +23,7 @@ read -ra cap <<<"$(cap_at 0.69444)"
 press "${piano_s[@]}"
 await lit "${piano_s[@]}"
 take_heard 7 piano
-xdotool mousemove "${cap[@]}" mousedown 1
-sleep 0.3
-xdotool mousemove "${cap[0]}" $((cap[1] + 11))
-sleep 0.3
-xdotool mousemove "${cap[0]}" $((cap[1] + 22))
-sleep 0.3
-xdotool mouseup 1
-sleep 0.5
+drag_down "${cap[@]}" 22
 take_heard 7 lowered
 press "${piano_m[@]}"
 take 7 muted

@@ -124,14 +124,7 @@ press "${melody_s[@]}"
 press "${piano_s[@]}"
 strip_fader "$piano"
 read -ra cap <<<"$(cap_at 0.69444)"
-xdotool mousemove "${cap[@]}" mousedown 1
-sleep 0.3
-xdotool mousemove "${cap[0]}" $((cap[1] + 11))
-sleep 0.3
-xdotool mousemove "${cap[0]}" $((cap[1] + 23))
-sleep 0.3
-xdotool mouseup 1
-sleep 0.5
+drag_down "${cap[@]}" 23
 click_widget "ล็อคมิกซ์ชุดนี้ไว้กับเพลงนี้เท่านั้น"
 take_heard 6 piano_locked
 close_window 'ZOVELTA KARAOKE'

@@ -49,27 +49,28 @@ kick_memory() {
   python3 -c "import json; s = json.load(open('$data/config.json')).get('stem_genres', {}).get('g$1', [])
 print(next((str(e['gain_db']) for e in s if e['slot'] == 0), 'none'))"
 }
-# Whether the name box of strip N (from 0) shows a track's colour at its top left, clear of the name, as an
-# absent strip shows none. The strips' columns are marked, and their name boxes stand 22 points above the Solo of
-# the first, the kick's, which every song of the bench has.
-tinted() {
-  local rgb strip solo
-  widget_rect mixer-strip "$1" --kind mark
-  read -ra strip <<<"$widget"
+# The strips whose name boxes show a track's colour at their top left, clear of the name, as an absent strip
+# shows none, by their numbers from 0: `tinted_strips`. The strips' columns are marked, and their name boxes
+# stand 22 points above the Solo of the first, the kick's, which every song of the bench has.
+tinted_strips() {
+  local x y solo left rgb n=0
   widget_rect "Solo: hear only this track" 0 --kind tooltip
   read -ra solo <<<"$widget"
-  rgb=$(ffmpeg -loglevel error -f x11grab -video_size 1x1 -i "$DISPLAY+$((strip[0] + 8)),$((solo[1] - 18))" \
-    -frames:v 1 -f rawvideo -pix_fmt rgb24 - | od -An -tu1 -w3)
-  awk -v c="$rgb" 'BEGIN { split(c, v, " "); hi = v[1]; lo = v[1]
-    for (i = 2; i <= 3; ++i) { if (v[i] > hi) hi = v[i]; if (v[i] < lo) lo = v[i] }
-    exit !(hi > 150 && hi - lo > 60) }'
+  read -r x y < <(window_inside)
+  for left in $(listed mixer-strip mark | cut -f2 | head -16); do
+    rgb=$(ffmpeg -loglevel error -f x11grab -video_size 1x1 -i "$DISPLAY+$((x + left + 8)),$((solo[1] - 18))" \
+      -frames:v 1 -f rawvideo -pix_fmt rgb24 - | od -An -tu1 -w3)
+    awk -v c="$rgb" 'BEGIN { split(c, v, " "); hi = v[1]; lo = v[1]
+      for (i = 2; i <= 3; ++i) { if (v[i] > hi) hi = v[i]; if (v[i] < lo) lo = v[i] }
+      exit !(hi > 150 && hi - lo > 60) }' && echo -n "$n "
+    ((++n))
+  done
 }
 
 mixer_on FOUR1.zovs
 xdotool mousemove 0 0
 sleep 0.5
-shown=""
-for strip in $(seq 0 15); do tinted "$strip" && shown+="$strip "; done
+shown=$(tinted_strips)
 [ "$shown" = "0 6 14 15 " ] || fail "the tracks stand in strips ${shown:-none}, not 0 (kick), 6 (bass), 14 and 15 (voices)"
 
 click_widget "$genre_chip"

@@ -29,6 +29,19 @@ cap_at() {
     'BEGIN { printf "%d %d\n", x + 12, y + h - p * h + 0.5 }'
 }
 
+# A drag with the first button from X Y on the screen straight down by PIXELS, by way of the middle:
+# `drag_down X Y PIXELS`
+drag_down() {
+  xdotool mousemove "$1" "$2" mousedown 1
+  sleep 0.3
+  xdotool mousemove "$1" $(($2 + $3 / 2))
+  sleep 0.3
+  xdotool mousemove "$1" $(($2 + $3))
+  sleep 0.3
+  xdotool mouseup 1
+  sleep 0.5
+}
+
 # A click at X Y on the screen, given time to take effect.
 press() {
   xdotool mousemove "$1" "$2" click 1
