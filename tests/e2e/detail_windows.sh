@@ -50,17 +50,27 @@ stop_player() {
 
 # The melody bus, third of the six buses, and its window. With the melody soloed (the S of its strip, the first
 # of the channels) it alone is heard, so that the bus's switch leaves silence; the band, heard again once the
-# solo is off, plays on with the bus muted.
+# solo is off, plays on with the bus muted. The song is short, and a loaded machine may play it to its end before
+# a take: each take plays it again from its start, so that a silence is the bus's.
 start_player '"melody_off": false'
+# The song from its start, as F7 and F5 play it.
+again() {
+  on_window "$window" key F7
+  sleep 0.5
+  on_window "$window" key F5
+  sleep 1
+}
 press_widget "$solo_tip"
 melody_heard() { record 1 melody.wav && below -45 "$(mean_db melody.wav)"; }
 await melody_heard
 press_widget "$bus_settings_tip" 2
 press_widget "เสียง เปิด" # the bus's sound switch
 melody_muted() { record 1 melody_muted.wav && below "$(mean_db melody_muted.wav)" -80; }
+again
 await melody_muted
 press_widget "$solo_tip"
 band_on() { record 1 band_on.wav && below -45 "$(mean_db band_on.wav)"; }
+again
 await band_on
 echo "the melody alone: $(mean_db melody.wav) dB, with its bus muted $(mean_db melody_muted.wav) dB; the band then $(mean_db band_on.wav) dB"
 below "$(mean_db melody_muted.wav)" -80 || fail "the melody bus's switch left the melody on"
