@@ -53,7 +53,7 @@ stop_player() {
 # solo is off, plays on with the bus muted. The song is short, and a loaded machine may play it to its end before
 # a take: each take plays it again from its start, so that a silence is the bus's.
 start_player '"melody_off": false'
-# The song from its start, as F7 and F5 play it.
+# The song from its start, as F7 and F5 play it: the checks below play it again before each take.
 again() {
   on_window "$window" key F7
   sleep 0.5
@@ -86,15 +86,19 @@ python3 -c 'import json, sys; sys.exit(json.load(open(sys.argv[1]))["groups"][2]
 
 # The first distorted guitar, third strip of the channels, and its window.
 start_player '"out_channels": 8, "out_split": {"on": true, "family_mask": [3, 3, 3, 3, 3, 192, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3]}'
+again # the window offers the chains while the channel plays its guitar
 press_widget "$channel_settings_tip" 2
 widget_at "ร็อก" # the window is open
+again
 record 7 plain.wav
 plain=$(mean_db plain.wav)
 press_widget "ร็อก" # the rock chain
+again
 louder_than_plain() { record 7 rock.wav && below "$(awk -v p="$plain" 'BEGIN { print p + 8 }')" "$(mean_db rock.wav)"; }
 await louder_than_plain
 rock=$(mean_db rock.wav)
 press_widget "เอฟเฟกต์ เปิด" # the effects switch of the strip
+again
 as_plain_again() { record 7 bypassed.wav && below "$(mean_db bypassed.wav)" "$(awk -v r="$rock" 'BEGIN { print r - 8 }')"; }
 await as_plain_again
 bypassed=$(mean_db bypassed.wav)
