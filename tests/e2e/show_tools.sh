@@ -218,11 +218,14 @@ steady_widget() {
   [ "$first" = "$second" ] || { echo "it moved from $first to $second" && return 1; }
   echo "$second"
 }
-# The same, waited for: `widget_at TEXT [NTH] [OPTION...]` leaves the centre "X Y" in `widget`, and
-# `widget_rect` the same with "X Y W H".
+# The same, waited for as `await` waits: `widget_at TEXT [NTH] [OPTION...]` leaves the centre "X Y" in `widget`,
+# and `widget_rect` the same with "X Y W H".
 widget_at() {
-  await steady_widget "$@"
-  widget=$(steady_widget "$@") || widget=$(find_widget "$@")
+  local deadline=$((SECONDS + patience))
+  until widget=$(steady_widget "$@"); do
+    ((SECONDS < deadline)) || fail "waited $patience s in vain for the control $*; it last said: ${widget:-nothing}"
+    sleep 0.2
+  done
 }
 widget_rect() { widget_at "$@" --rect; }
 # Moves the pointer onto a control found as `widget_at` finds it, waits for a frame that shows it there, and
