@@ -175,7 +175,9 @@ hit tom.wav
 xdotool mousemove "$knob_x" "$knob_y" mousedown 1
 sleep 0.2
 for y in 3 6 9 12; do xdotool mousemove "$knob_x" $((knob_y - y)) && sleep 0.15; done
+# A frame must see Shift held before the next move, or a loaded machine turns part of it at the full rate.
 xdotool keydown shift
+sleep 0.5
 for y in 14 16 18; do xdotool mousemove "$knob_x" $((knob_y - y)) && sleep 0.15; done
 xdotool keyup shift mouseup 1
 # The new tuning reaches the engine's kit in a moment, which a loaded machine makes longer, and a take with a
