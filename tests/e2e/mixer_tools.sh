@@ -9,7 +9,7 @@ mixer_on_test_song() {
   start_test_song "${1:-}"
   player_pid=$pid
   on_window "$window" key ctrl+Up
-  widget_at "${mixer_shows:-รีเซ็ตค่าเริ่มต้น}"
+  widget_at "รีเซ็ตค่าเริ่มต้น"
 }
 
 # A control of the mixer's strip whose name band shows NAME (or holds it), found by its text or hover text:
