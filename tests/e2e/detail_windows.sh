@@ -30,13 +30,14 @@ start_player() {
   pid=$!
   own $pid
   await is_heard
-  read -ra frame <<<"$(geometry_of "$(window_of 'ZOVELTA KARAOKE')")"
+  window=$(window_of 'ZOVELTA KARAOKE')
+  read -ra frame <<<"$(geometry_of "$window")"
 }
 # A point of the player's window, given within it.
 click_in() { click_at $((frame[0] + $1)) $((frame[1] + $2)); }
 # A control of the player's window, found by its text or hover text: `press_widget TEXT [NTH]`
 press_widget() {
-  widget_at "$(window_of 'ZOVELTA KARAOKE')" "$@"
+  widget_at "$@"
   click_at $widget
 }
 solo_tip="โซโล่"
@@ -49,17 +50,27 @@ stop_player() {
 
 # The melody bus, third of the six buses, and its window. With the melody soloed (the S of its strip, the first
 # of the channels) it alone is heard, so that the bus's switch leaves silence; the band, heard again once the
-# solo is off, plays on with the bus muted.
+# solo is off, plays on with the bus muted. The song is short, and a loaded machine may play it to its end before
+# a take: each take plays it again from its start, so that a silence is the bus's.
 start_player '"melody_off": false'
+# The song from its start, as F7 and F5 play it: the checks below play it again before each take.
+again() {
+  on_window "$window" key F7
+  sleep 0.5
+  on_window "$window" key F5
+  sleep 1
+}
 press_widget "$solo_tip"
 melody_heard() { record 1 melody.wav && below -45 "$(mean_db melody.wav)"; }
 await melody_heard
 press_widget "$bus_settings_tip" 2
 press_widget "เสียง เปิด" # the bus's sound switch
 melody_muted() { record 1 melody_muted.wav && below "$(mean_db melody_muted.wav)" -80; }
+again
 await melody_muted
 press_widget "$solo_tip"
 band_on() { record 1 band_on.wav && below -45 "$(mean_db band_on.wav)"; }
+again
 await band_on
 echo "the melody alone: $(mean_db melody.wav) dB, with its bus muted $(mean_db melody_muted.wav) dB; the band then $(mean_db band_on.wav) dB"
 below "$(mean_db melody_muted.wav)" -80 || fail "the melody bus's switch left the melody on"
@@ -68,22 +79,26 @@ xdotool mousemove $((frame[0] + 400)) $((frame[1] + 400))
 for _ in 1 2 3 4 5 6 7 8 9 10; do xdotool click 5; done
 press_widget "รีเซ็ตบัสนี้" # at the foot of the window
 for _ in 1 2 3 4 5 6 7 8 9 10; do xdotool click 4; done
-widget_at "$(window_of 'ZOVELTA KARAOKE')" "เสียง เปิด" # the bus sounds again
+widget_at "เสียง เปิด" # the bus sounds again
 stop_player
 python3 -c 'import json, sys; sys.exit(json.load(open(sys.argv[1]))["groups"][2]["mute"])' "$data/config.json" ||
   fail "the bus's reset left the melody bus muted"
 
 # The first distorted guitar, third strip of the channels, and its window.
 start_player '"out_channels": 8, "out_split": {"on": true, "family_mask": [3, 3, 3, 3, 3, 192, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3]}'
+again # the window offers the chains while the channel plays its guitar
 press_widget "$channel_settings_tip" 2
-widget_at "$(window_of 'ZOVELTA KARAOKE')" "ร็อก" # the window is open
+widget_at "ร็อก" # the window is open
+again
 record 7 plain.wav
 plain=$(mean_db plain.wav)
 press_widget "ร็อก" # the rock chain
+again
 louder_than_plain() { record 7 rock.wav && below "$(awk -v p="$plain" 'BEGIN { print p + 8 }')" "$(mean_db rock.wav)"; }
 await louder_than_plain
 rock=$(mean_db rock.wav)
 press_widget "เอฟเฟกต์ เปิด" # the effects switch of the strip
+again
 as_plain_again() { record 7 bypassed.wav && below "$(mean_db bypassed.wav)" "$(awk -v r="$rock" 'BEGIN { print r - 8 }')"; }
 await as_plain_again
 bypassed=$(mean_db bypassed.wav)
@@ -136,14 +151,10 @@ grep -q '"AmpCrunch"' "$data/config.json" || fail "the rock chain was not kept i
 rm "$data/session.json"
 start_player '"melody_off": false'
 on_window "$(window_of 'ZOVELTA KARAOKE')" key F7
-# The strip's settings pill stands in the row of the others, left of the strip's middle, where its name is.
-widget_at "$(window_of 'ZOVELTA KARAOKE')" "Tom 2"
-read -r tom_x _ <<<"$widget"
-widget_at "$(window_of 'ZOVELTA KARAOKE')" "$channel_settings_tip"
-read -r _ pill_y <<<"$widget"
-click_at $((tom_x - 12)) "$pill_y"
+# The settings pill of the tom's strip.
+press_widget "$channel_settings_tip" --in "mixer-strip:Tom 2"
 # The tuning plate stands under its heading, TUNE first, and the test hit under the plate.
-widget_at "$(window_of 'ZOVELTA KARAOKE')" "จูนและเสียงกลอง"
+widget_at "จูนและเสียงกลอง"
 read -r heading_x heading_y <<<"$widget"
 knob_x=$((heading_x + 22)) knob_y=$((heading_y + 67)) hit_x=$((heading_x - 2)) hit_y=$((heading_y + 131))
 # A test hit into FILE, a second after the recorder was started; one that a recorder slow to start on a loaded
@@ -164,7 +175,9 @@ hit tom.wav
 xdotool mousemove "$knob_x" "$knob_y" mousedown 1
 sleep 0.2
 for y in 3 6 9 12; do xdotool mousemove "$knob_x" $((knob_y - y)) && sleep 0.15; done
+# A frame must see Shift held before the next move, or a loaded machine turns part of it at the full rate.
 xdotool keydown shift
+sleep 0.5
 for y in 14 16 18; do xdotool mousemove "$knob_x" $((knob_y - y)) && sleep 0.15; done
 xdotool keyup shift mouseup 1
 # The new tuning reaches the engine's kit in a moment, which a loaded machine makes longer, and a take with a

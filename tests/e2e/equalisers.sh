@@ -30,18 +30,19 @@ gained() {
     fail "$3 did not gain $4 dB at 1 kHz"
 }
 
-# The piano alone: its strip (the second of the docked mixer) soloed, then its menu's EQ entry.
+# The piano alone: its strip (the second of the docked mixer) soloed, then its fader's menu's EQ entry.
 on_window "$window" key ctrl+Up
-sleep 1.5
-xdotool mousemove $(at $(from_left 112 135)) click 1
-sleep 0.5
-pick_from_menu "$window" $(from_left 97 282) "อีควอไลเซอร์ของช่องนี้…"
-sleep 1
+strip_widget "Grand Piano" "โซโล่"
+read -ra piano_s <<<"$widget"
+press "${piano_s[@]}"
+strip_fader "Grand Piano"
+pick_from_menu "$window" $((fader[0] + fader[2] / 2 - geometry[0])) $((fader[1] + fader[3] / 2 - geometry[1])) \
+  "อีควอไลเซอร์ของช่องนี้…"
 # The music style's mix has shaped the piano: the reset leaves every point at 0 dB, the mid one at 1 kHz.
 # The window's first place follows the room that the mixer leaves it, so its places are taken from its reset
 # button, found by its text, which stands at 512 88 when the window is where it was first drawn.
-await listed "รีเซ็ตอีคิว"
-read -r reset_x reset_y < <(listed_centre "รีเซ็ตอีคิว")
+widget_at "รีเซ็ตอีคิว"
+read -r reset_x reset_y <<<"$widget"
 read -r first_x first_y <<<"$(at 512 88)"
 dx=$((reset_x - first_x)) dy=$((reset_y - first_y))
 xdotool mousemove "$reset_x" "$reset_y" click 1
@@ -52,12 +53,22 @@ drag $((410 + dx)) $((267 + dy)) $((410 + dx)) $((197 + dy))
 record_from_start piano_eq
 gained piano piano_eq "the piano's channel EQ" 12
 
-# The master EQ, from the sound group of the main menu; its 1 kHz band is the first of the page it opens on.
-xdotool mousemove $(at $(from_left 112 135)) click 1 # the piano's solo off again
+# The master EQ, from the sound group of the main menu; its 1 kHz band, the 25th, is the first of the page it
+# opens on. A press in a band's column puts its point under the pointer, and above the graph's top, where the
+# band's number stands, it is at its highest.
+press "${piano_s[@]}" # the piano's solo off again
 pick_from_menu "$window" 40 70 "เสียงและมิกเซอร์" "อีควอไลเซอร์รวม"
-sleep 1
+widget_at 25
+read -r band_x band_y <<<"$widget"
 record_from_start mix
-drag 104 233 104 90
+xdotool mousemove "$band_x" $((band_y + 120)) mousedown 1
+sleep 0.3
+xdotool mousemove "$band_x" $((band_y + 60))
+sleep 0.3
+xdotool mousemove "$band_x" "$band_y"
+sleep 0.3
+xdotool mouseup 1
+sleep 0.5
 record_from_start mix_eq
 gained mix mix_eq "the master EQ" 10
 

@@ -140,7 +140,7 @@ only_row() {
 # Finds a song by its code on lite's search page and picks it: `pick_song CODE`
 pick_song() {
   local at
-  click_listed "ค้นหาเพลงที่อยากร้อง แล้วกดเลือก" tooltip
+  click_widget "ค้นหาเพลงที่อยากร้อง แล้วกดเลือก" --kind tooltip
   await listed "ดูเนื้อเพลง" text
   on_window "$window" type --delay 60 "$1"
   # The list is read once the field holds the whole code and the code's song alone is listed; a row's second
@@ -178,11 +178,9 @@ shows_text() {
 # Presses lite's play button once a frame has seen the pointer on it, as its hover text tells, and waits until it
 # reads LABEL: `press_play_button LABEL`
 press_play_button() {
-  local at
-  await listed_centre "เล่นหรือพักเพลง" tooltip
-  at=$(listed_centre "เล่นหรือพักเพลง" tooltip)
+  widget_at "เล่นหรือพักเพลง" --kind tooltip
   # shellcheck disable=SC2086 # "X Y"
-  on_window "$window" mousemove --sync $at
+  on_window "$window" mousemove --sync $widget
   await shows_text "เล่นหรือพักเพลง"
   xdotool click 1
   await shows_text "$1"
@@ -190,7 +188,7 @@ press_play_button() {
 # Brings back the show that the player offers, once it says how many songs wait: `restore_show WAITING`
 restore_show() {
   await listed "คิวที่เหลือ: $1 เพลง" text
-  click_listed "กู้คืนค่าเดิม" text
+  click_widget "กู้คืนค่าเดิม" --kind text
 }
 
 "$lite" &
@@ -207,8 +205,8 @@ pick_song ZOVTEST8
 await listed "คิว (2)" text
 await shows_songs "ZOVTEST4 ZOVTEST6 ZOVTEST8" paused
 shot lite_queue_to_share.png
-click_listed "ปิดโปรแกรม (จะถามอีกครั้งก่อนปิด)" tooltip
-click_listed "ปิดโปรแกรมตอนนี้" tooltip
+click_widget "ปิดโปรแกรม (จะถามอีกครั้งก่อนปิด)" --kind tooltip
+click_widget "ปิดโปรแกรมตอนนี้" --kind tooltip
 ended $lite_pid "the lite player"
 
 "$player" &
@@ -242,6 +240,6 @@ await listed "ZOVELTA KARAOKE Blues Test" text
 press_play_button "พัก"
 await is_heard
 shot lite_restored_full_player_show.png
-click_listed "ปิดโปรแกรม (จะถามอีกครั้งก่อนปิด)" tooltip
-click_listed "ปิดโปรแกรมตอนนี้" tooltip
+click_widget "ปิดโปรแกรม (จะถามอีกครั้งก่อนปิด)" --kind tooltip
+click_widget "ปิดโปรแกรมตอนนี้" --kind tooltip
 ended $lite_pid "the lite player"

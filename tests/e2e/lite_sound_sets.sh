@@ -104,9 +104,9 @@ scroll_to_listed() {
 own $!
 await window_of 'ZOVELTA KARAOKE'
 window=$(window_of 'ZOVELTA KARAOKE')
-click_listed "วิธีใช้ อัปเดตโปรแกรม เปลี่ยนภาษา และเลือกเสียงดนตรี" tooltip
+click_widget "วิธีใช้ อัปเดตโปรแกรม เปลี่ยนภาษา และเลือกเสียงดนตรี" --kind tooltip
 scroll_to_listed Bank30
-click_listed Bank30 text
+click_widget Bank30 --kind text
 await listed "เปลี่ยนเสียงดนตรีแล้ว" text
 xdotool mousemove 0 0 # a hovered button changes its colour
 await is_green Bank30
@@ -115,7 +115,7 @@ await keeps_sound_files "[\"$picked\"]"
 
 # A damaged bank picked after it is told of once and leaves the rack; the set in use stays.
 scroll_to_listed Damaged
-click_listed Damaged text
+click_widget Damaged --kind text
 await listed "$(basename "$damaged")" text
 xdotool mousemove 0 0
 shot lite-sound-set-damaged.png

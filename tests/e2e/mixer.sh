@@ -3,7 +3,7 @@
 # channel), recorded from the start of the song, falls by the gain its fader is dragged to, as the saved settings
 # then hold it, within 0.3 dB; its M silences it. The piano plays without the human feel, the same each time, and
 # each take is measured over the same five seconds from its first note, wherever in the take that fell.
-# The mixer is opened with Ctrl Up on a window of 1280 x 780.
+# The mixer is opened with Ctrl Up on a window of 1280 x 780, and its controls found by what the player lists.
 set -euo pipefail
 player=$1
 data=$XDG_DATA_HOME/zov-karaoke/data
@@ -13,13 +13,17 @@ source "$(dirname "$0")/mixer_tools.sh"
 
 mixer_on_test_song '{"tour_done": true, "mixer_docked": true, "human_keys": 0}'
 
-# The piano's strip is the second of the docked mixer: M, S and the fader's knob at 0 dB.
-read -ra piano_m <<<"$(from_left 82 135)"
-read -ra piano_s <<<"$(from_left 112 135)"
+# The piano's strip (the second of the docked mixer): its M and S, and the fader's cap at 0 dB.
+strip_widget "Grand Piano" "ปิดเสียง"
+read -ra piano_m <<<"$widget"
+strip_widget "Grand Piano" "โซโล่"
+read -ra piano_s <<<"$widget"
+strip_fader "Grand Piano"
+read -ra cap <<<"$(cap_at 0.69444)"
 press "${piano_s[@]}"
 await lit "${piano_s[@]}"
 take_heard 7 piano
-drag $(from_left 82 219) $(from_left 82 241)
+drag_down "${cap[@]}" 22
 take_heard 7 lowered
 press "${piano_m[@]}"
 take 7 muted

@@ -8,7 +8,7 @@
 #   heard) move the soloed guitar's channel by the plucked family's steps, +1.5 then -2.5 dB, and its bus by
 #   the plucked bus's, +3 then -4 dB; they leave the melody as it was;
 # - a locked mix comes back after a restart, greyed, and the reset leaves it be.
-# The mixer is opened with Ctrl Up on a window of 1280 x 780, its strips at fixed places of its body.
+# The mixer is opened with Ctrl Up on a window of 1280 x 780, and its controls found by what the player lists.
 set -euo pipefail
 player=$1
 data=$XDG_DATA_HOME/zov-karaoke/data
@@ -26,14 +26,10 @@ settings=$(
 EOF
 )
 
-# Places within the mixer's body. The strips are 67 points apart: the melody's first, then the piano, the guitar.
-strip_x() { echo $((67 * $1 - 1)); }
-melody=0 piano=1 guitar=2
-s_of() { from_left $(($(strip_x "$1") + 46)) 135; }
-read -ra music_bus_m <<<"$(from_left 1184 135)"
-genre_pill() { from_left $((143 + 104 * $1)) 73; }
-read -ra padlock <<<"$(from_right 269 13)"
-read -ra reset <<<"$(from_right 182 13)"
+# The strips of the melody, the piano and the guitar, by the names on their bands.
+melody=Vibraphone piano="Grand Piano" guitar="Steel Strin"
+# The S of the strip NAME, as "X Y" on the screen.
+s_of() { strip_widget "$1" "โซโล่" && echo "$widget"; }
 
 # The level in dB of a recording that plays the same notes each time: its loudness over the two seconds from
 # where it first sounds, so that a take that began a little later or earlier measures the same notes.
@@ -64,28 +60,35 @@ later() { awk -v a="$(onset_of "$1")" -v b="$(onset_of "$2")" -v s="$3" 'BEGIN {
 apart() {
   awk -v a="$(level_of "$1")" -v b="$(level_of "$2")" -v s="$3" 'BEGIN { d = b - a - s; exit !(d <= 0.8 && d >= -0.8) }'
 }
-# The mean brightness of the strips' faders and names, from 0 to 255.
+# The mean brightness of the strips' faders and names, from 0 to 255, over the channels' strips from the
+# melody's on.
 strips_brightness() {
-  local x y
-  read -r x y <<<"$(from_left -1 162)"
-  ffmpeg -loglevel error -f x11grab -video_size 730x220 -i "$DISPLAY+$((place[0] + x)),$((place[1] + y))" \
+  local strip
+  widget_rect mixer-strip --in "mixer-strip:$melody"
+  read -ra strip <<<"$widget"
+  ffmpeg -loglevel error -f x11grab -video_size 730x220 -i "$DISPLAY+$((strip[0] - 1)),$((strip[1] + 48))" \
     -frames:v 1 -f rawvideo -pix_fmt gray - | od -An -tu1 -v -w1 | awk '{ s += $1 } END { printf "%d", s / NR }'
 }
 
 mixer_on_test_song "$settings"
 lit=$(strips_brightness)
+read -ra melody_s <<<"$(s_of "$melody")"
+read -ra piano_s <<<"$(s_of "$piano")"
+read -ra guitar_s <<<"$(s_of "$guitar")"
+strip_widget "รวมดนตรี" "ปิดเสียงทั้งบัสนี้"
+read -ra music_bus_m <<<"$widget"
 
 # Each take starts a second before the song. The whole band sounds from the song's start; with the guitar's S,
 # nothing sounds before the guitar comes in, 7.2 s later; with the music bus's M, nothing before the melody,
 # 2.4 s later.
 take_heard 6 everything
-press $(s_of $guitar)
-await lit $(s_of $guitar)
+press "${guitar_s[@]}"
+await lit "${guitar_s[@]}"
 take_heard 12 guitar_solo
 later everything guitar_solo 5 ||
   fail "the guitar's S left the others heard: sound $(onset_of guitar_solo) s in, as against $(onset_of everything) s"
-press $(s_of $guitar)
-await unlit $(s_of $guitar)
+press "${guitar_s[@]}"
+await unlit "${guitar_s[@]}"
 press "${music_bus_m[@]}"
 take_heard 6 music_muted
 later everything music_muted 1.5 ||
@@ -93,42 +96,36 @@ later everything music_muted 1.5 ||
 press "${music_bus_m[@]}"
 
 # The style steps, on the guitar alone and on the melody alone.
-press $(s_of $melody)
+press "${melody_s[@]}"
 take_heard 6 melody_general
-press $(s_of $melody)
-press $(s_of $guitar)
+press "${melody_s[@]}"
+press "${guitar_s[@]}"
 take_heard 12 guitar_general
 # A style's own sound file is set to play every channel again: it is given time to.
-press $(genre_pill 5)
+click_widget "5. ร็อค"
 sleep 5
 take_heard 12 guitar_rock
-press $(genre_pill 9)
+click_widget "9. ลูกกรุง"
 sleep 5
 take_heard 12 guitar_old_town
 apart guitar_general guitar_rock 4.5 ||
   fail "style 5 moved the guitar from $(level_of guitar_general) to $(level_of guitar_rock) dB, not by 1.5 + 3"
 apart guitar_rock guitar_old_town -6.5 ||
   fail "style 9 moved the guitar from $(level_of guitar_rock) to $(level_of guitar_old_town) dB, not by -2.5 - 4"
-press $(s_of $guitar)
-press $(s_of $melody)
+press "${guitar_s[@]}"
+press "${melody_s[@]}"
 take_heard 6 melody_old_town
 apart melody_general melody_old_town 0 ||
   fail "the styles moved the melody from $(level_of melody_general) to $(level_of melody_old_town) dB"
-press $(s_of $melody)
+press "${melody_s[@]}"
 
 # The piano soloed and lowered, then locked to the song: after a restart it plays so again, and the reset
 # changes nothing.
-press $(s_of $piano)
-knob() { at $(from_left $(($(strip_x $piano) + 16)) "$1"); }
-xdotool mousemove $(knob 219) mousedown 1
-sleep 0.3
-xdotool mousemove $(knob 230)
-sleep 0.3
-xdotool mousemove $(knob 242)
-sleep 0.3
-xdotool mouseup 1
-sleep 0.5
-press "${padlock[@]}"
+press "${piano_s[@]}"
+strip_fader "$piano"
+read -ra cap <<<"$(cap_at 0.69444)"
+drag_down "${cap[@]}" 23
+click_widget "ล็อคมิกซ์ชุดนี้ไว้กับเพลงนี้เท่านั้น"
 take_heard 6 piano_locked
 close_window 'ZOVELTA KARAOKE'
 ended "$player_pid" "the player"
@@ -147,7 +144,7 @@ mixer_on_test_song
 greyed=$(strips_brightness)
 echo "the strips' brightness: $lit unlocked, $greyed locked"
 ((greyed * 10 < lit * 9)) || fail "the locked mix's strips are not greyed: brightness $greyed against $lit"
-press "${reset[@]}"
+click_widget "รีเซ็ตค่าเริ่มต้น"
 take_heard 6 piano_restarted
 apart piano_locked piano_restarted 0 ||
   fail "the locked mix came back with the piano at $(level_of piano_restarted) dB, not $(level_of piano_locked) dB"

@@ -3,8 +3,8 @@
 # strip soloed; it comes in on the sixth bar, 12 s in), with a drums folder whose numbered WAV files are tones:
 # the kick's (36) one of 1500 Hz. "ไฟล์ WAV" makes the kick play its file and "SoundFont" the sound file's kick
 # again; with "เลือกเอง" a WAV picked for the kick's box (a tone of 700 Hz, handed over by a stand-in for the file
-# dialog) plays in its place. The mixer is opened with Ctrl Up on a window of 1280 x 780, its chips and strips at
-# fixed places of its body: with WAV drums the strips stand 22 points lower, under the pieces' file boxes.
+# dialog) plays in its place. The mixer is opened with Ctrl Up on a window of 1280 x 780, and its chips and strips
+# found by what the player lists: with WAV drums the strips stand lower, under the pieces' file boxes.
 set -euo pipefail
 player=$(realpath "$1")
 data=$XDG_DATA_HOME/zov-karaoke/data
@@ -24,23 +24,19 @@ chmod +x stand-ins/zenity
 export PATH=$HOME/stand-ins:$PATH
 
 mixer_on_test_song '{"tour_done": true, "mixer_docked": true, "advanced": true, "human_drums": 0}'
-read -ra kick_s <<<"$(from_left 789 135)"
-read -ra soundfont_chip <<<"$(from_left 843 105)"
-read -ra wav_chip <<<"$(from_left 906 105)"
-read -ra own_files_chip <<<"$(from_left 1050 105)"
-read -ra kick_file_box <<<"$(from_left 774 131)"
-
-press "${kick_s[@]}"
+strip_widget Kick "โซโล่"
+press $widget
 take_heard 15 soundfont
-press "${wav_chip[@]}"
+click_widget "ไฟล์ WAV"
 sleep 2 # the folder is read
 take_heard 15 wav
-press "${own_files_chip[@]}"
+click_widget "เลือกเอง"
 sleep 1
-press "${kick_file_box[@]}"
+strip_widget Kick "กดเพื่อเลือกไฟล์ WAV ให้ชิ้นนี้"
+press $widget
 sleep 2
 take_heard 15 picked
-press "${soundfont_chip[@]}"
+click_widget "SoundFont"
 sleep 2
 take_heard 15 soundfont_again
 

@@ -3,7 +3,7 @@
 # strip at 0 dB without its compressor, lights the strip's meter up to where -30 dB stands on its fader, whose
 # place on the fader goes as the square of (dB + 60) / 72. The fader's scale is read off its +12 and -40 marks.
 # The mixer is opened with Ctrl Up on a window of 1280 x 780 and scrolled to its end, where the microphone's strip
-# stands before the master's.
+# stands before the master's; its fader and scale are found by what the player lists.
 set -euo pipefail
 player=$1
 data=$XDG_DATA_HOME/zov-karaoke/data
@@ -24,18 +24,24 @@ jack_metro -n mic_tone -f 440 -b 60 -D 999 -A 0.0316228 -a 1 -d 1 >/dev/null &
 own $!
 await tone_joined mic_tone 1
 
-xdotool mousemove $(at $(from_left 884 222))
+# Scrolled sideways over a strip's name, where no fader takes the wheel.
+widget_at Kick
+xdotool mousemove $widget
 for _ in $(seq 30); do xdotool click 7; done
-xdotool mousemove $((place[0] + 640)) $((place[1] + 200))
+xdotool mousemove 0 0
 
-# The fader's +12 and -40 marks stand at these heights of the window, and its meter bars in these columns, read
-# over 150 points from just above the +12 mark down.
-plus_12=$((body_top + 169)) minus_40=$((body_top + 303)) bars_width=30
-read -r bars_left bars_top <<<"$(from_right 212 167)"
+# The fader's +12 and -40 marks stand at these heights of the screen, and its meter bars in these columns, 14 to 4
+# points in from its right edge, read over 150 points from just above the +12 mark down.
+strip_widget "ไมค์ร้อง" "+12"
+read -r _ plus_12 <<<"$widget"
+strip_widget "ไมค์ร้อง" "-40"
+read -r _ minus_40 <<<"$widget"
+strip_fader "ไมค์ร้อง"
+bars_left=$((fader[0] + fader[2] - 14)) bars_top=$((plus_12 - 2)) bars_width=10
 # How far up, in dB by the fader's law, the meter's green reaches; nothing while no green shows.
 lit_db() {
   ffmpeg -loglevel error -f x11grab -video_size "${bars_width}x150" \
-    -i "$DISPLAY+$((place[0] + bars_left)),$((place[1] + bars_top))" -frames:v 1 -f rawvideo -pix_fmt rgb24 - |
+    -i "$DISPLAY+$bars_left,$bars_top" -frames:v 1 -f rawvideo -pix_fmt rgb24 - |
     od -An -tu1 -v -w3 | awk -v w="$bars_width" -v y0="$bars_top" -v top12="$plus_12" -v low40="$minus_40" '
       $2 > 150 && $2 > $1 + 40 && !found { found = 1; y = y0 + int((NR - 1) / w) }
       END {
@@ -55,8 +61,7 @@ near_minus_30() {
 }
 await near_minus_30
 echo "$(near_minus_30) for a tone at -30 dBFS"
-ffmpeg -loglevel error -y -f x11grab -video_size "${place[2]}x${place[3]}" -i "$DISPLAY+${place[0]},${place[1]}" \
-  -frames:v 1 "${ZOV_SHOTS:-$HOME}/mixer_mic.png"
+shots=${ZOV_SHOTS:-$HOME} shot mixer_mic.png
 close_window 'ZOVELTA KARAOKE'
 ended "$player_pid" "the player"
 [ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"

@@ -3,7 +3,7 @@
 # own pan leans a little to the left: the band's stage sets a lone piano well to the right, the jazz combo's
 # well to the left, "no placement" brings the song's own balance back, and so does the mixer's reset after a
 # stage. The balance is the right output's loudness less the left's, over the same five seconds of the song.
-# The mixer is opened with Ctrl Up on a window of 1280 x 780, its strips and pills at fixed places of its body.
+# The mixer is opened with Ctrl Up on a window of 1280 x 780, and its controls found by what the player lists.
 set -euo pipefail
 player=$1
 data=$XDG_DATA_HOME/zov-karaoke/data
@@ -13,10 +13,11 @@ source "$(dirname "$0")/mixer_tools.sh"
 
 mixer_on_test_song '{"tour_done": true, "mixer_docked": true, "human_keys": 0}'
 
-read -ra piano_s <<<"$(from_left 112 135)"
-read -ra room_tab <<<"$(from_left 165 42)"
-read -ra reset <<<"$(from_right 182 13)"
-stage_pill() { from_left $((818 + 78 * $1)) 73; }
+strip_widget "Grand Piano" "โซโล่"
+read -ra piano_s <<<"$widget"
+# The stage pills by their hover texts: no placement, the band's stage, and the jazz combo's.
+stage_tips=("ไม่จัดตำแหน่ง ใช้ตำแหน่ง" "เวทีคอนเสิร์ตวงเต็ม" "" "วงแจ๊สเล็ก")
+stage_pill() { click_widget "${stage_tips[$1]}" && sleep 0.6; }
 
 # The balance in dB of five seconds from the piano's first note: the piano's samples are in stereo, each note
 # with a balance of its own, so two takes must hold the same notes.
@@ -40,16 +41,16 @@ holds() {
 
 press "${piano_s[@]}"
 await lit "${piano_s[@]}"
-press "${room_tab[@]}"
+click_widget "ห้อง/เวที:"
 own_balance=$(balance own)
-press $(stage_pill 1)
+stage_pill 1
 band=$(balance band)
-press $(stage_pill 3)
+stage_pill 3
 jazz=$(balance jazz)
-press $(stage_pill 0)
+stage_pill 0
 unplaced=$(balance unplaced)
-press $(stage_pill 3)
-press "${reset[@]}"
+stage_pill 3
+click_widget "รีเซ็ตค่าเริ่มต้น"
 # The reset lets go of the solo too; a loaded machine may take its time over either click.
 await unlit "${piano_s[@]}"
 press "${piano_s[@]}"

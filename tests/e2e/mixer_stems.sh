@@ -15,13 +15,9 @@ source "$(dirname "$0")/show_tools.sh"
 source "$(dirname "$0")/mixer_tools.sh"
 
 "$bench" mixer-songs "$HOME/Songs" >/dev/null
-# Places within the mixer's body: the title row's chips and buttons, given from its end, then the strips'.
-read -ra live_chip <<<"$(from_right 437 13)"
-read -ra genre_chip <<<"$(from_right 374 13)"
-read -ra lock <<<"$(from_right 303 13)"
-read -ra reset <<<"$(from_right 206 13)"
-read -ra kick_fader <<<"$(from_left 32 222)"
-read -ra card_switch <<<"$(from_left 1059 143)"
+# The title row's chips and buttons, by their texts.
+live_chip=Live genre_chip=General lock="Lock this mix to this song only" reset="Reset to defaults"
+stem_fader_tip="Drag to set this track's level"
 
 # Starts the player on SONG with the docked mixer open, after setting KEY to VALUE in its settings:
 # `mixer_on SONG [KEY VALUE]`. A show closed in mid-song is not offered back.
@@ -41,9 +37,8 @@ PY
   await window_of 'ZOVELTA KARAOKE'
   window=$(window_of 'ZOVELTA KARAOKE')
   await is_heard
-  read -ra place <<<"$(geometry_of "$window")"
   on_window "$window" key ctrl+Up
-  sleep 1.5
+  widget_at "$reset"
 }
 quit() {
   close_window 'ZOVELTA KARAOKE'
@@ -54,28 +49,33 @@ kick_memory() {
   python3 -c "import json; s = json.load(open('$data/config.json')).get('stem_genres', {}).get('g$1', [])
 print(next((str(e['gain_db']) for e in s if e['slot'] == 0), 'none'))"
 }
-# Whether the name box of strip N (from 0) shows a track's colour at its top left, clear of the name, as an
-# absent strip shows none.
-tinted() {
-  local rgb
-  local x y
-  read -r x y <<<"$(from_left $((8 + 7083 * $1 / 100)) 59)"
-  rgb=$(ffmpeg -loglevel error -f x11grab -video_size 1x1 -i "$DISPLAY+$((place[0] + x)),$((place[1] + y))" \
-    -frames:v 1 -f rawvideo -pix_fmt rgb24 - | od -An -tu1 -w3)
-  awk -v c="$rgb" 'BEGIN { split(c, v, " "); hi = v[1]; lo = v[1]
-    for (i = 2; i <= 3; ++i) { if (v[i] > hi) hi = v[i]; if (v[i] < lo) lo = v[i] }
-    exit !(hi > 150 && hi - lo > 60) }'
+# The strips whose name boxes show a track's colour at their top left, clear of the name, as an absent strip
+# shows none, by their numbers from 0: `tinted_strips`. The strips' columns are marked, and their name boxes
+# stand 22 points above the Solo of the first, the kick's, which every song of the bench has.
+tinted_strips() {
+  local x y solo left rgb n=0
+  widget_rect "Solo: hear only this track" 0 --kind tooltip
+  read -ra solo <<<"$widget"
+  read -r x y < <(window_inside)
+  for left in $(listed mixer-strip mark | cut -f2 | head -16); do
+    rgb=$(ffmpeg -loglevel error -f x11grab -video_size 1x1 -i "$DISPLAY+$((x + left + 8)),$((solo[1] - 18))" \
+      -frames:v 1 -f rawvideo -pix_fmt rgb24 - | od -An -tu1 -w3)
+    awk -v c="$rgb" 'BEGIN { split(c, v, " "); hi = v[1]; lo = v[1]
+      for (i = 2; i <= 3; ++i) { if (v[i] > hi) hi = v[i]; if (v[i] < lo) lo = v[i] }
+      exit !(hi > 150 && hi - lo > 60) }' && echo -n "$n "
+    ((++n))
+  done
 }
 
 mixer_on FOUR1.zovs
-xdotool mousemove $((place[0] + 640)) $((place[1] + 150))
+xdotool mousemove 0 0
 sleep 0.5
-shown=""
-for strip in $(seq 0 15); do tinted "$strip" && shown+="$strip "; done
+shown=$(tinted_strips)
 [ "$shown" = "0 6 14 15 " ] || fail "the tracks stand in strips ${shown:-none}, not 0 (kick), 6 (bass), 14 and 15 (voices)"
 
-press "${genre_chip[@]}"
-xdotool mousemove $((place[0] + kick_fader[0])) $((place[1] + kick_fader[1])) click 5 click 5 click 5 click 5
+click_widget "$genre_chip"
+strip_fader Kick "$stem_fader_tip"
+xdotool mousemove $((fader[0] + fader[2] / 2)) $((fader[1] + fader[3] / 2)) click 5 click 5 click 5 click 5
 sleep 1
 listen 3 edited
 quit
@@ -86,16 +86,16 @@ on_window "$window" key F7
 sleep 0.5
 on_window "$window" key F5
 await is_heard
-press "${reset[@]}"
+click_widget "$reset"
 quit
 kept_memory=$(kick_memory 0) other_memory=$(kick_memory 3)
 
 mixer_on FOUR1.zovs genre 0
-press "${genre_chip[@]}"
+click_widget "$genre_chip"
 listen 3 restored
-press "${live_chip[@]}"
+click_widget "$live_chip"
 listen 3 live
-press "${lock[@]}"
+click_widget "$lock"
 quit
 locked=$(python3 -c "import json; mixes = json.load(open('$data/config.json')).get('song_mixes', [])
 print(' '.join(str(s['gain_db']) for m in mixes for s in m.get('stems', []) if s['slot'] == 0) or 'none')")
@@ -113,11 +113,11 @@ louder "$(band_db live 1000)" "$(band_db restored 1000)" 0.5 || fail "the live s
 [ "$locked" = 12.0 ] || fail "the live style's kick was locked at $locked dB, not 12"
 
 mixer_on PAINT1.zovm
-xdotool mousemove $((place[0] + 640)) $((place[1] + 150))
+xdotool mousemove 0 0
 listen 3 guide_off
-press "${card_switch[@]}"
+click_widget "Original singer: off"
 listen 3 guide_on
-press "${card_switch[@]}"
+click_widget "Original singer: on"
 listen 3 guide_off_again
 quit
 echo "the painted song at 600 and 1500 Hz: $(band_db guide_off 600) and $(band_db guide_off 1500) dB with the original" \

@@ -1,30 +1,50 @@
-# What the mixer's checks share: the player on the instrument test song with the docked mixer open, clicks at
-# places of its window, and takes of the sound device. Sourced after show_tools.sh, never run.
+# What the mixer's checks share: the player on the instrument test song with the docked mixer open, its controls
+# found by what the player lists that it shows, and takes of the sound device. Sourced after show_tools.sh, never
+# run.
 
 # Starts $player on the instrument test song with SETTINGS as its config.json, waits until it is heard and opens the
-# docked mixer with Ctrl Up: `mixer_on_test_song SETTINGS`. It leaves the player in `player_pid`, its window in
-# `window` and the window's place ("X Y W H") in `place`.
+# docked mixer with Ctrl Up: `mixer_on_test_song SETTINGS`. It leaves the player in `player_pid` and its window in
+# `window`, and waits until the mixer's reset shows.
 mixer_on_test_song() {
   start_test_song "${1:-}"
   player_pid=$pid
-  place=("${geometry[@]}")
   on_window "$window" key ctrl+Up
-  sleep 1.5
+  widget_at "รีเซ็ตค่าเริ่มต้น"
 }
 
-# Where the docked mixer's body stands in the window of 1280 x 780 that the checks open: within its frame's
-# margins, so its left and right edges and its top, below the docked panel's top edge. The checks give every place
-# of the mixer from these, so that a change of the frame moves these numbers alone.
-body_left=16 body_right=1264 body_top=266
-# "X Y" within the window of a place of the mixer, given from its body's left edge and top: `from_left X Y`
-from_left() { echo $((body_left + $1)) $((body_top + $2)); }
-# The same from the body's right edge, where the title row ends, and the strips too once they are scrolled to
-# their end: `from_right X Y`
-from_right() { echo $((body_right - $1)) $((body_top + $2)); }
+# A control of the mixer's strip whose name band shows NAME (or holds it), found by its text or hover text:
+# `strip_widget NAME TEXT [NTH]` leaves its centre "X Y" on the screen in `widget`, as `widget_at` does. The
+# mixer marks each strip's column.
+strip_widget() { widget_at "$2" "${3:-0}" --in "mixer-strip:$1"; }
+# The fader of the strip NAME, by its hover text (TIP, or the channels' and the microphone's), as "X Y W H" on
+# the screen in `fader`: `strip_fader NAME [TIP]`
+strip_fader() {
+  widget_rect "${2:-ลากเพื่อปรับ}" 0 --in "mixer-strip:$1"
+  read -ra fader <<<"$widget"
+}
+# Where on the screen the cap of that fader stands at a place of its travel, from 0 at its foot to 1 at its top
+# (0 dB is 25/36): `cap_at PLACE` prints "X Y". The cap runs 12 points in from the fader's left edge.
+cap_at() {
+  awk -v p="$1" -v x="${fader[0]}" -v y="${fader[1]}" -v h="${fader[3]}" \
+    'BEGIN { printf "%d %d\n", x + 12, y + h - p * h + 0.5 }'
+}
 
-# A click at X Y within the window, given time to take effect.
+# A drag with the first button from X Y on the screen straight down by PIXELS, by way of the middle:
+# `drag_down X Y PIXELS`
+drag_down() {
+  xdotool mousemove "$1" "$2" mousedown 1
+  sleep 0.3
+  xdotool mousemove "$1" $(($2 + $3 / 2))
+  sleep 0.3
+  xdotool mousemove "$1" $(($2 + $3))
+  sleep 0.3
+  xdotool mouseup 1
+  sleep 0.5
+}
+
+# A click at X Y on the screen, given time to take effect.
 press() {
-  xdotool mousemove $((place[0] + $1)) $((place[1] + $2)) click 1
+  xdotool mousemove "$1" "$2" click 1
   sleep 0.6
 }
 
@@ -82,11 +102,11 @@ take_heard() {
   fail "nothing was heard in $2"
 }
 
-# Whether the switch at X Y of the window shows lit: green, as an S that is on. A loaded machine may take its
+# Whether the switch at X Y of the screen shows lit: green, as an S that is on. A loaded machine may take its
 # time over a click.
 lit() {
   local rgb
-  rgb=$(ffmpeg -loglevel error -f x11grab -video_size 1x1 -i "$DISPLAY+$((place[0] + $1)),$((place[1] + $2 - 5))" \
+  rgb=$(ffmpeg -loglevel error -f x11grab -video_size 1x1 -i "$DISPLAY+$1,$(($2 - 5))" \
     -frames:v 1 -f rawvideo -pix_fmt rgb24 - | od -An -tu1 -w3)
   echo "the switch shows $rgb"
   awk -v c="$rgb" 'BEGIN { split(c, v, " "); exit !(v[2] > 110 && v[2] > v[1] + 40) }'

@@ -3,7 +3,8 @@
 # band's centre, plays on double-click; the 1K fader dragged to its top lifts the 1 kHz tone by 12 dB; the
 # "Rock" preset moves the ten tones as its bands compute, and still does after a restart; a click on the
 # position bar at its middle plays a two-minute track from 1:00. The window is reached from the bottom bar's
-# media group on a window of 1280 x 780. Pictures are left in $ZOV_SHOTS.
+# media group on a window of 1280 x 780, and its controls found by what the player lists that it shows. Pictures
+# are left in $ZOV_SHOTS.
 #   music_player.sh PLAYER
 set -euo pipefail
 player=$1
@@ -31,17 +32,20 @@ start_player() {
   window=$(window_of 'ZOVELTA KARAOKE')
   read -ra g <<<"$(placed_geometry "$window")"
   ((g[2] == 1280 && g[3] == 780)) || fail "the window is ${g[2]} x ${g[3]}, not 1280 x 780"
+  rm -f "$ZOV_SCREEN_LIST"
 }
-at() { echo $((g[0] + $1)) $((g[1] + $2)); }
-corner() { echo $((g[0] + g[2] - $1)) $((g[1] + g[3] - $2)); }
-# The media group, then the first of its three: the music player, whose window stands at the right.
+# The media group's button, then the first entry of its menu: the music player.
 open_music_player() {
-  click_at $(corner 356 56)
-  sleep 1
-  click_at $(corner 400 127)
-  sleep 1.5
+  click_widget "เครื่องเล่นอื่น — คลิกเพื่อเลือก"
+  click_widget "เครื่องเล่น MP3 (มินิวินแอมป์)"
+  widget_at "ZOV MP3 PLAYER"
 }
-play_row() { xdotool mousemove --sync $(at 885 $((544 + 22 * $1))) click --repeat 2 --delay 80 1; }
+# A double click on track N of the list, by its name.
+tracks=("" "สิบเสียง" "บันไดเสียง")
+play_row() {
+  widget_at "${tracks[$1]}"
+  xdotool mousemove --sync $widget click --repeat 2 --delay 80 1
+}
 # The player's own port set, the second of its client.
 music_port() { jack_ports | grep -m1 '^zovelta-karaoke:out2_1$'; }
 # SECONDS (3 unless given) of it into $HOME/NAME.wav: `record_once NAME [SECONDS]`. The recorder runs at a higher
@@ -86,6 +90,13 @@ differ_by() {
 
 start_player
 open_music_player
+# The 1K fader stands over its label, as high as the scale beside it.
+widget_at 1K
+read -r fader_x _ <<<"$widget"
+widget_at "0 db"
+read -r _ middle <<<"$widget"
+widget_at "+12 db"
+read -r _ top <<<"$widget"
 play_row 1
 await music_port
 await playing_tones
@@ -97,8 +108,8 @@ flat=$(paste -d ' ' <(levels flat | tr ' ' '\n') <(levels flat_again | tr ' ' '\
   awk '{ printf "%s%s", (NR > 1 ? " " : ""), ($1 > $2 ? $1 : $2) } END { print "" }')
 
 # The 1K fader, from its middle to beyond its top.
-xdotool mousemove --sync $(at 1056 405) mousedown 1 sleep 0.2 mousemove $(at 1056 380) sleep 0.2 \
-  mousemove $(at 1056 340) sleep 0.2 mouseup 1
+xdotool mousemove --sync "$fader_x" "$middle" mousedown 1 sleep 0.2 mousemove "$fader_x" $((middle - 25)) sleep 0.2 \
+  mousemove "$fader_x" $((top - 30)) sleep 0.2 mouseup 1
 sleep 1
 record lifted
 read -ra before <<<"$flat"
@@ -112,13 +123,15 @@ done
 lift || fail "the 1K fader at its top lifted 1 kHz from ${before[4]} to ${after[4]} dB"
 shot music_fader.png
 
-# "Rock", from the presets' list scrolled to its end.
-click_at $(at 1018 306)
+# "Rock", from the presets' list scrolled down.
+click_widget PRESETS
+widget_at Classical
+xdotool mousemove $widget click --repeat 10 --delay 50 5
 sleep 0.7
-xdotool mousemove $(at 1000 500) click --repeat 10 --delay 50 5
-sleep 0.7
-click_at $(at 974 519)
-sleep 1
+click_widget Rock
+# The track of a minute and a half, which a loaded machine may have played to its end by now, from its start.
+play_row 1
+await playing_tones
 record rock
 rock=$(levels rock)
 expected=$(python3 "$tones" equaliser 48000 8 4 -5 -8 -3 4 8 11 11 11)
@@ -128,7 +141,9 @@ shot music_rock.png
 # A click in the middle of the position bar of the two-minute track.
 play_row 2
 sleep 1.5
-click_at $(at 1033 187)
+widget_rect bar-slider --kind mark
+read -ra bar <<<"$widget"
+click_at $((bar[0] + bar[2] / 2)) $((bar[1] + bar[3] / 2))
 sleep 0.6
 record_once seek 1.5
 heard=$(python3 "$tones" strongest "$HOME/seek.wav" 0.1 $(seq 400 50 1600))

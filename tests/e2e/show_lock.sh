@@ -31,13 +31,13 @@ shows() {
 
 add_library() {
   on_window "$window" mousemove --sync $((geometry[0] + 300)) $((geometry[1] + 200)) click 3
-  widget_at "$window" "เพิ่มคลังเพลง…"
+  widget_at "เพิ่มคลังเพลง…"
   xdotool mousemove --sync $widget click 1
 }
 reload_from_mixer() {
-  widget_at "$window" "เพิ่มเติม"
+  widget_at "เพิ่มเติม"
   xdotool mousemove --sync $widget click 1
-  widget_at "$window" "รีเซ็ตเสียงค้าง"
+  widget_at "รีเซ็ตเสียงค้าง"
   xdotool mousemove --sync $widget click 3
 }
 

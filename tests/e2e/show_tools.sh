@@ -188,35 +188,67 @@ placed_geometry() {
   is_placed "$1" || fail "the window would not stay in place: $(is_placed "$1")"
 }
 
-# The player lists what its main window shows, with where, for these checks (`widgets.py`).
+# The player lists what its main window shows, with where, for these checks: one line for each text, tooltip (the
+# rectangle of its control) and marked place, "KIND LEFT TOP RIGHT BOTTOM COVERED TEXT" between tabs, in pixels of
+# the window's inside, COVERED 1 where a window lies over it. `widgets.py` reads it for every helper below.
 export ZOV_SCREEN_LIST=$HOME/screen.txt
-# Where a control of the player's window WINDOW stands on the screen, found by its text or its hover text and
-# waited for: `widget_at WINDOW TEXT [NTH]` leaves its centre "X Y" in `widget`, and `widget_rect` the same
-# with "X Y W H". The NTH counts from 0 among the controls that hold TEXT.
-# The list's places are within the window's inside, which xwininfo finds on the screen (xdotool's geometry
-# counts the window manager's frame in once more).
+# Where the inside of the player's window `window` begins on the screen, "X Y", as the X server has it (xdotool's
+# geometry counts the window manager's frame in once more).
+window_inside() {
+  xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    END { print x, y }'
+}
+# Where a control of the player's window stands on the screen, found by its text, its hover text or its mark, as
+# `widgets.py` finds it: `find_widget TEXT [NTH] [--kind KIND] [--in MARK:TEXT] [--rect]` prints its centre
+# "X Y", or "X Y W H". The NTH counts from 0 among the controls that hold TEXT; --in keeps to those within the
+# place marked MARK that holds TEXT, such as the mixer's strip of one instrument ("mixer-strip:Piano").
 find_widget() {
   local x y
-  read -r x y < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-    END { print x, y }')
   [ -s "$ZOV_SCREEN_LIST" ] || { echo "the player has listed no control yet" && return 1; }
-  python3 "$e2e_folder/widgets.py" "$ZOV_SCREEN_LIST" "$x" "$y" "${@:2}"
+  read -r x y < <(window_inside)
+  python3 "$e2e_folder/widgets.py" "$ZOV_SCREEN_LIST" "$x" "$y" "$@"
 }
 # A window is measured unseen in its first frame and may slide into place: a control counts once it stands
 # still.
 steady_widget() {
   local first second
-  first=$(find_widget "$@") || return 1
+  first=$(find_widget "$@") || { echo "$first" && return 1; }
   sleep 0.25
-  second=$(find_widget "$@") || return 1
+  second=$(find_widget "$@") || { echo "$second" && return 1; }
   [ "$first" = "$second" ] || { echo "it moved from $first to $second" && return 1; }
   echo "$second"
 }
+# The same, waited for as `await` waits: `widget_at TEXT [NTH] [OPTION...]` leaves the centre "X Y" in `widget`,
+# and `widget_rect` the same with "X Y W H".
 widget_at() {
-  await steady_widget "$@"
-  widget=$(steady_widget "$@") || widget=$(find_widget "$@")
+  local deadline=$((SECONDS + patience))
+  until widget=$(steady_widget "$@"); do
+    ((SECONDS < deadline)) || fail "waited $patience s in vain for the control $*; it last said: ${widget:-nothing}"
+    sleep 0.2
+  done
 }
 widget_rect() { widget_at "$@" --rect; }
+# Moves the pointer onto a control found as `widget_at` finds it, waits for a frame that shows it there, and
+# clicks: `click_widget TEXT [NTH] [OPTION...]`.
+click_widget() {
+  widget_at "$@"
+  # shellcheck disable=SC2086 # "X Y"
+  on_window "$window" mousemove --sync $widget
+  sleep 0.3 # a control takes a click once a frame has seen the pointer over it
+  xdotool click 1
+}
+# The lines listed with TEXT, of a KIND or of any, in the list's order: `listed TEXT [KIND]`; it fails when there
+# is none.
+listed() {
+  [ -s "$ZOV_SCREEN_LIST" ] || { echo "the player has listed no control yet" && return 1; }
+  python3 "$e2e_folder/widgets.py" "$ZOV_SCREEN_LIST" 0 0 "$1" --lines ${2:+--kind "$2"}
+}
+# Whether the first line listed with TEXT shows with no window over it: `uncovered TEXT [KIND]`.
+uncovered() {
+  local line
+  line=$(listed "$@" | sed -n 1p) || { echo "nothing listed with \"$1\"" && return 1; }
+  [ "$(cut -f6 <<<"$line")" = 0 ] || { echo "covered: $line" && return 1; }
+}
 
 # The centre "X Y", on the screen, of the pixels of colour "R G B" (give or take 12 in each) in a part of the
 # screen; nothing when there are fewer than MIN of them:
@@ -679,41 +711,4 @@ comes_back_maximised() {
   on_window "$1" key ctrl+shift+m
   await stays_maximised "$1"
   echo "maximised again after mini mode"
-}
-
-# What the player shows, as it writes it after each frame into $ZOV_SCREEN_LIST when that is set: one line for each
-# text, tooltip (the rectangle of its control) and marked place, "KIND LEFT TOP RIGHT BOTTOM COVERED TEXT" between
-# tabs, in pixels of the window's inside; COVERED is 1 where a window lies over it. Set the variable before
-# `start_player`.
-# The lines whose text contains TEXT, of a KIND or of any: `listed TEXT [KIND]`; it fails when there is none.
-listed() {
-  awk -F'\t' -v text="$1" -v kind="${2:-}" '(kind == "" || $1 == kind) && index($7, text) { print; found = 1 }
-    END { exit !found }' "$ZOV_SCREEN_LIST" 2>/dev/null
-}
-# The centre "X Y", on the screen, of the first control or text listed with TEXT, in `window`:
-# `listed_centre TEXT [KIND]`; nothing, and a failure, while none is.
-listed_centre() {
-  local line x y
-  line=$(listed "$@" | head -1) || { echo "nothing listed with \"$1\"" && return 1; }
-  # The inside of the window, as the X server has it: xdotool would count its frame in.
-  read -r x y < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-    END { print x, y }')
-  awk -F'\t' -v x="$x" -v y="$y" '{ printf "%d %d\n", x + ($2 + $4) / 2, y + ($3 + $5) / 2 }' <<<"$line"
-}
-# Moves the pointer onto what is listed with TEXT, waits for a frame that shows it there, and clicks:
-# `click_listed TEXT [KIND]`.
-click_listed() {
-  local at
-  await listed_centre "$@"
-  at=$(listed_centre "$@")
-  # shellcheck disable=SC2086 # "X Y"
-  on_window "$window" mousemove --sync $at
-  sleep 0.3 # a control takes a click once a frame has seen the pointer over it
-  xdotool click 1
-}
-# Whether what is listed with TEXT shows with no window over it: `uncovered TEXT [KIND]`.
-uncovered() {
-  local line
-  line=$(listed "$@" | head -1) || { echo "nothing listed with \"$1\"" && return 1; }
-  [ "$(cut -f6 <<<"$line")" = 0 ] || { echo "covered: $line" && return 1; }
 }

@@ -68,8 +68,8 @@ for opening in "F10:F10:Click a drum in the picture" "ctrl+p:ctrl+p:A set list h
   shot "stage_reach_$key.png"
   on_window "$window" key "$closing"
 done
-click_listed "The buttons for which the bar has no room"
-click_listed "Instrument notes: off"
+click_widget "The buttons for which the bar has no room"
+click_widget "Instrument notes: off"
 await listed "Sounding notes are green"
 await bar_in_reach
 shot stage_reach_notes.png
@@ -80,9 +80,9 @@ on_window "$window" key F10
 # Where its title stands once the window has come to rest.
 title_at() {
   local before
-  before=$(listed_centre "Drum pads" text) || return 1
+  before=$(find_widget "Drum pads" --kind text) || return 1
   sleep 0.5
-  [ "$(listed_centre "Drum pads" text)" = "$before" ] && echo "$before"
+  [ "$(find_widget "Drum pads" --kind text)" = "$before" ] && echo "$before"
 }
 await title_at
 read -r x y <<<"$(title_at)"
@@ -90,7 +90,7 @@ xdotool mousemove --sync "$x" "$y" mousedown 1 mousemove --sync $((x + 200)) $((
   $((x + 400)) $((y + 300)) mouseup 1
 covers_the_key() { listed "Hide the bottom bar" tooltip | grep -qP '\t1\t[^\t]*$' || { echo "the key shows" && return 1; }; }
 await covers_the_key
-click_listed "Hide the bottom bar" tooltip
+click_widget "Hide the bottom bar" --kind tooltip
 # The next frames show whether the bar went: a hidden bar would never show F6's pause on its Play button.
 on_window "$window" key F6
 await listed "Play (F5)" tooltip
@@ -99,12 +99,12 @@ on_window "$window" key F10 F5
 
 # 2048 from its chip, the pointer coming over the board and the arrows in one go: the tiles slide, and the
 # song queue stays shut.
-click_listed "Extra tools — click to choose"
-click_listed "5 light brain games"
-click_listed "2048"
+click_widget "Extra tools — click to choose"
+click_widget "5 light brain games"
+click_widget "2048"
 await listed "Arrow keys, or press the mouse and drag" tooltip
 tiles_before=$(listed "" text | awk -F'\t' '$7 ~ /^[0-9]+$/' | cut -f2,3,7)
-board=$(listed_centre "Arrow keys, or press the mouse and drag" tooltip)
+board=$(find_widget "Arrow keys, or press the mouse and drag" --kind tooltip)
 read -r x y <<<"$board"
 on_window "$window" mousemove --sync $((x - 60)) "$y" key Up Left Down Right
 tiles_moved() {

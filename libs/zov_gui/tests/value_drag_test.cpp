@@ -41,11 +41,12 @@ TEST(ValueDrag, ADoubleClickResetsOnReleaseAndOnlyADragPastTheThresholdMoves) {
   const Law law = Law::fader(-60, 12);
   for (const Grab grab : {Grab::jump, Grab::follow}) {
     double db = -20;
-    Harness screen([&](Ui& ui) { fader(ui, db, {.law = law, .grab = grab, .step = 0.1, .reset = 0.0}); });
+    Harness screen([&](Ui& ui) { fader(ui, db, {.law = law, .grab = grab, .step = 0.1, .reset = -3.27}); });
     screen.click({14, 40});
     EXPECT_DOUBLE_EQ(db, grab == Grab::jump ? fader_value_at(law, 40) : -20) << "a click";
     screen.double_click({14, 100});
-    EXPECT_EQ(db, 0) << "the second press of a double click does not undo it";
+    EXPECT_EQ(db, -3.27)
+        << "the reset lands on its value, off the steps, and the second press does not undo it";
     screen.drag({14, 100}, {14, 30});
     EXPECT_DOUBLE_EQ(db, fader_value_at(law, 30));
   }

@@ -51,7 +51,8 @@ struct ValueDrag {
   float travel = 0;    // points of a relative drag across the whole law; 200 unless given
   double step = 0;     // values are rounded to its multiples
   bool whole = false;  // and to whole numbers
-  std::optional<double> reset = {};  // where a double click puts the value, once the button is up
+  std::optional<double> reset =
+      {};  // where a double click puts the value, once the button is up, off the steps or not
   // Steps in the value's own unit. The wheel's is per notch, and without one the wheel is left to what lies
   // around the control.
   double wheel_step = 0;

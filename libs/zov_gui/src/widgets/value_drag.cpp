@@ -187,7 +187,9 @@ Response value_drag(Ui& ui, Rect rect, Id id, double& value, const ValueDrag& dr
   if (!response.enabled()) return response;
 
   if (response.double_clicked() && drag.reset) {
-    write(value, settled(*drag.reset, drag), response);
+    // The reset value stands as given, off the steps if it lies there: a song's own gain of -3.27 dB comes
+    // back as -3.27, not as the nearest tenth.
+    write(value, bounded(*drag.reset, drag.law.low(), drag.law.high()) + 0.0, response);
   } else {
     follow_pointer(ui, rect, value, drag, response);
   }

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "config/settings.h"
 #include "full/bar/bottom_bar.h"
+#include "full/setlist/setlist_window.h"
 #include "ui/kit.h"
 
 namespace zov::player::ui {
@@ -52,7 +53,12 @@ void bar_panel(gui::Ui& root, App& app) {
   constexpr float air = 4;
   const gui::Rect whole = root.max_rect();
   const float height = app.settings.ui.hide_bar ? hidden_height : bar_height;
-  root.ctx().set_window_room(whole.with_bottom(whole.bottom() - height - air));
+  gui::Rect room = whole.with_bottom(whole.bottom() - height - air);
+  // Show mode's banner lies over the top of the screen, above every window: the floating mixer, whose first
+  // place is at the top, opens below it, and its title row stays in sight.
+  if (const std::optional<float> banner = perform_banner_bottom(root.ctx(), app))
+    room = room.with_top(std::max(room.top(), *banner + air));
+  root.ctx().set_window_room(room);
   if (app.settings.ui.hide_bar) {
     root.bottom_panel(height, [&](gui::Ui& panel) { show_bar_tab(panel, app); });
     return;

@@ -126,6 +126,7 @@ BarMove bar_slider(gui::Ui& ui, float width, float value, bool enabled) {
   const gui::Response response =
       ui.allocate({width, bar_height}, enabled ? gui::Sense::drag : gui::Sense::hover);
   const gui::Rect box = response.rect;
+  ui.mark("bar-slider", box);
   const Palette& colours = palette();
   const gui::Painter& painter = ui.painter();
   const float fraction = std::clamp(std::isfinite(value) ? value : 0.0f, 0.0f, 1.0f);

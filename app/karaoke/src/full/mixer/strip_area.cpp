@@ -139,6 +139,9 @@ void strip_body(App& app, gui::Ui& ui, const Geometry& geometry, const StripWidt
       const float sw = width_of(i);
       const gui::Rect rect = {{x, top + band}, {x + sw, top + band + geometry.strip_height}};
       ui.scope(gui::Id(section.title).with(i), [&](gui::Ui& cell) {
+        // Its whole column, where the checks outside the program find the strip's controls.
+        const gui::Rect column = gui::Rect{{x, top}, rect.max}.intersect(cell.painter().clip());
+        if (column.has_area()) cell.mark("mixer-strip", column);
         if (strip.kind == MixerStripKind::drum_piece && app.settings.ui.advanced && folder_kit)
           drum_piece_file_box(app, cell, strip.index, {{x, top + 29}, {x + sw, top + 46}});
         if (section.title == section::painted) {

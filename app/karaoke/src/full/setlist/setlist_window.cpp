@@ -342,6 +342,8 @@ void setlist_window(gui::Context& ctx, App& app) {
   carry_out(app, actions);
 }
 
+constexpr std::string_view perform_banner_id = "perform-banner";
+
 void perform_banner(gui::Context& ctx, App& app) {
   if (!app.shell.show_lock) return;
   bool unlock = false;
@@ -351,8 +353,15 @@ void perform_banner(gui::Context& ctx, App& app) {
       .offset = {0, 6},
       .frame = {.padding = {12, 6}, .fill = palette().glass.with_alpha(220), .stroke = {1, on_green}},
   };
-  gui::area(ctx, "perform-banner", banner, [&](gui::Ui& ui) { unlock = perform_banner_row(ui); });
+  gui::area(ctx, perform_banner_id, banner, [&](gui::Ui& ui) { unlock = perform_banner_row(ui); });
   if (unlock) set_show_lock(app, false);
+}
+
+std::optional<float> perform_banner_bottom(const gui::Context& ctx, const App& app) {
+  if (!app.shell.show_lock) return std::nullopt;
+  const std::optional<gui::Rect> shown = ctx.area_rect(gui::Id(perform_banner_id));
+  if (!shown) return std::nullopt;
+  return shown->bottom();
 }
 
 }  // namespace zov::player::ui

@@ -2,6 +2,7 @@
 // that stays at the top of the screen while show mode is on.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "config/set_list.h"
@@ -24,5 +25,7 @@ void setlist_search(gui::Ui& ui, App& app, config::SetList& list);
 
 // Only in show mode: it says so, and ends it with one click.
 void perform_banner(gui::Context& ctx, App& app);
+// Where the banner ended last frame, while show mode is on: windows at their first place open below it.
+std::optional<float> perform_banner_bottom(const gui::Context& ctx, const App& app);
 
 }  // namespace zov::player::ui

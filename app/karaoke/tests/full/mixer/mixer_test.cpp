@@ -4,11 +4,13 @@
 #include <functional>
 
 #include "app/life_cycle.h"
+#include "app/screen_actions.h"
 #include "command/command.h"
 #include "command/command_list.h"
 #include "config/settings.h"
 #include "config/settings_file.h"
 #include "flow/start_song.h"
+#include "full/bar/bar_panel.h"
 #include "full/mixer/mixer.h"
 #include "full/mixer/strip_column.h"
 #include "full/mixer/strip_widgets.h"
@@ -154,7 +156,7 @@ void moves_through_the_core(gui::Harness& screen, const FaderPath& path) {
   screen.press(gui::Key::enter);
   EXPECT_NEAR(path.gain(), -12.5, 0.01);
   screen.double_click(high);
-  EXPECT_NEAR(path.gain(), path.reset, 0.05);  // on the faders' tenths
+  EXPECT_FLOAT_EQ(path.gain(), path.reset);  // as it stands, between the faders' tenths or not
   screen.drag(screen.rect_of(path.fader).center(), {rect.center().x, rect.bottom()});
   EXPECT_EQ(path.gain(), path.floor);
 }
@@ -535,6 +537,8 @@ TEST(LiveGuitarMixer, TheTitleRowSwitchesTheRecordedGuitar) {
   EXPECT_TRUE(player->synth.stems.on);
 
   const auto stem_gain = [&] { return player->synth.stems.levels[0].gain_db; };
+  // A song's own gain for its stem lies between the faders' tenths, where a double click brings it back.
+  player->stems.gains.at(0) = -3.27f;
   moves_through_the_core(screen, {"a stem's strip", gui::Target{stem_fader_tip}, stem_gain,
                                   [&](float db) {
                                     StemLevel level = player->synth.stems.levels[0];
@@ -562,6 +566,38 @@ TEST(FloatingMixer, LiesOverTheKeyBoxOfASongStartedAfterIt) {
   ASSERT_TRUE(player.screen().shows("KEY"));
   player.screen().click("8. วาไรตี้");
   EXPECT_EQ(current_genre(player), 8u);
+}
+
+// On the smallest window the floating mixer opens at its first place, the whole width less 16 points either
+// side, 8 points below the top and at least 0.6 of the window high (its strips may ask for more), which leaves
+// the bar free. In show mode it opens below the banner, which lies over every window, as tall as it was, and
+// goes back up once show mode ends.
+TEST(FloatingMixer, OpensAboveTheBarAndBelowTheShowModeBanner) {
+  TestScreen player({}, {900, 560});
+  open_mixer(player);
+  gui::Harness& screen = player.screen();
+  screen.settle();
+  const auto place = [&] {
+    const MixerWindow::Place& shown = player->mixer_window.floating.value();
+    return gui::Rect{{shown.left, shown.top}, {shown.right, shown.bottom}};
+  };
+  EXPECT_EQ(place().min, (gui::Vec2{16, 8}));
+  EXPECT_EQ(place().width(), 868);
+  const float height = place().height();
+  EXPECT_GE(height, 336);
+  EXPECT_LT(place().bottom(), 560 - ui::bar_height);
+
+  set_show_lock(player, true);
+  screen.settle();
+  const gui::Rect unlock = screen.rect_of("ปลดล็อก");
+  EXPECT_GT(place().top(), unlock.bottom() + 6) << "the banner's frame lies over the mixer's title row";
+  EXPECT_EQ(place().height(), height);
+  EXPECT_LT(place().bottom(), 560 - ui::bar_height);
+  EXPECT_TRUE(screen.shows("รีเซ็ตค่าเริ่มต้น"));
+
+  set_show_lock(player, false);
+  screen.settle();
+  EXPECT_EQ(place().top(), 8);
 }
 
 TEST(MixerStrips, TheFullBandTestSongStandsInFamilyOrderWithAPictureOnEveryStrip) {
