@@ -27,10 +27,10 @@ grep -q '"saved_at":0,' "$data/session.json" || fail "the show was not saved at 
 
 # A screen of its own, which then stops answering.
 mkfifo "$HOME/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$HOME/display" &>/dev/null &
+"$(dirname "$0")/../../scripts/screen" 3 -screen 0 1280x800x24 -nolisten tcp 3>"$HOME/display" &>"$HOME/screen.log" &
 screen=$!
 own $screen
-read -r number <"$HOME/display"
+read -r number <"$HOME/display" || fail "the second screen ended at its start: $(cat "$HOME/screen.log")"
 rm "$data/window.txt"
 DISPLAY=:$number "$player" &
 pid=$!

@@ -23,8 +23,12 @@ def lines_of(picture, languages):
         large = os.path.join(folder, "large.png")
         subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-i", picture, "-vf",
                         f"negate,format=gray,scale=iw*{SCALE}:ih*{SCALE}:flags=bicubic", large], check=True)
+        # On one thread: its threads wait for each other by spinning, and with the checks beside it holding the
+        # processors a read of a part of the screen took minutes of processor time instead of a third of a second,
+        # and starved those checks in turn.
         read = subprocess.run(["tesseract", large, "-", "-l", languages, "--psm", "11", "tsv"],
-                              capture_output=True, text=True, check=True).stdout
+                              capture_output=True, text=True, check=True,
+                              env={**os.environ, "OMP_THREAD_LIMIT": "1"}).stdout
     words = {}
     for row in read.splitlines()[1:]:
         fields = row.split("\t")

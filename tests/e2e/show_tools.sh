@@ -64,6 +64,9 @@ end_owned() {
 trap end_owned EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
+# A command of the script's own that fails where the script tests nothing ends it: it says which, and keeps what was
+# seen, so that no check ends without a word.
+trap 'echo "FAILED: \"$BASH_COMMAND\" ended with $? at line $LINENO of ${0##*/}" >&2 && keep_evidence' ERR
 expect() { [ "$2" = "$3" ] || fail "$1: \"$2\" is not \"$3\""; }
 # Runs a check until it passes, for up to two minutes: long enough for a loaded machine. One that never passes is
 # told of with what it said the last time, so a check says what it saw.
