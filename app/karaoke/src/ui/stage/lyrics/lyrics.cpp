@@ -76,10 +76,9 @@ Fitted fitted_at(const gui::Painter& painter, std::string_view shown, float size
 // `ceiling` is the lowest edge of the lines drawn above this one. Nothing, when the line can neither rise nor
 // narrow.
 std::optional<Fitted> fitted_clear(const gui::Painter& painter, std::string_view shown,
-                                   const LinePlace& place, const LyricArea& area, bool chords,
-                                   float ceiling) {
+                                   const LinePlace& place, const LyricArea& area, bool chords, float ceiling,
+                                   Fitted fitted) {
   constexpr float least_kept = 0.7f;  // of the letters' size, when the line narrows
-  Fitted fitted = fitted_at(painter, shown, place.size, area.max_width(), place.center);
   if (!area.keep_clear) return fitted;
   const gui::Rect chart = area.keep_clear->expand(chart_gap);
   const gui::Rect reach = fitted.reach(chords);
@@ -189,7 +188,9 @@ std::vector<Fitted> fit_lines(const gui::Painter& painter, const LyricScene& sce
   std::vector<std::size_t> order(places.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::ranges::stable_sort(order, {}, [&](std::size_t i) { return places[i].center.y; });
-  std::vector<Fitted> fitted = free_lines(painter, scene, area, places);
+  const std::vector<Fitted> free = free_lines(painter, scene, area, places);
+  if (!area.keep_clear) return free;
+  std::vector<Fitted> fitted = free;
   std::vector<bool> done(places.size());
   bool crowded = false;
   for (const std::size_t i : order) {
@@ -200,14 +201,14 @@ std::vector<Fitted> fit_lines(const gui::Painter& painter, const LyricScene& sce
       if (done[j] && above.left() < own.right() && own.left() < above.right())
         ceiling = std::max(ceiling, above.bottom());
     }
-    const auto clear =
-        fitted_clear(painter, shown_text(scene.lines[places[i].line]), places[i], area, chords, ceiling);
+    const auto clear = fitted_clear(painter, shown_text(scene.lines[places[i].line]), places[i], area, chords,
+                                    ceiling, free[i]);
     crowded = crowded || !clear;
     if (clear) fitted[i] = *clear;
     done[i] = true;
   }
   if (!crowded) return fitted;
-  std::vector<Fitted> shrunk = free_lines(painter, scene, area, places);
+  std::vector<Fitted> shrunk = free;
   if (shrink_above(painter, scene, area, places, shrunk)) return shrunk;
   shrink_beside(painter, scene, area, places, fitted);
   return fitted;
