@@ -101,8 +101,14 @@ on_window "$window" key F10 F5
 # song queue stays shut.
 click_listed "Extra tools — click to choose"
 click_listed "5 light brain games"
-click_listed "2048"
-await listed "Arrow keys, or press the mouse and drag" tooltip
+# The games' window may still be sliding into its place when its chips are first listed: a click that missed
+# the chip is given again.
+chose_2048() {
+  click_listed "2048"
+  sleep 0.5
+  listed "Arrow keys, or press the mouse and drag" tooltip >/dev/null || { echo "2048 is not the game shown" && return 1; }
+}
+await chose_2048
 tiles_before=$(listed "" text | awk -F'\t' '$7 ~ /^[0-9]+$/' | cut -f2,3,7)
 board=$(listed_centre "Arrow keys, or press the mouse and drag" tooltip)
 read -r x y <<<"$board"
