@@ -109,8 +109,7 @@ void shrink_beside(const gui::Painter& painter, const LyricScene& scene, const L
   for (const Fitted& line : fitted) block = block.unite(line.reach(chords));
   if (right <= left || block.width() <= 0) return;
   const float kept = std::min(1.0f, (right - left) / block.width());
-  const float start =
-      chart_on_left ? std::max(left, block.left()) : std::min(right, block.right()) - kept * block.width();
+  const float start = std::max(left, std::min(block.left(), right - kept * block.width()));
   for (std::size_t i = 0; i < places.size(); ++i) {
     const gui::Vec2 center = {start + (fitted[i].center.x - block.left()) * kept, fitted[i].center.y};
     fitted[i] = fitted_at(painter, shown_text(scene.lines[places[i].line]), kept * fitted[i].text.size,
