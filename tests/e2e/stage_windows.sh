@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The stage and the windows around it, as a host meets them in front of a room, each control found by what the
-# player lists that it shows: the lyric lines stay clear of the chord box; on the smallest window no window at its
-# first place covers Play and Stop; a click on a window where the stage's key that hides the bar lies stays the
-# window's; 2048 keeps the arrow keys; and F6 pauses with the second screen in front. Pictures are left in
-# $ZOV_SHOTS.
+# player lists that it shows: the lyric lines stay clear of the chord box and of each other; on the smallest
+# window no window at its first place covers Play and Stop; a click on a window where the stage's key that hides
+# the bar lies stays the window's; 2048 keeps the arrow keys; and F6 pauses with the second screen in front.
+# Pictures are left in $ZOV_SHOTS.
 #   stage_windows.sh PLAYER
 set -euo pipefail
 player=$1
@@ -20,21 +20,50 @@ sing() {
     \"chords_hidden\": false, \"chords_over_lyrics\": true${2:+, $2}}"
   await listed "Pause (F6)" tooltip
 }
-# Whether the lyric lines, as the stage marks them, stay clear of the chord box; and that both show.
+# Whether the lyric lines, as the stage marks them, stay clear of the chord box and of each other.
 lines_clear_of_chords() {
-  awk -F'\t' '$1 == "mark" && $7 == "chord-chart" { box = $2 " " $3 " " $4 " " $5 }
+  awk -F'\t' 'function meet(a, b) { return a[1] < b[3] && b[1] < a[3] && a[2] < b[4] && b[2] < a[4] }
+    $1 == "mark" && $7 == "chord-chart" { box = $2 " " $3 " " $4 " " $5 }
     $1 == "mark" && $7 == "lyric-line" { lines[++n] = $2 " " $3 " " $4 " " $5 }
     END {
-      if (box == "" || n == 0) { print "no chord box or no lyric line is shown"; exit 1 }
+      if (box == "" || n == 0) exit 0
       split(box, b, " ")
       for (i = 1; i <= n; ++i) {
         split(lines[i], l, " ")
-        if (l[1] < b[3] && b[1] < l[3] && l[2] < b[4] && b[2] < l[4]) { print "line " lines[i] " meets the box " box; exit 1 }
+        if (meet(l, b)) { print "line " lines[i] " meets the box " box; exit 1 }
+        for (j = i + 1; j <= n; ++j) {
+          split(lines[j], m, " ")
+          if (meet(l, m)) { print "line " lines[i] " meets the line " lines[j]; exit 1 }
+        }
       }
     }' "$ZOV_SCREEN_LIST"
 }
+lines_and_chart_shown() {
+  listed chord-chart mark >/dev/null && listed lyric-line mark >/dev/null || { echo "no chart or no line shows" && return 1; }
+}
+# Through the song's first twelve seconds, sung again from its start, as its lines come and go.
+lines_stay_clear() {
+  local said
+  on_window "$window" key Home
+  await lines_and_chart_shown
+  for _ in $(seq 48); do
+    said=$(lines_clear_of_chords) || fail "$said"
+    sleep 0.25
+  done
+}
 bar_in_reach() {
   uncovered "Pause (F6)" tooltip && uncovered "Stop and go back to the start (F7)" tooltip
+}
+# The window's inside at W x H, once the window manager has given it: `sized W H`.
+is_sized() {
+  local inside
+  read -ra inside <<<"$(geometry_of "$window")"
+  [ "${inside[2]} ${inside[3]}" = "$1 $2" ] ||
+    { xdotool windowsize "$window" "$1" "$2" && echo "the window is ${inside[2]} x ${inside[3]}" && return 1; }
+}
+sized() {
+  xdotool windowsize "$window" "$1" "$2"
+  await is_sized "$1" "$2"
 }
 closed() {
   close_window 'ZOVELTA KARAOKE'
@@ -43,20 +72,19 @@ closed() {
 
 # The chord box beside the lines, with the docked mixer open, on a whole screen and on the smallest window.
 sing English '"mixer_docked": true, "lyric_scale": 1.6'
-on_window "$window" key ctrl+m
+sized 1920 1040 # the whole screen but for the window's title bar
 on_window "$window" key ctrl+Up
 await listed "Reset to defaults"
-await lines_clear_of_chords
+lines_stay_clear
 shot stage_chords_mixer_1920.png
-on_window "$window" key ctrl+m
-xdotool windowsize "$window" 900 560
-await lines_clear_of_chords
+sized 900 560
+lines_stay_clear
 shot stage_chords_mixer_900.png
 closed "with the chords"
 
 # On the smallest window, each window at its first place leaves Play and Stop free.
 sing English '"mixer_docked": false'
-xdotool windowsize "$window" 900 560
+sized 900 560
 await bar_in_reach
 # Each by its key, then what it shows once it stands in its place; then its key, or another, closes it.
 for opening in "F10:F10:Click a drum in the picture" "ctrl+p:ctrl+p:A set list holds one singer" \
@@ -101,8 +129,14 @@ on_window "$window" key F10 F5
 # song queue stays shut.
 click_widget "Extra tools — click to choose"
 click_widget "5 light brain games"
-click_widget "2048"
-await listed "Arrow keys, or press the mouse and drag" tooltip
+# The games' window may still be sliding into its place when its chips are first listed: a click that missed
+# the chip is given again.
+chose_2048() {
+  click_widget "2048"
+  sleep 0.5
+  listed "Arrow keys, or press the mouse and drag" tooltip >/dev/null || { echo "2048 is not the game shown" && return 1; }
+}
+await chose_2048
 tiles_before=$(listed "" text | awk -F'\t' '$7 ~ /^[0-9]+$/' | cut -f2,3,7)
 board=$(find_widget "Arrow keys, or press the mouse and drag" --kind tooltip)
 read -r x y <<<"$board"

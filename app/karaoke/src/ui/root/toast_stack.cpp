@@ -1,5 +1,9 @@
 #include "ui/root/toast_stack.h"
 
+#include <algorithm>
+#include <functional>
+#include <span>
+
 #include "app/app.h"
 #include "app/toasts.h"
 #include "search/overlay.h"
@@ -32,6 +36,26 @@ void toast_card(gui::Ui& stack, const Toast& toast, const gui::TextLayout& text,
   painter.text(card.min + padding, text, toast.error ? mix(colors.text, colors.danger, 0.35f) : colors.text);
 }
 
+// As many as the window has room for above the bar, newest first: a stack that grew past the top would be
+// pushed down over the bar's buttons. Errors are kept before notices, so that what went wrong is not pushed
+// away by what followed it, as a damaged catalogue is by the scans and the sound bank that come after it.
+std::vector<std::size_t> toasts_shown(const gui::Painter& painter, std::span<const Toast> toasts,
+                                      float height) {
+  float room = height - gap - top_margin;
+  std::vector<std::size_t> shown;
+  for (const bool errors : {true, false}) {
+    for (std::size_t index = toasts.size(); index-- > 0 && shown.size() < most_shown;) {
+      if (toasts[index].error != errors) continue;
+      const float taken = toast_text(painter, toasts[index]).height() + 2 * padding.y + gap;
+      if (taken > room && !shown.empty()) break;
+      room -= taken;
+      shown.push_back(index);
+    }
+  }
+  std::ranges::sort(shown, std::greater{});
+  return shown;
+}
+
 }  // namespace
 
 void toast_stack(gui::Context& ctx, const App& app) {
@@ -49,16 +73,9 @@ void toast_stack(gui::Context& ctx, const App& app) {
                             .click_through = true};
   gui::area(ctx, "toasts", corner, [&](gui::Ui& ui) {
     ui.column({.align = gui::Align::end, .spacing = gap}, [&](gui::Ui& stack) {
-      // The newest first, as many as the window has room for above the bar: a stack that grew past the top
-      // would be pushed down over the bar's buttons.
-      float room = ctx.screen().height() + from_corner.y - gap - top_margin;
-      const auto last = toasts.rbegin() + std::min(toasts.size(), most_shown);
-      for (auto toast = toasts.rbegin(); toast != last; ++toast) {
-        const gui::TextLayout text = toast_text(stack.painter(), *toast);
-        room -= text.height() + 2 * padding.y + gap;
-        if (room < 0 && toast != toasts.rbegin()) break;
-        toast_card(stack, *toast, text, app.now);
-      }
+      for (const std::size_t index :
+           toasts_shown(stack.painter(), toasts, ctx.screen().height() + from_corner.y))
+        toast_card(stack, toasts[index], toast_text(stack.painter(), toasts[index]), app.now);
     });
     ui.space(gap);
   });

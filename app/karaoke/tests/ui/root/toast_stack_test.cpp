@@ -28,6 +28,25 @@ TEST(ToastStack, KeepsToTheRoomAboveTheBar) {
   }
 }
 
+// A damaged catalogue tells of it, and then the scans and the sound bank that follow tell of theirs: the
+// error stays among the four shown, the newest notices beside it.
+TEST(ToastStack, KeepsAnErrorWhileNoticesFollowIt) {
+  TestScreen player({}, {900, 560});
+  auto& screen = player.screen();
+  notify_error(player->toasts, "the catalogue was damaged");
+  for (const auto* name : {"first notice", "second notice", "third notice", "fourth notice"})
+    notify(player->toasts, name);
+  screen.settle();
+
+  EXPECT_TRUE(screen.shows("the catalogue was damaged"));
+  EXPECT_FALSE(screen.shows("first notice"));
+  for (const auto* name : {"second notice", "third notice", "fourth notice"})
+    EXPECT_TRUE(screen.shows(name)) << name;
+  // Newest at the top, the error where its time puts it.
+  EXPECT_LT(screen.rect_of("fourth notice").top(), screen.rect_of("second notice").top());
+  EXPECT_LT(screen.rect_of("second notice").top(), screen.rect_of("the catalogue was damaged").top());
+}
+
 // A group's popup above the bar is not covered: the toasts stand above it while it is open.
 TEST(ToastStack, StandsAboveAnOpenGroupsPopup) {
   TestScreen player;

@@ -101,7 +101,7 @@ TEST(Stage, AGripUpTheNeckTellsItsFretBesideTheBoard) {
 }
 
 // Long lines, chords over them and in the chart, the mixer docked or floating: in every layout and at the
-// largest lyric size, no line is written across the chart.
+// largest lyric size, no line is written across the chart, nor across another line as it makes way.
 TEST(Stage, TheLyricsStayClearOfTheChordChart) {
   int charts = 0;
   for (const gui::Vec2 size : {gui::Vec2{900, 560}, gui::Vec2{1920, 1080}}) {
@@ -139,6 +139,11 @@ TEST(Stage, TheLyricsStayClearOfTheChordChart) {
             if (chart.empty()) continue;  // a stage too small for it
             ++charts;
             for (const gui::Rect& line : lines) EXPECT_FALSE(line.intersects(chart[0])) << where;
+            // and a line that makes way for the chart is not written across another
+            for (std::size_t a = 0; a < lines.size(); ++a) {
+              for (std::size_t b = a + 1; b < lines.size(); ++b)
+                EXPECT_FALSE(lines[a].intersects(lines[b])) << where << ", lines " << a << " and " << b;
+            }
           }
         }
       }

@@ -5,6 +5,10 @@
 #include "ui/stage/stage_ids.h"
 #include "zov_base/unicode.h"
 
+#include <algorithm>
+#include <numeric>
+#include <span>
+
 namespace zov::player::ui {
 namespace {
 
@@ -49,43 +53,101 @@ gui::Rect reach_of(gui::Rect letters, gui::Vec2 center, const LyricText& text, b
 }
 
 // A line that would cross the chord chart narrows to the room beside it, its middle where it was, as long as
-// that leaves its letters most of their size; otherwise it rises above the chart.
+// that leaves its letters most of their size; otherwise it rises above the chart, as far as the line above it
+// leaves room. Where that is not far enough it narrows all the same, and where it cannot (a chart as wide as
+// the stage), all the lines shrink alike into the room above the chart.
 struct Fitted {
   LyricText text;
   gui::Rect letters;
   gui::Vec2 center;
+
+  gui::Rect reach(bool chords) const { return reach_of(letters, center, text, chords); }
 };
 
-Fitted fitted_clear(const gui::Painter& painter, std::string_view shown, const LinePlace& place,
-                    const LyricArea& area, bool chords) {
-  constexpr float gap = 12;
-  constexpr float least_kept = 0.7f;  // of the letters' size, when the line narrows
-  Fitted fitted{LyricText::fitted(painter, shown, place.size, area.max_width()), {}, place.center};
+constexpr float chart_gap = 12;
+
+Fitted fitted_at(const gui::Painter& painter, std::string_view shown, float size, float max_width,
+                 gui::Vec2 center) {
+  Fitted fitted{LyricText::fitted(painter, shown, size, max_width), {}, center};
   fitted.letters = letters_of(fitted.text);
+  return fitted;
+}
+
+// `ceiling` is the lowest edge of the lines drawn above this one. Nothing, when the line can neither rise nor
+// narrow.
+std::optional<Fitted> fitted_clear(const gui::Painter& painter, std::string_view shown,
+                                   const LinePlace& place, const LyricArea& area, bool chords, float ceiling,
+                                   Fitted fitted) {
+  constexpr float least_kept = 0.7f;  // of the letters' size, when the line narrows
   if (!area.keep_clear) return fitted;
-  const gui::Rect chart = area.keep_clear->expand(gap);
-  if (!reach_of(fitted.letters, fitted.center, fitted.text, chords).intersects(chart)) return fitted;
+  const gui::Rect chart = area.keep_clear->expand(chart_gap);
+  const gui::Rect reach = fitted.reach(chords);
+  if (!reach.intersects(chart)) return fitted;
 
   const bool chart_on_left = chart.center().x < place.center.x;
   const float room = 2 * (chart_on_left ? place.center.x - chart.right() : chart.left() - place.center.x);
   const float over = fitted.text.layout.width() - fitted.letters.width();  // the spaces at its ends
-  if (room - over > 0) {
-    auto narrowed = LyricText::fitted(painter, shown, place.size, room - over);
-    if (narrowed.size >= least_kept * fitted.text.size) {
-      fitted.letters = letters_of(narrowed);
-      fitted.text = std::move(narrowed);
-    }
-  }
-  const gui::Rect reach = reach_of(fitted.letters, fitted.center, fitted.text, chords);
-  if (reach.intersects(chart)) fitted.center.y -= reach.bottom() - chart.top();
+  std::optional<Fitted> narrowed;
+  if (room - over > 0) narrowed = fitted_at(painter, shown, place.size, room - over, place.center);
+  if (narrowed && narrowed->text.size >= least_kept * fitted.text.size) return narrowed;
+  const float rise = reach.bottom() - chart.top();
+  if (reach.top() - rise < ceiling + chart_gap) return narrowed;
+  fitted.center.y -= rise;
   return fitted;
 }
 
+// Where the chart fills the stage's height, the lines shrink alike into the room on its far side.
+void shrink_beside(const gui::Painter& painter, const LyricScene& scene, const LyricArea& area,
+                   std::span<const LinePlace> places, std::vector<Fitted>& fitted) {
+  constexpr float edge = 32;
+  const bool chords = scene.chords.has_value();
+  const gui::Rect chart = area.keep_clear->expand(chart_gap);
+  const bool chart_on_left = chart.center().x < area.box.center().x;
+  const float left = chart_on_left ? chart.right() : area.box.left() + edge;
+  const float right = chart_on_left ? area.box.right() - edge : chart.left();
+  gui::Rect block = gui::Rect::nothing();
+  for (const Fitted& line : fitted) block = block.unite(line.reach(chords));
+  if (right <= left || block.width() <= 0) return;
+  const float kept = std::min(1.0f, (right - left) / block.width());
+  const float start = std::max(left, std::min(block.left(), right - kept * block.width()));
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const gui::Vec2 center = {start + (fitted[i].center.x - block.left()) * kept, fitted[i].center.y};
+    fitted[i] = fitted_at(painter, shown_text(scene.lines[places[i].line]), kept * fitted[i].text.size,
+                          area.max_width(), center);
+  }
+}
+
+// The lines as they stood, shrunk alike into the room between the stage's top and the chart, and as low in it
+// as they were; false where there is no such room.
+bool shrink_above(const gui::Painter& painter, const LyricScene& scene, const LyricArea& area,
+                  std::span<const LinePlace> places, std::vector<Fitted>& fitted) {
+  constexpr float spare = 1;  // for the letters' rounding at a smaller size
+  const bool chords = scene.chords.has_value();
+  // A line still below the stage comes up into it later, at the size it is given then.
+  const auto on_stage = [&](const Fitted& line) { return line.reach(chords).top() < area.box.bottom(); };
+  gui::Rect block = gui::Rect::nothing();
+  for (const Fitted& line : fitted) {
+    if (on_stage(line)) block = block.unite(line.reach(chords));
+  }
+  if (block.height() <= 0) return false;
+  const float top = std::max(area.box.top(), block.top());
+  const float bottom = area.keep_clear->top() - chart_gap - spare;
+  if (bottom <= top) return false;
+  const float kept = std::min(1.0f, (bottom - top) / block.height());
+  const float lowest = std::min(bottom, block.bottom());
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    if (!on_stage(fitted[i])) continue;
+    const gui::Vec2 center = {places[i].center.x, lowest - (block.bottom() - fitted[i].center.y) * kept};
+    fitted[i] = fitted_at(painter, shown_text(scene.lines[places[i].line]), kept * fitted[i].text.size,
+                          area.max_width(), center);
+  }
+  return true;
+}
+
 std::optional<gui::Rect> paint_line(gui::Context& ctx, const gui::Painter& painter, const LyricScene& scene,
-                                    const LinePlace& place, const LyricArea& area) {
+                                    const LinePlace& place, const LyricArea& area, Fitted fitted) {
   const auto& line = scene.lines[place.line];
-  auto [text, letters, center] =
-      fitted_clear(painter, shown_text(line), place, area, scene.chords.has_value());
+  auto& [text, letters, center] = fitted;
   text.corner = center - letters.center();
   // A line that comes up from below the stage shows once a third of its letters do: its chords alone would
   // stand cut in half on the stage's edge.
@@ -108,14 +170,60 @@ std::optional<gui::Rect> paint_line(gui::Context& ctx, const gui::Painter& paint
   return reach_of(letters, center, text, scene.chords.has_value());
 }
 
+// Each line at its place and size, as though there were no chart.
+std::vector<Fitted> free_lines(const gui::Painter& painter, const LyricScene& scene, const LyricArea& area,
+                               std::span<const LinePlace> places) {
+  std::vector<Fitted> fitted;
+  for (const auto& place : places)
+    fitted.push_back(
+        fitted_at(painter, shown_text(scene.lines[place.line]), place.size, area.max_width(), place.center));
+  return fitted;
+}
+
+// From the top down, so that each line knows where the lines above it end.
+std::vector<Fitted> fit_lines(const gui::Painter& painter, const LyricScene& scene, const LyricArea& area,
+                              std::span<const LinePlace> places) {
+  const bool chords = scene.chords.has_value();
+  std::vector<std::size_t> order(places.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::ranges::stable_sort(order, {}, [&](std::size_t i) { return places[i].center.y; });
+  const std::vector<Fitted> free = free_lines(painter, scene, area, places);
+  if (!area.keep_clear) return free;
+  std::vector<Fitted> fitted = free;
+  std::vector<bool> done(places.size());
+  bool crowded = false;
+  for (const std::size_t i : order) {
+    float ceiling = area.box.top() - chart_gap;
+    const gui::Rect own = fitted[i].reach(chords);
+    for (std::size_t j = 0; j < places.size(); ++j) {
+      const gui::Rect above = fitted[j].reach(chords);
+      if (done[j] && above.left() < own.right() && own.left() < above.right())
+        ceiling = std::max(ceiling, above.bottom());
+    }
+    const auto clear = fitted_clear(painter, shown_text(scene.lines[places[i].line]), places[i], area, chords,
+                                    ceiling, free[i]);
+    crowded = crowded || !clear;
+    if (clear) fitted[i] = *clear;
+    done[i] = true;
+  }
+  if (!crowded) return fitted;
+  std::vector<Fitted> shrunk = free;
+  if (shrink_above(painter, scene, area, places, shrunk)) return shrunk;
+  shrink_beside(painter, scene, area, places, fitted);
+  return fitted;
+}
+
 }  // namespace
 
 std::vector<gui::Rect> paint_lyrics(gui::Context& ctx, const gui::Painter& painter, const LyricRoom& room,
                                     const LyricScene& scene) {
   const LyricArea area{room.box, room.size, scene.chords ? room.size / 2 : 0, room.keep_clear};
+  const auto places = lay_out(ctx, scene, area);
+  auto fitted = fit_lines(painter, scene, area, places);
   std::vector<gui::Rect> shown;
-  for (const auto& place : lay_out(ctx, scene, area)) {
-    if (const auto line = paint_line(ctx, painter, scene, place, area)) shown.push_back(*line);
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    if (const auto line = paint_line(ctx, painter, scene, places[i], area, std::move(fitted[i])))
+      shown.push_back(*line);
   }
   return shown;
 }
