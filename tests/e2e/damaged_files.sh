@@ -25,11 +25,15 @@ night() {
   await window_of 'ZOVELTA KARAOKE'
   window=$(window_of 'ZOVELTA KARAOKE')
 }
-# Reads the toasts, at the window's lower right, for TEXT: `toasted TEXT`.
-toasted() {
-  local geometry
+# Waits for a toast that holds TEXT, found in the list of what the player shows, at the window's lower right:
+# `toasted TEXT`. A toast lasts a few seconds, and a reading of the screen on a busy machine can take longer.
+toasted() { await toast_shows "$1"; }
+toast_shows() {
+  local line geometry
+  line=$(listed "$1" text | sed -n 1p) || { echo "no toast holds \"$1\"" && return 1; }
   read -ra geometry <<<"$(geometry_of "$window")"
-  find_text "$window" "$1" $((geometry[2] / 2)) $((geometry[3] / 2)) $((geometry[2] / 2)) $((geometry[3] / 2))
+  (($(cut -f2 <<<"$line") > geometry[2] / 3 && $(cut -f3 <<<"$line") > geometry[3] / 3)) ||
+    { echo "the toast is not at the lower right: $line" && return 1; }
 }
 close() {
   close_window 'ZOVELTA KARAOKE'
