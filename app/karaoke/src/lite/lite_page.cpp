@@ -2,6 +2,8 @@
 
 #include "app/app.h"
 #include "app/dialogs.h"
+#include "command/command.h"
+#include "command/show_pass.h"
 #include "config/settings.h"
 #include "library/library.h"
 #include "lite/sound_sets.h"
@@ -127,7 +129,7 @@ bool sound_set_button(gui::Ui& ui, std::string_view path, bool in_use, bool enab
 }
 
 // Opens in the folder of the last listed file.
-void ask_for_sound_file(App& app) {
+void ask_for_sound_file(App& app, ShowPass) {
   if (app.dialogs.is_open()) return;
   const auto& known = app.settings.lite.fonts;
   open_dialog(app, {.kind = DialogKind::sound_files,
@@ -159,9 +161,12 @@ void sound_section(gui::Ui& ui, App& app) {
   ui.space(6);
   if (lite_list_button(ui, tr("เพิ่มซาวด์จากเครื่อง"), "เลือกไฟล์ซาวด์ (.sf2 หรือ .sfz) ที่อยู่ในเครื่อง แล้วใช้ชุดนั้นทันที"))
     wants_dialog = true;
-  // After the list, which the choice may lengthen.
-  if (chosen) set_sound_set(app, std::move(*chosen));
-  if (wants_dialog) ask_for_sound_file(app);
+  if (!chosen && !wants_dialog) return;
+  // The sound window's work, which show mode locks; after the list, which the choice may lengthen.
+  const auto pass = show_pass(app, Command::sound_panel);
+  if (!pass) return;
+  if (chosen) set_sound_set(app, std::move(*chosen), *pass);
+  if (wants_dialog) ask_for_sound_file(app, *pass);
 }
 
 void loudness_section(gui::Ui& ui, config::Settings& settings) {
