@@ -58,7 +58,9 @@ StatusText update_status_text(const update::UpdateStatus& status) {
                         [](const Idle&) { return StatusText{"ยังไม่ได้ตรวจ"}; },
                         [](const Checking&) { return StatusText{"กำลังตรวจหาเวอร์ชันใหม่…"}; },
                         [](const UpToDate&) { return StatusText{"โปรแกรมเป็นรุ่นล่าสุดแล้ว"}; },
-                        [](const Available&) { return StatusText{"มีรุ่นใหม่ กำลังดาวน์โหลดให้เอง…"}; },
+                        // Found and not fetched: the full player can switch off the downloads that
+                        // come by themselves.
+                        [](const Available&) { return StatusText{"มีรุ่นใหม่ กดปุ่ม ดาวน์โหลดรุ่นใหม่"}; },
                         [](const Downloading&) { return StatusText{"มีรุ่นใหม่ กำลังดาวน์โหลดให้เอง…"}; },
                         [](const Ready&) { return StatusText{"รุ่นใหม่พร้อมติดตั้งแล้ว กดปุ่ม ติดตั้งรุ่นใหม่"}; },
                         [](const Failed&) {
@@ -72,6 +74,12 @@ void lite_update_menu(gui::Ui& ui, App& app) {
   ui.row([&](gui::Ui& row) {
     if (lite_list_button(row, tr("ตรวจอัปเดตตอนนี้"), "ถามหารุ่นใหม่ทันที ไม่ต้องรอให้โปรแกรมตรวจเอง"))
       update::start_check(app, true);
+    if (const auto* found = std::get_if<Available>(&app.updates.status)) {
+      const auto hover =
+          found->manifest.patch == 0 ? "ดาวน์โหลดตัวติดตั้งเวอร์ชันใหม่ไว้ก่อน ยังไม่ติดตั้ง" : "ดาวน์โหลดแพตช์ไว้ก่อน ยังไม่ติดตั้ง";
+      if (lite_list_button(row, tr("ดาวน์โหลดรุ่นใหม่"), hover)) update::start_download(app, found->manifest);
+      return;
+    }
     if (!std::holds_alternative<Ready>(app.updates.status)) return;
     if (lite_list_button(row, tr("ติดตั้งรุ่นใหม่"), "ปิดโปรแกรมและติดตั้งรุ่นใหม่ (รอให้เพลงจบก่อน)") &&
         update::install_update(app)) {
@@ -82,7 +90,9 @@ void lite_update_menu(gui::Ui& ui, App& app) {
 
 void update_section(gui::Ui& ui, App& app) {
   section_heading(ui, "อัปเดตอัตโนมัติ");
-  explanation(ui, tr("โปรแกรมจะหารุ่นใหม่และดาวน์โหลดให้เองทุกครั้งที่เครื่องต่ออินเทอร์เน็ต"));
+  explanation(ui, tr(app.settings.network.auto_update
+                         ? "โปรแกรมจะหารุ่นใหม่และดาวน์โหลดให้เองทุกครั้งที่เครื่องต่ออินเทอร์เน็ต"
+                         : "โปรแกรมจะหารุ่นใหม่ให้เองทุกครั้งที่เครื่องต่ออินเทอร์เน็ต แล้วดาวน์โหลดเมื่อกดปุ่ม"));
   ui.space(4);
   const StatusText status = update_status_text(app.updates.status);
   status_line(ui, fmt::format("{}: {}", tr("โปรแกรม"), tr(status.thai)),
