@@ -1,6 +1,7 @@
 #include "command/edition_commands.h"
 
 #include "app/app.h"
+#include "command/show_pass.h"
 
 namespace zov::player {
 
@@ -29,7 +30,8 @@ void run_in_edition(App& app, gui::Context& ctx, Command command) {
     run_command(app, command);
     return;
   }
-  if (command == Command::show_settings || command == Command::sound_panel)
+  // The stand-in opens as the window would have: the sound window not in show mode.
+  if ((command == Command::show_settings || command == Command::sound_panel) && show_pass(app, command))
     app.edition.open_stand_in(app, ctx);
 }
 

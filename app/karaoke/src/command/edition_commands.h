@@ -16,7 +16,7 @@ namespace zov::player {
 std::optional<EditionWindow> window_of(Command command);
 
 // As `run_command`, where the edition has the command's window. Where it lacks it, the settings and the sound
-// window open the edition's own page in their place, and any other does nothing.
+// window open the edition's own page in their place, past the same lock, and any other does nothing.
 void run_in_edition(App& app, gui::Context& ctx, Command command);
 
 // Whether the main window shows a control of this window.

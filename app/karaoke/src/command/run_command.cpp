@@ -138,12 +138,18 @@ bool locked_in_show(Command command) {
   }
 }
 
-bool run_command(App& app, Command command) {
+std::optional<ShowPass> show_pass(App& app, Command command) {
   if (app.shell.show_lock && locked_in_show(command)) {
     notify_locked(app);
-    return false;
+    return std::nullopt;
   }
-  run_unlocked(app, command, ShowPass());
+  return ShowPass();
+}
+
+bool run_command(App& app, Command command) {
+  const auto pass = show_pass(app, command);
+  if (!pass) return false;
+  run_unlocked(app, command, *pass);
   return true;
 }
 

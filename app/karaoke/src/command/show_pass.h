@@ -1,20 +1,25 @@
-// What show mode locks asks for a pass, and only `run_command` hands one out, once the lock has let the
-// command through. A control that offers a locked command therefore runs the command: no key, menu, button
-// or edition can reach what the command does past the lock.
+// What show mode locks asks for a pass, and only `show_pass` hands one out, once the lock has let the command
+// through. `run_command` asks for it before it runs a command; a control that does a locked command's work in
+// its own way (the lite player's sound sets stand for the sound window) asks for the pass of the command it
+// stands for. No key, menu, button or edition can therefore reach what a command does past the lock.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace zov::player {
 
 class App;
 enum class Command : std::uint8_t;
 
-bool run_command(App& app, Command command);
+class ShowPass;
+
+// A pass for what the command does, unless show mode locks it: then the user is told so, and there is none.
+std::optional<ShowPass> show_pass(App& app, Command command);
 
 class ShowPass {
   ShowPass() = default;
-  friend bool run_command(App& app, Command command);
+  friend std::optional<ShowPass> show_pass(App& app, Command command);
 };
 
 }  // namespace zov::player

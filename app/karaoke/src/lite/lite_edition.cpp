@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/host.h"
+#include "command/command.h"
 #include "lite/lite_ids.h"
 #include "lite/lite_layout.h"
 #include "lite/widgets.h"
@@ -63,6 +64,11 @@ std::string_view LiteEdition::reported_screen(const Host& host) const {
 bool LiteEdition::retry_after_window_failure(std::string_view) {
   if (const auto marker = host_.folders.data_file("gpu_starting")) remove_file(*marker);
   return false;
+}
+
+// A file picked in the dialog becomes the sound set, as a set picked on the help page does.
+void LiteEdition::use_sound_file(App& app, const std::string& path) {
+  if (const auto pass = show_pass(app, Command::sound_panel)) set_sound_set(app, path, *pass);
 }
 
 bool LiteEdition::open_stand_in(App&, gui::Context& ctx) {

@@ -2,6 +2,8 @@
 
 #include "app/app.h"
 #include "app/dialogs.h"
+#include "command/command.h"
+#include "command/show_pass.h"
 #include "config/settings.h"
 #include "library/library.h"
 #include "lite/sound_sets.h"
@@ -56,7 +58,9 @@ StatusText update_status_text(const update::UpdateStatus& status) {
                         [](const Idle&) { return StatusText{"ยังไม่ได้ตรวจ"}; },
                         [](const Checking&) { return StatusText{"กำลังตรวจหาเวอร์ชันใหม่…"}; },
                         [](const UpToDate&) { return StatusText{"โปรแกรมเป็นรุ่นล่าสุดแล้ว"}; },
-                        [](const Available&) { return StatusText{"มีรุ่นใหม่ กำลังดาวน์โหลดให้เอง…"}; },
+                        // Found and not fetched: the full player can switch off the downloads that
+                        // come by themselves.
+                        [](const Available&) { return StatusText{"มีรุ่นใหม่ กดปุ่ม ดาวน์โหลดรุ่นใหม่"}; },
                         [](const Downloading&) { return StatusText{"มีรุ่นใหม่ กำลังดาวน์โหลดให้เอง…"}; },
                         [](const Ready&) { return StatusText{"รุ่นใหม่พร้อมติดตั้งแล้ว กดปุ่ม ติดตั้งรุ่นใหม่"}; },
                         [](const Failed&) {
@@ -70,6 +74,12 @@ void lite_update_menu(gui::Ui& ui, App& app) {
   ui.row([&](gui::Ui& row) {
     if (lite_list_button(row, tr("ตรวจอัปเดตตอนนี้"), "ถามหารุ่นใหม่ทันที ไม่ต้องรอให้โปรแกรมตรวจเอง"))
       update::start_check(app, true);
+    if (const auto* found = std::get_if<Available>(&app.updates.status)) {
+      const auto hover =
+          found->manifest.patch == 0 ? "ดาวน์โหลดตัวติดตั้งเวอร์ชันใหม่ไว้ก่อน ยังไม่ติดตั้ง" : "ดาวน์โหลดแพตช์ไว้ก่อน ยังไม่ติดตั้ง";
+      if (lite_list_button(row, tr("ดาวน์โหลดรุ่นใหม่"), hover)) update::start_download(app, found->manifest);
+      return;
+    }
     if (!std::holds_alternative<Ready>(app.updates.status)) return;
     if (lite_list_button(row, tr("ติดตั้งรุ่นใหม่"), "ปิดโปรแกรมและติดตั้งรุ่นใหม่ (รอให้เพลงจบก่อน)") &&
         update::install_update(app)) {
@@ -80,7 +90,9 @@ void lite_update_menu(gui::Ui& ui, App& app) {
 
 void update_section(gui::Ui& ui, App& app) {
   section_heading(ui, "อัปเดตอัตโนมัติ");
-  explanation(ui, tr("โปรแกรมจะหารุ่นใหม่และดาวน์โหลดให้เองทุกครั้งที่เครื่องต่ออินเทอร์เน็ต"));
+  explanation(ui, tr(app.settings.network.auto_update
+                         ? "โปรแกรมจะหารุ่นใหม่และดาวน์โหลดให้เองทุกครั้งที่เครื่องต่ออินเทอร์เน็ต"
+                         : "โปรแกรมจะหารุ่นใหม่ให้เองทุกครั้งที่เครื่องต่ออินเทอร์เน็ต แล้วดาวน์โหลดเมื่อกดปุ่ม"));
   ui.space(4);
   const StatusText status = update_status_text(app.updates.status);
   status_line(ui, fmt::format("{}: {}", tr("โปรแกรม"), tr(status.thai)),
@@ -127,7 +139,7 @@ bool sound_set_button(gui::Ui& ui, std::string_view path, bool in_use, bool enab
 }
 
 // Opens in the folder of the last listed file.
-void ask_for_sound_file(App& app) {
+void ask_for_sound_file(App& app, ShowPass) {
   if (app.dialogs.is_open()) return;
   const auto& known = app.settings.lite.fonts;
   open_dialog(app, {.kind = DialogKind::sound_files,
@@ -159,9 +171,12 @@ void sound_section(gui::Ui& ui, App& app) {
   ui.space(6);
   if (lite_list_button(ui, tr("เพิ่มซาวด์จากเครื่อง"), "เลือกไฟล์ซาวด์ (.sf2 หรือ .sfz) ที่อยู่ในเครื่อง แล้วใช้ชุดนั้นทันที"))
     wants_dialog = true;
-  // After the list, which the choice may lengthen.
-  if (chosen) set_sound_set(app, std::move(*chosen));
-  if (wants_dialog) ask_for_sound_file(app);
+  if (!chosen && !wants_dialog) return;
+  // The sound window's work, which show mode locks; after the list, which the choice may lengthen.
+  const auto pass = show_pass(app, Command::sound_panel);
+  if (!pass) return;
+  if (chosen) set_sound_set(app, std::move(*chosen), *pass);
+  if (wants_dialog) ask_for_sound_file(app, *pass);
 }
 
 void loudness_section(gui::Ui& ui, config::Settings& settings) {

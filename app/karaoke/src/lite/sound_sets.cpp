@@ -121,7 +121,7 @@ void add_lite_font(App& app, std::string_view path) {
   if (!is_listed(listed, path)) listed.emplace_back(path);
 }
 
-void set_sound_set(App& app, std::string path) {
+void set_sound_set(App& app, std::string path, ShowPass) {
   add_lite_font(app, path);
   set_pending_sound_set(path);
   if (const auto loaded = load_soundfonts(app.synth, path); !loaded)

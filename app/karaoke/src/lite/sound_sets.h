@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "command/show_pass.h"
 #include "zov_base/channel.h"
 
 namespace zov::player {
@@ -17,8 +18,9 @@ class App;
 namespace zov::player::lite {
 
 // Picks the file as the sound set: it is listed, and loaded beside the set in use, which goes once the new
-// one has loaded (`lite_sound_chooser`).
-void set_sound_set(App& app, std::string path);
+// one has loaded (`lite_sound_chooser`). It is the sound window's work, which show mode locks: the pass is
+// that of `Command::sound_panel`.
+void set_sound_set(App& app, std::string path, ShowPass);
 // Lists the file unless it is listed already.
 void add_lite_font(App& app, std::string_view path);
 

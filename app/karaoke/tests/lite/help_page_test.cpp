@@ -10,6 +10,8 @@
 #include "lite/sound_sets.h"
 #include "lite/widgets.h"
 #include "support/lite_screen.h"
+#include "support/local_site.h"
+#include "support/release_signer.h"
 #include "synth/transport.h"
 #include "update/updates.h"
 #include "zov_base/file.h"
@@ -27,7 +29,11 @@ void open_help(LiteScreen& player) {
   ASSERT_EQ(lite::lite_page_open(player.screen().ctx()), lite::LitePage::help);
 }
 
-TEST(LiteHelp, ShowsEachUpdateStateAndOffersTheInstallOnlyWhenReady) {
+bool shows_button(gui::Harness& screen, std::string_view label) {
+  return std::ranges::count(screen.texts(), std::string(label)) == 1;
+}
+
+TEST(LiteHelp, ShowsEachUpdateStateAndOffersTheDownloadOrTheInstallWhenThereIsOne) {
   LiteScreen player({}, {1024, 1400});
   auto& screen = player.screen();
   open_help(player);
@@ -39,7 +45,7 @@ TEST(LiteHelp, ShowsEachUpdateStateAndOffersTheInstallOnlyWhenReady) {
       {Idle{}, "ยังไม่ได้ตรวจ"},
       {Checking{}, "กำลังตรวจหาเวอร์ชันใหม่…"},
       {UpToDate{}, "โปรแกรมเป็นรุ่นล่าสุดแล้ว"},
-      {Available{}, "มีรุ่นใหม่ กำลังดาวน์โหลดให้เอง…"},
+      {Available{}, "มีรุ่นใหม่ กดปุ่ม ดาวน์โหลดรุ่นใหม่"},
       {Downloading{}, "มีรุ่นใหม่ กำลังดาวน์โหลดให้เอง…"},
       {Ready{.path = "setup.exe"}, "รุ่นใหม่พร้อมติดตั้งแล้ว กดปุ่ม ติดตั้งรุ่นใหม่"},
       {Failed{.text = "ไม่มีเน็ต"}, "ตรวจหาเวอร์ชันใหม่ไม่ได้ (อาจไม่มีอินเทอร์เน็ต) จะลองใหม่เอง"},
@@ -49,10 +55,46 @@ TEST(LiteHelp, ShowsEachUpdateStateAndOffersTheInstallOnlyWhenReady) {
     screen.settle();
     const bool ready = std::holds_alternative<Ready>(each.status);
     EXPECT_TRUE(screen.shows(fmt::format("โปรแกรม: {}", each.text))) << each.text;
-    EXPECT_EQ(screen.shows("ติดตั้งรุ่นใหม่"), ready) << each.text;
+    EXPECT_EQ(shows_button(screen, "ดาวน์โหลดรุ่นใหม่"), std::holds_alternative<Available>(each.status))
+        << each.text;
+    EXPECT_EQ(shows_button(screen, "ติดตั้งรุ่นใหม่"), ready) << each.text;
     // The bar's help button tells of a release that waits.
     EXPECT_EQ(screen.shows("มีของใหม่"), ready) << each.text;
   }
+}
+
+// The full player's settings can keep a release from downloading by itself; lite still looks for one, and
+// its page then says what to press, and gets it.
+TEST(LiteHelp, DownloadsWhenAskedWhatDoesNotComeByItself) {
+  test::LocalSite site;
+  const test::ReleaseSigner signer;
+  LiteScreen player({.settings =
+                         [](config::Settings& settings) {
+                           settings.network.update_url =
+                               fmt::format("{}/api/update/latest.json", test::LocalSite::address);
+                           settings.network.auto_update = false;
+                           settings.lite.ready = true;  // lite's first run would switch it on
+                         }},
+                    {1024, 1400});
+  player->updates.release_key = signer.public_key();
+  site.publish(signer, "7.1.0");
+  auto& screen = player.screen();
+  const auto wait_while_busy = [&] {
+    player.wait_for([&] { return !update::is_busy(player->updates.status); });
+    screen.settle();
+  };
+  open_help(player);
+  EXPECT_TRUE(screen.shows("โปรแกรมจะหารุ่นใหม่ให้เองทุกครั้งที่เครื่องต่ออินเทอร์เน็ต แล้วดาวน์โหลดเมื่อกดปุ่ม"));
+  screen.click("ตรวจอัปเดตตอนนี้");
+  wait_while_busy();
+  ASSERT_TRUE(std::holds_alternative<Available>(player->updates.status));
+  EXPECT_TRUE(screen.shows("โปรแกรม: มีรุ่นใหม่ กดปุ่ม ดาวน์โหลดรุ่นใหม่"));
+
+  screen.click("ดาวน์โหลดรุ่นใหม่");
+  wait_while_busy();
+  ASSERT_TRUE(std::holds_alternative<Ready>(player->updates.status));
+  EXPECT_EQ(player.folder.read("update/Setup.exe"), "installer of 7.1.0");
+  EXPECT_TRUE(shows_button(screen, "ติดตั้งรุ่นใหม่"));
 }
 
 TEST(LiteHelp, ChangesTheLanguageAndTheLoudnessSwitch) {

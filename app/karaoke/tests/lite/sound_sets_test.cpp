@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/life_cycle.h"
+#include "command/command.h"
 #include "config/settings.h"
 #include "support/test_app.h"
 #include "synth/rack.h"
@@ -83,6 +84,9 @@ struct Chooser : testing::Test {
     return paths;
   }
   const App& player_app() const { return const_cast<TestApp&>(player).app(); }
+  void pick(std::string path) {
+    set_sound_set(player, std::move(path), show_pass(player, Command::sound_panel).value());
+  }
 
   TestApp player;
   ChooserState state;
@@ -136,8 +140,8 @@ TEST_F(Chooser, KeepsAHugeListOfWhatIsThereAndDropsTheRest) {
 TEST_F(Chooser, APickLeavesOnlyItsFileInTheRackOnceLoaded) {
   settle();
   const auto picked = player.write_bank("picked.sf2");
-  set_sound_set(player, picked);
-  set_sound_set(player, picked);  // twice: one slot
+  pick(picked);
+  pick(picked);  // twice: one slot
   EXPECT_THAT(rack(), ElementsAre(first, picked));
   EXPECT_EQ(pending_sound_set(), picked);
   EXPECT_EQ(sound_set_in_use(player), std::nullopt);
@@ -153,7 +157,7 @@ TEST_F(Chooser, APickLeavesOnlyItsFileInTheRackOnceLoaded) {
 TEST_F(Chooser, ADamagedPickLeavesTheRackAndTheSetInUse) {
   settle();
   const auto damaged = player.folder.write("damaged.sf2", "RIFF");
-  set_sound_set(player, damaged);
+  pick(damaged);
   settle();
   EXPECT_THAT(rack(), ElementsAre(first));
   EXPECT_EQ(sound_set_in_use(player), first);
@@ -172,7 +176,7 @@ TEST_F(Chooser, APickThatTheFullRackRefusesIsReportedAndDropped) {
   while (player->synth.rack.entries.size() < 8) {
     test::must(load_soundfonts(player->synth, player.folder / fmt::format("{}.sf2", rack().size())));
   }
-  set_sound_set(player, player.write_bank("ninth.sf2"));
+  pick(player.write_bank("ninth.sf2"));
   EXPECT_THAT(player.take_toasts(), ElementsAre(StartsWith("! ")));
   lite_sound_chooser(player, state);
   EXPECT_EQ(pending_sound_set(), std::nullopt);

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "update/sha256.h"
+#include "zov_base/bytes.h"
 #include "zov_base/file.h"
 #include "zov_base/folder.h"
 #include "zov_base/panic.h"
@@ -58,6 +60,18 @@ std::vector<std::string> LocalSite::posted() const {
 
 std::string LocalSite::manifest_json(const update::ReleaseManifest& manifest) {
   return ReleaseSigner::manifest_json(manifest);
+}
+
+update::ReleaseManifest LocalSite::publish(const ReleaseSigner& signer, std::string_view version) const {
+  const std::string installer = fmt::format("installer of {}", version);
+  root_.write("Setup.exe", installer);
+  update::ReleaseManifest manifest{.version = std::string(version),
+                                   .url = fmt::format("{}/Setup.exe", address),
+                                   .sha256 = update::sha256_of(bytes_of(installer)),
+                                   .size = installer.size()};
+  signer.sign(manifest);
+  root_.write("api/update/latest.json", manifest_json(manifest));
+  return manifest;
 }
 
 }  // namespace zov::test

@@ -11,6 +11,8 @@
 
 namespace zov::test {
 
+class ReleaseSigner;
+
 class LocalSite {
  public:
   static constexpr std::string_view address = "https://site.zov.test";
@@ -24,6 +26,9 @@ class LocalSite {
   std::vector<std::string> posted() const;
   std::string requests() const { return root_.read("_requests"); }
   static std::string manifest_json(const update::ReleaseManifest& manifest);
+  // Serves an installer of the version, "installer of 7.1.0", and its manifest signed by `signer` as the
+  // latest release.
+  update::ReleaseManifest publish(const ReleaseSigner& signer, std::string_view version) const;
 
  private:
   TempFolder root_;

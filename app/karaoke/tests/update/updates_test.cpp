@@ -7,7 +7,6 @@
 #include "support/release_signer.h"
 #include "support/test_app.h"
 #include "update/install.h"
-#include "update/sha256.h"
 #include "zov_base/file.h"
 #include "zov_test/results.h"
 
@@ -28,16 +27,7 @@ struct Updating : testing::Test {
 
   void SetUp() override { player->updates.release_key = signer.public_key(); }
 
-  void publish(std::string_view version) {
-    const std::string installer = "installer of " + std::string(version);
-    site.root().write("Setup.exe", installer);
-    ReleaseManifest manifest{.version = std::string(version),
-                             .url = fmt::format("{}/Setup.exe", LocalSite::address),
-                             .sha256 = sha256_of(bytes_of(installer)),
-                             .size = installer.size()};
-    signer.sign(manifest);
-    site.root().write("api/update/latest.json", LocalSite::manifest_json(manifest));
-  }
+  void publish(std::string_view version) { site.publish(signer, version); }
   const UpdateStatus& status() { return player->updates.status; }
   void wait_while_busy() {
     player.wait_for([&] { return !is_busy(status()); });
