@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A first run of the player: it finds its test songs, plays one on the sound device, counts it and closes.
 set -euo pipefail
-player=$1
+player=$1 lister=$2
 data=$XDG_DATA_HOME/zov-karaoke/data
 
 source "$(dirname "$0")/show_tools.sh"
@@ -11,6 +11,16 @@ has_ended() { show_matches '"playing":false'; }
 
 expect "help" "$("$player" --help | sed -n 1p)" "zov_karaoke 7.0.0 - karaoke player for NCN and .zov songs"
 expect "devices" "$("$player" --list | sed -n 1p)" "Audio host: JACK"
+# Before the player is built, scripts/run gives its help from the same text, and the same devices from a small
+# program of its own.
+unbuilt=$(mktemp -d "$HOME/unbuilt.XXXX")
+mkdir -p "$unbuilt/scripts" "$unbuilt/app/karaoke/assets"
+source_tree=$(cd "$(dirname "$0")/../.." && pwd)
+cp "$source_tree/CMakeLists.txt" "$unbuilt/"
+cp "$source_tree/scripts/run" "$unbuilt/scripts/"
+cp "$source_tree/app/karaoke/assets/usage.txt" "$unbuilt/app/karaoke/assets/"
+expect "help before the build" "$(env -u DISPLAY "$unbuilt/scripts/run" -d speakers --help)" "$("$player" --help)"
+expect "devices before the build" "$("$lister")" "$("$player" --list)"
 expect "mistake" "$("$player" -c 2>&1 || echo "exit $?")" $'Error: --config needs a value\nexit 1'
 
 "$player" ZOVTEST5 &

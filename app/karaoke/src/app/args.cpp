@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/product.h"
+#include "usage_text.h"
 
 namespace zov::player {
 namespace {
@@ -44,31 +45,8 @@ Result<Args> parse_args(std::span<const std::string> words, std::string_view pro
 }
 
 std::string usage(std::string_view program) {
-  constexpr std::string_view text = R"({0} {1} - karaoke player for NCN and .zov songs
-
-USAGE:
-    {0} [OPTIONS] [SONG]
-
-    SONG is a song code from the catalogue (e.g. Z2608001), started once
-    the library is scanned, or a .zov file to play directly.
-
-OPTIONS:
-    -c, --config <FILE>     settings file (default: config.json in the
-                            app's data folder)
-    -L, --library <DIR>     add a song folder: an NCN library (Song, Lyrics,
-                            Cursor) or a folder of .zov files
-    -s, --soundfont <FILE>  SoundFont (.sf2) or SFZ for the backing tracks;
-                            repeat for a rack (the first plays every channel
-                            until routed otherwise)
-    -d, --device <NAME>     audio output device (substring match)
-    -l, --list              list audio output devices, then exit
-    -h, --help              show this help
-
-The settings (config.json) and the song catalogue (songs.dat, SQLite)
-are kept in the app's data folder and persist between runs. On
-first run `shared/NCN` and the first .sf2 in `shared/` are picked up.
-)";
-  return fmt::format(fmt::runtime(text), program, program_version);
+  // {0} is the program's name and {1} its version; scripts/run fills the same text in while nothing is built.
+  return fmt::format(fmt::runtime(text_of(embedded::usage())), program, program_version);
 }
 
 }  // namespace zov::player

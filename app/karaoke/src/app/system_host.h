@@ -12,7 +12,4 @@ Host system_host();
 void adopt_older_data(const std::string& older_folder, const std::string& data_folder);
 std::optional<std::string> older_data_folder();
 
-// What `--list` prints.
-std::string device_list(synth::audio::AudioBackend& backend);
-
 }  // namespace zov::player

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/device_list.h"
 #include "app/system_host.h"
 #include "support/test_sound_card.h"
 #include "zov_base/file.h"

@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "app/args.h"
+#include "app/device_list.h"
 #include "app/edition.h"
 #include "app/life_cycle.h"
 #include "app/product.h"
