@@ -23,16 +23,17 @@ mkdir -p "$data"
 echo '{"tour_done": true, "language": "Thai"}' >"$data/config.json"
 
 # The stage lights, from the screen's menu, on a node on this machine. The listener takes its turn on the
-# Art-Net port with the player's own tests, and writes a line for each packet: its time, size, sequence number
-# and first twelve channels.
+# Art-Net port with the player's own tests where the check has no network of its own, and writes a line for
+# each packet: its time, size, sequence number and first twelve channels.
 cat >"$data/lights.json" <<'LIGHTS'
 {"ip": "127.0.0.1", "master": 0.5}
 LIGHTS
 packets=$HOME/packets.txt
-python3 - "$packets" "${TMPDIR:-/tmp}/zov-art-net-turn" <<'PY' &
+python3 - "$packets" "${ZOV_OWN_NETWORK:-${TMPDIR:-/tmp}/zov-art-net-turn}" <<'PY' &
 import fcntl, socket, sys, time
-turn = open(sys.argv[2], "a")
-fcntl.flock(turn, fcntl.LOCK_EX)
+if sys.argv[2] != "1":  # on the machine's own network, the port is taken in turns
+    turn = open(sys.argv[2], "a")
+    fcntl.flock(turn, fcntl.LOCK_EX)
 node = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
 node.bind(("127.0.0.1", 6454))
 node.settimeout(0.5)

@@ -34,15 +34,16 @@ report_of_a_failed_save() {
   report_line
 }
 
-# The full player's stage lights, aimed at a node on this machine, which takes its turn on the Art-Net port
-# with the other checks and counts what comes.
+# The full player's stage lights, aimed at a node on this machine, which takes its turn on the Art-Net port (where
+# the check has no network of its own) with the other checks, and counts what comes.
 mkdir -p "$data"
 echo '{"ip": "127.0.0.1", "master": 0.5}' >"$data/lights.json"
 packets=$HOME/packets
-python3 - "$packets" "${TMPDIR:-/tmp}/zov-art-net-turn" <<'PY' &
+python3 - "$packets" "${ZOV_OWN_NETWORK:-${TMPDIR:-/tmp}/zov-art-net-turn}" <<'PY' &
 import fcntl, socket, sys, time
-turn = open(sys.argv[2], "a")
-fcntl.flock(turn, fcntl.LOCK_EX)
+if sys.argv[2] != "1":  # on the machine's own network, the port is taken in turns
+    turn = open(sys.argv[2], "a")
+    fcntl.flock(turn, fcntl.LOCK_EX)
 node = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
 node.bind(("127.0.0.1", 6454))
 node.settimeout(0.5)
