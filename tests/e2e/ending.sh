@@ -15,8 +15,15 @@ echo '{"tour_done": true}' >"$data/config.json"
 pid=$!
 own $pid
 await is_heard
-on_window "$(window_of 'ZOVELTA KARAOKE')"
-xdotool key ctrl+shift+p
+# Show mode is on once the lock button says so; a key given before the window had the keyboard is given again.
+show_mode_on() {
+  listed "โหมดแสดง: เปิดอยู่" >/dev/null && return
+  on_window "$(window_of 'ZOVELTA KARAOKE')"
+  xdotool key ctrl+shift+p
+  sleep 1
+  listed "โหมดแสดง: เปิดอยู่" >/dev/null || { echo "show mode is not on" && return 1; }
+}
+await show_mode_on
 close_window 'ZOVELTA KARAOKE'
 sleep 3
 kill -0 $pid || fail "show mode let the window close"
