@@ -25,7 +25,12 @@ is_json() { [ "$(sqlite3 :memory: "select json_valid(readfile('$1'))")" = 1 ]; }
 fingerprint() { (cd "$data" && sha256sum config.json songs.dat "$@"); }
 plays() { show_matches "\"uid\":\"$1\".*\"playing\":true"; }
 volume() { sed -nE 's/^  "volume": (.*),$/\1/p' "$data/config.json"; }
-press() { on_window "$(window_of 'ZOVELTA KARAOKE')" key "$@"; }
+# The player's window, once one shows: a busy screen can list none for a moment while the player plays on.
+has_window() { [ -n "$(window_of 'ZOVELTA KARAOKE')" ] || { echo "no window of the player shows" && return 1; }; }
+press() {
+  await has_window
+  on_window "$(window_of 'ZOVELTA KARAOKE')" key "$@"
+}
 close_night() {
   close_window 'ZOVELTA KARAOKE'
   ended "$shown" "the player"

@@ -569,9 +569,9 @@ TEST(FloatingMixer, LiesOverTheKeyBoxOfASongStartedAfterIt) {
 }
 
 // On the smallest window the floating mixer opens at its first place, the whole width less 16 points either
-// side, 8 points below the top and at least 0.6 of the window high (its strips may ask for more), which leaves
-// the bar free. In show mode it opens below the banner, which lies over every window, as tall as it was, and
-// goes back up once show mode ends.
+// side, 8 points below the top and at least 0.6 of the window high (its strips may ask for more), which
+// leaves the bar free. In show mode it opens below the banner, which lies over every window, as tall as it
+// was, and goes back up once show mode ends.
 TEST(FloatingMixer, OpensAboveTheBarAndBelowTheShowModeBanner) {
   TestScreen player({}, {900, 560});
   open_mixer(player);
