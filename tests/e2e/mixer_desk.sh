@@ -60,18 +60,19 @@ later() { awk -v a="$(onset_of "$1")" -v b="$(onset_of "$2")" -v s="$3" 'BEGIN {
 apart() {
   awk -v a="$(level_of "$1")" -v b="$(level_of "$2")" -v s="$3" 'BEGIN { d = b - a - s; exit !(d <= 0.8 && d >= -0.8) }'
 }
-# The mean brightness of the strips' faders and names, from 0 to 255, over the channels' strips from the
-# melody's on.
-strips_brightness() {
+# How many of the strips' pixels are bright (above 160 of 255), over the channels' strips from the melody's
+# on: the fader caps and the texts. Greyed, nothing there is brighter than about 100; the dark strips around
+# them change the mean brightness too little to tell.
+bright_strip_pixels() {
   local strip
   widget_rect mixer-strip --in "mixer-strip:$melody"
   read -ra strip <<<"$widget"
   ffmpeg -loglevel error -f x11grab -video_size 730x220 -i "$DISPLAY+$((strip[0] - 1)),$((strip[1] + 48))" \
-    -frames:v 1 -f rawvideo -pix_fmt gray - | od -An -tu1 -v -w1 | awk '{ s += $1 } END { printf "%d", s / NR }'
+    -frames:v 1 -f rawvideo -pix_fmt gray - | od -An -tu1 -v -w1 | awk '$1 > 160 { n++ } END { printf "%d", n }'
 }
 
 mixer_on_test_song "$settings"
-lit=$(strips_brightness)
+lit=$(bright_strip_pixels)
 read -ra melody_s <<<"$(s_of "$melody")"
 read -ra piano_s <<<"$(s_of "$piano")"
 read -ra guitar_s <<<"$(s_of "$guitar")"
@@ -141,9 +142,9 @@ locked=$(python3 -c "import json, sys; print(' '.join(m['uid'] for m in json.loa
 # Without the show, the next start does not offer to take it up again over the mixer.
 rm -f "$data/session.json"
 mixer_on_test_song
-greyed=$(strips_brightness)
-echo "the strips' brightness: $lit unlocked, $greyed locked"
-((greyed * 10 < lit * 9)) || fail "the locked mix's strips are not greyed: brightness $greyed against $lit"
+greyed=$(bright_strip_pixels)
+echo "the strips' bright pixels: $lit unlocked, $greyed locked"
+((lit > 1000 && greyed * 10 < lit)) || fail "the locked mix's strips are not greyed: $greyed bright pixels against $lit"
 click_widget "รีเซ็ตค่าเริ่มต้น"
 take_heard 6 piano_restarted
 apart piano_locked piano_restarted 0 ||
