@@ -116,7 +116,7 @@ void poll_rack(App& app) {
     if (!loaded) continue;
     if (!*loaded) {
       entry.error = load_error(entry.path, loaded->error().message);
-      report_error(app.toasts, "SoundFont: " + *entry.error);
+      report_error(app.toasts, trf("SoundFont: {}", *entry.error));
       continue;
     }
     entry.error.reset();
