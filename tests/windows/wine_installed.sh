@@ -249,6 +249,7 @@ set_layout th
 installed_run "$installed/zov_karaoke.exe" -L "$windows_home\\Music\\เพลงไทย" \
   -s "$windows_home\\คลังเสียง\\TimGM6mb.zovsf" &>"$HOME/player.log" &
 own $!
+player=$!
 await window_of 'ZOVELTA KARAOKE'
 window=$(window_of 'ZOVELTA KARAOKE')
 is_scanned() { answers 3 "select count(*) from songs where title in ('ลมหนาว', 'ฝนตก', 'เพลงทดสอบ')"; }
@@ -262,7 +263,7 @@ await is_queued
 on_window "$window" key End
 await plays "เพลงทดสอบ"
 await is_heard
-close_and_wait 'ZOVELTA KARAOKE'
+close_and_wait 'ZOVELTA KARAOKE' $player
 [ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"
 
 # The lite player from its entry, on the full player's settings and catalogue: a test song found and heard; a

@@ -27,6 +27,7 @@ mkdir -p "$older"
 echo '{"tour_done": true, "language": "Thai"}' >"$older/config.json"
 "$wine_run" "$build/bin/zov_karaoke.exe" &>"$HOME/player.log" &
 own $!
+player=$!
 await window_of 'ZOVELTA KARAOKE'
 window=$(window_of 'ZOVELTA KARAOKE')
 grep -q '"tour_done": true' "$data/config.json" || fail "the older folder's settings were not copied"
@@ -63,7 +64,7 @@ await has_ended
 expect "plays" "$(query "select uid, plays from stats")" "ZOVTEST5|1"
 # Maximised, full screen and back, into mini mode and back: maximised each time it comes back, and at the restart.
 comes_back_maximised "$window"
-close_and_wait 'ZOVELTA KARAOKE'
+close_and_wait 'ZOVELTA KARAOKE' $player
 grep -q '"language": "Thai"' "$data/config.json" || fail "the settings were not saved"
 
 # A library in a folder with a Thai name under the user's Music folder, given on the command line, is scanned,
@@ -82,6 +83,7 @@ mv Converted "$user_folder/Music/${library//\\//}"
 setxkbmap th
 "$wine_run" "$build/bin/zov_karaoke.exe" -L 'C:\users\'"$(whoami)"'\Music\'"$library" &>>"$HOME/player.log" &
 own $!
+player=$!
 await window_of 'ZOVELTA KARAOKE'
 window=$(window_of 'ZOVELTA KARAOKE')
 await stays_maximised "$window"
@@ -94,7 +96,7 @@ await is_heard
 xdotool key Insert
 raised() { show_matches '"key":1,'; }
 await raised
-close_and_wait 'ZOVELTA KARAOKE'
+close_and_wait 'ZOVELTA KARAOKE' $player
 [ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"
 
 # On a Windows without Media Foundation (the N editions), the player starts and plays all the same. The show that
@@ -103,10 +105,12 @@ setxkbmap us
 rm -f "$data/session.json"
 WINEDLLOVERRIDES="mscoree,mshtml,winedbg.exe,mfplat,mf,mfreadwrite=" "$wine_run" "$build/bin/zov_karaoke.exe" &>>"$HOME/player.log" &
 own $!
+player=$!
 await window_of 'ZOVELTA KARAOKE'
 window=$(window_of 'ZOVELTA KARAOKE')
 sing "$window" "jazz test"
 await plays "ZOVELTA KARAOKE Jazz Test"
 await is_heard
-close_and_wait 'ZOVELTA KARAOKE'
+close_and_wait 'ZOVELTA KARAOKE' $player
+[ ! -e "$data/crash.log" ] || fail "$(cat "$data/crash.log")"
 echo "The player built for Windows found, played, recorded and kept its songs under Wine, also without Media Foundation"

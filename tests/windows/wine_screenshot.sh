@@ -118,7 +118,7 @@ for language in Thai English lite-Thai; do
   close_window 'ZOVELTA KARAOKE'
   ended "${owned[-1]}" "the Linux player"
   photograph "$data" "wine-$language" "${language#lite-}" "$wine_run" "$windows/bin/$player.exe"
-  close_and_wait 'ZOVELTA KARAOKE'
+  close_and_wait 'ZOVELTA KARAOKE' "${owned[-1]}"
   likeness=$(likeness "$language" null)
   lyrics_likeness=$(likeness "$language" "crop=iw:ih/4:0:ih*3/10")
   difference "$language"

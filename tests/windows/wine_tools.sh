@@ -49,12 +49,38 @@ sing() {
   xdotool key Return
 }
 
+# What the player keeps is whole: its settings and show read as JSON, its catalogue passes SQLite's check.
+is_whole() {
+  local file
+  for file in "$data/config.json" "$data/session.json"; do
+    [ ! -e "$file" ] || python3 -c 'import json, sys; json.load(open(sys.argv[1], encoding="utf-8"))' "$file" 2>/dev/null ||
+      { echo "$file does not read as JSON" && return 1; }
+  done
+  [ "$(sqlite3 -readonly "$data/songs.dat" 'pragma integrity_check' 2>&1)" = ok ] ||
+    { echo "the catalogue fails its check" && return 1; }
+}
+
 # Closes a window by its title and waits for the program to end. A Windows program's end is Wine's, which
-# outlives the process that started it: `close_and_wait TITLE`.
+# outlives the process that started it: `close_and_wait TITLE [PID]`. The player takes its mark of a run under
+# way (`running.txt`) away once its window has closed and all is saved; a mark left means that its run did not
+# end, also in a process that the script did not start (one started again after its renderer failed, or from the
+# Start menu). Given the program's process, started by the script, it fails when that ended with an error; but all
+# that is left after the run is Wine's end of the process, in which Wine's own threads were seen to crash now and
+# then under load, which ends the process by a signal: that is said, and passes where what the player keeps is
+# whole.
 close_and_wait() {
   close_window "$1"
   # The lite player answers the first Alt+F4 by asking whether to close; a second one closes it.
-  timeout 20 wineserver -w && return 0
-  xdotool search --name "$1" >/dev/null 2>&1 && xdotool key alt+F4
-  timeout $patience wineserver -w || fail "Wine's programs did not end within $patience s of $1 being closed"
+  if ! timeout 20 wineserver -w; then
+    xdotool search --name "$1" >/dev/null 2>&1 && xdotool key alt+F4
+    timeout $patience wineserver -w || fail "Wine's programs did not end within $patience s of $1 being closed"
+  fi
+  [ ! -e "$data/running.txt" ] || fail "$1 did not end its run: its mark of a run under way is left"
+  [ -n "${2:-}" ] || return 0
+  local code=0 whole
+  wait "$2" || code=$?
+  ((code != 0)) || return 0
+  ((code > 128)) || fail "$1 ended its run, then its process ended with code $code"
+  whole=$(is_whole) || fail "Wine's end of $1's process crashed (SIG$(kill -l $((code - 128)))), and $whole"
+  echo "Wine's end of $1's process crashed (SIG$(kill -l $((code - 128)))) after its run had ended; all it keeps is whole"
 }
