@@ -50,7 +50,7 @@ void song_stage(gui::Ui& ui, gui::Rect titled, App& app, const LyricPalette& col
   const auto& painter = ui.painter();
   const float size = lyric_size(titled, app.settings);
   follow_chosen_parts(*app.playing.current, app.settings);
-  title_line(painter, titled, app);
+  title_line(painter, titled, app, room.over_title);
   const gui::Rect stage = titled.translate({0, room.drop});
   if (app.playing.song_done && app.synth.transport.play_state != PlayState::playing)
     return end_card(painter, stage, size, app, colors);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/screen_actions.h"
 #include "app/shell.h"
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
@@ -150,6 +151,29 @@ TEST(Stage, TheLyricsStayClearOfTheChordChart) {
     }
   }
   EXPECT_GT(charts, 90);
+}
+
+// Show mode's banner stands at the top centre over everything: a long title ends in "…" short of it, on the
+// smallest window and on a whole screen, and has its whole room back once show mode ends.
+TEST(Stage, TheTitleEndsShortOfShowModesBanner) {
+  constexpr std::string_view banner_text = "โหมดแสดง — ปุ่มอันตรายถูกล็อก";
+  for (const gui::Vec2 size : {gui::Vec2{900, 560}, gui::Vec2{1920, 1080}}) {
+    TestScreen player({.settings = [](config::Settings& settings) { settings.ui.tour_done = true; }}, size);
+    const std::string title = "เพลงรักที่ยาวมากจนเกือบเต็มความกว้างของจอ ร้องกันทั้งคืน";
+    start_song(player, player.write_song({.id = "A1", .title = title, .artist = "วงดนตรีประจำร้าน"}));
+    auto& screen = player.screen();
+    screen.settle();
+    const float whole = screen.rect_of(title).width();
+    set_show_lock(player, true);
+    screen.settle();
+    const gui::Rect banner = screen.rect_of(banner_text);
+    const gui::Rect shown = screen.rect_of(title);
+    EXPECT_LT(shown.right(), banner.left()) << size.x;
+    EXPECT_GT(shown.width(), 100) << size.x;
+    set_show_lock(player, false);
+    screen.settle();
+    EXPECT_EQ(screen.rect_of(title).width(), whole) << size.x;
+  }
 }
 
 TEST(Stage, AsksForNoFramesWhilePausedUnlessTheClockShows) {
