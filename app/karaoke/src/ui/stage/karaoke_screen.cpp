@@ -100,7 +100,8 @@ void paint_stage(gui::Ui& ui, gui::Rect stage, App& app, bool second_screen) {
     song_stage(ui, stage, app, colors,
                {.drop = second_screen ? 0 : mixer_drop(ui, stage, app),
                 .keep_clear = chart,
-                .over_title = second_screen ? std::nullopt : banner_over_stage(ctx, app)});
+                .over_title = second_screen ? std::nullopt : banner_over_stage(ctx, app),
+                .live_box = second_screen ? std::nullopt : kept::live_box.get(ctx)});
   }
   ledsign::draw(app.settings.stage.led, ctx, ui.painter(), stage, second_screen ? 1 : 0);
 }

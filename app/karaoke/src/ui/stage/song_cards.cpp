@@ -66,8 +66,8 @@ gui::Rect title_line_room(gui::Rect stage) {
       .with_height(title_inset + 1.6f * title_size(stage));
 }
 
-void title_line(const gui::Painter& painter, gui::Rect stage, const App& app,
-                std::optional<gui::Rect> cover) {
+gui::Rect title_line(const gui::Painter& painter, gui::Rect stage, const App& app,
+                     std::optional<gui::Rect> cover) {
   constexpr float gap_before_cover = 12;
   const auto& song = app.playing.current->song;
   const Vec2 corner = stage.min + Vec2::splat(title_inset);
@@ -82,6 +82,7 @@ void title_line(const gui::Painter& painter, gui::Rect stage, const App& app,
   const auto room = painter.clipped(shown);
   room.text(corner + Vec2::splat(1.5f), text, gui::Color::black_alpha(170));
   room.text(corner, text, gui::Color::white_alpha(235));
+  return gui::Rect::sized(corner, text.size()).intersect(shown);
 }
 
 void intro_card(const gui::Painter& painter, gui::Rect box, float size, const App& app,

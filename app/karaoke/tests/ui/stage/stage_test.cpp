@@ -103,7 +103,7 @@ TEST(Stage, AGripUpTheNeckTellsItsFretBesideTheBoard) {
 
 // Long lines, chords over them and in the chart, the mixer docked or floating: in every layout and at the
 // largest lyric size, no line is written across the chart, nor across another line as it makes way.
-TEST(Stage, TheLyricsStayClearOfTheChordChart) {
+TEST(Stage, TheLyricsStayClearOfTheChordChartTheTitleAndTheKeyBox) {
   int charts = 0;
   for (const gui::Vec2 size : {gui::Vec2{900, 560}, gui::Vec2{1920, 1080}}) {
     TestScreen player({.settings = [](config::Settings& settings) { settings.ui.tour_done = true; }}, size);
@@ -137,6 +137,14 @@ TEST(Stage, TheLyricsStayClearOfTheChordChart) {
             const auto where = fmt::format("{}x{} style {} mode {} scale {} mixer {}", size.x, size.y,
                                            int(style), int(mode), scale, mixer);
             EXPECT_FALSE(lines.empty()) << where;
+            // nor across the song's title or the key and volume box
+            const gui::Rect title = player.screen().rect_of("Test Artist");
+            const auto box = player.screen().ctx().area_rect(gui::Id("livebox"));
+            EXPECT_TRUE(box) << where;
+            for (const gui::Rect& line : lines) {
+              EXPECT_FALSE(line.intersects(title)) << where << ", the title";
+              EXPECT_FALSE(box && line.intersects(*box)) << where << ", the key and volume box";
+            }
             if (chart.empty()) continue;  // a stage too small for it
             ++charts;
             for (const gui::Rect& line : lines) EXPECT_FALSE(line.intersects(chart[0])) << where;
