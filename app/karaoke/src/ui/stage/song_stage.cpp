@@ -59,8 +59,7 @@ void song_stage(gui::Ui& ui, gui::Rect titled, App& app, const LyricPalette& col
   const double time = lyric_time(ui.ctx(), app);
   const auto cue = cue_at(lines, time);
   if (!cue) return intro_card(painter, stage, size, app, colors);
-  std::vector<gui::Rect> overhead{title};
-  if (room.live_box) overhead.push_back(*room.live_box);
+  const gui::Rect overhead[] = {title, room.live_box.value_or(gui::Rect::nothing())};
   const auto shown = paint_lyrics(ui.ctx(), painter, {stage, size, room.keep_clear, overhead},
                                   {.lines = lines,
                                    .song = app.playing.loads,

@@ -1,6 +1,7 @@
 // The lines of a song as it is sung.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "ui/stage/chords/song_chords.h"
@@ -28,7 +29,7 @@ struct LyricRoom {
   gui::Rect box;
   float size = 0;
   std::optional<gui::Rect> keep_clear;
-  std::vector<gui::Rect> overhead;
+  std::span<const gui::Rect> overhead;
 };
 
 // Gives where each line stands that it drew, with the chords over it.
