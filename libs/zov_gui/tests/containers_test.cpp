@@ -62,6 +62,33 @@ TEST(Window, GrowsToFitStaysOnScreenAndComesUpWhenClicked) {
   EXPECT_EQ(root_clicks, 1);
 }
 
+// A window at its first place, sized from the screen, takes the first place of each new screen size; one
+// that the user has sized keeps its size, as far as the screen leaves room for it.
+TEST(Window, AtItsFirstPlaceFitsTheScreenAsItChanges) {
+  const auto root = [](Ui& ui) {
+    const Rect screen = ui.ctx().screen();
+    const Vec2 size{screen.width() - 32, 0.6f * screen.height()};
+    window(ui.ctx(), "mixer", {.default_pos = Vec2{16, 8}, .default_size = size, .fill_height = true},
+           [](Ui& body) { label(body, "Level"); });
+  };
+  Harness screen(root, {1920, 1080});
+  screen.settle();
+  EXPECT_EQ(screen.ctx().area_rect("mixer"), Rect::sized({16, 8}, {1888, 648}));
+  for (const Vec2 size : {Vec2{900, 560}, Vec2{1280, 780}}) {
+    screen.next_input().window.size = size;
+    screen.settle();
+    EXPECT_EQ(screen.ctx().area_rect("mixer"), Rect::sized({16, 8}, {size.x - 32, 0.6f * size.y}));
+  }
+
+  const Rect before = *screen.ctx().area_rect("mixer");
+  screen.drag(before.max - Vec2{2, 2}, before.max - Vec2{102, 52});
+  const Rect sized = *screen.ctx().area_rect("mixer");
+  EXPECT_EQ(sized.size(), before.size() - Vec2(100, 50));
+  screen.next_input().window.size = {1920, 1080};
+  screen.settle();
+  EXPECT_EQ(*screen.ctx().area_rect("mixer"), sized);
+}
+
 TEST(Area, IsAnchoredByItsContentAndNeverSeenInTheWrongPlace) {
   std::string text = "A rather long message";
   Harness screen(

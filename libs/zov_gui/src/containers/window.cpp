@@ -104,8 +104,12 @@ Response window(Context& ctx, Id id, const Window& window, Body body) {
   const Rect screen = ctx.screen();
   LayerStack& layers = surface_of(ctx).layers;
   const std::optional<Rect> before = layers.previous_rect(layer);
-  const WindowPlace first_place{.corner = window.default_pos, .size = window.default_size};
+  const WindowPlace first_place{
+      .corner = window.default_pos, .size = window.default_size, .screen = screen.size()};
   WindowPlace& place = ctx.core().window_places.try_emplace(id, first_place).first->second;
+  // One that the user has not moved or sized fits the screen as its first place would: a window opened on a
+  // large screen would otherwise keep that size when the screen shrinks.
+  if (!place.chosen_by_user && place.screen != screen.size()) place = first_place;
 
   const Rect grabbed = before.value_or(Rect{});
   const Response bare = Ui(ctx, layer, id, screen).interact(grabbed, id.with("bare"), Sense::click_and_drag);

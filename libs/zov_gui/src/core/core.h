@@ -21,6 +21,7 @@ struct WindowPlace {
   std::optional<Vec2> corner;
   Vec2 size;
   bool chosen_by_user = false;
+  Vec2 screen;  // the size of the screen that its first place was given for
 };
 
 struct OtherWindow {

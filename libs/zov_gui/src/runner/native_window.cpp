@@ -172,7 +172,7 @@ void NativeWindow::add_event(const SDL_Event& event) {
 }
 
 WindowInput NativeWindow::take_input() {
-  see_maximize_through();
+  see_state_through();
   auto input = std::exchange(input_, {});
   frame_size_ = inner_size() / pixels_per_point_;
   input.modifiers = held_modifiers();
@@ -185,43 +185,57 @@ WindowInput NativeWindow::take_input() {
                   .fullscreen = is(SDL_WINDOW_FULLSCREEN),
                   .close_requested = input.window.close_requested,
                   .native_handle = handle_};
-  // One being maximized counts as maximized, as its full screen does once asked for.
-  input.window.maximized =
-      is(SDL_WINDOW_MAXIMIZED) || (maximize_watch_ && !input.window.minimized && !input.window.fullscreen);
+  // One being maximized counts as maximized, as its full screen does once asked for; one being restored
+  // counts as restored.
+  const bool seen_maximized = is(SDL_WINDOW_MAXIMIZED);
+  input.window.maximized = seen_maximized;
+  if (state_watch_) {
+    input.window.maximized =
+        state_watch_->maximized && (seen_maximized || (!input.window.minimized && !input.window.fullscreen));
+  }
   if (shown_ && !input.window.minimized && !input.window.fullscreen && !leaving_full_screen()) {
-    if (!input.window.maximized && frames_to_fit_ > 0) {
+    const bool plain = !input.window.maximized && !seen_maximized;
+    if (plain && frames_to_fit_ > 0) {
       --frames_to_fit_;
       fit_on_desktop();
     }
     placement_.maximized = input.window.maximized;
-    if (!placement_.maximized) placement_ = {outer_corner(), inner_size()};
+    if (plain) placement_ = {outer_corner(), inner_size()};
   }
   return input;
 }
 
 std::optional<double> NativeWindow::next_look() const {
   constexpr double look_every = 0.1;  // seconds
-  if (maximize_watch_) return look_every;
+  if (state_watch_) return look_every;
   return std::nullopt;
 }
 
 void NativeWindow::maximize() {
   SDL_MaximizeWindow(window_.get());
-  const auto now = SDL_GetTicks64();
-  maximize_watch_ = {.asked_ms = now, .give_up_ms = now + longest_maximize_watch_ms};
+  watch_state(true);
 }
 
-void NativeWindow::see_maximize_through() {
-  if (!maximize_watch_ || !shown_) return;
+void NativeWindow::watch_state(bool maximized) {
   const auto now = SDL_GetTicks64();
-  if (now >= maximize_watch_->give_up_ms) return maximize_watch_.reset();
+  state_watch_ = {.maximized = maximized, .asked_ms = now, .give_up_ms = now + longest_state_watch_ms};
+}
+
+void NativeWindow::see_state_through() {
+  if (!state_watch_ || !shown_) return;
+  const auto now = SDL_GetTicks64();
+  if (now >= state_watch_->give_up_ms) return state_watch_.reset();
   if (is(SDL_WINDOW_FULLSCREEN) || is(SDL_WINDOW_MINIMIZED) || leaving_full_screen()) return;
-  const auto still_since = std::max(maximize_watch_->asked_ms, last_changed_ms_);
-  if (is(SDL_WINDOW_MAXIMIZED)) {
-    if (now - still_since >= kept_maximized_ms) maximize_watch_.reset();
+  const auto still_since = std::max(state_watch_->asked_ms, last_changed_ms_);
+  if (is(SDL_WINDOW_MAXIMIZED) == state_watch_->maximized) {
+    if (now - still_since >= kept_state_ms) state_watch_.reset();
   } else if (now - still_since >= still_before_asking_again_ms) {
-    SDL_MaximizeWindow(window_.get());
-    maximize_watch_->asked_ms = now;
+    if (state_watch_->maximized) {
+      SDL_MaximizeWindow(window_.get());
+    } else {
+      SDL_RestoreWindow(window_.get());
+    }
+    state_watch_->asked_ms = now;
   }
 }
 
@@ -243,7 +257,7 @@ void NativeWindow::set_fullscreen(const command::Fullscreen& wanted) {
   const bool was_full = is(SDL_WINDOW_FULLSCREEN);
   SDL_SetWindowFullscreen(window_.get(), wanted.on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   full_screen_size_.reset();
-  maximize_watch_.reset();  // leaving brings it back maximized if it was
+  state_watch_.reset();  // leaving brings it back maximized if it was
   if (wanted.on) return;
   if (was_full) {
     full_screen_size_ = inner_size();
@@ -276,11 +290,14 @@ void NativeWindow::obey(const WindowCommand& command) {
       [&](const command::Position& outer) { move(outer.corner * desktop_scale_); },
       [&](const command::Fullscreen& fullscreen) { set_fullscreen(fullscreen); },
       [&](const command::Maximize& wanted) {
-        maximize_watch_.reset();
+        // A maximize still being seen through may not have been carried out yet.
+        const bool maximizing = state_watch_ && state_watch_->maximized;
+        state_watch_.reset();
         if (wanted.on) {
           maximize();
         } else {
           SDL_RestoreWindow(window);
+          if (maximizing) watch_state(false);
         }
         frames_to_fit_ = fitting_frames;
       },

@@ -70,7 +70,8 @@ class NativeWindow {
   void fit_on_desktop();
   bool leaving_full_screen();
   void maximize();
-  void see_maximize_through();
+  void watch_state(bool maximized);
+  void see_state_through();
 
   void set_fullscreen(const command::Fullscreen& wanted);
   // The screen already shows these triangles on this background.
@@ -110,14 +111,18 @@ class NativeWindow {
   // which takes such an answer that does not say "maximized" for the user restoring the window). So one that
   // the program asks for is watched: the window is asked again whenever it has been still for a moment
   // without being maximized, until it has stayed maximized for a while, or the watch gives up.
-  struct MaximizeWatch {
+  // A restore asked while such a watch still waits is watched the same way: SDL sends none while its own
+  // state says "not maximized", which a late notice of the window manager's state can make it say before the
+  // maximize is carried out, and the window would then stay maximized.
+  struct StateWatch {
+    bool maximized = true;  // the state asked for
     std::uint64_t asked_ms = 0;
     std::uint64_t give_up_ms = 0;
   };
   static constexpr std::uint64_t still_before_asking_again_ms = 300;
-  static constexpr std::uint64_t kept_maximized_ms = 1000;
-  static constexpr std::uint64_t longest_maximize_watch_ms = 10000;
-  std::optional<MaximizeWatch> maximize_watch_;
+  static constexpr std::uint64_t kept_state_ms = 1000;
+  static constexpr std::uint64_t longest_state_watch_ms = 10000;
+  std::optional<StateWatch> state_watch_;
   std::uint64_t last_changed_ms_ = 0;  // when the system last told that it moved, resized or changed state
   SDL_Point least_set_{};              // pixels, as last given to SDL
   bool wants_screenshot_ = false;

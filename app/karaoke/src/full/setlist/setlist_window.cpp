@@ -13,6 +13,7 @@
 #include "setlist/set_lists.h"
 #include "ui/kit.h"
 #include "ui/overlay/song_look.h"
+#include "ui/root/window_ids.h"
 #include "ui/widgets/lent_rows.h"
 #include "zov_gui/text_field.h"
 
@@ -341,8 +342,6 @@ void setlist_window(gui::Context& ctx, App& app) {
               });
   carry_out(app, actions);
 }
-
-constexpr std::string_view perform_banner_id = "perform-banner";
 
 void perform_banner(gui::Context& ctx, App& app) {
   if (!app.shell.show_lock) return;

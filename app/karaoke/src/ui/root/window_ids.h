@@ -4,12 +4,16 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "ui/memory_id.h"
 
 namespace zov::player::ui {
 
 struct AppliedSkin;
+
+// The banner that show mode keeps at the top of the main window, over every window and the stage's title.
+inline constexpr std::string_view perform_banner_id = "perform-banner";
 
 namespace kept {
 

@@ -2,6 +2,7 @@
 #include "app/edition.h"
 #include "app/host.h"
 #include "app/product.h"
+#include "app/shell.h"
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "mix/mixer_window.h"
@@ -11,6 +12,7 @@
 #include "ui/ledsign/led_sign.h"
 #include "ui/menus/menus.h"
 #include "ui/overlay/overlay.h"
+#include "ui/root/window_ids.h"
 #include "ui/stage/beat.h"
 #include "ui/stage/chords/chord_chart.h"
 #include "ui/stage/score_banner.h"
@@ -78,6 +80,12 @@ float mixer_drop(gui::Ui& ui, gui::Rect stage, const App& app) {
   return ui.ctx().animate(ui.id("mixer-drop"), target, 0.25f);
 }
 
+// Show mode's banner, where it stood in the frame before.
+std::optional<gui::Rect> banner_over_stage(const gui::Context& ctx, const App& app) {
+  if (!app.shell.show_lock) return std::nullopt;
+  return ctx.area_rect(gui::Id(perform_banner_id));
+}
+
 void paint_stage(gui::Ui& ui, gui::Rect stage, App& app, bool second_screen) {
   auto& ctx = ui.ctx();
   const auto& colors = kept::lyric_palette.set(ctx, LyricPalette::from(app.settings));
@@ -90,7 +98,10 @@ void paint_stage(gui::Ui& ui, gui::Rect stage, App& app, bool second_screen) {
   } else if (app.playing.current) {
     const auto chart = second_screen ? std::nullopt : chord_chart(ui, stage, app);
     song_stage(ui, stage, app, colors,
-               {.drop = second_screen ? 0 : mixer_drop(ui, stage, app), .keep_clear = chart});
+               {.drop = second_screen ? 0 : mixer_drop(ui, stage, app),
+                .keep_clear = chart,
+                .over_title = second_screen ? std::nullopt : banner_over_stage(ctx, app),
+                .live_box = second_screen ? std::nullopt : kept::live_box.get(ctx)});
   }
   ledsign::draw(app.settings.stage.led, ctx, ui.painter(), stage, second_screen ? 1 : 0);
 }

@@ -13,6 +13,7 @@
 #include "ui/kit.h"
 #include "ui/menus/menus.h"
 #include "ui/stage/stage.h"
+#include "ui/stage/stage_ids.h"
 
 namespace zov::player::ui {
 namespace {
@@ -121,6 +122,7 @@ float live_box_bottom() {
 }
 
 void live_box(gui::Context& ctx, App& app) {
+  kept::live_box.set(ctx, std::nullopt);
   if (!app.playing.current || is_room_needed(app)) return;
   // Part of the stage, under every window, also when it comes back with the next song.
   const gui::Area place{.order = gui::Order::background,
@@ -129,6 +131,7 @@ void live_box(gui::Context& ctx, App& app) {
                         .frame = panel_frame(padding, 0)};
   const auto box = gui::area(ctx, "livebox", place, [&](gui::Ui& ui) { rows(ui, app); });
   box.context_menu([&](gui::Ui& menu) { main_menu(menu, app); });
+  kept::live_box.set(ctx, box.rect);
 }
 
 }  // namespace zov::player::ui

@@ -66,14 +66,23 @@ gui::Rect title_line_room(gui::Rect stage) {
       .with_height(title_inset + 1.6f * title_size(stage));
 }
 
-void title_line(const gui::Painter& painter, gui::Rect stage, const App& app) {
+gui::Rect title_line(const gui::Painter& painter, gui::Rect stage, const App& app,
+                     std::optional<gui::Rect> cover) {
+  constexpr float gap_before_cover = 12;
   const auto& song = app.playing.current->song;
-  const auto text = painter.layout(song.artist.empty() ? song.title : song.title + "  —  " + song.artist,
-                                   title_size(stage));
   const Vec2 corner = stage.min + Vec2::splat(title_inset);
-  const auto room = painter.clipped(title_line_room(stage));
+  gui::Rect shown = title_line_room(stage);
+  gui::TextOptions options;
+  if (cover && cover->intersects(shown) && cover->left() - gap_before_cover < shown.right()) {
+    shown = shown.with_right(std::max(cover->left() - gap_before_cover, corner.x));
+    options = gui::elided(shown.right() - corner.x);
+  }
+  const auto text = painter.layout(song.artist.empty() ? song.title : song.title + "  —  " + song.artist,
+                                   title_size(stage), options);
+  const auto room = painter.clipped(shown);
   room.text(corner + Vec2::splat(1.5f), text, gui::Color::black_alpha(170));
   room.text(corner, text, gui::Color::white_alpha(235));
+  return gui::Rect::sized(corner, text.size()).intersect(shown);
 }
 
 void intro_card(const gui::Painter& painter, gui::Rect box, float size, const App& app,

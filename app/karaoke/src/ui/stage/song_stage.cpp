@@ -50,7 +50,7 @@ void song_stage(gui::Ui& ui, gui::Rect titled, App& app, const LyricPalette& col
   const auto& painter = ui.painter();
   const float size = lyric_size(titled, app.settings);
   follow_chosen_parts(*app.playing.current, app.settings);
-  title_line(painter, titled, app);
+  const gui::Rect title = title_line(painter, titled, app, room.over_title);
   const gui::Rect stage = titled.translate({0, room.drop});
   if (app.playing.song_done && app.synth.transport.play_state != PlayState::playing)
     return end_card(painter, stage, size, app, colors);
@@ -59,7 +59,8 @@ void song_stage(gui::Ui& ui, gui::Rect titled, App& app, const LyricPalette& col
   const double time = lyric_time(ui.ctx(), app);
   const auto cue = cue_at(lines, time);
   if (!cue) return intro_card(painter, stage, size, app, colors);
-  const auto shown = paint_lyrics(ui.ctx(), painter, {stage, size, room.keep_clear},
+  const gui::Rect overhead[] = {title, room.live_box.value_or(gui::Rect::nothing())};
+  const auto shown = paint_lyrics(ui.ctx(), painter, {stage, size, room.keep_clear, overhead},
                                   {.lines = lines,
                                    .song = app.playing.loads,
                                    .time = time,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/screen_actions.h"
 #include "app/shell.h"
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
@@ -102,7 +103,7 @@ TEST(Stage, AGripUpTheNeckTellsItsFretBesideTheBoard) {
 
 // Long lines, chords over them and in the chart, the mixer docked or floating: in every layout and at the
 // largest lyric size, no line is written across the chart, nor across another line as it makes way.
-TEST(Stage, TheLyricsStayClearOfTheChordChart) {
+TEST(Stage, TheLyricsStayClearOfTheChordChartTheTitleAndTheKeyBox) {
   int charts = 0;
   for (const gui::Vec2 size : {gui::Vec2{900, 560}, gui::Vec2{1920, 1080}}) {
     TestScreen player({.settings = [](config::Settings& settings) { settings.ui.tour_done = true; }}, size);
@@ -136,6 +137,14 @@ TEST(Stage, TheLyricsStayClearOfTheChordChart) {
             const auto where = fmt::format("{}x{} style {} mode {} scale {} mixer {}", size.x, size.y,
                                            int(style), int(mode), scale, mixer);
             EXPECT_FALSE(lines.empty()) << where;
+            // nor across the song's title or the key and volume box
+            const gui::Rect title = player.screen().rect_of("Test Artist");
+            const auto box = player.screen().ctx().area_rect(gui::Id("livebox"));
+            EXPECT_TRUE(box) << where;
+            for (const gui::Rect& line : lines) {
+              EXPECT_FALSE(line.intersects(title)) << where << ", the title";
+              EXPECT_FALSE(box && line.intersects(*box)) << where << ", the key and volume box";
+            }
             if (chart.empty()) continue;  // a stage too small for it
             ++charts;
             for (const gui::Rect& line : lines) EXPECT_FALSE(line.intersects(chart[0])) << where;
@@ -150,6 +159,29 @@ TEST(Stage, TheLyricsStayClearOfTheChordChart) {
     }
   }
   EXPECT_GT(charts, 90);
+}
+
+// Show mode's banner stands at the top centre over everything: a long title ends in "…" short of it, on the
+// smallest window and on a whole screen, and has its whole room back once show mode ends.
+TEST(Stage, TheTitleEndsShortOfShowModesBanner) {
+  constexpr std::string_view banner_text = "โหมดแสดง — ปุ่มอันตรายถูกล็อก";
+  for (const gui::Vec2 size : {gui::Vec2{900, 560}, gui::Vec2{1920, 1080}}) {
+    TestScreen player({.settings = [](config::Settings& settings) { settings.ui.tour_done = true; }}, size);
+    const std::string title = "เพลงรักที่ยาวมากจนเกือบเต็มความกว้างของจอ ร้องกันทั้งคืน";
+    start_song(player, player.write_song({.id = "A1", .title = title, .artist = "วงดนตรีประจำร้าน"}));
+    auto& screen = player.screen();
+    screen.settle();
+    const float whole = screen.rect_of(title).width();
+    set_show_lock(player, true);
+    screen.settle();
+    const gui::Rect banner = screen.rect_of(banner_text);
+    const gui::Rect shown = screen.rect_of(title);
+    EXPECT_LT(shown.right(), banner.left()) << size.x;
+    EXPECT_GT(shown.width(), 100) << size.x;
+    set_show_lock(player, false);
+    screen.settle();
+    EXPECT_EQ(screen.rect_of(title).width(), whole) << size.x;
+  }
 }
 
 TEST(Stage, AsksForNoFramesWhilePausedUnlessTheClockShows) {

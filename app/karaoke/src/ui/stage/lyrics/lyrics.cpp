@@ -3,6 +3,7 @@
 #include "ui/stage/lyrics/line_marks.h"
 #include "ui/stage/lyrics/wipe.h"
 #include "ui/stage/stage_ids.h"
+#include "zov_base/numeric.h"
 #include "zov_base/unicode.h"
 
 #include <algorithm>
@@ -144,6 +145,64 @@ bool shrink_above(const gui::Painter& painter, const LyricScene& scene, const Ly
   return true;
 }
 
+// The room that the lines keep to where one of them meets what stands over the stage's top: below each thing
+// that stands in the room, above it or beside it, whichever leaves the block of lines more of its size.
+gui::Rect room_clear_of(gui::Rect room, gui::Rect block, std::span<const gui::Rect> things) {
+  for (const gui::Rect& thing : things) {
+    const gui::Rect kept_off = thing.expand(chart_gap);
+    if (!kept_off.intersects(room)) continue;
+    const gui::Rect cuts[] = {
+        room.with_top(std::max(room.top(), kept_off.bottom())),
+        room.with_bottom(std::min(room.bottom(), kept_off.top())),
+        kept_off.center().x > block.center().x ? room.with_right(std::min(room.right(), kept_off.left()))
+                                               : room.with_left(std::max(room.left(), kept_off.right())),
+    };
+    const auto scale = [&](gui::Rect shrunk) {
+      return std::min(shrunk.width() / block.width(), shrunk.height() / block.height());
+    };
+    room = *std::ranges::max_element(cuts, {}, scale);
+  }
+  return room;
+}
+
+// A line that is sung or still to come and meets what stands over the stage's top makes all the lines shrink
+// alike into the room left beside or below it, as low as they were and as near their middle as that room lets
+// them. A line that has been sung may glide up past the title as it goes.
+void shrink_clear_of_overhead(const gui::Painter& painter, const LyricScene& scene, const LyricArea& area,
+                              std::span<const LinePlace> places, std::vector<Fitted>& fitted,
+                              std::span<const gui::Rect> overhead) {
+  constexpr float edge = 32;
+  constexpr float spare = 1;  // for the letters' rounding at a smaller size
+  const bool chords = scene.chords.has_value();
+  gui::Rect block = gui::Rect::nothing();
+  bool meets = false;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const gui::Rect reach = fitted[i].reach(chords);
+    if (places[i].line < scene.cue.current || reach.top() >= area.box.bottom()) continue;
+    block = block.unite(reach);
+    meets = meets || std::ranges::any_of(overhead, [&](gui::Rect thing) { return thing.intersects(reach); });
+  }
+  if (!meets || block.width() <= 0 || block.height() <= 0) return;
+  const gui::Rect whole{{area.box.left() + edge, area.box.top()},
+                        {area.box.right() - edge, area.box.bottom()}};
+  std::vector<gui::Rect> things(overhead.begin(), overhead.end());
+  if (area.keep_clear) things.push_back(*area.keep_clear);
+  const gui::Rect room = room_clear_of(whole, block, things).shrink(spare);
+  if (room.width() <= 0 || room.height() <= 0) return;
+  const float kept = std::min({1.0f, room.width() / block.width(), room.height() / block.height()});
+  const gui::Vec2 size = block.size() * kept;
+  const float left = bounded(block.center().x - size.x / 2, room.left(), room.right() - size.x);
+  const float bottom = bounded(block.bottom(), room.top() + size.y, room.bottom());
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const gui::Vec2 center{left + (fitted[i].center.x - block.left()) * kept,
+                           bottom - (block.bottom() - fitted[i].center.y) * kept};
+    // no wider than its share, which a smaller size's rounding could pass
+    const float widest = std::min(area.max_width(), kept * fitted[i].text.layout.width());
+    fitted[i] = fitted_at(painter, shown_text(scene.lines[places[i].line]), kept * fitted[i].text.size,
+                          widest, center);
+  }
+}
+
 std::optional<gui::Rect> paint_line(gui::Context& ctx, const gui::Painter& painter, const LyricScene& scene,
                                     const LinePlace& place, const LyricArea& area, Fitted fitted) {
   const auto& line = scene.lines[place.line];
@@ -220,6 +279,7 @@ std::vector<gui::Rect> paint_lyrics(gui::Context& ctx, const gui::Painter& paint
   const LyricArea area{room.box, room.size, scene.chords ? room.size / 2 : 0, room.keep_clear};
   const auto places = lay_out(ctx, scene, area);
   auto fitted = fit_lines(painter, scene, area, places);
+  shrink_clear_of_overhead(painter, scene, area, places, fitted, room.overhead);
   std::vector<gui::Rect> shown;
   for (std::size_t i = 0; i < places.size(); ++i) {
     if (const auto line = paint_line(ctx, painter, scene, places[i], area, std::move(fitted[i])))

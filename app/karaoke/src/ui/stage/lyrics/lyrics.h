@@ -1,6 +1,9 @@
 // The lines of a song as it is sung.
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "ui/stage/chords/song_chords.h"
 #include "ui/stage/lyric_palette.h"
 #include "ui/stage/lyrics/layouts.h"
@@ -19,11 +22,14 @@ struct LyricScene {
   float kick = 0;                    // 0 to 1
 };
 
-// The lines fill `room.box`, at `room.size`, clear of `room.keep_clear`.
+// The lines fill `room.box`, at `room.size`, clear of `room.keep_clear`. Where one would meet what stands
+// over the stage's top (`overhead`: the song's title, the key and volume box), they all shrink alike into
+// the room below it or beside it.
 struct LyricRoom {
   gui::Rect box;
   float size = 0;
   std::optional<gui::Rect> keep_clear;
+  std::span<const gui::Rect> overhead;
 };
 
 // Gives where each line stands that it drew, with the chords over it.
