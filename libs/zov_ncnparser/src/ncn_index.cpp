@@ -1,6 +1,7 @@
 #include "zov_ncnparser/ncn_index.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "zov_base/folder.h"
 #include "zov_base/path.h"
@@ -35,6 +36,142 @@ void walk_entries(const std::vector<FolderEntry>& entries, const Visitor& visit)
   }
 }
 
+// One NCN file as the walk met it.
+struct Found {
+  std::string key;  // its song's name in ASCII upper case
+  std::string path;
+  std::optional<std::string> NcnEntry::*slot;
+};
+
+std::optional<Found> found_file(std::string&& path) {
+  const auto extension = ascii_lower(path::extension(path));
+  const auto* kind = std::ranges::find(file_kinds, extension, &FileKind::extension);
+  const auto name = path::stem(path);
+  if (kind == std::end(file_kinds) || !utf8::is_valid(name)) return std::nullopt;
+  auto key = ascii_upper(name);
+  return Found{std::move(key), std::move(path), kind->slot};
+}
+
+// The file goes to its song's entry unless the song has one of its kind already.
+void fill(NcnEntry& entry, Found&& found) {
+  if (auto& slot = entry.*found.slot; !slot) slot = std::move(found.path);
+}
+
+NcnEntry first_of(const Found& found) {
+  return NcnEntry{.name = std::string(path::stem(found.path))};
+}
+
+// A folder's listing, cut at its subfolders: runs of files, each sorted by key with the walk's order kept
+// among equal keys, and between them the subfolders, which the walk enters where they stand.
+struct Piece {
+  std::vector<Found> run;
+  std::optional<std::string> folder;
+};
+
+std::vector<Piece> pieces_of(std::vector<FolderEntry>&& entries) {
+  std::vector<Piece> pieces;
+  for (auto& entry : entries) {
+    if (entry.is_folder && !entry.is_link) {
+      pieces.push_back({.folder = std::move(entry.path)});
+    } else if (auto found = found_file(std::move(entry.path))) {
+      if (pieces.empty() || pieces.back().folder) pieces.emplace_back();
+      pieces.back().run.push_back(std::move(*found));
+    }
+  }
+  for (auto& [run, folder] : pieces) {
+    if (!std::ranges::is_sorted(run, {}, &Found::key)) std::ranges::stable_sort(run, {}, &Found::key);
+  }
+  return pieces;
+}
+
+// The runs below a folder, in the walk's order. Its subfolders are listed side by side, which is most of the
+// work for a large one, and each listing is cut into runs by the thread that made it.
+void gather(std::vector<Piece>&& pieces, std::vector<std::vector<Found>>& runs) {
+  constexpr std::size_t most_listing_threads = 4;
+  std::vector<std::size_t> folders;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (pieces[i].folder) folders.push_back(i);
+  }
+  std::vector<std::optional<std::vector<Piece>>> listings(folders.size());
+  const auto list = [&](std::size_t k) {
+    if (auto listed = list_folder(*pieces[folders[k]].folder)) listings[k] = pieces_of(std::move(*listed));
+  };
+  if (folders.size() > 1) {
+    parallel_for(folders.size(), most_listing_threads, list);
+  } else if (folders.size() == 1) {
+    list(0);
+  }
+  std::size_t next_folder = 0;
+  for (auto& piece : pieces) {
+    if (!piece.folder) {
+      runs.push_back(std::move(piece.run));
+    } else if (auto& listed = listings[next_folder++]) {
+      gather(std::move(*listed), runs);
+    }
+  }
+}
+
+// The runs merged into entries in the order of their keys. Of the files of one key, the one met first in the
+// walk comes first: the runs are in the walk's order, and of two runs at the same key the earlier is taken.
+NcnIndex::Entries merged(std::vector<std::vector<Found>>&& runs) {
+  std::vector<std::size_t> next(runs.size(), 0);
+  std::vector<std::size_t> heap;  // of the runs with files left; the one whose next file comes first on top
+  std::size_t longest = 0;
+  for (std::size_t run = 0; run < runs.size(); ++run) {
+    if (!runs[run].empty()) heap.push_back(run);
+    longest = std::max(longest, runs[run].size());
+  }
+  const auto later = [&](std::size_t a, std::size_t b) {
+    const int order = runs[a][next[a]].key.compare(runs[b][next[b]].key);
+    return order != 0 ? order > 0 : a > b;
+  };
+  std::ranges::make_heap(heap, later);
+
+  NcnIndex::Entries entries;
+  entries.reserve(longest);  // the songs of a large folder nearly always have a file in each of the others
+  while (!heap.empty()) {
+    std::ranges::pop_heap(heap, later);
+    const auto run = heap.back();
+    auto& found = runs[run][next[run]++];
+    if (entries.empty() || entries.back().first != found.key) {
+      entries.emplace_back(std::move(found.key), first_of(found));
+    }
+    fill(entries.back().second, std::move(found));
+    if (next[run] < runs[run].size()) {
+      std::ranges::push_heap(heap, later);
+    } else {
+      heap.pop_back();
+    }
+  }
+  return entries;
+}
+
+// Both sorted; the files of `entries` were met first.
+void merge_into(NcnIndex::Entries& entries, NcnIndex::Entries&& added) {
+  if (entries.empty()) {
+    entries = std::move(added);
+    return;
+  }
+  NcnIndex::Entries all;
+  all.reserve(entries.size() + added.size());
+  auto a = entries.begin();
+  auto b = added.begin();
+  while (a != entries.end() || b != added.end()) {
+    if (b == added.end() || (a != entries.end() && a->first < b->first)) {
+      all.push_back(std::move(*a++));
+    } else if (a == entries.end() || b->first < a->first) {
+      all.push_back(std::move(*b++));
+    } else {
+      for (const auto slot : {&NcnEntry::midi, &NcnEntry::lyrics, &NcnEntry::cursor}) {
+        if (!(a->second.*slot)) a->second.*slot = std::move(b->second.*slot);
+      }
+      all.push_back(std::move(*a++));
+      ++b;
+    }
+  }
+  entries = std::move(all);
+}
+
 Result<NcnSong, NcnError> load_as(std::string_view asked_name, const NcnEntry& entry) {
   if (!entry.midi) return fail_with(NcnError::missing_file(asked_name, "midi"));
   if (!entry.lyrics) return fail_with(NcnError::missing_file(asked_name, "lyrics"));
@@ -48,61 +185,30 @@ Result<NcnSong, NcnError> load_as(std::string_view asked_name, const NcnEntry& e
 }  // namespace
 
 void NcnIndex::add_file(std::string_view file) {
-  auto near = entries_.end();
-  add_file(std::string(file), near);
-}
-
-void NcnIndex::add_file(std::string&& file, Entries::iterator& near) {
-  const auto extension = ascii_lower(path::extension(file));
-  const auto* kind = std::ranges::find(file_kinds, extension, &FileKind::extension);
-  const auto name = path::stem(file);
-  if (kind == std::end(file_kinds) || !utf8::is_valid(name)) return;
-
-  auto key = ascii_upper(name);
-  auto place = near;
-  if (place == entries_.end() || place->first != key) {
-    const auto size = entries_.size();
-    place = entries_.try_emplace(near, std::move(key));
-    if (entries_.size() > size) place->second.name = name;
+  auto found = found_file(std::string(file));
+  if (!found) return;
+  auto place = std::ranges::lower_bound(entries_, found->key, {}, &Entries::value_type::first);
+  if (place == entries_.end() || place->first != found->key) {
+    auto entry = first_of(*found);
+    place = entries_.emplace(place, std::move(found->key), std::move(entry));
   }
-  near = std::next(place);
-  if (auto& slot = place->second.*kind->slot; !slot) slot = std::move(file);
+  fill(place->second, std::move(*found));
 }
 
 void NcnIndex::add_folder(std::string_view folder) {
   if (auto entries = list_folder(folder)) add_entries(std::move(*entries));
 }
 
-// The subfolders are listed side by side, which is most of the work for a large one, and then taken in order.
 void NcnIndex::add_entries(std::vector<FolderEntry>&& entries) {
-  constexpr std::size_t most_listing_threads = 4;
-  std::vector<std::size_t> folders;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (entries[i].is_folder && !entries[i].is_link) folders.push_back(i);
-  }
-  std::vector<std::optional<std::vector<FolderEntry>>> listings(folders.size());
-  if (folders.size() > 1) {
-    parallel_for(folders.size(), most_listing_threads, [&](std::size_t k) {
-      if (auto listed = list_folder(entries[folders[k]].path)) listings[k] = std::move(*listed);
-    });
-  }
-
-  auto near = entries_.begin();
-  std::size_t next_folder = 0;
-  for (auto& entry : entries) {
-    if (!entry.is_folder || entry.is_link) {
-      add_file(std::move(entry.path), near);
-    } else if (auto& listed = listings[next_folder++]) {
-      add_entries(std::move(*listed));
-    } else if (folders.size() == 1) {
-      add_folder(entry.path);
-    }
-  }
+  std::vector<std::vector<Found>> runs;
+  gather(pieces_of(std::move(entries)), runs);
+  merge_into(entries_, merged(std::move(runs)));
 }
 
 const NcnEntry* NcnIndex::find(std::string_view name) const {
-  const auto found = entries_.find(ascii_upper(name));
-  return found == entries_.end() ? nullptr : &found->second;
+  const auto key = ascii_upper(name);
+  const auto place = std::ranges::lower_bound(entries_, key, {}, &Entries::value_type::first);
+  return place != entries_.end() && place->first == key ? &place->second : nullptr;
 }
 
 void walk_dir(std::string_view folder, const Visitor& visit) {
