@@ -36,11 +36,15 @@ void walk_entries(const std::vector<FolderEntry>& entries, const Visitor& visit)
   }
 }
 
-// One NCN file as the walk met it.
+// One NCN file as the walk met it. Its song's name is read in place, so that a large folder's files take
+// no more memory than their paths.
 struct Found {
-  std::string key;  // its song's name in ASCII upper case
   std::string path;
-  std::optional<std::string> NcnEntry::*slot;
+  std::uint32_t stem_at = 0;
+  std::uint32_t stem_size = 0;
+  std::optional<std::string> NcnEntry::*slot = nullptr;
+
+  std::string_view stem() const { return std::string_view(path).substr(stem_at, stem_size); }
 };
 
 std::optional<Found> found_file(std::string&& path) {
@@ -48,8 +52,24 @@ std::optional<Found> found_file(std::string&& path) {
   const auto* kind = std::ranges::find(file_kinds, extension, &FileKind::extension);
   const auto name = path::stem(path);
   if (kind == std::end(file_kinds) || !utf8::is_valid(name)) return std::nullopt;
-  auto key = ascii_upper(name);
-  return Found{std::move(key), std::move(path), kind->slot};
+  const auto stem_at = static_cast<std::uint32_t>(name.data() - path.data());
+  const auto stem_size = static_cast<std::uint32_t>(name.size());
+  return Found{std::move(path), stem_at, stem_size, kind->slot};
+}
+
+// The order of the keys, the names in ASCII upper case, without making them.
+int compare_keys(std::string_view a, std::string_view b) {
+  const auto size = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < size; ++i) {
+    const auto x = static_cast<unsigned char>(ascii_upper(a[i]));
+    const auto y = static_cast<unsigned char>(ascii_upper(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+
+bool key_before(const Found& a, const Found& b) {
+  return compare_keys(a.stem(), b.stem()) < 0;
 }
 
 // The file goes to its song's entry unless the song has one of its kind already.
@@ -58,7 +78,7 @@ void fill(NcnEntry& entry, Found&& found) {
 }
 
 NcnEntry first_of(const Found& found) {
-  return NcnEntry{.name = std::string(path::stem(found.path))};
+  return NcnEntry{.name = std::string(found.stem())};
 }
 
 // A folder's listing, cut at its subfolders: runs of files, each sorted by key with the walk's order kept
@@ -69,17 +89,21 @@ struct Piece {
 };
 
 std::vector<Piece> pieces_of(std::vector<FolderEntry>&& entries) {
+  const auto is_folder = [](const FolderEntry& entry) { return entry.is_folder && !entry.is_link; };
   std::vector<Piece> pieces;
-  for (auto& entry : entries) {
-    if (entry.is_folder && !entry.is_link) {
-      pieces.push_back({.folder = std::move(entry.path)});
-    } else if (auto found = found_file(std::move(entry.path))) {
-      if (pieces.empty() || pieces.back().folder) pieces.emplace_back();
-      pieces.back().run.push_back(std::move(*found));
+  for (auto entry = entries.begin(); entry != entries.end();) {
+    if (is_folder(*entry)) {
+      pieces.push_back({.folder = std::move(entry->path)});
+      ++entry;
+      continue;
     }
-  }
-  for (auto& [run, folder] : pieces) {
-    if (!std::ranges::is_sorted(run, {}, &Found::key)) std::ranges::stable_sort(run, {}, &Found::key);
+    const auto end = std::find_if(entry, entries.end(), is_folder);
+    auto& run = pieces.emplace_back().run;
+    run.reserve(static_cast<std::size_t>(end - entry));
+    for (; entry != end; ++entry) {
+      if (auto found = found_file(std::move(entry->path))) run.push_back(std::move(*found));
+    }
+    if (!std::ranges::is_sorted(run, key_before)) std::ranges::stable_sort(run, key_before);
   }
   return pieces;
 }
@@ -122,7 +146,7 @@ NcnIndex::Entries merged(std::vector<std::vector<Found>>&& runs) {
     longest = std::max(longest, runs[run].size());
   }
   const auto later = [&](std::size_t a, std::size_t b) {
-    const int order = runs[a][next[a]].key.compare(runs[b][next[b]].key);
+    const int order = compare_keys(runs[a][next[a]].stem(), runs[b][next[b]].stem());
     return order != 0 ? order > 0 : a > b;
   };
   std::ranges::make_heap(heap, later);
@@ -133,8 +157,8 @@ NcnIndex::Entries merged(std::vector<std::vector<Found>>&& runs) {
     std::ranges::pop_heap(heap, later);
     const auto run = heap.back();
     auto& found = runs[run][next[run]++];
-    if (entries.empty() || entries.back().first != found.key) {
-      entries.emplace_back(std::move(found.key), first_of(found));
+    if (entries.empty() || compare_keys(entries.back().first, found.stem()) != 0) {
+      entries.emplace_back(ascii_upper(found.stem()), first_of(found));
     }
     fill(entries.back().second, std::move(found));
     if (next[run] < runs[run].size()) {
@@ -187,11 +211,10 @@ Result<NcnSong, NcnError> load_as(std::string_view asked_name, const NcnEntry& e
 void NcnIndex::add_file(std::string_view file) {
   auto found = found_file(std::string(file));
   if (!found) return;
-  auto place = std::ranges::lower_bound(entries_, found->key, {}, &Entries::value_type::first);
-  if (place == entries_.end() || place->first != found->key) {
-    auto entry = first_of(*found);
-    place = entries_.emplace(place, std::move(found->key), std::move(entry));
-  }
+  auto key = ascii_upper(found->stem());
+  auto place = std::ranges::lower_bound(entries_, key, {}, &Entries::value_type::first);
+  if (place == entries_.end() || place->first != key)
+    place = entries_.emplace(place, std::move(key), first_of(*found));
   fill(place->second, std::move(*found));
 }
 
