@@ -1,5 +1,6 @@
 // The catalogue's verbs: `scan`, `open`, `search` and `lyrics`. The verb `library` makes songs to run them
-// on. `scan` tells where its time goes: finding the kind of folder, reading the songs, merging, saving.
+// on. `scan` tells where its time goes: finding the kind of folder, reading the songs, merging, saving,
+// each in wall and in processor seconds.
 #include <thread>
 
 #include "bench.h"
@@ -32,29 +33,39 @@ Result<Figures> scan(Arguments arguments) {
   const auto& folder = arguments[0];
   const auto& file = arguments[1];
   const double start = steady_seconds();
+  const double cpu_start = cpu_seconds();
   auto walked = songdb::walk_song_folder(folder);
   if (!walked) return fail("{}: no song folder", folder);
   auto db = ZOV_TRY(plain(SongDb::open(file)));
   db.add_source(folder, walked->kind);
 
   const double scan_start = steady_seconds();
+  const double scan_cpu = cpu_seconds();
   songdb::ScanProgress progress;
   songdb::ScanOptions options;
   options.walked.push_back(std::move(*walked));
   auto result = songdb::scan_sources(db.sources(), progress, std::move(options));
   const auto errors = result.errors.size();
   const double scan_end = steady_seconds();
+  const double scan_end_cpu = cpu_seconds();
   db.merge_scan(std::move(result));
   const double merge_end = steady_seconds();
+  const double merge_end_cpu = cpu_seconds();
   ZOV_TRY(plain(db.save(file)));
   const double end = steady_seconds();
+  const double end_cpu = cpu_seconds();
   return Figures{{"songs", db.songs().size()},
                  {"errors", errors},
                  {"wall_s", end - start},
                  {"telling_kind_s", scan_start - start},
                  {"reading_s", scan_end - scan_start},
                  {"merging_s", merge_end - scan_end},
-                 {"saving_s", end - merge_end}};
+                 {"saving_s", end - merge_end},
+                 {"telling_kind_cpu_s", scan_cpu - cpu_start},
+                 {"reading_cpu_s", scan_end_cpu - scan_cpu},
+                 {"merging_cpu_s", merge_end_cpu - scan_end_cpu},
+                 {"saving_cpu_s", end_cpu - merge_end_cpu},
+                 {"cpu_s", end_cpu}};
 }
 
 // `cpu_s` is the whole process's; `open_cpu_s` the opening's alone, which a loaded machine moves less.

@@ -31,6 +31,8 @@ std::string replace_all(std::string_view text, std::string_view from, std::strin
 
 std::vector<std::string_view> split(std::string_view text, char separator) {
   std::vector<std::string_view> fields;
+  // Counted first, so that a long text's fields are not moved as they grow.
+  fields.reserve(static_cast<std::size_t>(std::ranges::count(text, separator)) + 1);
   for (auto at = text.find(separator); at != text.npos; at = text.find(separator)) {
     fields.push_back(text.substr(0, at));
     text.remove_prefix(at + 1);

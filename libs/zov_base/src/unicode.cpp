@@ -1,13 +1,20 @@
 #include "zov_base/unicode.h"
 
+#include <algorithm>
+
 #include <unicode/ucasemap.h>
 #include <unicode/uchar.h>
 
 #include "zov_base/panic.h"
+#include "zov_base/text.h"
 #include "zov_base/utf8.h"
 
 namespace zov {
 namespace {
+
+bool is_ascii(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 std::string map_case(std::string_view text, decltype(&ucasemap_utf8ToLower) mapping) {
   // Never closed: a worker may still be mapping while the program exits.
@@ -68,11 +75,14 @@ bool is_lowercase(char32_t code) {
   return u_isULowercase(code);
 }
 
+// ASCII maps to ASCII alone in every case mapping of the root locale, without the tables.
 std::string to_lower(std::string_view text) {
+  if (is_ascii(text)) return ascii_lower(text);
   return map_case(text, ucasemap_utf8ToLower);
 }
 
 std::string to_upper(std::string_view text) {
+  if (is_ascii(text)) return ascii_upper(text);
   return map_case(text, ucasemap_utf8ToUpper);
 }
 

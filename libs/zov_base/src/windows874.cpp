@@ -1,5 +1,8 @@
 #include "zov_base/windows874.h"
 
+#include <algorithm>
+#include <array>
+
 #include "zov_base/utf8.h"
 
 namespace zov::windows874 {
@@ -25,6 +28,32 @@ constexpr Run runs[] = {
     {0xA0, 0xA0, 0x00A0},  // no-break space
 };
 
+// Each byte's character in UTF-8, worked out once: a lyrics file is decoded a byte at a time.
+struct Encoded {
+  std::array<char, 3> bytes{};
+  std::uint8_t size = 0;  // 0 for a byte that the code page leaves undefined
+};
+
+constexpr std::array<Encoded, 256> encoded_bytes = [] {
+  std::array<Encoded, 256> table{};
+  for (const auto& run : runs) {
+    for (unsigned byte = run.first; byte <= run.last; ++byte) {
+      const char32_t code = run.code + (byte - run.first);
+      auto& encoded = table[byte];
+      if (code < 0x80) {
+        encoded = {{static_cast<char>(code)}, 1};
+      } else if (code < 0x800) {
+        encoded = {{static_cast<char>(0xC0 | code >> 6), static_cast<char>(0x80 | (code & 0x3F))}, 2};
+      } else {
+        encoded = {{static_cast<char>(0xE0 | code >> 12), static_cast<char>(0x80 | (code >> 6 & 0x3F)),
+                    static_cast<char>(0x80 | (code & 0x3F))},
+                   3};
+      }
+    }
+  }
+  return table;
+}();
+
 }  // namespace
 
 std::optional<char32_t> to_unicode(std::uint8_t byte) {
@@ -42,8 +71,20 @@ std::optional<std::uint8_t> from_unicode(char32_t code) {
 }
 
 std::string decode(ByteSpan bytes, char32_t fallback) {
-  std::string text;
-  for (const auto byte : bytes) utf8::append(text, to_unicode(byte).value_or(fallback));
+  std::string undefined;
+  utf8::append(undefined, fallback);
+  std::size_t size = 0;
+  for (const auto byte : bytes) {
+    const auto encoded = encoded_bytes[byte].size;
+    size += encoded != 0 ? encoded : undefined.size();
+  }
+  std::string text(size, '\0');
+  char* out = text.data();
+  for (const auto byte : bytes) {
+    const auto& encoded = encoded_bytes[byte];
+    out = encoded.size != 0 ? std::copy_n(encoded.bytes.begin(), encoded.size, out)
+                            : std::copy(undefined.begin(), undefined.end(), out);
+  }
   return text;
 }
 

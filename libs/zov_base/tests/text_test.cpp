@@ -35,6 +35,17 @@ TEST(Windows874, ReadsThaiAndMarksUndefinedBytes) {
   EXPECT_THAT(windows874::encode("กิ่…ລ"), ElementsAre(0xA1, 0xD4, 0xE8, 0x85, '?'));
 }
 
+TEST(Windows874, DecodesEachByteAsItsCharacter) {
+  Bytes all;
+  std::string expected;
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    all.push_back(static_cast<std::uint8_t>(byte));
+    utf8::append(expected, windows874::to_unicode(static_cast<std::uint8_t>(byte)).value_or(U'\U0001F600'));
+  }
+  EXPECT_EQ(windows874::decode(all, U'\U0001F600'), expected);
+  EXPECT_EQ(windows874::decode({}, '?'), "");
+}
+
 TEST(Text, SplitsLinesAtEitherEnding) {
   EXPECT_THAT(split_lines("a\r\n\nb\n"), ElementsAre("a", "", "b"));
   EXPECT_THAT(split_lines("a\nb\r"), ElementsAre("a", "b"));

@@ -9,6 +9,9 @@ TEST(Unicode, MapsCaseInFull) {
   EXPECT_EQ(to_lower("İ ΟΔΟΣ ÀB ไทย"), "i̇ οδος àb ไทย");
   EXPECT_EQ(to_upper("straße ŉ"), "STRASSE ʼN");
   EXPECT_EQ(to_lower(""), "");
+  // ASCII alone, which takes a shorter way.
+  EXPECT_EQ(to_upper("a1-zZ_\x7F"), "A1-ZZ_\x7F");
+  EXPECT_EQ(to_lower(std::string("Q\0@[`{", 7)), std::string("q\0@[`{", 7));
 }
 
 TEST(Unicode, TrimsAndSplitsAtEveryKindOfSpace) {

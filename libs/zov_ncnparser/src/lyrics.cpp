@@ -18,7 +18,10 @@ constexpr std::size_t key_line = 2;
 constexpr std::size_t first_lyric_line = 4;
 
 bool has_thai_letter(std::string_view text) {
-  return std::ranges::any_of(utf8::decode(text), [](char32_t c) { return c >= U'\u0E00' && c <= U'\u0E7F'; });
+  while (!text.empty()) {
+    if (const char32_t c = utf8::take(text); c >= U'\u0E00' && c <= U'\u0E7F') return true;
+  }
+  return false;
 }
 
 // Unlike split_lines, this also takes the carriage return off a last line that has no line feed.
@@ -44,7 +47,10 @@ NcnLyrics parse_lyrics(ByteSpan bytes) {
   const auto lines = lines_of(bytes);
   const auto heading = [&](std::size_t index) {
     if (index >= lines.size()) return std::string();
-    return std::string(trim(decode_lyrics_text(bytes_of(lines[index]))));
+    auto text = decode_lyrics_text(bytes_of(lines[index]));
+    // Nearly always there is nothing to trim, and the text is kept as it came.
+    if (const auto trimmed = trim(text); trimmed.size() != text.size()) return std::string(trimmed);
+    return text;
   };
 
   NcnLyrics lyrics{.title = heading(title_line), .artist = heading(artist_line)};

@@ -36,20 +36,53 @@ TEST(NcnIndex, GroupsFilesByNameAndKeepsTheFirstOfAKind) {
                           Pair("X.Y", NcnEntry{"x.y", "x.y.rmi"})));
 }
 
-// Collecting a folder lists its subfolders side by side and inserts near the last file; what it finds must be
-// what adding each file of the walk in turn finds, down to which spelling and which duplicate come first.
+// Collecting a folder lists its subfolders side by side and merges each one's files, sorted by song, in one
+// pass; what it finds must be what adding each file of the walk in turn finds, down to which spelling and
+// which duplicate come first. Here a folder's names sort otherwise than their songs ("a.b" before "a", "X"
+// before "x"), files follow a subfolder in its folder, and a second folder is added to what the first one
+// found.
 TEST(NcnIndex, CollectsAFolderAsAddingEachFileOfItsWalkDoes) {
   const test::TempFolder folder;
-  for (const auto* name : {"Song/b.mid", "Song/A.MID", "Song/c.kar", "Song/c.mid", "Lyrics/a.lyr",
-                           "Lyrics/B.lyr", "Lyrics/c.lyr", "Lyrics/old/c.lyr", "Lyrics/old/d.lyr",
-                           "Cursor/a.cur", "Cursor/b.cur", "Cursor/C.cur", "Cursor/d.cur",
-                           "Cursor/more/e.cur", "Cursor/more/deeper/a.cur", "e.mid", "zz.lyr", "notes.txt"}) {
+  for (const auto* name : {"Song/b.mid",
+                           "Song/A.MID",
+                           "Song/c.kar",
+                           "Song/c.mid",
+                           "Song/a.b.mid",
+                           "Song/x.mid",
+                           "Song/X.kar",
+                           "Lyrics/a.lyr",
+                           "Lyrics/B.lyr",
+                           "Lyrics/c.lyr",
+                           "Lyrics/old/c.lyr",
+                           "Lyrics/old/d.lyr",
+                           "Lyrics/a.b.lyr",
+                           "Cursor/a.cur",
+                           "Cursor/b.cur",
+                           "Cursor/C.cur",
+                           "Cursor/d.cur",
+                           "Cursor/more/e.cur",
+                           "Cursor/more/deeper/a.cur",
+                           "Cursor/n.cur",
+                           "Cursor/more/N.cur",
+                           "e.mid",
+                           "zz.lyr",
+                           "notes.txt"}) {
     folder.write(name, "");
   }
   NcnIndex walked;
   walk_dir(folder.path(), [&](const std::string& file) { walked.add_file(file); });
   EXPECT_EQ(must(collect_ncn_songs(folder.path())).entries(), walked.entries());
-  EXPECT_EQ(walked.entries().size(), 6u);
+  EXPECT_EQ(walked.entries().size(), 9u);
+
+  NcnIndex both;
+  NcnIndex both_walked;
+  for (const auto& part : {folder / "Lyrics/old", folder.path()}) {
+    both.add_folder(part);
+    walk_dir(part, [&](const std::string& file) { both_walked.add_file(file); });
+  }
+  EXPECT_EQ(both.entries(), both_walked.entries());
+  EXPECT_EQ(both.find("x")->name, "X");
+  EXPECT_EQ(both.find("c")->lyrics, folder / "Lyrics/old/c.lyr");
 }
 
 TEST(NcnIndex, LoadsASongOrSaysWhatIsMissing) {

@@ -155,7 +155,7 @@ void run_batch(const BatchJob& job, const toolshell::RunLink& link) {
     return folder_error(link, fmt::format("{}: {}", job.source, listed.error().message));
   }
   ncn::NcnIndex index;
-  ncn::walk_dir(job.source, [&](const std::string& file) { index.add_file(file); });
+  index.add_folder(job.source);
   if (index.entries().empty()) {
     return folder_error(link, fmt::format("{}: no Song/Lyrics/Cursor folders", job.source));
   }

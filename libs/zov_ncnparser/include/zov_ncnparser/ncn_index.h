@@ -2,7 +2,8 @@
 #pragma once
 
 #include <functional>
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "zov_base/folder.h"
 #include "zov_ncnparser/ncn_song.h"
@@ -22,23 +23,21 @@ struct NcnEntry {
 // Names that differ only in ASCII case are one song. Which folder a file lies in plays no part.
 class NcnIndex {
  public:
-  // Ignores a file of no NCN kind, and one whose song already has a file of its kind.
+  // Sorted by, and unique in, the name in ASCII upper case.
+  using Entries = std::vector<std::pair<std::string, NcnEntry>>;
+
+  // Ignores a file of no NCN kind, and one whose song already has a file of its kind. A new song moves the
+  // entries after its own: a folder's files go through `add_folder`, which sorts them once.
   void add_file(std::string_view path);
   // The same for the files below a folder, as `walk_dir` visits them.
   void add_folder(std::string_view folder);
   const NcnEntry* find(std::string_view name) const;
 
-  // Keyed, and so ordered, by the name in ASCII upper case.
-  const std::map<std::string, NcnEntry>& entries() const { return entries_; }
+  const Entries& entries() const { return entries_; }
   // The same, given up, for one who keeps them.
-  std::map<std::string, NcnEntry> take_entries() && { return std::move(entries_); }
+  Entries take_entries() && { return std::move(entries_); }
 
  private:
-  using Entries = std::map<std::string, NcnEntry>;
-
-  // A folder's files come in the order of their names, so where the last one's song lies, or just after it,
-  // is nearly always where the next one's goes.
-  void add_file(std::string&& path, Entries::iterator& near);
   void add_entries(std::vector<FolderEntry>&& entries);
 
   Entries entries_;

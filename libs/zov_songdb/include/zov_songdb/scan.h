@@ -25,12 +25,12 @@ struct ScanProgress {
   }
 };
 
-// One walk of a library folder: its kind, and the songs it holds, named by their files, in the order in
-// which a scan reads them.
+// One walk of a library folder: its kind, and the songs it holds in the order in which a scan reads them,
+// each with its location and, until the scan reads it, the name that its files show as its id.
 struct WalkedFolder {
   std::string path;
   SourceKind kind = SourceKind::zov;
-  std::vector<std::pair<std::string, Location>> songs;
+  std::vector<Song> songs;
 };
 
 struct ScanOptions {

@@ -1,5 +1,8 @@
 #include "zov_songdb/scan.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "scan/duplicates.h"
 #include "scan/workers.h"
 #include "zov_base/file.h"
@@ -15,17 +18,19 @@ namespace {
 
 using Kind = SongDbError::Kind;
 
-std::vector<std::pair<std::string, Location>> song_files_of(std::vector<std::string> files) {
-  std::vector<std::pair<std::string, Location>> songs;
+using Listed = std::vector<Song>;
+
+Listed song_files_of(std::vector<std::string> files) {
+  Listed songs;
   songs.reserve(files.size());
   for (auto& file : files) {
     auto name = utf8::lossy(path::stem(file));
-    songs.emplace_back(std::move(name), ZovLocation{std::move(file)});
+    songs.push_back({.id = std::move(name), .location = ZovLocation{std::move(file)}});
   }
   return songs;
 }
 
-DbResult<std::vector<std::pair<std::string, Location>>> list_song_files(std::string_view folder) {
+DbResult<Listed> list_song_files(std::string_view folder) {
   if (!is_folder(folder)) return fail_on(folder, Kind::io, "folder not found");
   auto files = collect_song_files(folder);
   if (files.empty()) {
@@ -36,19 +41,20 @@ DbResult<std::vector<std::pair<std::string, Location>>> list_song_files(std::str
   return song_files_of(std::move(files));
 }
 
-std::vector<std::pair<std::string, Location>> complete_songs(ncn::NcnIndex index) {
+Listed complete_songs(ncn::NcnIndex index) {
   auto entries = std::move(index).take_entries();
-  std::vector<std::pair<std::string, Location>> songs;
+  Listed songs;
   songs.reserve(entries.size());
   for (auto& [key, entry] : entries) {
     if (!entry.is_complete()) continue;
-    songs.emplace_back(std::move(entry.name), NcnLocation{std::move(*entry.midi), std::move(*entry.lyrics),
-                                                          std::move(*entry.cursor)});
+    songs.push_back({.id = std::move(entry.name),
+                     .location = NcnLocation{std::move(*entry.midi), std::move(*entry.lyrics),
+                                             std::move(*entry.cursor)}});
   }
   return songs;
 }
 
-DbResult<std::vector<std::pair<std::string, Location>>> list_ncn_songs(std::string_view folder) {
+DbResult<Listed> list_ncn_songs(std::string_view folder) {
   auto index = ncn::collect_ncn_songs(folder);
   if (!index) return fail_with(SongDbError{index.error(), Kind::message});
   return complete_songs(std::move(*index));
@@ -88,30 +94,32 @@ DbResult<> unreadable(const Song& song) {
 ScanResult scan_sources(std::span<const Source> sources, ScanProgress& progress, ScanOptions options) {
   progress.reset();
   ScanResult result{.sources = {sources.begin(), sources.end()}};
-  using Listed = DbResult<std::vector<std::pair<std::string, Location>>>;
-  std::vector<Listed> listings;
+  std::vector<DbResult<Listed>> listings;
   std::size_t listed_songs = 0;
   for (const auto& [folder, kind] : sources) {
     const auto walked = std::ranges::find_if(
         options.walked, [&](const WalkedFolder& w) { return w.kind == kind && w.path == folder; });
     // A walk is taken once: a folder that two sources name is listed again for the second.
-    auto& listed = listings.emplace_back(walked != options.walked.end() ? Listed(std::move(walked->songs))
+    auto& listed = listings.emplace_back(walked != options.walked.end() ? std::move(walked->songs)
                                          : kind == SourceKind::ncn      ? list_ncn_songs(folder)
                                                                         : list_song_files(folder));
     if (walked != options.walked.end()) options.walked.erase(walked);
     if (listed) listed_songs += listed->size();
   }
 
-  // The songs are read in place, so that a large scan moves each only once.
+  // The songs are read in place, where they were listed when one folder holds them all.
   auto& songs = result.songs;
-  songs.reserve(listed_songs);
   for (std::size_t i = 0; i < listings.size(); ++i) {
     if (!listings[i]) {
       result.errors.push_back(std::move(listings[i].error().message));
       continue;
     }
-    for (auto& [name, location] : *listings[i]) {
-      songs.push_back({.id = std::move(name), .source = i, .location = std::move(location)});
+    for (auto& song : *listings[i]) song.source = i;
+    if (songs.empty()) {
+      songs = std::move(*listings[i]);
+      songs.reserve(listed_songs);
+    } else {
+      std::ranges::move(*listings[i], std::back_inserter(songs));
     }
     *listings[i] = {};
   }
@@ -142,7 +150,7 @@ std::optional<SourceKind> is_song_folder(std::string_view folder) {
 std::optional<WalkedFolder> walk_song_folder(std::string_view folder) {
   auto index = ncn::collect_ncn_songs(folder);
   const bool has_ncn_files = index.has_value();
-  auto ncn = index ? complete_songs(std::move(*index)) : std::vector<std::pair<std::string, Location>>{};
+  auto ncn = index ? complete_songs(std::move(*index)) : Listed{};
   if (!ncn.empty()) return WalkedFolder{std::string(folder), SourceKind::ncn, std::move(ncn)};
   if (auto files = collect_song_files(folder); !files.empty()) {
     return WalkedFolder{std::string(folder), SourceKind::zov, song_files_of(std::move(files))};
