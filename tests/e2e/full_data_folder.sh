@@ -18,19 +18,14 @@ if [ -z "${ZOV_OWN_MOUNTS:-}" ]; then
   skip "no mount namespace can be had here"
 fi
 
-data=$XDG_DATA_HOME/zov-karaoke/data
 query() { sqlite3 -readonly -cmd '.timeout 5000' "$data/songs.dat" "$1"; }
 is_json() { [ "$(sqlite3 :memory: "select json_valid(readfile('$1'))")" = 1 ]; }
 # The show's own file may still change on a full folder: each rewrite of it frees as much as it takes.
 fingerprint() { (cd "$data" && sha256sum config.json songs.dat "$@"); }
 plays() { show_matches "\"uid\":\"$1\".*\"playing\":true"; }
 volume() { sed -nE 's/^  "volume": (.*),$/\1/p' "$data/config.json"; }
-# The player's window, once one shows: a busy screen can list none for a moment while the player plays on.
-has_window() { [ -n "$(window_of 'ZOVELTA KARAOKE')" ] || { echo "no window of the player shows" && return 1; }; }
-press() {
-  await has_window
-  on_window "$(window_of 'ZOVELTA KARAOKE')" key "$@"
-}
+# A key to the player's window, once it shows: a busy screen can list none for a moment while the player plays on.
+press() { on_window "$(shown_window 'ZOVELTA KARAOKE')" key "$@"; }
 close_night() {
   close_window 'ZOVELTA KARAOKE'
   ended "$shown" "the player"
@@ -86,7 +81,7 @@ take_up_the_show() {
   own $shown
   await window_of 'ZOVELTA KARAOKE'
   press Escape # the first run's tour, which no night has got to save as seen
-  click_colour "$(window_of 'ZOVELTA KARAOKE')" 0 0 0 -90 "$restore" 30 # above the bar, whose lit buttons share it
+  click_colour "$(shown_window 'ZOVELTA KARAOKE')" 0 0 0 -90 "$restore" 30 # above the bar, whose lit buttons share it
   press Home # from the top, so that the song lasts out the night however slowly it goes
   hear_a_while
 }
