@@ -650,6 +650,32 @@ scroll_to() {
   fail "\"$1\" did not show on the page scrolled down: $(cat "$HOME/page.seen")"
 }
 
+# The same for a text that the player lists as shown in its window `window` (`find_widget`), which is sooner
+# looked for than read: it leaves its centre in `widget`. A text that shows in the lower third of the window is
+# turned up further, so that what follows it shows too, unless the page will turn no further.
+# `scroll_to_widget TEXT [TRIES]`
+scroll_to_widget() {
+  local try place before= x y
+  read -ra place <<<"$(geometry_of "$window")"
+  for try in $(seq "${2:-12}"); do
+    if widget=$(steady_widget "$1" 2>&1); then
+      read -r x y <<<"$widget"
+      ((3 * (y - place[1]) < 2 * place[3])) || [ "$widget" = "$before" ] && return
+      before=$widget
+    fi
+    turn_page_down
+  done
+  fail "\"$1\" did not show on the page scrolled down: $widget"
+}
+# Three notches of the wheel down in the middle of the window `window`.
+turn_page_down() {
+  local middle
+  read -ra middle <<<"$(geometry_of "$window")"
+  xdotool mousemove $((middle[0] + middle[2] / 2)) $((middle[1] + middle[3] / 2)) click --repeat 3 --delay 30 5 \
+    mousemove 0 0
+  sleep 0.5
+}
+
 # How many times the sound server went on without a client that had not finished its cycle in time: what that
 # client would have played or heard in the cycle is missing from a take, or half written. The server says so
 # either of two ways.
