@@ -131,11 +131,13 @@ reverb_row() {
   ffmpeg -loglevel error -f x11grab -video_size 300x24 -i "$DISPLAY+$((x - 40)),$((y - 12))" -frames:v 1 \
     -f rawvideo -pix_fmt rgb24 -y "$1"
 }
-# Whether the reverb row shows PERCENT % in its box, right of its slider: `reverb_shows PERCENT`
+# Whether the reverb row shows PERCENT % in its box, right of its slider, read with the pointer away from it:
+# `reverb_shows PERCENT`
 reverb_shows() {
-  local wx wy x y seen
-  read -r wx wy _ <<<"$(geometry_of "$window")"
+  local wx wy ww wh x y seen
+  read -r wx wy ww wh <<<"$(geometry_of "$window")"
   read -r x y <<<"$reverb"
+  xdotool mousemove $((wx + ww / 2)) $((wy + wh - 10)) # not over the box, which its hover text would cover
   seen=$(lines_in "$window" $((x - wx + 150)) $((y - wy - 13)) 250 26)
   grep -qE "^$1 ?%?$" <<<"$seen" || { echo "the reverb row shows: $(tr '\n' '|' <<<"$seen")" && return 1; }
 }
