@@ -163,18 +163,21 @@ xdotool() {
   command xdotool "${steps[@]}"
 }
 
-# Brings a window to the front and then does what xdotool is told after it: `on_window WINDOW [COMMAND...]`.
-# A window that is still being mapped is passed over by the window manager, which may also drop a request that
-# comes while it is busy: it is waited for until it shows, and asked again every 20 s, for up to two minutes.
+# Brings a window to the front, with the keyboard, and then does what xdotool is told after it:
+# `on_window WINDOW [COMMAND...]`. A window that is still being mapped is passed over by the window manager, which
+# may also drop a request that comes while it is busy: the window is waited for until it shows, and asked for
+# again until it has the keyboard, for up to two minutes.
 on_window() {
   local steps deadline=$((SECONDS + patience))
   [ -n "$1" ] || fail "no window was given to bring to the front"
   unstalled "${@:2}"
-  await is_viewable "$1"
-  until timeout 20 xdotool windowactivate --sync "$1" 2>/dev/null; do
-    ((SECONDS < deadline)) || fail "the window $1 did not come to the front within $patience s; in front:" \
-      "$(command xdotool getactivewindow getwindowname 2>&1)"
-    await is_viewable "$1"
+  until has_keyboard "$1" >/dev/null; do
+    ((SECONDS < deadline)) || fail "the window $1 did not come to the front within $patience s: $(has_keyboard "$1")"
+    if is_viewable "$1" >/dev/null; then
+      timeout 20 xdotool windowactivate --sync "$1" 2>/dev/null || true
+    else
+      sleep 0.2
+    fi
   done
   ((${#steps[@]} == 0)) || command xdotool "${steps[@]}"
 }
@@ -182,6 +185,20 @@ is_viewable() {
   local state
   state=$(xwininfo -id "$1" 2>&1 | awk '/Map State:/ { print $NF }')
   [ "$state" = IsViewable ] || { echo "the window $1 is ${state:-gone}" && return 1; }
+}
+# Whether a window has the keyboard: the window manager has it in front, and the X server's focus is on it or
+# within it.
+has_keyboard() {
+  local active focus
+  active=$(command xdotool getactivewindow 2>/dev/null) || true
+  focus=$(command xdotool getwindowfocus 2>/dev/null) || true
+  if [ "$active" = "$1" ] && [ -n "$focus" ]; then
+    [ "$focus" = "$1" ] && return
+    xwininfo -children -id "$1" 2>/dev/null | grep -q "^ *$(printf '0x%x' "$focus") " && return
+  fi
+  echo "in front is ${active:-none} ($(command xdotool getwindowname "${active:-0}" 2>&1)), the keyboard's is" \
+    "${focus:-none}; $(is_viewable "$1" && echo "the window $1 is shown")"
+  return 1
 }
 
 # The id of the first window shown with a title that holds TITLE (an extended regular expression), or a failure
