@@ -57,10 +57,12 @@ cp -a "$HOME/data.before/." "$data/"
 
 echo "a night whose folder fills up in mid-song" >&2
 # The folder fills up in mid-song: the song plays on, and the files stay as they were when it did.
-"$player" ZOVTEST3 &
+# The instrument test song, of a minute, outlasts a night's steps on a busy machine: a night that is to leave its
+# show for the next closes while it plays.
+"$player" ZOVTEST2 &
 shown=$!
 own $shown
-await plays ZOVTEST3
+await plays ZOVTEST2
 fill_up
 before=$(fingerprint)
 press shift+Down
@@ -87,15 +89,16 @@ take_up_the_show() {
 }
 take_up_the_show
 expect "the files of a full folder" "$(fingerprint)" "$before"
+press Home # from the top again, so that the song plays on to the close however long the hearing took
 press shift+Down
 rm "$data/filler"
 cut_off_show=$(sha256sum <"$data/session.json")
-show_saved() { [ "$(sha256sum <"$data/session.json")" != "$cut_off_show" ] && plays ZOVTEST3; }
+show_saved() { [ "$(sha256sum <"$data/session.json")" != "$cut_off_show" ] && plays ZOVTEST2; }
 await show_saved
 close_night
 is_whole
 [ "$(volume)" != "$first_volume" ] || fail "the volume set while the folder was full was not saved"
-expect "plays" "$(query "select uid, plays from stats order by uid")" "ZOVTEST3|2"
+expect "plays" "$(query "select uid, plays from stats order by uid")" "ZOVTEST2|2"
 
 echo "a night on a read-only folder" >&2
 # A night on a read-only folder: it starts, takes up the show, plays and closes, and changes nothing.

@@ -24,13 +24,31 @@ last_sent() {
   grep '^sent ' "$HOME/keys.log" | tail -1 | grep -q ": $1\$" ||
     { echo "the keyboard said last: $(tail -1 "$HOME/keys.log")" && return 1; }
 }
-# A second of what the player sends to the first output holds no sound; a take that could not be made says
-# nothing either way, and is taken again.
-quiet() {
-  local port
+# Three seconds of what the player sends to the first output into $HOME/heard.wav, with key 60 struck at VELOCITY
+# once the recorder listens, so that a busy machine does not let the note fade before the take begins:
+# `strike VELOCITY`. It returns 2 when no take could be made, which says nothing either way.
+strike() {
+  local port recorder try
   port=$(jack_ports -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }')
   [ -n "$port" ] || { echo "nothing plays into system:playback_1" && return 2; }
-  timeout 10 jack_rec -f "$HOME/heard.wav" -d 1 "$port" >/dev/null || { echo "$port could not be recorded" && return 2; }
+  timeout 20 jack_rec -f "$HOME/heard.wav" -d 3 "$port" >/dev/null &
+  recorder=$!
+  for try in $(seq 50); do
+    (($(jack_ports -c "$port" | wc -l) > 2)) && break
+    sleep 0.2
+  done
+  play on 1 60 "$1"
+  sleep 0.3
+  play off 1 60
+  wait "$recorder" || { echo "$port could not be recorded" && return 2; }
+}
+# The key is heard, or with the pad bound to an action it is not.
+note_heard() {
+  strike 100 || return 1
+  has_sound "$HOME/heard.wav"
+}
+quiet() {
+  strike 90 || return
   ! has_sound "$HOME/heard.wav"
 }
 # The setting KEY of config.json, as Python prints it; `stores KEY REGEX` tells whether it matches, and says what it
@@ -102,11 +120,7 @@ shot midi_on.png
 # loading when the first comes.
 await delivered "on 1 60 100" "Last signal: Channel 1 · note on 60 · velocity 100"
 shot midi_last.png
-note_heard() {
-  play on 1 60 100
-  is_heard || { play off 1 60 && return 1; }
-  play off 1 60
-}
+play off 1 60
 await note_heard
 
 # The knob taught for the music volume, on the learn card's row below.
@@ -146,10 +160,8 @@ shot midi_pad.png
 await last_sent "off 1 60"
 # The pad struck again, at another velocity, so that the player is seen to have had it.
 for try in 1 2 3; do
-  play on 1 60 90
   code=0
   quiet >"$HOME/bound.said" || code=$?
-  play off 1 60
   ((code == 2)) || break
 done
 ((code == 0)) || fail "the pad bound to the key played its note: $(cat "$HOME/bound.said")"

@@ -13,9 +13,9 @@ fail() {
 }
 
 # Into a folder of its own below $ZOV_EVIDENCE (or ./failed, where the script began: a script that goes into its home
-# folder would see the evidence go with it): the screen, the player's files, reports and catalogue,
-# the sound server's connections and log, the load of the machine and, for each program of the script's still running,
-# its threads and where each of them is.
+# folder would see the evidence go with it): the screen and the player's list of what it shows, the player's files,
+# reports and catalogue, the sound server's connections and log, the load of the machine and, for each program of the
+# script's still running, its threads and where each of them is.
 evidence=${ZOV_EVIDENCE:-$PWD/failed}
 keep_evidence() {
   local kept
@@ -31,6 +31,7 @@ keep_evidence() {
     done
     [ -z "${data:-}" ] || [ ! -d "$data/reports" ] || cp -a "$data/reports" "$kept/"
     [ ! -e "$HOME/heard.wav" ] || cp "$HOME/heard.wav" "$kept/"
+    [ ! -s "${ZOV_SCREEN_LIST:-}" ] || cp "$ZOV_SCREEN_LIST" "$kept/screen.txt"
     jack_ports -c >"$kept/connections.txt"
     [ -z "${ZOV_SOUND_SERVER_LOG:-}" ] || cp "$ZOV_SOUND_SERVER_LOG" "$kept/sound-server.log"
     { uptime && ps -eo pid,ni,pcpu,stat,comm --sort=-pcpu | head -20; } >"$kept/load.txt"
