@@ -63,6 +63,8 @@ echo "a night whose folder fills up in mid-song" >&2
 shown=$!
 own $shown
 await plays ZOVTEST2
+# Its play counted on the disk first: a count still owed when the folder fills is lost with a night that closes full.
+await answers "ZOVTEST2|1" "select uid, plays from stats order by uid"
 fill_up
 before=$(fingerprint)
 press shift+Down
