@@ -6,7 +6,6 @@
 #   between_songs.sh PLAYER
 set -euo pipefail
 player=$1
-data=$XDG_DATA_HOME/zov-karaoke/data
 tones=$(dirname "$0")/tones.py
 
 source "$(dirname "$0")/show_tools.sh"
@@ -21,8 +20,7 @@ SETTINGS
 
 "$player" &
 own $!
-await xdotool search --onlyvisible --name 'ZOVELTA KARAOKE'
-window=$(window_of 'ZOVELTA KARAOKE')
+await_window
 
 # The intermission's port set is the second of the player's client: the songs have the first.
 music_port() { jack_ports | grep -m1 '^zovelta-karaoke:out2_1$'; }

@@ -5,7 +5,6 @@
 set -euo pipefail
 player=$1
 source "$(dirname "$0")/show_tools.sh"
-data=$XDG_DATA_HOME/zov-karaoke/data
 uptime_in_marker() { cut -d' ' -f2 "$data/running.txt" 2>/dev/null || echo 0; }
 reports() { ls "$data/reports" 2>/dev/null | grep -c '\.json$' || true; }
 # There are COUNT reports, or else the check fails saying WHEN and what they are: `expect_reports WHEN COUNT`

@@ -9,7 +9,6 @@ set -euo pipefail
 player=$1
 shots=${ZOV_SHOTS:-$HOME}
 source "$(dirname "$0")/show_tools.sh"
-data=$XDG_DATA_HOME/zov-karaoke/data
 query() { sqlite3 -readonly -cmd '.timeout 5000' "$data/songs.dat" "$1"; }
 set_list_of() { python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["setlists"][0]["name"])' "$1"; }
 # Some report holds TEXT: `reported TEXT`.
@@ -22,8 +21,7 @@ reported() {
 night() {
   "$player" "$@" &
   own $!
-  await window_of 'ZOVELTA KARAOKE'
-  window=$(window_of 'ZOVELTA KARAOKE')
+  await_window
 }
 # Waits for a toast that holds TEXT, found in the list of what the player shows, at the window's lower right:
 # `toasted TEXT`. A toast lasts a few seconds, and a reading of the screen on a busy machine can take longer.

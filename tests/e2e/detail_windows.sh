@@ -9,7 +9,6 @@
 # The windows stand where they first open, over the docked mixer of a window of its first size.
 set -euo pipefail
 player=$1
-data=$XDG_DATA_HOME/zov-karaoke/data
 
 source "$(dirname "$0")/show_tools.sh"
 source "$(dirname "$0")/mixer_tools.sh"
@@ -30,7 +29,7 @@ start_player() {
   pid=$!
   own $pid
   await is_heard
-  window=$(window_of 'ZOVELTA KARAOKE')
+  await_window
   read -ra frame <<<"$(geometry_of "$window")"
 }
 # A point of the player's window, given within it.
@@ -110,14 +109,14 @@ below "$bypassed" "$(awk -v r="$rock" 'BEGIN { print r - 8 }')" || fail "the eff
 # The amp beside the slots, below them in the window: its picture puts one in, and each click after that steps to
 # the next of the seven models, which look each their own, and the eighth back to the first. The amp is offered
 # while the channel plays a guitar: the song, which may have ended on a loaded machine, plays again and is paused.
-on_window "$(window_of 'ZOVELTA KARAOKE')" key F7
+on_window "$(shown_window 'ZOVELTA KARAOKE')" key F7
 sleep 0.5
-on_window "$(window_of 'ZOVELTA KARAOKE')" key F5
+on_window "$(shown_window 'ZOVELTA KARAOKE')" key F5
 sleep 1.5
-on_window "$(window_of 'ZOVELTA KARAOKE')" key F6
+on_window "$(shown_window 'ZOVELTA KARAOKE')" key F6
 xdotool mousemove $((frame[0] + 500)) $((frame[1] + 250))
 for _ in 1 2 3 4 5 6; do xdotool click 5; done
-find_text "$(window_of 'ZOVELTA KARAOKE')" "คลิกเพื่อใส่แอมป์"
+find_text "$(shown_window 'ZOVELTA KARAOKE')" "คลิกเพื่อใส่แอมป์"
 read -r amp_x amp_y <<<"$text_at"
 for step in 0 1 2 3 4 5 6 7; do
   click_at "$amp_x" "$amp_y"
@@ -150,7 +149,7 @@ grep -q '"AmpCrunch"' "$data/config.json" || fail "the rock chain was not kept i
 # again, goes first.
 rm "$data/session.json"
 start_player '"melody_off": false'
-on_window "$(window_of 'ZOVELTA KARAOKE')" key F7
+on_window "$(shown_window 'ZOVELTA KARAOKE')" key F7
 # The settings pill of the tom's strip.
 press_widget "$channel_settings_tip" --in "mixer-strip:Tom 2"
 # The tuning plate stands under its heading, TUNE first, and the test hit under the plate.

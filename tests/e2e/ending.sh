@@ -3,7 +3,6 @@
 # the player saves on its way out.
 set -euo pipefail
 player=$1
-data=$XDG_DATA_HOME/zov-karaoke/data
 
 source "$(dirname "$0")/show_tools.sh"
 has_ended() { ! kill -0 "$1"; }
@@ -18,7 +17,7 @@ await is_heard
 # Show mode is on once the lock button says so; a key given before the window had the keyboard is given again.
 show_mode_on() {
   listed "โหมดแสดง: เปิดอยู่" >/dev/null && return
-  on_window "$(window_of 'ZOVELTA KARAOKE')"
+  on_window "$(shown_window 'ZOVELTA KARAOKE')"
   xdotool key ctrl+shift+p
   sleep 1
   listed "โหมดแสดง: เปิดอยู่" >/dev/null || { echo "show mode is not on" && return 1; }

@@ -6,7 +6,6 @@
 # 48 bands. The windows are reached as a host reaches them, through the menus, on a window of 1280 x 780.
 set -euo pipefail
 player=$1
-data=$XDG_DATA_HOME/zov-karaoke/data
 
 source "$(dirname "$0")/show_tools.sh"
 source "$(dirname "$0")/mixer_tools.sh"

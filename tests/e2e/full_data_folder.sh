@@ -18,19 +18,14 @@ if [ -z "${ZOV_OWN_MOUNTS:-}" ]; then
   skip "no mount namespace can be had here"
 fi
 
-data=$XDG_DATA_HOME/zov-karaoke/data
 query() { sqlite3 -readonly -cmd '.timeout 5000' "$data/songs.dat" "$1"; }
 is_json() { [ "$(sqlite3 :memory: "select json_valid(readfile('$1'))")" = 1 ]; }
 # The show's own file may still change on a full folder: each rewrite of it frees as much as it takes.
 fingerprint() { (cd "$data" && sha256sum config.json songs.dat "$@"); }
 plays() { show_matches "\"uid\":\"$1\".*\"playing\":true"; }
 volume() { sed -nE 's/^  "volume": (.*),$/\1/p' "$data/config.json"; }
-# The player's window, once one shows: a busy screen can list none for a moment while the player plays on.
-has_window() { [ -n "$(window_of 'ZOVELTA KARAOKE')" ] || { echo "no window of the player shows" && return 1; }; }
-press() {
-  await has_window
-  on_window "$(window_of 'ZOVELTA KARAOKE')" key "$@"
-}
+# A key to the player's window, once it shows: a busy screen can list none for a moment while the player plays on.
+press() { on_window "$(shown_window 'ZOVELTA KARAOKE')" key "$@"; }
 close_night() {
   close_window 'ZOVELTA KARAOKE'
   ended "$shown" "the player"
@@ -62,10 +57,14 @@ cp -a "$HOME/data.before/." "$data/"
 
 echo "a night whose folder fills up in mid-song" >&2
 # The folder fills up in mid-song: the song plays on, and the files stay as they were when it did.
-"$player" ZOVTEST3 &
+# The instrument test song, of a minute, outlasts a night's steps on a busy machine: a night that is to leave its
+# show for the next closes while it plays.
+"$player" ZOVTEST2 &
 shown=$!
 own $shown
-await plays ZOVTEST3
+await plays ZOVTEST2
+# Its play counted on the disk first: a count still owed when the folder fills is lost with a night that closes full.
+await answers "ZOVTEST2|1" "select uid, plays from stats order by uid"
 fill_up
 before=$(fingerprint)
 press shift+Down
@@ -86,21 +85,22 @@ take_up_the_show() {
   own $shown
   await window_of 'ZOVELTA KARAOKE'
   press Escape # the first run's tour, which no night has got to save as seen
-  click_colour "$(window_of 'ZOVELTA KARAOKE')" 0 0 0 -90 "$restore" 30 # above the bar, whose lit buttons share it
+  click_colour "$(shown_window 'ZOVELTA KARAOKE')" 0 0 0 -90 "$restore" 30 # above the bar, whose lit buttons share it
   press Home # from the top, so that the song lasts out the night however slowly it goes
   hear_a_while
 }
 take_up_the_show
 expect "the files of a full folder" "$(fingerprint)" "$before"
+press Home # from the top again, so that the song plays on to the close however long the hearing took
 press shift+Down
 rm "$data/filler"
 cut_off_show=$(sha256sum <"$data/session.json")
-show_saved() { [ "$(sha256sum <"$data/session.json")" != "$cut_off_show" ] && plays ZOVTEST3; }
+show_saved() { [ "$(sha256sum <"$data/session.json")" != "$cut_off_show" ] && plays ZOVTEST2; }
 await show_saved
 close_night
 is_whole
 [ "$(volume)" != "$first_volume" ] || fail "the volume set while the folder was full was not saved"
-expect "plays" "$(query "select uid, plays from stats order by uid")" "ZOVTEST3|2"
+expect "plays" "$(query "select uid, plays from stats order by uid")" "ZOVTEST2|2"
 
 echo "a night on a read-only folder" >&2
 # A night on a read-only folder: it starts, takes up the show, plays and closes, and changes nothing.

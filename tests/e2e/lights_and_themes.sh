@@ -8,51 +8,24 @@ set -euo pipefail
 player=$1
 drop_files=$2
 shots=${ZOV_SHOTS:-$HOME}
-data=$XDG_DATA_HOME/zov-karaoke/data
 
 source "$(dirname "$0")/show_tools.sh"
 start_player() {
   "$player" &
   own $!
-  await window_of 'ZOVELTA KARAOKE'
-  window=$(window_of 'ZOVELTA KARAOKE')
+  await_window
   sleep 4
 }
 
 mkdir -p "$data"
 echo '{"tour_done": true, "language": "Thai"}' >"$data/config.json"
 
-# The stage lights, from the screen's menu, on a node on this machine. The listener takes its turn on the
-# Art-Net port with the player's own tests where the check has no network of its own, and writes a line for
-# each packet: its time, size, sequence number and first twelve channels.
+# The stage lights, from the screen's menu, on a node on this machine, which logs each packet.
 cat >"$data/lights.json" <<'LIGHTS'
 {"ip": "127.0.0.1", "master": 0.5}
 LIGHTS
 packets=$HOME/packets.txt
-python3 - "$packets" "${ZOV_OWN_NETWORK:-${TMPDIR:-/tmp}/zov-art-net-turn}" <<'PY' &
-import fcntl, socket, sys, time
-if sys.argv[2] != "1":  # on the machine's own network, the port is taken in turns
-    turn = open(sys.argv[2], "a")
-    fcntl.flock(turn, fcntl.LOCK_EX)
-node = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
-node.bind(("127.0.0.1", 6454))
-node.settimeout(0.5)
-with open(sys.argv[1] + ".part", "w") as out:
-    ready = time.monotonic()
-    open(sys.argv[1], "w").close()
-    while time.monotonic() < ready + 200:
-        try:
-            packet = node.recv(2048)
-        except socket.timeout:
-            continue
-        out.write(" ".join(map(str, [round(time.monotonic(), 4), len(packet), packet[12] if len(packet) > 12 else -1,
-                                     *packet[18:30]])) + "\n")
-        out.flush()
-PY
-own $!
-listening() { [ -e "$packets" ] || { echo "the listener has not its turn on the port yet" && return 1; }; }
-await listening
-packets=$packets.part
+art_net_node "$packets"
 # "WHAT COUNT": the packets so far, at least COUNT of them.
 has_packets() {
   local count

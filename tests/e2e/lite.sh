@@ -5,7 +5,6 @@
 #   lite.sh LITE PLAYER
 set -euo pipefail
 lite=$1 player=$2
-data=$XDG_DATA_HOME/zov-karaoke/data
 shots=${ZOV_LITE_SHOTS:-$HOME}
 export force_gl_renderer="Test GPU"
 
@@ -34,38 +33,17 @@ report_of_a_failed_save() {
   report_line
 }
 
-# The full player's stage lights, aimed at a node on this machine, which takes its turn on the Art-Net port (where
-# the check has no network of its own) with the other checks, and counts what comes.
+# The full player's stage lights, aimed at a node on this machine, which logs each packet that comes.
 mkdir -p "$data"
 echo '{"ip": "127.0.0.1", "master": 0.5}' >"$data/lights.json"
 packets=$HOME/packets
-python3 - "$packets" "${ZOV_OWN_NETWORK:-${TMPDIR:-/tmp}/zov-art-net-turn}" <<'PY' &
-import fcntl, socket, sys, time
-if sys.argv[2] != "1":  # on the machine's own network, the port is taken in turns
-    turn = open(sys.argv[2], "a")
-    fcntl.flock(turn, fcntl.LOCK_EX)
-node = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
-node.bind(("127.0.0.1", 6454))
-node.settimeout(0.5)
-open(sys.argv[1], "w").close()
-count = 0
-while True:
-    try:
-        node.recv(2048)
-    except socket.timeout:
-        continue
-    count += 1
-    open(sys.argv[1], "w").write(str(count))
-PY
-own $!
-await test -e "$packets"
+art_net_node "$packets"
 
 # A first start: no config.json at all.
 "$lite" &
 own $!
 lite_pid=$!
-await window_of 'ZOVELTA KARAOKE'
-window=$(window_of 'ZOVELTA KARAOKE')
+await_window
 read -ra inside <<<"$(placed_geometry "$window")"
 expect "the window's size" "${inside[2]}x${inside[3]}" 1024x640
 expect "the title" "$(xdotool getwindowname "$window")" "ZOVELTA KARAOKE"
@@ -75,7 +53,7 @@ expect "the edition's report line" "$(report_of_a_failed_save)" \
 shot lite_first_start.png
 close_window 'ZOVELTA KARAOKE'
 ended $lite_pid "the lite player"
-expect "packets to the stage lights" "$(cat "$packets")" ""
+expect "packets to the stage lights" "$(wc -l <"$packets")" 0
 expect "lite_ready" "$(setting lite_ready)" true
 expect "advanced" "$(setting advanced)" false
 expect "auto_level" "$(setting auto_level)" true
@@ -195,8 +173,7 @@ restore_show() {
 "$lite" &
 own $!
 lite_pid=$!
-await window_of 'ZOVELTA KARAOKE'
-window=$(window_of 'ZOVELTA KARAOKE')
+await_window
 pick_song ZOVTEST4
 await is_heard
 # Paused, so that it does not end and hand the queue on before the show is taken over.
@@ -213,8 +190,7 @@ ended $lite_pid "the lite player"
 "$player" &
 own $!
 player_pid=$!
-await window_of 'ZOVELTA KARAOKE'
-window=$(window_of 'ZOVELTA KARAOKE')
+await_window
 await listed "เพลงที่เล่นอยู่: ZOVELTA KARAOKE Rock Test" text
 shot full_player_offers_lite_show.png
 restore_show 2
@@ -232,8 +208,7 @@ ended $player_pid "the full player"
 "$lite" &
 own $!
 lite_pid=$!
-await window_of 'ZOVELTA KARAOKE'
-window=$(window_of 'ZOVELTA KARAOKE')
+await_window
 await listed "เพลงที่เล่นอยู่: ZOVELTA KARAOKE Blues Test" text
 restore_show 1
 await listed "คิว (1)" text

@@ -6,7 +6,6 @@
 #   lite_phone.sh LITE
 set -euo pipefail
 player=$1
-data=$XDG_DATA_HOME/zov-karaoke/data
 shots=${ZOV_LITE_SHOTS:-$HOME}
 source "$(dirname "$0")/show_tools.sh"
 cd "$HOME"

@@ -6,7 +6,6 @@
 set -euo pipefail
 player=$1
 bench=$2
-data=$XDG_DATA_HOME/zov-karaoke/data
 shots=${ZOV_LITE_SHOTS:-$HOME}
 
 source "$(dirname "$0")/show_tools.sh"
@@ -20,8 +19,7 @@ ncn_songs_titled "${titles[@]}" "ลมหนาว"
 "$player" --library "$HOME/NCN" &
 pid=$!
 own $pid
-await window_of 'ZOVELTA KARAOKE'
-window=$(window_of 'ZOVELTA KARAOKE')
+await_window
 read -ra geometry <<<"$(placed_geometry "$window")"
 expect "the first size" "${geometry[2]}x${geometry[3]}" 1024x640
 

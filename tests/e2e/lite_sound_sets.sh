@@ -7,7 +7,6 @@
 #   lite_sound_sets.sh LITE
 set -euo pipefail
 lite=$1
-data=$XDG_DATA_HOME/zov-karaoke/data
 shots=${ZOV_LITE_SHOTS:-$HOME}
 source "$(dirname "$0")/show_tools.sh"
 bank=/usr/share/sounds/sf2/TimGM6mb.sf2
@@ -102,8 +101,7 @@ scroll_to_listed() {
 }
 "$player" &
 own $!
-await window_of 'ZOVELTA KARAOKE'
-window=$(window_of 'ZOVELTA KARAOKE')
+await_window
 click_widget "วิธีใช้ อัปเดตโปรแกรม เปลี่ยนภาษา และเลือกเสียงดนตรี" --kind tooltip
 scroll_to_listed Bank30
 click_widget Bank30 --kind text

@@ -4,7 +4,6 @@
 #   lite_without_opengl.sh LITE
 set -euo pipefail
 lite=$1
-data=$XDG_DATA_HOME/zov-karaoke/data
 source "$(dirname "$0")/show_tools.sh"
 
 # The message box is zenity's: a stand-in notes each box and closes it at once.

@@ -5,7 +5,6 @@
 set -euo pipefail
 player=$1
 source "$(dirname "$0")/show_tools.sh"
-data=$XDG_DATA_HOME/zov-karaoke/data
 query() { sqlite3 -readonly -cmd '.timeout 5000' "$data/songs.dat" "$1"; }
 
 # A first start, which makes the catalogue.
@@ -31,7 +30,7 @@ echo 'begin exclusive; update stats set plays = plays where 0;' >&3
 is_locked() { ! sqlite3 -cmd '.timeout 100' "$data/songs.dat" 'begin immediate; rollback;'; }
 await is_locked
 # A song started meanwhile is counted when the lock is gone.
-on_window "$(window_of 'ZOVELTA KARAOKE')" key Escape type --delay 60 ZOVTEST1
+on_window "$(shown_window 'ZOVELTA KARAOKE')" key Escape type --delay 60 ZOVTEST1
 xdotool key Return
 plays() { show_matches "\"uid\":\"$1\".*\"playing\":true"; }
 await plays ZOVTEST1

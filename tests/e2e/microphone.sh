@@ -11,7 +11,6 @@
 set -euo pipefail
 player=$1
 source "$(dirname "$0")/show_tools.sh"
-data=$XDG_DATA_HOME/zov-karaoke/data
 cd "$HOME"
 mkdir -p "$data"
 
@@ -28,14 +27,12 @@ start_player() {
     >"$data/config.json"
   "$player" &
   own $!
-  await window_of 'ZOVELTA KARAOKE'
-  window=$(window_of 'ZOVELTA KARAOKE')
+  await_window
 }
 start_again() {
   "$player" &
   own $!
-  await window_of 'ZOVELTA KARAOKE'
-  window=$(window_of 'ZOVELTA KARAOKE')
+  await_window
 }
 stop_player() {
   close_window 'ZOVELTA KARAOKE'
@@ -134,6 +131,16 @@ reverb_row() {
   ffmpeg -loglevel error -f x11grab -video_size 300x24 -i "$DISPLAY+$((x - 40)),$((y - 12))" -frames:v 1 \
     -f rawvideo -pix_fmt rgb24 -y "$1"
 }
+# Whether the reverb row shows PERCENT % in its box, right of its slider, read with the pointer away from it:
+# `reverb_shows PERCENT`
+reverb_shows() {
+  local wx wy ww wh x y seen
+  read -r wx wy ww wh <<<"$(geometry_of "$window")"
+  read -r x y <<<"$reverb"
+  xdotool mousemove $((wx + ww / 2)) $((wy + wh - 10)) # not over the box, which its hover text would cover
+  seen=$(lines_in "$window" $((x - wx + 150)) $((y - wy - 13)) 250 26)
+  grep -qE "^$1 ?%?$" <<<"$seen" || { echo "the reverb row shows: $(tr '\n' '|' <<<"$seen")" && return 1; }
+}
 
 levels=()
 start_player 0 0
@@ -159,6 +166,7 @@ xdotool key Return
 sleep 1
 reverb_row "$HOME/reverb-typed.raw"
 ! cmp -s "$HOME/reverb-before.raw" "$HOME/reverb-typed.raw" || fail "the reverb row shows the same after 35 was typed"
+await reverb_shows 35
 stop_player
 stored=$(python3 -c "import json; print(round(json.load(open('$data/config.json'))['mic']['strips'][0][10], 4))")
 expect "the vocal strip's stored reverb after 35 was typed" "$stored" 0.35
@@ -166,8 +174,7 @@ start_again
 open_mic_window
 await meters
 find_reverb
-reverb_row "$HOME/reverb-again.raw"
-cmp -s "$HOME/reverb-typed.raw" "$HOME/reverb-again.raw" || fail "after a restart the reverb row shows otherwise"
+await reverb_shows 35
 stop_player
 
 for case in "-6 0" "0 12"; do

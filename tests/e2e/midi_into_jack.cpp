@@ -6,12 +6,18 @@
 // first, then those read from the standard input, one a line, each as soon as it is read. Nothing is sent
 // before the port is joined to an input: by whoever listens, or with --join by the client itself, to the
 // first MIDI input port whose name begins with PREFIX. Each message sent is told on the error output. It
-// ends when the input ends, or after SECONDS at the latest, and says what it waited for in vain.
+// ends when the input ends, when it is asked to (SIGTERM or SIGINT), or after SECONDS at the latest, and says
+// what it waited for in vain. Asked to end, it leaves the sound server as a client should: a client that is
+// killed holds up the server's own end for a minute or two.
 #include <jack/jack.h>
 #include <jack/midiport.h>
 #include <jack/ringbuffer.h>
 #include <poll.h>
+#include <sys/signalfd.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 
 #include <array>
 #include <chrono>
@@ -87,6 +93,12 @@ std::optional<Step> parse(std::string line) {
   return Step{packet, 0, line};
 }
 
+// Whether the program was asked to end within MS milliseconds, as `asked` (a signalfd) tells.
+bool asked_to_end(int asked, int ms) {
+  pollfd told{asked, POLLIN, 0};
+  return poll(&told, 1, ms) > 0;
+}
+
 // The first MIDI input port whose name begins with the prefix, or an empty text.
 std::string input_port(jack_client_t* client, const std::string& prefix) {
   const char** ports = jack_get_ports(client, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsInput);
@@ -124,6 +136,19 @@ int main(int argc, char** argv) {
       return 2;
     }
     given.push_back(*step);
+  }
+
+  // Blocked before the sound server's threads start, which keep the mask: the signals reach only the
+  // signalfd.
+  sigset_t ending;
+  sigemptyset(&ending);
+  sigaddset(&ending, SIGTERM);
+  sigaddset(&ending, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &ending, nullptr);
+  const int asked = signalfd(-1, &ending, SFD_CLOEXEC);
+  if (asked < 0) {
+    std::fprintf(stderr, "no signalfd: %s\n", std::strerror(errno));
+    return 1;
   }
 
   jack_status_t status{};
@@ -168,7 +193,10 @@ int main(int argc, char** argv) {
         jack_connect(client, own.c_str(), port.c_str());
       }
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (asked_to_end(asked, 50)) {
+      std::fprintf(stderr, "asked to end before %s was joined\n", own.c_str());
+      return end(0);
+    }
   }
   std::fprintf(stderr, "%s is joined\n", own.c_str());
 
@@ -192,8 +220,12 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "stopped after %s s, having sent %d messages\n", argv[2], sent);
       return end(0);
     }
-    pollfd input{STDIN_FILENO, POLLIN, 0};
-    if (poll(&input, 1, static_cast<int>(left)) <= 0) continue;
+    std::array<pollfd, 2> waits{{{STDIN_FILENO, POLLIN, 0}, {asked, POLLIN, 0}}};
+    if (poll(waits.data(), waits.size(), static_cast<int>(left)) <= 0) continue;
+    if (waits[1].revents != 0) {
+      std::fprintf(stderr, "asked to end, having sent %d messages\n", sent);
+      return end(0);
+    }
     const ssize_t count = ::read(STDIN_FILENO, read.data(), read.size());
     if (count <= 0) break;
     line.append(read.data(), static_cast<std::size_t>(count));

@@ -6,7 +6,6 @@
 # The mixer is opened with Ctrl Up on a window of 1280 x 780, and its controls found by what the player lists.
 set -euo pipefail
 player=$1
-data=$XDG_DATA_HOME/zov-karaoke/data
 
 source "$(dirname "$0")/show_tools.sh"
 source "$(dirname "$0")/mixer_tools.sh"

@@ -7,7 +7,6 @@
 # found by what the player lists: with WAV drums the strips stand lower, under the pieces' file boxes.
 set -euo pipefail
 player=$(realpath "$1")
-data=$XDG_DATA_HOME/zov-karaoke/data
 
 source "$(dirname "$0")/show_tools.sh"
 source "$(dirname "$0")/mixer_tools.sh"

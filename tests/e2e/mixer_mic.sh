@@ -6,7 +6,6 @@
 # stands before the master's; its fader and scale are found by what the player lists.
 set -euo pipefail
 player=$1
-data=$XDG_DATA_HOME/zov-karaoke/data
 
 source "$(dirname "$0")/show_tools.sh"
 source "$(dirname "$0")/mixer_tools.sh"

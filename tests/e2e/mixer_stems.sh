@@ -9,7 +9,6 @@
 #   mixer_stems.sh PLAYER BENCH
 set -euo pipefail
 player=$1 bench=$2
-data=$XDG_DATA_HOME/zov-karaoke/data
 
 source "$(dirname "$0")/show_tools.sh"
 source "$(dirname "$0")/mixer_tools.sh"
@@ -34,8 +33,7 @@ PY
   "$player" "$HOME/Songs/$1" &
   player_pid=$!
   own $player_pid
-  await window_of 'ZOVELTA KARAOKE'
-  window=$(window_of 'ZOVELTA KARAOKE')
+  await_window
   await is_heard
   on_window "$window" key ctrl+Up
   widget_at "$reset"

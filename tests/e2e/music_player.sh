@@ -9,7 +9,6 @@
 set -euo pipefail
 player=$1
 shots=${ZOV_SHOTS:-$HOME}
-data=$XDG_DATA_HOME/zov-karaoke/data
 tones=$(dirname "$0")/tones.py
 
 source "$(dirname "$0")/show_tools.sh"
@@ -28,8 +27,7 @@ echo "{\"tour_done\": true, \"mp3_volume\": 1, \"mp3_folders\": [\"$HOME/Music\"
 start_player() {
   "$player" &
   own $!
-  await xdotool search --onlyvisible --name 'ZOVELTA KARAOKE'
-  window=$(window_of 'ZOVELTA KARAOKE')
+  await_window
   read -ra g <<<"$(placed_geometry "$window")"
   ((g[2] == 1280 && g[3] == 780)) || fail "the window is ${g[2]} x ${g[3]}, not 1280 x 780"
   rm -f "$ZOV_SCREEN_LIST"

@@ -7,7 +7,6 @@
 set -euo pipefail
 player=$1
 shots=${ZOV_SHOTS:-$HOME}
-data=$XDG_DATA_HOME/zov-karaoke/data
 
 source "$(dirname "$0")/show_tools.sh"
 field() { python3 -c "import json, sys; print(eval('json.load(open(sys.argv[1]))' + sys.argv[2]))" "$@"; }
@@ -33,8 +32,7 @@ start_player() {
   "$player" &
   own $!
   player_pid=$!
-  await xdotool search --onlyvisible --name 'ZOVELTA KARAOKE'
-  window=$(window_of 'ZOVELTA KARAOKE')
+  await_window
   read -ra inside <<<"$(placed_geometry "$window")"
   top=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $4 }')
 }

@@ -2,7 +2,6 @@
 # A first run of the player: it finds its test songs, plays one on the sound device, counts it and closes.
 set -euo pipefail
 player=$1 lister=$2
-data=$XDG_DATA_HOME/zov-karaoke/data
 
 source "$(dirname "$0")/show_tools.sh"
 close_player() { close_window 'ZOVELTA KARAOKE'; }

@@ -7,7 +7,6 @@
 set -euo pipefail
 player=$1
 source "$(dirname "$0")/show_tools.sh"
-data=$XDG_DATA_HOME/zov-karaoke/data
 
 start_player '{"tour_done": true, "advanced": true}'
 read -r left top _ _ <<<"$(geometry_of "$window")"
@@ -166,8 +165,7 @@ for route in Split Pair Device; do
         \"click_device\": \"Gone USB\"}" >"$data/config.json"
   "$player" &
   own $!
-  await window_of 'ZOVELTA KARAOKE'
-  window=$(window_of 'ZOVELTA KARAOKE')
+  await_window
   on_window "$window" key alt+m
   sleep 1  # the left output may rightly be silent, so what is heard there cannot tell when it starts
   read -r first second third fourth <<<"$(click_levels)"

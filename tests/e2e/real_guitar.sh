@@ -4,7 +4,6 @@
 # below that of the same guitars without it. Nothing of it stays in the mix that the player keeps.
 set -euo pipefail
 player=$1
-data=$XDG_DATA_HOME/zov-karaoke/data
 
 source "$(dirname "$0")/show_tools.sh"
 

@@ -6,7 +6,6 @@
 set -euo pipefail
 player=$1 bench=$2
 shots=${ZOV_SHOTS:-$HOME}
-data=$XDG_DATA_HOME/zov-karaoke/data
 
 source "$(dirname "$0")/show_tools.sh"
 
@@ -47,8 +46,7 @@ ncn_songs_titled '<b>\&"x<\/b>'
 
 "$player" -L "$HOME/NCN" &
 own $!
-await xdotool search --onlyvisible --name 'ZOVELTA KARAOKE'
-window=$(window_of 'ZOVELTA KARAOKE')
+await_window
 sleep 3
 read -ra inside <<<"$(geometry_of "$window")"
 # The bar's remote button: the seventh from the right end, in its default order.

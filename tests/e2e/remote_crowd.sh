@@ -10,7 +10,6 @@
 set -euo pipefail
 player=$1
 shots=${ZOV_SHOTS:-$HOME}
-data=$XDG_DATA_HOME/zov-karaoke/data
 source "$(dirname "$0")/show_tools.sh"
 room=$e2e_folder/crowded_room.py
 cd "$HOME"
@@ -48,7 +47,7 @@ in_room "$stage" "$player" ZOVTEST2 &
 pid=$!
 own $pid
 await is_heard
-window=$(window_of 'ZOVELTA KARAOKE')
+await_window
 read -ra geometry <<<"$(placed_geometry "$window")"
 
 # The token, from the QR code of the remote window: the bar's remote button is the seventh from the right end.

@@ -3,7 +3,6 @@
 # Vulkan cannot open the window, and OpenGL after a start that died before its window showed.
 set -euo pipefail
 player=$1
-data=$XDG_DATA_HOME/zov-karaoke/data
 
 source "$(dirname "$0")/show_tools.sh"
 # The player that started itself again is no child of this script's: it is ended by its number.

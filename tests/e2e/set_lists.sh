@@ -6,7 +6,6 @@
 set -euo pipefail
 player=$1
 source "$(dirname "$0")/show_tools.sh"
-data=$XDG_DATA_HOME/zov-karaoke/data
 mkdir -p "$data"
 
 # The list for tonight's singer is made, still empty; the medley is custom, with the standard fill locked in.
@@ -18,8 +17,7 @@ JSON
 
 "$player" &
 own $!
-await window_of 'ZOVELTA KARAOKE'
-window=$(window_of 'ZOVELTA KARAOKE')
+await_window
 query() { sqlite3 -readonly -cmd '.timeout 5000' "$data/songs.dat" "$1"; }
 has_test_songs() { answers 8 "select count(*) from songs where uid glob 'ZOVTEST[1-8]'"; }
 await has_test_songs

@@ -7,7 +7,6 @@
 set -euo pipefail
 player=$1
 shots=${ZOV_SHOTS:-$HOME}
-data=$XDG_DATA_HOME/zov-karaoke/data
 
 source "$(dirname "$0")/show_tools.sh"
 
@@ -20,8 +19,7 @@ start() {
   "$player" &
   pid=$!
   own $pid
-  await window_of 'ZOVELTA KARAOKE'
-  window=$(window_of 'ZOVELTA KARAOKE')
+  await_window
 }
 # The menu's text size is the first row of the general section; its label's middle goes into `label`.
 size_row() {

@@ -8,7 +8,6 @@
 set -euo pipefail
 player=$1 bench=$2
 shots=${ZOV_SHOTS:-$HOME}
-data=$XDG_DATA_HOME/zov-karaoke/data
 source "$(dirname "$0")/show_tools.sh"
 source "$(dirname "$0")/settings_tools.sh"
 cd "$HOME"
@@ -119,8 +118,7 @@ read -r x y <<<"$text_at"
 # Its switch stands where the page's column of controls starts, a fixed way right of the middle of its name.
 click_at $((x + 262)) $((y + 11))
 xdotool mousemove 0 0
-await window_of "Lyrics screen"
-second=$(window_of "Lyrics screen")
+second=$(shown_window "Lyrics screen")
 # It opens in front of the main window.
 second_shows_red() {
   local place reds

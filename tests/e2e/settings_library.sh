@@ -10,7 +10,6 @@
 set -euo pipefail
 player=$1 bench=$2
 shots=${ZOV_SHOTS:-$HOME}
-data=$XDG_DATA_HOME/zov-karaoke/data
 source "$(dirname "$0")/show_tools.sh"
 cd "$HOME"
 

@@ -7,7 +7,6 @@
 set -euo pipefail
 player=$1 bench=$2
 shots=${ZOV_SHOTS:-$HOME}
-data=$XDG_DATA_HOME/zov-karaoke/data
 source "$(dirname "$0")/show_tools.sh"
 cd "$HOME"
 
@@ -25,8 +24,7 @@ start() {
   "$player" "$@" &
   pid=$!
   own $pid
-  await window_of 'ZOVELTA KARAOKE'
-  window=$(window_of 'ZOVELTA KARAOKE')
+  await_window
   read -ra geometry <<<"$(geometry_of "$window")"
 }
 mkdir -p "$data"

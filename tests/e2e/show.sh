@@ -6,7 +6,6 @@
 set -euo pipefail
 player=$1 songs_tool=$2 bank_tool=$3 bench=$4
 source "$(dirname "$0")/show_tools.sh"
-data=$XDG_DATA_HOME/zov-karaoke/data
 cd "$HOME"
 
 # Two songs of the NCN kind, told apart by their titles.
@@ -37,8 +36,7 @@ ended $! "the SoundFont converter"
 # The show.
 "$player" -L "$HOME/Songs" -s "$HOME/Banks/TimGM6mb.zovsf" &
 own $!
-await window_of 'ZOVELTA KARAOKE'
-window=$(window_of 'ZOVELTA KARAOKE')
+await_window
 query() { sqlite3 -readonly -cmd '.timeout 5000' "$data/songs.dat" "$1"; }
 is_listed() { answers 2 "select count(*) from songs where title in ('Morning Rain', 'River Lights')"; }
 await is_listed

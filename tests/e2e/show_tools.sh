@@ -1,6 +1,9 @@
 # What the end-to-end scripts share: checks that wait for a condition, and eyes and ears on the screen and the
 # sound device. Sourced, never run.
 
+# The player's data folder, in the home folder that the script is given.
+data=${XDG_DATA_HOME:-$HOME/.local/share}/zov-karaoke/data
+
 # A failure keeps what the script's programs showed and knew at that moment (`keep_evidence`), so that one seen
 # once on a loaded machine can be read afterwards.
 fail() {
@@ -10,9 +13,9 @@ fail() {
 }
 
 # Into a folder of its own below $ZOV_EVIDENCE (or ./failed, where the script began: a script that goes into its home
-# folder would see the evidence go with it): the screen, the player's files, reports and catalogue,
-# the sound server's connections and log, the load of the machine and, for each program of the script's still running,
-# its threads and where each of them is.
+# folder would see the evidence go with it): the screen and the player's list of what it shows, the player's files,
+# reports and catalogue, the sound server's connections and log, the load of the machine and, for each program of the
+# script's still running, its threads and where each of them is.
 evidence=${ZOV_EVIDENCE:-$PWD/failed}
 keep_evidence() {
   local kept
@@ -28,6 +31,7 @@ keep_evidence() {
     done
     [ -z "${data:-}" ] || [ ! -d "$data/reports" ] || cp -a "$data/reports" "$kept/"
     [ ! -e "$HOME/heard.wav" ] || cp "$HOME/heard.wav" "$kept/"
+    [ ! -s "${ZOV_SCREEN_LIST:-}" ] || cp "$ZOV_SCREEN_LIST" "$kept/screen.txt"
     jack_ports -c >"$kept/connections.txt"
     [ -z "${ZOV_SOUND_SERVER_LOG:-}" ] || cp "$ZOV_SOUND_SERVER_LOG" "$kept/sound-server.log"
     { uptime && ps -eo pid,ni,pcpu,stat,comm --sort=-pcpu | head -20; } >"$kept/load.txt"
@@ -86,8 +90,7 @@ start_player() {
   echo "$1" >"$data/config.json"
   "$player" "${@:2}" &
   own $!
-  await window_of 'ZOVELTA KARAOKE'
-  window=$(window_of 'ZOVELTA KARAOKE')
+  await_window
 }
 
 # The whole screen into $shots/NAME, or $HOME/NAME when the script keeps no pictures: `shot NAME`
@@ -161,15 +164,63 @@ xdotool() {
   command xdotool "${steps[@]}"
 }
 
-# Brings a window to the front and then does what xdotool is told after it: `on_window WINDOW [COMMAND...]`.
+# Brings a window to the front, with the keyboard, and then does what xdotool is told after it:
+# `on_window WINDOW [COMMAND...]`. A window that is still being mapped is passed over by the window manager, which
+# may also drop a request that comes while it is busy: the window is waited for until it shows, and asked for
+# again until it has the keyboard, for up to two minutes.
 on_window() {
-  local steps
+  local steps deadline=$((SECONDS + patience))
+  [ -n "$1" ] || fail "no window was given to bring to the front"
   unstalled "${@:2}"
-  timeout 30 xdotool windowactivate --sync "$1" "${steps[@]}" ||
-    fail "the window $1 did not come to the front within 30 s; in front: $(xdotool getactivewindow getwindowname)"
+  until has_keyboard "$1" >/dev/null; do
+    ((SECONDS < deadline)) || fail "the window $1 did not come to the front within $patience s: $(has_keyboard "$1")"
+    if is_viewable "$1" >/dev/null; then
+      timeout 20 xdotool windowactivate --sync "$1" 2>/dev/null || true
+    else
+      sleep 0.2
+    fi
+  done
+  ((${#steps[@]} == 0)) || command xdotool "${steps[@]}"
+}
+is_viewable() {
+  local state
+  state=$(xwininfo -id "$1" 2>&1 | awk '/Map State:/ { print $NF }')
+  [ "$state" = IsViewable ] || { echo "the window $1 is ${state:-gone}" && return 1; }
+}
+# Whether a window has the keyboard: the window manager has it in front, and the X server's focus is on it or
+# within it.
+has_keyboard() {
+  local active focus
+  active=$(command xdotool getactivewindow 2>/dev/null) || true
+  focus=$(command xdotool getwindowfocus 2>/dev/null) || true
+  if [ "$active" = "$1" ] && [ -n "$focus" ]; then
+    [ "$focus" = "$1" ] && return
+    xwininfo -children -id "$1" 2>/dev/null | grep -q "^ *$(printf '0x%x' "$focus") " && return
+  fi
+  echo "in front is ${active:-none} ($(command xdotool getwindowname "${active:-0}" 2>&1)), the keyboard's is" \
+    "${focus:-none}; $(is_viewable "$1" && echo "the window $1 is shown")"
+  return 1
 }
 
-window_of() { xdotool search --onlyvisible --name "$1" | head -1; }
+# The id of the first window shown with a title that holds TITLE (an extended regular expression), or a failure
+# that says none is: `window_of TITLE`. A window being mapped, or mapped again, shows none for a moment, so a
+# check waits for one with `await window_of TITLE`, or with `await_window`.
+window_of() {
+  local found
+  found=$(command xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+  [ -n "$found" ] || { echo "no window named \"$1\" shows" >&2 && return 1; }
+  echo "$found"
+}
+# Waits for a window named TITLE, the player's unless told, and leaves it in `window`: `await_window [TITLE]`
+await_window() {
+  await window_of "${1:-ZOVELTA KARAOKE}"
+  window=$(window_of "${1:-ZOVELTA KARAOKE}") || fail "the window named ${1:-ZOVELTA KARAOKE} went away as it showed"
+}
+# The same for the words of a command: `on_window "$(shown_window TITLE)" key F5`
+shown_window() {
+  await window_of "$1" >&2
+  window_of "$1"
+}
 # "X Y W H" of a window's inside, on the screen.
 geometry_of() {
   xdotool getwindowgeometry --shell "$1" | awk -F= '{ v[$1] = $2 } END { print v["X"], v["Y"], v["WIDTH"], v["HEIGHT"] }'
@@ -375,8 +426,7 @@ has_desktops() {
 # Through the keyboard, not as events sent to the window, which is gone before the keys are let go.
 close_window() {
   local window
-  window=$(window_of "$1")
-  [ -n "$window" ] || fail "no window named $1 to close"
+  window=$(shown_window "$1")
   on_window "$window"
   xdotool key alt+F4
   closed_window=$window
@@ -399,7 +449,7 @@ begin_tool_run() {
   await window_of "$1"
   for tries in 1 2 3 4 5 6; do
     # Right of the logo and above the counts of the run, which share its colour.
-    click_colour "$(window_of "$1")" 100 0 0 -200 "255 176 59" 3000
+    click_colour "$(shown_window "$1")" 100 0 0 -200 "255 176 59" 3000
     for _ in $(seq 50); do
       [ -d "$2" ] && return
       sleep 0.2
@@ -424,6 +474,17 @@ ncn_songs_titled() {
 e2e_folder=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # The sound server's recorder as the checks run it (bin/jack_rec) comes before the system's.
 export PATH=$e2e_folder/bin:$PATH
+
+# A stage-light node of the check's own on the Art-Net port, which writes a line for each packet into LOG
+# (`art_net_node.py`), waited for until it listens; it ends with the script, or after SECONDS, 600 unless told:
+# `art_net_node LOG [SECONDS]`
+art_net_node() {
+  rm -f "$1"
+  python3 "$e2e_folder/art_net_node.py" "$1" "${ZOV_OWN_NETWORK:-${TMPDIR:-/tmp}/zov-art-net-turn}" "${2:-600}" &
+  own $!
+  await listens "$1"
+}
+listens() { [ -e "$1" ] || { echo "the node has not its turn on the port yet" && return 1; }; }
 
 # Reading the screen, as a user finds an entry of a menu: the middle "X Y", on the screen, of the line of a
 # window's inside that shows a text, once one does; it leaves it in `text_at`. Only a part of the window is read
@@ -525,7 +586,7 @@ start_test_song() {
   pid=$!
   own $pid
   await is_heard
-  window=$(window_of 'ZOVELTA KARAOKE')
+  await_window
   read -ra geometry <<<"$(placed_geometry "$window")"
 }
 # The level in dB of bands of a recording, one for each frequency of `band_hz` (low, middle and high unless it is
@@ -605,6 +666,32 @@ scroll_to() {
     sleep 0.5
   done
   fail "\"$1\" did not show on the page scrolled down: $(cat "$HOME/page.seen")"
+}
+
+# The same for a text that the player lists as shown in its window `window` (`find_widget`), which is sooner
+# looked for than read: it leaves its centre in `widget`. A text that shows in the lower third of the window is
+# turned up further, so that what follows it shows too, unless the page will turn no further.
+# `scroll_to_widget TEXT [TRIES]`
+scroll_to_widget() {
+  local try place before= x y
+  read -ra place <<<"$(geometry_of "$window")"
+  for try in $(seq "${2:-12}"); do
+    if widget=$(steady_widget "$1" 2>&1); then
+      read -r x y <<<"$widget"
+      ((3 * (y - place[1]) < 2 * place[3])) || [ "$widget" = "$before" ] && return
+      before=$widget
+    fi
+    turn_page_down
+  done
+  fail "\"$1\" did not show on the page scrolled down: $widget"
+}
+# Three notches of the wheel down in the middle of the window `window`.
+turn_page_down() {
+  local middle
+  read -ra middle <<<"$(geometry_of "$window")"
+  xdotool mousemove $((middle[0] + middle[2] / 2)) $((middle[1] + middle[3] / 2)) click --repeat 3 --delay 30 5 \
+    mousemove 0 0
+  sleep 0.5
 }
 
 # How many times the sound server went on without a client that had not finished its cycle in time: what that

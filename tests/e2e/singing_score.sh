@@ -11,7 +11,6 @@
 set -euo pipefail
 player=$1 bench=$2 fonts=$3 voice_into_jack=$4
 source "$(dirname "$0")/show_tools.sh"
-data=$XDG_DATA_HOME/zov-karaoke/data
 cd "$HOME"
 
 "$bench" stem-songs Songs >/dev/null
@@ -22,8 +21,7 @@ echo '{"tour_done": true, "score_enabled": true, "audio_steady": 2, "lowspec": t
        "mic": {"feature": true, "enabled": true, "start_on": [true, false]}}' >"$data/config.json"
 "$player" "$HOME/Songs/HELD1.zovs" &
 own $!
-await window_of 'ZOVELTA KARAOKE'
-window=$(window_of 'ZOVELTA KARAOKE')
+await_window
 on_window "$window" key F7 # the song began before the tone was there to sing it
 read -r wx wy ww wh <<<"$(geometry_of "$window")"
 
@@ -150,8 +148,7 @@ rm -f "$data/session.json" # the last run was closed mid-song: no offer to take 
 "$player" "$HOME/Songs/SPOKEN1.zovs" &
 spoken_player=$!
 own $spoken_player
-await window_of 'ZOVELTA KARAOKE'
-window=$(window_of 'ZOVELTA KARAOKE')
+await_window
 on_window "$window" key F7
 read -r wx wy ww wh <<<"$(geometry_of "$window")"
 # The player's first capture port, found afresh each time: the player names its ports anew when it opens its

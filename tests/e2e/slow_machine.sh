@@ -5,7 +5,6 @@
 set -euo pipefail
 player=$1
 source "$(dirname "$0")/show_tools.sh"
-data=$XDG_DATA_HOME/zov-karaoke/data
 slow_reports() { grep -l '"kind":"slow"' "$data"/reports/*.json 2>/dev/null || true; }
 reported() { [ -n "$(slow_reports)" ]; }
 position() { sed -nE 's/.*"pos":([0-9]+).*/\1/p' "$data/session.json"; }

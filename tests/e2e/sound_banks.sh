@@ -8,7 +8,6 @@
 set -euo pipefail
 player=$1
 source "$(dirname "$0")/show_tools.sh"
-data=$XDG_DATA_HOME/zov-karaoke/data
 cd "$HOME"
 mkdir -p Banks
 bank=/usr/share/sounds/sf2/TimGM6mb.sf2

@@ -9,7 +9,6 @@
 set -euo pipefail
 player=$1
 source "$(dirname "$0")/show_tools.sh"
-data=$XDG_DATA_HOME/zov-karaoke/data
 cd "$HOME"
 rack_banks
 settings="{\"tour_done\": true, \"language\": \"Thai\", \"audio_steady\": 2, \"soundfonts\": [\"$first\", \"$second\"]}"
@@ -28,6 +27,14 @@ open_channels() {
   on_window "$window" mousemove --sync $text_at click 1
   channel_one
 }
+# Whether channel 1's row shows TEXT, the row found afresh at each look, as a pick may scroll the page:
+# `channel_one_shows TEXT`, waited for as `await` waits.
+channel_one_shows() (
+  patience=0
+  fail() { echo "$1" && exit 1; }
+  channel_one
+  find_text "$window" "$1" 0 "$row_top" "${geometry[2]}" 70
+)
 
 start_test_song "$settings"
 record_from_start before
@@ -54,6 +61,8 @@ open_channels
 find_text "$window" "ตามเพลง" 0 "$row_top" "${geometry[2]}" 70
 on_window "$window" mousemove --sync $text_at click 1
 read -r x y <<<"$text_at"
+# The wheel turns the list once it shows, not the page below it.
+find_text "$window" "000:0" $((x - geometry[0] - 150)) $((y - geometry[1])) 400 350
 xdotool mousemove --sync "$x" $((y + 150))
 for _ in 1 2 3 4 5 6 7 8 9 10; do
   xdotool click 5
@@ -62,7 +71,9 @@ done
 find_text "$window" "000:024  Nylon" $((x - geometry[0] - 150)) $((y - geometry[1])) 400 350
 xdotool mousemove --sync $text_at click 1
 sleep 0.5
-find_text "$window" "000:024  Nylon Guitar" 0 "$row_top" "${geometry[2]}" 70
+# The page back at its top, had the wheel turned it.
+for _ in 1 2 3 4 5; do xdotool click 4; done
+await channel_one_shows "000:024  Nylon Guitar"
 shot pinned.png
 on_window "$window" key Escape
 sleep 1
@@ -81,7 +92,7 @@ expect "the stored routing of channels 1 and 2" "$routing" "[1, 0]"
 start_player "$(cat "$data/config.json")"
 read -ra geometry <<<"$(geometry_of "$window")"
 open_channels
-find_text "$window" "2 · TimGM6mb" 0 "$row_top" "${geometry[2]}" 70
+await channel_one_shows "2 · TimGM6mb"
 shot channels_again.png
 # The rack page's entry in the list of pages, under the window's own title that reads the same.
 find_text "$window" "ชุดกลอง"
@@ -96,7 +107,7 @@ read -r x y <<<"$text_at"
 xdotool mousemove --sync $((x + 80)) "$y" click 1
 sleep 0.5
 open_channels
-find_text "$window" "1 · MuseScore" 0 "$row_top" "${geometry[2]}" 70
+await channel_one_shows "1 · MuseScore"
 shot channels_removed.png
 close_window 'ZOVELTA KARAOKE'
 ended "${owned[-1]}" "the player"

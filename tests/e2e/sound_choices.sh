@@ -10,7 +10,6 @@
 set -euo pipefail
 player=$1
 source "$(dirname "$0")/show_tools.sh"
-data=$XDG_DATA_HOME/zov-karaoke/data
 cd "$HOME"
 rack_banks
 band=$(printf '3,%.0s' {1..18}) drums=$(printf '48,%.0s' {1..16})

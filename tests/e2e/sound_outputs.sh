@@ -11,7 +11,6 @@
 set -euo pipefail
 player=$1
 source "$(dirname "$0")/show_tools.sh"
-data=$XDG_DATA_HOME/zov-karaoke/data
 songs=$(dirname "$player")/songs/ZOV\ Test
 cd "$HOME"
 mkdir -p "$data"
@@ -110,8 +109,7 @@ echo '{"tour_done": true, "advanced": true, "audio_steady": 2, "lowspec": true}'
 rm -f "$data/session.json" # no offer to go on with the band
 "$player" &
 own $!
-await window_of 'ZOVELTA KARAOKE'
-window=$(window_of 'ZOVELTA KARAOKE')
+await_window
 on_window "$window" key F10
 pad_gain=0.8
 # The pads' middles "X Y" on the screen, left to right, one a line in $HOME/pads.txt: found by the chips' blue
@@ -239,8 +237,7 @@ open_split() {
          \"out_channels\": $2}" >"$data/config.json"
   "$player" "$songs/$1" &
   own $!
-  await window_of 'ZOVELTA KARAOKE'
-  window=$(window_of 'ZOVELTA KARAOKE')
+  await_window
   pick_from_menu "$window" 40 70 "เสียงและมิกเซอร์" "แยกเสียงมิดี้ (ส่งออกหลายช่อง)"
 }
 

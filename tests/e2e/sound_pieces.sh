@@ -9,7 +9,6 @@
 set -euo pipefail
 player=$1
 source "$(dirname "$0")/show_tools.sh"
-data=$XDG_DATA_HOME/zov-karaoke/data
 cd "$HOME"
 rack_banks
 # The kick is the first of the drum pieces; every family, the guide melody and the other pieces stay on 1/2.

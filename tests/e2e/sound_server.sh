@@ -5,7 +5,6 @@
 set -euo pipefail
 player=$1
 source "$(dirname "$0")/show_tools.sh"
-data=$XDG_DATA_HOME/zov-karaoke/data
 
 # The start lock is held only while the server starts: a server that kept it would hold up every other
 # check's start, and its own return here.

@@ -6,7 +6,6 @@
 set -euo pipefail
 player=$1
 source "$(dirname "$0")/show_tools.sh"
-data=$XDG_DATA_HOME/zov-karaoke/data
 start_player '{"tour_done": true, "language": "Thai"}'
 read -r wx wy ww wh <<<"$(geometry_of "$window")"
 

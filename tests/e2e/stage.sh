@@ -6,7 +6,6 @@
 set -euo pipefail
 player=$1
 shots=${ZOV_SHOTS:-$HOME}
-data=$XDG_DATA_HOME/zov-karaoke/data
 
 source "$(dirname "$0")/show_tools.sh"
 has_ended() { show_matches '"playing":false'; }
@@ -40,8 +39,7 @@ settings Thai
 day() {
   faketime "$1" "$player" "${@:2}" &
   own $!
-  await xdotool search --onlyvisible --name 'ZOVELTA KARAOKE'
-  window=$(window_of 'ZOVELTA KARAOKE')
+  await_window
   sleep 4
 }
 
@@ -52,7 +50,7 @@ songkran=$(brightness "$window")
 # The second screen, Ctrl+E, carries the sign too.
 on_window "$window" key ctrl+e
 await window_of 'จอเนื้อร้อง'
-await shows_sign "$(window_of 'จอเนื้อร้อง')"
+await shows_sign "$(shown_window 'จอเนื้อร้อง')"
 shot stage_songkran_second_screen.png
 close_window 'ZOVELTA KARAOKE'
 ended "${owned[-1]}" "the player on Songkran"

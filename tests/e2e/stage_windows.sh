@@ -8,7 +8,6 @@
 set -euo pipefail
 player=$1
 shots=${ZOV_SHOTS:-$HOME}
-data=$XDG_DATA_HOME/zov-karaoke/data
 export ZOV_SCREEN_LIST=$HOME/screen.txt
 
 source "$(dirname "$0")/show_tools.sh"
@@ -155,7 +154,7 @@ closed "at 900 x 560"
 sing English
 on_window "$window" key ctrl+d
 await window_of 'ZOV KARAOKE — Lyrics screen'
-on_window "$(window_of 'ZOV KARAOKE — Lyrics screen')" key F6
+on_window "$(shown_window 'ZOV KARAOKE — Lyrics screen')" key F6
 await listed "Play (F5)" tooltip
 shot stage_second_screen_paused.png
 closed "with the second screen"

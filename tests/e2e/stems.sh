@@ -7,7 +7,6 @@
 set -euo pipefail
 player=$1 bench=$2
 source "$(dirname "$0")/show_tools.sh"
-data=$XDG_DATA_HOME/zov-karaoke/data
 cd "$HOME"
 
 "$bench" stem-songs Songs >/dev/null
@@ -16,8 +15,7 @@ echo '{"language": "Thai", "mic": {"feature": true}}' >"$data/config.json"
 "$player" "$HOME/Songs/LIVE1.zov" &
 pid=$!
 own $pid
-await window_of 'ZOVELTA KARAOKE'
-window=$(window_of 'ZOVELTA KARAOKE')
+await_window
 await is_heard
 on_window "$window" key Escape # the first run's tour
 read -r wx wy ww wh <<<"$(geometry_of "$window")"

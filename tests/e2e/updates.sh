@@ -11,7 +11,6 @@ set -euo pipefail
 root=$2 programs=$3 keyed=$4
 source "$(dirname "$0")/show_tools.sh"
 work=$(mktemp -d "$HOME/updates.XXXX")
-data=$XDG_DATA_HOME/zov-karaoke/data
 downloads=${XDG_CACHE_HOME:-$HOME/.cache}/ZOV_KARAOKE_update
 cd "$work"
 
@@ -52,7 +51,7 @@ start_player() {
 # the two green switches of the page's head.
 install_from_about_page() {
   local window
-  window=$(window_of 'ZOVELTA KARAOKE')
+  window=$(shown_window 'ZOVELTA KARAOKE')
   xdotool key ctrl+k
   sleep 1
   xdotool type --delay 50 about
@@ -85,7 +84,7 @@ close_restarted() {
   await window_of 'ZOVELTA KARAOKE'
   close_window 'ZOVELTA KARAOKE'
   local deadline=$((SECONDS + 30))
-  while [ -n "$(window_of 'ZOVELTA KARAOKE')" ]; do
+  while window_of 'ZOVELTA KARAOKE' &>/dev/null; do
     ((SECONDS < deadline)) || fail "the restarted player did not close"
     sleep 0.5
   done

@@ -6,7 +6,6 @@
 set -euo pipefail
 player=$1 bench=$2
 source "$(dirname "$0")/show_tools.sh"
-data=$XDG_DATA_HOME/zov-karaoke/data
 cd "$HOME"
 
 ncn_songs_titled "Morning Rain" "River Lights" "Summer Wind" "Blue Harbour"
@@ -15,8 +14,7 @@ mkdir Drive && "$bench" convert NCN Drive/Songs >/dev/null
 "$player" -L "$HOME/Drive/Songs" &
 shown=$!
 own $shown
-await window_of 'ZOVELTA KARAOKE'
-window=$(window_of 'ZOVELTA KARAOKE')
+await_window
 query() { sqlite3 -readonly -cmd '.timeout 5000' "$data/songs.dat" "$1"; }
 is_listed() { answers 4 "select count(*) from songs where uid glob '10000[0-3]'"; }
 await is_listed

@@ -8,7 +8,6 @@
 set -euo pipefail
 player=$1
 shots=${ZOV_SHOTS:-$HOME}
-data=$XDG_DATA_HOME/zov-karaoke/data
 tones=$(dirname "$0")/tones.py
 
 source "$(dirname "$0")/show_tools.sh"
@@ -26,8 +25,7 @@ SETTINGS
 
 "$player" &
 own $!
-await xdotool search --onlyvisible --name 'ZOVELTA KARAOKE'
-window=$(window_of 'ZOVELTA KARAOKE')
+await_window
 read -ra g <<<"$(placed_geometry "$window")"
 ((g[2] == 1280 && g[3] == 780)) || fail "the window is ${g[2]} x ${g[3]}, not 1280 x 780"
 placed="${g[*]}"

@@ -6,7 +6,6 @@
 set -euo pipefail
 player=$1
 source "$(dirname "$0")/show_tools.sh"
-data=$XDG_DATA_HOME/zov-karaoke/data
 cd "$HOME"
 
 # A restore asked while the window manager has yet to carry out a maximize is not lost. With the window manager
@@ -47,7 +46,7 @@ ended "${owned[-1]}" "the player"
 "$player" &
 own $!
 await window_of 'ZOVELTA KARAOKE'
-await stays_maximised "$(window_of 'ZOVELTA KARAOKE')"
+await stays_maximised "$(shown_window 'ZOVELTA KARAOKE')"
 close_window 'ZOVELTA KARAOKE'
 ended "${owned[-1]}" "the player"
 echo "The player's window came back maximised from full screen, mini mode and a restart"

@@ -46,6 +46,12 @@ void withdraw(Toasts& toasts, std::string_view text) {
 }
 
 void expire_toasts(Toasts& toasts, double now) {
+  for (Toast& toast : toasts.shown) {
+    if (!toast.showing && now > toast.time) {
+      toast.time = now;
+      toast.showing = true;
+    }
+  }
   std::erase_if(toasts.shown, [&](const Toast& toast) { return now - toast.time >= toast.lifetime(); });
 }
 

@@ -11,9 +11,10 @@ struct Host;
 
 struct Toast {
   std::string text;  // translated
-  double time = 0;   // when it was pushed, on the UI clock
+  double time = 0;   // when it was pushed, on the UI clock; once `showing`, when it began to show
   bool error = false;
-  std::string kind;  // of the lasting failure that it tells of, if any
+  std::string kind;      // of the lasting failure that it tells of, if any
+  bool showing = false;  // whether a frame after the one that pushed it has come
 
   double lifetime() const { return error ? 7.0 : 3.5; }
 };
@@ -41,6 +42,9 @@ void failure_ended(Toasts& toasts, std::string_view kind);
 // Takes back a toast that has turned out untrue, given by the Thai text it was shown with.
 void withdraw(Toasts& toasts, std::string_view text);
 
+// A toast's time on the screen begins with the first frame after the one that pushed it: a long frame, as a
+// busy machine's or one that opens a damaged catalogue, would otherwise spend it before the toast could be
+// seen.
 void expire_toasts(Toasts& toasts, double now);
 
 }  // namespace zov::player

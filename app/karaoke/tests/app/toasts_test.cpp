@@ -11,17 +11,32 @@ namespace {
 
 using testing::ElementsAre;
 
+// Frames at the UI clock's times given, each with how many toasts are left after it.
+void expect_left(TestApp& player, std::initializer_list<std::pair<double, std::size_t>> frames) {
+  for (const auto& [now, left] : frames) {
+    player.sound_card.play_block(0);
+    logic(player, now);
+    EXPECT_EQ(player->toasts.shown.size(), left) << now;
+  }
+}
+
 TEST(Toasts, AnErrorStaysTwiceAsLongAsANotice) {
   TestApp player;
   player->now = 10;
   notify(player->toasts, "notice");
   notify_error(player->toasts, "error");
 
-  for (const auto& [now, left] : {std::pair{13.4, 2u}, {13.5, 1u}, {16.9, 1u}, {17.0, 0u}}) {
-    player.sound_card.play_block(0);
-    logic(player, now);
-    EXPECT_EQ(player->toasts.shown.size(), left) << now;
-  }
+  expect_left(player, {{10.1, 2}, {13.5, 2}, {13.6, 1}, {17.0, 1}, {17.1, 0}});
+}
+
+// The frame that pushed a toast is shown only when it ends: a frame that took seconds, as one that opened a
+// damaged catalogue on a busy machine, would have spent most of a toast's time before anyone could see it.
+TEST(Toasts, CountTheirTimeFromTheFrameAfterTheOneThatPushedThem) {
+  TestApp player;
+  player->now = 10;
+  notify_error(player->toasts, "error");
+
+  expect_left(player, {{10, 1}, {16, 1}, {22.9, 1}, {23, 0}});
 }
 
 TEST(Toasts, AreShownInTheUsersLanguageAndReportedInThai) {
