@@ -32,7 +32,7 @@ constexpr double frame_seconds = 1.0 / 60;
 
 struct WindowlessEdition : Edition {
   EditionInfo info() const override { return {}; }
-  void use_sound_file(App&, const std::string&) override {}
+  void use_sound_files(App&, const std::vector<std::string>&) override {}
   void layout(App&, gui::Ui&) override {}
 };
 

@@ -70,7 +70,7 @@ void use_picked(App& app, const DialogRequest& request, const std::string& path)
   using Kind = config::BgSource::Kind;
   config::BgSource& background = app.settings.stage.background.source;
   switch (request.kind) {
-    case DialogKind::sound_files: return app.edition.use_sound_file(app, path);
+    case DialogKind::sound_files: return;  // taken together, in poll_dialog
     case DialogKind::song_folder: return scan_library(app, path);
     case DialogKind::lyric_font: app.shell.picked_lyric_font = path; return;
     case DialogKind::background_picture: background = {Kind::image, path}; return;
@@ -102,6 +102,7 @@ void open_dialog(App& app, DialogRequest request) {
 void poll_dialog(App& app) {
   const auto picked = take_result(app.dialogs.answer, [] { return std::vector<std::string>(); });
   if (!picked) return;
+  if (app.dialogs.request.kind == DialogKind::sound_files) return app.edition.use_sound_files(app, *picked);
   for (const auto& path : *picked) use_picked(app, app.dialogs.request, path);
 }
 

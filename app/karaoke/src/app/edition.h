@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zov::gui {
 class Context;
@@ -108,8 +109,8 @@ class Edition {
   virtual void logic(App&) {}
   // The edition's own records, saved with the settings.
   virtual void save(App&) {}
-  // What becomes of a sound file that the user has picked.
-  virtual void use_sound_file(App& app, const std::string& path) = 0;
+  // What becomes of the sound files that the user has picked in one dialog, in its order.
+  virtual void use_sound_files(App& app, const std::vector<std::string>& paths) = 0;
 
   // Opens the edition's own page in place of the settings, the sound window or the tour that it lacks; false
   // where it has none.

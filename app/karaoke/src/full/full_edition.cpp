@@ -54,9 +54,11 @@ void FullEdition::save(App& app) {
   save_show_tools(app);
 }
 
-void FullEdition::use_sound_file(App& app, const std::string& path) {
-  if (const auto added = load_soundfonts(app.synth, path); !added)
-    notify_error(app.toasts, added.error().message);
+void FullEdition::use_sound_files(App& app, const std::vector<std::string>& paths) {
+  for (const auto& path : paths) {
+    if (const auto added = load_soundfonts(app.synth, path); !added)
+      notify_error(app.toasts, added.error().message);
+  }
 }
 
 }  // namespace zov::player

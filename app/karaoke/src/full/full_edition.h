@@ -19,7 +19,7 @@ class FullEdition : public Edition {
   bool retry_after_window_failure(std::string_view error) override;
   void logic(App& app) override;
   void save(App& app) override;
-  void use_sound_file(App& app, const std::string& path) override;
+  void use_sound_files(App& app, const std::vector<std::string>& paths) override;
   bool take_keys(App& app, gui::Context& ctx) override;
   bool window_keys(App& app, gui::Context& ctx) override;
   void decorate_backdrop(App& app, gui::Context& ctx, const gui::Painter& painter,

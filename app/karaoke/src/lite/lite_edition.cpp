@@ -66,9 +66,13 @@ bool LiteEdition::retry_after_window_failure(std::string_view) {
   return false;
 }
 
-// A file picked in the dialog becomes the sound set, as a set picked on the help page does.
-void LiteEdition::use_sound_file(App& app, const std::string& path) {
-  if (const auto pass = show_pass(app, Command::sound_panel)) set_sound_set(app, path, *pass);
+// Each file picked in the dialog becomes the sound set in turn, as a set picked on the help page does. Show
+// mode refuses them once, as it refuses the one click that opened the dialog.
+void LiteEdition::use_sound_files(App& app, const std::vector<std::string>& paths) {
+  if (paths.empty()) return;
+  if (const auto pass = show_pass(app, Command::sound_panel)) {
+    for (const auto& path : paths) set_sound_set(app, path, *pass);
+  }
 }
 
 bool LiteEdition::open_stand_in(App&, gui::Context& ctx) {

@@ -25,7 +25,7 @@ class LiteEdition : public Edition {
 
   bool retry_after_window_failure(std::string_view error) override;
   void logic(App& app) override { lite_sound_chooser(app, chooser_); }
-  void use_sound_file(App& app, const std::string& path) override;
+  void use_sound_files(App& app, const std::vector<std::string>& paths) override;
   bool open_stand_in(App& app, gui::Context& ctx) override;
   bool shows_stage(gui::Context& ctx) const override;
   void layout(App& app, gui::Ui& root) override;

@@ -2,12 +2,13 @@
 #include <RtMidi.h>
 
 #include <algorithm>
-#include <map>
 #include <mutex>
 #include <optional>
 
 #include "midi/backend.h"
+#include "midi/unstarted_systems.h"
 #include "zov_base/text.h"
+#include "zov_base/time.h"
 #include "zov_base/unicode.h"
 
 namespace zov::player {
@@ -50,12 +51,11 @@ struct Client {
   Port port;
 };
 
-// The systems that could not start, with RtMidi's words for why, kept for the whole run: RtMidi writes each
-// such failure on the console before it throws, so a system is asked once, not at every listing.
+// The systems that could not start, for each kind of port.
 template <class Port>
 struct Unstarted {
   std::mutex lock;
-  std::map<RtMidi::Api, std::string> why;
+  UnstartedSystems systems;
 };
 
 template <class Port>
@@ -72,12 +72,14 @@ std::vector<std::unique_ptr<Client<Port>>> clients() {
   std::vector<std::unique_ptr<Client<Port>>> found;
   Unstarted<Port>& failed = unstarted<Port>();
   const std::lock_guard held(failed.lock);
+  const double now = steady_seconds();
   for (const auto api : apis) {
-    if (failed.why.contains(api)) continue;
+    if (!failed.systems.may_try(api, now)) continue;
     try {
       found.push_back(std::make_unique<Client<Port>>(api));
+      failed.systems.started(api);
     } catch (const RtMidiError& error) {
-      failed.why[api] = error.getMessage();
+      failed.systems.failed(api, error.getMessage(), now);
     }
   }
   return found;
@@ -91,7 +93,7 @@ Result<std::vector<std::string>> port_names() {
   if (!names.empty()) return names;
   Unstarted<Port>& failed = unstarted<Port>();
   const std::lock_guard held(failed.lock);
-  if (!failed.why.empty()) return fail(std::string(trim(failed.why.begin()->second)));
+  if (const auto why = failed.systems.why()) return fail(std::string(trim(*why)));
   return names;
 }
 

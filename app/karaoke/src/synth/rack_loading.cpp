@@ -7,6 +7,7 @@
 #include "zov_base/file.h"
 #include "zov_base/folder.h"
 #include "zov_base/path.h"
+#include "zov_base/text.h"
 #include "zov_i18n/tr.h"
 #include "zov_synth/instrument/drum_kit.h"
 #include "zov_synth/instrument/load.h"
@@ -43,6 +44,16 @@ std::optional<Result<synth::Instrument>> take_load(RackEntry& entry) {
       take_result(entry.job->result, [] { return fail(std::string(tr("โหลดไม่สำเร็จ (ไฟล์นี้อ่านไม่ได้)"))); });
   if (loaded) entry.job.reset();
   return loaded;
+}
+
+// The readers name the file in their own context, as "parse PATH: cause" or "PATH: cause"; the rack names it
+// once, in front of the cause.
+std::string load_error(std::string_view path, std::string_view message) {
+  const auto named = message.find(path);
+  if (named == std::string_view::npos) return fmt::format("{}: {}", path, message);
+  const auto cause = message.substr(named + path.size());
+  const bool in_front = !contains(message.substr(0, named), ": ") && cause.starts_with(": ");
+  return in_front ? fmt::format("{}{}", path, cause) : std::string(message);
 }
 
 bool same_files(const KitFiles& a, const KitFiles& b) {
@@ -104,8 +115,8 @@ void poll_rack(App& app) {
     auto loaded = take_load(entry);
     if (!loaded) continue;
     if (!*loaded) {
-      entry.error = fmt::format("{}: {}", entry.path, loaded->error().message);
-      report_error(app.toasts, "SoundFont: " + *entry.error);
+      entry.error = load_error(entry.path, loaded->error().message);
+      report_error(app.toasts, trf("SoundFont: {}", *entry.error));
       continue;
     }
     entry.error.reset();

@@ -78,8 +78,12 @@ TEST(LiteShowMode, RefusesTheSoundWindowsWorkOnEveryPathThatOffersIt) {
       {"help page, another set", [](ShowingLite& p) { p.on_help_page("other"); }, picks_other},
       {"help page, the set in use", [](ShowingLite& p) { p.on_help_page("default"); }, asks_for_a_file},
       {"help page, add", [](ShowingLite& p) { p.on_help_page("เพิ่มซาวด์จากเครื่อง"); }, asks_for_a_file},
-      // A file that the dialog gives back once show mode is on.
-      {"the file dialog", [](ShowingLite& p) { p.answer_dialog({p.other}); }, picks_other},
+      // Files that the dialog gives back once show mode is on: one notice for the dialog, not one a file.
+      {"the file dialog",
+       [](ShowingLite& p) {
+         p.answer_dialog({p.write_bank("picked/a.sf2"), p.other});
+       },
+       picks_other},
   };
   for (const auto& [name, take, done] : paths) {
     ShowingLite player;

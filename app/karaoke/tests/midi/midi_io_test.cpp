@@ -2,6 +2,7 @@
 
 #include "config/settings.h"
 #include "midi/midi_in.h"
+#include "midi/unstarted_systems.h"
 #include "support/test_app.h"
 #include "synth/mixer.h"
 #include "synth/synth_rig.h"
@@ -121,6 +122,29 @@ TEST(WindowsPortNames, LoseTheirPlaceInTheList) {
       {"Keys 1 ", "Keys 1 "},
   };
   for (const auto& [listed, kept] : cases) EXPECT_EQ(without_winmm_number(listed), kept) << listed;
+}
+
+// A MIDI system that could not start, such as a sequencer not yet loaded, is asked again every five seconds
+// when the ports are listed or opened, and forgotten once it starts.
+TEST(UnstartedMidiSystems, AreTriedAgainAfterFiveSeconds) {
+  constexpr int alsa = 1;
+  constexpr int jack = 2;
+  UnstartedSystems systems;
+  EXPECT_TRUE(systems.may_try(alsa, 0));
+  systems.failed(alsa, "no sequencer", 10);
+  EXPECT_FALSE(systems.may_try(alsa, 14.9));
+  EXPECT_TRUE(systems.may_try(jack, 14.9));
+  EXPECT_EQ(systems.why(), "no sequencer");
+
+  EXPECT_TRUE(systems.may_try(alsa, 15));
+  systems.failed(alsa, "still no sequencer", 15);
+  EXPECT_FALSE(systems.may_try(alsa, 19.9));
+  EXPECT_EQ(systems.why(), "still no sequencer");
+
+  EXPECT_TRUE(systems.may_try(alsa, 20));
+  systems.started(alsa);
+  EXPECT_TRUE(systems.may_try(alsa, 20.1));
+  EXPECT_EQ(systems.why(), std::nullopt);
 }
 
 }  // namespace

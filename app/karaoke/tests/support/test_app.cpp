@@ -27,7 +27,9 @@ struct WindowlessEdition : Edition {
   EditionInfo info() const override { return {}; }
   void logic(App& app) override { drive_lights(app); }
   void save(App& app) override { save_show_tools(app); }
-  void use_sound_file(App& app, const std::string& path) override { load_soundfonts(app.synth, path); }
+  void use_sound_files(App& app, const std::vector<std::string>& paths) override {
+    for (const auto& path : paths) load_soundfonts(app.synth, path);
+  }
   void layout(App&, gui::Ui&) override {}
 };
 

@@ -3,15 +3,24 @@
 #include "support/test_app.h"
 #include "synth/stored_rack.h"
 #include "synth_rig.h"
+#include "zov_base/folder.h"
 
 namespace zov::player {
 namespace {
 
 using test::must;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Optional;
 using testing::StartsWith;
 using testing::UnorderedElementsAre;
+
+std::size_t count_of(std::string_view text, std::string_view part) {
+  std::size_t count = 0;
+  for (auto at = text.find(part); at != text.npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
 
 struct Rack : testing::Test {
   Rack() {
@@ -40,6 +49,27 @@ TEST_F(Rack, LoadsEachFileOnceAndPlaysOnWithoutADamagedOne) {
     must(load_soundfonts(synth, std::to_string(synth.rack.entries.size())));
   EXPECT_EQ(test::error_of(load_soundfonts(synth, "ninth")), "ใส่ SoundFont ได้สูงสุด 8 ไฟล์");
   EXPECT_EQ(must(load_soundfonts(synth, player.folder / "./good.sf2")), 1);
+}
+
+// However the reader words its failure, the rack's text and its toast name the file once.
+TEST_F(Rack, AFailedLoadNamesItsFileOnce) {
+  const std::string files[] = {
+      player.folder.write("damaged.sf2", "RIFF"),  // the reader names the file before its cause
+      player.folder / "gone.sf2",                  // so does the reading
+      player.folder.write("notes.txt", ""),        // the file's type is refused without its name
+      player.folder / "empty kit",                 // the kit names its folder inside its cause
+  };
+  test::must(create_folders(files[3]));
+  for (const auto& path : files) must(load_soundfonts(synth, path));
+  const auto toasts = finish_loading();
+  ASSERT_EQ(toasts.size(), std::size(files));
+  for (std::size_t i = 0; i < std::size(files); ++i) {
+    const auto& error = synth.rack.entries.at(i).error;
+    ASSERT_TRUE(error) << files[i];
+    EXPECT_EQ(count_of(*error, files[i]), 1u) << *error;
+    EXPECT_THAT(toasts, Contains("! SoundFont: " + *error));
+  }
+  EXPECT_THAT(synth.rack.entries[0].error, Optional(StartsWith(files[0] + ": ")));
 }
 
 TEST_F(Rack, AKitIsReloadedWhenItsPieceFilesComeIntoUse) {

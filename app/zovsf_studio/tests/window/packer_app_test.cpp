@@ -33,24 +33,28 @@ TEST(PackerWindow, PacksAFolderAndSumsUp) {
   EXPECT_THAT(folder.read("data/studio.txt"), testing::HasSubstr("author=ZOVELTA\n"));
 }
 
-// Each field leaves its buttons their width, a spacing before each, and one more after the last.
-TEST(PackerWindow, PathFieldsLeaveRoomForTheirButtons) {
+// A field and its pick buttons fill their row: the last button ends at the card's inner edge, where the
+// cards' full-width fields and the run button end.
+TEST(PackerWindow, PathFieldsAndTheirButtonsFillTheRow) {
   for (const int buttons : {1, 2}) {
     std::string path;
-    float available = 0;
-    float field = 0;
-    float spacing = 0;
+    gui::Rect row_room;
+    gui::Rect used;
     gui::Harness screen(
         [&](gui::Ui& ui) {
-          ui.row([&](gui::Ui& row) {
-            available = row.available_width();
-            spacing = row.spacing().x;
-            field = toolshell::path_field(row, path, "C:\\", buttons).rect.width();
+          toolshell::card(ui, "card", [&](gui::Ui& card) {
+            used = card.row([&](gui::Ui& row) {
+                         row_room = row.max_rect();
+                         toolshell::path_field(row, path, "C:\\", buttons);
+                         for (int i = 0; i < buttons; ++i)
+                           toolshell::pick_button(row, toolshell::Picks::file, "", true);
+                       })
+                       .rect;
           });
         },
         {900, 200});
     screen.settle();
-    EXPECT_FLOAT_EQ(field, available - 150.0f * buttons - spacing * (buttons + 1)) << buttons;
+    EXPECT_FLOAT_EQ(used.right(), row_room.right()) << buttons;
   }
 }
 

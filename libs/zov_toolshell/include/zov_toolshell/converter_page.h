@@ -31,7 +31,8 @@ struct ConverterPage {
 // Fills the window, and keeps it repainting while a run is active.
 void draw_converter_page(gui::Ui& root, const ConverterPage& page);
 
-// A text field that leaves room in its row for this many pick buttons, and a spacing after them.
+// A text field that leaves room in its row for this many pick buttons, the last of which ends at the row's
+// edge.
 gui::Response path_field(gui::Ui& row, std::string& path, std::string_view placeholder, int buttons);
 enum class Picks { folder, file };
 bool pick_button(gui::Ui& row, Picks what, std::string_view tooltip, bool enabled);

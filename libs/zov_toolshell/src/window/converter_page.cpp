@@ -80,9 +80,8 @@ void draw_converter_page(gui::Ui& root, const ConverterPage& page) {
 
 gui::Response path_field(gui::Ui& row, std::string& path, std::string_view placeholder, int buttons) {
   constexpr float least_width = 120;
-  // A spacing before each button, and one after the last.
-  const float reserved =
-      static_cast<float>(buttons) * (pick_button_size.x + row.spacing().x) + row.spacing().x;
+  // A spacing before each button, so that the last one ends at the row's edge, under the cards' other edges.
+  const float reserved = static_cast<float>(buttons) * (pick_button_size.x + row.spacing().x);
   return gui::text_field(
       row, path, {.hint = placeholder, .width = std::max(row.available_width() - reserved, least_width)});
 }
