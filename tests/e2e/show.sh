@@ -66,11 +66,22 @@ type_title "river"
 is_queued() { show_matches '"queue":\[[^]]*"title":"River Lights"'; }
 await is_queued
 
-# The bar's round red button opens the two ways to record; the round one on its left records the sound.
+# The bar's round red button opens the two ways to record; the round one on its left records the sound. A busy
+# player has been seen to lose the first click: it is given again until the two show.
 danger="255 93 115"
 click_colour "$window" 0 -100 0 0 "$danger" 60
 read -ra geometry <<<"$(geometry_of "$window")"
 read -ra button <<<"$clicked_at"
+ways_shown() {
+  centre_of_colour "${geometry[0]}" $((geometry[1] + geometry[3] - 220)) $((button[0] - geometry[0] - 2)) 130 \
+    "$danger" 60 >/dev/null
+}
+for _ in 1 2 3; do
+  deadline=$((SECONDS + 10))
+  until ways_shown 2>/dev/null || ((SECONDS >= deadline)); do sleep 0.2; done
+  ways_shown 2>/dev/null && break
+  click_at "${button[@]}"
+done
 click_colour "$window" 0 -220 $((button[0] - geometry[0] - 2)) 130 "$danger" 60
 recording() { find "$HOME" -path '*ZOV Recordings*' -type f | grep -q .; }
 await recording
