@@ -176,7 +176,9 @@ sing() {
   on_window "$window" key F5
   await banner_gone
   await star_out
-  sleep 1.5
+  # The first star comes out 1.2 s into the banner and the score has counted up 0.4 s later; the banner goes at
+  # 9 s. A busy machine takes seconds over each look, so the next look comes soon after the one that saw the star.
+  sleep 0.5
   seen=$(banner) || fail "the banner went before it could be read: $seen"
   kill "$singer" 2>/dev/null || true
   wait "$singer" 2>/dev/null || true
