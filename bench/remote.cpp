@@ -65,7 +65,7 @@ Result<Figures> measure_state(Arguments) {
   return Figures{
       {"results", remote.results.size()},
       {"queued", player->queue.songs.size()},
-      {"strips", player::list_strips(player).size()},
+      {"strips", player::list_strips(player, {}).size()},
       {"state_bytes", state.size()},
       {"build_median_ms", build_ms},
       {"tree_round_trip_median_ms", peer_ms},

@@ -13,10 +13,10 @@ if(CMAKE_SCRIPT_MODE_FILE)
   endforeach()
   string(REGEX REPLACE "\n# [^\n]*" "" rows "${rows}")
   string(REPLACE "\"" "\\\"" rows "${rows}")
-  string(REPLACE "\t" "\", \"" rows "${rows}")
-  string(REGEX REPLACE "([^\r\n]+)" "{\"\\1\"}," rows "${rows}")
+  string(REPLACE "\t" "\"sv, \"" rows "${rows}")
+  string(REGEX REPLACE "([^\r\n]+)" "{\"\\1\"sv}," rows "${rows}")
   file(WRITE ${OUTPUT} "#include \"texts.h\"\nconst zov::i18n::Table& zov::i18n::program_texts() {\n"
-                       "static constexpr Row rows[] = {${rows}};\nstatic const Table table(rows);\nreturn table;\n}\n")
+                       "using namespace std::string_view_literals;\nstatic constexpr Row rows[] = {${rows}};\nstatic const Table table(rows);\nreturn table;\n}\n")
   return()
 endif()
 

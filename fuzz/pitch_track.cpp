@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   float rate = 0;
   std::memcpy(&rate, data, sizeof rate);
   std::vector<float> samples((size - sizeof rate) / sizeof(float));
-  std::memcpy(samples.data(), data + sizeof rate, samples.size() * sizeof(float));
+  if (!samples.empty()) std::memcpy(samples.data(), data + sizeof rate, samples.size() * sizeof(float));
   // The samples repeat to fill a few seconds, so that a short input reaches the analysis too; the last byte
   // sets how much of that the right channel lacks.
   constexpr std::size_t length = 16384;

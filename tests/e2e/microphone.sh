@@ -5,8 +5,8 @@
 # -6 dB lowers the tone 6 dB, and an equaliser point at 1 kHz raised 12 dB raises it about 12 dB. A reverb typed
 # as 35 in its row is stored as 35 % and shows so again after a restart. With Auto-Tune on, the strip's pitch
 # display names the note it hears and its cents: a voice's 300 Hz is D4 and 37 cents, and 440 Hz, taking its
-# place, A4 and none. The window is opened through the main menu, in Thai, and its menu entries and rows are found
-# by what they show.
+# place, A4 and none. The window is opened through the main menu, in Thai, whose entries are found by what they
+# show; its meters and rows are found where the player lists them, and read as they show.
 #   microphone.sh PLAYER
 set -euo pipefail
 player=$1
@@ -69,60 +69,79 @@ open_mic_window() {
   read -r wx wy ww wh <<<"$(geometry_of "$window")"
   xdotool mousemove --sync $((wx + ww / 2)) $((wy + wh - 10))
 }
-# The meters of the first row of inputs, as one letter each, left to right: "o" dark, "L" lit. The row is the
-# first line of the window's top part crossing eight bars of a meter's width.
+# The meters of the first eight inputs, as one letter each, left to right: "o" dark, "L" lit. Each meter is
+# found where the player lists it, by its hover text; it is lit where some of it shows in the level's colours.
 meters() {
-  local wx wy ww wh
-  read -r wx wy ww wh <<<"$(geometry_of "$window")"
-  ffmpeg -loglevel error -f x11grab -video_size "${ww}x200" -i "$DISPLAY+$wx,$((wy + 60))" -frames:v 1 -f rawvideo \
-    -pix_fmt rgb24 - | python3 -c '
-import sys
-width, screen = int(sys.argv[1]), sys.stdin.buffer.read()
-def bars(y):
-    line = screen[3 * y * width:3 * (y + 1) * width]
-    runs, start, lit = [], None, False
-    for x in range(width + 1):
-        r, g, b = line[3 * x:3 * x + 3] if x < width else (22, 27, 51)
-        bar = abs(r - 22) + abs(g - 27) + abs(b - 51) > 24 and max(r, g, b) < 90 or max(r, g, b) > 150 and min(r, g, b) < 110
-        if bar and start is None: start, lit = x, False
-        if bar: lit |= max(r, g, b) > 150
-        if not bar and start is not None:
-            if 60 <= x - start <= 90: runs.append("L" if lit else "o")
-            start = None
-    return runs
-# Below the top edge of the bars and their names, where a lit part is in its full colour.
-for y in range(len(screen) // (3 * width) - 16):
-    if len(bars(y)) >= 8:
-        print("".join(bars(y + 12)[:8]))
-        sys.exit(0)
-sys.exit("no row of meters is shown")' "$ww"
+  local x y
+  listed "ระดับสัญญานที่เข้าช่องนี้" tooltip >"$HOME/meters.txt" || { cat "$HOME/meters.txt" && return 1; }
+  read -r x y < <(window_inside)
+  python3 -c '
+import subprocess, sys
+x0, y0 = int(sys.argv[1]), int(sys.argv[2])
+bars = []
+for line in open(sys.argv[3], encoding="utf-8"):
+    left, top, right, bottom = (int(v) for v in line.split("\t")[1:5])
+    bars.append((top, left, right, bottom))
+bars.sort()
+if len(bars) < 8:
+    sys.exit(f"{len(bars)} meters are listed")
+bars = bars[:8]
+left, top = min(bar[1] for bar in bars), min(bar[0] for bar in bars)
+width, height = max(bar[2] for bar in bars) - left, max(bar[3] for bar in bars) - top
+screen = subprocess.run(["ffmpeg", "-loglevel", "error", "-f", "x11grab", "-video_size", f"{width}x{height}",
+                         "-i", f"{sys.argv[4]}+{x0 + left},{y0 + top}", "-frames:v", "1", "-f", "rawvideo",
+                         "-pix_fmt", "rgb24", "-"], capture_output=True, check=True).stdout
+def lit(bar):
+    # Green, yellow or red: neither the dark ground nor the light name over it.
+    count = 0
+    for y in range(bar[0] - top, bar[3] - top):
+        for x in range(bar[1] - left, bar[2] - left):
+            r, g, b = screen[3 * (y * width + x):3 * (y * width + x) + 3]
+            count += max(r, g, b) > 150 and min(r, g, b) < 110
+    return count >= 8
+print("".join("L" if lit(bar) else "o" for bar in bars))' "$x" "$y" "$HOME/meters.txt" "$DISPLAY"
 }
 meter_five_lit() {
   local seen
   seen=$(meters) || { echo "$seen" && return 1; }
   [ "$seen" = ooooLooo ] || { echo "the first eight meters show $seen" && return 1; }
 }
-# The vocal strip's reverb row, found as a user finds it: the strips turned eight turns of the wheel down under
-# the vocal strip's name, its room-size row, the row above it named "รีเวอร์บ" (`find_reverb`, which leaves the
-# name's middle in `reverb`), and the row as it shows: `reverb_row FILE`. The instrument strip beside it has the
-# same rows, so only the vocal strip's column is read.
+# The vocal strip's reverb row, found where the player lists it: the strips turned eight turns of the wheel down
+# under the vocal strip's name, and the row named "รีเวอร์บ" (`find_reverb`, which leaves the name's middle in
+# `reverb`), and the row as it shows: `reverb_row FILE`. The instrument strip beside it has the same rows, and
+# lists them after the vocal strip's.
 find_reverb() {
-  local wx wy ww wh column x y _
+  local x y
+  widget_at "ไมค์ร้อง" 0 --kind text
+  read -r x y <<<"$widget"
+  # The strips scroll under the window's head, and a row out of view is not listed: a wheel step at a time until
+  # the vocal strip's is (the other strip's, shorter, may come first), then one more, so that its box stands whole
+  # in view.
+  local steps=0
+  until vocal_reverb "$x"; do
+    ((++steps <= 30)) || fail "the vocal strip's reverb row did not come into view"
+    xdotool mousemove --sync "$x" $((y + 100)) click 5
+    sleep 0.3
+  done
+  xdotool mousemove --sync "$x" $((y + 100)) click 5
+  sleep 0.5
   read -r wx wy ww wh <<<"$(geometry_of "$window")"
-  find_text "$window" "ไมค์ร้อง"
-  read -r x y <<<"$text_at"
-  column=$((x - wx + 330))
-  xdotool mousemove --sync "$x" $((y + 100))
-  for _ in $(seq 8); do
-    xdotool click 5
+  xdotool mousemove --sync $((wx + ww / 2)) $((wy + wh - 10))
+  local deadline=$((SECONDS + patience))
+  until vocal_reverb "$x"; do
+    ((SECONDS < deadline)) || fail "the vocal strip's reverb row left the view"
     sleep 0.2
   done
-  xdotool mousemove --sync $((wx + ww / 2)) $((wy + wh - 10))
-  sleep 0.5
-  find_text "$window" "ขนาดห้อง" 0 0 "$column" "$wh"
-  read -r x y <<<"$text_at"
-  find_text "$window" "รีเวอร์บ" $((x - wx - 70)) $((y - wy - 45)) 140 30
-  reverb=$text_at
+}
+# Whether a reverb row stands in view below the vocal strip's name, at X: it is left in `reverb`.
+vocal_reverb() {
+  local nth found rx
+  for nth in 0 1; do
+    found=$(steady_widget "รีเวอร์บ" "$nth" --kind text) || continue
+    read -r rx _ <<<"$found"
+    ((rx < $1 + 200)) && reverb=$found && return 0
+  done
+  return 1
 }
 reverb_row() {
   local x y
@@ -203,8 +222,8 @@ jack_metro -n high_voice -f 440 -A 0.05 -b 6 -D 9990 -a 0.1 -d 0.1 &>/dev/null &
 own $!
 start_player 0 0 1
 open_mic_window
-find_text "$window" "ไมค์ร้อง"
-read -r x y <<<"$text_at"
+widget_at "ไมค์ร้อง" 0 --kind text
+read -r x y <<<"$widget"
 xdotool mousemove --sync "$x" $((y + 100))
 for _ in $(seq 30); do
   xdotool click 5
@@ -212,8 +231,8 @@ for _ in $(seq 30); do
 done
 read -r wx wy ww wh <<<"$(geometry_of "$window")"
 xdotool mousemove --sync $((wx + ww / 2)) $((wy + wh - 10))
-find_text "$window" "ความเร็วดึง" 0 0 $((x - wx + 330)) "$wh"
-read -r speed_x speed_y <<<"$text_at"
+widget_at "ความเร็วดึง" 0 --kind text
+read -r speed_x speed_y <<<"$widget"
 # The pitch display names NOTE as heard, with CENTS give or take 3: `shows_heard NOTE CENTS`. The line as read is
 # left in $HOME/heard_note.txt.
 shows_heard() {

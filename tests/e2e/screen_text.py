@@ -17,8 +17,9 @@ SCALE = 3
 LEAST_LIKENESS = 0.8
 
 
-def lines_of(picture, languages):
-    """The lines of text read on the picture: (text, left, top, width, height) in its own points."""
+def lines_of(picture, languages, layout):
+    """The lines of text read on the picture as tesseract's page LAYOUT finds them: (text, left, top, width,
+    height) in its own points."""
     with tempfile.TemporaryDirectory() as folder:
         large = os.path.join(folder, "large.png")
         subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-i", picture, "-vf",
@@ -26,7 +27,7 @@ def lines_of(picture, languages):
         # On one thread: its threads wait for each other by spinning, and with the checks beside it holding the
         # processors a read of a part of the screen took minutes of processor time instead of a third of a second,
         # and starved those checks in turn.
-        read = subprocess.run(["tesseract", large, "-", "-l", languages, "--psm", "11", "tsv"],
+        read = subprocess.run(["tesseract", large, "-", "-l", languages, "--psm", layout, "tsv"],
                               capture_output=True, text=True, check=True,
                               env={**os.environ, "OMP_THREAD_LIMIT": "1"}).stdout
     words = {}
@@ -59,8 +60,19 @@ def likeness(text, line):
 # Each language the text is written in, and no other: one reads in half the time of two.
 thai = any("\u0e00" <= letter <= "\u0e7f" for letter in TEXT)
 latin = any(letter.isascii() and letter.isalpha() for letter in TEXT)
-lines = lines_of(PICTURE, "+".join(name for name, used in (("tha", thai), ("eng", latin or not thai)) if used))
-scored = sorted(((likeness(TEXT, line[0]), line) for line in lines), key=lambda pair: pair[0], reverse=True)
+languages = "+".join(name for name, used in (("tha", thai), ("eng", latin or not thai)) if used)
+# Scattered texts first; a text framed closely by its box, as a list's choice is, reads only as a block. What is
+# said of a text not found is the scattered reading, which keeps the lines apart.
+def best_of(lines):
+    return sorted(((likeness(TEXT, line[0]), line) for line in lines), key=lambda pair: pair[0], reverse=True)
+
+
+lines = lines_of(PICTURE, languages, "11")
+scored = best_of(lines)
+if not scored or scored[0][0] < LEAST_LIKENESS:
+    as_block = best_of(lines_of(PICTURE, languages, "6"))
+    if as_block and as_block[0][0] >= LEAST_LIKENESS:
+        scored = as_block
 if not scored or scored[0][0] < LEAST_LIKENESS:
     print(f'"{TEXT}" is not among what was read: ' + " | ".join(line[0] for line in lines), file=sys.stderr)
     sys.exit(1)

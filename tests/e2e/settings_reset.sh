@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The reset of the settings window as a host meets it: a song folder is taken out of the library, and a few
-# seconds later the reset, which asks twice, closes the player. The old settings are kept beside the new ones
+# The reset of the settings window as a host meets it. In show mode each of its clicks, and the removal of a
+# song folder, only says that it is locked: nothing is reset, and the player runs on and saves. Out of show
+# mode a song folder is taken out of the library, and a few seconds later the reset, which asks twice, closes
+# the player. The old settings are kept beside the new ones
 # byte for byte, the next start has the defaults, and the folder taken out stays out, since the song list is
 # not part of the reset. Pictures are left in $ZOV_SHOTS.
 #   settings_reset.sh PLAYER BENCH
@@ -31,8 +33,16 @@ mkdir -p "$data"
 echo '{"tour_done": true, "language": "English", "ui_large": true, "advanced": false}' >"$data/config.json"
 start -L "$HOME/Singalong"
 await folders_are 2
+locked="Show mode is on — this button is locked"
+# The player's list of what its window shows holds TEXT now; that list is kept as NAME.txt: `shows NAME TEXT`
+shows() {
+  cp "$ZOV_SCREEN_LIST" "$HOME/$1.txt" 2>/dev/null && grep -qF "$2" "$HOME/$1.txt" && return
+  echo "the window does not show \"$2\""
+  return 1
+}
+on_window "$window" key ctrl+shift+p
+await shows show_on "Show mode is on: risky buttons are locked"
 on_window "$window" key ctrl+comma
-# Where everything is comes first, so that the reset follows the removal within a few seconds.
 find_text "$window" "Search settings"
 search_field=$text_at
 # The search takes the empty page to the reset section.
@@ -49,20 +59,67 @@ find_text "$window" "Restore defaults"
 read -r card_x card_y <<<"$text_at"
 steps=($((card_x - geometry[0] - 150)) $((card_y - geometry[1] + 80)) 900 200)
 danger="255 93 115"
-find_text "$window" "Song library"
-click_at $text_at
-find_text "$window" "Singalong"
-read -r name_x name_y <<<"$text_at"
+remove_singalong() {
+  find_text "$window" "Song library"
+  click_at $text_at
+  find_text "$window" "Singalong"
+  read -r name_x name_y <<<"$text_at"
+  # The remove button, dark on the card, ends the line of the folder's name.
+  xdotool mousemove 0 0
+  remove=$(centre_of_colour $((name_x + 200)) $((name_y - 10)) $((geometry[0] + geometry[2] - name_x - 240)) 50 \
+    "3 4 9" 300) || fail "no remove button on the line of the folder's name"
+  click_at $remove
+}
+
+# Toasts wait under the settings window: each refusal is seen once it is closed.
+locked_toast_after() {
+  on_window "$window" key Escape
+  await shows "$1" "$locked"
+  shot "$1.png"
+}
+# In show mode the reset's first button stays where it is, and each of the four clicks meets it again.
+for click in 1 2 3 4; do
+  click_colour "$window" "${steps[@]}" "$danger" 100
+  sleep 0.7
+  shows "show_reset_$click" "Reset the program…" >/dev/null || fail "the reset's first button went away"
+  ! grep -qF "Yes, go on (1/2)" "$HOME/show_reset_$click.txt" || fail "show mode let the reset ask its confirmation"
+done
+shot settings_reset_show_mode.png
+locked_toast_after settings_reset_show_refused
+[ ! -e "$data/config.json.before-reset" ] || fail "show mode let the reset keep the settings aside"
+on_window "$window" key ctrl+comma
+remove_singalong
+sleep 1
+folders_are 2 || fail "show mode let a folder be taken out: $(folders_are 2)"
+locked_toast_after settings_reset_show_folder_refused
+[ -d "/proc/$pid" ] || fail "the player closed in show mode"
+# The player still saves: a change of the volume reaches the file, which keeps what the host had set.
+on_window "$window" key shift+Down
+saved_on() {
+  grep -qE '"volume": *0\.7' "$data/config.json" && grep -qE '"language": *"English"' "$data/config.json" &&
+    grep -qE '"tour_done": *true' "$data/config.json" && grep -qE '"ui_large": *true' "$data/config.json" &&
+    return
+  echo "config.json holds $(grep -oE '"(volume|ui_large|tour_done|language)": *[^,]*' "$data/config.json" | tr '\n' ' ')"
+  return 1
+}
+await saved_on
+[ ! -e "$data/config.json.before-reset" ] || fail "show mode let the reset keep the settings aside"
+on_window "$window" key ctrl+shift+p
+sleep 0.5
+
+# Out of show mode, where everything is comes first, so that the reset follows the removal within a few seconds.
+on_window "$window" key ctrl+comma
+find_text "$window" "Search settings"
 shot settings_reset_library.png
-# The remove button, dark on the card, ends the line of the folder's name.
-xdotool mousemove 0 0
-remove=$(centre_of_colour $((name_x + 200)) $((name_y - 10)) $((geometry[0] + geometry[2] - name_x - 240)) 50 \
-  "3 4 9" 300) || fail "no remove button on the line of the folder's name"
-click_at $remove
+remove_singalong
 removed_at=$SECONDS
 to_reset
 sleep 0.5
 click_at $reset_found
+# Without show mode's note above it, the card stands higher.
+find_text "$window" "Restore defaults"
+read -r card_x card_y <<<"$text_at"
+steps=($((card_x - geometry[0] - 150)) $((card_y - geometry[1] + 80)) 900 200)
 click_colour "$window" "${steps[@]}" "$danger" 100
 find_text "$window" "Confirmation 1 of 2" "${steps[@]}"
 click_colour "$window" "${steps[@]}" "$danger" 100

@@ -94,11 +94,8 @@ read -ra geometry <<<"$(geometry_of "$window")"
 open_channels
 await channel_one_shows "2 · TimGM6mb"
 shot channels_again.png
-# The rack page's entry in the list of pages, under the window's own title that reads the same.
-find_text "$window" "ชุดกลอง"
-read -r x y <<<"$text_at"
-find_text "$window" "SoundFont" $((x - geometry[0] - 60)) 80 150 $((y - geometry[1] - 80))
-on_window "$window" mousemove --sync $text_at click 1
+# The rack page's entry in the list of pages, by its whole text: the window's title only holds it.
+click_widget "SoundFont"
 find_text "$window" "TimGM6mb1.sf2"
 read -r _ y <<<"$text_at"
 # The remove button stands just right of the row's "use on every channel" button.

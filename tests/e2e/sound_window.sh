@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The sound window: Ctrl F opens it at WIDTH x HEIGHT, or without them (on a small screen) 48 points narrower and 96
-# points lower than the player's window, whole on the screen; Escape closes it, and so does a click on the dim
-# backdrop beside it.
+# The sound window: Ctrl F opens it at WIDTH x HEIGHT, or without them (on a small screen) 48 points narrower than
+# the player's window and 96 points lower, or 36 lower than the room above its bar where that is less, whole on the
+# screen; Escape closes it, and so does a click on the dim backdrop beside it.
 #   sound_window.sh PLAYER [WIDTH HEIGHT]
 set -euo pipefail
 player=$1
@@ -42,7 +42,9 @@ on_window "$window" key ctrl+f
 await shown
 sleep 1
 read -r wx wy ww wh <<<"$(geometry_of "$window")" # as the window manager has settled it
-expect "the sound window's size on a player's window of $ww x $wh" "$(frame_size)" "${2:-$((ww - 48))} ${3:-$((wh - 96))}"
+room=$((wh - 78)) # above the bar and the air over it
+expect "the sound window's size on a player's window of $ww x $wh" "$(frame_size)" \
+  "${2:-$((ww - 48))} ${3:-$((wh - 96 < room - 36 ? wh - 96 : room - 36))}"
 on_window "$window" key Escape
 await gone
 on_window "$window" key ctrl+f

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The stage and the windows around it, as a host meets them in front of a room, each control found by what the
-# player lists that it shows: the lyric lines stay clear of the chord box and of each other; on the smallest
-# window no window at its first place covers Play and Stop; a click on a window where the stage's key that hides
-# the bar lies stays the window's; 2048 keeps the arrow keys; and F6 pauses with the second screen in front.
+# player lists that it shows: the lyric lines stay clear of the chord box and of each other, and the phrases of
+# one row keep one size; on the smallest window no window at its first place covers Play and Stop; a click on a
+# window where the stage's key that hides the bar lies stays the window's; 2048 keeps the arrow keys; and F6
+# pauses with the second screen in front.
 # Pictures are left in $ZOV_SHOTS.
 #   stage_windows.sh PLAYER
 set -euo pipefail
@@ -12,11 +13,12 @@ export ZOV_SCREEN_LIST=$HOME/screen.txt
 
 source "$(dirname "$0")/show_tools.sh"
 
-# A song with chords, shown in the box and over the lines: `sing LANGUAGE [SETTINGS...]`
+# A song with chords, shown in the box and over the lines, the instrument test song unless another is named by
+# its code: `sing LANGUAGE [SETTINGS [CODE]]`
 sing() {
   rm -f "$ZOV_SCREEN_LIST"
   start_test_song "{\"tour_done\": true, \"language\": \"$1\", \"advanced\": true, \"show_chords\": true,
-    \"chords_hidden\": false, \"chords_over_lyrics\": true${2:+, $2}}"
+    \"chords_hidden\": false, \"chords_over_lyrics\": true${2:+, $2}}" "${3:-}"
   await listed "Pause (F6)" tooltip
 }
 # Whether the lyric lines, as the stage marks them, stay clear of the chord box and of each other.
@@ -37,6 +39,19 @@ lines_clear_of_chords() {
       }
     }' "$ZOV_SCREEN_LIST"
 }
+# Whether the phrases of each lyric row, side by side as the wide layout shows a sung line, stand at one height.
+rows_of_one_height() {
+  awk -F'\t' '$1 == "mark" && $7 == "lyric-line" { top[++n] = $3; bottom[n] = $5 }
+    END {
+      for (i = 1; i <= n; ++i) {
+        for (j = i + 1; j <= n; ++j) {
+          if (top[i] >= bottom[j] || top[j] >= bottom[i]) continue
+          a = bottom[i] - top[i]; b = bottom[j] - top[j]
+          if (a - b > 2 || b - a > 2) { print "one row holds phrases " a " and " b " pixels high"; exit 1 }
+        }
+      }
+    }' "$ZOV_SCREEN_LIST"
+}
 lines_and_chart_shown() {
   listed chord-chart mark >/dev/null && listed lyric-line mark >/dev/null || { echo "no chart or no line shows" && return 1; }
 }
@@ -47,6 +62,7 @@ lines_stay_clear() {
   await lines_and_chart_shown
   for _ in $(seq 48); do
     said=$(lines_clear_of_chords) || fail "$said"
+    said=$(rows_of_one_height) || fail "$said"
     sleep 0.25
   done
 }
@@ -80,6 +96,15 @@ sized 900 560
 lines_stay_clear
 shot stage_chords_mixer_900.png
 closed "with the chords"
+
+# The full band's song at the lyrics' own size, whose second row's first phrase stands beside the box.
+sing English '"mixer_docked": true' ZOVTEST3
+sized 900 560
+on_window "$window" key ctrl+Up
+await listed "Reset to defaults"
+lines_stay_clear
+shot stage_chords_band_900.png
+closed "with the full band's chords"
 
 # On the smallest window, each window at its first place leaves Play and Stop free.
 sing English '"mixer_docked": false'

@@ -9,7 +9,8 @@
 # library's Thai-named folder through its folder dialog; the installed player then finds the converted song and the
 # painted one by their Thai titles, with the packed bank, and plays them; the lite player, from its entry, finds a
 # test song, plays it and keeps the catalogue and settings that it shares with the full player; the uninstaller takes away the programs,
-# their entries and their registry keys and leaves the host's data and songs. Only the installed programs run, with
+# their entries and their registry keys and leaves the host's data and songs; while the player ran, neither the
+# installer nor the uninstaller changed anything, silent or clicked. Only the installed programs run, with
 # none of the build's libraries on Wine's search path. What the host saw on the way is kept in WINDOWS_BUILD/screens.
 # Skips where a tool is missing.
 #   wine_installed.sh PACKAGE_FOLDER WINDOWS_BUILD    (under scripts/headless --no-sound)
@@ -46,6 +47,11 @@ desktop_entry=$WINEPREFIX/drive_c/users/Public/Desktop/ZOV\ KARAOKE\ Lite.lnk
 [ -s "$desktop_entry" ] || fail "the installer put no lite player on the desktop: $(ls "$(dirname "$desktop_entry")")"
 registered() { wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZOVELTA KARAOKE' /v "$1"; }
 registered QuietUninstallString | grep -q 'uninstall.exe" /S' || fail "Windows was not told how to uninstall it"
+# Add/Remove Programs shows the size of what is installed, in KB.
+size=$(registered EstimatedSize | awk '/EstimatedSize/ { print $3 }' | tr -d '\r')
+installed_kb=$(du -sk --apparent-size "$installed" | cut -f1)
+((size > installed_kb * 9 / 10 && size < installed_kb * 11 / 10)) ||
+  fail "Add/Remove Programs gives a size of $size KB for the $installed_kb KB installed"
 # One version everywhere a host reads it: the player's own, as its help gives it, is the installer's, the
 # zip's and the programs' version information.
 installed_run "$installed/zov_karaoke.exe" --help &>"$HOME/help.txt" || fail "--help failed"
@@ -58,6 +64,10 @@ expect "the player's version information" "$("$(dirname "$0")/file_version.py" "
   "$version.0 $version.0 $version $version"
 expect "the song converter's product version" \
   "$("$(dirname "$0")/file_version.py" "$installed/ZOV_Song_Dodoveroz.exe" | sed -n 4p)" "$version"
+for file in "$setup" "$installed/uninstall.exe"; do
+  expect "the version information of $(basename "$file")" "$("$(dirname "$0")/file_version.py" "$file" | xargs)" \
+    "$version.0 $version.0 $version $version"
+done
 # What a user may not change on Windows; the programs write their files elsewhere.
 find "$installed" | sort >"$HOME/installed.txt"
 
@@ -88,6 +98,47 @@ await is_listed
 sing "$window" "jazz test"
 await plays "ZOVELTA KARAOKE Jazz Test"
 await is_heard
+
+# While the player runs, neither the installer nor the uninstaller changes anything: silent, they end with code 2;
+# clicked, they ask the host to close it (Retry, Cancel), and Cancel ends them so.
+what_is_installed() {
+  find "$installed" "$menu" "$desktop_entry" -printf '%p %s %T@\n' | sort
+  wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZOVELTA KARAOKE' | tr -d '\r'
+  wine reg query 'HKLM\Software\ZOVELTA KARAOKE' | tr -d '\r'
+}
+what_is_installed >"$HOME/installed-running.txt"
+ends_with_2() {
+  local code=0
+  timeout $patience bash -c 'installed_run "$@"' - "$@" || code=$?
+  expect "the code of $(basename "$1") ${*:2} beside the running player" "$code" 2
+}
+ends_with_2 "$setup" /S
+ends_with_2 "$installed/uninstall.exe" /S
+# An uninstaller that went on would be at work by now.
+sleep 5
+what_is_installed | diff "$HOME/installed-running.txt" - || fail "a silent run beside the running player changed it"
+# Clicked: the language is asked first (English, as the system's), then the folder, and Install asks to close it.
+asked_to_close() {
+  await window_of "$1"
+  find_text "$(window_of "$1")" "Close them, then try again"
+  shot "$2"
+  xdotool key Escape
+}
+installed_run "$setup" &
+clicked=$!
+await window_of "ZOVELTA KARAOKE $version"
+on_window "$(window_of "ZOVELTA KARAOKE $version")" key Return
+await window_of "ZOVELTA KARAOKE $version Setup"
+on_window "$(window_of "ZOVELTA KARAOKE $version Setup")" key Return
+asked_to_close "ZOVELTA KARAOKE $version Setup" installed-setup-asks.png
+code=0 && wait $clicked || code=$?
+expect "the code of the installer cancelled beside the running player" "$code" 2
+installed_run "$installed/uninstall.exe" &
+clicked=$!
+asked_to_close "ZOVELTA KARAOKE $version Uninstall" installed-uninstaller-asks.png
+code=0 && wait $clicked || code=$?
+expect "the code of the uninstaller cancelled beside the running player" "$code" 2
+what_is_installed | diff "$HOME/installed-running.txt" - || fail "a clicked run beside the running player changed it"
 # The host changes a setting: the lyrics' layout, from the wide one.
 on_window "$window" key ctrl+l
 # Skipped to the end before closing: a show closed with a song under way is offered back on the next start.
@@ -299,6 +350,7 @@ timeout $patience wineserver -w || fail "Wine's programs did not end within $pat
 [ ! -e "$menu" ] || fail "the uninstaller left the Start-menu entries"
 [ ! -e "$desktop_entry" ] || fail "the uninstaller left the lite player on the desktop"
 ! registered DisplayName &>/dev/null || fail "the uninstaller left its registry key"
+! wine reg query 'HKLM\Software\ZOVELTA KARAOKE' &>/dev/null || fail "the uninstaller left the product's registry key"
 for file in config.json songs.dat; do
   [ -s "$data/$file" ] || fail "the uninstaller took the host's $file"
 done

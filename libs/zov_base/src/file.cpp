@@ -146,6 +146,16 @@ bool is_folder(std::string_view path) {
   return !primitives::status(path, status) && status.is_folder;
 }
 
+bool is_file_not_link(std::string_view path) {
+  primitives::Status status;
+  return !primitives::link_status(path, status) && status.is_file;
+}
+
+bool is_folder_not_link(std::string_view path) {
+  primitives::Status status;
+  return !primitives::link_status(path, status) && status.is_folder;
+}
+
 Result<> copy_file(std::string_view from, std::string_view to) {
   const auto contents = ZOV_TRY(read_file(from));
   return replace_file(to, contents);

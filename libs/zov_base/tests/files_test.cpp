@@ -187,6 +187,10 @@ TEST(Folder, EntersEachFolderOnceHoweverItIsReached) {
   std::filesystem::create_directory_symlink(folder / "songs", folder / "songs/b/up", code);
   std::filesystem::create_directory_symlink(folder / "songs", folder / "root", code);
   if (code) GTEST_SKIP() << "this system makes no links here: " << code.message();
+  // Asked of the path itself, a link is neither a file nor a folder.
+  EXPECT_TRUE(is_file(file_link) && is_folder(folder / "songs/a"));
+  EXPECT_FALSE(is_file_not_link(file_link) || is_folder_not_link(folder / "songs/a"));
+  EXPECT_TRUE(is_file_not_link(real) && is_folder_not_link(folder / "songs/b"));
 
   // The link sorts first, so the folder's file is found through it, and the folder itself is left.
   const auto through_link = folder / "songs/a/one";

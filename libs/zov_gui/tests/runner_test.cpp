@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <ranges>
 
+#include <array>
 #include <cstdlib>
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
@@ -92,6 +93,22 @@ TEST_F(Runner, BothWindowsShowWhatTheRasteriserDrawsAfterTexturesChanged) {
   });
   ASSERT_EQ(differences.size(), 2u);
   for (const auto& [window, difference] : differences) EXPECT_LE(difference, 4);
+}
+
+TEST_F(Runner, ShowsItsClearColourWhereNothingIsDrawn) {
+  options.clear_color = Color{8, 8, 8, 180};
+  std::optional<Screenshot> shot;
+  play([&](Ui& root) {
+    auto& ctx = root.ctx();
+    if (ctx.frame_number() == 2) ctx.send(command::TakeScreenshot{});
+    if (root.input().screenshot) shot = *root.input().screenshot;
+    if (shot || ctx.frame_number() > 30) ctx.send(command::Close{});
+    ctx.request_repaint();
+  });
+  ASSERT_TRUE(shot);
+  ASSERT_GE(shot->rgba.size(), 4u);
+  EXPECT_EQ((std::array{shot->rgba[0], shot->rgba[1], shot->rgba[2], shot->rgba[3]}),
+            (std::array<std::uint8_t, 4>{8, 8, 8, 255}));
 }
 
 // Without it, a file dialog can open behind the window.

@@ -27,7 +27,10 @@ bool read_object_form(Reader& in, Fields fields, void* record) {
       if (!in.colon() || !in.skip()) return false;
       continue;
     }
-    if (seen[index]) return in.fail(fmt::format("duplicate field `{}`", key));
+    if (seen[index]) {
+      in.peek();  // the place named is past the white space after the key
+      return in.fail(fmt::format("duplicate field `{}`", key));
+    }
     seen[index] = true;
     if (!in.colon() || !read_field_of(in, fields[index], record)) return false;
   }

@@ -140,6 +140,7 @@ TEST(JsonReader, NamesTheProblemAndItsPlace) {
       {reread<Cut>, "\xEF\xBB\xBF\xEF\xBB\xBF{}", "expected value at line 1 column 1"},
       {reread<Cut>, "{\"uid\":\"a\"}\xEF\xBB\xBF", "trailing characters at line 1 column 12"},
       {reread<Cut>, "{\"uid\":\"ก\",\n \"uid\":1}", "duplicate field `uid` at line 2 column 6"},
+      {reread<Cut>, "{\"uid\":\"a\", \"uid\"\t :1}", "duplicate field `uid` at line 1 column 19"},
       {reread<Cut>, R"(["a"])", "invalid length 1, expected struct Cut with 5 elements at line 1 column 5"},
       {reread<Cut>, R"(["a",null,1,[],"Plain",0])", "trailing characters"},
       {reread<Cut>, "null", "invalid type: null, expected struct Cut at line 1 column 4"},

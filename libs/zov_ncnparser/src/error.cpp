@@ -22,4 +22,10 @@ NcnError NcnError::missing_file(std::string_view song, std::string_view file_kin
   return {{fmt::format("song {} has no {} file", song, file_kind)}, Kind::missing_file};
 }
 
+NcnError NcnError::too_large(std::string_view path, std::string_view file_kind, std::uint64_t largest) {
+  return {
+      {fmt::format("{}: a {} file of more than {} bytes, far beyond any song's", path, file_kind, largest)},
+      Kind::too_large};
+}
+
 }  // namespace zov::ncn

@@ -63,7 +63,12 @@ NcnLyrics parse_lyrics(ByteSpan bytes) {
 }
 
 Result<NcnLyrics, NcnError> read_lyrics_file(std::string_view path) {
-  const auto bytes = ZOV_TRY(read_ncn_file(path));
+  const auto bytes =
+      ZOV_TRY(read_file_start(path, largest_lyrics_file + 1).map_error([&](const Error& cause) {
+        return NcnError::io(path, cause);
+      }));
+  if (bytes.size() > largest_lyrics_file)
+    return fail_with(NcnError::too_large(path, "lyrics", largest_lyrics_file));
   return parse_lyrics(bytes);
 }
 

@@ -10,10 +10,23 @@ constexpr std::uint8_t top_bit = 0x80;
 constexpr std::uint8_t low_bits = 0x7F;
 constexpr std::uint8_t sysex_status = 0xF0;
 constexpr std::uint8_t sysex_escape_status = 0xF7;
+constexpr std::uint8_t time_code_status = 0xF1;
+constexpr std::uint8_t song_position_status = 0xF2;
+constexpr std::uint8_t song_select_status = 0xF3;
 constexpr int longest_variable_length = 4;  // bytes
 
 std::size_t data_size(ChannelMessage message) {
   return message == ChannelMessage::program_change || message == ChannelMessage::channel_pressure ? 1 : 2;
+}
+
+// The data bytes of the system messages that have any; they keep the running status, as the synth has it.
+std::size_t system_data_size(std::uint8_t status) {
+  switch (status) {
+    case time_code_status:
+    case song_select_status: return 1;
+    case song_position_status: return 2;
+    default: return 0;
+  }
 }
 
 }  // namespace
@@ -37,6 +50,8 @@ Result<MidiEvent> TrackReader::read_event() {
     running_status_.reset();
     if (status == meta_status) event.meta = static_cast<MetaType>(ZOV_TRY(in_.u8()));
     event.data = in_.bytes_up_to(ZOV_TRY(read_variable_length()));
+  } else {
+    event.data = in_.bytes_up_to(system_data_size(status));
   }
   return event;
 }

@@ -57,6 +57,23 @@ TEST(Lyrics, ReadsTheHeadingAloneAsTheWholeFileGivesIt) {
   EXPECT_FALSE(read_lyrics_heading(folder / "missing.lyr"));
 }
 
+// Timed, a character costs tens of bytes: a file far beyond any song's words is refused by its name before
+// it is read whole, and one at the limit is read.
+TEST(Lyrics, RefusesAFileFarBeyondAnySongs) {
+  const test::TempFolder folder;
+  const std::string heading = "Song\r\nArtist\r\nC\r\n\r\n";
+  std::string text = heading + std::string(largest_lyrics_file - heading.size(), 'w');
+  EXPECT_EQ(test::must(read_lyrics_file(folder.write("full.lyr", text))).lines.at(0).raw.size(),
+            largest_lyrics_file - heading.size());
+  text += '\n';
+  const auto refused = read_lyrics_file(folder.write("huge.lyr", text));
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().kind, NcnError::Kind::too_large);
+  EXPECT_THAT(refused.error().message, testing::HasSubstr(folder / "huge.lyr"));
+  // The heading alone is still there for the catalogue.
+  EXPECT_EQ(test::must(read_lyrics_heading(folder / "huge.lyr")).title, "Song");
+}
+
 TEST(Cursor, LeavesAnOddLastByteOut) {
   const test::TempFolder folder;
   const auto cursor = test::must(read_cursor_file(folder.write("a.cur", Bytes{1, 0, 2, 1, 9})));

@@ -89,7 +89,7 @@ TEST(PaintedSong, IsWrittenWholeOrNotAtAll) {
 
   folder.write("plain", "a file");
   EXPECT_THAT(error_of(write_painted_song_file(folder / "plain/song", file)),
-              testing::StartsWith(folder / "plain/song: "));
+              testing::StartsWith(folder / "plain/song.zovm.tmp: "));
 }
 
 }  // namespace

@@ -115,6 +115,12 @@ TEST_F(Scan, AReaderThatPanicsCostsOnlyItsOwnSong) {
   EXPECT_THAT(read_all(std::vector{1, 2, 3}, progress, read, std::negate{}), ElementsAre(1, -2, 3));
 }
 
+TEST(ScanWorkers, AreTwicePerProcessorWithinBoundsAndEightWhenTheCountIsUnknown) {
+  const std::pair<std::size_t, std::size_t> cases[] = {{0, 8}, {1, 4}, {2, 4}, {3, 6}, {16, 32}, {64, 32}};
+  for (const auto& [processors, workers] : cases)
+    EXPECT_EQ(reader_threads(processors), workers) << processors;
+}
+
 TEST_F(Scan, TheCheckSaysWhatIsWrongWithEachDamagedSong) {
   write_ncn_song(ncn, {.id = "sound"});
   const auto hollow = write_ncn_song(ncn, {.id = "hollow", .lines = {}});

@@ -45,6 +45,7 @@ void write_settings(App& app) {
 void save(App& app) {
   if (!app.settings_file.was_reset()) {
     if (app.settings.mic.enabled) store_mic_strips(app);
+    keep_locked_strips(app);
     store_mixer(app);
     store_rack(app.synth, app.settings);
     write_settings(app);

@@ -63,7 +63,7 @@ Paths first_files(const Paths& folders, PathTest test) {
 
 bool is_file_of_kind(std::string_view file, Names extensions) {
   const auto has = [&](std::string_view extension) { return path::has_extension(file, extension); };
-  return std::ranges::any_of(extensions, has) && is_file(file);
+  return std::ranges::any_of(extensions, has) && is_file_not_link(file);
 }
 
 bool is_sf2_file(std::string_view file) {
@@ -90,19 +90,19 @@ Paths shared_bases(const Folders& folders) {
 }  // namespace
 
 std::optional<std::string> find_asset_dir(const Folders& folders, std::string_view name) {
-  return first_of(below(asset_bases(folders), {name}), is_folder);
+  return first_of(below(asset_bases(folders), {name}), is_folder_not_link);
 }
 
 std::optional<std::string> find_drum_wav_dir(const Folders& folders) {
   const auto roots = below(asset_bases(folders), {"assets", "app/karaoke/assets", ""});
   return first_of(
       below(roots, {"zov Drums", "zov_Drums", "zov drums", "zov Samples", "zov_Samples", "zov samples"}),
-      is_folder);
+      is_folder_not_link);
 }
 
 std::optional<std::string> default_background_path(const Folders& folders) {
   const auto folder = find_asset_dir(folders, "background");
-  return folder ? first_of({path::join(*folder, "studio_bg.jpg")}, is_file) : std::nullopt;
+  return folder ? first_of({path::join(*folder, "studio_bg.jpg")}, is_file_not_link) : std::nullopt;
 }
 
 std::optional<std::string> find_default_bank(const Folders& folders) {
@@ -111,7 +111,7 @@ std::optional<std::string> find_default_bank(const Folders& folders) {
 
   if (const auto pro = first_files(bases + homes, is_pro_bank_file); !pro.empty()) return pro.front();
   for (const auto name : {"ZOVdefault-slim.zovsf", "ZOVdefault.zovsf", "MuseScore_General.sf3"}) {
-    if (auto bank = first_of(below(homes, {name}), is_file)) return bank;
+    if (auto bank = first_of(below(homes, {name}), is_file_not_link)) return bank;
   }
   const auto banks = first_files(homes, is_bank_file);
   if (banks.empty()) return std::nullopt;
@@ -121,11 +121,12 @@ std::optional<std::string> find_default_bank(const Folders& folders) {
 std::optional<std::string> find_shared_soundfont(const Folders& folders) {
   const auto homes =
       below(shared_bases(folders), {"shared", "shared/soundfonts"}) + folders.system_sound_fonts;
-  return first_of(first_files(homes, is_sf2_file), is_file);
+  const auto banks = first_files(homes, is_sf2_file);
+  return banks.empty() ? std::nullopt : std::optional(banks.front());
 }
 
 std::optional<std::string> default_ncn_folder(const Folders& folders) {
-  const auto folder = first_of(below(shared_bases(folders), {"shared/NCN"}), is_folder);
+  const auto folder = first_of(below(shared_bases(folders), {"shared/NCN"}), is_folder_not_link);
   return folder ? std::optional(resolved_path(*folder)) : std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 // Finds what ships beside the program, also when it runs from a source tree or a folder that was moved.
-// Every search reads the disk afresh, and takes whatever it cannot read as a miss.
+// Every search reads the disk afresh, and takes whatever it cannot read as a miss. A file or folder that is a
+// link is not taken: what it leads to may be anywhere.
 #pragma once
 
 #include <optional>

@@ -41,7 +41,8 @@ enum class Command : std::uint8_t {
   melody,
   mixer,  // opens or closes it
   reset_mixer,
-  sound_panel,  // the sound window: rack, channels, instruments and drums
+  master_effects,  // opens the mixer, whose master slots hold them
+  sound_panel,     // the sound window: rack, channels, instruments and drums
   add_sound_file,
   volume_up,
   volume_down,

@@ -44,6 +44,7 @@ std::string_view plain_label(const App& app, Command command) {
       return app.synth.mixer.melody_off ? "เปิดเมโลดี้ร้องนำ (ช่อง 9)" : "ปิดเมโลดี้ร้องนำ (ช่อง 9)";
     case Command::mixer: return app.mixer_window.open ? "ปิดมิกเซอร์" : "เปิดมิกเซอร์";
     case Command::reset_mixer: return "รีเซ็ตมิกเซอร์แชนแนลของเพลงนี้";
+    case Command::master_effects: return "เอฟเฟกต์รวม 10 ช่องในมิกเซอร์ (EQ, คอมเพรสเซอร์, ดีเลย์, รีเวิร์บ…)";
     case Command::sound_panel: return "เสียงและ SoundFont (แชนแนล, เครื่องดนตรี, ชุดกลอง)";
     case Command::add_sound_file: return "เพิ่มไฟล์เสียง (SF2 · SF3 · SFZ · ZOVSF)…";
     case Command::full_screen: return app.shell.fullscreen ? "ออกจากเต็มจอ" : "เต็มจอ";

@@ -52,6 +52,8 @@ constexpr CommandInfo commands[] = {
     {Command::melody, sound, "melody guide vocal channel 9 mute", "Ctrl G"},
     {Command::mixer, sound, mixer_words, "Ctrl ↑"},
     {Command::reset_mixer, sound, mixer_words},
+    {Command::master_effects, sound,
+     "effects fx insert eq compressor limiter delay reverb chorus drive filter width"},
     {Command::sound_panel, sound, "soundfont sf2 sfz sounds instrument routing", "Ctrl F"},
     {Command::add_sound_file, sound, "soundfont sf2 sfz sounds instrument routing"},
     {Command::cycle_lyric_mode, screen, "lyrics mode scroll classic wipe", "Ctrl L"},
@@ -61,7 +63,7 @@ constexpr CommandInfo commands[] = {
     {Command::clock, screen, "clock time"},
     {Command::add_song_folder, program, library_words},
     {Command::rescan, program, library_words},
-    {Command::show_settings, program, "settings options preferences config", "Ctrl ,"},
+    {Command::show_settings, program, "settings preferences", "Ctrl ,"},
     {Command::show_about, program, "about version license credits"},
 };
 
@@ -86,6 +88,8 @@ bool is_offered(const App& app, Command command) {
     case Command::key_reset: return advanced && has_song && app.synth.transport.key != 0;
     case Command::speed_reset: return advanced && has_song && std::abs(app.synth.transport.speed - 1) > 0.001;
     case Command::mixer:
+    case Command::master_effects:
+    case Command::sound_panel:
     case Command::add_sound_file: return advanced;
     case Command::rescan: return !app.library.db().sources().empty();
     default: return true;

@@ -8,7 +8,8 @@ namespace zov::player {
 std::optional<EditionWindow> window_of(Command command) {
   switch (command) {
     case Command::setlist: return EditionWindow::setlist;
-    case Command::mixer: return EditionWindow::mixer;
+    case Command::mixer:
+    case Command::master_effects: return EditionWindow::mixer;
     case Command::sound_panel: return EditionWindow::sound;
     case Command::rhythm_window: return EditionWindow::rhythm;
     case Command::drum_pads: return EditionWindow::drum_pads;

@@ -99,6 +99,7 @@ void run_unlocked(App& app, Command command, ShowPass pass) {
     case Command::melody: return toggle_melody(app);
     case Command::mixer: toggle_mixer(app); return;
     case Command::reset_mixer: return reset_song_channels(app);
+    case Command::master_effects: return open_mixer(app);
     case Command::sound_panel: return open_sound_panel(app, pass);
     case Command::add_sound_file: return ask_for_sound_files(app);
     case Command::volume_up: return set_master_volume(app.synth, synth.mixer.volume + volume_step);
@@ -140,6 +141,14 @@ bool locked_in_show(Command command) {
 
 std::optional<ShowPass> show_pass(App& app, Command command) {
   if (app.shell.show_lock && locked_in_show(command)) {
+    notify_locked(app);
+    return std::nullopt;
+  }
+  return ShowPass();
+}
+
+std::optional<ShowPass> show_pass(App& app, LockedButton /*button*/) {
+  if (app.shell.show_lock) {
     notify_locked(app);
     return std::nullopt;
   }

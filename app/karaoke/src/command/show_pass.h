@@ -14,12 +14,17 @@ enum class Command : std::uint8_t;
 
 class ShowPass;
 
+// The settings window's dangerous buttons that no command stands for. Show mode locks them all.
+enum class LockedButton : std::uint8_t { reset_settings, remove_song_folder, remove_damaged_songs };
+
 // A pass for what the command does, unless show mode locks it: then the user is told so, and there is none.
 std::optional<ShowPass> show_pass(App& app, Command command);
+std::optional<ShowPass> show_pass(App& app, LockedButton button);
 
 class ShowPass {
   ShowPass() = default;
   friend std::optional<ShowPass> show_pass(App& app, Command command);
+  friend std::optional<ShowPass> show_pass(App& app, LockedButton button);
 };
 
 }  // namespace zov::player

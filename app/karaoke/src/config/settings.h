@@ -131,7 +131,7 @@ struct OutputSettings {
   synth::SplitMap split;
   std::uint32_t mono = 0;                 // a bit per output pair
   std::optional<std::uint16_t> channels;  // absent is the card's usual count
-  bool asio = false;                      // shown, but there is no such output
+  bool asio = false;                      // this build has no such output, and gives up a stored choice of it
 
   bool operator==(const OutputSettings&) const = default;
 };
@@ -258,12 +258,20 @@ struct PadSettings {
 };
 
 struct RecordingSettings {
-  // Stored as the switches "rec_wav" and "rec_flac", of which FLAC wins; neither is MP3.
-  record::Format format = record::Format::mp3;
+  // Kept as they were read, both on too: FLAC wins over WAV, and neither is MP3.
+  bool wav = false;
+  bool flac = false;
   std::uint32_t kbps = 192;  // 128, 192, 256 or 320
   AutoStop auto_stop = AutoStop::never;
 
   bool operator==(const RecordingSettings&) const = default;
+  record::Format format() const {
+    return flac ? record::Format::flac : wav ? record::Format::wav : record::Format::mp3;
+  }
+  void choose(record::Format format) {
+    wav = format == record::Format::wav;
+    flac = format == record::Format::flac;
+  }
 };
 
 // The remote control, updates and reports.

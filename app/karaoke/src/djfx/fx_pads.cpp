@@ -17,7 +17,7 @@ void init_fx_pads(App& app) {
 void set_fx_pad_sound(App& app, std::size_t pad, const std::optional<std::string>& path) {
   if (pad >= djfx::slot_count) return;
   const auto loaded = djfx::load_slot(pad, path, saturate<std::uint32_t>(app.synth.outputs.rate));
-  if (!loaded) return notify_error(app.toasts, trf("เปิดไฟล์เสียงไม่ได้: {}", loaded.error().message));
+  if (!loaded) return report_error(app.toasts, trf("เปิดไฟล์เสียงไม่ได้: {}", loaded.error().message));
   auto& stored = app.settings.pads.dj_custom;
   stored.resize(djfx::slot_count);
   stored[pad] = path.value_or("");

@@ -41,15 +41,9 @@ void report_failed_start(App& app, const songdb::Song& song, const std::string& 
     update::start_check(app, true);
     return;
   }
-  // Named as the host booked it: by its code and title. A file that has gone, as with a drive pulled out,
-  // needs no path and no words of the system.
-  const std::string name = fmt::format("{} {}", song.id, song_display_title(song));
-  if (!is_file(songdb::main_path(song.location)))
-    return report_error(app.toasts, trf("ไม่พบไฟล์ของเพลง {}", name));
   // The catalogue's readers name the song by its code themselves.
   const std::string code = song.id + ": ";
-  report_error(app.toasts,
-               trf("เปิดเพลง {} ไม่ได้: {}", name, error.starts_with(code) ? error.substr(code.size()) : error));
+  report_error(app.toasts, error.starts_with(code) ? error : code + error);
 }
 
 void load_engine(App& app, const PreparedSong& prepared) {

@@ -13,6 +13,7 @@
 #include "lite/search_page.h"
 #include "lite/widgets.h"
 #include "search/search_box.h"
+#include "session/session.h"
 #include "synth/mixer.h"
 #include "synth/synth_control.h"
 #include "synth/transport.h"
@@ -34,7 +35,12 @@ constexpr gui::Margin bar_padding{12, 12, 10, 10};
 constexpr gui::Color bar_fill = gui::Color::black_alpha(190);
 constexpr gui::Color page_fill = gui::Color::black_alpha(215);
 constexpr float page_margin = 18;
-constexpr gui::Vec2 close_corner{50, 8};  // from the screen's top-right corner
+constexpr gui::Vec2 close_corner{50, 8};               // from the screen's top-right corner
+constexpr float help_page_inset = close_corner.x + 4;  // of the help page's right edge
+constexpr float help_bar_lane = 12;                    // the GUI's scroll bar, left of the close button
+constexpr float help_margin = 8;                       // inside the help page, so no line starts on its edge
+constexpr float toast_margin = 16;                     // from the screen's right edge
+constexpr float window_gap = 8;                        // between two windows that stand one above the other
 constexpr float bar_gap = 10;
 constexpr float key_label_size = 20;
 constexpr float separator_width = 5;  // the GUI's own, which does not shrink
@@ -190,18 +196,22 @@ void lite_central_area(gui::Ui& centre, LitePage& page, App& app) {
     case LitePage::queue:
       return framed_page(centre,
                          [&](gui::Ui& inner) { act_on_queue(app, page, lite_queue_page(inner, app.queue)); });
-    case LitePage::help:
-      return framed_page(centre, [&](gui::Ui& inner) {
-        // The close button sits over the page's top-right corner: the scroll bar keeps to its left.
-        gui::Rect room = inner.available_rect();
-        room.max.x = std::min(room.max.x, inner.ctx().screen().right() - close_corner.x - 4);
-        inner.place(room, [&](gui::Ui& beside) {
-          gui::scroll_area(beside, "lite-help", {.fill_height = true}, [&](gui::Ui& scrolled) {
-            scrolled.set_min_width(scrolled.available_width());
-            lite_page_ui(scrolled, app, page);
+    case LitePage::help: {
+      // The whole central area, unframed. The close button sits over its top-right corner: the scroll bar
+      // keeps to its left.
+      gui::Rect room = centre.available_rect();
+      room.max.x = std::min(room.max.x, centre.ctx().screen().right() - help_page_inset);
+      centre.place(room, [&](gui::Ui& beside) {
+        gui::scroll_area(beside, "lite-help", {.fill_height = true}, [&](gui::Ui& scrolled) {
+          // A little room, so that no line begins on the window's very edge.
+          scrolled.frame({.padding = {help_margin, help_margin}}, [&](gui::Ui& inside) {
+            inside.set_min_width(inside.available_width());
+            lite_page_ui(inside, app, page);
           });
         });
       });
+      return;
+    }
   }
 }
 
@@ -215,7 +225,7 @@ void lite_close_confirm(gui::Ui& ui) {
   });
 }
 
-void close_button(gui::Context& ctx) {
+void close_button(gui::Context& ctx, const App& app) {
   const bool asked = kept::close_ask.get(ctx);
   const gui::Vec2 corner{ctx.screen().right() - close_corner.x, close_corner.y};
   gui::area(ctx, "lite-close", {.order = gui::Order::foreground, .pos = corner}, [&](gui::Ui& area) {
@@ -228,9 +238,19 @@ void close_button(gui::Context& ctx) {
     if (gui::button(area, icon::close, button).clicked()) kept::close_ask.set(ctx, true);
   });
   if (!asked) return;
-  gui::area(ctx, "lite-close-window",
-            {.order = gui::Order::foreground, .anchor = gui::Anchor::center, .frame = ui::panel_frame()},
-            lite_close_confirm);
+  // The offer of the last show stands in the middle too: while it waits, the question stands at the top and
+  // the offer below it, above the bar.
+  const bool offered = app.session.offer.has_value();
+  const gui::Area place{.order = gui::Order::foreground,
+                        .anchor = offered ? gui::Anchor::center_top : gui::Anchor::center,
+                        .offset = offered ? gui::Vec2{0, close_corner.y} : gui::Vec2{},
+                        .frame = ui::panel_frame()};
+  const gui::Response question = gui::area(ctx, "lite-close-window", place, lite_close_confirm);
+  if (offered) {
+    const gui::Rect screen = ctx.screen();
+    ctx.set_window_room({{screen.left(), question.rect.bottom() + window_gap},
+                         {screen.right(), screen.bottom() - bar_height - window_gap}});
+  }
 }
 
 }  // namespace
@@ -265,8 +285,10 @@ void lite_bar_ui(App& app, gui::Ui& root) {
   root.central_panel([&](gui::Ui& centre) { lite_central_area(centre, page, app); });
   if (page != opened) lite_page_open(ctx, page);
 
-  close_button(ctx);
-  ui::toast_stack(ctx, app);
+  close_button(ctx, app);
+  // The help page's scroll bar stays in reach beside the toasts.
+  ui::toast_stack(ctx, app,
+                  page == LitePage::help ? help_page_inset + help_bar_lane + toast_margin : toast_margin);
 }
 
 }  // namespace zov::player::lite

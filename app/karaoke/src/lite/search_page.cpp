@@ -27,8 +27,11 @@ std::string without_controls(std::string_view text) {
   return kept;
 }
 
+// The page's text is the library's own, and is there again when the page opens again. The karaoke screen's
+// type-to-search box is not touched, so the stage shows no search of its own for it.
 void search_field(gui::Ui& ui, App& app) {
-  std::string text = app.search.query;
+  Library& library = app.library;
+  std::string text = library.query;
   const gui::Id id = ui.id("lite-search-field");
   gui::text_field(ui, text,
                   {.id = id,
@@ -38,9 +41,9 @@ void search_field(gui::Ui& ui, App& app) {
   // Whatever is typed goes into the search, unless the user has gone to another control.
   if (!ui.ctx().focused()) ui.ctx().request_focus(id);
   text = without_controls(text);
-  if (text == app.search.query) return;
-  app.search.query = std::move(text);
-  rerun_search(app);
+  if (text == library.query) return;
+  library.query = std::move(text);
+  library.search();
 }
 
 // At most one line under the field, of why no song shows.
@@ -50,7 +53,7 @@ void search_message(gui::Ui& ui, const App& app) {
   };
   if (app.library.db().songs().empty()) {
     say("ยังไม่มีเพลงในเครื่องนี้ กดปุ่ม ช่วยเหลือ ที่มุมขวาล่างเพื่อดูวิธีใช้งาน");
-  } else if (is_blank(app.search.query)) {
+  } else if (is_blank(app.library.query)) {
     say("พิมพ์ตัวอักษรแรกของชื่อเพลง ชื่อนักร้อง หรือเลขเพลง แล้วเพลงจะขึ้นให้เลือก");
   } else if (app.library.hits.empty()) {
     say("ไม่พบเพลงที่ค้นหา ลองพิมพ์ให้สั้นลง");
@@ -86,7 +89,7 @@ std::optional<songdb::Song> lite_search_page(gui::Ui& ui, App& app) {
   search_field(ui, app);
   ui.space(8);
   search_message(ui, app);
-  const bool has_hits = !app.library.db().songs().empty() && !is_blank(app.search.query);
+  const bool has_hits = !app.library.db().songs().empty() && !is_blank(app.library.query);
   gui::scroll_area(ui, "lite-search-list", {.fill_height = true}, [&](gui::Ui& list) {
     list.set_min_width(list.available_width());
     if (has_hits) picked = search_list(list, app.library);

@@ -181,8 +181,8 @@ class WalkOrder {
   std::vector<std::uint32_t> last_below_;
 };
 
-std::vector<std::string> music_below(std::string_view folder) {
-  std::vector<std::string> found = walk_files(folder);
+std::vector<std::string> music_below(std::string_view folder, const WalkOptions& options = {}) {
+  std::vector<std::string> found = walk_files(folder, options);
   std::erase_if(found, [](const std::string& path) { return !is_music_file(path); });
   return found;
 }
@@ -204,6 +204,11 @@ bool is_music_file(std::string_view path) {
   static constexpr std::array<std::string_view, 6> kinds = {"flac", "mp3", "aac", "m4a", "ogg", "wav"};
   return std::ranges::any_of(
       kinds, [&](std::string_view kind) { return equals_ignoring_ascii_case(extension, kind); });
+}
+
+const WalkOptions& not_through_links() {
+  static const WalkOptions options{.enter = [](const FolderEntry& folder) { return !folder.is_link; }};
+  return options;
 }
 
 MediaEntry plain_entry(std::string_view path) {
@@ -247,7 +252,7 @@ std::vector<MediaEntry> walk_music_folders(const std::vector<std::string>& folde
   std::vector<std::string> paths;
   for (const auto& folder : folders) {
     if (!is_folder(folder)) continue;
-    auto found = music_below(folder);
+    auto found = music_below(folder, not_through_links());
     if (paths.empty()) {
       paths = std::move(found);
     } else {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "zov_base/folder.h"
+
 namespace zov::player {
 
 // One file of a player's list.
@@ -25,6 +27,9 @@ bool is_music_file(std::string_view path);
 MediaEntry plain_entry(std::string_view path);
 // Keyed by its name and its folder's, so that a search finds albums too.
 MediaEntry folder_entry(std::string_view path);
+
+// What the player's own walks take: the folders themselves, never a link to another one.
+const WalkOptions& not_through_links();
 
 // Every music file below the folders, keyed by name and folder, sorted by lower-case path.
 std::vector<MediaEntry> walk_music_folders(const std::vector<std::string>& folders);

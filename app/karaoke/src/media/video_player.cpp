@@ -151,7 +151,7 @@ bool is_video_file(std::string_view path) {
 std::vector<MediaEntry> walk_video_folders(const std::vector<std::string>& folders) {
   std::vector<std::string> found;
   for (const auto& folder : folders) {
-    for (auto& path : walk_files(folder)) {
+    for (auto& path : walk_files(folder, not_through_links())) {
       if (is_video_file(path)) found.push_back(std::move(path));
     }
   }
@@ -251,9 +251,9 @@ void stop(VideoPlayer& player) {
 
 void play_pause(VideoPlayer& player) {
   if (!player.playing) {
-    if (player.current && *player.current < player.files.size()) return start_file(player, *player.current);
-    if (!player.visible.empty()) start_file(player, player.visible.front());
-    return;
+    // The list as the search shows it: a current entry that the search hides gives way to the first shown.
+    if (player.visible.empty()) return;
+    return start_file(player, visible_at(player) ? *player.current : player.visible.front());
   }
   player.paused = !player.paused;
   if (!player.paused) player.just_started = true;

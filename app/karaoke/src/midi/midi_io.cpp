@@ -101,6 +101,22 @@ std::vector<std::string> drop_own_ports(std::vector<std::string> names) {
   return names;
 }
 
+// The inputs named, each that cannot be opened told of; the settings then name those that are open, and
+// learning stops when none is.
+void connect_inputs(App& app, const std::vector<std::string>& names) {
+  app.midi.midi_inputs.clear();
+  for (const auto& name : names) {
+    if (const auto opened = connect_input(app, name); !opened) {
+      report_error(app.toasts, trf("เปิด MIDI Input ไม่ได้ — {}", opened.error().message));
+    }
+  }
+  app.settings.midi.ins = input_names(app.midi);
+  if (app.settings.midi.ins.empty()) {
+    app.midi.midi_in->learning = false;
+    app.midi.learning.reset();
+  }
+}
+
 }  // namespace
 
 MidiIo::MidiIo(const Host& host)
@@ -129,7 +145,7 @@ void open_midi_out(App& app, std::optional<std::string> name) {
   app.midi.midi_out.reset();
   const auto opened = name ? connect_output(app, *name) : Result<>();
   send_song_to_port(app.synth, app.midi.midi_out != nullptr);
-  for (const auto& input : inputs) connect_input(app, input);
+  connect_inputs(app, inputs);
 
   if (opened) {
     notify(app.toasts, fmt::format("MIDI Output: {}", name ? *name : engine_name));
@@ -142,17 +158,11 @@ void open_midi_out(App& app, std::optional<std::string> name) {
 
 void open_midi_in(App& app, std::vector<std::string> names, std::optional<std::uint8_t> channel) {
   app.settings.midi.in_channel = channel;
-  app.midi.midi_inputs.clear();
-  for (const auto& name : names) {
-    if (const auto opened = connect_input(app, name); !opened) {
-      report_error(app.toasts, trf("เปิด MIDI Input ไม่ได้ — {}", opened.error().message));
-    }
-  }
-  app.settings.midi.ins = input_names(app.midi);
-  if (app.settings.midi.ins.empty()) {
-    app.midi.midi_in->learning = false;
-    app.midi.learning.reset();
-  }
+  connect_inputs(app, names);
+}
+
+bool any_input_open(const MidiIo& midi) {
+  return !midi.midi_inputs.empty();
 }
 
 void sync_midi_out(App& app) {

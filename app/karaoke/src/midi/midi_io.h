@@ -38,6 +38,9 @@ void open_midi_out(App& app, std::optional<std::string> name);
 // `channel` moves all input to it. Ports that fail are reported and left out of the settings.
 void open_midi_in(App& app, std::vector<std::string> names, std::optional<std::uint8_t> channel);
 
+// Whether any input port is open now, whatever the settings name.
+bool any_input_open(const MidiIo& midi);
+
 // Once a frame: gives an open output the key, the mutes and the volume.
 void sync_midi_out(App& app);
 // For a new song: releases the output's notes and resets its instrument.

@@ -161,7 +161,7 @@ void apply_genre_preset(App& app, std::size_t genre) {
 
 void apply_genre_family_levels(App& app, std::size_t genre) {
   auto& offsets = app.settings.style.chan_offsets;
-  if (offsets.size() < channel_count) offsets.resize(channel_count, 0.0f);
+  offsets.resize(channel_count, 0.0f);  // one per channel: a longer stored list loses its tail
   const auto& row = genre_table[std::min(genre, genre_count - 1)];
   const auto& song = app.synth.transport.song;
   const std::uint16_t used = song ? song->note_channels : 0;

@@ -67,4 +67,15 @@ void unlock_song_mix(App& app) {
   notify(app.toasts, "ปลดล็อคมิกซ์ของเพลงนี้แล้ว");
 }
 
+void keep_locked_strips(App& app) {
+  if (!app.playing.current) return;
+  const std::string& uid = app.playing.current->song.uid;
+  auto& mixes = app.settings.songs.mixes;
+  const auto locked = std::ranges::find(mixes, uid, &config::SongMix::uid);
+  if (locked == mixes.end()) return;
+  auto now = mix_snapshot(app, uid);
+  locked->channels = std::move(now.channels);
+  locked->kit = std::move(now.kit);
+}
+
 }  // namespace zov::player

@@ -78,5 +78,7 @@ config::SongMix mix_snapshot(const App& app, std::string_view uid);
 bool is_mix_locked(const App& app);
 void lock_song_mix(App& app);
 void unlock_song_mix(App& app);
+// A locked mix follows what is done to the song's strips while it plays.
+void keep_locked_strips(App& app);
 
 }  // namespace zov::player

@@ -295,19 +295,28 @@ std::string channel_instrument_name(const App& app, std::size_t channel) {
                                  channel_live_program(app.synth, channel));
 }
 
-ChannelLook channel_look(std::size_t channel, std::optional<std::uint8_t> program, std::string_view name) {
+StripTints strip_tints(std::uint32_t accent_rgb, std::uint32_t dim_rgb) {
+  const StripTints defaults;
+  const auto opaque = [](std::uint32_t rgb, Rgba fallback) {
+    return (rgb & 0xFFFFFF) == 0 ? fallback : (rgb & 0xFFFFFF) << 8 | 0xFF;
+  };
+  return {.accent = opaque(accent_rgb, defaults.accent), .dim = opaque(dim_rgb, defaults.dim)};
+}
+
+ChannelLook channel_look(std::size_t channel, std::optional<std::uint8_t> program, std::string_view name,
+                         const StripTints& tints) {
   if (channel == melody_channel) return {"p_mic", 0xF472B6FF, trf("เมโลดี้ร้องนำ (ช่อง 9) · {}", name)};
   if (channel == drum_channel) return {"p_snare", drum_tint, trf("ชุดกลอง (ช่อง 10) · {}", name)};
-  if (!program) return {"notes", dim_tint, std::string(name)};
+  if (!program) return {"notes", tints.dim, std::string(name)};
   // No program has a picture of its own in the set, so each shows its family's.
   const auto& look = program_look(*program);
   return {look.icon, look.tint,
           fmt::format("{}\n{} · {}", general_midi_name(*program), tr(look.label), name)};
 }
 
-MixerStrip MixerStrip::for_channel(const App& app, std::size_t channel) {
+MixerStrip MixerStrip::for_channel(const App& app, std::size_t channel, const StripTints& tints) {
   const auto name = channel_instrument_name(app, channel);
-  auto look = channel_look(channel, live_program(app, channel), name);
+  auto look = channel_look(channel, live_program(app, channel), name, tints);
   return {.kind = MixerStripKind::channel,
           .index = channel,
           .number = std::to_string(channel + 1),
@@ -317,9 +326,9 @@ MixerStrip MixerStrip::for_channel(const App& app, std::size_t channel) {
           .tint = look.tint};
 }
 
-StripRow StripRow::for_channel(const App& app, std::size_t channel) {
+StripRow StripRow::for_channel(const App& app, std::size_t channel, const StripTints& tints) {
   const auto name = channel_instrument_name(app, channel);
-  const auto look = channel_look(channel, live_program(app, channel), name);
+  const auto look = channel_look(channel, live_program(app, channel), name, tints);
   return {.kind = 0,
           .index = channel,
           .number = std::to_string(channel + 1),
@@ -347,7 +356,7 @@ std::string_view drum_piece_icon(std::size_t piece) {
 
 std::string_view strip_icon(const App& app, MixerStripKind kind, std::size_t index) {
   if (kind == MixerStripKind::drum_piece) return drum_piece_icon(index);
-  return channel_look(index, live_program(app, index), {}).icon;
+  return channel_look(index, live_program(app, index), {}, {}).icon;
 }
 
 std::vector<std::size_t> ordered_channels(const App& app) {
@@ -414,7 +423,7 @@ StemStripLabels stem_strip_labels(const App& app, std::size_t strip_id) {
   return {std::string(tr(role.name)), role.icon, std::string(tr(role.description))};
 }
 
-StripList strip_sections(const App& app) {
+StripList strip_sections(const App& app, const StripTints& tints) {
   StripList list;
   const bool painted = is_painted(app);
   const bool studio = app.stems.stem_song_on && !painted;
@@ -431,7 +440,7 @@ StripList strip_sections(const App& app) {
   } else {
     StripSection channels{section::instruments, {}};
     for (const auto channel : ordered_channels(app))
-      channels.strips.push_back(MixerStrip::for_channel(app, channel));
+      channels.strips.push_back(MixerStrip::for_channel(app, channel, tints));
     if (!channels.strips.empty()) list.sections.push_back(std::move(channels));
 
     StripSection drums{section::drums, {}};
@@ -493,7 +502,7 @@ StripList strip_sections(const App& app) {
   if (painted) {
     StripSection parts{section::painted, {}};
     for (int part = 0; part < 3; ++part)
-      parts.strips.push_back({.kind = MixerStripKind::group, .icon = std::nullopt, .tint = accent_tint});
+      parts.strips.push_back({.kind = MixerStripKind::group, .icon = std::nullopt, .tint = tints.accent});
     list.sections.push_back(std::move(parts));
   }
   list.sections.push_back({section::master,
@@ -501,15 +510,15 @@ StripList strip_sections(const App& app) {
                              .name = "Master",
                              .description = std::string(tr("ระดับเสียงรวม")),
                              .icon = "d_speaker",
-                             .tint = accent_tint}}});
+                             .tint = tints.accent}}});
   for (const auto& each : list.sections) list.units += each.strips.size();
   if (painted) list.units += 2;
   return list;
 }
 
-std::vector<StripRow> list_strips(const App& app) {
+std::vector<StripRow> list_strips(const App& app, const StripTints& tints) {
   std::vector<StripRow> rows;
-  for (const auto channel : ordered_channels(app)) rows.push_back(StripRow::for_channel(app, channel));
+  for (const auto channel : ordered_channels(app)) rows.push_back(StripRow::for_channel(app, channel, tints));
   for (const auto piece : used_drum_pieces(app))
     rows.push_back({.kind = 1,
                     .index = piece,
@@ -517,7 +526,7 @@ std::vector<StripRow> list_strips(const App& app) {
                     .icon = piece_looks[piece].icon,
                     .group = 1,
                     .tint = drum_tint});
-  rows.push_back({.kind = 2, .name = "Master", .icon = "d_speaker", .group = 2, .tint = accent_tint});
+  rows.push_back({.kind = 2, .name = "Master", .icon = "d_speaker", .group = 2, .tint = tints.accent});
   return rows;
 }
 

@@ -25,9 +25,16 @@ enum class MixerStripKind : std::uint8_t { channel = 0, drum_piece = 1, master =
 
 using Rgba = std::uint32_t;  // 0xRRGGBBAA
 
-inline constexpr Rgba accent_tint = 0x4A74FFFF;  // the palette's accent, unless a skin sets another
-inline constexpr Rgba dim_tint = 0xA4B0DCFF;     // the palette's dim text
 inline constexpr Rgba drum_tint = 0x93C5FDFF;
+
+// The strips that take the current palette's colours: the master and the painted song's parts its accent,
+// a channel that plays no program its dim text. The defaults are the classic skin's.
+struct StripTints {
+  Rgba accent = 0x4A74FFFF;
+  Rgba dim = 0xA4B0DCFF;
+};
+// From the palette's colours as 0xRRGGBB; a colour left unset (zero) keeps its default.
+StripTints strip_tints(std::uint32_t accent_rgb, std::uint32_t dim_rgb);
 
 struct MixerStrip {
   MixerStripKind kind = MixerStripKind::channel;
@@ -36,10 +43,10 @@ struct MixerStrip {
   std::string name;
   std::string description;
   std::optional<std::string_view> icon;  // a name of `instrument_icon_names`
-  Rgba tint = accent_tint;
+  Rgba tint = StripTints{}.accent;
   bool used = true;
 
-  static MixerStrip for_channel(const App& app, std::size_t channel);
+  static MixerStrip for_channel(const App& app, std::size_t channel, const StripTints& tints);
 };
 
 struct StripSection {
@@ -55,15 +62,15 @@ struct StripRow {
   std::string name;
   std::string_view icon;
   std::uint8_t group = 0;  // as `kind`
-  Rgba tint = accent_tint;
+  Rgba tint = StripTints{}.accent;
   bool used = true;
 
-  static StripRow for_channel(const App& app, std::size_t channel);
+  static StripRow for_channel(const App& app, std::size_t channel, const StripTints& tints);
 };
 
 struct ChannelLook {
   std::string_view icon;
-  Rgba tint = dim_tint;
+  Rgba tint = StripTints{}.dim;
   std::string description;
 };
 
@@ -88,7 +95,8 @@ InstrumentFamily channel_family(const App& app, std::size_t channel);
 std::string channel_instrument_name(const App& app, std::size_t channel);
 std::string channel_instrument_name(std::optional<std::string_view> preset,
                                     std::optional<LiveProgram> program);
-ChannelLook channel_look(std::size_t channel, std::optional<std::uint8_t> program, std::string_view name);
+ChannelLook channel_look(std::size_t channel, std::optional<std::uint8_t> program, std::string_view name,
+                         const StripTints& tints);
 // Kind `drum_piece` gives the piece's picture; any other the picture of channel `index`.
 std::string_view strip_icon(const App& app, MixerStripKind kind, std::size_t index);
 std::string_view drum_piece_name(std::size_t piece);
@@ -118,9 +126,9 @@ struct StripList {
   std::vector<std::size_t> recorded_stem_ids;  // one per strip of the recorded stems' section
   std::size_t units = 0;                       // strips, the painted song's EQ counting three
 };
-StripList strip_sections(const App& app);
+StripList strip_sections(const App& app, const StripTints& tints);
 
 // For the phone remote: the channels, the played drum pieces and the master. It only reads.
-std::vector<StripRow> list_strips(const App& app);
+std::vector<StripRow> list_strips(const App& app, const StripTints& tints);
 
 }  // namespace zov::player

@@ -133,11 +133,16 @@ void fetch_weather(Planner& planner) {
   if (!planner.store.place || planner.inbox) return;
   planner.fetch_started = unix_now(planner);
   planner.status = fetching;
+  planner.searching = false;
   planner.inbox = start_job("weather", [place = *planner.store.place] { return weather_thread(place); });
 }
 
+bool place_search_pending(const Planner& planner) {
+  return planner.inbox && planner.searching;
+}
+
 void submit_search(Planner& planner, double now) {
-  if (planner.inbox) return;
+  if (place_search_pending(planner)) return;
   const std::string query(trim(planner.search_text));
   if (query.empty()) return;
   if (auto place = typed_coordinates(query)) return set_place(planner, std::move(*place), now);
@@ -146,6 +151,7 @@ void submit_search(Planner& planner, double now) {
 
 void start_place_search(Planner& planner, std::string query) {
   planner.status = "กำลังค้นหาที่ตั้ง…";
+  planner.searching = true;
   planner.inbox = start_job("places", [query = std::move(query)] { return place_search_thread(query); });
 }
 

@@ -41,6 +41,7 @@ struct Planner {
   std::optional<double> dirty_since;  // UI time of the last edit not yet saved
   double save_retry_at = 0;           // UI time before which a failed save is not tried again
   Receiver<PlannerMsg> inbox;         // the pending weather fetch or place search
+  bool searching = false;             // the pending job, if any, is a place search
   Store store;
   std::string search_text;
   std::vector<PlaceHit> hits;
@@ -78,8 +79,10 @@ void mark_edited(Planner& planner, double now);
 void set_place(Planner& planner, Place place, double now);
 // For the home place, unless a job is pending.
 void fetch_weather(Planner& planner);
-// The search box's text: coordinates set the place at once, anything else is asked of the place search.
+// The search box's text: coordinates set the place at once, anything else is asked of the place search. It
+// takes the place of a weather fetch that is still pending, and waits for a search that is.
 void submit_search(Planner& planner, double now);
+bool place_search_pending(const Planner& planner);
 // Replaces any pending job.
 void start_place_search(Planner& planner, std::string query);
 

@@ -51,7 +51,7 @@ void start_audio(App& app, SongTitle song) {
     return notify_error(app.toasts, "หยุดบันทึกวิดีโอก่อน แล้วค่อยบันทึกเสียง MP3 (สองอย่างใช้เสียงชุดเดียวกัน)");
   }
   if (!has_output(app)) return notify_error(app.toasts, "ไม่มีอุปกรณ์เสียงที่เปิดอยู่ จึงไม่มีเสียงให้บันทึก");
-  const record::Format format = app.settings.recording.format;
+  const record::Format format = app.settings.recording.format();
   const auto path = new_recording_path(app, song, record::extension(format));
   const auto rate = engine_rate(app);
   auto sink = record::RecordSink::open(path, format, rate, mp3_recording_kbps(app.settings.recording.kbps));

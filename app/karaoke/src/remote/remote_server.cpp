@@ -41,7 +41,7 @@ struct AcceptLoop {
 namespace {
 
 // Any public address serves: it only picks the interface, as no packet is sent to it.
-constexpr platform::SocketAddress internet_probe{"192.0.2.1", 80};
+const platform::SocketAddress internet_probe{"192.0.2.1", 80};
 
 constexpr auto read_limit = 3000ms;    // of silence, and for a request's whole head from its first byte
 constexpr auto connection_life = 10s;  // from accept to close, sends included
@@ -149,8 +149,9 @@ void accept_loop(std::shared_ptr<AcceptLoop> loop, platform::TcpListener listene
     if (!place) continue;  // its address holds enough: closed at once, without a reply
     auto started = start_worker("remote-client", [connection, place = *place, shared, run, repaint, served] {
       (void)serve(*connection, *shared, run, repaint);
-      connection->close();
+      // The place first: once the phone sees the close, its place is free for its next request.
       served->leave(place);
+      connection->close();
     });
     if (!started) served->leave(*place);
   }

@@ -13,6 +13,7 @@
 
 #include "config/colour.h"
 #include "remote/remote_shared.h"
+#include "zov_songdb/song.h"
 
 namespace zov::player {
 
@@ -47,13 +48,14 @@ struct RemoteServer {
   RemoteServer(const RemoteServer&) = delete;
   RemoteServer& operator=(const RemoteServer&) = delete;
 
-  std::optional<std::size_t> detail;   // the strip whose EQ curve the state carries
-  std::string ip = "localhost";        // the address shown in the URL
-  std::vector<std::size_t> results;    // catalogue positions of the phones' last search, at most 60
-  std::uint64_t results_revision = 0;  // the catalogue's revision that `results` belong to
-  std::string query;                   // that search, as received
-  std::optional<RemoteError> error;    // of the last start, when it failed
-  std::function<void()> repaint;       // callable on any thread
+  std::optional<std::size_t> detail;            // the strip whose EQ curve the state carries
+  std::string ip = "localhost";                 // the address shown in the URL
+  std::vector<std::size_t> results;             // catalogue positions of the phones' last search, at most 60
+  std::uint64_t results_revision = 0;           // the catalogue's revision that `results` belong to
+  std::string query;                            // that search, as received
+  std::vector<songdb::Location> result_places;  // of each result's song, to find it again after a scan
+  std::optional<RemoteError> error;             // of the last start, when it failed
+  std::function<void()> repaint;                // callable on any thread
   std::shared_ptr<remote::RemoteShared> shared = std::make_shared<remote::RemoteShared>();
   std::atomic<bool> running = false;
   double last_state_time = 0;    // on the UI clock

@@ -1,5 +1,6 @@
 #include "remote/remote_steps.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/app.h"
@@ -20,7 +21,7 @@
 #include "synth/readings.h"
 #include "synth/transport.h"
 #include "zov_base/numeric.h"
-#include "zov_base/path.h"
+#include "zov_base/unicode.h"
 #include "zov_json/json.h"
 #include "zov_json/writer.h"
 #include "zov_synth/engine/engine_live.h"
@@ -37,19 +38,33 @@ constexpr float curve_rate = 48000;
 constexpr std::size_t curve_points = 161;
 constexpr float curve_limit_db = 18;
 
-bool is_blank(std::string_view text) {
-  return text.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos;
-}
-
 void run_search(App& app) {
   RemoteServer& server = app.remote;
   const auto& db = app.library.db();
   server.results_revision = db.revision();
   server.results.clear();
+  server.result_places.clear();
   if (is_blank(server.query)) return;
   auto hits = db.search(server.query);
   if (hits.size() > most_results) hits.resize(most_results);
+  for (const std::size_t hit : hits) server.result_places.push_back(db.songs()[hit].location);
   server.results = std::move(hits);
+}
+
+// The song at a position of the results that the phone was shown. After a scan the catalogue's positions name
+// other songs: the song is then looked for where it lay, and is none when the scan took it away.
+const songdb::Song* shown_song(const App& app, std::size_t position) {
+  const RemoteServer& server = app.remote;
+  const auto& db = app.library.db();
+  if (position >= server.results.size() || position >= server.result_places.size()) return nullptr;
+  const songdb::Location& place = server.result_places[position];
+  if (server.results_revision == db.revision()) {
+    const std::size_t index = server.results[position];
+    return index < db.songs().size() ? &db.songs()[index] : nullptr;
+  }
+  const auto found = std::ranges::find_if(
+      db.songs(), [&](const songdb::Song& song) { return songdb::same_location(song.location, place); });
+  return found == db.songs().end() ? nullptr : &*found;
 }
 
 // The strips that a phone addresses: channels, then drum pieces.
@@ -125,10 +140,9 @@ struct Applier {
     run_search(app);
   }
   void operator()(const remote::cmd::Play& play) const {
-    const auto& results = app.remote.results;
-    const auto& songs = app.library.db().songs();
-    if (play.position >= results.size() || results[play.position] >= songs.size()) return;
-    songdb::Song song = songs[results[play.position]];
+    const songdb::Song* shown = shown_song(app, play.position);
+    if (!shown) return;
+    songdb::Song song = *shown;
     if (play.enqueue) {
       queue_song(app, std::move(song));
     } else {
@@ -271,7 +285,7 @@ void write_genre(json::Writer& out, const App& app) {
   out.member("cur", current_genre(app));
   out.key("fonts");
   out.begin_array();
-  for (const auto& entry : app.synth.rack.entries) out.string(path::file_name(entry.path));
+  for (const auto& entry : app.synth.rack.entries) out.string(display_name(entry));
   out.end_array();
   out.key("names");
   out.begin_array();
@@ -410,7 +424,8 @@ std::string remote_state_json(const App& app) {
   out.member("speed", synth.transport.speed);
   out.key("strips");
   out.begin_array();
-  for (const auto& row : list_strips(app)) {
+  const auto rgb = [](config::Rgb c) { return std::uint32_t{c[0]} << 16 | std::uint32_t{c[1]} << 8 | c[2]; };
+  for (const auto& row : list_strips(app, strip_tints(rgb(server.theme.accent), rgb(server.theme.dim)))) {
     if (row.kind == 2) {
       write_master(out, app, row);
     } else {

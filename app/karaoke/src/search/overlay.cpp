@@ -8,6 +8,7 @@
 #include "command/command.h"
 #include "config/settings.h"
 #include "library/library.h"
+#include "mix/mixer_window.h"
 #include "search/search_box.h"
 #include "sound/sound_windows.h"
 
@@ -30,11 +31,13 @@ void open_overlay(App& app, OverlayPage page) {
     run_command(app, Command::list_commands);
     return;
   }
-  close_search(app);
+  close_mixer(app);
   close_sound_panel(app);
+  close_search(app);
   if (page == OverlayPage::queue) {
     close_overlay(app);
     app.search.queue_open = true;
+    app.search.queue_selection = 0;
   } else {
     turn_overlay_page(app, page);
   }
@@ -42,8 +45,9 @@ void open_overlay(App& app, OverlayPage page) {
 
 void open_command_list(App& app, ShowPass) {
   if (!app.settings.ui.advanced) return notify(app.toasts, "รายการคำสั่งทั้งหมดอยู่ในโหมดขั้นสูง");
-  close_search(app);
+  close_mixer(app);
   close_sound_panel(app);
+  close_search(app);
   show_page(app, OverlayPage::commands);
 }
 

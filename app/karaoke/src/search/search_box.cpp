@@ -68,8 +68,7 @@ std::size_t selected_entry(const App& app) {
 void clear_search(App& app) {
   SearchBox fresh;
   fresh.last_query = std::move(app.search.last_query);
-  app.search = std::move(fresh);
-  app.previews = {};
+  app.search = std::move(fresh);  // the previews read so far stay for the next search
   app.library.in_lyrics = false;
   search_library(app.library, "");
 }
@@ -97,7 +96,6 @@ bool type_search(App& app, std::string_view typed) {
     const bool is_stray_space = code == ' ' && (box.query.empty() || box.moved_by_keys);
     if (is_control(code) || is_stray_space) continue;
     utf8::append(box.query, code);
-    box.moved_by_keys = false;
   }
   if (box.query.size() == length_before) return false;
   box.queue_open = box.detail_open = false;

@@ -50,6 +50,10 @@ struct AudioIo {
   double inputs_listed_at = -1;
 };
 
+// This build has no ASIO output, so a stored choice of it, as a settings file of another build may hold, is
+// one whose driver cannot be opened: it is told of and given up for the system's own sound, before the output
+// opens.
+void give_up_asio(App& app);
 // Opens the output anew, as the settings now ask. The current song then counts as finished.
 void restart_audio(App& app);
 // One attempt to get the sound back: on the chosen device, or else on the system's. The song goes on.

@@ -57,8 +57,17 @@ void lighten_load(App& app) {
 
 }  // namespace
 
+void give_up_asio(App& app) {
+  config::OutputSettings& outputs = app.settings.outputs;
+  if (!outputs.asio) return;
+  outputs.asio = false;
+  outputs.device.reset();
+  report_error(app.toasts, "เปิด ASIO ไม่ได้ (ไม่มีไดรเวอร์ หรือมีโปรแกรมอื่นใช้อยู่) จึงใช้ระบบเสียงของ Windows แทน");
+}
+
 void restart_audio(App& app) {
   app.synth.outputs.preferred_rate = app.settings.outputs.sample_rate;
+  give_up_asio(app);
   start_chosen_output(app);
   if (app.playing.current) {
     stop(app);

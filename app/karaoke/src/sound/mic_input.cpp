@@ -3,6 +3,7 @@
 #include "app/host.h"
 #include "app/toasts.h"
 #include "config/settings.h"
+#include "score/score.h"
 #include "sound/audio_io.h"
 #include "sound/sound_windows.h"
 #include "synth/output.h"
@@ -39,6 +40,8 @@ void toggle_mic_feature(App& app) {
   if (on) return;
   app.sound_windows.mic = false;
   if (app.audio.mic_open) close_mic(app);
+  // What was sung so far no longer counts towards the song's score.
+  app.score.voiced = app.score.on_pitch = 0;
 }
 
 const std::vector<std::string>& input_devices(App& app) {

@@ -32,7 +32,7 @@ std::string slider_format_pan(float pan) {
 }
 
 std::string slider_format_gate(float db) {
-  if (db <= -79.99999f) return "ปิด";
+  if (db <= -79) return "ปิด";  // where the gate itself is off
   return fmt::format("{:.0f} dB", db);
 }
 

@@ -119,6 +119,7 @@ void start_sound_output(App& app) {
   synth.outputs.out_channels = settings.outputs.channels;
   synth.live.mono_mask.store(settings.outputs.mono);
 
+  give_up_asio(app);
   start_output(synth, settings.outputs.device);
   if (synth.outputs.output_error)
     report_failure(app.toasts, no_output, trf("ไม่มีเสียงออก: {}", *synth.outputs.output_error));

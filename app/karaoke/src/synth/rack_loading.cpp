@@ -5,7 +5,6 @@
 #include "synth/rack.h"
 #include "synth/transport.h"
 #include "zov_base/file.h"
-#include "zov_base/folder.h"
 #include "zov_base/path.h"
 #include "zov_base/text.h"
 #include "zov_i18n/tr.h"
@@ -64,11 +63,7 @@ bool same_files(const KitFiles& a, const KitFiles& b) {
 }  // namespace
 
 bool is_kit_folder(std::string_view path) {
-  if (!is_folder(path)) return false;
-  const auto siblings = list_folder(path::parent(absolute_path(path))).value_or(std::vector<FolderEntry>());
-  return std::ranges::none_of(siblings, [&](const FolderEntry& entry) {
-    return entry.is_link && path::file_name(entry.path) == path::file_name(path);
-  });
+  return is_folder_not_link(path);
 }
 
 bool is_rack_loading(const SynthControl& synth) {

@@ -77,9 +77,9 @@ void watch_video_frames(platform::Child& child, const Sender<VideoItem>& items, 
   for (;;) {
     Bytes frame(frame_bytes, 0);
     if (!child.read_exactly(platform::Child::Stream::output, frame)) break;
-    const SendStatus sent = items.try_send(std::move(frame));
-    if (sent == SendStatus::closed) return;
-    if (sent == SendStatus::sent && arrived) arrived();
+    // While both places are taken, as with a minimised window, the tool waits on its full pipe rather than
+    // decode frames that nobody sees. A receiver that has gone kills the tool, whose end ends this loop.
+    if (items.send(std::move(frame)) && arrived) arrived();
   }
   std::this_thread::sleep_for(last_words_wait);
   ToolStopped stopped;

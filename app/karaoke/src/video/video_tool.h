@@ -64,8 +64,7 @@ class VideoProcess {
 // Plays the video through the tool that `find_video_tool` finds. Its error tells the user what to do.
 Result<std::unique_ptr<VideoProcess>> open_video(const std::string& video, VideoArrived arrived);
 
-// The workers' bodies. Frames go with a send that never waits: a frame that finds both places taken is
-// dropped.
+// The workers' bodies. A frame waits while both places of the channel are taken.
 void watch_video_frames(platform::Child& child, const Sender<VideoItem>& items, LastLine& last_line,
                         const VideoArrived& arrived);
 void drain_video_errors(platform::Child& child, LastLine& last_line);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/host.h"
 #include "zov_base/file.h"
 #include "zov_base/text.h"
@@ -64,6 +66,32 @@ TEST_F(Discovery, SharedFoldersComeBeforeTheSystemsAndTheWorkingOneFirst) {
                                                    "shared/soundfonts/a.sf2", "w/x/y/z/shared/z.sf2"});
   home.write("1/shared/NCN/Song/1.mid", "x");
   EXPECT_EQ(default_ncn_folder(folders), resolved_path(home / "1/shared/NCN"));
+}
+
+TEST_F(Discovery, PassesOverLinks) {
+  bool linked = true;
+  const auto link = [&](std::string_view target, std::string_view at) {
+    std::error_code refused;
+    std::filesystem::create_symlink(home / target, home / at, refused);
+    linked = linked && !refused;
+  };
+  home.write("elsewhere/ZOVdefault.zovsf", "x");
+  home.write("elsewhere/zov Drums/kick.wav", "x");
+  home.write("elsewhere/NCN/Song/1.mid", "x");
+  home.write("1/2/3/4/5/bin/soundfonts/notes.txt", "x");
+  home.write("1/2/3/4/5/bin/shared/notes.txt", "x");
+  link("elsewhere/ZOVdefault.zovsf", "1/2/3/4/5/bin/soundfonts/ZOVdefault.zovsf");
+  link("elsewhere/zov Drums", "1/2/3/4/5/bin/zov Drums");
+  link("elsewhere/NCN", "1/2/3/4/5/bin/shared/NCN");
+  if (!linked) GTEST_SKIP() << "this system makes no links here";
+
+  EXPECT_EQ(find_default_bank(folders), std::nullopt);
+  EXPECT_EQ(find_drum_wav_dir(folders), std::nullopt);
+  EXPECT_EQ(default_ncn_folder(folders), std::nullopt);
+  EXPECT_FALSE(is_bank_file(home / "1/2/3/4/5/bin/soundfonts/ZOVdefault.zovsf"));
+  home.write("1/2/3/4/5/bin/soundfonts/ZOVdefault-slim.zovsf", "x");
+  EXPECT_EQ(as_compared(find_default_bank(folders)),
+            as_compared(home / "1/2/3/4/5/bin/soundfonts/ZOVdefault-slim.zovsf"));
 }
 
 }  // namespace

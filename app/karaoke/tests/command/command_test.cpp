@@ -7,6 +7,7 @@
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
+#include "mix/mixer_window.h"
 #include "search/search_box.h"
 #include "support/test_app.h"
 #include "synth/levels.h"
@@ -40,6 +41,7 @@ TEST_F(Commands, AreOfferedOnlyWhenTheyCanAct) {
   EXPECT_THAT(find("key"), ElementsAre(Command::key_up, Command::key_down, Command::key_reset));
   player->settings.ui.advanced = false;
   EXPECT_THAT(find("key"), IsEmpty());
+  EXPECT_THAT(find("soundfont"), IsEmpty()) << "the sound panel and the sound files are advanced";
 
   EXPECT_THAT(find("queue"), ElementsAre(Command::show_queue));
   sing("A2");
@@ -51,6 +53,24 @@ TEST_F(Commands, AreFoundByEveryWordInLabelSearchWordsOrCategory) {
   EXPECT_THAT(find(" MIXER\u00A0vol "), ElementsAre(Command::mixer, Command::reset_mixer));
   EXPECT_THAT(find("หน้าจอ นาฬิกา"), ElementsAre(Command::clock));
   EXPECT_THAT(find("clock mixer"), IsEmpty());
+}
+
+TEST_F(Commands, OpenTheMixerForItsMasterEffects) {
+  sing("A1");
+  const auto listed = find("");
+  const auto at = std::ranges::find(listed, Command::reset_mixer);
+  ASSERT_NE(at, listed.end());
+  EXPECT_THAT(std::vector(at, at + 3),
+              ElementsAre(Command::reset_mixer, Command::master_effects, Command::sound_panel));
+  EXPECT_THAT(find("reverb"), ElementsAre(Command::master_effects));
+  EXPECT_EQ(label(Command::master_effects), "เอฟเฟกต์รวม 10 ช่องในมิกเซอร์ (EQ, คอมเพรสเซอร์, ดีเลย์, รีเวิร์บ…)");
+
+  run(Command::master_effects);
+  run(Command::master_effects);
+  EXPECT_TRUE(player->mixer_window.open);
+
+  player->settings.ui.advanced = false;
+  EXPECT_THAT(find("reverb"), IsEmpty());
 }
 
 TEST_F(Commands, NameWhatTheyWillDo) {

@@ -132,7 +132,7 @@ inline constexpr std::string_view changed_settings = R"({
   "mixer_builtin_init": true,
   "mixer_first_size": true,
   "mixer_folded": true,
-  "rec_wav": false,
+  "rec_wav": true,
   "rec_flac": true,
   "rec_kbps": 104,
   "rec_auto_stop": 105,

@@ -71,9 +71,8 @@ TEST(SettingsJson, WritesTheDefaultsAsARelease) {
   EXPECT_EQ(read(stored_file("default_config.json")), defaults);
 }
 
-// The recording's format is one value, kept as the two switches it always was: FLAC wins over WAV in either
-// order, and neither is MP3.
-TEST(SettingsJson, ReadsTheRecordingFormatFromItsTwoSwitches) {
+// The two recording switches are kept as they were read, both on too; FLAC wins over WAV, and neither is MP3.
+TEST(SettingsJson, KeepsBothRecordingSwitchesAndRecordsInTheOneThatWins) {
   struct Case {
     std::string_view text;
     record::Format format;
@@ -82,13 +81,12 @@ TEST(SettingsJson, ReadsTheRecordingFormatFromItsTwoSwitches) {
   const Case cases[] = {
       {R"({})", record::Format::mp3, R"("rec_wav":false,"rec_flac":false)"},
       {R"({"rec_wav": true})", record::Format::wav, R"("rec_wav":true,"rec_flac":false)"},
-      {R"({"rec_wav": true, "rec_flac": true})", record::Format::flac, R"("rec_wav":false,"rec_flac":true)"},
-      {R"({"rec_flac": true, "rec_wav": true})", record::Format::flac, R"("rec_wav":false,"rec_flac":true)"},
-      {R"({"rec_flac": false, "rec_wav": true})", record::Format::wav, R"("rec_wav":true,"rec_flac":false)"},
+      {R"({"rec_wav": true, "rec_flac": true})", record::Format::flac, R"("rec_wav":true,"rec_flac":true)"},
+      {R"({"rec_flac": true})", record::Format::flac, R"("rec_wav":false,"rec_flac":true)"},
   };
   for (const Case& c : cases) {
     const Settings settings = read(c.text);
-    EXPECT_EQ(settings.recording.format, c.format) << c.text;
+    EXPECT_EQ(settings.recording.format(), c.format) << c.text;
     EXPECT_THAT(squeezed(to_json(settings)), HasSubstr(c.written)) << c.text;
   }
 }
@@ -99,8 +97,6 @@ TEST(SettingsJson, KeepsEveryKeyAsItWasRead) {
 
   EXPECT_THAT(written, testing::ElementsAreArray(members(changed_settings)));
   for (const auto& member : members(to_json(defaults))) {
-    // The two recording switches hold one format: FLAC leaves WAV off.
-    if (member == "\"rec_wav\":false") continue;
     EXPECT_THAT(written, testing::Not(testing::Contains(member)));
   }
 }

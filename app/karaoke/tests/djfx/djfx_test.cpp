@@ -94,6 +94,7 @@ TEST_F(UserSound, FailuresAreNamed) {
 }
 
 TEST_F(UserSound, APadKeepsItsSoundWhenANewFileFails) {
+  std::vector<std::string> reports;
   TestApp player;
   const auto tone = wav("My Horn.v2.wav", fixtures::sine_pcm(440, 48000, 4800), 48000);
   set_fx_pad_sound(player, 0, tone);
@@ -101,8 +102,12 @@ TEST_F(UserSound, APadKeepsItsSoundWhenANewFileFails) {
   EXPECT_EQ(djfx::synth_effect(0, 48000)->size(), 4800u);
   EXPECT_THAT(player->settings.pads.dj_custom, ElementsAre(tone, "", "", "", "", "", ""));
 
+  player.host.write_report = [&](std::string_view kind, std::string_view text) {
+    reports.push_back(fmt::format("{}: {}", kind, text));
+  };
   set_fx_pad_sound(player, 0, wav("quiet.wav", fixtures::Pcm(4800), 48000));
   EXPECT_THAT(player.take_toasts(), ElementsAre("ใส่เสียงของคุณที่ปุ่มแล้ว", "! เปิดไฟล์เสียงไม่ได้: silent"));
+  EXPECT_THAT(reports, ElementsAre("error: เปิดไฟล์เสียงไม่ได้: silent"));
   EXPECT_THAT(djfx::slot_label(0), Optional(std::string("My Horn.v2")));
   EXPECT_EQ(player->settings.pads.dj_custom[0], tone);
 

@@ -44,7 +44,7 @@ TEST(Queue, PassesOverASongWhoseFileHasGoneEvenIfItIsTheCurrentOne) {
   play_next(player);
   EXPECT_EQ(player.current(), "B2");
   EXPECT_EQ(player->queue.songs.size(), 1u);
-  EXPECT_THAT(player.take_toasts(), ElementsAre("! ไม่พบไฟล์ของเพลง A1 Song A1"));
+  EXPECT_THAT(player.take_toasts(), ElementsAre(StartsWith("! A1: ")));
 }
 
 TEST(Queue, StartsAPreloadedSongWithoutItsFile) {

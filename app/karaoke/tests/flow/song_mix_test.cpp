@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/life_cycle.h"
 #include "flow_player.h"
 #include "mix/mix_memory.h"
 #include "synth/mixer.h"
@@ -68,6 +69,26 @@ TEST_F(SongMix, ALockedMixComesWithItsSongAndGoesWithIt) {
   unlock_song_mix(player);
   EXPECT_FALSE(is_mix_locked(player));
   EXPECT_EQ(general_mix(player).channels[bass].gain_db, 6);
+}
+
+// What the host does to a locked song's strips is kept with the song at the next save, not with the general
+// mix.
+TEST_F(SongMix, ASaveKeepsTheLockedSongsStripsAsTheyAreNow) {
+  set_gain(-1);
+  start_song(player, mixed);
+  lock_song_mix(player);
+  set_gain(2);
+  save(player);
+  ASSERT_EQ(player->settings.songs.mixes.size(), 1u);
+  EXPECT_EQ(player->settings.songs.mixes[0].channels[bass].gain_db, 2);
+  EXPECT_EQ(player->settings.mixer.general_mix->first[bass].gain_db, -1);
+
+  start_song(player, plain);
+  EXPECT_EQ(strip().gain_db, -1);
+  save(player);
+  EXPECT_EQ(player->settings.songs.mixes[0].channels[bass].gain_db, 2) << "another song leaves it alone";
+  start_song(player, mixed);
+  EXPECT_EQ(strip().gain_db, 2);
 }
 
 // A pin is the song's own: another song starts without it, and only a locked mix brings it back.

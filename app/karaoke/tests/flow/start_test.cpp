@@ -10,8 +10,13 @@
 namespace zov::player {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 TEST(SongStart, CountsThePlayOnTheDisk) {
@@ -51,7 +56,11 @@ TEST(SongStart, ASongThatWillNotOpenLeavesTheCurrentOnePlaying) {
 
   EXPECT_FALSE(start_song(player, player.write_file("CUT", {1, 2, 3})));
   EXPECT_FALSE(start_song(player, player.write_file("MUTE", fixtures::zov_file(no_music))));
-  EXPECT_THAT(player.take_toasts(), ElementsAre(StartsWith("! เปิดเพลง CUT "), StartsWith("! เปิดเพลง MUTE ")));
+  // The song's code, then the reader's own words, once.
+  const auto named = [](const std::string& code) {
+    return AllOf(StartsWith("! " + code + ": "), Not(HasSubstr(code + ": " + code)));
+  };
+  EXPECT_THAT(player.take_toasts(), ElementsAre(named("CUT"), named("MUTE")));
 
   const auto future =
       fixtures::zov_file(fixtures::song_doc(), {.minimum_program = *song::parse_version("99.1")});
@@ -160,6 +169,23 @@ TEST(SongStudy, FindsTheMelodyTheMarksAndTheDrumNotes) {
   EXPECT_EQ(marks.melody_end, 2);
   EXPECT_EQ(marks.music_end, 3.5);
   EXPECT_EQ(drum_notes_of(midi), std::bitset<128>().set(36).set(49).set(127));
+}
+
+// The melody and the drums play a louder F sharp major over the accompaniment's C major, and so does another
+// part for an instant that note-ons at velocity 0 end: only C major is found.
+TEST(SongStudy, FindsChordsInTheAccompanimentAlone) {
+  constexpr std::uint32_t song_end = 7680;  // 8 s
+  fixtures::MidiTrack track;
+  for (const int key : {60, 64, 67}) track.note(0, song_end, 0, key);
+  for (const int channel : {melody_channel, drum_channel}) {
+    for (const int key : {66, 70, 73}) track.note(0, song_end, channel, key, 127);
+  }
+  for (const std::uint8_t key : {66, 70, 73}) track.event(0, {0x91, key, 127}).event(48, {0x91, key, 0});
+  const auto chords = chords_of(test::must(synth::smf::parse(fixtures::midi_file({track}))));
+
+  ASSERT_THAT(chords, Not(IsEmpty()));
+  EXPECT_THAT(chords, Each(Field(&song::ChordSpan::root, 0)));
+  EXPECT_THAT(chords, Each(Field(&song::ChordSpan::kind, song::ChordKind::major)));
 }
 
 }  // namespace

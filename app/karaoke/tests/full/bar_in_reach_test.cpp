@@ -40,7 +40,14 @@ const Opening openings[] = {
     {"medley", [](App& app) { app.medley.window_open = true; }},
     {"set lists", [](App& app) { app.setlist.open = true; }},
     {"phone remote", [](App& app) { app.remote.window_open = true; }},
+    {"phone remote with its code",
+     [](App& app) {
+       app.remote.window_open = true;
+       start_remote(app.remote);
+     }},
     {"music player", [](App& app) { app.media.mp3_window.open = true; }},
+    {"video player", [](App& app) { app.media.video.open = true; }},
+    {"sound window", [](App& app) { app.sound_windows.panel.emplace(); }},
     {"planner", [](App& app) { app.planner.open = true; }},
     {"floating mixer",
      [](App& app) {

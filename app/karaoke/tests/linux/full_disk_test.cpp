@@ -35,7 +35,7 @@ class FileSizeLimit {
 };
 
 TEST(Recording, AFullDiskEndsTheRecordingWithAnErrorAndTheShowGoesOn) {
-  TestApp player({.settings = [](config::Settings& s) { s.recording.format = record::Format::wav; }});
+  TestApp player({.settings = [](config::Settings& s) { s.recording.choose(record::Format::wav); }});
   player.host.folders.recordings = player.folder / "recordings";
   toggle_recording(player, current_title(player));
   player.take_toasts();

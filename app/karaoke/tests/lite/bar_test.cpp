@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "config/settings.h"
+#include "config/snapshot.h"
 #include "flow/play_queue.h"
 #include "i18n/language.h"
 #include "lite/lite_ids.h"
 #include "lite/widgets.h"
+#include "session/session.h"
 #include "support/lite_screen.h"
 #include "support/text_overlaps.h"
 #include "synth/mixer.h"
@@ -124,6 +126,32 @@ TEST(LiteBar, OpensOnePageAtATimeAndCountsTheQueue) {
   EXPECT_TRUE(screen.shows("คิว (3)"));
   screen.click("เพลงถัดไป");
   EXPECT_TRUE(screen.shows("คิว (2)"));
+}
+
+// Asked while the offer of the last show waits, the question stands above the offer, and both above the bar,
+// each with its buttons in reach.
+TEST(LiteBar, AsksBeforeClosingClearOfTheOfferOfTheLastShow) {
+  for (const gui::Vec2 size : {gui::Vec2{900, 560}, gui::Vec2{1920, 1080}}) {
+    LiteScreen player({}, size);
+    player->session.offer = config::Snapshot{.song = player.write_song("S1"), .pos = 75, .playing = true};
+    auto& screen = player.screen();
+    screen.click(std::string(tr("ปิดโปรแกรม (จะถามอีกครั้งก่อนปิด)")));
+    ASSERT_TRUE(screen.shows("ปิดโปรแกรมหรือไม่?"));
+    const auto question = screen.ctx().area_rect(gui::Id("lite-close-window"));
+    const auto offer = screen.ctx().area_rect(gui::Id("session-offer"));
+    ASSERT_TRUE(question && offer) << size.x;
+    if (const char* folder = std::getenv("ZOV_LITE_SHOTS"))
+      screen.save_png(fmt::format("{}/close-and-offer-{}.png", folder, size.x));
+    EXPECT_FALSE(question->intersects(*offer)) << size.x;
+    EXPECT_LE(offer->bottom(), screen.rect_of("ค้นหาเพลง").top()) << size.x;
+    for (const char* button : {"กู้คืนค่าเดิม", "เริ่มต้นใหม่", "ไม่ปิด"})
+      EXPECT_TRUE(offer->contains(screen.rect_of(button)) || question->contains(screen.rect_of(button)))
+          << button;
+    screen.click("ไม่ปิด");
+    EXPECT_FALSE(screen.shows("ปิดโปรแกรมหรือไม่?"));
+    screen.click("เริ่มต้นใหม่");
+    EXPECT_FALSE(player->session.offer) << size.x;
+  }
 }
 
 TEST(LiteBar, AsksBeforeClosingAndOnlyThenCloses) {

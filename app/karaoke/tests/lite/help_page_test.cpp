@@ -97,6 +97,26 @@ TEST(LiteHelp, DownloadsWhenAskedWhatDoesNotComeByItself) {
   EXPECT_TRUE(shows_button(screen, "ติดตั้งรุ่นใหม่"));
 }
 
+// The page takes the whole central area: no darkened frame and no margin of the framed pages around it.
+TEST(LiteHelp, FillsTheWholeCentralArea) {
+  LiteScreen player({}, {1024, 768});
+  auto& screen = player.screen();
+  const gui::Image stage = screen.render();
+  open_help(player);
+  // The bar's button is the first; the page's heading the second.
+  const gui::Rect heading = screen.rect_of({"ช่วยเหลือ", 1});
+  // Nearer the corner than the 18 points that the framed pages keep.
+  EXPECT_LT(heading.left(), 18);
+  EXPECT_LT(heading.top(), 18);
+  // Beside the heading, the stage's background shows undimmed.
+  const gui::Image help = screen.render();
+  const int x = static_cast<int>(heading.right()) + 40;
+  const int y = static_cast<int>(heading.center().y);
+  const auto shown = help.at(x, y).straight();
+  const auto undimmed = stage.at(x, y).straight();
+  for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(shown[channel], undimmed[channel], 3) << channel;
+}
+
 TEST(LiteHelp, ChangesTheLanguageAndTheLoudnessSwitch) {
   LiteScreen player({}, {1024, 1400});
   auto& screen = player.screen();

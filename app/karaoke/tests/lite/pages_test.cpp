@@ -47,7 +47,7 @@ TEST(LiteSearch, ShowsAtMostFortyRowsAndSaysSoOnlyWhenThereAreMore) {
     auto& screen = player.screen();
     open_search(player);
     screen.type("รัก");
-    EXPECT_EQ(player->search.query, "รัก");
+    EXPECT_EQ(player->library.query, "รัก");
     EXPECT_EQ(count_shown(screen, "เลือกเพลงนี้"), std::min(songs, 40)) << songs;
     EXPECT_EQ(screen.shows(trf("แสดง {} เพลงแรก พิมพ์เพิ่มเพื่อให้แคบลง", 40)), songs > 40) << songs;
   }
@@ -83,7 +83,7 @@ TEST(LiteSearch, APickSingsOrQueuesAndGoesBackToTheLyrics) {
     screen.type(title);
     screen.click("เลือกเพลงนี้");
     EXPECT_EQ(page_of(player), LitePage::stage);
-    EXPECT_EQ(player->search.query, "");
+    EXPECT_EQ(player->library.query, "");
     EXPECT_FALSE(player->search.is_active()) << "the stage's own search box opened";
   }
   ASSERT_TRUE(player->playing.current);
@@ -91,6 +91,28 @@ TEST(LiteSearch, APickSingsOrQueuesAndGoesBackToTheLyrics) {
   ASSERT_EQ(player->queue.songs.size(), 1u);
   EXPECT_EQ(player->queue.songs.front().title, "รัก 02");
   EXPECT_TRUE(screen.shows("คิว (1)"));
+}
+
+// Leaving the page without a pick: the stage shows no search of its own for the page's text, and the page
+// has its text again when it opens again.
+TEST(LiteSearch, KeepsItsTextOffTheStage) {
+  LiteScreen player;
+  write_love_songs(player, 3);
+  auto& screen = player.screen();
+  for (const std::string_view leave : {"ดูเนื้อเพลง", "คิว"}) {
+    open_search(player);
+    if (player->library.query.empty()) screen.type("รัก");
+    EXPECT_EQ(count_shown(screen, "เลือกเพลงนี้"), 3);
+    screen.click(leave);
+    if (page_of(player) != LitePage::stage) lite::kept::page.set(screen.ctx(), LitePage::stage);
+    screen.settle();
+    ASSERT_EQ(page_of(player), LitePage::stage) << leave;
+    EXPECT_FALSE(player->search.is_active()) << leave;
+    EXPECT_FALSE(screen.shows("รัก")) << "the stage shows the page's search, after " << leave;
+    open_search(player);
+    EXPECT_EQ(player->library.query, "รัก");
+    EXPECT_EQ(count_shown(screen, "เลือกเพลงนี้"), 3) << leave;
+  }
 }
 
 // What a keyboard, a paste or a stray key may bring: a very long text, marks without their letter, control
@@ -105,9 +127,9 @@ TEST(LiteSearch, TakesAnyTypingWithoutHarm) {
                                                "รัก\n")}) {
     clear_search(player);
     screen.type(typed);
-    EXPECT_FALSE(std::ranges::any_of(player->search.query, [](char c) { return c > 0 && c < 0x20; }));
+    EXPECT_FALSE(std::ranges::any_of(player->library.query, [](char c) { return c > 0 && c < 0x20; }));
   }
-  EXPECT_EQ(player->search.query, "รัก");
+  EXPECT_EQ(player->library.query, "รัก");
   EXPECT_EQ(count_shown(screen, "เลือกเพลงนี้"), 2);
 }
 

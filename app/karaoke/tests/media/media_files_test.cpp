@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "media/video_player.h"
 #include "zov_base/folder.h"
 #include "zov_base/path.h"
 #include "zov_base/unicode.h"
@@ -56,6 +57,25 @@ TEST(MediaFiles, WalksEachFileOnceInLowerCaseOrder) {
   const auto tracks = walk_music_folders({music / "sub", single});
   ASSERT_EQ(tracks.size(), 1u);  // a single file is no folder to walk
   EXPECT_EQ(tracks[0].key, "c sub");
+}
+
+// A link to a folder elsewhere is not followed by the players' walks: only what lies in the folders counts.
+TEST(MediaFiles, PlayerWalksPassOverFolderLinks) {
+  const test::TempFolder shelf;
+  shelf.write("music/own.mp3", "x");
+  shelf.write("music/own.mp4", "x");
+  shelf.write("elsewhere/linked.mp3", "x");
+  shelf.write("elsewhere/linked.mp4", "x");
+  std::error_code refused;
+  std::filesystem::create_directory_symlink(shelf / "elsewhere", shelf / "music/link", refused);
+  if (refused) GTEST_SKIP() << "no folder link could be made: " << refused.message();
+
+  const auto tracks = walk_music_folders({shelf / "music"});
+  ASSERT_EQ(tracks.size(), 1u);
+  EXPECT_EQ(tracks[0].path, shelf / "music/own.mp3");
+  const auto videos = walk_video_folders({shelf / "music"});
+  ASSERT_EQ(videos.size(), 1u);
+  EXPECT_EQ(videos[0].path, shelf / "music/own.mp4");
 }
 
 // The walk lowers a folder's path once and orders folders before names; what it gives must be what each

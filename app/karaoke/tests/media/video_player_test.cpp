@@ -126,6 +126,23 @@ TEST(VideoPlayer, FollowsThePlayOrder) {
   EXPECT_EQ(order, "abab");
 }
 
+TEST(VideoPlayer, PlayWithNothingLoadedStartsAShownEntry) {
+  VideoPlayer player = listed({"a.mp4", "b.mp4", "c.mp4"});
+  player.current = 2;
+  player.search = "b";
+  refilter(player);
+  play_pause(player);  // the current entry is hidden: the first shown one starts
+  EXPECT_EQ(player.current, 1u);
+  EXPECT_TRUE(player.playing);
+
+  stop(player);
+  player.current = 0;
+  player.search = "nothing like it";
+  refilter(player);
+  play_pause(player);  // nothing shown: nothing starts
+  EXPECT_FALSE(player.playing);
+}
+
 struct VideoApp : TestApp {
   VideoApp() {
     host.web_views = [log = log](const WebViewRequest& request) -> Result<std::unique_ptr<WebView>> {

@@ -99,6 +99,25 @@ TEST_F(MidiPorts, AKeyboardPlaysWhereverTheSongGoes) {
   EXPECT_FALSE(player->midi.midi_in->learning);
 }
 
+// The inputs close while the output changes: one that cannot be opened again is told of, and no longer named.
+TEST_F(MidiPorts, AnInputLostWhileTheOutputChangesIsToldOf) {
+  player->settings.midi.ins = {"Keys", "Module"};
+  start_midi(player);
+  player.take_toasts();
+  player->midi.midi_in->learning = true;
+  ports.unplug("Keys");
+  open_midi_out(player, "Module");
+  EXPECT_THAT(player.take_toasts(),
+              ElementsAre("! เปิด MIDI Input ไม่ได้ — Keys: ไม่พบอุปกรณ์", "MIDI Output: Module"));
+  EXPECT_THAT(player->settings.midi.ins, ElementsAre("Module"));
+  EXPECT_TRUE(player->midi.midi_in->learning);
+
+  ports.unplug("Module");
+  open_midi_out(player, std::nullopt);
+  EXPECT_THAT(player->settings.midi.ins, testing::IsEmpty());
+  EXPECT_FALSE(player->midi.midi_in->learning);
+}
+
 TEST_F(MidiPorts, AreListedByNamesThatLastAndWithoutOurOwn) {
   EXPECT_THAT(midi_port_refresh(player->midi).inputs, ElementsAre("Module", "Keys", "Busy"));
   EXPECT_EQ(without_alsa_address("Piano:Piano MIDI 1 24:0"), "Piano:Piano MIDI 1");

@@ -21,6 +21,8 @@ class TestPorts : public MidiBackend {
 
   // What a machine says whose MIDI system cannot start.
   void fail_to_list(std::string why) { failure_ = std::move(why); }
+  // The port is gone: no longer listed, and it cannot be opened again.
+  void unplug(const std::string& name) { std::erase(names_, name); }
 
   Result<std::unique_ptr<MidiOutConnection>> connect_output(const std::string& name) override {
     if (name == "Busy") return fail("in use");
@@ -64,7 +66,7 @@ class TestPorts : public MidiBackend {
     return names_;
   }
 
-  const std::vector<std::string> names_ = {"Module", "ZOV KARAOKE:out", "Keys", "Busy"};
+  std::vector<std::string> names_ = {"Module", "ZOV KARAOKE:out", "Keys", "Busy"};
   std::string failure_;
   std::map<std::string, std::weak_ptr<MidiCallback>> inputs_;
   std::mutex mutex_;

@@ -227,6 +227,7 @@ TEST_F(Genre, StoredValuesOutOfRangeAreReadWithinIt) {
       EXPECT_TRUE(std::isfinite(strip.gain_db)) << length;
     for (const auto& strip : player->synth.mixer.kit) EXPECT_TRUE(std::isfinite(strip.gain_db)) << length;
     EXPECT_EQ(current_genre(player), 2u);
+    EXPECT_EQ(settings.style.chan_offsets.size(), 16u) << length;
     apply_stage_layout(player, settings.stage.layout);
     EXPECT_EQ(settings.stage.layout, 5u);
   }

@@ -38,7 +38,7 @@ TEST_F(StripList_, PutsTheFamilyLeadersFirstAndShowsOnlyThePlayedPieces) {
   EXPECT_THAT(ordered_channels(player), ElementsAre(8, 0, 3, 2, 1));
   EXPECT_THAT(used_drum_pieces(player), ElementsAre(0, 5));
 
-  const auto list = strip_sections(player);
+  const auto list = strip_sections(player, {});
   std::vector<std::string_view> titles;
   for (const auto& each : list.sections) titles.push_back(each.title);
   EXPECT_THAT(titles, ElementsAre(section::instruments, section::drums, section::groups, section::mic,
@@ -54,7 +54,7 @@ TEST_F(StripList_, PutsTheFamilyLeadersFirstAndShowsOnlyThePlayedPieces) {
 }
 
 TEST_F(StripList_, GivesThePhoneTheChannelsPiecesAndMasterAlone) {
-  const auto rows = list_strips(player);
+  const auto rows = list_strips(player, {});
   ASSERT_EQ(rows.size(), 5u + 2 + 1);
   EXPECT_EQ(rows[0].index, 8u);
   EXPECT_EQ(rows[5].kind, 1);
@@ -65,10 +65,23 @@ TEST_F(StripList_, GivesThePhoneTheChannelsPiecesAndMasterAlone) {
   for (const auto& row : rows) EXPECT_TRUE(row.used);
 }
 
+// The master, on the desk and on the phone, and a channel that plays no program take the palette's colours.
+TEST_F(StripList_, TakeThePaletteColoursTheyAreGiven) {
+  const StripTints skin{.accent = 0x3EE0FFFF, .dim = 0x8899AAFF};
+  EXPECT_EQ(strip_sections(player, skin).sections.back().strips[0].tint, skin.accent);
+  EXPECT_EQ(list_strips(player, skin).back().tint, skin.accent);
+  EXPECT_EQ(channel_look(4, std::nullopt, "—", skin).tint, skin.dim);
+  EXPECT_EQ(channel_look(4, 0, "x", skin).tint, 0x7DD3FCFFu) << "a family's tint is its own";
+
+  const auto tints = strip_tints(0x3EE0FF, 0);
+  EXPECT_EQ(tints.accent, 0x3EE0FFFFu);
+  EXPECT_EQ(tints.dim, StripTints{}.dim) << "an unset colour keeps its default";
+}
+
 TEST_F(StripList_, ShowsTheInputsOverAStudioSongOnlyWhileOneIsSwitchedOn) {
   const auto titles = [&] {
     std::vector<std::string_view> out;
-    for (const auto& each : strip_sections(player).sections) out.push_back(each.title);
+    for (const auto& each : strip_sections(player, {}).sections) out.push_back(each.title);
     return out;
   };
   player->settings.mic.feature = true;
@@ -104,13 +117,13 @@ TEST(StripLooks, NameTheInstrumentFromItsPresetOrTheStandard) {
 
 TEST(StripLooks, ShowTheFamilyPictureForEveryProgram) {
   // Program 5 would take a picture of its own, which the set does not have.
-  const auto look = channel_look(2, 5, "EP");
+  const auto look = channel_look(2, 5, "EP", {});
   EXPECT_EQ(look.icon, "p_piano_digital");
   EXPECT_EQ(look.description, "Electric Piano 2\nเปียโนไฟฟ้า · EP");
-  EXPECT_EQ(channel_look(9, 0, "Kit").icon, "p_snare");
-  EXPECT_EQ(channel_look(4, std::nullopt, "—").icon, "notes");
-  EXPECT_EQ(channel_look(4, 75, "x").icon, "p_khaen");
-  EXPECT_EQ(channel_look(4, 126, "x").icon, "r_cabinet");
+  EXPECT_EQ(channel_look(9, 0, "Kit", {}).icon, "p_snare");
+  EXPECT_EQ(channel_look(4, std::nullopt, "—", {}).icon, "notes");
+  EXPECT_EQ(channel_look(4, 75, "x", {}).icon, "p_khaen");
+  EXPECT_EQ(channel_look(4, 126, "x", {}).icon, "r_cabinet");
 }
 
 TEST(StripLooks, NameRecordedStemsInAtMostTwelveCharacters) {

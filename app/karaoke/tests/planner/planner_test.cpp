@@ -200,6 +200,26 @@ TEST_F(PlannerTest, OffersThePlacesFoundAndKeepsThemWhenANewSearchFindsNone) {
   EXPECT_EQ(service.requests().size(), 3);
 }
 
+// A place search takes the place of a weather fetch still on its way; a second search waits for the first.
+TEST_F(PlannerTest, ASearchTakesThePlaceOfAPendingWeatherFetch) {
+  Planner planner(host);
+  planner.store.place = Place{"ขอนแก่น", 16.44, 102.83};
+  auto [fetch, inbox] = make_channel<PlannerMsg>(1);
+  planner.inbox = std::move(inbox);
+  planner.status = "กำลังดึงพยากรณ์อากาศ…";
+  service.reply(R"([{"lat": "17.4138", "lon": "102.7870", "display_name": "อุดรธานี, ประเทศไทย"}])");
+  planner.search_text = "อุดรธานี";
+  submit_search(planner, 0);
+  EXPECT_EQ(planner.status, "กำลังค้นหาที่ตั้ง…");
+  EXPECT_TRUE(fetch.is_closed());
+
+  planner.search_text = "ขอนแก่น";
+  submit_search(planner, 0);
+  finish_job(planner);
+  EXPECT_THAT(planner.hits, ElementsAre(Field(&PlaceHit::display_name, "อุดรธานี, ประเทศไทย")));
+  EXPECT_EQ(service.requests().size(), 1);
+}
+
 TEST_F(PlannerTest, CountsTodaysJobsByTheLocalDate) {
   const std::int64_t evening_june_1 = noon_june_1 + 6 * 3600;  // 01:00 on June 2 in Bangkok
   clock = evening_june_1;

@@ -74,7 +74,7 @@ TEST(Recording, RecordsTheShowInTheChosenFormat) {
   };
   for (const auto& [format, extension] : {Case{record::Format::mp3, "mp3"}, Case{record::Format::wav, "wav"},
                                           Case{record::Format::flac, "flac"}}) {
-    Recorded player({.settings = [&](config::Settings& s) { s.recording.format = format; }});
+    Recorded player({.settings = [&](config::Settings& s) { s.recording.choose(format); }});
     start_song(player, player.write_song("A1"));
     toggle_recording(player, current_title(player));
     EXPECT_THAT(player.take_toasts(), Contains("เริ่มบันทึกเสียงแล้ว"));
@@ -122,7 +122,7 @@ TEST(Recording, RefusesWhileTheScreenIsRecordedOrNothingSounds) {
 }
 
 TEST(Recording, EndsWhenTheOutputChangesItsRate) {
-  Recorded player({.settings = [](config::Settings& s) { s.recording.format = record::Format::wav; }});
+  Recorded player({.settings = [](config::Settings& s) { s.recording.choose(record::Format::wav); }});
   toggle_recording(player, current_title(player));
   player.advance(0.5);
   player.take_toasts();

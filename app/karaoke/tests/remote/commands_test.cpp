@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
@@ -131,9 +133,11 @@ TEST_F(Phone, SearchesAndSingsOnlyWhatItSees) {
   send(R"({"cmd":"qremove","i":0})");
   EXPECT_TRUE(player->queue.songs.empty());
 
-  send(R"({"cmd":"search","q":"   "})");
-  EXPECT_TRUE(remote().results.empty());
-  EXPECT_EQ(remote().query, "   ");
+  for (const std::string blank : {"   ", "\u00a0\u3000\u2003"}) {  // white space of any script
+    send(fmt::format(R"({{"cmd":"search","q":"{}"}})", blank));
+    EXPECT_TRUE(remote().results.empty()) << blank;
+    EXPECT_EQ(remote().query, blank);
+  }
 }
 
 TEST_F(Phone, ResultsFollowTheCatalogueWhenItChanges) {
@@ -147,6 +151,50 @@ TEST_F(Phone, ResultsFollowTheCatalogueWhenItChanges) {
   ASSERT_EQ(remote().results.size(), 1u);
   EXPECT_EQ(player->library.db().songs()[remote().results[0]].id, wanted);
   EXPECT_THAT(state(), testing::HasSubstr(R"("id":"B1")"));
+}
+
+// A pick sent before a scan lands and applied in the frame that it lands in: the catalogue's positions have
+// moved under the phone's list.
+TEST_F(Phone, PickHeldAcrossAScanIsTheSongThePhoneShowed) {
+  send(R"({"cmd":"search","q":"A"})");
+  ASSERT_GE(remote().results.size(), 2u);
+  const std::string shown = player->library.db().songs()[remote().results[1]].id;
+  const std::string first = player->library.db().songs()[remote().results[0]].id;
+  const std::size_t catalogue = player->library.db().songs().size();
+
+  remote().running = false;  // the commands wait, and the frames of the scan leave them alone
+  for (const char* id : {"A0", "AA", "AB"}) player.write_song(id);
+  {
+    const std::scoped_lock hold(remote().shared->lock);
+    remote().shared->commands.push_back(*parse_cmd(R"({"cmd":"enqueue","i":1})"));
+    remote().shared->commands.push_back(*parse_cmd(R"({"cmd":"enqueue","i":0})"));
+  }
+  player.scan_songs();
+  ASSERT_GT(player->library.db().songs().size(), catalogue);
+  remote().running = true;
+  player.frame();
+
+  ASSERT_TRUE(player->playing.current);
+  EXPECT_EQ(player->playing.current->song.id, shown);
+  ASSERT_EQ(player->queue.songs.size(), 1u);
+  EXPECT_EQ(player->queue.songs[0].id, first);
+
+  // A song that the scan took away is picked as none, and the phone's list, new at once, no longer shows it.
+  send(R"({"cmd":"search","q":"B1"})");
+  ASSERT_EQ(remote().results.size(), 1u);
+  remote().running = false;
+  ASSERT_TRUE(std::filesystem::remove(player.folder / "songs/B1.zov"));
+  {
+    const std::scoped_lock hold(remote().shared->lock);
+    remote().shared->commands.push_back(*parse_cmd(R"({"cmd":"enqueue","i":0})"));
+  }
+  player.scan_songs();
+  remote().running = true;
+  player.frame();
+  EXPECT_EQ(player->queue.songs.size(), 1u);
+  EXPECT_EQ(player->playing.current->song.id, shown);
+  EXPECT_THAT(state(), testing::HasSubstr(R"("query":"B1")"));
+  EXPECT_THAT(state(), testing::Not(testing::HasSubstr(R"("id":"B1")")));
 }
 
 TEST_F(Phone, DrivesThePlaybackAndTheMaster) {

@@ -179,7 +179,7 @@ TEST(RemoteServer, KeepsAPlaceForAPhoneAmongSlowMachines) {
   // Silent for 3 seconds: closed without a word, and the places are free again.
   EXPECT_EQ(receive_all(idle.back()), "");
   EXPECT_GE(SocketClock::now() - before, 2500ms);
-  std::this_thread::sleep_for(100ms);
+  for (auto& stream : idle) EXPECT_EQ(receive_all(stream), "");
   for (int i = 0; i < 3; ++i) idle[i] = connect_from("127.0.0.1", server.port);
   EXPECT_THAT(request(server.port, fmt::format("GET /api/state?k={} HTTP/1.1\r\n\r\n", fixture.token())),
               testing::StartsWith("HTTP/1.1 200"));

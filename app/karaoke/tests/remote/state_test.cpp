@@ -9,6 +9,7 @@
 #include "support/test_app.h"
 #include "synth/mixer.h"
 #include "synth/rack.h"
+#include "zov_fixtures/instruments.h"
 #include "zov_fixtures/midi.h"
 #include "zov_json/value.h"
 #include "zov_test/regex.h"
@@ -71,6 +72,10 @@ TEST(RemoteState, TellsOfAnIdlePlayer) {
   EXPECT_EQ(master["group"].number(), 2);
   EXPECT_EQ(*master["icon"].get<std::string>(), "d_speaker");
   EXPECT_EQ(*master["tint"].get<std::string>(), "#4a74ff");
+  // Under a skin the master wears the accent that the phone is sent.
+  player->remote.theme.accent = {0x3e, 0xe0, 0xff};
+  const auto skinned = read(remote_state_json(player));
+  EXPECT_EQ(*strip_numbered(skinned, 100)["tint"].get<std::string>(), "#3ee0ff");
 
   const auto& genre = state["genre"];
   EXPECT_EQ(genre["names"].get<json::Value::Array>()->size(), 10u);
@@ -78,6 +83,25 @@ TEST(RemoteState, TellsOfAnIdlePlayer) {
   EXPECT_EQ(genre["cur"].number(), 0);
   EXPECT_EQ(genre["fonts"].get<json::Value::Array>()->size(), player->synth.rack.entries.size());
   for (const auto& pick : *genre["pick"].get<json::Value::Array>()) EXPECT_EQ(pick.number(), -1);
+}
+
+// The phone's style row names each sound file as the mixer does, not by its file name.
+TEST(RemoteState, NamesTheSoundFilesAsTheMixerDoes) {
+  TestApp player;
+  fixtures::FontSketch bank;
+  bank.name = "Warm Keys";
+  const auto named = player.folder.write("banks/warm.sf2", fixtures::sound_font_file(bank));
+  const auto unnamed = player.write_bank("banks/plain strings.sf2");
+  for (const auto& path : {named, unnamed}) ASSERT_TRUE(load_soundfonts(player->synth, path));
+  player.wait_for([&] { return !is_rack_loading(player->synth); });
+
+  const auto state = read(remote_state_json(player));
+  std::vector<std::string> fonts;
+  for (const auto& font : *state["genre"]["fonts"].get<json::Value::Array>())
+    fonts.push_back(*font.get<std::string>());
+  EXPECT_THAT(fonts, testing::Contains("Warm Keys"));
+  EXPECT_THAT(fonts, testing::Contains("plain strings"));
+  EXPECT_THAT(fonts, testing::Not(testing::Contains(testing::EndsWith(".sf2"))));
 }
 
 // Channels 4, 6 and 9 (counted from 1) and the drums' kick.

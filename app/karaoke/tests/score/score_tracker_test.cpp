@@ -9,6 +9,7 @@
 #include "flow/start_song.h"
 #include "score/final_score.h"
 #include "score/score.h"
+#include "sound/audio_io.h"
 #include "stems/stems.h"
 #include "support/test_app.h"
 #include "synth/transport.h"
@@ -99,6 +100,16 @@ TEST_F(Scoring, StartsOverWhenTheSongIsSungAgainFromItsStart) {
     EXPECT_FALSE(player->score.banner);
     EXPECT_EQ(player->playing.current->melody_notes, melody);
   }
+}
+
+TEST_F(Scoring, SwitchingTheLiveInputOffForgetsWhatWasSung) {
+  start_song(player, player.write_song("A1"));
+  player->playing.current->melody_notes = {{.start = 0.5, .end = 1.5, .note = 60}};
+  sing_until(2, 60);
+  ASSERT_GT(player->score.on_pitch, 0.9);
+  toggle_mic_feature(player);
+  EXPECT_EQ(player->score.voiced, 0);
+  EXPECT_EQ(player->score.on_pitch, 0);
 }
 
 TEST(DueNote, LooksBackEightNotesAtMost) {

@@ -4,7 +4,9 @@
 
 #include "app/shell.h"
 #include "config/settings.h"
+#include "mix/mixer_window.h"
 #include "search/overlay.h"
+#include "search/preview_loader.h"
 #include "search/search_keys.h"
 #include "support/song_shelf.h"
 #include "synth/synth_control.h"
@@ -46,6 +48,23 @@ TEST_F(Search, TypesSpacesOnlyInsideAQuery) {
   type_search(app, "ou");
   EXPECT_EQ(selected(), "A2");
   EXPECT_FALSE(box.show_details);
+
+  press({right});
+  type_search(app, " a b");  // pasted: the walk by keys ends after the whole frame's text
+  EXPECT_EQ(box.query, "love youab");
+  EXPECT_FALSE(box.moved_by_keys);
+}
+
+TEST_F(Search, KeepsThePreviewsItReadWhenItCloses) {
+  type_search(app, "love");
+  const songdb::Song song = *app.library.hit(0);
+  EXPECT_EQ(app.previews.preview(song), std::nullopt);
+  player.wait_for([&] {
+    app.previews.poll();
+    return !app.previews.is_loading();
+  });
+  press({escape});
+  EXPECT_NE(app.previews.preview(song), std::nullopt);
 }
 
 TEST_F(Search, ErasesMarkByMarkAndStaysOpenWhenEmpty) {
@@ -152,6 +171,25 @@ TEST_F(Search, TheOverlaysCommandsCanBeLocked) {
   EXPECT_TRUE(app.overlay.open && !box.is_active());
   open_overlay(app, OverlayPage::queue);
   EXPECT_TRUE(!app.overlay.open && box.queue_open);
+}
+
+TEST_F(Search, AnOverlayOrTheQueuePanelClosesTheMixerUnlessItIsRefused) {
+  app.mixer_window.open = app.shell.show_lock = true;
+  open_overlay(app, OverlayPage::commands);
+  EXPECT_TRUE(app.mixer_window.open);
+  EXPECT_THAT(player.take_toasts(), testing::ElementsAre(testing::StartsWith("! ")));
+
+  app.shell.show_lock = false;
+  open_overlay(app, OverlayPage::settings);
+  EXPECT_FALSE(app.mixer_window.open);
+
+  // The panel opens on its first row whatever was chosen in it before.
+  app.mixer_window.open = true;
+  box.queue_selection = 3;
+  open_overlay(app, OverlayPage::queue);
+  EXPECT_FALSE(app.mixer_window.open);
+  EXPECT_TRUE(box.queue_open);
+  EXPECT_EQ(box.queue_selection, 0u);
 }
 
 }  // namespace

@@ -72,14 +72,17 @@ TEST_F(SetListTest, AFirstSongThatWillNotOpenHandsOverToTheNext) {
   EXPECT_THAT(queued(), ElementsAre("C3"));
   const auto toasts = player.take_toasts();
   ASSERT_EQ(toasts.size(), 2u);
-  EXPECT_THAT(toasts[0], testing::StartsWith("! เปิดเพลง A1"));
+  EXPECT_THAT(toasts[0], testing::StartsWith("! A1: "));
   EXPECT_EQ(toasts[1], "โหลดลิสต์แล้ว: เล่นเพลงแรก อีก 1 เพลงอยู่ในคิว");
 }
 
 TEST_F(SetListTest, NothingThatOpensSaysNothingPlays) {
   load_list(player, std::vector{damaged("A1"), damaged("B2")});
   EXPECT_THAT(queued(), IsEmpty());
-  for (const auto& toast : player.take_toasts()) EXPECT_THAT(toast, testing::StartsWith("! เปิดเพลง"));
+  const auto toasts = player.take_toasts();
+  ASSERT_EQ(toasts.size(), 2u);
+  EXPECT_THAT(toasts[0], testing::StartsWith("! A1: "));
+  EXPECT_THAT(toasts[1], testing::StartsWith("! B2: "));
 
   load_list(player, std::vector{gone("C3")});
   EXPECT_THAT(player.take_toasts(), ElementsAre("! หาไฟล์ของ 1 เพลงไม่พบ จึงข้ามไป"));

@@ -37,6 +37,25 @@ TEST(OutputWatch, AnUnpluggedDeviceIsReplacedAndTakenBackWhenItReturns) {
   EXPECT_THAT(player.sound_card.in_use(), ElementsAre("USB Mixer"));
 }
 
+// This build has no ASIO, as when its driver is missing: the choice goes, with the device chosen for it.
+TEST(OutputWatch, AStoredChoiceOfAsioGivesWayToTheSystemsSound) {
+  const auto choose_asio = [](config::Settings& settings) {
+    settings.outputs.asio = true;
+    settings.outputs.device = "USB Mixer";
+  };
+  TestApp player({.settings = choose_asio, .started = false});
+  player.sound_card.outputs = {"Speakers", "USB Mixer"};
+  player.start();
+  EXPECT_FALSE(player->settings.outputs.asio);
+  EXPECT_EQ(player->settings.outputs.device, std::nullopt);
+  EXPECT_THAT(player.take_toasts(), testing::Contains(StartsWith("! เปิด ASIO ไม่ได้")));
+
+  choose_asio(player->settings);
+  restart_audio(player);
+  EXPECT_FALSE(player->settings.outputs.asio);
+  EXPECT_THAT(player.take_toasts(), testing::Contains(StartsWith("! เปิด ASIO ไม่ได้")));
+}
+
 TEST(MicrophoneWatch, OpensAnInputThatTurnsUpAndSwitchesOnAtASustainedVoice) {
   TestApp player({.settings = [](auto& settings) { settings.mic.auto_on = true; }});
   synth::MicShared& mic = *player->synth.live.mic;

@@ -50,6 +50,7 @@ TestApp::TestApp(const TestAppOptions& options, std::unique_ptr<Edition> (*make_
                   .program = folder / "program",
                   .working = folder / "program",
                   .music = folder / "music",
+                  .recordings = folder / "recordings",  // never the user's own Music folder
                   .update = folder / "update"},
       .audio = &sound_card,
       .dialogs = [](const platform::DialogRequest&) { return std::vector<std::string>(); },

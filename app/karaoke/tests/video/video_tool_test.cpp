@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "zov_base/file.h"
 #include "zov_test/temp_folder.h"
 
@@ -36,6 +39,32 @@ TEST(Video, PlaysAFileThroughTheToolAndSaysWhenItCannot) {
   ASSERT_TRUE(std::holds_alternative<ToolStopped>(*item));
   EXPECT_FALSE(std::get<ToolStopped>(*item).last_line.empty());
   EXPECT_LE(std::get<ToolStopped>(*item).last_line.size(), stop_line_chars * 4);
+}
+
+// A window that takes no frames for a while, as when it is minimised, still gets every frame: the reader
+// waits for room instead of dropping what the tool wrote.
+TEST(Video, TheReaderWaitsForRoomRatherThanDropFrames) {
+  const auto tool = find_video_tool();
+  if (!is_file(tool)) GTEST_SKIP() << "no video tool here";
+  constexpr int written = 6;
+  const platform::Command frames{
+      .program = tool,
+      .arguments = {"-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
+                    fmt::format("color=c=black:s={}x{}:r=30", video_width, video_height), "-frames:v",
+                    std::to_string(written), "-pix_fmt", "rgba", "-f", "rawvideo", "-"}};
+  auto process = VideoProcess::start(frames, "black", {});
+  ASSERT_TRUE(process);
+  // Long enough for the tool to write them all and end.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  int taken = 0;
+  for (;;) {
+    auto item = (*process)->items().recv();
+    ASSERT_TRUE(item);
+    if (std::holds_alternative<ToolStopped>(*item)) break;
+    EXPECT_EQ(std::get<Bytes>(*item).size(), frame_bytes);
+    ++taken;
+  }
+  EXPECT_EQ(taken, written);
 }
 
 }  // namespace

@@ -30,7 +30,6 @@ void lines(gui::Ui& ui, PainterApp& app, bool preview) {
   const std::size_t sung = sung_count(app.painting, moment, preview);
   std::optional<std::size_t> paint_to;
   std::size_t g = 0;
-  const auto pointer = ui.input().pointer.pos;
   for (const auto& line : copy) {
     ui.row({.wrap = true, .spacing = 0}, [&](gui::Ui& row) {
       for (const auto& piece : line) {
@@ -40,7 +39,7 @@ void lines(gui::Ui& ui, PainterApp& app, bool preview) {
                                                    .sense = gui::Sense::click_and_drag});
         if (!preview) {
           if (response.pressed()) app.drag_painting = true;
-          const bool over = pointer && response.rect.contains(*pointer);
+          const bool over = row.contains_pointer(response.rect);
           if (app.drag_painting && !app.painting.tap_mode && moment.playing && over && g >= next &&
               g <= next + drag_reach) {
             paint_to = g;

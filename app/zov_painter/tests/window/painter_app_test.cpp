@@ -82,6 +82,42 @@ TEST(PainterWindow, ReadsItsCommandLine) {
   EXPECT_EQ(parse_arguments(std::vector<std::string>{"--out", "x", "s"}).out_path, "x");
 }
 
+// A drag paints only the pieces it meets in view: one scrolled out of sight lies under whatever is drawn
+// there.
+TEST(PainterWindow, DragPaintsOnlyPiecesInView) {
+  test::TempFolder folder;
+  QuietCard card;
+  PainterApp app({}, card,
+                 {.song = folder.write(
+                      "song.wav", fixtures::wav_file(fixtures::sine_pcm(440, 8000, 80000), {.rate = 8000}))});
+  gui::Harness screen([&](gui::Ui& ui) { app.ui(ui); }, {1000, 820});
+  for (int line = 0; line < 40; ++line) app.painting.lyrics_text += fmt::format("w{:02}\n", line);
+  rebuild_lines(app.painting);
+  screen.click("4 ปาด");
+  screen.press(gui::Key::p);
+  screen.settle();
+  const float line_height = screen.rect_of("w01").top() - screen.rect_of("w00").top();
+  screen.wheel("w00", -6);
+  screen.settle();
+  ASSERT_FALSE(screen.find("w02"));
+  int seen = 3;
+  while (!screen.find(fmt::format("w{:02}", seen))) ++seen;
+
+  // Pressed on a piece in view, then moved to where the third piece lies above the view.
+  const gui::Vec2 pressed = screen.rect_of(fmt::format("w{:02}", seen)).center();
+  screen.pointer_down(pressed);
+  screen.step();
+  screen.hover(pressed - gui::Vec2{0, static_cast<float>(seen - 2) * line_height});
+  screen.step();
+  screen.pointer_up();
+  EXPECT_EQ(app.painting.painted(), 0u);
+
+  screen.wheel(pressed, 20);
+  screen.settle();
+  screen.drag("w00", "w02");
+  EXPECT_EQ(app.painting.painted(), 3u);
+}
+
 TEST(PainterWindow, StaysOnTheFirstStepWithoutASong) {
   test::TempFolder folder;
   QuietCard card;

@@ -65,6 +65,9 @@ Result<FileInfo> file_info(std::string_view path);
 bool exists(std::string_view path);
 bool is_file(std::string_view path);
 bool is_folder(std::string_view path);
+// These do not: a link is neither.
+bool is_file_not_link(std::string_view path);
+bool is_folder_not_link(std::string_view path);
 
 // Both replace a file at `to`.
 Result<> copy_file(std::string_view from, std::string_view to);

@@ -53,6 +53,8 @@ class Context {
   // leave free: a window still at its first place is moved in, and kept no larger than this, as far as
   // needed. The whole screen unless set; set it in every frame, before the windows.
   void set_window_room(Rect room);
+  // This frame's room for windows, within the screen.
+  Rect window_room() const;
   float pixels_per_point() const;
   float zoom() const;
   void set_zoom(float zoom);  // from the next frame on

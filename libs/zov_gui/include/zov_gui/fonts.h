@@ -18,6 +18,8 @@ using FontFace = std::shared_ptr<Face>;
 Result<FontFace> load_face(Bytes file);
 // Whether the face maps any character to a glyph.
 bool has_characters(const FontFace& face);
+// Whether the face would draw `code`, by its character map.
+bool has_character(const FontFace& face, char32_t code);
 
 // Each family is a fallback list: a cluster is drawn with the first face that has all of it.
 struct FontSet {

@@ -68,6 +68,8 @@ class Harness {
   std::vector<Rect> marked(std::string_view name);
   // The visible texts, in paint order.
   std::vector<std::string> texts();
+  // Those of them that the edge of what holds them cuts across at the left or the right, with no ellipsis.
+  std::vector<std::string> cut_texts();
 
   const FrameOutput& output();
   // All that were sent to the window since the last call.

@@ -26,6 +26,6 @@ inline bool modal(Context& ctx, Id name, bool& open, Body body) {
 
 // A modal's scrim alone, over the whole screen on the layer {order, name}, for a window that places itself
 // above it. Its response is clicked when a click falls on the scrim.
-Response scrim(Context& ctx, Id name, Order order);
+Response scrim(Context& ctx, Id name, Order order, Color veil = scrim_veil);
 
 }  // namespace zov::gui

@@ -17,7 +17,8 @@ struct Number {
   std::string_view suffix = {};
   std::function<std::string(double)> format = {};  // in place of decimals, prefix and suffix
   std::function<std::optional<double>(std::string_view)> parse = {};
-  float width = 0;  // of the slider's rail, or of a box that stands alone
+  float width = 0;       // of the slider's rail, or of a box that stands alone
+  float knob_inset = 0;  // from each end of the rail to the knob's centre there; the stock knob's radius if 0
   bool show_value = true;
   std::string_view label = {};  // after the slider
   bool whole = false;           // set for you when the value is of an integer type

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "zov_base/bytes.h"
 #include "zov_gui/context.h"
@@ -37,6 +38,9 @@ struct RunOptions {
   command::Icon icon = {};
   Backend backend = Backend::automatic;
   std::string store_path = {};  // of the Store's file; its folder is made when needed
+  // What every window shows where a frame draws nothing; the style's panel fill when not given. The windows
+  // are opaque: its red, green and blue are drawn as they are, and its opacity changes nothing.
+  std::optional<Color> clear_color = {};
   // When given, each frame writes there what the main window shows, for the program's checks to read:
   // `screen_list` in `harness/screen_texts.h` tells how.
   std::string screen_list = {};

@@ -28,6 +28,8 @@ struct Look {
   Color text = {};
   float radius = 6;
   float grow = 0;  // points on every side
+
+  bool operator==(const Look&) const = default;
 };
 
 struct Style {

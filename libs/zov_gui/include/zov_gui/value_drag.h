@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "zov_gui/ui.h"
 
@@ -60,6 +61,7 @@ struct ValueDrag {
   double page_step = 0;  // Page Up and Page Down; ten arrow steps unless given
   double fine = 0.2;     // the steps and a relative drag are this much while `fine_modifier` is held
   Modifiers fine_modifier = ctrl;
+  std::optional<Modifiers> wheel_fine_modifier;  // the wheel's own, where it differs from the keys'
   bool click_to_type = false;  // a click that is no drag opens typed entry, as on a number box
   // Typed entry, over the rectangle: opened by Enter while the control has the keyboard, or by a click with
   // `click_to_type`. Without a parser there is none. Escape or a text that does not parse changes nothing.

@@ -50,9 +50,9 @@ bool modal(Context& ctx, Id name, bool& open, const Modal& modal, Body body) {
   return open;
 }
 
-Response scrim(Context& ctx, Id name, Order order) {
+Response scrim(Context& ctx, Id name, Order order, Color veil) {
   return area(ctx, name, {.order = order},
-              [&](Ui& ui) { ui.painter().fill(ui.take(ctx.screen().size()), scrim_veil); });
+              [&](Ui& ui) { ui.painter().fill(ui.take(ctx.screen().size()), veil); });
 }
 
 }  // namespace zov::gui

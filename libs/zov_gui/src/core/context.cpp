@@ -136,6 +136,10 @@ void Context::set_window_room(Rect room) {
   core_->current->window_room = room;
 }
 
+Rect Context::window_room() const {
+  return screen().intersect(core_->current->window_room.value_or(screen()));
+}
+
 float Context::pixels_per_point() const {
   return core_->current->tracker.input.window.pixels_per_point;
 }

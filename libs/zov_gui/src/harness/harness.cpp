@@ -265,6 +265,19 @@ std::vector<std::string> Harness::texts() {
   return visible;
 }
 
+std::vector<std::string> Harness::cut_texts() {
+  if (!state_->time) settle();
+  // A layout's box may reach a little past its last letter, as the rounding of glyph places does.
+  constexpr float slack = 1;
+  std::vector<std::string> cut;
+  for (ScreenText& found : screen_texts(state_->surface())) {
+    if (!found.is_visible() || found.is_tooltip || found.elided) continue;
+    if (found.rect.left() < found.clip.left() - slack || found.rect.right() > found.clip.right() + slack)
+      cut.push_back(std::move(found.text));
+  }
+  return cut;
+}
+
 const FrameOutput& Harness::output() {
   return state_->output;
 }

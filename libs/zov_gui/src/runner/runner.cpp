@@ -213,7 +213,7 @@ class Runner {
 
   void show(NativeWindow& window, const WindowOutput& output) {
     for (const auto& command : output.commands) window.obey(command);
-    window.draw(output, ctx_.fonts(), ctx_.style().panel_fill);
+    window.draw(output, ctx_.fonts(), options_.clear_color.value_or(ctx_.style().panel_fill));
     if (window.has_pointer()) cursors_.show(output.cursor, ctx_.fonts(), window.display_scale());
     if (window.has_news()) want_frame(0);
     want_frame(window.next_look());

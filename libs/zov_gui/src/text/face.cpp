@@ -138,4 +138,8 @@ bool has_characters(const FontFace& face) {
   return face->has_characters();
 }
 
+bool has_character(const FontFace& face, char32_t code) {
+  return face->has(code);
+}
+
 }  // namespace zov::gui

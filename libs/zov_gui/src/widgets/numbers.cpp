@@ -111,10 +111,11 @@ Response rail(Ui& ui, double& value, double from, double to, const Number& numbe
   const float width = number.width > 0 ? number.width : ui.style().slider_width;
   const Rect rect = ui.take({width, ui.style().row_height});
   ValueDrag drag = drag_of(from, to, number);
-  drag.inset = Margin{knob_radius, 0};
+  const float inset = number.knob_inset > 0 ? number.knob_inset : knob_radius;
+  drag.inset = Margin{inset, 0};
   const Response response = value_drag(ui, rect, ui.next_id(), value, drag);
-  const float travel = std::max(width - 2 * knob_radius, 1.0f);
-  const float knob_x = rect.left() + knob_radius + travel * static_cast<float>(drag.law.position(value));
+  const float travel = std::max(width - 2 * inset, 1.0f);
+  const float knob_x = rect.left() + inset + travel * static_cast<float>(drag.law.position(value));
   if (number.paint_rail) {
     number.paint_rail(ui, response, knob_x);
   } else {

@@ -91,7 +91,9 @@ void follow_pointer(const Ui& ui, Rect rect, double& value, const ValueDrag& dra
 void take_wheel(Ui& ui, double& value, const ValueDrag& drag, Response& response) {
   if (drag.wheel_step <= 0 || !response.hovered() || ui.input().wheel.y == 0) return;
   const double notches = ui.input().consume_wheel().y / points_per_notch;
-  step_by(value, notches * (is_fine(ui, drag) ? drag.fine : 1), drag.wheel_step, drag, response);
+  const Modifiers modifier = drag.wheel_fine_modifier.value_or(drag.fine_modifier);
+  const bool fine = modifier.any() && ui.input().modifiers.satisfy(modifier);
+  step_by(value, notches * (fine ? drag.fine : 1), drag.wheel_step, drag, response);
 }
 
 void take_keys(Ui& ui, double& value, const ValueDrag& drag, Response& response) {

@@ -1,6 +1,7 @@
 // The lyrics file of an NCN song: title, artist, key, an unused line, and then the words.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,7 +27,12 @@ struct NcnLyrics {
   bool operator==(const NcnLyrics&) const = default;
 };
 
+// A song's words take a few kilobytes. Each character costs some fifty bytes once timed, so a file far
+// larger than that, damaged or not a song's, is refused before it can take the machine's memory.
+inline constexpr std::uint64_t largest_lyrics_file = std::uint64_t{1} << 20;
+
 NcnLyrics parse_lyrics(ByteSpan bytes);
+// Fails as `too_large` for a file above `largest_lyrics_file`.
 Result<NcnLyrics, NcnError> read_lyrics_file(std::string_view path);
 // Title, artist and key alone: a scan has no use for the words.
 Result<NcnLyrics, NcnError> read_lyrics_heading(std::string_view path);

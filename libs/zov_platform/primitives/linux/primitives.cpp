@@ -84,6 +84,17 @@ std::error_code status(std::string_view path, Status& found) {
   return {};
 }
 
+std::error_code link_status(std::string_view path, Status& found) {
+  struct stat status {};
+  if (lstat(std::string(path).c_str(), &status) != 0) return last_error();
+  found = {.is_file = S_ISREG(status.st_mode),
+           .is_folder = S_ISDIR(status.st_mode),
+           .size = S_ISREG(status.st_mode) ? static_cast<std::uint64_t>(status.st_size) : 0,
+           .modified = status.st_mtime,
+           .is_link = S_ISLNK(status.st_mode)};
+  return {};
+}
+
 std::error_code remove(std::string_view path) {
   std::error_code error;
   fs::remove(path, error);

@@ -221,6 +221,33 @@ std::error_code status(std::string_view path, Status& found) {
   return {};
 }
 
+namespace {
+
+// Whether the reparse point stands for another path, as a symbolic link or a junction does; a placeholder of
+// a file kept in the cloud does not.
+bool is_name_surrogate(const std::wstring& name) {
+  const HANDLE handle = CreateFileW(name.c_str(), 0, share_all, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  FILE_ATTRIBUTE_TAG_INFO tag{};
+  const bool known = GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &tag, sizeof tag);
+  CloseHandle(handle);
+  return known && IsReparseTagNameSurrogate(tag.ReparseTag);
+}
+
+}  // namespace
+
+std::error_code link_status(std::string_view path, Status& found) {
+  const std::wstring name = long_path(path);
+  const DWORD attributes = GetFileAttributesW(name.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return file_error();
+  if (attributes & FILE_ATTRIBUTE_REPARSE_POINT && is_name_surrogate(name)) {
+    found = {.is_link = true};
+    return {};
+  }
+  return status(path, found);
+}
+
 std::error_code remove(std::string_view path) {
   const std::wstring name = long_path(path);
   const DWORD attributes = GetFileAttributesW(name.c_str());

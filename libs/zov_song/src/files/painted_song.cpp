@@ -14,6 +14,13 @@ namespace {
 constexpr std::string_view audio_tag = "AUDI";
 constexpr std::string_view draft_extension = "zovm.tmp";
 
+Result<> write_draft(std::string_view draft, ByteSpan file) {
+  auto written = ZOV_TRY(File::open(draft, File::Mode::create));
+  ZOV_TRY(written.write(file));
+  ZOV_TRY(written.sync());
+  return written.close();
+}
+
 }  // namespace
 
 Result<PaintedSong> PaintedSong::read_file(std::string_view path) {
@@ -58,8 +65,15 @@ Result<Bytes> build_painted_song(const PaintedSong& song) {
 Result<> write_painted_song_file(std::string_view path, ByteSpan file) {
   // A folder that cannot be made shows as a file that cannot be written.
   static_cast<void>(create_folders(path::parent(path)));
-  const auto replaced = replace_file(path, file, path::with_extension(path, draft_extension));
-  if (!replaced) return fail("{}: {}", path, replaced.error().message);
+  // Each failure names the file it happened to: the draft while it is written, the song when it takes its
+  // name.
+  const auto draft = path::with_extension(path, draft_extension);
+  const auto failed = [&](std::string_view named, const Error& error) {
+    if (is_file(draft)) static_cast<void>(remove_file(draft));
+    return fail("{}: {}", named, error.message);
+  };
+  if (auto written = write_draft(draft, file); !written) return failed(draft, written.error());
+  if (auto renamed = rename_file(draft, path); !renamed) return failed(path, renamed.error());
   return {};
 }
 

@@ -10,11 +10,17 @@
 
 namespace zov::songdb {
 
-// More than there are processors: they mostly wait for the disk.
-inline std::size_t reader_threads() {
+// More than there are processors: they mostly wait for the disk. A system that tells no count of its
+// processors gets as many as a common machine would.
+constexpr std::size_t reader_threads(std::size_t processors) {
+  constexpr std::size_t unknown = 8;
   constexpr std::size_t fewest = 4;
   constexpr std::size_t most = 32;
-  return std::clamp(2 * processor_count(), fewest, most);
+  return processors == 0 ? unknown : std::clamp(2 * processors, fewest, most);
+}
+
+inline std::size_t reader_threads() {
+  return reader_threads(usable_processors());
 }
 
 // What `read` makes of each item, in the items' order. Where it panics, `instead` stands in for it. Items

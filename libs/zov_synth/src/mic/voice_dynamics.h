@@ -7,7 +7,7 @@ namespace zov::synth {
 
 class VoiceGate {
  public:
-  explicit VoiceGate(float rate) : envelope_{.decay = time_coefficient(0.05f, rate)} {
+  explicit VoiceGate(float rate) : decay_(time_coefficient(0.05f, rate)) {
     gain_.set_times(0.004f, 0.08f, rate);
   }
 
@@ -17,7 +17,10 @@ class VoiceGate {
   }
 
   float gain_for(float x) {
-    return on_ ? gain_.follow(envelope_.follow(std::abs(x)) > threshold_ ? 1 : 0) : 1;
+    if (!on_) return 1;
+    // A level that holds steady keeps the envelope on it, however close to the threshold.
+    envelope_ = std::max(std::abs(x), envelope_ * decay_);
+    return gain_.follow(envelope_ > threshold_ ? 1 : 0);
   }
 
  private:
@@ -25,7 +28,8 @@ class VoiceGate {
 
   bool on_ = false;
   float threshold_ = 0;
-  PeakHold envelope_;
+  float decay_;
+  float envelope_ = 0;
   Follower gain_;
 };
 

@@ -12,7 +12,6 @@ constexpr float inaudible = 1e-5f;  // 100 dB down
 constexpr float log_inaudible = -11.512925f;
 
 constexpr float shortest_attack = 0.0005f;
-constexpr float longest_attack = 1000;
 constexpr float shortest_release = 0.001f;
 constexpr float quick_release = 0.006f;
 
@@ -40,7 +39,7 @@ AmpEnvelope::AmpEnvelope(const EnvelopeShape& shape, float rate)
     : stage_(EnvelopeStage::delay),
       delay_left_(stage_frames(shape.delay, rate)),
       hold_left_(stage_frames(shape.hold, rate)),
-      attack_step_(1 / (bounded(shape.attack, shortest_attack, longest_attack) * rate)),
+      attack_step_(1 / (std::max(shape.attack, shortest_attack) * rate)),
       decay_coef_(fall_coefficient(shape.decay, rate)),
       sustain_level_(bounded(shape.sustain, 0, 1)),
       release_coef_(fall_coefficient(std::max(shortest_release, shape.release), rate)) {}

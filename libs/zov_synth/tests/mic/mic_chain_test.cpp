@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "mic/voice_dynamics.h"
 #include "signals.h"
 #include "zov_base/numeric.h"
 #include "zov_synth/mic/mic_processor.h"
@@ -71,6 +72,15 @@ TEST(MicChain, ChangesTheLevelOfAToneAsItsKnobsSay) {
         << hz << ' ' << amplitude;
   }
   EXPECT_EQ(peak(Rig({{gate_db, -30}}).sing(tone(1000, 0.01f)).left), 0);
+}
+
+TEST(MicChain, TheGateStaysOpenOnASteadyLevelJustAboveItsThreshold) {
+  VoiceGate gate(rate);
+  gate.tune(-40);
+  const float level = 1.0002f * db_to_gain(-40.0f);  // above the threshold, but not after one decay step
+  float gain = 0;
+  for (int i = 0; i < static_cast<int>(rate); ++i) gain = gate.gain_for(i % 2 == 0 ? level : -level);
+  EXPECT_GT(gain, 0.999f);
 }
 
 TEST(MicChain, TheDrawnCurveIsThatOfTheStripsBands) {

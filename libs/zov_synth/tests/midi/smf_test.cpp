@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "zov_fixtures/midi.h"
+#include "zov_ncnparser/midi_events.h"
 #include "zov_synth/midi/notes.h"
 #include "zov_test/results.h"
 
@@ -70,6 +71,34 @@ TEST(Smf, EndsOnlyTheTrackThatIsDamaged) {
     EXPECT_EQ(must(smf::parse(raw_midi_file({track, one_note.bytes()}))).events.size(), 3 + more_events)
         << what;
   }
+}
+
+// Time code, song position and song select in a damaged file: the lyric side's reader of the same file counts
+// their data bytes as the synth does, so that the words keep the music's ticks.
+TEST(Smf, SystemCommonBytesCostBothReadersTheSameTicks) {
+  const Bytes track{0,  0x90, 60,   100,                         // tick 0
+                    10, 0xF1, 0x20, 5,    0x90, 62,   100,       // 10, then 15
+                    20, 0xF2, 0x10, 0x20, 7,    0x90, 64,  100,  // 35, then 42
+                    30, 0xF3, 0x05, 9,    0x80, 60,   0,         // 72, then 81
+                    40, 0xB0, 7,    90,                          // 121
+                    0,  0xFF, 0x2F, 0};
+  const Bytes file = raw_midi_file({track});
+  struct ChannelTicks : ncn::MidiListener {
+    std::vector<std::uint32_t> ticks;
+    bool on_event(const ncn::MidiEvent& event) override {
+      if (event.is_channel_message()) ticks.push_back(event.tick);
+      return true;
+    }
+  } lyric_side;
+  EXPECT_EQ(must(ncn::parse_midi(file, lyric_side)).length, 121u);
+
+  std::vector<std::uint32_t> synth_side;
+  constexpr double ticks_per_second = 960;  // 480 to the quarter at 120 beats a minute
+  for (const SmfEvent& event : must(smf::parse(file)).events) {
+    synth_side.push_back(static_cast<std::uint32_t>(std::lround(event.time * ticks_per_second)));
+  }
+  EXPECT_THAT(synth_side, ElementsAre(0, 15, 42, 81, 121));
+  EXPECT_EQ(lyric_side.ticks, synth_side);
 }
 
 TEST(Smf, MasksDataBytesToSevenBits) {

@@ -54,6 +54,21 @@ TEST(Voice, FollowsItsEnvelopeStageByStage) {
   EXPECT_FALSE(player.voice.active()) << "100 dB below full level";
 }
 
+TEST(Voice, StretchesHoldAndDecayTowardsTheLowKeysAndTakesAnyAttack) {
+  Region region = steady_region();
+  region.ampeg_hold = 0.1f;
+  region.ampeg_decay = 1;
+  region.ampeg_sustain = 0.0001f;
+  region.keynum_to_hold = region.keynum_to_decay = 100;  // timecents per key: an octave down doubles both
+  const auto low = Player(region, {.sounding_key = 48, .velocity = 127}).render(0.8f);
+  EXPECT_NEAR(gain_at(low, 0.19f), 1, 0.01f) << "still holding";
+  EXPECT_NEAR(gain_at(low, 0.7f), db_to_gain(-25.0f), 0.002f) << "half a two-second fall by 100 dB";
+
+  region = steady_region();
+  region.ampeg_attack = 4000;
+  EXPECT_NEAR(gain_at(Player(region).render(1.01f), 1), 1.0f / 4000, 1e-6f);
+}
+
 TEST(Voice, LoopsWithoutASeamAtAnyPitch) {
   for (const std::uint8_t key : {21, 70, 93}) {
     const auto sound = Player(sine_region(), {.sounding_key = key, .velocity = 127}).render(0.5f);

@@ -4,28 +4,6 @@
 #include "zov_json/record.h"
 
 namespace zov::config {
-namespace {
-
-// The recording's format is kept in the file as two switches: a switch that is on chooses its format, FLAC
-// over WAV whichever comes first, and one that is off leaves MP3 where it had chosen itself.
-template <record::Format format>
-constexpr json::Field<Settings> recording_switch(std::string_view name) {
-  return {{name,
-           {},
-           [](json::Reader& in, void* record, json::FieldOptions how) {
-             bool on = false;
-             if (!json::detail::read_field(in, on, how)) return false;
-             record::Format& chosen = static_cast<Settings*>(record)->recording.format;
-             if (on && chosen != record::Format::flac) chosen = format;
-             if (!on && chosen == format) chosen = record::Format::mp3;
-             return true;
-           },
-           [](json::Writer& out, const void* record, const json::detail::AnyField& field) {
-             out.member(field.name, static_cast<const Settings*>(record)->recording.format == format);
-           }}};
-}
-
-}  // namespace
 
 constexpr json::Field<Settings> settings_fields[] = {
     json::field<&Settings::retired, &RetiredSettings::library>("library", json::path | json::read_only),
@@ -129,8 +107,8 @@ constexpr json::Field<Settings> settings_fields[] = {
     json::field<&Settings::retired, &RetiredSettings::mixer_builtin_init>("mixer_builtin_init"),
     json::field<&Settings::retired, &RetiredSettings::mixer_first_size>("mixer_first_size"),
     json::field<&Settings::mixer, &MixerSettings::folded>("mixer_folded"),
-    recording_switch<record::Format::wav>("rec_wav"),
-    recording_switch<record::Format::flac>("rec_flac"),
+    json::field<&Settings::recording, &RecordingSettings::wav>("rec_wav"),
+    json::field<&Settings::recording, &RecordingSettings::flac>("rec_flac"),
     json::field<&Settings::recording, &RecordingSettings::kbps>("rec_kbps"),
     json::field<&Settings::recording, &RecordingSettings::auto_stop>("rec_auto_stop"),
     json::field<&Settings::ui, &InterfaceSettings::large>("ui_large"),

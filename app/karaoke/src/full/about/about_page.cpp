@@ -164,12 +164,14 @@ void about_credits(gui::Ui& ui) {
     scope.grid({.spacing = gui::Vec2{16, 4}}, [&](gui::Ui& grid) {
       for (const Credit& credit : credits) {
         grid.row([&](gui::Ui& row) {
-          const auto cell = [&](std::string_view text, gui::Color color, float width) {
-            gui::label(row, text, {.color = color, .overflow = gui::Overflow::wrap, .width = width});
+          const auto cell = [&](std::string_view text, gui::Color color, float width,
+                                std::optional<gui::Font> font = {}) {
+            gui::label(row, text,
+                       {.font = font, .color = color, .overflow = gui::Overflow::wrap, .width = width});
           };
           cell(credit.name, palette().text, 150);
           cell(tr(credit.use), palette().dim, 220);
-          cell(credit.licence, palette().dim, 140);
+          cell(credit.licence, palette().accent, 140, 11);
         });
       }
     });

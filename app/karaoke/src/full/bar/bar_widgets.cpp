@@ -72,8 +72,8 @@ void caption(gui::Ui& ui, Vec2 center, std::string_view text) {
   const gui::Painter& painter = ui.painter();
   const Vec2 at{center.x, center.y + caption_drop};
   const gui::Color ink = palette().text.faded(0.85f);
-  painter.text(at + Vec2{0.4f, 0}, gui::Anchor::center, text, 10, ink);
-  painter.text(at, gui::Anchor::center, text, 10, ink);
+  painter.text(at + Vec2{0.4f, 0}, gui::Anchor::center, text, caption_size, ink);
+  painter.text(at, gui::Anchor::center, text, caption_size, ink);
 }
 
 gui::Response record_button(gui::Ui& ui, std::string_view key, Vec2 center, bool active) {
@@ -92,15 +92,8 @@ gui::Response led_button(gui::Ui& ui, std::string_view key, Vec2 center, bool ac
   const gui::Rect rect = button_rect(center);
   const gui::Response response = ui.interact(rect, ui.id(key), gui::Sense::click);
   const gui::Color ink = paint_bar_button(ui.painter(), rect, response.hovered(), active, true);
-  const gui::Rect panel = gui::Rect::centered(center, {20, 12});
-  ui.painter().outline(panel, 2, {1.3f, ink});
-  for (int column = 0; column < 5; ++column) {
-    for (int row = 0; row < 2; ++row) {
-      const Vec2 dot{panel.left() + 4 + 3 * static_cast<float>(column),
-                     panel.top() + 4.5f + 3 * static_cast<float>(row)};
-      ui.painter().disc(dot, 0.9f, (column + row) % 2 == 0 ? ink : ink.faded(0.45f));
-    }
-  }
+  ui.painter().outline(gui::Rect::centered(center, {21, 12}), 2, {2, ink});
+  for (const float dx : {-6.0f, -2.0f, 2.0f, 6.0f}) ui.painter().disc(center + Vec2{dx, 0}, 1.3f, ink);
   return response;
 }
 
@@ -150,9 +143,9 @@ gui::Response gamepad_button(gui::Ui& ui, std::string_view key, Vec2 center, boo
   const gui::Response response = ui.interact(rect, ui.id(key), gui::Sense::click);
   const gui::Color ink = paint_bar_button(ui.painter(), rect, response.hovered(), active, true);
   const gui::Painter& painter = ui.painter();
-  painter.outline(gui::Rect{center - Vec2{10, 6}, center + Vec2{10, 6}}, 5, {1.5f, ink});
-  painter.hline(center.x - 7, center.x - 3, center.y, {1.5f, ink});
-  painter.vline(center.x - 5, center.y - 2, center.y + 2, {1.5f, ink});
+  painter.outline(gui::Rect{center - Vec2{10, 6}, center + Vec2{10, 6}}, 5, {2, ink});
+  painter.hline(center.x - 7, center.x - 3, center.y, {2, ink});
+  painter.vline(center.x - 5, center.y - 2, center.y + 2, {2, ink});
   painter.disc(center + Vec2{3, 0.7f}, 1.6f, ink);
   painter.disc(center + Vec2{6.5f, -0.7f}, 1.6f, ink);
   return response;

@@ -36,6 +36,7 @@ inline constexpr std::string_view drum = "\uE55D";
 
 inline constexpr gui::Vec2 button_size{32, 36};
 inline constexpr float caption_drop = 26;  // below the row's centre line
+inline constexpr float caption_size = 9.5f;
 
 // Fills a button's face; gives the colour for the icon on it.
 gui::Color paint_bar_button(const gui::Painter& painter, gui::Rect rect, bool hovered, bool active,

@@ -333,8 +333,10 @@ void up_next(gui::Ui& ui, const App& app, const Bar& bar, float from, float to) 
 
 }  // namespace
 
+// Three points above the middle of the room below the seek strip, where the captions under the buttons have
+// the depth for the marks stacked over a Lao word and for those below it: lower, the window's edge cut them.
 float bar_row_y(gui::Rect area) {
-  return (area.top() + 16 + area.bottom() - 2) / 2 - 5;
+  return (area.top() + 16 + area.bottom() - 2) / 2 - 8;
 }
 
 void bottom_bar(gui::Ui& ui, App& app) {

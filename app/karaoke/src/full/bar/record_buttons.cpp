@@ -14,6 +14,7 @@
 #include "synth/levels.h"
 #include "synth/synth_control.h"
 #include "ui/kit.h"
+#include "ui/menus/menu_item.h"
 #include "zov_synth/engine/engine_live.h"
 
 namespace zov::player::ui::bar {
@@ -45,13 +46,10 @@ void folder_buttons(gui::Ui& menu, App& app, const std::optional<std::string>& l
 void recording_menu(gui::Ui& menu, App& app) {
   folder_buttons(menu, app, app.recording.last_audio);
   gui::separator(menu);
-  // A choice shows a tick when it is in force and a clock otherwise. It takes the press itself: the press
-  // closes the group's popup, and with it this menu, before a release could count.
+  // Entries of the main menu's kind, with their help: the one in force shows a tick, the others a clock.
   for (const auto& [value, label] : auto_stop_choices) {
-    const auto glyph = app.settings.recording.auto_stop == value ? icon::check : icon::clock;
-    if (gui::selectable(menu, fmt::format("{}   {}", glyph, tr(label)), false).clicked()) {
+    if (menu_item(menu, icon::clock, label, {.checked = app.settings.recording.auto_stop == value}))
       app.settings.recording.auto_stop = value;
-    }
   }
 }
 

@@ -105,7 +105,7 @@ void display_panel(gui::Ui& ui, const Mp3Player& player, const Mp3Window& window
   const gui::Painter& painter = ui.painter();
   const gui::Vec2 o = box.min;
   painter.box(box, 3, colour::display, {1.5f, colour::border});
-  painter.text(o + gui::Vec2{12, 6}, gui::Anchor::left_top, clock_text(shown_position(player, window)),
+  painter.text(o + gui::Vec2{12, 6}, gui::Anchor::left_top, minutes_text(shown_position(player, window)),
                gui::Font(34, gui::Family::monospace), colour::green);
   level_meter(painter, {o + gui::Vec2{130, 12}, o + gui::Vec2{240, 19}}, player.meter_left);
   level_meter(painter, {o + gui::Vec2{130, 24}, o + gui::Vec2{240, 31}}, player.meter_right);
@@ -115,7 +115,7 @@ void display_panel(gui::Ui& ui, const Mp3Player& player, const Mp3Window& window
   painter.text({box.right() - 12, o.y + 8}, gui::Anchor::right_top, state, gui::Font(13), colour::green);
   if (player.duration) {
     painter.text({box.right() - 12, o.y + 26}, gui::Anchor::right_top,
-                 fmt::format("/ {}", clock_text(*player.duration)), gui::Font(13), colour::green_dim);
+                 fmt::format("/ {}", minutes_text(*player.duration)), gui::Font(13), colour::green_dim);
   }
   if (player.playing && player.track_rate != 0) {
     painter.text(o + gui::Vec2{130, 36}, gui::Anchor::left_top, rate_text(player.track_rate), gui::Font(11),
@@ -363,10 +363,22 @@ void playlist_section(gui::Ui& ui, App& app, Mp3Player& player) {
     play_track(player, *picked, 0, false);
     music_wins(app);
   }
-  ui.space(2);
-  gui::label(ui, tr("ดับเบิลคลิกที่ชื่อเพลงเพื่อเล่น · รองรับ MP3, FLAC, OGG, WAV"), gui::Font(11), palette().dim);
 }
 
+void equaliser_section(gui::Ui& ui, App& app, Mp3Player& player, Mp3Window& window) {
+  section_header(ui, "EQUALIZER", colour::mp3_strip);
+  ui.space(5);
+  Mp3EqSettings& eq = *player.eq;
+  bool changed = equaliser_header(ui, eq, window);
+  ui.space(4);
+  equaliser_curve(ui, eq);
+  ui.space(3);
+  changed = fader_row(ui, eq, window) || changed;
+  if (changed) store_equaliser(app, eq);
+}
+
+// The header, the display and the transport stay in view, and so does the playlist's hint at the foot; on a
+// low screen the equaliser and the playlist between them scroll.
 void window_body(gui::Ui& ui, App& app) {
   Mp3Player& player = app.media.mp3;
   Mp3Window& window = app.media.mp3_window;
@@ -382,24 +394,23 @@ void window_body(gui::Ui& ui, App& app) {
   volume_row(ui, app, player, window);
   ui.space(4);
   transport_row(ui, app, player);
-  if (window.eq_shown) {
-    ui.space(8);
-    section_header(ui, "EQUALIZER", colour::mp3_strip);
-    ui.space(5);
-    Mp3EqSettings& eq = *player.eq;
-    bool changed = equaliser_header(ui, eq, window);
-    ui.space(4);
-    equaliser_curve(ui, eq);
-    ui.space(3);
-    changed = fader_row(ui, eq, window) || changed;
-    if (changed) store_equaliser(app, eq);
-  }
-  if (window.list_shown) {
-    ui.space(8);
-    section_header(ui, "PLAYLIST", colour::mp3_strip);
-    ui.space(5);
-    playlist_section(ui, app, player);
-  }
+  if (!window.eq_shown && !window.list_shown) return;
+  const std::string_view hint = tr("ดับเบิลคลิกที่ชื่อเพลงเพื่อเล่น · รองรับ MP3, FLAC, OGG, WAV");
+  const float footer = window.list_shown ? 2 + ui.painter().layout(hint, gui::Font(11)).height() : 0;
+  ui.space(8);
+  gui::scroll_area(ui, "mp3-middle", {.max_height = std::max(ui.available_height() - footer, 0.0f)},
+                   [&](gui::Ui& middle) {
+                     middle.set_spacing({6, 0});
+                     if (window.eq_shown) equaliser_section(middle, app, player, window);
+                     if (!window.list_shown) return;
+                     if (window.eq_shown) middle.space(8);
+                     section_header(middle, "PLAYLIST", colour::mp3_strip);
+                     middle.space(5);
+                     playlist_section(middle, app, player);
+                   });
+  if (!window.list_shown) return;
+  ui.space(2);
+  gui::label(ui, hint, gui::Font(11), palette().dim);
 }
 
 }  // namespace
@@ -411,15 +422,16 @@ void mp3_window(gui::Context& ctx, App& app) {
   if (!player.scan_started && !app.settings.mp3.folders.empty())
     spawn_music_scan(player, app.settings.mp3.folders);
   const gui::Rect screen = ctx.screen();
-  gui::window(
-      ctx, "mp3-window",
-      {.frame = player_frame(colour::mp3_window),
-       .default_pos = gui::Vec2{screen.right() - 470, screen.top() + 70},
-       .default_size = {content_width + 16, gui::infinity},
-       .max_size = {gui::infinity, std::max(screen.height() - 170, 240.0f)},  // the bar stays in reach
-       .resizable = false,
-       .scroll = true},  // on a low screen the window scrolls rather than run off it
-      [&](gui::Ui& ui) { window_body(ui, app); });
+  const gui::Vec2 corner{screen.right() - 470, screen.top() + 70};
+  // From its first place down to the bar, which stays in reach.
+  const float tallest = std::max(ctx.window_room().bottom() - corner.y, 240.0f);
+  gui::window(ctx, "mp3-window",
+              {.frame = player_frame(colour::mp3_window),
+               .default_pos = corner,
+               .default_size = {content_width + 16, tallest},
+               .max_size = {gui::infinity, tallest},
+               .resizable = false},
+              [&](gui::Ui& ui) { window_body(ui, app); });
 }
 
 }  // namespace zov::player::ui

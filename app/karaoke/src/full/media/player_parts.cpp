@@ -170,6 +170,11 @@ std::string clock_text(double seconds) {
   return fmt::format("{}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
 }
 
+std::string minutes_text(double seconds) {
+  const auto whole = static_cast<std::uint64_t>(std::isfinite(seconds) && seconds > 0 ? seconds : 0);
+  return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
+}
+
 std::optional<std::size_t> playlist(gui::Ui& ui, gui::Id name, const std::vector<MediaEntry>& entries,
                                     const std::vector<std::size_t>& visible,
                                     std::optional<std::size_t> current, float max_height) {

@@ -81,6 +81,8 @@ void running_text(const gui::Painter& painter, gui::Rect box, std::string_view t
 
 // 01:05 under an hour, else 1:02:05. Negative counts as 0.
 std::string clock_text(double seconds);
+// Minutes and seconds alone, as the music display shows them: 01:05, and 75:00 past the hour.
+std::string minutes_text(double seconds);
 
 // The list of `visible` entries, the current one marked. The entry that was double-clicked, if one was.
 std::optional<std::size_t> playlist(gui::Ui& ui, gui::Id name, const std::vector<MediaEntry>& entries,

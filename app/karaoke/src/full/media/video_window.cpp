@@ -1,5 +1,6 @@
 // The video player's window, whose video area the page covers, and the places of the page: the window,
 // the whole main window, or the second screen.
+#include <algorithm>
 #include <cmath>
 
 #include "app/app.h"
@@ -22,6 +23,13 @@ namespace {
 using namespace media;
 
 constexpr float video_height = content_width * 9 / 16;
+// On a screen too low for the whole window the playlist scrolls, and the video gives up height for at least
+// this much of it: its header, the folder row, the status line and a few rows.
+constexpr float least_playlist = 130;
+// What stands between the video and the playlist: the display line, the seek bar, the volume and transport
+// rows, with the space between them.
+constexpr float controls_height = 5 + 62 + 6 + 14 + 6 + 28 + 4 + 28 + 8;
+constexpr float shortest_video = 96;
 
 platform::ViewBounds pixels(gui::Rect rect, float zoom) {
   return {.x = static_cast<std::int32_t>(std::lround(rect.left() * zoom)),
@@ -30,8 +38,8 @@ platform::ViewBounds pixels(gui::Rect rect, float zoom) {
           .height = static_cast<std::int32_t>(std::lround(rect.height() * zoom))};
 }
 
-void video_area(gui::Ui& ui, VideoPlayer& player) {
-  const gui::Rect box = ui.take({content_width, video_height});
+void video_area(gui::Ui& ui, VideoPlayer& player, float height) {
+  const gui::Rect box = ui.take({content_width, height});
   ui.painter().fill(box, 2, gui::black);
   std::string_view text;
   if (!player.playing) {
@@ -141,22 +149,7 @@ void video_folders(gui::Ui& ui, App& app, VideoPlayer& player) {
   }
 }
 
-void window_body(gui::Ui& ui, App& app, bool& open) {
-  VideoPlayer& player = app.media.video;
-  ui.set_width(content_width);
-  ui.set_spacing({6, 0});
-  if (section_header(ui, "ZOV VIDEO PLAYER", colour::video_strip, "ปิด (หยุดวิดีโอด้วย)")) open = false;
-  ui.space(5);
-  video_area(ui, player);
-  ui.space(5);
-  display_line(ui, player);
-  ui.space(6);
-  seek_bar(ui, player);
-  ui.space(6);
-  volume_row(ui, app, player);
-  ui.space(4);
-  transport_row(ui, app, player);
-  ui.space(8);
+void playlist_section(gui::Ui& ui, App& app, VideoPlayer& player) {
   section_header(ui, "PLAYLIST", colour::video_strip);
   ui.space(5);
   video_folders(ui, app, player);
@@ -173,9 +166,36 @@ void window_body(gui::Ui& ui, App& app, bool& open) {
                {.font = gui::Font(12), .color = palette().danger, .overflow = gui::Overflow::wrap});
   if (const auto picked = playlist(ui, "video-list", player.files, player.visible, player.current, 154))
     start_file(player, *picked);
+}
+
+// The header, the video and its controls stay in view, and so does the hint at the foot; on a low screen the
+// playlist between them scrolls.
+void window_body(gui::Ui& ui, App& app, bool& open) {
+  VideoPlayer& player = app.media.video;
+  ui.set_width(content_width);
+  ui.set_spacing({6, 0});
+  const std::string_view hint = tr("ดับเบิลคลิกที่ชื่อเพื่อเล่น · รองรับ MP4 (H.264), M4V, MOV, WebM, MKV");
+  const float footer = 2 + ui.painter().layout(hint, gui::Font(11)).height();
+  if (section_header(ui, "ZOV VIDEO PLAYER", colour::video_strip, "ปิด (หยุดวิดีโอด้วย)")) open = false;
+  ui.space(5);
+  const float spare = ui.available_height() - controls_height - footer - least_playlist;
+  video_area(ui, player, std::clamp(spare, shortest_video, video_height));
+  ui.space(5);
+  display_line(ui, player);
+  ui.space(6);
+  seek_bar(ui, player);
+  ui.space(6);
+  volume_row(ui, app, player);
+  ui.space(4);
+  transport_row(ui, app, player);
+  ui.space(8);
+  gui::scroll_area(ui, "video-middle", {.max_height = std::max(ui.available_height() - footer, 0.0f)},
+                   [&](gui::Ui& middle) {
+                     middle.set_spacing({6, 0});
+                     playlist_section(middle, app, player);
+                   });
   ui.space(2);
-  gui::label(ui, tr("ดับเบิลคลิกที่ชื่อเพื่อเล่น · รองรับ MP4 (H.264), M4V, MOV, WebM, MKV"), gui::Font(11),
-             palette().dim);
+  gui::label(ui, hint, gui::Font(11), palette().dim);
 }
 
 }  // namespace
@@ -189,16 +209,17 @@ void video_window(gui::Context& ctx, App& app) {
   }
   if (player.host == VideoHost::full_screen) return;
   const gui::Rect screen = ctx.screen();
+  const gui::Vec2 corner{screen.right() - 490, screen.top() + 40};
+  // From its first place down to the bar, which stays in reach.
+  const float tallest = std::max(ctx.window_room().bottom() - corner.y, 240.0f);
   bool open = true;
-  gui::window(
-      ctx, "vplayer-window",
-      {.frame = player_frame(colour::video_window),
-       .default_pos = gui::Vec2{screen.right() - 490, screen.top() + 40},
-       .default_size = {content_width + 16, gui::infinity},
-       .max_size = {gui::infinity, std::max(screen.height() - 170, 240.0f)},  // the bar stays in reach
-       .resizable = false,
-       .scroll = true},  // on a low screen the window scrolls rather than run off it
-      [&](gui::Ui& ui) { window_body(ui, app, open); });
+  gui::window(ctx, "vplayer-window",
+              {.frame = player_frame(colour::video_window),
+               .default_pos = corner,
+               .default_size = {content_width + 16, tallest},
+               .max_size = {gui::infinity, tallest},
+               .resizable = false},
+              [&](gui::Ui& ui) { window_body(ui, app, open); });
   if (!open) {
     player.open = false;
     stop(player);

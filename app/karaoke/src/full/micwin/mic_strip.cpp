@@ -176,7 +176,8 @@ bool value_rows(gui::Ui& ui, synth::MicShared& mic, std::size_t strip) {
 
 bool auto_level_switch(gui::Ui& ui, synth::MicShared& mic, std::size_t strip) {
   const bool on = is_on(mic, strip, auto_level);
-  if (!switch_button(ui, on, on ? "ปรับความดังอัตโนมัติ: เปิด" : "ปรับความดังอัตโนมัติ: ปิด",
+  // These two read the same in every language.
+  if (!switch_button(ui, on, on ? verbatim("ปรับความดังอัตโนมัติ: เปิด") : verbatim("ปรับความดังอัตโนมัติ: ปิด"),
                      "เปิดแล้วโปรแกรมรักษาความดังของเสียงให้พอดีเอง: ร้องเบาไปจะดึงขึ้น ร้องดังเกินจะลดลง "
                      "ไม่ต้องคอยปรับปุ่มความดัง เหมาะกับมือใหม่ · ช่วงที่ไม่ได้ร้องจะไม่ดึงเสียงรบกวนขึ้น · "
                      "ถ้ามีเสียงหอน ให้ปิดแล้วลดความดังลงเอง")) {

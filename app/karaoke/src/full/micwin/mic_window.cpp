@@ -1,5 +1,6 @@
 #include "full/micwin/mic_window.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/app.h"
@@ -11,6 +12,7 @@
 #include "synth/output.h"
 #include "ui/kit.h"
 #include "ui/widgets/device_list.h"
+#include "ui/widgets/popup.h"
 #include "zov_base/numeric.h"
 #include "zov_synth/device/audio_stream.h"
 #include "zov_synth/engine/engine_live.h"
@@ -23,6 +25,7 @@ using synth::MicParam;
 using synth::voice_strip;
 
 constexpr double meter_frame = 0.033;  // seconds between frames while the input is open
+constexpr float drag_bar_height = 26;
 
 struct LatencyMode {
   std::string_view text;
@@ -145,7 +148,9 @@ void latency_row(gui::Ui& ui, App& app) {
 }
 
 void body(gui::Ui& ui, App& app) {
-  (void)ui.allocate({ui.available_width(), 6}).tooltip(tr("ลากที่แถบนี้เพื่อย้ายหน้าต่าง · ลากขอบหรือมุมเพื่อย่อ/ขยาย"));
+  // Bare, so that a drag on it moves the window.
+  (void)ui.allocate({ui.available_width(), drag_bar_height})
+      .tooltip(tr("ลากที่แถบนี้เพื่อย้ายหน้าต่าง · ลากขอบหรือมุมเพื่อย่อ/ขยาย"));
   title_row(ui, app);
   ui.space(4);
   const Palette& colors = palette();
@@ -172,12 +177,24 @@ void body(gui::Ui& ui, App& app) {
 
 void mic_window(gui::Context& ctx, App& app) {
   if (!app.sound_windows.mic) return;
+  // Escape closes it, unless it closes a list or a menu that is open, or was in the frame before.
+  if (!popup_takes_dismissal(ctx) && ctx.input().pressed(gui::Key::escape)) {
+    app.sound_windows.mic = false;
+    return;
+  }
   if (mic_stream(app.synth)) ctx.request_repaint(meter_frame);
+  // First a little left of the screen's middle, near its top, as wide as two strips and their room.
+  const gui::Rect screen = ctx.screen();
+  const gui::Vec2 corner{std::max(screen.center().x - 392, screen.left() + 10), screen.top() + 50};
+  const gui::Vec2 size{std::min(screen.width() - 20, 808.0f),
+                       std::clamp(0.62f * screen.height(), 300.0f, 800.0f)};
   gui::window(ctx, "mic-window",
               {.open = nullptr,
                .frame = panel_frame(14, 14),
-               .default_size = {800, 760},
-               .min_size = {420, 300},
+               .default_pos = corner,
+               .default_size = size,
+               .min_size = {360, 240},
+               .max_size = {screen.width() - 20, screen.height() - 20},
                .fill_height = true},
               [&](gui::Ui& ui) { body(ui, app); });
 }

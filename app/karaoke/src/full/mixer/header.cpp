@@ -265,13 +265,13 @@ void kit_tune_window_body(App& app, gui::Ui& ui) {
       send_now = true;
     }
   });
-  // The window edits a copy only while a row is in the hand; otherwise it shows what the engine has, so that
-  // a reset or an edit elsewhere is never sent back.
+  // The window keeps its own copy only while a row is in the hand; otherwise it shows what the engine has, so
+  // that a reset or an edit elsewhere is never sent back. A drag is heard as it goes.
   if (in_use && !send_now) {
     kept::kit_tune_work.set(ctx, work);
-    return;
+  } else {
+    kept::kit_tune_work.remove(ctx);
   }
-  kept::kit_tune_work.remove(ctx);
   if (work != engine) set_kit_tune(app.synth, work);
 }
 

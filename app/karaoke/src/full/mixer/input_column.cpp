@@ -122,7 +122,7 @@ void input_column(App& app, gui::Ui& ui, std::size_t column, gui::Rect rect, con
 
   float gain = mic.param(strip, MicParam::gain_db);
   const gui::Id fader_id = id.with("fader");
-  const gui::Response fader = level_fader(ui, at.fader, fader_id, gain);
+  const gui::Response fader = level_fader(ui, at.fader, fader_id, gain, {.wheel_fine_modifier = gui::shift});
   if (fader.changed()) {
     gain = stored_input_gain(gain);
     mic.set_param(strip, MicParam::gain_db, gain);

@@ -4,6 +4,7 @@
 
 #include "mix/strip_list.h"
 #include "ui/kit.h"
+#include "ui/skin/palette.h"
 
 namespace zov::player::ui::mixer {
 
@@ -14,6 +15,9 @@ MixerPlace mixer_place(const App& app);
 void docked_mixer(gui::Ui& root, App& app);
 // Over the stage; its rectangle, which moves the lyrics down, is kept while it shows.
 void floating_mixer(gui::Context& ctx, App& app, bool shown);
+
+// The strips' palette colours from the palette now in use, so that a skin recolours them.
+StripTints palette_tints(const Palette& colors);
 
 // The whole content of the mixer, in the size that its host has.
 void strip_area(App& app, gui::Ui& ui, float width, float height);

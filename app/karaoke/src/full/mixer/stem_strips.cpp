@@ -382,10 +382,13 @@ void painted_song_eq(App& app, gui::Ui& ui, gui::Rect rect) {
   Stems& stems = app.stems;
   if (!stems.guide_vocal) return;
   const gui::Painter& painter = ui.painter();
-  painter.box(rect, 2, palette().raised, {1, palette().line});
+  const Palette& colors = palette();
+  painter.box(rect, 2, colors.raised, {1, colors.line});
   config::Prefs copy = stems.painted_prefs;
+  // The low and high shelves and the two outer peaks in the warm colour, the middle ones in the accent.
   std::array<gui::GraphDot, synth::EqCurve::band_count> dots;
   for (std::size_t n = 0; n < dots.size(); ++n) {
+    const bool warm = n == 0 || n == 3 || n == 4 || n == 7;
     dots[n] = {.hz = copy.eq.freqs[n],
                .db = copy.eq.gains[n],
                .lowest_hz = n == 0   ? 30.0
@@ -393,21 +396,38 @@ void painted_song_eq(App& app, gui::Ui& ui, gui::Rect rect) {
                                      : 40.0,
                .highest_hz = n == 0   ? 800.0
                              : n == 7 ? 18000.0
-                                      : 16000.0};
+                                      : 16000.0,
+               .color = warm ? colors.sung : colors.accent};
   }
-  static constexpr std::array<double, 5> hz_lines = {100, 300, 1000, 3000, 10000};
+  static constexpr std::array<double, 8> hz_lines = {50, 100, 200, 500, 1000, 2000, 5000, 10000};
   static constexpr std::array<double, 3> db_lines = {-6, 0, 6};
   const synth::EqCurve shown = copy.eq;
-  ui.place(rect.shrink(6), [&](gui::Ui& cell) {
-    gui::label(cell, tr("อีคิวของเพลง"), 11, palette().dim);
+  // At 11 points where the card is wide enough, else smaller, so that the whole title shows.
+  const std::string_view title = tr("อีคิวเพลง · ลากจุดบนกราฟ ซ้าย-ขวา = ความถี่ ขึ้น-ลง = ระดับ");
+  const float title_size =
+      bounded((rect.width() - 16) * 11 / std::max(painter.measure(title, 11).x, 1.0f), 7.5f, 11);
+  painter.text({rect.min.x + 8, rect.min.y + 11}, gui::Anchor::left_center, title, title_size, colors.dim);
+  const gui::Rect plot = box(rect.min.x + 8, rect.min.y + 24, rect.max.x - 8, rect.max.y - 8);
+  ui.place(plot, [&](gui::Ui& cell) {
     gui::eq_graph(cell, dots,
-                  {.size = {cell.available_width(), std::max(cell.available_height() - 8, 60.0f)},
+                  {.size = plot.size(),
                    .min_width = 60,
                    .range_db = 12,
                    .hz_lines = hz_lines,
                    .db_lines = db_lines,
                    .response = [&](double hz) { return shown.response_db(48000, static_cast<float>(hz)); },
-                   .name = ui.id("painted-eq")});
+                   .dot_reach = 24,
+                   .name = ui.id("zovm-eq-dot"),
+                   .dot_tooltip = tr("ลากจุดนี้: ซ้าย-ขวา = ความถี่ · ขึ้น-ลง = เพิ่ม/ลดเสียงย่านนั้น · ดับเบิลคลิก = ระดับ 0"),
+                   .fill = colors.ink,
+                   .border = gui::Stroke{},
+                   .grid = colors.line.faded(0.5f),
+                   .zero_line = colors.dim.faded(0.7f),
+                   .labels = colors.dim,
+                   .curve = gui::Color::rgb(96, 165, 250),
+                   .tag_fill = colors.raised,
+                   .tag_border = gui::Stroke{1, colors.line},
+                   .tag_text = colors.text});
   });
   for (std::size_t n = 0; n < dots.size(); ++n) {
     copy.eq.freqs[n] = static_cast<float>(dots[n].hz);

@@ -23,6 +23,7 @@
 #include "synth/transport.h"
 #include "ui/menus/menu_item.h"
 #include "zov_base/numeric.h"
+#include "zov_gui/chip.h"
 #include "zov_synth/engine/clips.h"
 #include "zov_synth/midi/smf.h"
 
@@ -205,31 +206,51 @@ void real_recording_toggle(gui::Ui& ui, SynthControl& synth) {
   if (gui::button(ui, text, look).clicked()) set_stems_on(synth, !on);
 }
 
+// The mixer's rarely used switches. Every button closes the menu after it acted.
+void options_menu(gui::Ui& menu, App& app) {
+  config::Settings& settings = app.settings;
+  menu.set_min_width(200);
+  const auto chip = [&](std::string_view text, bool& on, std::string_view hover) {
+    if (gui::chip(menu, tr(text), on, {.tooltip = tr(hover)}).clicked()) on = !on;
+  };
+  chip(settings.mixer.compact ? "ย่อขนาดมิกเซอร์: เปิด" : "ย่อขนาดมิกเซอร์", settings.mixer.compact,
+       "ย่อมิกเซอร์ให้เตี้ยลง: ซ่อนแถบเลือกแนวเพลง โหมดห้อง และปรับกลอง (กรอบแดงด้านบน) "
+       "เหลือแถบหัวกับก้านเลื่อนเสียง เหมาะเวลาอยากเห็นเนื้อเพลงมากขึ้น · ค่าที่เลือกไว้ยังทำงานอยู่ · "
+       "กดอีกครั้งเพื่อขยายกลับ");
+  chip(settings.mixer.keep ? "ค้างไว้: เปิด" : "ค้างไว้: ปิด", settings.mixer.keep,
+       "เปิดมิกเซอร์ค้างไว้เสมอ: เปิดโปรแกรมมาก็เห็นมิกเซอร์ และไม่หลบเวลาค้นหาเพลง");
+  const bool docked = settings.mixer.docked;
+  const std::string place = fmt::format("{}  {}", docked ? icon::arrow_up : icon::arrow_down,
+                                        tr(docked ? "ลอยเป็นหน้าต่าง" : "ปักไว้ด้านล่าง"));
+  if (gui::button(menu, place,
+                  {.tooltip = docked ? tr("ให้มิกเซอร์ลอยทับหน้าจอเป็นหน้าต่าง ลากย้ายได้")
+                                     : tr("ปักมิกเซอร์ไว้ล่างจอ หน้าจอเนื้อร้องย่อขึ้นไปอยู่ด้านบน ไม่ถูกบัง")})
+          .clicked()) {
+    settings.mixer.docked = !docked;
+  }
+  // A song that plays from its recorded stems has no notes to hang.
+  if (app.stems.stem_song_on && app.synth.stems.mode) return;
+  const std::string hover = fmt::format(
+      "{}\n{}\n{}\n{}", tr("ใช้เฉพาะตอนมีปัญหาเท่านั้น: เสียงค้างไม่หยุด (โน้ตลากยาวไม่ยอมจบ) หรือซาวด์ฟอนต์เพี้ยนผิดปกติ"),
+      tr("คลิกซ้าย = ตัดเสียงที่ค้างอยู่ทั้งหมดทันที (Ctrl+Backspace)"),
+      tr("คลิกขวา = โหลดเครื่องดนตรีใหม่ทั้งชุด ใช้เมื่อคลิกซ้ายแล้วยังเพี้ยน (Ctrl+Alt+Backspace)"),
+      tr("เพลงที่กำลังเล่นไม่หยุด ไม่ต้องกดในยามปกติ"));
+  const gui::Response stuck =
+      gui::button(menu, with_icon(icon::rotate_ccw, tr("รีเซ็ตเสียงค้าง")), {.tooltip = hover});
+  if (stuck.clicked()) run_command(app, Command::cut_hanging_notes);
+  if (stuck.secondary_clicked()) {
+    run_command(app, Command::reload_instruments);
+    menu.close_menu();
+  }
+}
+
 void title_controls(App& app, gui::Ui& row) {
   const bool locked = is_mix_locked(app);
   const bool has_song = app.playing.current.has_value();
   if (gui::button(row, icon::close, {.tooltip = tr("ปิดมิกเซอร์ (Ctrl+↓)")}).clicked()) close_mixer(app);
   gui::button(row, fmt::format("{}  {}", icon::settings, tr("เพิ่มเติม")),
               {.tooltip = tr("ปุ่มที่ใช้นาน ๆ ครั้ง: ย่อขนาดมิกเซอร์ ค้างไว้ ปักไว้ด้านล่าง และรีเซ็ตเสียงค้าง")})
-      .menu([&](gui::Ui& menu) {
-        config::Settings& settings = app.settings;
-        if (menu_item(menu, icon::sliders, settings.mixer.compact ? "ย่อขนาดมิกเซอร์: เปิด" : "ย่อขนาดมิกเซอร์"))
-          settings.mixer.compact = !settings.mixer.compact;
-        if (menu_item(menu, icon::check, settings.mixer.keep ? "ค้างไว้: เปิด" : "ค้างไว้: ปิด"))
-          settings.mixer.keep = !settings.mixer.keep;
-        if (menu_item(menu, settings.mixer.docked ? icon::arrow_up : icon::arrow_down,
-                      settings.mixer.docked ? "ลอยเป็นหน้าต่าง" : "ปักไว้ด้านล่าง")) {
-          settings.mixer.docked = !settings.mixer.docked;
-        }
-        const gui::Response stuck =
-            gui::button(menu, with_icon(icon::rotate_ccw, tr("รีเซ็ตเสียงค้าง")),
-                        {.tooltip = tr("คลิก: หยุดเสียงที่ค้าง · คลิกขวา: โหลดเครื่องดนตรีใหม่")});
-        if (stuck.clicked()) run_command(app, Command::cut_hanging_notes);
-        if (stuck.secondary_clicked()) {
-          run_command(app, Command::reload_instruments);
-          menu.close_menu();
-        }
-      });
+      .menu([&](gui::Ui& menu) { options_menu(menu, app); });
   if (gui::button(row, trf("{}  รีเซ็ตค่าเริ่มต้น", icon::rotate_ccw),
                   {.tooltip = tr("คืนทุกอย่างในมิกเซอร์เป็นค่าเริ่มต้น: ทุกช่อง (ความดัง แพน EQ เอฟเฟกต์ของช่อง) "
                                  "เอฟเฟกต์รวม พรีเซ็ตแนวเพลง โหมดห้อง พรีเซ็ตกลอง ตำแหน่งยืน ล็อกต่างๆ "
@@ -363,9 +384,17 @@ gui::Response lock_button(gui::Ui& ui, bool locked, bool enabled) {
   return enabled ? response.cursor(gui::Cursor::pointing_hand) : response;
 }
 
+StripTints palette_tints(const Palette& colors) {
+  const auto rgb = [](gui::Color color) {
+    const auto plain = color.straight();
+    return std::uint32_t{plain[0]} << 16 | std::uint32_t{plain[1]} << 8 | plain[2];
+  };
+  return strip_tints(rgb(colors.accent), rgb(colors.dim));
+}
+
 void strip_area(App& app, gui::Ui& ui, float width, float height) {
   const InstrumentIcons& icons = load_instrument_icons(ui.ctx());
-  const StripList list = strip_sections(app);
+  const StripList list = strip_sections(app, palette_tints(palette()));
   Geometry geometry{.list = &list, .icons = &icons, .studio = studio_song(app)};
   geometry.band = app.settings.ui.advanced && uses_wav_drums(app) ? 48 : 26;
   geometry.header_width = std::max(width - 32, 260.0f);

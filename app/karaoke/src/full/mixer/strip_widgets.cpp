@@ -113,6 +113,7 @@ gui::Response level_fader(gui::Ui& ui, gui::Rect rect, gui::Id id, float& db, co
                        .page_step = 6,
                        .fine = 0.2,
                        .fine_modifier = gui::ctrl,
+                       .wheel_fine_modifier = fader.wheel_fine_modifier,
                        .format = [](double gain) { return fmt::format("{:.1f}", gain); },
                        .parse = typed_gain});
   if (!response.changed()) return response;

@@ -29,14 +29,16 @@ float master_top_db();
 
 // How a level fader moves.
 struct LevelFader {
-  double reset = 0;        // where a double click puts it
-  double top = 12;         // the highest gain that it holds
-  double drag_step = 0.1;  // a drag takes its gains to multiples of this
+  double reset = 0;                                   // where a double click puts it
+  double top = 12;                                    // the highest gain that it holds
+  double drag_step = 0.1;                             // a drag takes its gains to multiples of this
+  std::optional<gui::Modifiers> wheel_fine_modifier;  // held for a fifth of a notch; Ctrl unless given
 };
 // A level fader of the mixer on the layer's drag core: it follows a drag once the pointer has moved (a press
-// alone leaves it), takes 1.25 dB a notch of the wheel and 1 dB an arrow key, a fifth of those with Ctrl, a
-// double click to `reset` and Enter to type a gain. Gains at or below -59.5 dB are -60. `db` changes only
-// when the response says `changed()`. It paints nothing: paint the face unless `is_typing_value`.
+// alone leaves it), takes 1.25 dB a notch of the wheel and 1 dB an arrow key, a fifth of those with Ctrl (on
+// the wheel, with `wheel_fine_modifier` where given), a double click to `reset` and Enter to type a gain.
+// Gains at or below -59.5 dB are -60. `db` changes only when the response says `changed()`. It paints
+// nothing: paint the face unless `is_typing_value`.
 gui::Response level_fader(gui::Ui& ui, gui::Rect rect, gui::Id id, float& db, const LevelFader& fader = {});
 
 // A studio stem song is loaded, and no painted song plays.

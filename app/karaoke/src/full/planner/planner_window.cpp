@@ -43,7 +43,7 @@ void planner_window(gui::Context& ctx, Planner& planner, double now) {
       .open = &planner.open,
       .default_pos = gui::Vec2{std::max(screen.center().x - 320, 10.0f), screen.top() + 50},
       .default_size = {640, height},
-      .min_size = {520, 200},
+      .min_size = {520, 32},
       .fill_height = true};
   gui::window(ctx, "planner-window", window, [&](gui::Ui& ui) { window_body(ui, planner); });
   zov::planner::autosave(planner, now, planner.open);

@@ -18,15 +18,17 @@ using zov::planner::Place;
 
 void search_row(gui::Ui& ui, Planner& planner) {
   const bool idle = !planner.inbox;
+  // A search takes the place of a weather fetch still on its way.
+  const bool can_search = !zov::planner::place_search_pending(planner);
   ui.row([&](gui::Ui& row) {
     const gui::Response field = gui::text_field(row, planner.search_text,
                                                 {.hint = tr("พิมพ์ชื่อเมือง/อำเภอ หรือพิกัด เช่น 17.41, 102.78"),
                                                  .width = std::max(row.available_width() - 150, 120.0f)})
                                     .tooltip(tr("พิมพ์ที่ตั้งของคุณ (หรือสถานที่จัดงาน) แล้วกดค้นหา"));
     const bool search = gui::button(row, fmt::format("{} {}", icon::search, tr("ค้นหา")),
-                                    {.tooltip = tr("ค้นหาที่ตั้งนี้ในแผนที่"), .enabled = idle})
+                                    {.tooltip = tr("ค้นหาที่ตั้งนี้ในแผนที่"), .enabled = can_search})
                             .clicked();
-    if ((search || gui::submitted(field)) && idle) zov::planner::submit_search(planner, row.time());
+    if ((search || gui::submitted(field)) && can_search) zov::planner::submit_search(planner, row.time());
     const bool can_refresh = idle && planner.store.place;
     if (gui::button(row, icon::refresh, {.tooltip = tr("ดึงพยากรณ์ล่าสุดอีกครั้ง"), .enabled = can_refresh})
             .clicked()) {

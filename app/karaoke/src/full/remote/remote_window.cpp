@@ -110,10 +110,15 @@ void remote_window_contents(gui::Ui& ui, App& app) {
 void remote_window(gui::Context& ctx, App& app) {
   RemoteServer& server = app.remote;
   if (!server.window_open) return;
+  // No taller than the room above the bar, which stays in reach: on a low screen the content scrolls under
+  // the title.
+  const float tallest = ctx.window_room().height();
   const gui::Window window{.title = tr("ควบคุมผ่านมือถือ / แท็บเล็ต"),
                            .open = &server.window_open,
-                           .default_size = {content_width + 32, 0},
-                           .resizable = false};
+                           .default_size = {content_width + 32, tallest},
+                           .max_size = {gui::infinity, tallest},
+                           .resizable = false,
+                           .scroll = true};
   gui::window(ctx, "remote-window", window, [&](gui::Ui& ui) { remote_window_contents(ui, app); });
 }
 

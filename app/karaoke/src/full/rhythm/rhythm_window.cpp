@@ -115,14 +115,14 @@ void tempo_row(gui::Ui& ui, App& app) {
     row.enabled_if(!locked, [&](gui::Ui& control) {
       control.row([&](gui::Ui& tempo) {
         double bpm = state.tempo_x100 / 100.0;
-        if (gui::button(tempo, "−", {.tooltip = hint}).clicked()) store_tempo(state, bpm - 1);
+        if (gui::button(tempo, "−", {.tooltip = hint, .small = true}).clicked()) store_tempo(state, bpm - 1);
         if (gui::drag_value(tempo, bpm, slowest_bpm, fastest_bpm,
                             {.speed = 0.5, .decimals = 1, .suffix = " bpm"})
                 .tooltip(hint)
                 .changed()) {
           store_tempo(state, bpm);
         }
-        if (gui::button(tempo, "+", {.tooltip = hint}).clicked()) store_tempo(state, bpm + 1);
+        if (gui::button(tempo, "+", {.tooltip = hint, .small = true}).clicked()) store_tempo(state, bpm + 1);
       });
     });
     if (locked) gui::label(row, tr("ล็อคตามเพลง"), 12, palette().sung);

@@ -238,8 +238,8 @@ void recording_card(gui::Ui& ui, config::Settings& settings) {
       gui::label(row, tr("ชนิดไฟล์"), {.color = palette().dim});
       using record::Format;
       const auto format_card = [&](std::string_view name, Format format, std::string_view tooltip) {
-        if (choice_card(row, name, settings.recording.format == format, tooltip).clicked())
-          settings.recording.format = format;
+        if (choice_card(row, name, settings.recording.format() == format, tooltip).clicked())
+          settings.recording.choose(format);
       };
       format_card("MP3", Format::mp3, tr("ไฟล์เล็ก เปิดได้ทุกเครื่อง เหมาะกับส่งต่อและฟังทั่วไป"));
       format_card("WAV", Format::wav,
@@ -249,7 +249,7 @@ void recording_card(gui::Ui& ui, config::Settings& settings) {
                      "เปิดได้ในโปรแกรมเล่นเพลงส่วนใหญ่และมือถือรุ่นใหม่"));
     });
     c.space(4);
-    const bool mp3 = settings.recording.format == record::Format::mp3;
+    const bool mp3 = settings.recording.format() == record::Format::mp3;
     c.enabled_if(mp3, [&](gui::Ui& part) {
       part.wrapping_row([&](gui::Ui& row) {
         gui::label(row, tr("คุณภาพ MP3"), {.color = palette().dim});
@@ -404,7 +404,7 @@ void learn_control(gui::Ui& row, App& app, bool any_input) {
 }
 
 void midi_learn_card(gui::Ui& ui, App& app) {
-  const bool any_input = !app.settings.midi.ins.empty();
+  const bool any_input = any_input_open(app.midi);
   card(ui, [&](gui::Ui& c) {
     card_header(c, midi_glyph, "สั่งงานด้วย MIDI (MIDI Learn)",
                 "สอนโปรแกรมให้ปุ่มหมุน สไลเดอร์ ปุ่มกด หรือแพดกลองบนอุปกรณ์ MIDI ไปสั่งงานโปรแกรม เช่น ปรับความดัง "

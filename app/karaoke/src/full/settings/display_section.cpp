@@ -84,10 +84,11 @@ bool theme_card(gui::Ui& ui, std::string_view name, std::string_view line, const
     painter.disc(badge, 9, on_green);
     painter.text(badge, gui::Anchor::center, check_glyph, 11, gui::Color::rgb(0, 0, 0));
   }
-  // The name ends short of the marks, smaller where it would reach them.
-  fitted_text(inside, corner + gui::Vec2{8, 70}, tr(name), 13.5f, rect.width() - 54,
-              selected ? on_green : palette().text);
-  inside.text(corner + gui::Vec2{8, 86}, gui::Anchor::left_center, tr(line), 11, palette().dim);
+  // Every card's name at one size, ending in "…" short of the marks; the line under it short of the edge.
+  inside.text(corner + gui::Vec2{8, 70}, gui::Anchor::left_center, tr(name), 13.5f,
+              selected ? on_green : palette().text, gui::elided(rect.width() - 54));
+  inside.text(corner + gui::Vec2{8, 86}, gui::Anchor::left_center, tr(line), 11, palette().dim,
+              gui::elided(rect.width() - 16));
   const bool festival = static_cast<std::uint8_t>(skin) >= static_cast<std::uint8_t>(Skin::new_year);
   const gui::Color marks[] = {preview.raised, preview.accent, preview.sung};
   for (std::uint32_t at = 0; at < 3; ++at) {

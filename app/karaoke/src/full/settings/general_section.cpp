@@ -6,6 +6,7 @@
 #include "app/toasts.h"
 #include "assets/discovery.h"
 #include "command/command.h"
+#include "command/show_pass.h"
 #include "config/settings.h"
 #include "crowd/cheer.h"
 #include "crowd/crowd_clip.h"
@@ -282,8 +283,10 @@ void builtin_sound_card(gui::Ui& ui, App& app) {
              : std::string(tr("ยังไม่มีไฟล์เสียงที่ติดมากับโปรแกรม — วางไฟล์ .sf2 ไว้ที่โฟลเดอร์ soundfonts ข้างตัวโปรแกรม "
                               "(หรือ assets/soundfonts) แล้วเปิดโปรแกรมใหม่"));
     setting_row(c, "เสียงดนตรีของโปรแกรม", verbatim(description), [&](gui::Ui& row) {
+      // It changes the sound files as the sound window does, and is locked with it.
       if (!gui::button(row, with_icon(sound_glyph, tr("ใช้เสียงของโปรแกรม")), {.enabled = bank.has_value()})
-               .clicked()) {
+               .clicked() ||
+          !show_pass(app, Command::sound_panel)) {
         return;
       }
       const auto again = find_default_bank(app.host.folders);

@@ -3,6 +3,7 @@
 #include "app/host.h"
 #include "app/toasts.h"
 #include "assets/discovery.h"
+#include "command/show_pass.h"
 #include "config/settings.h"
 #include "config/settings_file.h"
 #include "full/settings/sections.h"
@@ -89,8 +90,9 @@ void data_file_card(gui::Ui& ui, const DataFile& file) {
 }
 
 // Writes the defaults over the settings file, keeping the old one beside it, and closes the program. A file
-// that cannot be written leaves everything as it was.
-void reset_now(gui::Context& ctx, App& app) {
+// that cannot be written leaves everything as it was. Show mode, which would refuse the close, refuses the
+// reset before it: the player never runs on past a reset.
+void reset_now(gui::Context& ctx, App& app, ShowPass /*pass*/) {
   const config::Machine machine{.processors = app.host.processors,
                                 .background_folder = find_asset_dir(app.host.folders, "background")};
   if (const auto written = app.settings_file.reset(machine); !written) {
@@ -108,14 +110,16 @@ void reset_steps(gui::Ui& ui, App& app, std::uint8_t& step) {
     switch (step) {
       case 0:
         if (big_button(row, tr("รีเซ็ตโปรแกรม…"), Tone::danger, true, "เริ่มขั้นตอนคืนค่าเริ่มต้น (ต้องกดยืนยัน 2 ครั้ง)",
-                       short_button)) {
+                       short_button) &&
+            show_pass(app, LockedButton::reset_settings)) {
           step = 1;
         }
         return;
       case 1:
         gui::label(row, tr("ยืนยันครั้งที่ 1 จาก 2: ต้องการคืนการตั้งค่าทั้งหมดใช่หรือไม่"), {.color = palette().danger});
         if (big_button(row, tr("ใช่ ไปต่อ (1/2)"), Tone::danger_fill, true, "ยังไม่รีเซ็ต ต้องกดยืนยันอีกครั้ง",
-                       long_button))
+                       long_button) &&
+            show_pass(app, LockedButton::reset_settings))
           step = 2;
         if (big_button(row, tr("ยกเลิก"), Tone::plain, true, "ไม่รีเซ็ต กลับไปเหมือนเดิม", short_button)) step = 0;
         return;
@@ -124,7 +128,8 @@ void reset_steps(gui::Ui& ui, App& app, std::uint8_t& step) {
         if (big_button(row, tr("ยืนยัน รีเซ็ตเดี๋ยวนี้ (2/2)"), Tone::danger_fill, true,
                        "คืนค่าเริ่มต้นทั้งหมดและปิดโปรแกรม กู้คืนไม่ได้", long_button)) {
           step = 0;
-          reset_now(row.ctx(), app);
+          if (const auto pass = show_pass(app, LockedButton::reset_settings))
+            reset_now(row.ctx(), app, *pass);
         }
         if (big_button(row, tr("ยกเลิก"), Tone::plain, true, "ไม่รีเซ็ต กลับไปเหมือนเดิม", short_button)) step = 0;
         return;

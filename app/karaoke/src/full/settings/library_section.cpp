@@ -6,6 +6,7 @@
 #include "app/dialogs.h"
 #include "app/toasts.h"
 #include "command/command.h"
+#include "command/show_pass.h"
 #include "config/settings.h"
 #include "full/settings/sections.h"
 #include "full/settings/settings_controls.h"
@@ -222,7 +223,8 @@ void apply_check(App& app, bool delete_files) {
 
 void carry_out(App& app, const Requests& requests) {
   Library& library = app.library;
-  if (requests.remove) library.remove_source(*requests.remove);
+  if (requests.remove && show_pass(app, LockedButton::remove_song_folder))
+    library.remove_source(*requests.remove);
   if (requests.add) {
     app.settings.library.scan_dedupe = false;
     if (!app.dialogs.is_open()) run_command(app, Command::add_song_folder);
@@ -237,7 +239,7 @@ void carry_out(App& app, const Requests& requests) {
     if (const auto started = library.start_check(); !started)
       report_error(app.toasts, started.error().message);
   }
-  if (requests.apply) apply_check(app, *requests.apply);
+  if (requests.apply && show_pass(app, LockedButton::remove_damaged_songs)) apply_check(app, *requests.apply);
 }
 
 }  // namespace

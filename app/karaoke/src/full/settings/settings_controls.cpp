@@ -1,10 +1,48 @@
 #include "full/settings/settings_controls.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+
 #include "full/settings/settings_model.h"
 #include "ui/kit.h"
 #include "zov_gui/color_picker.h"
 
 namespace zov::player::ui::settings {
+namespace {
+
+// A key's name, such as "Ctrl Shift M", is one word to the line breaker: a wrapped line breaks before it or
+// after it, never inside it.
+std::string keys_kept_whole(std::string_view text) {
+  static constexpr std::array<std::string_view, 3> modifiers{"Ctrl", "Shift", "Alt"};
+  std::string kept;
+  kept.reserve(text.size() + 8);
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const bool word_starts = at == 0 || text[at - 1] == ' ' || text[at - 1] == '(';
+    const auto modifier = std::ranges::find_if(modifiers, [&](std::string_view word) {
+      const std::string_view rest = text.substr(at);
+      return rest.starts_with(word) && rest.size() > word.size() + 1 && rest[word.size()] == ' ' &&
+             rest[word.size() + 1] != ' ';
+    });
+    if (word_starts && modifier != modifiers.end()) {
+      kept += *modifier;
+      kept += "\u00A0";
+      at += modifier->size() + 1;
+    } else {
+      kept += text[at++];
+    }
+  }
+  return kept;
+}
+
+// Dim and wrapped, with its key names whole.
+void dim_text(gui::Ui& ui, std::string_view text, float size) {
+  gui::label(ui, keys_kept_whole(text),
+             {.font = size, .color = palette().dim, .overflow = gui::Overflow::wrap});
+}
+
+}  // namespace
 
 void card(gui::Ui& ui, gui::Body body) {
   const gui::Color outline = palette().light ? gui::Color::black_alpha(40) : gui::Color::rgba(60, 60, 60, 60);
@@ -20,7 +58,7 @@ void card_header(gui::Ui& ui, std::string_view icon, std::string_view title, std
     gui::label(row, with_icon(icon, tr(title)), gui::bold(15.5f), palette().text);
   });
   if (!hint.empty()) {
-    gui::label(ui, tr(hint), {.font = 12, .color = palette().dim, .overflow = gui::Overflow::wrap});
+    dim_text(ui, tr(hint), 12);
   }
   ui.space(2);
   ui.painter().fill(ui.take({ui.available_width(), 1}), veil(40, 26));
@@ -30,7 +68,7 @@ void card_header(gui::Ui& ui, std::string_view icon, std::string_view title, std
 void sub_heading(gui::Ui& ui, std::string_view title, std::string_view text) {
   ui.space(10);
   gui::label(ui, tr(title), 13.5f, palette().accent);
-  gui::label(ui, tr(text), {.font = 12, .color = palette().dim, .overflow = gui::Overflow::wrap});
+  dim_text(ui, tr(text), 12);
   ui.space(6);
 }
 
@@ -42,24 +80,24 @@ void small_heading(gui::Ui& ui, std::string_view text) {
 
 void page_title(gui::Ui& ui, std::string_view title, std::string_view subtitle) {
   gui::label(ui, tr(title), gui::bold(18), palette().text);
-  gui::label(ui, tr(subtitle), {.font = 12.5f, .color = palette().dim, .overflow = gui::Overflow::wrap});
+  dim_text(ui, tr(subtitle), 12.5f);
   ui.space(4);
 }
 
 void note(gui::Ui& ui, std::string_view text, float size) {
-  gui::label(ui, tr(text), {.font = size, .color = palette().dim, .overflow = gui::Overflow::wrap});
+  dim_text(ui, tr(text), size);
 }
 
 void setting_row(gui::Ui& ui, std::string_view label, std::string_view description, gui::Body control,
                  bool enabled) {
   ui.enabled_if(enabled, [&](gui::Ui& part) {
     part.row([&](gui::Ui& row) {
+      // The control keeps 340 points: a 260-point device list stands beside its scan button.
       const float width = std::max(row.available_width() - 340, 200.0f);
-      row.column({.width = width}, [&](gui::Ui& left) {
+      row.column({.width = width, .spacing = 2}, [&](gui::Ui& left) {
         gui::label(left, tr(label), {.color = palette().text, .overflow = gui::Overflow::wrap});
         if (!description.empty()) {
-          gui::label(left, tr(description),
-                     {.font = 12, .color = palette().dim, .overflow = gui::Overflow::wrap});
+          dim_text(left, tr(description), 12);
         }
       });
       row.wrapping_row(control);

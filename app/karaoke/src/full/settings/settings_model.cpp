@@ -243,14 +243,14 @@ std::optional<double> typed_percent(std::string_view text) {
 }
 
 std::optional<std::string> same_card_input(std::string_view output, std::span<const std::string> inputs) {
+  // The card's name between the parentheses; an output without a closed pair is searched for whole.
   std::string_view card = output;
   if (const auto open = output.find('('); open != output.npos) {
-    card = output.substr(open + 1);
-    card = card.substr(0, card.find(')'));
+    if (const auto close = output.find(')', open + 1); close != output.npos)
+      card = output.substr(open + 1, close - open - 1);
   }
-  const std::string lowered = to_lower(card);
   for (const std::string& input : inputs) {
-    if (to_lower(input).find(lowered) != std::string::npos) return input;
+    if (input.find(card) != std::string::npos) return input;
   }
   return std::nullopt;
 }

@@ -233,8 +233,9 @@ void follow_pointer(SkinTrail& trail, Vec2 pointer, bool over_control, bool clic
                               .seed = u});
   }
   if (clicked) {
-    const std::uint32_t u = trail.spawned++;
+    // Each sparkle of the ring its own angle, speed and piece.
     for (int m = 0; m < 10; ++m) {
+      const std::uint32_t u = trail.spawned++;
       const float angle = hash(u, 0x91C35F41) + static_cast<float>(m) / 10 * two_pi;
       const float speed = 45 + 45 * hash(u, 0x17AF29AC);
       trail.sparkles.push_back({.start = pointer,
@@ -269,9 +270,15 @@ void draw_fx(const gui::Painter& painter, gui::Rect rect, double time, Skin skin
 
 void draw_window_ornaments(gui::Context& ctx, Skin skin, double time) {
   const auto t = static_cast<float>(time);
-  for (const gui::VisibleLayer& window : ctx.visible_layers(gui::Order::middle)) {
+  // The floating windows, and the overlay, which stands in front of them.
+  std::vector<gui::VisibleLayer> windows = ctx.visible_layers(gui::Order::middle);
+  std::erase_if(windows, [](const gui::VisibleLayer& window) { return is_fixed_area(window.layer.id); });
+  for (const gui::VisibleLayer& window : ctx.visible_layers(gui::Order::foreground)) {
+    if (window.layer.id == gui::Id("overlay")) windows.push_back(window);
+  }
+  for (const gui::VisibleLayer& window : windows) {
     const gui::Rect rect = window.rect;
-    if (is_fixed_area(window.layer.id) || rect.width() < 220 || rect.height() < 130) continue;
+    if (rect.width() < 220 || rect.height() < 130) continue;
     const gui::Painter painter = ctx.painter(window.layer).with_clip(rect.shrink(2));
     const float s = std::clamp(0.075f * std::min(rect.width(), rect.height()), 9.0f, 24.0f);
     const auto k = static_cast<float>(window.layer.id.value() % 97);
@@ -332,7 +339,8 @@ void decorate_stage(gui::Context& ctx, const gui::Painter& painter, gui::Rect re
 
 void decorate_windows(gui::Context& ctx, const App& app) {
   const auto skin = effects_skin(app);
-  if (!skin) return kept::skin_trail.remove(ctx);
+  // The trail is kept as it was, so that it goes on from where it stood when the decorations come back.
+  if (!skin) return;
   draw_window_ornaments(ctx, *skin, ctx.time());
   draw_pointer_companion(ctx, *skin, ctx.time());
 }

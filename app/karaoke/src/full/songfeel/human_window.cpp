@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "config/settings.h"
 #include "flow/feel_windows.h"
+#include "full/bar/bar_panel.h"
 #include "full/songfeel/feel_shell.h"
 #include "synth/synth_control.h"
 #include "synth/transport.h"
@@ -177,14 +178,17 @@ void set_human_percents(config::Settings& settings, const HumanPercents& percent
   settings.feel.synth = percents[6];
 }
 
+// It opens below the key, tempo and volume box and scrolls what does not fit above the bar, so that it is
+// never pushed up over that box, nor down over Play and Stop.
 void human_window(gui::Context& ctx, App& app) {
-  const float most_height = std::max(ctx.screen().height() - 144, 200.0f);
+  const float room_bottom = window_room_bottom(ctx, app) - panel_frame().padding.bottom;
   feel_window(ctx, "human-window", app.feel.human,
               {.title = tr("เล่นเหมือนคนจริง"),
                .offset = {-420, below_live_box()},
                .size = {380, 420},
                .min_width = 350},
               [&](gui::Ui& ui) {
+                const float most_height = std::max(room_bottom - ui.available_rect().top(), 120.0f);
                 gui::scroll_area(ui, "human-scroll", {.max_height = most_height},
                                  [&](gui::Ui& scroll) { human_content(scroll, app); });
               });

@@ -120,10 +120,9 @@ std::string section_label(std::string_view kind, std::uint8_t n) {
 }
 
 void sections_window(gui::Context& ctx, App& app) {
-  feel_window(
-      ctx, "sections-window", app.feel.sections,
-      {.title = tr("ท่อนเพลง"), .offset = {-400, below_live_box()}, .size = {360, 420}, .min_width = 330},
-      [&](gui::Ui& ui) { sections_content(ui, app); });
+  feel_window(ctx, "sections-window", app.feel.sections,
+              {.title = tr("ท่อนเพลง"), .offset = {-400, 80}, .size = {360, 420}, .min_width = 330},
+              [&](gui::Ui& ui) { sections_content(ui, app); });
 }
 
 }  // namespace zov::player::ui

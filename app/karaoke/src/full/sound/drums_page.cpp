@@ -92,14 +92,14 @@ void piece_row(gui::Ui& ui, App& app, std::size_t piece) {
     set_piece(app, piece, font ? default_kit(*font, *chosen.slot) : std::nullopt);
   }
   if (!choice) return;
+  // A file that is still loading, or failed, offers no kit yet: its list stays empty.
   const synth::Instrument* font = loaded_font(app, choice->font);
-  if (!font) return;
   ui.row({.from_right = true}, [&](gui::Ui& right) {
     const auto presets = font_presets(font, PresetFilter::drums);
-    const PresetLabel* shown = find_label(*font, presets, choice->bank, choice->program);
+    const PresetLabel* shown = font ? find_label(*font, presets, choice->bank, choice->program) : nullptr;
     const auto picked =
         preset_combo(right, gui::Id("piece-kit").with(piece), shown ? shown->label : "—", presets, 220);
-    if (picked && *picked) {
+    if (font && picked && *picked) {
       const synth::Preset& preset = font->presets[**picked];
       set_piece(app, piece, PresetRef{choice->font, preset.bank, preset.program});
     }

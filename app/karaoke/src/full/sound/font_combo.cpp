@@ -80,12 +80,14 @@ FontChoice font_combo(gui::Ui& ui, const App& app, gui::Id id, std::optional<std
         for (std::size_t slot = 0; slot < entries.size(); ++slot) {
           const RackEntry& entry = entries[slot];
           const bool usable = entry.font != nullptr;
-          // An entry that is neither loading nor failed reads as a loaded one, though it cannot be chosen
-          // yet.
+          // An entry that is neither loading nor failed reads as a loaded one, in its own colour, though it
+          // cannot be chosen yet.
           const bool idle = !entry.job && !entry.error;
-          const std::string text = usable || idle ? slot_text(entry, slot) : state_text(entry, slot);
-          const gui::Button look{
-              .color = usable ? slot_color(slot) : palette().dim, .tooltip = entry.path, .enabled = usable};
+          const bool reads_loaded = usable || idle;
+          const std::string text = reads_loaded ? slot_text(entry, slot) : state_text(entry, slot);
+          const gui::Button look{.color = reads_loaded ? slot_color(slot) : palette().dim,
+                                 .tooltip = entry.path,
+                                 .enabled = usable};
           list.scope(slot, [&](gui::Ui& row) {
             if (gui::selectable(row, text, current == slot, look).clicked() && current != slot)
               choice = {true, slot};

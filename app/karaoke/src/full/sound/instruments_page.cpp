@@ -22,7 +22,7 @@ struct Edit {
   std::optional<PresetRef> choice;
 };
 
-constexpr gui::Color chosen_fill = gui::Color::rgba(17, 77, 41, 92);
+constexpr gui::Color chosen_fill = gui::Color::premultiplied(17, 77, 41, 92);
 
 // The font's own sound for the program, else its first melodic sound.
 std::optional<PresetRef> default_preset(const synth::Instrument& font, std::size_t slot,

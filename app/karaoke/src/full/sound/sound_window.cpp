@@ -20,14 +20,14 @@ constexpr float nav_width = 200;
 constexpr float nav_row_height = 42;
 constexpr gui::Id popup_name = "sound";
 
-const std::array<gui::Color, 8>& slot_colors() {
-  static const std::array<gui::Color, 8> colors = {
+// The first two are the skin's own, read as it is now.
+std::array<gui::Color, 8> slot_colors() {
+  return {
       palette().accent,          palette().sung,
       gui::Color::hex(0xA78BFA), gui::Color::hex(0xF472B6),
       gui::Color::hex(0x60A5FA), gui::Color::hex(0x4ADE80),
       gui::Color::hex(0xFB923C), gui::Color::hex(0xFACC15),
   };
-  return colors;
 }
 
 std::size_t used_channel_count(const App& app) {
@@ -157,11 +157,12 @@ gui::Vec2 onto_screen(gui::Rect panel, gui::Rect screen) {
   return shift;
 }
 
-bool backdrop(gui::Context& ctx) {
+// Over the room for windows alone, so that the bar's Play and Stop stay in reach.
+bool backdrop(gui::Context& ctx, gui::Rect room) {
   constexpr gui::Layer layer{gui::Order::middle, "sound-backdrop"};
-  const gui::Response response = gui::area(
-      ctx, layer.id, {.order = layer.order, .keep_on_screen = false},
-      [&](gui::Ui& ui) { ui.painter().fill(ui.take(ctx.screen().size()), gui::Color::black_alpha(150)); });
+  const gui::Response response =
+      gui::area(ctx, layer.id, {.order = layer.order, .pos = room.min, .keep_on_screen = false},
+                [&](gui::Ui& ui) { ui.painter().fill(ui.take(room.size()), gui::Color::black_alpha(150)); });
   ctx.raise(layer);
   return response.clicked();
 }
@@ -180,8 +181,10 @@ void page_header(gui::Ui& ui, std::string_view title, std::string_view descripti
   ui.space(6);
 }
 
-gui::Vec2 sound_panel_size(gui::Vec2 screen) {
-  return {std::min(screen.x - 48, 1060.0f), std::min(660.0f, std::max(360.0f, screen.y - 96))};
+gui::Vec2 sound_panel_size(gui::Vec2 screen, gui::Vec2 room) {
+  constexpr float air = 36;  // above and below it, for its lift of 12 points
+  const float height = std::min(660.0f, std::max(360.0f, screen.y - 96));
+  return {std::min(screen.x - 48, 1060.0f), std::min(height, room.y - air)};
 }
 
 void sound_window(gui::Context& ctx, App& app) {
@@ -191,9 +194,10 @@ void sound_window(gui::Context& ctx, App& app) {
   gui::Input& input = ctx.input();
   if (!popup_takes_dismissal(ctx) && input.consume(gui::Key::escape)) keep_open = false;
 
-  const bool backdrop_clicked = backdrop(ctx);
-  const gui::Rect screen = ctx.screen();
-  const gui::Vec2 size = sound_panel_size(screen.size());
+  // The room above the bar stands for the screen: the panel fits it and keeps within it.
+  const gui::Rect screen = ctx.window_room();
+  const bool backdrop_clicked = backdrop(ctx, screen);
+  const gui::Vec2 size = sound_panel_size(ctx.screen().size(), screen.size());
   const auto offset = kept::popup_offset.with(popup_name);
   const Palette& colors = palette();
   const gui::Area area{
@@ -214,6 +218,7 @@ void sound_window(gui::Context& ctx, App& app) {
     if (summary(ui, app)) keep_open = false;
     ui.painter().fill(ui.take({size.x, 1}), colors.line);
     body(ui, app, state, size.y - header_height - 1);
+    ui.mark("sound-panel", gui::Rect::sized(ui.max_rect().min, size));
   });
 
   if (const gui::Vec2 shift = onto_screen(panel.rect, screen); shift != gui::Vec2{}) offset.at(ctx) += shift;

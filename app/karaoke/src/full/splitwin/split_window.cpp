@@ -390,10 +390,13 @@ bool sends_past(const synth::SplitMap& map, std::size_t pairs) {
 void split_window(gui::Context& ctx, App& app) {
   if (!app.sound_windows.split) return;
   ctx.request_repaint(splitwin::meter_frame);
-  gui::window(
-      ctx, "split-window",
-      {.frame = panel_frame(14, 14), .default_size = {940, 760}, .min_size = {600, 300}, .scroll = true},
-      [&](gui::Ui& ui) { splitwin::content(ui, app); });
+  const gui::Rect screen = ctx.screen();
+  gui::window(ctx, "split-window",
+              {.frame = panel_frame(14, 14),
+               .default_pos = screen.min + gui::Vec2{60, 50},
+               .default_size = {940, 760},
+               .scroll = true},
+              [&](gui::Ui& ui) { splitwin::content(ui, app); });
 }
 
 }  // namespace zov::player::ui

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/app.h"
-#include "full/songfeel/feel_shell.h"
 #include "full/stemwin/body_frame.h"
 #include "mix/mixer_window.h"
 #include "stems/stems.h"
@@ -148,16 +147,15 @@ void window_body(gui::Ui& ui, App& app) {
   layer_rows(ui, app, synth);
 }
 
-// At the screen's right, clear of the key, tempo and volume box.
+// At the screen's right, near its top.
 void stems_window(gui::Context& ctx, App& app) {
   if (!app.mixer_window.stems || app.stems.guide_vocal) return;
   const gui::Rect screen = ctx.screen();
-  gui::window(
-      ctx, "stem-window",
-      {.frame = gui::Frame{},
-       .default_pos = gui::Vec2{screen.right() - 460, screen.top() + std::max(140.0f, below_live_box())},
-       .default_size = {420, 760}},
-      [&](gui::Ui& ui) { body_frame(ui, [&](gui::Ui& inner) { window_body(inner, app); }); });
+  gui::window(ctx, "stem-window",
+              {.frame = gui::Frame{},
+               .default_pos = gui::Vec2{screen.right() - 460, screen.top() + 140},
+               .default_size = {420, 760}},
+              [&](gui::Ui& ui) { body_frame(ui, [&](gui::Ui& inner) { window_body(inner, app); }); });
 }
 
 }  // namespace zov::player::ui::stemwin

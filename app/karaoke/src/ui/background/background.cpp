@@ -103,12 +103,14 @@ void request_picture(State& state, gui::Context& ctx, const std::optional<std::s
     state.previous_since = ctx.time();
     return;
   }
+  // Forgotten as soon as another picture is wanted, even one that stands on the screen already: a slideshow
+  // tries a broken picture again at each of its turns.
+  if (state.failed_picture && !path::equal(*state.failed_picture, *wanted)) state.failed_picture.reset();
   const std::string* shown = state.loading   ? &state.loading->path
                              : state.current ? &state.current->path
                                              : nullptr;
   if (shown && path::equal(*shown, *wanted)) return;
-  if (state.failed_picture && path::equal(*state.failed_picture, *wanted)) return;
-  state.failed_picture.reset();
+  if (state.failed_picture) return;
   start_load(state, ctx, *wanted);
 }
 

@@ -445,9 +445,26 @@ constexpr int snow = 15;
 
 }  // namespace
 
+// Every channel is cut down to its byte, not rounded, so that the themes' faint layers stay as faint as
+// drawn.
 gui::Color hsv_to_rgb(float hue, float saturation, float value, float alpha) {
-  const gui::Color opaque = gui::to_color({.h = hue, .s = saturation, .v = value});
-  return opaque.with_alpha(gui::Color::rounded(255 * alpha));
+  float turn = hue - std::floor(hue);
+  if (!(turn < 1)) turn = 0;  // a hue just below a whole number, or not a number
+  const float sixths = turn * 6;
+  const int sector = static_cast<int>(std::floor(sixths));
+  const float f = sixths - std::trunc(sixths);
+  const float v = value;
+  const float p = v * (1 - saturation);
+  const float q = v * (1 - saturation * f);
+  const float u = v * (1 - saturation * (1 - f));
+  const std::array<float, 3> rgb = sector == 0   ? std::array{v, u, p}
+                                   : sector == 1 ? std::array{q, v, p}
+                                   : sector == 2 ? std::array{p, v, u}
+                                   : sector == 3 ? std::array{p, q, v}
+                                   : sector == 4 ? std::array{u, p, v}
+                                                 : std::array{v, p, q};
+  const auto byte = [](float x) { return static_cast<int>(std::clamp(x, 0.0f, 1.0f) * 255); };
+  return gui::Color::rgba(byte(rgb[0]), byte(rgb[1]), byte(rgb[2]), byte(alpha));
 }
 
 void soft_dot(const gui::Painter& painter, gui::Vec2 center, float radius, gui::Color color) {

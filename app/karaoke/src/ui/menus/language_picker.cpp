@@ -65,8 +65,7 @@ constexpr Language languages[] = {
 bool language_button(gui::Ui& ui, Rect rect, const Language& language, bool current) {
   const gui::Response button = ui.interact(rect, gui::Sense::click);
   const Painter& painter = ui.painter();
-  if (current || button.hovered())
-    painter.fill(rect, button.hovered() ? ui.style().hovered.fill : palette().raised);
+  if (current || button.hovered()) painter.fill(rect, palette().raised);
   if (current) painter.fill(rect.with_top(rect.bottom() - 2), palette().accent);
 
   const gui::TextLayout name = painter.layout(language.name, 13);

@@ -53,7 +53,7 @@ void screen_entries(gui::Ui& menu, App& app) {
 void lyrics_menu(gui::Ui& menu, App& app) {
   layout_entries(menu, app);
   if (shows(app, EditionWindow::parts) &&
-      menu_item(menu, icon::type, "นักร้องและสีเนื้อร้อง…", {.checked = app.feel.parts})) {
+      menu_item(menu, icon::guitar, "นักร้องและสีเนื้อร้อง…", {.checked = app.feel.parts})) {
     app.feel.parts = !app.feel.parts;
   }
   gui::separator(menu);

@@ -39,7 +39,7 @@ constexpr EntryLook songs{icon::list_music, "เพลงและคิว"};
 constexpr EntryLook setlist{icon::list_plus, "เซ็ตลิสต์…"};
 constexpr EntryLook medley{icon::list_music, "ตั้งค่าเมดเลย์…"};
 constexpr EntryLook sections{icon::list_music, "ท่อนเพลง…"};
-constexpr EntryLook cuts{icon::sliders, "จุดตัดเพลง (จุดเริ่ม / จุดจบ)…"};
+constexpr EntryLook cuts{icon::clock, "จุดตัดเพลง (จุดเริ่ม / จุดจบ)…"};
 }  // namespace entry
 
 bool item(gui::Ui& menu, EntryLook look, const MenuItem& options = {}) {
@@ -63,8 +63,8 @@ void songs_menu(gui::Ui& menu, App& app) {
     app.medley.window_open = true;
   }
   if (shows(app, EditionWindow::song_cuts) &&
-      item(menu, entry::cuts, {.enabled = app.playing.current.has_value()})) {
-    app.media.cuts_open = true;
+      item(menu, entry::cuts, {.enabled = app.playing.current.has_value(), .checked = app.media.cuts_open})) {
+    app.media.cuts_open = !app.media.cuts_open;
   }
   if (shows(app, EditionWindow::sections) && item(menu, entry::sections, {.checked = app.feel.sections})) {
     app.feel.sections = !app.feel.sections;

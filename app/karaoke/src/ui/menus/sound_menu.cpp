@@ -46,7 +46,7 @@ void advanced_entries(gui::Ui& menu, App& app) {
     app.settings.mixer.docked = !app.settings.mixer.docked;
   }
   const bool locked = is_mix_locked(app);
-  if (menu_item(menu, icon::lock, "ล็อคมิกซ์ชุดนี้ไว้กับเพลงนี้เท่านั้น",
+  if (menu_item(menu, icon::check, "ล็อคมิกซ์ชุดนี้ไว้กับเพลงนี้เท่านั้น",
                 {.enabled = app.playing.current.has_value(), .checked = locked, .keep_open = true})) {
     locked ? unlock_song_mix(app) : lock_song_mix(app);
   }
@@ -72,6 +72,14 @@ void advanced_entries(gui::Ui& menu, App& app) {
 }  // namespace
 
 void sound_menu(gui::Ui& menu, App& app) {
+  if (shows(app, EditionWindow::song_feel) &&
+      menu_item(menu, icon::instruments, "เล่นเหมือนคนจริง…", {.checked = app.feel.human})) {
+    app.feel.human = !app.feel.human;
+  }
+  if (shows(app, EditionWindow::stems) &&
+      menu_item(menu, icon::headphones, "เสียงสด (สเต็ม)…", {.checked = app.mixer_window.stems})) {
+    app.mixer_window.stems = !app.mixer_window.stems;
+  }
   if (menu_item(menu, icon::mic_off, "ปิดเมโลดี้ร้องนำ (ช่อง 9)",
                 {.shortcut = "Ctrl G", .checked = app.synth.mixer.melody_off, .keep_open = true})) {
     run_command(app, Command::melody);
@@ -83,14 +91,6 @@ void sound_menu(gui::Ui& menu, App& app) {
   if (app.settings.mic.feature && shows(app, EditionWindow::microphone) &&
       menu_item(menu, icon::sliders, "ตั้งค่าไมค์…", {.checked = app.sound_windows.mic})) {
     app.sound_windows.mic = !app.sound_windows.mic;
-  }
-  if (shows(app, EditionWindow::song_feel) &&
-      menu_item(menu, icon::guitar, "เล่นเหมือนคนจริง…", {.checked = app.feel.human})) {
-    app.feel.human = !app.feel.human;
-  }
-  if (shows(app, EditionWindow::stems) &&
-      menu_item(menu, icon::headphones, "เสียงสด (สเต็ม)…", {.checked = app.mixer_window.stems})) {
-    app.mixer_window.stems = !app.mixer_window.stems;
   }
   if (app.settings.ui.advanced) advanced_entries(menu, app);
 }

@@ -30,16 +30,18 @@ bool is_current_song(const App& app, const songdb::Song& song) {
 
 void paint_line(const gui::Painter& painter, gui::Rect room, std::string_view text, gui::Font font,
                 gui::Color color) {
-  painter.clipped(room).text(room.left_center(), gui::Anchor::left_center, text, font, color);
+  painter.clipped(room).text(room.left_center(), gui::Anchor::left_center, text, font, color,
+                             gui::elided(std::max(room.width(), 0.0f)));
 }
 
 void popup_box(const gui::Painter& painter, gui::Rect room, const songdb::Song& song,
                std::string_view subtitle) {
   const gui::Painter inside = painter.clipped(room);
   const gui::Vec2 left = room.left_center();
+  const gui::TextOptions one_row = gui::elided(std::max(room.width(), 0.0f));
   inside.text(left - gui::Vec2{0, 9}, gui::Anchor::left_center, song_display_title(song), 15,
-              title_color(song));
-  inside.text(left + gui::Vec2{0, 11}, gui::Anchor::left_center, subtitle, 12, palette().dim);
+              title_color(song), one_row);
+  inside.text(left + gui::Vec2{0, 11}, gui::Anchor::left_center, subtitle, 12, palette().dim, one_row);
 }
 
 std::string not_found_text(std::string_view query) {

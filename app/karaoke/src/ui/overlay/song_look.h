@@ -22,10 +22,10 @@ SongBadge song_type_badge(const songdb::Song& song);
 gui::Color title_color(const songdb::Song& song);
 bool is_current_song(const App& app, const songdb::Song& song);
 
-// One line from the left of `room`, cut at its right.
+// One line from the left of `room`, ending in "…" where it would pass its right.
 void paint_line(const gui::Painter& painter, gui::Rect room, std::string_view text, gui::Font font,
                 gui::Color color);
-// The song's title over a dim second line.
+// The song's title over a dim second line, each ending in "…" where it would pass the room.
 void popup_box(const gui::Painter& painter, gui::Rect room, const songdb::Song& song,
                std::string_view subtitle);
 

@@ -58,14 +58,14 @@ std::vector<std::size_t> toasts_shown(const gui::Painter& painter, std::span<con
 
 }  // namespace
 
-void toast_stack(gui::Context& ctx, const App& app) {
+void toast_stack(gui::Context& ctx, const App& app, float right_margin) {
   const std::vector<Toast>& toasts = app.toasts.shown;
   // Above the bottom bar, and above a popup of it while one is open.
   const float popup_reach = std::exchange(kept::bar_popup_reach.at(ctx), 0.0f);
   if (toasts.empty() || app.overlay.open || app.sound_windows.panel) return;
 
   // As wide as the widest can be, so that none shifts when another comes or goes.
-  const gui::Vec2 from_corner{-16, -86 - popup_reach};
+  const gui::Vec2 from_corner{-right_margin, -86 - popup_reach};
   const gui::Area corner = {.order = gui::Order::tooltip,
                             .anchor = gui::Anchor::right_bottom,
                             .offset = from_corner,

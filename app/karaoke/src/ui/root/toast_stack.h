@@ -9,7 +9,8 @@ class App;
 
 namespace zov::player::ui {
 
-// The newest few, and the newest on top. They wait while the overlay is open.
-void toast_stack(gui::Context& ctx, const App& app);
+// The newest few, and the newest on top, `right_margin` points from the window's right edge. They wait while
+// the overlay is open.
+void toast_stack(gui::Context& ctx, const App& app, float right_margin = 16);
 
 }  // namespace zov::player::ui

@@ -3,11 +3,13 @@
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "flow/playback.h"
+#include "mix/mixer_window.h"
 #include "music/note_names.h"
 #include "rhythm/practice_windows.h"
 #include "rhythm/song_beat.h"
 #include "search/overlay.h"
 #include "search/search_box.h"
+#include "sound/sound_windows.h"
 #include "synth/mixer.h"
 #include "synth/transport.h"
 #include "ui/kit.h"
@@ -110,8 +112,13 @@ void rows(gui::Ui& ui, App& app) {
   volume_row(ui, next_row(), app.synth);
 }
 
+// The box stands aside while the sound is being worked on elsewhere, and where the search or the overlay
+// needs the corner.
 bool is_room_needed(const App& app) {
-  return app.overlay.open || app.search.is_active() || app.practice.rhythm || app.practice.pads;
+  const MixerWindow& mixer = app.mixer_window;
+  return app.overlay.open || app.search.is_active() || app.practice.rhythm || app.practice.pads ||
+         app.sound_windows.panel || app.sound_windows.split || mixer.open || mixer.master_eq_window ||
+         mixer.strip_eq_window || mixer.strip_detail_window || mixer.fx_editor;
 }
 
 }  // namespace

@@ -72,13 +72,11 @@ gui::Rect title_line(const gui::Painter& painter, gui::Rect stage, const App& ap
   const auto& song = app.playing.current->song;
   const Vec2 corner = stage.min + Vec2::splat(title_inset);
   gui::Rect shown = title_line_room(stage);
-  gui::TextOptions options;
-  if (cover && cover->intersects(shown) && cover->left() - gap_before_cover < shown.right()) {
+  if (cover && cover->intersects(shown) && cover->left() - gap_before_cover < shown.right())
     shown = shown.with_right(std::max(cover->left() - gap_before_cover, corner.x));
-    options = gui::elided(shown.right() - corner.x);
-  }
+  // A long title and artist end in an ellipsis at the room's edge, as they do before the cover.
   const auto text = painter.layout(song.artist.empty() ? song.title : song.title + "  —  " + song.artist,
-                                   title_size(stage), options);
+                                   title_size(stage), gui::elided(shown.right() - corner.x));
   const auto room = painter.clipped(shown);
   room.text(corner + Vec2::splat(1.5f), text, gui::Color::black_alpha(170));
   room.text(corner, text, gui::Color::white_alpha(235));
@@ -89,7 +87,7 @@ void intro_card(const gui::Painter& painter, gui::Rect box, float size, const Ap
                 const LyricPalette& colors) {
   const Card card{painter, box, size};
   const auto& meta = app.playing.current->doc.meta;
-  paint_lyric_text(painter, card.place(-0.2f, Anchor::center_bottom, meta.title, 1.05f), colors, all_sung);
+  paint_title_text(painter, card.place(-0.2f, Anchor::center_bottom, meta.title, 1.05f), colors);
   card.plain(0.15f, Anchor::center_top, meta.artist, 0.5f, colors.unsung);
   if (meta.key) {
     const auto key = transpose_name(*meta.key, app.synth.transport.key).value_or(*meta.key);

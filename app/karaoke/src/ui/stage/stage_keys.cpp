@@ -29,26 +29,23 @@ struct Shortcut {
   bool advanced = false;  // acts only in advanced mode
 };
 
-// These come before the search box sees the keys, and only one acts in a frame.
-constexpr Shortcut before_search[] = {
+// These come before the search box sees the keys, and only one acts in a frame: first these, then the
+// mixer's and the window's, then the rest.
+constexpr Shortcut first_rows[] = {
     {ctrl | shift, Key::p, Command::show_lock},
     {ctrl, Key::p, Command::setlist},
     {ctrl, Key::k, Command::list_commands, true},
     {ctrl, Key::comma, Command::show_settings},
-    {ctrl, Key::r, Command::score},
-    {ctrl, Key::c, Command::chords},
-    {ctrl, Key::e, Command::second_screen},
-    {shift, Key::up, Command::volume_up},
-    {shift, Key::down, Command::volume_down},
-    {{}, Key::f9, Command::bar_forward},
-    {{}, Key::f8, Command::bar_back},
-    {ctrl, Key::g, Command::melody},
-    {ctrl, Key::f, Command::sound_panel},
-    {ctrl, Key::l, Command::cycle_lyric_mode},
-    {ctrl, Key::d, Command::second_screen},
-    {ctrl, Key::b, Command::next_picture},
-    {ctrl, Key::left, Command::seek_back},
-    {ctrl, Key::right, Command::seek_forward},
+};
+
+constexpr Shortcut before_search[] = {
+    {ctrl, Key::r, Command::score},           {ctrl, Key::c, Command::chords},
+    {ctrl, Key::e, Command::second_screen},   {shift, Key::up, Command::volume_up},
+    {shift, Key::down, Command::volume_down}, {{}, Key::f9, Command::bar_forward},
+    {{}, Key::f8, Command::bar_back},         {ctrl, Key::f, Command::sound_panel},
+    {ctrl, Key::g, Command::melody},          {ctrl, Key::l, Command::cycle_lyric_mode},
+    {ctrl, Key::d, Command::second_screen},   {ctrl, Key::b, Command::next_picture},
+    {ctrl, Key::left, Command::seek_back},    {ctrl, Key::right, Command::seek_forward},
 };
 
 // In advanced mode, after the drum machine's digits and before the search box.
@@ -74,15 +71,24 @@ constexpr Shortcut after_search[] = {
     {{}, Key::f11, Command::full_screen},
 };
 
+// True when it acted. One for advanced mode alone takes its key outside it too, and lets the rows after it
+// try the other keys.
 bool run_if_pressed(const Shortcut& shortcut, App& app, gui::Context& ctx) {
   if (!ctx.input().consume(shortcut.key, shortcut.modifiers)) return false;
-  if (!shortcut.advanced || app.settings.ui.advanced) run_in_edition(app, ctx, shortcut.command);
+  if (shortcut.advanced && !app.settings.ui.advanced) return false;
+  run_in_edition(app, ctx, shortcut.command);
   return true;
 }
 
-void take_window_keys(App& app, gui::Context& ctx) {
+bool maximize_key(gui::Context& ctx) {
   auto& input = ctx.input();
-  if (input.consume(Key::m, ctrl)) ctx.send(gui::command::Maximize{!input.window.maximized});
+  if (!input.consume(Key::m, ctrl)) return false;
+  ctx.send(gui::command::Maximize{!input.window.maximized});
+  return true;
+}
+
+void take_escape(App& app, gui::Context& ctx) {
+  auto& input = ctx.input();
   if (app.shell.fullscreen && input.consume(Key::escape)) {
     set_full_screen(app, false);
   } else if (app.mixer_window.open && input.consume(Key::escape)) {
@@ -121,8 +127,9 @@ bool steers_the_control(const gui::Event& event) {
 
 void run_shortcuts(App& app, gui::Context& ctx) {
   const auto run = [&](const Shortcut& shortcut) { return run_if_pressed(shortcut, app, ctx); };
-  if (mixer_keys(app, ctx.input())) return;
-  if (std::ranges::any_of(before_search, run)) return;
+  if (std::ranges::any_of(first_rows, run) || mixer_keys(app, ctx.input()) || maximize_key(ctx) ||
+      std::ranges::any_of(before_search, run))
+    return;
   if (app.settings.ui.advanced &&
       (rhythm_keys(app, ctx) || std::ranges::any_of(practice_keys, run) || app.edition.window_keys(app, ctx)))
     return;
@@ -130,13 +137,14 @@ void run_shortcuts(App& app, gui::Context& ctx) {
   for (const Shortcut& shortcut : after_search) {
     if (!shortcut.advanced || app.settings.ui.advanced) run(shortcut);
   }
-  take_window_keys(app, ctx);
+  take_escape(app, ctx);
 }
 
 }  // namespace
 
 void handle_keys(App& app, gui::Context& ctx) {
-  if (app.overlay.open || app.sound_windows.panel || ctx.is_typing()) return;
+  // The boxes over the screen take the keys themselves.
+  if (app.overlay.open || app.sound_windows.panel || app.mixer_window.fx_editor || ctx.is_typing()) return;
   if (!ctx.is_adjusting()) {
     ctx.clear_focus();
     run_shortcuts(app, ctx);

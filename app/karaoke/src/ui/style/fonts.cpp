@@ -1,9 +1,13 @@
 #include "ui/style/fonts.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "app/shell.h"
 #include "app/toasts.h"
 #include "config/settings.h"
+#include "i18n/language.h"
+#include "i18n/lao_marks.h"
 #include "ui/root/window_ids.h"
 #include "zov_base/file.h"
 #include "zov_base/path.h"
@@ -61,11 +65,20 @@ Result<gui::FontFace> check_lyric_font(const std::string& path) {
   return face;
 }
 
+bool lao_face_has_shifted_marks(const gui::FontSet& set) {
+  // A text is drawn with the first face of the family that has its letters.
+  const auto lao = std::ranges::find_if(
+      set.proportional, [](const gui::FontFace& face) { return gui::has_character(face, U'\u0E81'); });
+  return lao != set.proportional.end() &&
+         draws_shifted_lao_marks([&](char32_t code) { return gui::has_character(*lao, code); });
+}
+
 void install_fonts(gui::Fonts& fonts, const gui::FontFace& lyric_font) {
   static const gui::FontFace cjk_font = find_cjk_font();
   auto set = gui::FontSet::built_in();
   if (cjk_font) set.add_fallback(cjk_font);
   if (lyric_font) set.lyrics.insert(set.lyrics.begin(), lyric_font);
+  shift_lao_marks(lao_face_has_shifted_marks(set));
   fonts.install(std::move(set));
 }
 

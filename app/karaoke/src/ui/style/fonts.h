@@ -15,6 +15,9 @@ namespace zov::player::ui {
 
 // The error is a text for the user.
 Result<gui::FontFace> check_lyric_font(const std::string& path);
+// Whether the face that draws Lao in the user interface has the shifted forms of the Lao marks; the Lao
+// translations are written with them when it has.
+bool lao_face_has_shifted_marks(const gui::FontSet& set);
 // The lyrics take each letter from `lyric_font` if it has it.
 void install_fonts(gui::Fonts& fonts, const gui::FontFace& lyric_font = {});
 

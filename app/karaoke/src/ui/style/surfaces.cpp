@@ -70,11 +70,11 @@ void paint_rings(const Painter& painter, Rect rect, float radius, float step, st
   }
 }
 
-// Light from above: it fades out, so that no edge runs through the content.
+// Light from above over the upper half, up to half of `reach`.
 void paint_sheen(const Painter& painter, Rect rect, float radius, float reach, Color sheen,
                  Stroke highlight) {
-  const Rect lit = rect.shrink(1).with_height(std::min(rect.height(), reach));
-  painter.vertical_gradient(lit, sheen, gui::transparent, gui::Radius::top(radius));
+  const Rect lit = rect.shrink(1).with_height(std::min(rect.height(), reach) / 2);
+  painter.fill(lit, gui::Radius::top(radius), sheen);
   painter.hline(rect.left() + radius, rect.right() - radius, rect.top() + 1.5f, highlight);
 }
 
@@ -85,7 +85,7 @@ void paint_edge(const Painter& painter, Rect rect, float radius, Color border, C
 
 void paint_bevelled(const Painter& painter, Rect rect) {
   painter.box(rect, 0, palette().glass.with_alpha(255), classic_edge);
-  const Rect inner = rect.shrink(1.5f);
+  const Rect inner = rect.shrink(0.5f);
   painter.polyline({inner.left_bottom(), inner.left_top(), inner.right_top()}, {1, gui::white});
   painter.polyline({inner.left_bottom(), inner.right_bottom(), inner.right_top()}, {1, Color::gray(144)});
 }
@@ -125,8 +125,7 @@ void paint_bar_bg(const Painter& painter, Rect rect) {
     return top_lines({1, Color::gray(128)}, gui::white);
   }
   painter.fill(rect, palette().glass.with_alpha(252));
-  painter.vertical_gradient(rect.with_height(0.8f * std::min(rect.height(), 120.0f)),
-                            premultiplied(6, 10, 14, 14), gui::transparent);
+  painter.fill(rect.with_height(0.4f * std::min(rect.height(), 120.0f)), premultiplied(6, 10, 14, 14));
   top_lines(has_gold_trim() ? Stroke{2, gold} : Stroke{1, premultiplied(47, 126, 190, 190)}, white_alpha(40));
 }
 

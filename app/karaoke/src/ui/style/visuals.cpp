@@ -54,10 +54,14 @@ void set_controls(Style& style, const Palette& colors) {
   style.selection_border = {1, colors.light ? gui::white : colors.accent};
   style.selection_text = is_light(shades.selection) ? Color::gray(16) : gui::white;
 
-  style.idle = {.fill = colors.raised, .border = {1, mix(colors.raised, colors.line, 0.6f)}};
-  style.hovered = {.fill = shades.hovered, .border = {1.2f, colors.accent}};
-  style.pressed = {.fill = shades.pressed, .border = {1.2f, colors.accent}, .grow = 1.5f};
-  style.open = {.fill = shades.hovered, .border = {1, colors.line}, .grow = -0.5f};
+  // A fill that would match the panel behind it stays the stock one, so that the control still shows.
+  const auto unless_panel = [&](Color fill, Color stock) { return fill == colors.panel ? stock : fill; };
+  style.idle = {.fill = unless_panel(colors.raised, style.idle.fill), .border = {1, colors.line}};
+  style.hovered = {.fill = unless_panel(shades.hovered, style.hovered.fill), .border = {1.2f, colors.accent}};
+  style.pressed = {.fill = unless_panel(shades.pressed, style.pressed.fill),
+                   .border = {1.2f, colors.accent},
+                   .grow = 1.5f};
+  style.open = {.fill = unless_panel(shades.hovered, style.open.fill), .grow = -0.5f};
   // Every chip: green while it is on, in every skin.
   style.chip = {.fill = colors.raised, .border = {1.5f, colors.line}, .text = colors.text};
   style.chip_on = {.fill = on_tint, .border = {1.5f, on_green}, .text = on_text(colors)};

@@ -59,16 +59,6 @@ void song_tooltip_rows(gui::Ui& ui, const songdb::Song& song) {
   label_value_row(ui, tr("ไฟล์"), path::file_name(songdb::main_path(song.location)));
 }
 
-void hover_card(gui::Ui& ui, std::string_view title, std::string_view help) {
-  constexpr float control_room = 260;
-  constexpr float least_width = 200;
-  ui.column({.width = std::max(ui.available_width() - control_room, least_width), .spacing = 2},
-            [&](gui::Ui& card) {
-              gui::label(card, title, {.color = palette().text});
-              if (!help.empty()) gui::label(card, help, 12, palette().dim);
-            });
-}
-
 void preview_card(const gui::Painter& painter, gui::Vec2 center, std::string_view text, float size,
                   float wipe, float opacity) {
   constexpr Palette stock;

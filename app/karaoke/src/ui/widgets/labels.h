@@ -22,8 +22,6 @@ void section_row(gui::Ui& ui, std::string_view icon, std::string_view title);
 void label_value_row(gui::Ui& ui, std::string_view label, std::string_view value);
 // Title, artist, code, key and file.
 void song_tooltip_rows(gui::Ui& ui, const songdb::Song& song);
-// A title over its help, in a column that leaves room for a control to its right.
-void hover_card(gui::Ui& ui, std::string_view title, std::string_view help = {});
 
 // A sample lyric line, wiped from 0 to 1.
 void preview_card(const gui::Painter& painter, gui::Vec2 center, std::string_view text, float size,

@@ -51,6 +51,7 @@ gui::Response slider_row(gui::Ui& ui, double& value, double from, double to, con
   gui::Number options = number;
   options.width = std::max(number.width > 0 ? number.width : ui.style().slider_width, least_track_width);
   options.paint_rail = paint_track;
+  options.knob_inset = handle_size.x / 2;  // the handle reaches the track's ends and no further
   if (number.whole && number.speed == 0) options.speed = 1;
 
   std::optional<gui::Response> response;

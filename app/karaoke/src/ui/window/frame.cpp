@@ -8,6 +8,7 @@
 #include "app/life_cycle.h"
 #include "app/shell.h"
 #include "config/settings.h"
+#include "config/settings_file.h"
 #include "record/recording.h"
 #include "record/screen_recorder.h"
 #include "skin/theme_install.h"
@@ -35,8 +36,9 @@ void paste_on_right_click(gui::Context& ctx) {
   ctx.input().events.push_back(gui::TextEvent{ctx.paste_text()});
 }
 
+// A reset has passed the lock already and closes as it promised: the player never runs on without saving.
 void refuse_closing_in_show_mode(App& app, gui::Context& ctx) {
-  if (!app.shell.show_lock || !ctx.input().window.close_requested) return;
+  if (!app.shell.show_lock || !ctx.input().window.close_requested || app.settings_file.was_reset()) return;
   ctx.send(gui::command::CancelClose{});
   notify_locked(app);
 }

@@ -31,6 +31,8 @@ namespace zov::player::ui {
 namespace {
 
 constexpr std::string_view store_file = "window.txt";
+// Behind all that a frame draws.
+constexpr gui::Color clear_color{8, 8, 8, 180};
 
 constexpr std::string_view no_window_text =
     "เปิดหน้าจอโปรแกรมไม่ได้ เพราะการ์ดจอของเครื่องนี้ไม่รองรับ OpenGL 2 ขึ้นไป หรือยังไม่ได้ลงไดรเวอร์การ์ดจอ\n"
@@ -101,6 +103,7 @@ Result<> run_window(const Args& args, Host& host, Edition& edition) {
       .icon = gui::icon_from_png(embedded::window_icon()),
       .backend = backends[static_cast<int>(renderer)],
       .store_path = host.folders.data_file(store_file).value_or(""),
+      .clear_color = clear_color,
       .screen_list = platform::environment_variable(screen_list_variable).value_or(""),
   };
   return gui::run(options, [&](const gui::Startup& startup) {

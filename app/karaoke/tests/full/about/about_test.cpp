@@ -86,20 +86,47 @@ TEST(About, HidesTheStageBehindIt) {
             ui::palette().glass);
 }
 
-// What the player is built with, the pictures' and the phone remote's helpers among them.
-TEST(About, CreditsTheLibrariesThePlayerUses) {
-  TestScreen player;
+// The About page opened on what the player is built with.
+gui::Harness& open_credits(TestScreen& player) {
   auto& screen = player.screen();
   open_overlay(player, OverlayPage::about);
   screen.settle();
   screen.click("สร้างด้วย");
   screen.settle();
+  return screen;
+}
+
+// What the player is built with, the pictures' and the phone remote's helpers among them.
+TEST(About, CreditsTheLibrariesThePlayerUses) {
+  TestScreen player;
+  auto& screen = open_credits(player);
   // Each is hovered, which scrolls it into view first.
   for (const char* used : {"HarfBuzz", "RtAudio, RtMidi", "stb_image_resize, stb_image_write", "SQLite",
                            "libsodium", "QR Code generator"}) {
     screen.hover(used);
     EXPECT_TRUE(screen.shows(used)) << used;
   }
+}
+
+// Each library's licence stands after its name, smaller and in the accent colour.
+TEST(About, WritesEachLicenceSmallInTheAccentColour) {
+  TestScreen player;
+  auto& screen = open_credits(player);
+  screen.hover("libsodium");
+  const gui::Rect name = screen.rect_of("libsodium");
+  const gui::Rect licence = screen.rect_of("ISC");
+  EXPECT_NEAR(licence.center().y, name.center().y, name.height());
+  EXPECT_LT(licence.height(), name.height());
+  // The bluest pixel of the licence's letters: the accent is far bluer than red, the dim colour is not.
+  const gui::Image picture = screen.render();
+  int bluest = -255;
+  for (int y = static_cast<int>(licence.top()); y < static_cast<int>(licence.bottom()); ++y) {
+    for (int x = static_cast<int>(licence.left()); x < static_cast<int>(licence.right()); ++x) {
+      const gui::Color pixel = picture.at(x, y);
+      bluest = std::max(bluest, int(pixel.b) - int(pixel.r));
+    }
+  }
+  EXPECT_GT(bluest, 110);
 }
 
 // The Thai notice is translated; the English one below it stays for every other language, and is said once in

@@ -6,6 +6,7 @@
 #include "full/bar/bar_commands.h"
 #include "full/bar/bar_widgets.h"
 #include "i18n/language.h"
+#include "mix/mixer_window.h"
 #include "record/recording.h"
 #include "rhythm/rhythm.h"
 #include "search/overlay.h"
@@ -17,6 +18,7 @@
 #include "synth/output.h"
 #include "synth/synth_control.h"
 #include "synth/transport.h"
+#include "ui/style/style.h"
 #include "zov_fixtures/songs.h"
 #include "zov_i18n/tr.h"
 
@@ -71,10 +73,61 @@ TEST(Bar, TheKeyThatHidesItLiesUnderTheWindows) {
   EXPECT_TRUE(player->settings.ui.hide_bar);
 }
 
+// Over the docked mixer the key has no place; the tab of a hidden bar still carries the player's menu.
+TEST(Bar, TheKeyGivesWayToTheDockedMixerAndTheTabOpensTheMenu) {
+  TestScreen player({.settings = [](config::Settings& settings) { settings.ui.tour_done = true; }},
+                    {900, 560});
+  auto& screen = player.screen();
+  const std::string_view hide_key =
+      tr("ซ่อนแถบด้านล่าง ให้จอเนื้อร้องกว้างขึ้น (กดปุ่ม \"แสดงแถบด้านล่าง\" ที่ขอบล่างเพื่อเอากลับมา)");
+  screen.settle();
+  ASSERT_TRUE(screen.find(hide_key));
+  player->settings.mixer.docked = true;
+  player->mixer_window.open = true;
+  screen.settle();
+  EXPECT_FALSE(screen.find(hide_key));
+
+  player->mixer_window.open = false;
+  player->settings.ui.hide_bar = true;
+  screen.settle();
+  EXPECT_FALSE(screen.shows(tr("ออกจากโปรแกรม")));
+  screen.right_click(tr("แสดงแถบด้านล่าง"));
+  EXPECT_TRUE(screen.shows(tr("ออกจากโปรแกรม")));
+}
+
 TEST(BarWidgets, CountBadgeStopsAtNinetyNine) {
   EXPECT_EQ(ui::bar::badge_text(0), "0");
   EXPECT_EQ(ui::bar::badge_text(99), "99");
   EXPECT_EQ(ui::bar::badge_text(100), "99+");
+}
+
+// The LED sign's face is a frame of 2 points with four dots along its middle; the gamepad's frame is drawn
+// at 2 points too. Both stand on pixel centres here, so that each dot fills its pixel.
+TEST(BarWidgets, DrawTheLedSignAndTheGamepadWithTheirOwnLines) {
+  const gui::Vec2 led{40.5f, 40.5f};
+  const gui::Vec2 pad{100.5f, 40.5f};
+  gui::Harness screen(
+      [&](gui::Ui& ui) {
+        ui::bar::led_button(ui, "led", led, false);
+        ui::bar::gamepad_button(ui, "pad", pad, false);
+      },
+      {160, 80});
+  screen.settle();
+  const gui::Image image = screen.render();
+  // How much of the icon's colour a pixel holds, from the button's face (0) to the icon (1).
+  const float face = static_cast<float>(image.at(static_cast<int>(led.x) - 14, 40).straight()[1]);
+  const float icon = face + (ui::palette().text.g - face) * 0.82f;
+  const auto ink = [&](float x, float y) {
+    return (image.at(static_cast<int>(x), static_cast<int>(y)).straight()[1] - face) / (icon - face);
+  };
+  for (const float dx : {-6.0f, -2.0f, 2.0f, 6.0f}) EXPECT_GT(ink(led.x + dx, led.y), 0.8f) << dx;
+  for (const float dx : {-4.0f, 0.0f, 4.0f}) EXPECT_LT(ink(led.x + dx, led.y), 0.2f) << dx;
+  // Down through the top edge of each frame, at its middle.
+  for (const gui::Vec2 center : {led, pad}) {
+    float width = 0;
+    for (float y = center.y - 12; y < center.y - 2; ++y) width += ink(center.x, y);
+    EXPECT_NEAR(width, 2, 0.35f) << center.x;
+  }
 }
 
 TEST(Bar, PlaysPausesStopsAndShowsWhatComesNext) {
@@ -291,6 +344,35 @@ TEST(BarLooks, ACaptionKeepsOffItsButtonInEachLanguage) {
         lit += std::max({pixel[0], pixel[1], pixel[2]}) > 110;
       }
       EXPECT_EQ(lit, 0) << caption << " in language " << int(language);
+    }
+  }
+  use_language(config::Lang::thai);
+}
+
+// Each mark of a caption, above a letter or below it, lies inside the window with a row of pixels to spare:
+// the window's last two rows under the captions of Play and Stop are left dark, on the smallest window and on
+// a whole screen, in each language.
+TEST(BarLooks, ACaptionKeepsItsMarksInsideTheWindow) {
+  for (const gui::Vec2 size : {gui::Vec2{900, 560}, gui::Vec2{1920, 1080}}) {
+    for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
+      TestScreen player({.settings = [&](config::Settings& settings) { settings.ui.language = language; }},
+                        size);
+      auto& screen = player.screen();
+      screen.settle();
+      const gui::Image image = screen.render();
+      if (const char* folder = std::getenv("ZOV_BAR_SHOTS"))
+        screen.save_png(fmt::format("{}/bar-{}-{}.png", folder, int(language), size.x));
+      for (const char* caption : {"เล่น", "หยุด"}) {
+        const gui::Rect text = screen.rect_of(std::string(tr(caption)));
+        int lowest = 0;
+        for (int y = static_cast<int>(text.center().y); y < image.height; ++y) {
+          for (int x = static_cast<int>(text.left()); x < static_cast<int>(text.right()); ++x) {
+            const auto pixel = image.at(x, y).straight();
+            if (std::max({pixel[0], pixel[1], pixel[2]}) > 110) lowest = y;
+          }
+        }
+        EXPECT_LT(lowest, image.height - 2) << tr(caption) << " at " << size.x;
+      }
     }
   }
   use_language(config::Lang::thai);

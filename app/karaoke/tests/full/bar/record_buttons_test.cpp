@@ -33,5 +33,28 @@ TEST(RecordingMenu, TicksTheAutomaticStopInForce) {
   EXPECT_TRUE(screen.shows(entry(icon::clock, "ไม่หยุดบันทึกเอง")));
 }
 
+// Each automatic stop says under the pointer what it does, as the main menu's entries do.
+TEST(RecordingMenu, EachAutomaticStopExplainsItself) {
+  const struct {
+    std::string_view label;
+    std::string_view help;
+  } choices[] = {
+      {"ไม่หยุดบันทึกเอง", "บันทึกเสียงต่อไปเรื่อยๆ จนกว่าจะกดปุ่มบันทึกอีกครั้ง"},
+      {"หยุดบันทึกเองเมื่อจบเพลงนี้", "เมื่อเพลงที่เล่นอยู่จบ โปรแกรมหยุดบันทึกและเซฟไฟล์ให้เอง ได้ 1 ไฟล์ต่อ 1 เพลง"},
+      {"หยุดบันทึกเองเมื่อจบคิว", "บันทึกต่อเนื่องทุกเพลงในคิว พอเพลงสุดท้ายจบ (ไม่มีเพลงรอในคิว)"},
+  };
+  TestScreen player;
+  auto& screen = player.screen();
+  for (const auto& choice : choices) {
+    if (!screen.find(record_tip)) screen.click(group_tip);
+    screen.right_click(record_tip);
+    screen.hover(choice.label);
+    screen.advance(1);
+    EXPECT_TRUE(screen.shows(choice.help)) << choice.label;
+    screen.press(gui::Key::escape);
+    screen.press(gui::Key::escape);
+  }
+}
+
 }  // namespace
 }  // namespace zov::player

@@ -87,6 +87,18 @@ TEST(MicWindow, ATypedPercentIsStoredAsAFractionAndKept) {
   EXPECT_FLOAT_EQ(player->settings.mic.strips[0][static_cast<std::size_t>(MicParam::reverb)], 0.35f);
 }
 
+TEST(MicWindow, EscapeClosesIt) {
+  TestScreen player({}, {1600, 1000});
+  auto& screen = player.screen();
+  player->settings.mic.feature = true;
+  player->sound_windows.mic = true;
+  screen.settle();
+  ASSERT_TRUE(screen.shows("ยังไม่ได้เปิดรับเสียง"));
+  screen.press(gui::Key::escape);
+  EXPECT_FALSE(player->sound_windows.mic);
+  EXPECT_FALSE(screen.shows("ยังไม่ได้เปิดรับเสียง"));
+}
+
 TEST(MicWindow, AutoTuneShowsTheHeardNoteWithItsCentsAndTheNoteItIsPulledTo) {
   TestScreen player({}, {1600, 1000});
   auto& screen = player.screen();
@@ -111,6 +123,25 @@ TEST(MicWindow, AutoTuneShowsTheHeardNoteWithItsCentsAndTheNoteItIsPulledTo) {
   mic.set_param(synth::voice_strip, MicParam::tune_on, 0);
   screen.settle();
   EXPECT_FALSE(screen.shows("ได้ยิน A#-1 (+0¢)   →   B-1"));
+}
+
+// The automatic level's switch has no translation: it reads in Thai in every language.
+TEST(MicWindow, TheAutomaticLevelSwitchReadsInThaiInEveryLanguage) {
+  TestScreen player({}, {1600, 1000});
+  auto& screen = player.screen();
+  player->settings.mic.feature = true;
+  player->sound_windows.mic = true;
+  for (const auto language : {config::Lang::english, config::Lang::lao}) {
+    player->settings.ui.language = language;
+    screen.settle();
+    ASSERT_FALSE(screen.shows("ไมค์ร้อง")) << "the window is not in another language";
+    screen.click("ปรับความดังอัตโนมัติ: ปิด");
+    screen.settle();
+    EXPECT_EQ(player->synth.live.mic->param(synth::voice_strip, MicParam::auto_level), 1);
+    screen.click("ปรับความดังอัตโนมัติ: เปิด");
+    screen.settle();
+    EXPECT_EQ(player->synth.live.mic->param(synth::voice_strip, MicParam::auto_level), 0);
+  }
 }
 
 TEST(MicWindow, TheInputSwitchOpensAndClosesTheCapture) {
@@ -146,6 +177,43 @@ TEST(MicWindow, TheInputSwitchOpensAndClosesTheCapture) {
   screen.settle();
   EXPECT_FALSE(player->settings.mic.enabled);
   EXPECT_TRUE(screen.shows("ยังไม่ได้เปิดรับเสียง"));
+}
+
+// Above the title, a bar of its own to take hold of the window by: a drag on it moves the window.
+// First a little left of the screen's middle near its top, and no larger than the screen leaves room for.
+TEST(MicWindow, FirstOpensNearTheTopAtItsOwnSize) {
+  struct Case {
+    gui::Vec2 screen, corner, size;
+  };
+  for (const Case& each :
+       {Case{{1600, 1000}, {408, 50}, {808, 620}}, Case{{1920, 1400}, {568, 50}, {808, 800}}}) {
+    TestScreen player({}, each.screen);
+    auto& screen = player.screen();
+    player->settings.mic.feature = true;
+    player->sound_windows.mic = true;
+    screen.settle();
+    const gui::Rect shown = *screen.ctx().area_rect(gui::Id("mic-window"));
+    EXPECT_EQ(shown.min, each.corner) << each.screen.x;
+    EXPECT_NEAR(shown.width(), each.size.x, 0.5) << each.screen.x;
+    EXPECT_NEAR(shown.height(), each.size.y, 0.5) << each.screen.x;
+  }
+}
+
+TEST(MicWindow, TheBarAboveTheTitleMovesTheWindow) {
+  TestScreen player({}, {1600, 1000});
+  auto& screen = player.screen();
+  player->settings.mic.feature = true;
+  player->sound_windows.mic = true;
+  screen.settle();
+  const gui::Rect before = *screen.ctx().area_rect(gui::Id("mic-window"));
+  const gui::Rect title = screen.rect_of("ไมค์ และเครื่องดนตรีเสียบสาย");
+  EXPECT_GE(title.top() - before.top(), 14 + 26);
+
+  const gui::Vec2 bar{before.center().x, before.top() + 14 + 13};
+  screen.drag(bar, bar + gui::Vec2{-120, 60});
+  const gui::Rect after = *screen.ctx().area_rect(gui::Id("mic-window"));
+  EXPECT_FLOAT_EQ(after.left() - before.left(), -120);
+  EXPECT_FLOAT_EQ(after.top() - before.top(), 60);
 }
 
 }  // namespace

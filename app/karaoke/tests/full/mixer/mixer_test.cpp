@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -237,6 +239,23 @@ TEST_F(Mixer_, TheMicrophonesMeterLightsToItsLevelOnTheFadersScale) {
     EXPECT_NEAR(lit_to(dbfs), mixer::fader_position(dbfs), tolerance) << dbfs;
 }
 
+// The inputs' faders take the wheel in fifths with Shift, not Ctrl.
+TEST_F(Mixer_, TheMicrophonesWheelStepsFinelyWithShift) {
+  synth::MicShared& mic = *player->synth.live.mic;
+  const auto gain = [&] { return mic.param(synth::voice_strip, synth::MicParam::gain_db); };
+  mic.set_param(synth::voice_strip, synth::MicParam::gain_db, -6);
+  screen().settle();
+  const gui::Vec2 centre = screen().rect_of(input_fader_tip).center();
+  screen().wheel(centre, 40 / gui::points_per_notch);
+  EXPECT_NEAR(gain(), -5, 0.01);
+  screen().next_input().modifiers.shift = true;
+  screen().wheel(centre, 40 / gui::points_per_notch);
+  EXPECT_NEAR(gain(), -4.8, 0.01);
+  screen().next_input().modifiers.ctrl = true;
+  screen().wheel(centre, -40 / gui::points_per_notch);
+  EXPECT_NEAR(gain(), -5.8, 0.01);
+}
+
 TEST_F(Mixer_, MAndSSwitchTheirChannelAndTheBussMSwitchesTheBus) {
   const gui::Rect bass = fader(3);
   screen().click(letter(bass, false));
@@ -280,6 +299,59 @@ TEST_F(Mixer_, ALockedMixTakesNoEditsAndCannotBeReset) {
   EXPECT_EQ(channel(0).gain_db, 0);
 }
 
+// The options menu switches with on/off chips and says what each of its buttons does; the reset of hanging
+// notes is not offered to a song that plays from its recorded stems.
+TEST_F(Mixer_, TheOptionsMenuSwitchesWithChipsAndExplainsEachButton) {
+  const auto green_in = [&](std::string_view label) {
+    const gui::Rect chip = screen().rect_of(label).expand(8);
+    const gui::Image image = screen().render();
+    int green = 0;
+    for (int y = static_cast<int>(chip.top()); y < static_cast<int>(chip.bottom()); ++y) {
+      for (int x = static_cast<int>(chip.left()); x < static_cast<int>(chip.right()); ++x) {
+        const auto pixel = image.at(x, y).straight();
+        green += pixel[1] > 180 && pixel[0] < 90 && pixel[2] < 150;
+      }
+    }
+    return green;
+  };
+  const struct {
+    std::string_view label;
+    std::string_view hover;
+  } rows[] = {
+      {"ย่อขนาดมิกเซอร์", "ย่อมิกเซอร์ให้เตี้ยลง: ซ่อนแถบเลือกแนวเพลง"},
+      {"ค้างไว้: ปิด", "เปิดมิกเซอร์ค้างไว้เสมอ: เปิดโปรแกรมมาก็เห็นมิกเซอร์"},
+      {"ลอยเป็นหน้าต่าง", "ให้มิกเซอร์ลอยทับหน้าจอเป็นหน้าต่าง ลากย้ายได้"},
+      {"รีเซ็ตเสียงค้าง",
+       "ใช้เฉพาะตอนมีปัญหาเท่านั้น: เสียงค้างไม่หยุด (โน้ตลากยาวไม่ยอมจบ) หรือซาวด์ฟอนต์เพี้ยนผิดปกติ\n"
+       "คลิกซ้าย = ตัดเสียงที่ค้างอยู่ทั้งหมดทันที (Ctrl+Backspace)\n"
+       "คลิกขวา = โหลดเครื่องดนตรีใหม่ทั้งชุด ใช้เมื่อคลิกซ้ายแล้วยังเพี้ยน (Ctrl+Alt+Backspace)\n"
+       "เพลงที่กำลังเล่นไม่หยุด ไม่ต้องกดในยามปกติ"},
+  };
+  for (const auto& row : rows) {
+    screen().click("เพิ่มเติม");
+    screen().hover(row.label);
+    screen().advance(1);
+    EXPECT_TRUE(screen().shows(row.hover)) << row.label;
+    screen().press(gui::Key::escape);
+  }
+
+  screen().click("เพิ่มเติม");
+  EXPECT_EQ(green_in("ย่อขนาดมิกเซอร์"), 0);
+  screen().click("ย่อขนาดมิกเซอร์");
+  EXPECT_TRUE(player->settings.mixer.compact);
+  EXPECT_FALSE(screen().shows("ค้างไว้: ปิด")) << "the menu stayed open";
+  screen().click("เพิ่มเติม");
+  EXPECT_GT(green_in("ย่อขนาดมิกเซอร์: เปิด"), 20);
+  EXPECT_TRUE(screen().shows("ปักไว้ด้านล่าง") || screen().shows("ลอยเป็นหน้าต่าง"));
+  screen().press(gui::Key::escape);
+
+  player->stems.stem_song_on = true;
+  set_stem_mode(player->synth, true);
+  screen().click("เพิ่มเติม");
+  EXPECT_TRUE(screen().shows("ค้างไว้: ปิด"));
+  EXPECT_FALSE(screen().shows("รีเซ็ตเสียงค้าง"));
+}
+
 // From style 0 to 5 a guitar rises 1.5 dB, from 5 to 9 it falls 2.5 dB; the melody and the drums stay.
 TEST_F(Mixer_, TheGenrePillsMoveEachFamilyByTheStylesSteps) {
   screen().click("5. ร็อค");
@@ -305,6 +377,17 @@ TEST_F(Mixer_, TheDrumTuningWindowFollowsAResetMadeElsewhere) {
   screen().settle();
   EXPECT_FALSE(screen().shows("300 ct"));
   EXPECT_EQ(player->synth.mixer.kit_tune[0], 0);
+}
+
+// A piece is heard at its new tuning while its slider is still being dragged, not only once it is let go.
+TEST_F(Mixer_, TheDrumTuningIsSentWhileTheSliderMoves) {
+  screen().click("กลอง");
+  screen().click("จูนหนังกลอง");
+  const gui::Rect kick = screen().rect_of({"0 ct", 0});
+  screen().pointer_down(kick.center());
+  screen().hover(gui::Vec2{kick.right() + 40, kick.center().y});
+  EXPECT_GT(player->synth.mixer.kit_tune[0], 0);
+  screen().pointer_up();
 }
 
 // The kit-wide buttons move every piece by 100 cents, never past the slider's ends.
@@ -553,6 +636,42 @@ TEST(LiveGuitarMixer, TheTitleRowSwitchesTheRecordedGuitar) {
   EXPECT_LT(hint.right(), screen.rect_of("เสียงอัดจริง: เปิด").left());
 }
 
+// A painted song's EQ graph says on its title how its dots move.
+TEST(PaintedSongMixer, TheEqGraphSaysHowToDragItsDots) {
+  for (const auto size : {gui::Vec2{1920, 1080}, gui::Vec2{900, 560}}) {
+    TestScreen player{{}, size};
+    const Bytes tone = fixtures::wav_file(fixtures::sine_pcm(220, 44100, 12 * 44100), {.rate = 44100});
+    auto song = player.write_song("P1");
+    song.location = songdb::ZovLocation{player.folder.write(
+        "songs/P1.zovm", fixtures::zovm_file(fixtures::painted_song({.id = "P1"}, tone)))};
+    player->settings.mixer.docked = true;
+    ASSERT_TRUE(start_song(player, song));
+    player.wait_for([&] { return !player->stems.job; });
+    open_mixer(player);
+    gui::Harness& screen = player.screen();
+    screen.settle();
+    if (const char* folder = std::getenv("ZOV_SHOTS"))
+      screen.save_png(fmt::format("{}/painted_eq_{}.png", folder, size.x));
+    EXPECT_TRUE(screen.shows_whole("อีคิวเพลง · ลากจุดบนกราฟ ซ้าย-ขวา = ความถี่ ขึ้น-ลง = ระดับ")) << size.x;
+    if (size.x < 1920) continue;  // the lower half of the strips lies below a small screen
+    // The grid of the other equalisers, 50 Hz to 10 kHz, and dots that tell how to drag them.
+    EXPECT_TRUE(screen.shows_whole("5.0k")) << size.x;
+    EXPECT_FALSE(screen.shows_whole("3.0k")) << size.x;
+    const gui::Rect title = screen.rect_of("อีคิวเพลง · ลากจุดบนกราฟ ซ้าย-ขวา = ความถี่ ขึ้น-ลง = ระดับ");
+    const gui::Rect fifty = screen.rect_of("50");
+    const float left = title.left();
+    const float top = title.center().y - 11 + 24;
+    const float bottom = fifty.bottom() + 2;
+    const float width = (fifty.left() - 2 - left) * std::log(1000.0f) / std::log(2.5f);
+    const float low_dot =
+        left + std::log(player->stems.painted_prefs.eq.freqs[0] / 20) / std::log(1000.0f) * width;
+    screen.hover(gui::Vec2{low_dot, (top + bottom) / 2});
+    EXPECT_TRUE(screen.shows("ลากจุดนี้: ซ้าย-ขวา = ความถี่")) << size.x;
+  }
+}
+
+// A song started under the floating mixer does not bring the stage's key box back over it: the box stands
+// aside while the mixer is open, and the mixer's chips where the box would be take their clicks.
 TEST(FloatingMixer, LiesOverTheKeyBoxOfASongStartedAfterIt) {
   TestScreen player({}, {900, 560});
   player->settings.ui.advanced = true;
@@ -563,7 +682,7 @@ TEST(FloatingMixer, LiesOverTheKeyBoxOfASongStartedAfterIt) {
   ASSERT_EQ(mixer::mixer_place(player), mixer::MixerPlace::floating);
   start_song(player, song);
   player.advance(0.5);
-  ASSERT_TRUE(player.screen().shows("KEY"));
+  ASSERT_FALSE(player.screen().shows("KEY"));
   player.screen().click("8. วาไรตี้");
   EXPECT_EQ(current_genre(player), 8u);
 }
@@ -615,7 +734,7 @@ TEST(MixerStrips, TheFullBandTestSongStandsInFamilyOrderWithAPictureOnEveryStrip
   player.advance_until([&] { return ordered_channels(player) == family_order; }, 10);
   EXPECT_THAT(ordered_channels(player), ElementsAre(8, 0, 2, 1, 3, 4, 5));
   EXPECT_THAT(used_drum_pieces(player), ElementsAre(0, 1, 2, 7, 8, 4, 9, 5));
-  const auto list = strip_sections(player);
+  const auto list = strip_sections(player, {});
   for (const auto& section : list.sections) {
     for (const auto& strip : section.strips) {
       if (strip.kind == MixerStripKind::channel || strip.kind == MixerStripKind::drum_piece) {
@@ -623,6 +742,17 @@ TEST(MixerStrips, TheFullBandTestSongStandsInFamilyOrderWithAPictureOnEveryStrip
       }
     }
   }
+}
+
+// A skin recolours the strips that wear the palette's accent and dim text; a slot left unset keeps its
+// default.
+TEST(MixerStrips, WearTheColoursOfTheSkinInUse) {
+  const auto tints = mixer::palette_tints(ui::skin_palette(config::Skin::songkran));
+  EXPECT_EQ(tints.accent, 0x3EE0FFFFu);
+  EXPECT_NE(tints.dim, StripTints{}.dim);
+  ui::Palette unset;
+  unset.accent = gui::transparent;
+  EXPECT_EQ(mixer::palette_tints(unset).accent, StripTints{}.accent);
 }
 
 std::vector<std::filesystem::path> settings_seeds() {

@@ -70,6 +70,20 @@ TEST_F(PlannerPages, AnArmedDeleteFitsItsCardAndTheWindowKeepsItsSize) {
   EXPECT_LT(screen.rect_of("ใครว่าจ้าง").right(), armed.left());
 }
 
+// Its lower edge comes up as far as the user pulls it, to its title and tabs, not to a height of its own.
+TEST_F(PlannerPages, ShrinksToItsTitleAndTabs) {
+  Planner planner(host);
+  planner.open = true;
+  gui::Harness screen([&](gui::Ui& ui) { planner_window(ui.ctx(), planner, 0); }, {1280, 780});
+  screen.settle();
+  const auto opened = screen.ctx().area_rect(gui::Id("planner-window"));
+  ASSERT_TRUE(opened);
+  screen.drag(gui::Vec2{opened->center().x, opened->bottom()}, gui::Vec2{opened->center().x, opened->top()});
+  const auto pulled = screen.ctx().area_rect(gui::Id("planner-window"));
+  ASSERT_TRUE(pulled);
+  EXPECT_LT(pulled->height(), 200) << pulled->height();
+}
+
 // The titles of a year's months differ in width; the buttons beside them stay under the pointer.
 TEST_F(PlannerPages, StepsThroughTheMonthsWithTheButtonsStandingStill) {
   Planner planner(host);

@@ -65,6 +65,14 @@ TEST_F(RhythmWindow, LocksTheTempoToThePlayingSong) {
   EXPECT_FALSE(screen.shows("ล็อคตามเพลง"));
   screen.click("+");
   EXPECT_EQ(player->rhythm.state.tempo_x100, tempo + 100);
+  screen.click("−");
+  EXPECT_EQ(player->rhythm.state.tempo_x100, tempo);
+  // The steps are small buttons, their edges close to their signs: a click 7.5 points past one misses it.
+  for (const std::string_view step : {"−", "+"}) {
+    const gui::Rect sign = screen.rect_of(step);
+    screen.click(gui::Vec2{step == "−" ? sign.left() - 7.5f : sign.right() + 7.5f, sign.center().y});
+    EXPECT_EQ(player->rhythm.state.tempo_x100, tempo) << step;
+  }
 }
 
 }  // namespace

@@ -106,11 +106,14 @@ TEST(SettingsTexts, ReadTypedNumbersInTheUnitShown) {
 }
 
 TEST(SettingsDevices, FindTheInputOfTheSameCard) {
-  const std::vector<std::string> inputs = {"Microphone (Onboard Audio)", "Line (STUDIO MIXER 6)"};
-  EXPECT_EQ(same_card_input("Speakers (Studio Mixer 6)", inputs), "Line (STUDIO MIXER 6)");
+  const std::vector<std::string> inputs = {"Microphone (Onboard Audio)", "Line (Studio Mixer 6)",
+                                           "Line (STUDIO MIXER 6)", "Speakers (Studio in"};
+  EXPECT_EQ(same_card_input("Speakers (STUDIO MIXER 6)", inputs), "Line (STUDIO MIXER 6)");  // case counts
   EXPECT_EQ(same_card_input("Onboard", inputs),
             "Microphone (Onboard Audio)");  // no parentheses: the whole name
   EXPECT_EQ(same_card_input("Speakers (Elsewhere)", inputs), std::nullopt);
+  EXPECT_EQ(same_card_input("Speakers (Studio", inputs),
+            "Speakers (Studio in");  // no closed pair: whole name
   EXPECT_EQ(same_card_input("Speakers (Studio", {}), std::nullopt);
   EXPECT_EQ(output_name_for_match(std::nullopt, "Speakers (AG06) · 48000 Hz"), "Speakers (AG06)");
   EXPECT_EQ(output_name_for_match(std::string("Chosen"), "Speakers (AG06) · 48000 Hz"), "Chosen");

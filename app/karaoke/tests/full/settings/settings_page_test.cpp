@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "app/app.h"
 #include "app/life_cycle.h"
+#include "app/shell.h"
 #include "config/settings.h"
 #include "config/settings_file.h"
 #include "full/settings/sections.h"
+#include "full/settings/settings_model.h"
 #include "i18n/language.h"
 #include "library/library.h"
 #include "midi/midi_in.h"
@@ -12,10 +16,13 @@
 #include "midi/test_ports.h"
 #include "search/overlay.h"
 #include "support/test_screen.h"
+#include "synth/output.h"
+#include "synth/synth_control.h"
 #include "ui/background/background.h"
 #include "ui/background/background_ids.h"
 #include "zov_base/file.h"
 #include "zov_gui/containers.h"
+#include "zov_gui/fonts.h"
 #include "zov_i18n/tr.h"
 #include "zov_media/picture.h"
 #include "zov_test/results.h"
@@ -133,13 +140,29 @@ TEST_F(SettingsPage, ChoosesOneRecordingTypeAndGreysTheMp3QualityForTheOthers) {
   screen.click("เสียงออก");
   screen.click("WAV");
   screen.click("FLAC");
-  EXPECT_EQ(player->settings.recording.format, record::Format::flac);
+  EXPECT_EQ(player->settings.recording.format(), record::Format::flac);
   screen.click("256 kbps");  // greyed: nothing happens
   EXPECT_EQ(player->settings.recording.kbps, 192U);
   screen.click("MP3");
   screen.click("256 kbps");
-  EXPECT_EQ(player->settings.recording.format, record::Format::mp3);
+  EXPECT_EQ(player->settings.recording.format(), record::Format::mp3);
   EXPECT_EQ(player->settings.recording.kbps, 256U);
+}
+
+// The test card plays at 48000 Hz alone: a rate it cannot take falls back to its own, and the page says so.
+TEST_F(SettingsPage, SaysWhenTheAskedSampleRateCannotBeUsed) {
+  auto& screen = open();
+  screen.click("เสียงออก");
+  screen.click("96000");
+  EXPECT_EQ(player->settings.outputs.sample_rate, 96000U);
+  EXPECT_EQ(player->synth.outputs.rate, 48000.0f);
+  const std::string said = "ตอนนี้ใช้ 48000 Hz (ขอ 96000 Hz แต่ใช้ไม่ได้)";
+  screen.hover(said);
+  EXPECT_TRUE(screen.shows(said));
+
+  screen.click("48000");
+  EXPECT_TRUE(screen.shows("ตอนนี้ใช้ 48000 Hz"));
+  EXPECT_FALSE(screen.shows(said));
 }
 
 // A forgotten control plays its notes again: every binding of its trigger goes, whatever it did.
@@ -168,6 +191,36 @@ TEST_F(SettingsPage, TeachesOnlyWithAnInputOpen) {
   screen.click("เสียงออก");
   screen.click("สอน");
   EXPECT_FALSE(player->midi.learning);
+  EXPECT_THAT(player.take_toasts(), Contains("! ยังไม่ได้เปิดอุปกรณ์ MIDI Input — เปิดสวิตช์ของอุปกรณ์ด้านบนก่อน"));
+}
+
+// A port that could not be opened again is told of and no longer named: the learn card says no input is open
+// and does not wait for a signal.
+TEST(SettingsMidiCard, TeachesOnlyWhileAPortIsReallyOpen) {
+  TestPorts ports;
+  TestScreen player({.settings =
+                         [](config::Settings& settings) {
+                           settings.ui.advanced = true;
+                           settings.midi.ins = {"Keys"};
+                         },
+                     .started = false});
+  player.host.midi = &ports;
+  player.start();
+  ASSERT_TRUE(any_input_open(player->midi));
+  ports.unplug("Keys");
+  open_midi_out(player.app(), "Module");  // which opens the inputs again
+  ASSERT_FALSE(any_input_open(player->midi));
+  ASSERT_THAT(player.take_toasts(), Contains("! เปิด MIDI Input ไม่ได้ — Keys: ไม่พบอุปกรณ์"));
+  ASSERT_THAT(player->settings.midi.ins, testing::IsEmpty());
+
+  gui::Harness& screen = player.screen();
+  screen.press(gui::Key::comma, gui::ctrl);
+  screen.click("เสียงออก");
+  screen.hover("ยังไม่ได้เปิดอุปกรณ์ MIDI Input ด้านบน (เปิดสวิตช์ของอุปกรณ์ก่อน)");
+  EXPECT_FALSE(screen.shows("ยังไม่ได้รับสัญญาณ"));
+  screen.click("สอน");
+  EXPECT_FALSE(player->midi.learning);
+  EXPECT_FALSE(player->midi.midi_in->learning);
   EXPECT_THAT(player.take_toasts(), Contains("! ยังไม่ได้เปิดอุปกรณ์ MIDI Input — เปิดสวิตช์ของอุปกรณ์ด้านบนก่อน"));
 }
 
@@ -234,6 +287,36 @@ TEST_F(SettingsPage, TellsAResetThatCannotBeWrittenAndStaysOpen) {
   EXPECT_FLOAT_EQ(player->settings.lyrics.scale, 1.4f);
   save(player);
   EXPECT_EQ(player.folder.read("data/config.json"), before);
+}
+
+// Show mode locks the window's dangerous buttons as its note says, each with the lock's toast: the reset at
+// every step, even when the lock came on between them, and the removal of a folder.
+TEST_F(SettingsPage, ShowModeLocksTheResetAndTheRemovalOfAFolder) {
+  constexpr std::string_view locked = "! โหมดแสดงเปิดอยู่ — ปุ่มนี้ถูกล็อกไว้ ปลดล็อกโดยกดปุ่มบนจอค้างไว้";
+  player.write_song("A1");
+  player.scan_songs();
+  auto& screen = open();
+  screen.click("รีเซ็ตโปรแกรม");
+  screen.click("รีเซ็ตโปรแกรม…");
+  player->shell.show_lock = true;  // as by Ctrl Shift P at the first confirmation
+  screen.click("ใช่ ไปต่อ (1/2)");
+  EXPECT_THAT(player.take_toasts(), testing::ElementsAre(locked));
+  player->shell.show_lock = false;
+  screen.click("ใช่ ไปต่อ (1/2)");
+  player->shell.show_lock = true;
+  screen.click("ยืนยัน รีเซ็ตเดี๋ยวนี้ (2/2)");
+  EXPECT_THAT(player.take_toasts(), testing::ElementsAre(locked));
+  screen.click("รีเซ็ตโปรแกรม…");
+  EXPECT_THAT(player.take_toasts(), testing::ElementsAre(locked));
+  EXPECT_FALSE(screen.shows("ใช่ ไปต่อ (1/2)"));
+  EXPECT_FALSE(asks_to_close(screen.take_commands()));
+  EXPECT_FALSE(player->settings_file.was_reset());
+  EXPECT_FALSE(is_file(player.folder / "data/config.json.before-reset"));
+
+  screen.click("คลังเพลง");
+  screen.click("เอาออกจากคลัง (ไม่ลบไฟล์)");
+  EXPECT_THAT(player.take_toasts(), testing::ElementsAre(locked));
+  EXPECT_EQ(player->library.db().sources().size(), 1U);
 }
 
 TEST_F(SettingsPage, CancelsTheResetAtEitherStep) {
@@ -389,6 +472,94 @@ TEST(SettingsPageFit, LayoutCardsDescribeTheirLayoutsAtOneSize) {
     for (const char* description : {"ร้องบรรทัดกลาง จบแล้วเลื่อนขึ้น", "บรรทัดยาวเต็มจอ บนล่างบรรทัดละ 2 วรรค"}) {
       EXPECT_NEAR(screen.rect_of(std::string(tr(description))).height(), classic, 0.5)
           << static_cast<int>(language) << " " << tr(description);
+    }
+  }
+  use_language(config::Lang::thai);
+}
+
+// On the smallest window every theme tile names its skin at one size, the name short of the tile's marks and
+// the line under it short of the tile's edge, each ending in "…" where it would pass them.
+TEST(SettingsPageFit, ThemeTilesNameEverySkinAtOneSize) {
+  constexpr float tile_width = 150;
+  for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
+    TestScreen player({.settings = [&](config::Settings& settings) { settings.ui.language = language; }},
+                      {900, 560});
+    auto& screen = player.screen();
+    screen.press(gui::Key::comma, gui::ctrl);
+    player->overlay.open->settings_section = 5;
+    screen.settle();
+    // Down the page, over its cards, until the text shows.
+    const auto scroll_to = [&](const std::string& text) {
+      for (int notch = 0; notch < 40 && !screen.find(text); ++notch) screen.wheel(gui::Vec2{600, 380}, -1);
+    };
+    std::optional<float> height;
+    for (std::uint8_t skin = 0; skin < 12; ++skin) {
+      const std::string name(tr(ui::settings::skin_name(skin)));
+      scroll_to(name);
+      const gui::Rect shown = screen.rect_of(name);
+      if (!height) height = shown.height();
+      EXPECT_NEAR(shown.height(), *height, 0.5) << static_cast<int>(language) << " " << name;
+      EXPECT_LE(shown.width(), tile_width - 54 + 0.5f) << static_cast<int>(language) << " " << name;
+      if (const char* folder = std::getenv("ZOV_SHOTS"); folder && skin == 9)
+        screen.save_png(fmt::format("{}/tiles_{}.png", folder, static_cast<int>(language)));
+    }
+    // The longest lines, on the festivals' tiles that now show.
+    for (const char* line : {"วันเพ็ญเดือน 12", "ตามปฏิทินจีน"}) {
+      EXPECT_LE(screen.rect_of(std::string(tr(line))).width(), tile_width - 16 + 0.5f)
+          << static_cast<int>(language) << " " << tr(line);
+    }
+  }
+  use_language(config::Lang::thai);
+}
+
+// A description that ends in a key's name breaks its line before the name or after it, never inside it, as
+// the general section's do in English on the smallest window.
+TEST(SettingsPageFit, AKeysNameStaysWholeOnOneLine) {
+  TestScreen player(
+      {.settings = [](config::Settings& settings) { settings.ui.language = config::Lang::english; }},
+      {900, 560});
+  auto& screen = player.screen();
+  screen.press(gui::Key::comma, gui::ctrl);
+  for (const std::string description :
+       {"Choose the sound file (SoundFont)", "The lead vocal in channel 9",
+        "The control bar, mixer and other windows", "Not shown while a medley goes on"}) {
+    screen.hover(description);
+    const auto texts = screen.texts();
+    const auto shown = std::ranges::find_if(
+        texts, [&](const std::string& text) { return text.find(description) != std::string::npos; });
+    ASSERT_NE(shown, texts.end()) << description;
+    // Laid out again at the width that its rows took, it breaks where it broke on the screen.
+    const gui::TextLayout rows =
+        screen.ctx().fonts().layout(*shown, 12, gui::wrapped(screen.rect_of(description).width()));
+    ASSERT_GT(rows.rows().size(), 1) << "the description does not wrap: " << *shown;
+    const std::size_t key = shown->find_first_not_of(" \u00A0", shown->rfind("·") + 2);
+    EXPECT_EQ(rows.row_of(key), rows.row_of(shown->size() - 1)) << *shown;
+  }
+  use_language(config::Lang::thai);
+}
+
+// Every section, scrolled from its top to its end in each language on the smallest window: no label, tile,
+// chip or row is cut across a letter by the edge of what holds it; what does not fit ends in an ellipsis.
+TEST(SettingsPageFit, NoTextIsCutAcrossALetter) {
+  for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
+    TestScreen player({.settings = [&](config::Settings& settings) { settings.ui.language = language; }},
+                      {900, 560});
+    auto& screen = player.screen();
+    screen.press(gui::Key::comma, gui::ctrl);
+    const gui::Vec2 in_page = screen.rect_of("Esc").right_center() + gui::Vec2{-24, 120};
+    for (std::uint8_t section = 0; section < 9; ++section) {
+      player->overlay.open->settings_section = section;
+      screen.settle();
+      std::set<std::string> cut;
+      std::vector<std::string> before;
+      for (int turn = 0; turn < 60; ++turn) {
+        for (std::string& text : screen.cut_texts()) cut.insert(std::move(text));
+        std::vector<std::string> now = screen.texts();
+        if (now == before) break;
+        before = std::move(now);
+        screen.wheel(in_page, -4);
+      }
+      EXPECT_THAT(cut, testing::IsEmpty()) << "section " << int{section} << " language " << int(language);
     }
   }
   use_language(config::Lang::thai);

@@ -11,6 +11,7 @@
 #include "full/skinfx/skin_fx_ids.h"
 #include "rhythm/practice_windows.h"
 #include "support/test_screen.h"
+#include "zov_gui/containers.h"
 #include "zov_gui/harness.h"
 #include "zov_gui/texture.h"
 #include "zov_gui/ui.h"
@@ -85,6 +86,22 @@ TEST(SkinEffects, OrnamentsTakeOnlyWindowsLargeEnough) {
   EXPECT_NE(screen.render().pixels, with.pixels);
 }
 
+// The overlay stands in front of the windows, and is decorated as one of them.
+TEST(SkinEffects, OrnamentsTakeTheOverlayToo) {
+  const auto picture = [](std::string_view name) {
+    gui::Harness screen([&](gui::Ui& root) {
+      gui::area(root.ctx(), name, {.order = gui::Order::foreground, .pos = gui::Vec2{100, 100}},
+                [](gui::Ui& ui) {
+                  ui.allocate({400, 300}, gui::Sense::hover);
+                });
+      draw_window_ornaments(root.ctx(), Skin::christmas, 1);
+    });
+    screen.settle();
+    return screen.render().pixels;
+  };
+  EXPECT_NE(picture("overlay"), picture("other-area"));
+}
+
 TEST(PointerCompanion, SpawnsSparklesAsThePointerMoves) {
   SkinTrail trail;
   follow_pointer(trail, {400, 300}, false, false, 0);
@@ -98,7 +115,11 @@ TEST(PointerCompanion, SpawnsSparklesAsThePointerMoves) {
   EXPECT_EQ(trail.sparkles.size(), 3u);
   follow_pointer(trail, {418, 300}, true, true, 0.4);
   EXPECT_EQ(trail.sparkles.size(), 13u);
-  EXPECT_EQ(trail.spawned, 4u);
+  EXPECT_EQ(trail.spawned, 13u);
+  // The ring's sparkles each have their own seed, and so their own speed.
+  EXPECT_EQ(trail.sparkles[3].seed, 3u);
+  EXPECT_EQ(trail.sparkles[12].seed, 12u);
+  EXPECT_NE(trail.sparkles[3].velocity.length(), trail.sparkles[4].velocity.length());
   follow_pointer(trail, {418, 300}, true, false, 1.299);
   EXPECT_EQ(trail.sparkles.size(), 10u);
   follow_pointer(trail, {418, 300}, true, false, 1.3);
@@ -125,6 +146,21 @@ TEST(PointerCompanion, ShowsNoneOverTextOrAHiddenCursor) {
   cursor = gui::Cursor::pointing_hand;
   screen.hover(gui::Vec2{550, 300});
   EXPECT_GE(spawned(), 1u);
+}
+
+TEST(PointerCompanion, KeepsItsTrailWhileTheDecorationsAreOff) {
+  Decorated player;
+  auto& screen = player.screen();
+  screen.hover(gui::Vec2{400, 300});
+  const auto* trail = kept::skin_trail.find(screen.ctx());
+  ASSERT_TRUE(trail);
+  const std::uint32_t spawned = trail->spawned;
+  player->settings.skins.fx = false;
+  screen.hover(gui::Vec2{500, 300});
+  trail = kept::skin_trail.find(screen.ctx());
+  ASSERT_TRUE(trail);
+  EXPECT_EQ(trail->spawned, spawned);
+  EXPECT_EQ(trail->spawned_at, (gui::Vec2{400, 300}));
 }
 
 TEST(PointerCompanion, FollowsTheMouseOverEveryDecoratedSkin) {

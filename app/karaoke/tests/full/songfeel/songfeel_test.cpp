@@ -56,6 +56,29 @@ TEST(HumanWindow, ADragRetimesOnceWhenReleased) {
   EXPECT_FLOAT_EQ(player->synth.transport.human[0], player->settings.feel.guitar / 100.0f);
 }
 
+// On the smallest window too it opens below the key, tempo and volume box and above the bar, and scrolls its
+// sliders: grown past the bar, it was pushed up over the box.
+TEST(HumanWindow, OpensClearOfTheLiveBoxAndOfPlayAndStop) {
+  for (const gui::Vec2 size : {gui::Vec2{900, 560}, gui::Vec2{1920, 1080}}) {
+    TestScreen player({.settings = [](config::Settings& settings) { settings.ui.advanced = true; }}, size);
+    ASSERT_TRUE(start_song(player, player.write_song(fixtures::SongSketch{.id = "H1", .lines = {"a", "b"}})));
+    player.wait_for([&] { return player->playing.current.has_value(); });
+    player->feel.human = true;
+    auto& screen = player.screen();
+    screen.settle();
+    const auto box = screen.ctx().area_rect(gui::Id("livebox"));
+    const auto window = screen.ctx().area_rect(gui::Id("human-window"));
+    ASSERT_TRUE(box && window) << size.x;
+    EXPECT_FALSE(window->intersects(*box)) << size.x;
+    const std::string play = screen.find("พัก (F6)") ? "พัก (F6)" : "เล่น (F5)";
+    for (const std::string& button : {play, std::string("หยุดและกลับไปต้นเพลง (F7)")})
+      EXPECT_FALSE(window->intersects(screen.rect_of(button))) << button << " at " << size.x;
+    // Its last hint is reached by scrolling, inside the window.
+    screen.hover("เสียงสไลด์");
+    EXPECT_TRUE(window->contains(screen.rect_of("เสียงสไลด์").center())) << size.x;
+  }
+}
+
 TEST(HumanWindow, KeepsAHandEditedAmountUntilItsSliderMoves) {
   TestScreen player({.settings = [](config::Settings& settings) { settings.feel.winds = 150; }});
   player->feel.human = true;
@@ -106,18 +129,19 @@ TEST_F(SectionsWindow, TellsOfASongWithoutSections) {
   EXPECT_FALSE(player.screen().shows("ที่มาของท่อน:"));
 }
 
-TEST_F(SectionsWindow, OpensBesideTheKeyTempoAndVolumeBoxNotOverIt) {
+TEST_F(SectionsWindow, OpensAtTheRightNearTheTopAndTheHumanFeelOneBelowTheLiveBox) {
   player->settings.ui.advanced = true;  // the box's three rows
   player->feel.human = true;
   start({});
   auto& ctx = player.screen().ctx();
+  const auto sections = ctx.area_rect(gui::Id("sections-window"));
+  ASSERT_TRUE(sections);
+  EXPECT_FLOAT_EQ(sections->left(), ctx.screen().right() - 400);
+  EXPECT_FLOAT_EQ(sections->top(), ctx.screen().top() + 80);
   const auto box = ctx.area_rect(gui::Id("livebox"));
-  ASSERT_TRUE(box);
-  for (const gui::Id window : {gui::Id("sections-window"), gui::Id("human-window")}) {
-    const auto shown = ctx.area_rect(window);
-    ASSERT_TRUE(shown);
-    EXPECT_FALSE(shown->intersects(*box));
-  }
+  const auto human = ctx.area_rect(gui::Id("human-window"));
+  ASSERT_TRUE(box && human);
+  EXPECT_FALSE(human->intersects(*box));
 }
 
 struct PartsWindow : testing::Test {

@@ -10,7 +10,10 @@
 #include "support/test_screen.h"
 #include "support/text_overlaps.h"
 #include "synth/rack.h"
+#include "ui/skin/palette.h"
+#include "ui/style/style.h"
 #include "zov_fixtures/instruments.h"
+#include "zov_gui/draw_list.h"
 #include "zov_gui/icons.h"
 #include "zov_i18n/tr.h"
 #include "zov_synth/instrument/instrument.h"
@@ -40,9 +43,11 @@ std::size_t load(TestScreen& player, const std::string& path) {
 }
 
 TEST(SoundWindow, FitsThePanelToTheScreen) {
-  EXPECT_EQ(ui::sound_panel_size({1920, 1080}), (gui::Vec2{1060, 660}));
-  EXPECT_EQ(ui::sound_panel_size({900, 560}), (gui::Vec2{852, 464}));
-  EXPECT_EQ(ui::sound_panel_size({900, 400}), (gui::Vec2{852, 360}));
+  EXPECT_EQ(ui::sound_panel_size({1920, 1080}, {1920, 1002}), (gui::Vec2{1060, 660}));
+  EXPECT_EQ(ui::sound_panel_size({1280, 780}, {1280, 702}), (gui::Vec2{1060, 660}));
+  // the bar stays in reach
+  EXPECT_EQ(ui::sound_panel_size({900, 560}, {900, 482}), (gui::Vec2{852, 446}));
+  EXPECT_EQ(ui::sound_panel_size({900, 400}, {900, 322}), (gui::Vec2{852, 286}));
 }
 
 TEST(SoundWindow, ChannelAndInstrumentRowsFitTheNarrowestWindow) {
@@ -58,7 +63,7 @@ TEST(SoundWindow, ChannelAndInstrumentRowsFitTheNarrowestWindow) {
       // The window's title stays where it is, so nothing of the page pushed the window aside, and the
       // lists end inside the window.
       EXPECT_GE(screen.rect_of(std::string(tr("เสียงและ SoundFont"))).left(), 24) << static_cast<int>(page);
-      const gui::Rect window = gui::Rect::centered({450, 280}, ui::sound_panel_size({900, 560}));
+      const gui::Rect window = screen.ctx().area_rect(gui::Id("sound-panel")).value();
       EXPECT_THAT(overlapping_texts(screen, window), testing::IsEmpty()) << static_cast<int>(page);
     }
   }
@@ -103,6 +108,22 @@ TEST(SoundWindow, AFontForAnInstrumentTakesItsOwnSoundOrItsFirstMelodicOne) {
   EXPECT_TRUE(screen.shows("เปลี่ยนเสียง 1 เครื่องดนตรี"));
 }
 
+// The chosen family wears the switched-on green at alpha 92, which is (17, 77, 41) once premultiplied: its
+// green alone, before the window beneath adds any, is 77.
+TEST(SoundWindow, TheChosenFamilyWearsTheSwitchedOnGreen) {
+  TestScreen player;
+  load(player, write_kits(player));
+  auto& screen = player.screen();
+  run_command(player, Command::sound_panel);
+  player->sound_windows.panel->page = SoundPage::instruments;
+  screen.settle();
+  const gui::Rect piano = screen.rect_of("Piano");
+  const gui::Color fill =
+      screen.render().at(static_cast<int>(piano.left()) - 3, static_cast<int>(piano.center().y));
+  EXPECT_GE(fill.g, 77);
+  EXPECT_GT(fill.g, fill.r + 40);
+}
+
 TEST(SoundWindow, LocksTheMainKitAndAClickOnNoLockClearsOneThatTheFontLacks) {
   TestScreen player;
   const std::size_t kits = load(player, write_kits(player));
@@ -144,6 +165,76 @@ TEST(SoundWindow, PresetListsFilterByKindAndSortByLabel) {
   font.presets.erase(font.presets.begin());
   EXPECT_EQ(ui::font_presets(&font, PresetFilter::drums).size(), 3u);  // a file without kits offers all
   EXPECT_TRUE(ui::font_presets(nullptr, PresetFilter::melodic).empty());
+}
+
+// A piece on a file that did not load keeps its kit list, empty, beside its caption.
+TEST(SoundWindow, APieceOnAFileThatDidNotLoadStillShowsItsKitList) {
+  TestScreen player;
+  const std::string broken = player.folder.write("broken.sf2", "not a sound bank");
+  const auto slot = load_soundfonts(player->synth, broken);
+  ASSERT_TRUE(slot);
+  player.wait_for([&] { return !is_rack_loading(player->synth); });
+  ASSERT_EQ(player->synth.rack.entries[*slot].font, nullptr);
+  player->synth.rack.pieces[0] = PresetRef{*slot, 128, 0};
+  auto& screen = player.screen();
+  run_command(player, Command::sound_panel);
+  player->sound_windows.panel->page = SoundPage::drums;
+  screen.settle();
+  const auto dashes = [&] { return std::ranges::count(screen.texts(), std::string("—")); };
+  // The caption's name and the list's shown text.
+  EXPECT_EQ(dashes(), 2);
+  screen.click(gui::Target("—", 1));
+  EXPECT_TRUE(screen.ctx().is_menu_open());
+}
+
+// In a file list, an entry that is neither loading nor failed reads as a loaded one, in its own colour,
+// though it cannot be chosen yet; a failed one is dim.
+TEST(SoundWindow, AFileNotYetLoadingIsListedInItsOwnColourAndAFailedOneDim) {
+  TestScreen player;
+  load(player, write_kits(player));
+  load(player, player.folder.write("broken.sf2", "not a sound bank"));
+  const std::size_t spare_slot = player->synth.rack.entries.size();
+  player->synth.rack.entries.push_back({.path = player.folder / "Spare.sf2"});
+  auto& screen = player.screen();
+  run_command(player, Command::sound_panel);
+  player->sound_windows.panel->page = SoundPage::channels;
+  screen.settle();
+  const std::string first =
+      fmt::format("{}  1  ·  {}", icon::file_music, display_name(player->synth.rack.entries[0]));
+  screen.click(gui::Target(first, 0));
+  screen.settle();
+  ASSERT_TRUE(screen.ctx().is_menu_open());
+  const auto colour_of = [&](std::string_view name) -> std::optional<gui::Color> {
+    for (const gui::DrawList* layer : screen.output().main.layers) {
+      for (const auto& text : layer->texts()) {
+        if (text.text.find(name) != std::string_view::npos && text.text.find("·") != std::string_view::npos)
+          return text.color;
+      }
+    }
+    return std::nullopt;
+  };
+  const auto spare = colour_of("Spare");
+  const auto broken = colour_of("broken");
+  ASSERT_TRUE(spare && broken);
+  EXPECT_NE(*spare, *broken);
+  // Both are drawn faded, as rows that cannot be chosen; the idle one in the hue of its slot.
+  const auto seen = spare->straight();
+  const gui::Color own = ui::slot_color(spare_slot);
+  EXPECT_NEAR(seen[0], own.r, 2);
+  EXPECT_NEAR(seen[1], own.g, 2);
+  EXPECT_NEAR(seen[2], own.b, 2);
+}
+
+// A slot wears the accent and the sung colour of the skin in force, not those of the skin first shown.
+TEST(SoundWindow, SlotColoursFollowTheSkinInForce) {
+  TestScreen player;
+  gui::Context& ctx = player.screen().ctx();
+  for (const config::Skin skin : {config::Skin::classic, config::Skin::christmas, config::Skin::classic}) {
+    ui::set_palette(ctx, ui::skin_palette(skin));
+    EXPECT_EQ(ui::slot_color(0), ui::palette().accent) << static_cast<int>(skin);
+    EXPECT_EQ(ui::slot_color(9), ui::palette().sung) << static_cast<int>(skin);
+    EXPECT_EQ(ui::slot_color(2), gui::Color::hex(0xA78BFA));
+  }
 }
 
 }  // namespace

@@ -99,6 +99,31 @@ TEST(SplitWindow, APresetIsAppliedAndResetPutsEverythingBack) {
   EXPECT_TRUE(screen.shows("การแยกเสียง: ปิด"));
 }
 
+TEST(SplitWindow, FirstOpensNearTheTopLeftCorner) {
+  TestScreen player({}, {1600, 1000});
+  player->sound_windows.split = true;
+  player.screen().settle();
+  auto& ctx = player.screen().ctx();
+  const auto shown = ctx.area_rect(gui::Id("split-window"));
+  ASSERT_TRUE(shown);
+  EXPECT_FLOAT_EQ(shown->left(), ctx.screen().left() + 60);
+  EXPECT_FLOAT_EQ(shown->top(), ctx.screen().top() + 50);
+}
+
+// Its lower edge comes up as far as the user pulls it: the table scrolls.
+TEST(SplitWindow, ShrinksAsFarAsItIsPulled) {
+  TestScreen player({}, {1600, 1000});
+  player->sound_windows.split = true;
+  auto& screen = player.screen();
+  screen.settle();
+  const auto opened = screen.ctx().area_rect(gui::Id("split-window"));
+  ASSERT_TRUE(opened);
+  screen.drag(gui::Vec2{opened->center().x, opened->bottom()}, gui::Vec2{opened->center().x, opened->top()});
+  const auto pulled = screen.ctx().area_rect(gui::Id("split-window"));
+  ASSERT_TRUE(pulled);
+  EXPECT_LT(pulled->height(), 300);
+}
+
 // On a 900-point screen the window is narrower than the table's 882 points: the labels give up the
 // difference, and every pair column stays whole inside the window, 74 points wide, under its mono cell.
 TEST(SplitWindow, FitsTheWholeTableInsideItsFrameOnANarrowScreen) {

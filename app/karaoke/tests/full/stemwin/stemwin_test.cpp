@@ -69,6 +69,17 @@ struct StemWindows : testing::Test {
   TestScreen player{{}, {1280, 900}};
 };
 
+TEST_F(StemWindows, TheStemsWindowFirstOpensAtTheRightNearTheTop) {
+  player->settings.ui.advanced = true;  // the live box's three rows, which reach below that place
+  play_live_guitar();
+  open_stems();
+  auto& ctx = screen().ctx();
+  const auto shown = ctx.area_rect(gui::Id("stem-window"));
+  ASSERT_TRUE(shown);
+  EXPECT_FLOAT_EQ(shown->left(), ctx.screen().right() - 460);
+  EXPECT_FLOAT_EQ(shown->top(), ctx.screen().top() + 140);
+}
+
 TEST_F(StemWindows, ASongWithoutStemsShowsItsStatusAndTheSwitchAlone) {
   play("Z1.zov", fixtures::zov_file(fixtures::song_doc({.id = "Z1"})));
   open_stems();

@@ -58,6 +58,14 @@ TEST(Themes, HoldTheSpeedAndWrapTheHue) {
   EXPECT_EQ(hsv_to_rgb(0, 1, 1), gui::Color::rgb(255, 0, 0));
 }
 
+TEST(Themes, CutTheirColoursDownToTheByte) {
+  EXPECT_EQ(hsv_to_rgb(0, 0, 0.5f), gui::Color::rgb(127, 127, 127));
+  EXPECT_EQ(hsv_to_rgb(0, 0, 1, 0.5f), gui::Color::premultiplied(127, 127, 127, 127));
+  EXPECT_EQ(hsv_to_rgb(0.5f, 0.5f, 1), gui::Color::rgb(127, 255, 255));
+  EXPECT_EQ(hsv_to_rgb(0.75f, 1, 1), gui::Color::rgb(127, 0, 255));
+  EXPECT_EQ(hsv_to_rgb(2, 1, 1, 1.5f), gui::Color::rgb(255, 0, 0));
+}
+
 TEST(Themes, StayInsideTheirRectangle) {
   constexpr gui::Rect inside{{40, 30}, {200, 120}};
   for (int number = 0; number < theme_count; ++number) {
@@ -189,6 +197,24 @@ TEST_F(BackgroundSteps, SaysOnceThatAPictureFailsAndTriesItAgainOnlyAfterAnother
 
   frame(fine);
   until_loaded(fine);
+  frame(bad);
+  EXPECT_TRUE(state.loading);
+}
+
+// The picture on the screen counts as another: between two turns of a broken picture the good one is wanted.
+TEST_F(BackgroundSteps, TriesABrokenPictureAgainAfterThePictureOnTheScreenWasWanted) {
+  const auto broken = (scratch / "broken.jpg");
+  scratch.write("broken.jpg", "not a picture");
+  const auto good = (scratch / "good.png");
+  write_picture(good, 4, 4);
+  const config::Background bad{.source = {.kind = Kind::image, .path = broken}};
+  const config::Background fine{.source = {.kind = Kind::image, .path = good}};
+  frame(fine);
+  until_loaded(fine);
+  frame(bad);
+  ASSERT_TRUE(until_loaded(bad));
+  frame(fine);
+  EXPECT_FALSE(state.loading);
   frame(bad);
   EXPECT_TRUE(state.loading);
 }

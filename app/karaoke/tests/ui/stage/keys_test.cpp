@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/shell.h"
+#include "config/settings.h"
 #include "flow/play_queue.h"
+#include "mix/mixer_window.h"
 #include "search/overlay.h"
+#include "sound/sound_windows.h"
 #include "synth/transport.h"
 #include "ui/stage/singing_screen.h"
 
@@ -50,6 +53,53 @@ TEST(StageKeys, KeyTempoAndCommandsAreForAdvancedMode) {
   }
   player.screen().press(Key::f7);
   EXPECT_EQ(player->synth.transport.play_state, PlayState::playing) << "the overlay has the keys";
+}
+
+// Presses that a busy frame brings together: the rows are tried in their order, and the first that acts ends
+// the frame's keys.
+TEST(StageKeys, TryTheRowsInTheirOrderWithinOneFrame) {
+  SingingScreen player;
+  auto& screen = player.screen();
+  const auto press_together = [&](std::initializer_list<std::pair<Key, gui::Modifiers>> keys) {
+    for (const auto& [key, modifiers] : keys)
+      screen.next_input().events.push_back(gui::KeyEvent{.key = key, .modifiers = modifiers});
+    screen.step();
+    screen.settle();
+  };
+  player->settings.ui.advanced = false;
+  const bool scored = player->settings.show.score_enabled;
+  // Ctrl K outside advanced mode is taken and does nothing; the rows after it still see Ctrl R.
+  press_together({{Key::k, ctrl}, {Key::r, ctrl}});
+  EXPECT_FALSE(player->overlay.open.has_value());
+  EXPECT_NE(player->settings.show.score_enabled, scored);
+
+  // Ctrl M comes before Ctrl R, and ends the frame's keys.
+  screen.take_commands();
+  press_together({{Key::r, ctrl}, {Key::m, ctrl}});
+  const auto commands = screen.take_commands();
+  EXPECT_TRUE(std::ranges::any_of(commands, [](const gui::WindowCommand& command) {
+    return std::holds_alternative<gui::command::Maximize>(command);
+  }));
+  EXPECT_NE(player->settings.show.score_enabled, scored) << "Ctrl R acted after Ctrl M";
+
+  // The sound window's key comes before the melody's.
+  const bool melody_off = player->settings.mixer.melody_off;
+  press_together({{Key::g, ctrl}, {Key::f, ctrl}});
+  EXPECT_TRUE(player->sound_windows.panel.has_value());
+  EXPECT_EQ(player->settings.mixer.melody_off, melody_off) << "Ctrl G acted before Ctrl F";
+}
+
+TEST(StageKeys, DoNothingWhileTheEffectChainEditorIsOpen) {
+  SingingScreen player;
+  player->mixer_window.fx_editor = true;
+  player.screen().press(Key::f7);
+  player.screen().press(Key::r, ctrl);
+  player.advance(0.03);
+  EXPECT_EQ(player->synth.transport.play_state, PlayState::playing);
+  player->mixer_window.fx_editor = false;
+  player.screen().press(Key::f7);
+  player.advance(0.03);
+  EXPECT_EQ(player->synth.transport.play_state, PlayState::stopped);
 }
 
 TEST(StageKeys, OneKeyShowsAndHidesTheChords) {

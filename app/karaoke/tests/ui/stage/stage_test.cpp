@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/screen_actions.h"
 #include "app/shell.h"
 #include "flow/now_playing.h"
@@ -8,9 +10,14 @@
 #include "mix/mixer_window.h"
 #include "score/score.h"
 #include "search/overlay.h"
+#include "sound/sound_windows.h"
 #include "synth/mixer.h"
+#include "ui/stage/lyric_palette.h"
 #include "ui/stage/singing_screen.h"
+#include "ui/stage/song_cards.h"
+#include "ui/style/style.h"
 #include "zov_fixtures/songs.h"
+#include "zov_gui/harness.h"
 #include "zov_i18n/tr.h"
 
 namespace zov::player {
@@ -36,6 +43,33 @@ TEST(Stage, ShowsTheCardThenTheLinesThenWhatComesNext) {
   player.advance_until([&] { return player->playing.song_done; });
   EXPECT_TRUE(player.shows("จบเพลง"));
   EXPECT_TRUE(player.shows("ถัดไป: ลมหนาว"));
+}
+
+// The card's title wears the outline colour itself; the first line's outline is taken towards the shade, as
+// a line's is.
+TEST(Stage, TheCardsTitleIsOutlinedInTheOutlineColourAndItsFirstLineInAFadedOne) {
+  SingingScreen player;
+  ui::LyricPalette colors{.outline = gui::Color::rgb(0, 220, 0), .outline_width = 2};
+  gui::Harness card(
+      [&](gui::Ui& ui) { ui::intro_card(ui.painter(), ui.max_rect(), 80, player.app(), colors); },
+      {900, 600});
+  card.settle();
+  const auto picture = card.render();
+  const auto extent_of = [&](gui::Color color) {
+    auto extent = gui::Rect::nothing();
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        if (picture.at(x, y) == color) extent = extent.unite(gui::Rect::sized({x + 0.0f, y + 0.0f}, {1, 1}));
+      }
+    }
+    return extent;
+  };
+  const gui::Rect title = extent_of(colors.outline);
+  const gui::Rect first_line = extent_of(ui::mix_color(gui::Color::rgb(30, 31, 34), colors.outline, 0.85f));
+  ASSERT_TRUE(title.has_area());
+  ASSERT_TRUE(first_line.has_area());
+  EXPECT_LT(title.bottom(), 300);
+  EXPECT_GT(first_line.top(), 300);
 }
 
 TEST(Stage, AFinishedSongIsSungAgainWithF5) {
@@ -102,7 +136,8 @@ TEST(Stage, AGripUpTheNeckTellsItsFretBesideTheBoard) {
 }
 
 // Long lines, chords over them and in the chart, the mixer docked or floating: in every layout and at the
-// largest lyric size, no line is written across the chart, nor across another line as it makes way.
+// largest lyric size, no line is written across the chart, nor across another line as it makes way, and the
+// phrases of one wide row keep one size.
 TEST(Stage, TheLyricsStayClearOfTheChordChartTheTitleAndTheKeyBox) {
   int charts = 0;
   for (const gui::Vec2 size : {gui::Vec2{900, 560}, gui::Vec2{1920, 1080}}) {
@@ -139,8 +174,11 @@ TEST(Stage, TheLyricsStayClearOfTheChordChartTheTitleAndTheKeyBox) {
             EXPECT_FALSE(lines.empty()) << where;
             // nor across the song's title or the key and volume box
             const gui::Rect title = player.screen().rect_of("Test Artist");
-            const auto box = player.screen().ctx().area_rect(gui::Id("livebox"));
-            EXPECT_TRUE(box) << where;
+            // (the box stands aside while the mixer is open)
+            const bool box_shown = player.screen().shows("VOL");
+            EXPECT_EQ(box_shown, mixer == 0) << where;
+            const auto box =
+                box_shown ? player.screen().ctx().area_rect(gui::Id("livebox")) : std::optional<gui::Rect>{};
             for (const gui::Rect& line : lines) {
               EXPECT_FALSE(line.intersects(title)) << where << ", the title";
               EXPECT_FALSE(box && line.intersects(*box)) << where << ", the key and volume box";
@@ -148,10 +186,17 @@ TEST(Stage, TheLyricsStayClearOfTheChordChartTheTitleAndTheKeyBox) {
             if (chart.empty()) continue;  // a stage too small for it
             ++charts;
             for (const gui::Rect& line : lines) EXPECT_FALSE(line.intersects(chart[0])) << where;
-            // and a line that makes way for the chart is not written across another
+            // and a line that makes way for the chart is not written across another; the two phrases of a
+            // sung line, side by side, make way together at one size
             for (std::size_t a = 0; a < lines.size(); ++a) {
-              for (std::size_t b = a + 1; b < lines.size(); ++b)
+              for (std::size_t b = a + 1; b < lines.size(); ++b) {
                 EXPECT_FALSE(lines[a].intersects(lines[b])) << where << ", lines " << a << " and " << b;
+                const bool one_row = lines[a].top() < lines[b].bottom() && lines[b].top() < lines[a].bottom();
+                if (mode == config::LyricMode::wide && one_row) {
+                  EXPECT_NEAR(lines[a].height(), lines[b].height(), 1)
+                      << where << ", lines " << a << " and " << b;
+                }
+              }
             }
           }
         }
@@ -218,6 +263,27 @@ TEST(LiveBox, StepsKeyAndTempoAndSetsTheVolume) {
   EXPECT_FALSE(player.shows("KEY"));
   open_overlay(player, OverlayPage::queue);
   EXPECT_FALSE(player.shows("VOL"));
+}
+
+// The box stands aside for each window that works on the sound, not only for those that cover it.
+TEST(LiveBox, StandsAsideForTheSoundWindows) {
+  SingingScreen player;
+  player.pause();
+  ASSERT_TRUE(player.shows("VOL"));
+  const std::pair<const char*, std::function<void(App&)>> windows[] = {
+      {"mixer", [](App& app) { app.mixer_window.open = true; }},
+      {"sound panel", [](App& app) { app.sound_windows.panel = SoundPanelState{}; }},
+      {"master EQ", [](App& app) { app.mixer_window.master_eq_window = true; }},
+      {"output split", [](App& app) { app.sound_windows.split = true; }},
+      {"effect chain", [](App& app) { app.mixer_window.fx_editor = true; }},
+  };
+  for (const auto& [name, open] : windows) {
+    App& app = *player.operator->();
+    open(app);
+    EXPECT_FALSE(player.shows("VOL")) << name;
+    app.mixer_window = {};
+    app.sound_windows = {};
+  }
 }
 
 }  // namespace

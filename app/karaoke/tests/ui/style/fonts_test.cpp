@@ -2,8 +2,11 @@
 
 #include "app/shell.h"
 #include "config/settings.h"
+#include "i18n/language.h"
 #include "support/test_screen.h"
+#include "ui/style/fonts.h"
 #include "zov_gui/fonts.h"
+#include "zov_i18n/tr.h"
 #include "zov_test/packaged_data.h"
 
 namespace zov::player::ui {
@@ -51,6 +54,19 @@ TEST(LyricFont, ThatHasGoneIsToldOfOnceAndLeavesTheSettings) {
   EXPECT_EQ(player->settings.lyrics.font, std::nullopt);
   player.advance(0.1);
   EXPECT_THAT(player.take_toasts(), IsEmpty());
+}
+
+// The packaged Lao faces keep nothing in private use: the shaper places the marks, and the translations stay
+// as written.
+TEST(LaoFace, WithoutTheShiftedMarksLeavesTheLaoTextsAsWritten) {
+  EXPECT_FALSE(lao_face_has_shifted_marks(gui::FontSet::built_in()));
+  EXPECT_FALSE(lao_face_has_shifted_marks({}));
+
+  TestScreen player;
+  player->settings.ui.language = config::Lang::lao;
+  player.frame();
+  EXPECT_EQ(tr("เปิดโฟลเดอร์ไฟล์บันทึกเสียง"), "ເປີດໂຟນເດີໄຟລ໌ບັນທຶກສຽງ");
+  use_language(config::Lang::thai);
 }
 
 }  // namespace

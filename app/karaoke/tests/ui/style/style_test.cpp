@@ -4,6 +4,8 @@
 
 #include "config/settings.h"
 #include "support/test_screen.h"
+#include "ui/style/surfaces.h"
+#include "zov_gui/harness.h"
 
 namespace zov::player::ui {
 namespace {
@@ -57,6 +59,57 @@ TEST(Style, FollowsTheSettingsWithinAFrame) {
   settings.ui.look = config::UiLook::normal;
   player.frame();
   EXPECT_EQ(palette(), skin_palette(Skin::valentine));
+}
+
+TEST(Style, ControlsAtRestAreEdgedInTheLineColourAndOpenOnesNotAtAll) {
+  const Palette colors = skin_palette(Skin::classic);
+  const gui::Style style = build_visuals(colors, UiLook::normal);
+  EXPECT_EQ(style.idle.border.color, colors.line);
+  EXPECT_EQ(style.idle.border.width, 1);
+  EXPECT_EQ(style.open.border.width, 0);
+  EXPECT_EQ(style.open.fill, style.hovered.fill);
+
+  // A raised colour that is the panel's own would hide the controls: the stock fill stays.
+  Palette flat = colors;
+  flat.raised = flat.panel;
+  EXPECT_EQ(build_visuals(flat, UiLook::normal).idle.fill, gui::Style::dark().idle.fill);
+  EXPECT_NE(gui::Style::dark().idle.fill, flat.panel);
+}
+
+// A panel 200 points high and a bar 100 high, side by side, in the look given.
+gui::Image painted_surfaces(UiLook look) {
+  gui::Harness screen(
+      [&](gui::Ui& ui) {
+        paint_panel(ui.painter(), {{20, 20}, {220, 220}}, 8);
+        paint_bar_bg(ui.painter(), {{260, 20}, {460, 120}});
+      },
+      {480, 240});
+  set_palette(screen.ctx(), skin_palette(Skin::classic), look);
+  screen.settle();
+  gui::Image image = screen.render();
+  set_palette(screen.ctx(), skin_palette(Skin::classic), UiLook::normal);
+  return image;
+}
+
+// The panel's sheen is one even light over the upper half of its height, the bar's band one over 0.4 of its
+// height: flat down to their edge, and gone below it.
+TEST(Surfaces, LightThePanelsUpperHalfAndTheBarsTopBand) {
+  const gui::Image image = painted_surfaces(UiLook::normal);
+  EXPECT_EQ(image.at(120, 30), image.at(120, 115));
+  EXPECT_NE(image.at(120, 115), image.at(120, 125));
+  EXPECT_EQ(image.at(120, 125), image.at(120, 200));
+  EXPECT_EQ(image.at(360, 25), image.at(360, 55));
+  EXPECT_NE(image.at(360, 55), image.at(360, 65));
+  EXPECT_EQ(image.at(360, 65), image.at(360, 110));
+}
+
+// The classic look's bevel lies on the panel's outermost pixels: white above and left, grey below and right.
+TEST(Surfaces, TheClassicBevelTakesThePanelsEdge) {
+  const gui::Image image = painted_surfaces(UiLook::classic);
+  EXPECT_EQ(image.at(120, 20), gui::white);
+  EXPECT_EQ(image.at(20, 120), gui::white);
+  EXPECT_EQ(image.at(120, 219), Color::gray(144));
+  EXPECT_EQ(image.at(219, 120), Color::gray(144));
 }
 
 }  // namespace

@@ -21,6 +21,21 @@ TEST(SliderRow, JumpsToAPressInStepsAndLeavesAnUntouchedValueAlone) {
   EXPECT_EQ(value, 1.5f);
 }
 
+// The handle is 14 points wide and stops with its edge on the track's end, so the value runs over the track
+// less 7 points at each end.
+TEST(SliderRow, RunsOverTheTrackLessHalfTheHandleAtEachEnd) {
+  double value = 50;
+  gui::Harness screen([&](gui::Ui& ui) {
+    slider_row(ui, value, 0, 100, {.width = 200, .show_value = false}).tooltip("level");
+  });
+  screen.settle();
+  const gui::Rect track = screen.rect_of("level");
+  for (const auto& [x, wanted] : {std::pair{7.0f, 0.0}, {7 + 0.1f * 186, 10.0}, {193.0f, 100.0}}) {
+    screen.click(gui::Vec2{track.left() + x, track.center().y});
+    EXPECT_NEAR(value, wanted, 0.05) << x;
+  }
+}
+
 TEST(LabelledSwitch, IsFlippedByItsLabelAndByItsTrack) {
   bool on = false;
   int changes = 0;

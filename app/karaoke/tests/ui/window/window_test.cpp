@@ -2,6 +2,7 @@
 
 #include "app/shell.h"
 #include "command/command.h"
+#include "config/settings_file.h"
 #include "support/test_screen.h"
 
 namespace zov::player {
@@ -77,6 +78,11 @@ TEST(ShowMode, KeepsTheWindowFromClosing) {
                 Contains(VariantWith<command::CancelClose>(_)).Times(locked));
     EXPECT_EQ(player.take_toasts().size(), locked ? 1u : 0u);
   }
+  // A reset has passed the lock and turned saving off: its close goes ahead, whatever came on since.
+  ASSERT_TRUE(player->settings_file.reset({}));
+  player.screen().next_input().window.close_requested = true;
+  player.screen().step();
+  EXPECT_THAT(player.screen().take_commands(), Contains(VariantWith<command::CancelClose>(_)).Times(0));
 }
 
 }  // namespace

@@ -35,9 +35,12 @@ struct Status {
   bool is_folder = false;
   std::uint64_t size = 0;     // of a file
   std::int64_t modified = 0;  // seconds since 1970
+  bool is_link = false;       // only from link_status
 };
 // Of what a link leads to.
 std::error_code status(std::string_view path, Status& found);
+// Of the path itself: a link (on Windows a symbolic link or a junction) is neither a file nor a folder.
+std::error_code link_status(std::string_view path, Status& found);
 // A file, or a folder that is empty. One that is not there counts as removed.
 std::error_code remove(std::string_view path);
 std::error_code create_folders(std::string_view path);

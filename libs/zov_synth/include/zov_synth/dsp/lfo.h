@@ -19,8 +19,9 @@ class Lfo {
 
   // The right side runs a quarter period ahead.
   Frame stereo_sweep() {
+    constexpr float quarter_turn = pi / 2;
     const float phase = advance();
-    return {0.5f + 0.5f * std::sin(phase), 0.5f + 0.5f * std::cos(phase)};
+    return {0.5f + 0.5f * std::sin(phase), 0.5f + 0.5f * std::sin(phase + quarter_turn)};
   }
 
  private:

@@ -16,8 +16,13 @@ struct Frame {
   constexpr float mid() const { return (left + right) * 0.5f; }
   constexpr float side() const { return (left - right) * 0.5f; }
   constexpr Frame swapped() const { return {right, left}; }
-  // What a detector that drives both sides with one gain listens to.
-  float peak() const { return std::abs(right) > std::abs(left) ? std::abs(right) : std::abs(left); }
+  // What a detector that drives both sides with one gain listens to. A side that is not a number gives way
+  // to the other.
+  float peak() const {
+    const float l = std::abs(left);
+    const float r = std::abs(right);
+    return r > l || std::isnan(l) ? r : l;
+  }
   bool is_finite() const { return std::isfinite(left) && std::isfinite(right); }
 
   template <class Function>

@@ -33,6 +33,7 @@ std::string_view command_icon(const App& app, Command command) {
     case melody: return app.synth.mixer.melody_off ? icon::mic_off : icon::guitar;
     case mixer:
     case reset_mixer: return icon::sliders;
+    case master_effects: return icon::sparkles;
     case sound_panel:
     case add_sound_file: return icon::file_music;
     case cycle_lyric_mode:
@@ -110,7 +111,10 @@ class CommandsPage final : public ListPage {
     painter.text(room.left_center() + gui::Vec2{12, 0}, gui::Anchor::center, command_icon(app_, command), 16,
                  selected ? palette().sung : palette().dim);
     room.max.x = paint_category_and_keys(painter, room.right_center(), command);
-    paint_line(painter, room.shrink({36, 8, 0, 0}), command_label(app_, command), 15, palette().text);
+    // A name longer than the room before its keys ends in an ellipsis.
+    const gui::Rect name = room.shrink({36, 8, 0, 0});
+    painter.text(name.left_center(), gui::Anchor::left_center, command_label(app_, command), 15,
+                 palette().text, gui::elided(name.width()));
   }
 
   CommandOutcome pick(gui::Context&, std::size_t row, bool) override {

@@ -55,7 +55,7 @@ CommandOutcome take_keys(gui::Context& ctx, OverlayState& state, ListPage* list)
 // Lies over every floating window, and under the overlay's own. True when it was clicked.
 bool backdrop(gui::Context& ctx) {
   constexpr gui::Layer layer{gui::Order::middle, "overlay-backdrop"};
-  const gui::Response response = gui::scrim(ctx, layer.id, layer.order);
+  const gui::Response response = gui::scrim(ctx, layer.id, layer.order, gui::Color::black_alpha(160));
   ctx.raise(layer);
   return response.clicked();
 }

@@ -29,7 +29,9 @@ void paint_now_playing(const gui::Painter& painter, gui::Rect room, const songdb
       fmt::format("{} / {}", minutes_seconds(song_position(synth)), minutes_seconds(song_length(synth)));
   painter.text(room.left_center(), gui::Anchor::left_center, icon::guitar, 15, palette().sung);
   room.max.x = painter.text(room.right_center(), gui::Anchor::right_center, time, 12, palette().dim).left();
-  paint_line(painter, room.shrink({26, 12, 0, 0}), dotted(song.title, song.artist), 14, palette().text);
+  const gui::Rect name = room.shrink({26, 12, 0, 0});
+  painter.text(name.left_center(), gui::Anchor::left_center, dotted(song.title, song.artist), 14,
+               palette().text, gui::elided(name.width()));
 }
 
 class QueuePage final : public ListPage {

@@ -71,4 +71,10 @@ void paint_lyric_text(const gui::Painter& painter, const LyricText& text, const 
   between(sung, -gui::infinity, wipe.word).text(text.corner, text.layout, emphasised(colors.sung, emphasis));
 }
 
+void paint_title_text(const gui::Painter& painter, const LyricText& text, const LyricPalette& colors) {
+  if (colors.borders) return paint_lyric_text(painter, text, colors, all_sung);
+  paint_halo(painter, text, colors.outline_width, colors.outline);
+  painter.text(text.corner, text.layout, colors.sung);
+}
+
 }  // namespace zov::player::ui

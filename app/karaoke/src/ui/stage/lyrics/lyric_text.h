@@ -32,5 +32,8 @@ inline constexpr WipeEdges all_sung{gui::infinity, gui::infinity};
 // The outline or the borders, and over them the letters in their three colours.
 void paint_lyric_text(const gui::Painter& painter, const LyricText& text, const LyricPalette& colors,
                       WipeEdges wipe = {}, float emphasis = 1);
+// A song's title on its card, all sung: its soft outline is the outline colour itself, where a line's is
+// taken some way towards the shade.
+void paint_title_text(const gui::Painter& painter, const LyricText& text, const LyricPalette& colors);
 
 }  // namespace zov::player::ui

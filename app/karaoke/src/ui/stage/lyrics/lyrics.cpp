@@ -53,15 +53,17 @@ gui::Rect reach_of(gui::Rect letters, gui::Vec2 center, const LyricText& text, b
   return chords ? placed.with_top(placed.top() - chord_row_height * text.size) : placed;
 }
 
-// A line that would cross the chord chart narrows to the room beside it, its middle where it was, as long as
+// A row that would cross the chord chart narrows to the room beside it, its middle where it was, as long as
 // that leaves its letters most of their size; otherwise it rises above the chart, as far as the line above it
 // leaves room. Where that is not far enough it narrows all the same, and where it cannot (a chart as wide as
-// the stage), all the lines shrink alike into the room above the chart.
+// the stage), all the lines shrink alike into the room above the chart. A row is one line, or in the wide
+// layout the two phrases of one sung line, which make way together and keep one size.
 struct Fitted {
   LyricText text;
   gui::Rect letters;
   gui::Vec2 center;
 
+  gui::Rect placed() const { return letters.translate(center - letters.center()); }
   gui::Rect reach(bool chords) const { return reach_of(letters, center, text, chords); }
 };
 
@@ -74,26 +76,69 @@ Fitted fitted_at(const gui::Painter& painter, std::string_view shown, float size
   return fitted;
 }
 
-// `ceiling` is the lowest edge of the lines drawn above this one. Nothing, when the line can neither rise nor
+template <typename Each>
+gui::Rect united(std::span<const Fitted> row, Each&& each) {
+  gui::Rect all = gui::Rect::nothing();
+  for (const Fitted& line : row) all = all.unite(each(line));
+  return all;
+}
+
+// The lines of one row, by their index among the places, and each as it would stand without the chart.
+struct Row {
+  std::vector<std::size_t> lines;
+  std::vector<Fitted> free;
+};
+
+// The rows from the top down; the lines of a row stand at one height.
+std::vector<Row> rows_of(std::span<const LinePlace> places, std::span<const Fitted> free) {
+  std::vector<std::size_t> order(places.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::ranges::stable_sort(order, {}, [&](std::size_t i) { return places[i].center.y; });
+  std::vector<Row> rows;
+  for (const std::size_t i : order) {
+    if (rows.empty() || places[rows.back().lines.front()].center.y != places[i].center.y) rows.emplace_back();
+    rows.back().lines.push_back(i);
+    rows.back().free.push_back(free[i]);
+  }
+  return rows;
+}
+
+// `ceiling` is the lowest edge of the lines drawn above this row. Nothing, when the row can neither rise nor
 // narrow.
-std::optional<Fitted> fitted_clear(const gui::Painter& painter, std::string_view shown,
-                                   const LinePlace& place, const LyricArea& area, bool chords, float ceiling,
-                                   Fitted fitted) {
-  constexpr float least_kept = 0.7f;  // of the letters' size, when the line narrows
+std::optional<std::vector<Fitted>> fitted_clear(const gui::Painter& painter, const LyricScene& scene,
+                                                std::span<const LinePlace> places, const Row& row,
+                                                const LyricArea& area, bool chords, float ceiling) {
+  constexpr float least_kept = 0.7f;   // of the letters' size, when the row narrows
+  constexpr float smallest_size = 10;  // as a line too wide for the stage shrinks no further
+  std::vector<Fitted> fitted = row.free;
   if (!area.keep_clear) return fitted;
   const gui::Rect chart = area.keep_clear->expand(chart_gap);
-  const gui::Rect reach = fitted.reach(chords);
-  if (!reach.intersects(chart)) return fitted;
+  const bool meets =
+      std::ranges::any_of(fitted, [&](const Fitted& line) { return line.reach(chords).intersects(chart); });
+  if (!meets) return fitted;
 
-  const bool chart_on_left = chart.center().x < place.center.x;
-  const float room = 2 * (chart_on_left ? place.center.x - chart.right() : chart.left() - place.center.x);
-  const float over = fitted.text.layout.width() - fitted.letters.width();  // the spaces at its ends
-  std::optional<Fitted> narrowed;
-  if (room - over > 0) narrowed = fitted_at(painter, shown, place.size, room - over, place.center);
-  if (narrowed && narrowed->text.size >= least_kept * fitted.text.size) return narrowed;
+  const gui::Rect reach = united(fitted, [&](const Fitted& line) { return line.reach(chords); });
+  const gui::Rect block = united(fitted, [](const Fitted& line) { return line.placed(); });
+  const float middle = block.center().x;
+  const bool chart_on_left = chart.center().x < middle;
+  const float room = 2 * (chart_on_left ? middle - chart.right() : chart.left() - middle);
+  std::optional<std::vector<Fitted>> narrowed;
+  if (room > 0 && block.width() > 0) {
+    const float kept = std::min(1.0f, room / block.width());
+    narrowed.emplace();
+    for (std::size_t k = 0; k < fitted.size(); ++k) {
+      const LinePlace& place = places[row.lines[k]];
+      // Rounded down, so that the row's letters stay within the room.
+      const float size = std::max(std::floor(kept * fitted[k].text.size), smallest_size);
+      const gui::Vec2 center{middle + (fitted[k].center.x - middle) * kept, fitted[k].center.y};
+      narrowed->push_back(
+          fitted_at(painter, shown_text(scene.lines[place.line]), size, area.max_width(), center));
+    }
+    if (narrowed->front().text.size >= least_kept * fitted.front().text.size) return narrowed;
+  }
   const float rise = reach.bottom() - chart.top();
   if (reach.top() - rise < ceiling + chart_gap) return narrowed;
-  fitted.center.y -= rise;
+  for (Fitted& line : fitted) line.center.y -= rise;
   return fitted;
 }
 
@@ -239,31 +284,29 @@ std::vector<Fitted> free_lines(const gui::Painter& painter, const LyricScene& sc
   return fitted;
 }
 
-// From the top down, so that each line knows where the lines above it end.
+// From the top down, so that each row knows where the lines above it end.
 std::vector<Fitted> fit_lines(const gui::Painter& painter, const LyricScene& scene, const LyricArea& area,
                               std::span<const LinePlace> places) {
   const bool chords = scene.chords.has_value();
-  std::vector<std::size_t> order(places.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::ranges::stable_sort(order, {}, [&](std::size_t i) { return places[i].center.y; });
   const std::vector<Fitted> free = free_lines(painter, scene, area, places);
   if (!area.keep_clear) return free;
   std::vector<Fitted> fitted = free;
   std::vector<bool> done(places.size());
   bool crowded = false;
-  for (const std::size_t i : order) {
+  for (const Row& row : rows_of(places, free)) {
     float ceiling = area.box.top() - chart_gap;
-    const gui::Rect own = fitted[i].reach(chords);
+    const gui::Rect own = united(row.free, [&](const Fitted& line) { return line.reach(chords); });
     for (std::size_t j = 0; j < places.size(); ++j) {
       const gui::Rect above = fitted[j].reach(chords);
       if (done[j] && above.left() < own.right() && own.left() < above.right())
         ceiling = std::max(ceiling, above.bottom());
     }
-    const auto clear = fitted_clear(painter, shown_text(scene.lines[places[i].line]), places[i], area, chords,
-                                    ceiling, free[i]);
+    const auto clear = fitted_clear(painter, scene, places, row, area, chords, ceiling);
     crowded = crowded || !clear;
-    if (clear) fitted[i] = *clear;
-    done[i] = true;
+    for (std::size_t k = 0; k < row.lines.size(); ++k) {
+      if (clear) fitted[row.lines[k]] = (*clear)[k];
+      done[row.lines[k]] = true;
+    }
   }
   if (!crowded) return fitted;
   std::vector<Fitted> shrunk = free;
