@@ -130,8 +130,7 @@ void genre_font_menu(App& app, gui::Ui& menu, std::size_t genre) {
     if (is_kit_folder(entry.path)) continue;
     last = entry.path;
     const bool on = chosen && path::equal(*chosen, entry.path);
-    if (gui::selectable(menu, std::string(path::file_name(entry.path)), on).clicked())
-      set_genre_font(app, genre, entry.path);
+    if (gui::selectable(menu, display_name(entry), on).clicked()) set_genre_font(app, genre, entry.path);
   }
   gui::separator(menu);
   if (gui::button(menu, tr("เลือกซาวด์ฟอนต์เอง…")).clicked() && !app.dialogs.is_open())

@@ -452,6 +452,22 @@ TEST_F(Mixer_, TheDrumSectionWidensToHoldItsChips) {
 
 // The frame keeps 16 points on either side, which the header's width already leaves out, and 4 above the
 // title row, whose close button is its tallest control.
+// A genre's sound-font menu names each rack file as the rest of the program does, by the bank's own name.
+TEST_F(Mixer_, AGenresSoundFontMenuNamesTheRacksFilesByTheirBanks) {
+  fixtures::FontSketch bank;
+  bank.name = "Temple Bells";
+  const auto slot =
+      load_soundfonts(player->synth, player.folder.write("bells_v2.sf2", fixtures::sound_font_file(bank)));
+  ASSERT_TRUE(slot) << slot.error().message;
+  player.wait_for([&] { return !is_rack_loading(player->synth); });
+  screen().right_click(screen().rect_of("5. ร็อค").center());
+  EXPECT_TRUE(screen().shows("Temple Bells"));
+  EXPECT_FALSE(screen().shows("bells_v2.sf2"));
+  screen().click("Temple Bells");
+  ASSERT_GT(player->settings.style.fonts.size(), 5u);
+  EXPECT_EQ(player->settings.style.fonts[5], player->synth.rack.entries[*slot].path);
+}
+
 TEST_F(Mixer_, TheFrameKeepsSixteenPointsOnEitherSideAndFourAboveTheTitleRow) {
   player->settings.mixer.docked = false;
   screen().settle();
