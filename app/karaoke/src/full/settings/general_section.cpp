@@ -296,7 +296,7 @@ void builtin_sound_card(gui::Ui& ui, App& app) {
       while (!app.synth.rack.entries.empty()) remove_soundfont(app.synth, 0);
       const auto loaded = load_soundfonts(app.synth, *again);
       if (!loaded) return report_error(app.toasts, loaded.error().message);
-      notify(app.toasts, "ใช้เสียงของโปรแกรม");
+      notify(app.toasts, tr("ใช้เสียงของโปรแกรม", "done"));
     });
   });
 }

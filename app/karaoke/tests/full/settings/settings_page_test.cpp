@@ -233,6 +233,18 @@ TEST_F(SettingsPage, ResetsTheSearchTimeOutToFiveSeconds) {
   EXPECT_EQ(player->settings.library.queue_timeout_secs, 15U);
 }
 
+// The button says what it will do, and the notice after it what is now so, though both read alike in Thai.
+TEST(SettingsPageSound, TellsThatTheProgramsOwnSoundIsInUse) {
+  TestScreen player(
+      {.settings = [](config::Settings& settings) { settings.ui.language = config::Lang::english; }});
+  auto& screen = player.screen();
+  screen.press(gui::Key::comma, gui::ctrl);
+  player.take_toasts();
+  screen.click("Use the program's sound");
+  EXPECT_THAT(player.take_toasts(), Contains("Using the program's own sound"));
+  use_language(config::Lang::thai);
+}
+
 TEST_F(SettingsPage, CopiesTheSettingsFilesPath) {
   auto& screen = open();
   screen.click("ไฟล์ข้อมูล");
