@@ -450,8 +450,6 @@ TEST_F(Mixer_, TheDrumSectionWidensToHoldItsChips) {
   EXPECT_TRUE(player->synth.rack.kit_mix);
 }
 
-// The frame keeps 16 points on either side, which the header's width already leaves out, and 4 above the
-// title row, whose close button is its tallest control.
 // A genre's sound-font menu names each rack file as the rest of the program does, by the bank's own name.
 TEST_F(Mixer_, AGenresSoundFontMenuNamesTheRacksFilesByTheirBanks) {
   fixtures::FontSketch bank;
@@ -468,6 +466,8 @@ TEST_F(Mixer_, AGenresSoundFontMenuNamesTheRacksFilesByTheirBanks) {
   EXPECT_EQ(player->settings.style.fonts[5], player->synth.rack.entries[*slot].path);
 }
 
+// The frame keeps 16 points on either side, which the header's width already leaves out, and 4 above the
+// title row, whose close button is its tallest control.
 TEST_F(Mixer_, TheFrameKeepsSixteenPointsOnEitherSideAndFourAboveTheTitleRow) {
   player->settings.mixer.docked = false;
   screen().settle();
