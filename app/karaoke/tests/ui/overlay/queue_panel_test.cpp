@@ -24,5 +24,17 @@ TEST(QueuePanel, ShowsWholeCodesAndCutsLongLinesWithAnEllipsis) {
   EXPECT_FALSE(screen.shows_whole(title));
 }
 
+// A key cap ends one key text's width after the 14 points that follow the description before it, so that
+// its padding reaches back into that gap.
+TEST(QueuePanel, EndsEachKeyCapOneKeyWidthAfterTheGap) {
+  TestScreen player({}, {900, 560});
+  auto& screen = player.screen();
+  open_overlay(player, OverlayPage::queue);
+  screen.settle();
+
+  const float key_width = screen.ctx().painter(gui::root_layer).measure("Del", 11).x;
+  EXPECT_NEAR(screen.rect_of("เอาออก").left(), screen.rect_of("ร้องเลย").right() + 14 + key_width + 6, 0.5);
+}
+
 }  // namespace
 }  // namespace zov::player
