@@ -83,11 +83,20 @@ echo "the phone remote on port $port, its key read from the player"
 [ "$(curl -s -o /dev/null -w '%{http_code}' "http://127.0.0.1:$port/api/state?k=0000000000")" = 403 ] ||
   fail "the server answers a phone without its key"
 
-# The song's first bars are the piano's alone: its channel's strip, as the phones see it.
-piano=$(phone_state | python3 -c '
+# The song's first bars are the piano's alone: its channel's strip, as the phones see it once the song has
+# reached the mixer.
+piano_strip() {
+  local state
+  state=$(phone_state)
+  python3 -c '
 import json, sys
-print(next(s["s"] for s in json.load(sys.stdin)["strips"] if "piano" in s["name"].lower() and not s.get("master")))') ||
-  fail "the phones see no piano's strip: $(phone_state | head -c 600)"
+print(next(s["s"] for s in json.load(sys.stdin)["strips"] if "piano" in s["name"].lower() and not s.get("master")))' \
+    <<<"$state" 2>/dev/null && return
+  echo "the phones see no piano's strip: $(head -c 600 <<<"$state")"
+  return 1
+}
+await piano_strip
+piano=$(piano_strip)
 
 record_from_start before
 record_from_start again
