@@ -24,5 +24,19 @@ TEST(QueuePanel, ShowsWholeCodesAndCutsLongLinesWithAnEllipsis) {
   EXPECT_FALSE(screen.shows_whole(title));
 }
 
+// A cap ends its keys' width past where its pair starts, so its margin hangs before that place: 14 points
+// after a description, the next cap's text begins 9 points after it (4 to the cap's edge, 5 of margin inside
+// it).
+TEST(QueuePanel, HangsEachKeyCapsMarginBeforeItsPlace) {
+  TestScreen player;
+  auto& screen = player.screen();
+  player->queue.songs = {player.write_song({.id = "A1", .title = "ดอกไม้"})};
+  open_overlay(player, OverlayPage::queue);
+  screen.settle();
+
+  EXPECT_NEAR(screen.rect_of("Del").left() - screen.rect_of("ร้องเลย").right(), 9, 1.5f);
+  EXPECT_NEAR(screen.rect_of("Esc").left() - screen.rect_of("ผลค้นหา").right(), 9, 1.5f);
+}
+
 }  // namespace
 }  // namespace zov::player
