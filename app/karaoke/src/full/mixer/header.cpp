@@ -137,6 +137,23 @@ void genre_font_menu(App& app, gui::Ui& menu, std::size_t genre) {
     open_dialog(app, {.kind = DialogKind::genre_font, .slot = genre, .start = last});
 }
 
+// The current genre's own sound font, in the room that the pills leave beside them on a wide row.
+void genre_font_combo(App& app, gui::Ui& ui, gui::Rect room) {
+  constexpr float least_width = 120;
+  constexpr float widest = 260;  // a name, not a field to write in
+  const float width = std::min(room.width() - 8, widest);
+  if (width < least_width) return;
+  const std::size_t genre = current_genre(app);
+  const auto font = genre_font_of(app, genre);
+  const std::string text = font ? font_display_name(app, *font) : std::string(tr("ค่าเริ่มต้น"));
+  ui.place(room.with_left(room.min.x + 8), gui::Row{}, [&](gui::Ui& row) {
+    gui::combo_box(row, gui::Id("genre-font").with(genre), text,
+                   {.width = width, .font = gui::Font(10), .color = font ? palette().sung : palette().dim},
+                   [&](gui::Ui& list) { genre_font_menu(app, list, genre); })
+        .tooltip(tr("SoundFont ประจำแนวเพลงนี้ (เลือกจาก SoundFont ที่ใส่ไว้แล้ว)"));
+  });
+}
+
 void genre_row(App& app, gui::Ui& ui, gui::Rect row) {
   if (pill_switch(ui, box(row.min.x, row.min.y, row.min.x + 86, row.max.y), ui.id("genre-sound"),
                   tr("เสียงตามแนว"), app.settings.style.preset,
@@ -166,6 +183,7 @@ void genre_row(App& app, gui::Ui& ui, gui::Rect row) {
     if (font) ui.painter().disc({rect.max.x - 6, rect.min.y + 6}, 3, gui::Color::rgb(227, 184, 92));
     response.context_menu([&](gui::Ui& menu) { genre_font_menu(app, menu, g); });
   }
+  genre_font_combo(app, ui, row.with_left(left + width));
   if (chosen) choose_genre(app, *chosen);
 }
 

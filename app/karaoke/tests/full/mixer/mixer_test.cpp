@@ -34,6 +34,7 @@
 #include "ui/root/window_ids.h"
 #include "zov_base/file.h"
 #include "zov_base/numeric.h"
+#include "zov_base/path.h"
 #include "zov_fixtures/instruments.h"
 #include "zov_fixtures/songs.h"
 #include "zov_song/song_doc.h"
@@ -350,6 +351,28 @@ TEST_F(Mixer_, TheOptionsMenuSwitchesWithChipsAndExplainsEachButton) {
   screen().click("เพิ่มเติม");
   EXPECT_TRUE(screen().shows("ค้างไว้: ปิด"));
   EXPECT_FALSE(screen().shows("รีเซ็ตเสียงค้าง"));
+}
+
+// Beside the pills of a wide row, a box shows the current style's own sound font, "Default" while it has
+// none, and its list chooses one.
+TEST_F(Mixer_, TheGenreRowOffersTheStylesOwnSoundFontBesideThePills) {
+  constexpr std::string_view hover = "SoundFont ประจำแนวเพลงนี้ (เลือกจาก SoundFont ที่ใส่ไว้แล้ว)";
+  const auto box = screen().find(std::string(hover));
+  ASSERT_TRUE(box) << "no sound font box beside the genre pills";
+  EXPECT_GT(box->left(), screen().rect_of("9. ลูกกรุง").right());
+  ASSERT_FALSE(player->synth.rack.entries.empty());
+  const std::string font(path::file_name(player->synth.rack.entries.front().path));
+
+  screen().click(std::string(hover));
+  EXPECT_TRUE(screen().shows("— ไม่เลือก —"));
+  screen().click(font);
+  const auto& fonts = player->settings.style.fonts;
+  const std::size_t genre = current_genre(player);
+  ASSERT_GT(fonts.size(), genre);
+  ASSERT_TRUE(fonts[genre]);
+  EXPECT_TRUE(path::equal(*fonts[genre], player->synth.rack.entries.front().path));
+  screen().settle();
+  EXPECT_TRUE(screen().shows_whole(font));
 }
 
 // From style 0 to 5 a guitar rises 1.5 dB, from 5 to 9 it falls 2.5 dB; the melody and the drums stay.

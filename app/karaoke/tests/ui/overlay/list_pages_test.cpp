@@ -41,6 +41,16 @@ TEST(ListPages, EndALongLineInAnEllipsis) {
   use_language(config::Lang::thai);
 }
 
+// The footer's caps end their keys' width past where their pair starts, 18 points after a description: the
+// next cap's text begins 13 points after it (8 to the cap's edge, 5 of margin inside it).
+TEST(ListPages, HangEachFooterCapsMarginBeforeItsPlace) {
+  TestScreen player;
+  auto& screen = player.screen();
+  turn_overlay_page(player, OverlayPage::queue);
+  screen.settle();
+  EXPECT_NEAR(screen.rect_of("Del").left() - screen.rect_of("เลื่อน").right(), 13, 1.5f);
+}
+
 // Black at 160 of 255 lies over the screen behind the overlay: each bright mark of the bottom bar keeps
 // 95/255 of its light.
 TEST(Overlay, DimsTheScreenBehindIt) {
