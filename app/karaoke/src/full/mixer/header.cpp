@@ -108,7 +108,7 @@ void tab_row(App& app, gui::Ui& ui, float width) {
 
 std::string font_display_name(const App& app, std::string_view path) {
   for (const RackEntry& entry : app.synth.rack.entries) {
-    if (path::equal(entry.path, path)) return std::string(path::file_name(entry.path));
+    if (path::equal(entry.path, path)) return display_name(entry);
   }
   const std::string name(path::file_name(path));
   const auto dot = name.rfind('.');

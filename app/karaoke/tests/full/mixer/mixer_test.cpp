@@ -361,7 +361,7 @@ TEST_F(Mixer_, TheGenreRowOffersTheStylesOwnSoundFontBesideThePills) {
   ASSERT_TRUE(box) << "no sound font box beside the genre pills";
   EXPECT_GT(box->left(), screen().rect_of("9. ลูกกรุง").right());
   ASSERT_FALSE(player->synth.rack.entries.empty());
-  const std::string font(path::file_name(player->synth.rack.entries.front().path));
+  const std::string font = display_name(player->synth.rack.entries.front());
 
   screen().click(std::string(hover));
   EXPECT_TRUE(screen().shows("— ไม่เลือก —"));
@@ -487,6 +487,12 @@ TEST_F(Mixer_, AGenresSoundFontMenuNamesTheRacksFilesByTheirBanks) {
   screen().click("Temple Bells");
   ASSERT_GT(player->settings.style.fonts.size(), 5u);
   EXPECT_EQ(player->settings.style.fonts[5], player->synth.rack.entries[*slot].path);
+  // The pill's hover names it so too.
+  screen().hover("5. ร็อค");
+  screen().advance(1);
+  EXPECT_TRUE(
+      screen().shows("เลือกแนวเพลง: ทุกช่องจะใช้ SoundFont ประจำแนวนี้ · ซาวด์ฟอนต์ของแนวนี้: Temple Bells · "
+                     "คลิกขวาเพื่อเลือกซาวด์ฟอนต์ของแนวนี้"));
 }
 
 // The frame keeps 16 points on either side, which the header's width already leaves out, and 4 above the
