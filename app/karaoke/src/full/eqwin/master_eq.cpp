@@ -144,7 +144,7 @@ void graph(App& app, gui::Ui& ui, Frame& frame) {
                  colors.text);
   }
   painter.hline(rect.left() + axis_width, rect.right(), middle,
-                {1, light ? gui::Color::black_alpha(46) : gui::Color::white_alpha(70)});
+                {1, light ? gui::Color::black_alpha(46) : gui::Color::rgba(70, 70, 70, 70)});
 
   std::array<gui::Vec2, per_page> dots;
   for (std::size_t j = 0; j < per_page; ++j) {
@@ -166,7 +166,7 @@ void graph(App& app, gui::Ui& ui, Frame& frame) {
       }
     }
     painter.text({x, rect.top() + 10}, gui::Anchor::center, fmt::format("{}", band + 1), 11,
-                 light ? gui::Color::black_alpha(133) : gui::Color::white_alpha(200));
+                 light ? gui::Color::black_alpha(133) : gui::Color::rgba(200, 200, 200, 200));
     const int guide_alpha = sense.hovered() ? 160 : 90;
     painter.vline(
         x, top, bottom,

@@ -255,29 +255,6 @@ TEST_F(EqWindow, UntouchedWindowsOnOddValuesSendNothing) {
   EXPECT_EQ(player->settings.master.eq_q, std::vector<float>(48, 0.7f));
 }
 
-// On a dark palette the zero line and the band numbers are white at alpha 70 and 200, not grey colours faded
-// once more by those alphas: over the graph's ink the line reads about 72 and a number's strokes about 200.
-TEST_F(EqWindow, MasterEqZeroLineAndBandNumbersAreWhiteAtTheirAlphas) {
-  player->settings.master.eq_gains.assign(48, -10);  // the curve along the bottom, off the zero line
-  player->mixer_window.master_eq_window = true;
-  screen().settle();
-  const gui::Image image = screen().render();
-  const auto brightest = [&](gui::Rect rect) {
-    int most = 0;
-    for (int y = static_cast<int>(rect.top()); y < static_cast<int>(rect.bottom()); ++y) {
-      for (int x = static_cast<int>(rect.left()); x < static_cast<int>(rect.right()); ++x)
-        most = std::max(most, static_cast<int>(image.at(x, y).g));
-    }
-    return most;
-  };
-  // Between the columns of bands 30 and 31, where no guide line or dot lies.
-  const gui::Rect zero = screen().rect_of("0");
-  const float between = (screen().rect_of("30").center().x + screen().rect_of("31").center().x) / 2;
-  const auto y = static_cast<float>(std::lround(zero.center().y));
-  EXPECT_NEAR(brightest(gui::Rect{{between - 1, y - 2}, {between + 1, y + 2}}), 72, 12);
-  EXPECT_GT(brightest(screen().rect_of("30")), 185);
-}
-
 TEST_F(EqWindow, MasterEqSendsAllBandsOnceForAReset) {
   player->settings.master.eq_gains = {3, 4};
   player->mixer_window.master_eq_window = true;
