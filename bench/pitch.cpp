@@ -26,7 +26,7 @@ double half_frame_seconds(double rate) {
   return 512 / (rate / std::max(std::round(rate / 11025), 1.0));
 }
 
-Result<Agreement> agreement(const std::string& peer_path, const std::vector<player::MelodyNote>& notes,
+Result<Agreement> agreement(const std::string& peer_path, const std::vector<player::NoteSegment>& notes,
                             double rate) {
   const double looked_from = half_frame_seconds(rate);
   const auto text = ZOV_TRY(read_file(peer_path));

@@ -163,5 +163,11 @@ try:
     time.sleep(0.4)
     browser.shot("phone_detail.png")
     passed("the detail panel's curve has 161 points")
+
+    browser.script("S = Object.assign({}, S, {mx: true, pc: true}); render();")
+    wait_for("a mixer-only state titles the page", lambda: browser.script("return document.title") == "ZOVELTA MIXER")
+    wait_for("and shows the view button lit", lambda: browser.script(
+        "return !$('mview').hidden && $('mview').classList.contains('on') && $('mclose').hidden"))
+    passed("a mixer-only state shows the mixer alone, titled ZOVELTA MIXER")
 finally:
     browser.quit()

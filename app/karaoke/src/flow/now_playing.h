@@ -14,12 +14,12 @@ namespace zov::player {
 
 class App;
 
-struct MelodyNote {
+struct NoteSegment {
   double start = 0;  // seconds
   double end = 0;
   std::uint8_t note = 0;
 
-  bool operator==(const MelodyNote&) const = default;
+  bool operator==(const NoteSegment&) const = default;
 };
 
 // In seconds of song time.
@@ -41,8 +41,8 @@ struct CurrentSong {
   song::SongDoc doc;
   song::Timeline timeline;
   SongMarks marks;
-  std::vector<MelodyNote> melody_notes;  // by start
-  std::vector<song::ChordSpan> chords;   // the file's own, or else those found in its notes
+  std::vector<NoteSegment> melody_notes;  // by start
+  std::vector<song::ChordSpan> chords;    // the file's own, or else those found in its notes
   std::optional<song::Key> key;
   std::vector<ChorusMark> choruses;
 };

@@ -56,8 +56,8 @@ std::bitset<128> drum_notes_of(const synth::Smf& midi) {
   return notes;
 }
 
-std::vector<MelodyNote> melody_of(const synth::Smf& midi) {
-  std::vector<MelodyNote> melody;
+std::vector<NoteSegment> melody_of(const synth::Smf& midi) {
+  std::vector<NoteSegment> melody;
   for (const auto& note : notes_of(midi, [](std::size_t channel) { return channel == melody_channel; })) {
     melody.push_back({note.start, note.end, note.key});
   }

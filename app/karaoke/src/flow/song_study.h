@@ -13,7 +13,7 @@ namespace zov::player {
 
 SongMarks song_marks(const synth::Smf& midi);
 std::bitset<128> drum_notes_of(const synth::Smf& midi);
-std::vector<MelodyNote> melody_of(const synth::Smf& midi);
+std::vector<NoteSegment> melody_of(const synth::Smf& midi);
 // From the accompaniment: melody and drums are left out.
 std::vector<song::ChordSpan> chords_of(const synth::Smf& midi);
 // Those that a fill can lead into: not at the very start, and not straight after another.

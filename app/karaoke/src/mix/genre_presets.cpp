@@ -198,7 +198,8 @@ constexpr std::array<std::array<float, 7>, drum_style_count> style_levels = {{
     {0, 0, 0, 0, 0, 0, 0},
 }};
 
-// kick low, snare hmid, snare reverb, tom reverb, cymbal high; the music styles 1 to 9, then the rest
+// kick low, snare hmid, snare reverb, tom reverb, cymbal high; by music style, the first row also for any
+// style past the last
 constexpr std::array<std::array<float, 5>, genre_count> genre_drums = {{
     {1, 1.5, 8, 6, 0},
     {1.5, 1, 14, 10, 0},

@@ -22,7 +22,7 @@ std::optional<std::size_t> voice_stem(const Stems& stems) {
 
 }  // namespace
 
-Receiver<std::vector<MelodyNote>> start_pitch_track(SharedStems stems, std::size_t index) {
+Receiver<std::vector<NoteSegment>> start_pitch_track(SharedStems stems, std::size_t index) {
   return start_job("pitch", [stems = std::move(stems), index] {
     const synth::Stem& stem = (*stems)[index];
     auto notes = pitchtrack::track(stem.left, stem.right.empty() ? stem.left : stem.right, stem.rate);

@@ -12,7 +12,7 @@ namespace zov::player {
 class App;
 
 // The notes of stem `index` of `stems`, on the song's time line.
-Receiver<std::vector<MelodyNote>> start_pitch_track(SharedStems stems, std::size_t index);
+Receiver<std::vector<NoteSegment>> start_pitch_track(SharedStems stems, std::size_t index);
 
 // When the song's audio has come: the stem that holds the voice alone, if any, is tracked for the score.
 void track_lead_voice(App& app, const SharedStems& stems);

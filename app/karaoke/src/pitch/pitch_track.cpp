@@ -138,8 +138,8 @@ std::vector<std::optional<std::uint8_t>> smoothed(const std::vector<Pitch>& pitc
   return notes;
 }
 
-std::vector<MelodyNote> runs(const std::vector<std::optional<std::uint8_t>>& notes, float rate) {
-  std::vector<MelodyNote> found;
+std::vector<NoteSegment> runs(const std::vector<std::optional<std::uint8_t>>& notes, float rate) {
+  std::vector<NoteSegment> found;
   const double seconds_per_sample = 1.0 / rate;
   for (std::size_t k = 0; k < notes.size();) {
     if (!notes[k]) {
@@ -166,12 +166,12 @@ std::vector<MelodyNote> runs(const std::vector<std::optional<std::uint8_t>>& not
 
 }  // namespace
 
-std::vector<MelodyNote> track(std::span<const float> left, std::span<const float> right, float rate) {
+std::vector<NoteSegment> track(std::span<const float> left, std::span<const float> right, float rate) {
   return track(left, right, rate, fastest_kernel());
 }
 
-std::vector<MelodyNote> track(std::span<const float> left, std::span<const float> right, float rate,
-                              Kernel kernel) {
+std::vector<NoteSegment> track(std::span<const float> left, std::span<const float> right, float rate,
+                               Kernel kernel) {
   if (!std::isfinite(rate) || rate <= 0) return {};
   const double factor = std::max(std::round(rate / target_rate), 1.0);
   if (factor * least_samples > static_cast<double>(std::min(left.size(), right.size()))) return {};

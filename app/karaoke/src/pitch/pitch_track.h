@@ -18,9 +18,9 @@ Kernel fastest_kernel();
 // Notes sorted by start, in seconds from the first sample; two that follow each other directly overlap by one
 // hop. A mono source passes its samples twice. Input that cannot be tracked, of any length or rate, gives
 // none.
-std::vector<MelodyNote> track(std::span<const float> left, std::span<const float> right, float rate);
-std::vector<MelodyNote> track(std::span<const float> left, std::span<const float> right, float rate,
-                              Kernel kernel);
+std::vector<NoteSegment> track(std::span<const float> left, std::span<const float> right, float rate);
+std::vector<NoteSegment> track(std::span<const float> left, std::span<const float> right, float rate,
+                               Kernel kernel);
 
 // d(τ) = Σ (x[j] - x[j + τ])² over j below `width`, for τ from 1 to `max_lag`, into `out[τ]`.
 void differences(const float* x, std::size_t width, std::size_t max_lag, float* out, Kernel kernel);

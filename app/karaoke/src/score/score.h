@@ -21,7 +21,7 @@ struct Score {
   double on_pitch = 0;
   std::optional<double> last_step_at;  // on the UI clock
   // The notes that the tracker hears in the song's lead voice, once, in place of its melody.
-  Receiver<std::vector<MelodyNote>> reference_job;
+  Receiver<std::vector<NoteSegment>> reference_job;
   std::optional<ScoreBanner> banner;
 
   // The song is sung again from its start: what was sung before counts no more. Its notes stay.

@@ -26,7 +26,7 @@ double credit(float sung, int wanted) {
 }
 
 void take_reference(App& app) {
-  auto notes = take_result(app.score.reference_job, [] { return std::vector<MelodyNote>{}; });
+  auto notes = take_result(app.score.reference_job, [] { return std::vector<NoteSegment>{}; });
   if (notes && !notes->empty() && app.playing.current) app.playing.current->melody_notes = std::move(*notes);
 }
 
@@ -39,8 +39,8 @@ bool is_scoring(const App& app) {
 
 }  // namespace
 
-const MelodyNote* due_note(std::span<const MelodyNote> melody, double time) {
-  const auto begun = std::ranges::upper_bound(melody, time, {}, &MelodyNote::start);
+const NoteSegment* due_note(std::span<const NoteSegment> melody, double time) {
+  const auto begun = std::ranges::upper_bound(melody, time, {}, &NoteSegment::start);
   const auto earliest = begun - std::min<std::ptrdiff_t>(begun - melody.begin(), look_back);
   for (auto note = begun; note != earliest; --note) {
     if (note[-1].end > time) return &note[-1];

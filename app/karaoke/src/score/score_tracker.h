@@ -10,7 +10,7 @@ namespace zov::player {
 class App;
 
 // The note that is due at `time`, found among the 8 that began last before it.
-const MelodyNote* due_note(std::span<const MelodyNote> melody, double time);
+const NoteSegment* due_note(std::span<const NoteSegment> melody, double time);
 
 // Once a frame: takes the tracker's notes when they come, and counts the time since the last frame while the
 // song plays, a note is due and the voice is on.

@@ -160,8 +160,8 @@ TEST(SongStudy, FindsTheMelodyTheMarksAndTheDrumNotes) {
   track.event(960, {0x99, 0xFF, 100});  // a damaged note number
   const auto midi = test::must(synth::smf::parse(fixtures::midi_file({track})));
 
-  EXPECT_THAT(melody_of(midi), ElementsAre(MelodyNote{1, 1.5, 60}, MelodyNote{1.5, 2, 60},
-                                           MelodyNote{2.5, midi.duration, 62}));
+  EXPECT_THAT(melody_of(midi), ElementsAre(NoteSegment{1, 1.5, 60}, NoteSegment{1.5, 2, 60},
+                                           NoteSegment{2.5, midi.duration, 62}));
   const SongMarks marks = song_marks(midi);
   EXPECT_EQ(marks.first_note, 0.5);
   EXPECT_EQ(marks.first_drum_hit, 1);

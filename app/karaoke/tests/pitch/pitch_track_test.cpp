@@ -56,7 +56,7 @@ Samples fixture_sine(double hertz, std::uint32_t rate, double seconds) {
   return samples;
 }
 
-std::vector<std::uint8_t> notes_of(const std::vector<MelodyNote>& found) {
+std::vector<std::uint8_t> notes_of(const std::vector<NoteSegment>& found) {
   std::vector<std::uint8_t> notes;
   for (const auto& note : found) notes.push_back(note.note);
   return notes;

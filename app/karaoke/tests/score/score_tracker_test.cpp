@@ -88,7 +88,7 @@ TEST_F(Scoring, StartsOverWhenTheSongIsSungAgainFromItsStart) {
   const auto song = player.write_song("A1");
   for (const auto again : {play_pause, stop}) {
     start_song(player, song);
-    const std::vector<MelodyNote> melody{{.start = 0.5, .end = 1.5, .note = 60}};
+    const std::vector<NoteSegment> melody{{.start = 0.5, .end = 1.5, .note = 60}};
     player->playing.current->melody_notes = melody;
     sing_until(2, 60);
     ASSERT_GT(player->score.voiced, 0.9);
@@ -113,7 +113,7 @@ TEST_F(Scoring, SwitchingTheLiveInputOffForgetsWhatWasSung) {
 }
 
 TEST(DueNote, LooksBackEightNotesAtMost) {
-  std::vector<MelodyNote> melody{{.start = 0, .end = 50, .note = 40}};
+  std::vector<NoteSegment> melody{{.start = 0, .end = 50, .note = 40}};
   for (int i = 1; i <= 8; ++i) melody.push_back({.start = i * 1.0, .end = i + 0.5, .note = 60});
   EXPECT_EQ(due_note(melody, 8.2), &melody[8]);
   EXPECT_EQ(due_note(melody, 7.7), &melody[0]);
@@ -125,7 +125,7 @@ TEST(DueNote, LooksBackEightNotesAtMost) {
 TEST_F(Scoring, TakesTheTrackersNotesOnceAndOnlyForItsOwnSong) {
   const auto song = player.write_song("A1");
   start_song(player, song);
-  auto [sender, receiver] = make_channel<std::vector<MelodyNote>>(1);
+  auto [sender, receiver] = make_channel<std::vector<NoteSegment>>(1);
   player->score.reference_job = std::move(receiver);
   start_song(player, song);
   const auto melody = player->playing.current->melody_notes;
@@ -133,12 +133,12 @@ TEST_F(Scoring, TakesTheTrackersNotesOnceAndOnlyForItsOwnSong) {
   score_tracker_step(player);
   EXPECT_EQ(player->playing.current->melody_notes, melody);
 
-  auto [tracker, job] = make_channel<std::vector<MelodyNote>>(1);
+  auto [tracker, job] = make_channel<std::vector<NoteSegment>>(1);
   player->score.reference_job = std::move(job);
   tracker.send({{.start = 0, .end = 1, .note = 69}});
   score_tracker_step(player);
   EXPECT_EQ(player->playing.current->melody_notes,
-            (std::vector<MelodyNote>{{.start = 0, .end = 1, .note = 69}}));
+            (std::vector<NoteSegment>{{.start = 0, .end = 1, .note = 69}}));
   EXPECT_FALSE(player->score.reference_job);
 }
 

@@ -69,10 +69,7 @@ void draw(const config::LedConfig& led, gui::Context& ctx, const gui::Painter& s
     painter.hline(strip.left(), strip.right(), y, grid);
 
   const float edge = led.bottom ? strip.top() + 1 : strip.bottom() - 1;
-  const auto [r, g, b, a] = colour.straight();
-  painter.hline(strip.left(), strip.right(), edge,
-                {2, gui::Color::rgba(static_cast<int>(r * 0.7f), static_cast<int>(g * 0.7f),
-                                     static_cast<int>(b * 0.7f), 179)});
+  painter.hline(strip.left(), strip.right(), edge, {2, colour.with_alpha(179)});
   ctx.request_repaint(repaint_delay);
 }
 

@@ -51,7 +51,10 @@ gui::Scrolled setlist_scroll(gui::Ui& ui, gui::Body body) {
 
 std::string strobe_text(float rate) {
   if (!(rate >= 0.1f)) return std::string(tr("ปิด", "off"));
-  return fmt::format("{} /s", std::lround(rate));
+  // The rate as it is, to a tenth: the slider moves in halves, and a whole rate shows no decimal.
+  const double tenths = std::round(static_cast<double>(rate) * 10) / 10;
+  if (tenths == std::floor(tenths)) return fmt::format("{} /s", static_cast<long>(tenths));
+  return fmt::format("{:.1f} /s", tenths);
 }
 
 void light_kind_menu(gui::Ui& ui, lights::FixtureKind& kind, bool& changed) {

@@ -29,7 +29,7 @@ bool perform_banner_row(gui::Ui& ui);
 // The set list's body, in a scroll area that leaves 90 points below it, but is never held under 300.
 gui::Scrolled setlist_scroll(gui::Ui& ui, gui::Body body);
 
-// "ปิด" (off) below 0.1 flashes a second, else the whole rate and " /s".
+// "ปิด" (off) below 0.1 flashes a second, else the rate to a tenth and " /s".
 std::string strobe_text(float rate);
 // The entries of the light-kind drop-down. Choosing one sets `changed`.
 void light_kind_menu(gui::Ui& ui, lights::FixtureKind& kind, bool& changed);

@@ -67,6 +67,16 @@ TEST(LedSign, ShowsOnlyWhenOnForThatScreenWithText) {
   EXPECT_FALSE(sign.shows_strip());
 }
 
+TEST(LedSign, EdgeFacingTheStageIsTheTextColourAtSevenTenths) {
+  Sign sign;
+  sign.led.color = 3;  // white: every channel shows the line's strength
+  sign.harness.settle();
+  const float top = 560 - strip_height(sign.led, 560);
+  const auto edge = sign.harness.render().at(450, static_cast<int>(top) + 1).straight();
+  // 245 at 179/255 over the dark strip: about 172, where a line faded twice would read about 120.
+  EXPECT_NEAR(edge[0], 172, 8);
+}
+
 TEST(LedSign, BlinksTheTextButNotTheStrip) {
   Sign sign;
   sign.led.mode = 2;

@@ -71,9 +71,10 @@ TEST(LentRows, TheStrobeReadsOffOrItsRate) {
   for (const auto& [rate, text] : {std::pair(0.05f, "ปิด"),
                                    {0.0f, "ปิด"},
                                    {NAN, "ปิด"},
-                                   {0.1f, "0 /s"},
-                                   {12.4f, "12 /s"},
-                                   {12.5f, "13 /s"}}) {
+                                   {0.1f, "0.1 /s"},
+                                   {2.0f, "2 /s"},
+                                   {2.5f, "2.5 /s"},
+                                   {14.0f, "14 /s"}}) {
     EXPECT_EQ(strobe_text(rate), text) << rate;
   }
   // "ปิด" also closes windows; the strobe's is the other meaning.
