@@ -16,8 +16,10 @@
 #include "ui/stage/lyric_palette.h"
 #include "ui/stage/singing_screen.h"
 #include "ui/stage/song_cards.h"
+#include "ui/stage/stage_clock.h"
 #include "ui/style/style.h"
 #include "zov_fixtures/songs.h"
+#include "zov_gui/draw_list.h"
 #include "zov_gui/harness.h"
 #include "zov_i18n/tr.h"
 
@@ -251,6 +253,19 @@ TEST(Stage, ThePausedBeatDotsShowTheBeatAsARingOverGreyDots) {
   for (const int x : {65, 80, 95}) EXPECT_EQ(picture.at(x, 29), grey) << x;
   EXPECT_EQ(picture.at(50, 29), grey);
   EXPECT_GT(picture.at(50, 25).b, picture.at(65, 25).b + 50);
+}
+
+// The seconds in the clock's ring are a shade dimmer than the time beside them.
+TEST(Stage, TheClocksRingShowsItsSecondsInTheirOwnGrey) {
+  constexpr std::int64_t seven_seconds_past = 1'800'000'007;
+  gui::Harness clock([&](gui::Ui& ui) { ui::stage_clock(ui, {300, 8}, seven_seconds_past); }, {320, 80});
+  clock.settle();
+  const gui::Color seconds = gui::Color::rgba(235, 237, 241, 230);
+  bool found = false;
+  for (const gui::DrawList* layer : clock.output().main.layers) {
+    for (const auto& text : layer->texts()) found = found || (text.text == "07" && text.color == seconds);
+  }
+  EXPECT_TRUE(found);
 }
 
 TEST(Stage, AsksForNoFramesWhilePausedUnlessTheClockShows) {
