@@ -9,7 +9,6 @@ namespace zov::player {
 void open_mixer(App& app) {
   close_overlay(app);
   close_sound_panel(app);
-  close_sound_panel(app);
   app.mixer_window.open = true;
 }
 

@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "config/settings.h"
 #include "full/micwin/mic_controls.h"
+#include "full/micwin/mic_ids.h"
 #include "full/micwin/mic_strip.h"
 #include "sound/audio_io.h"
 #include "sound/sound_windows.h"
@@ -147,10 +148,10 @@ void latency_row(gui::Ui& ui, App& app) {
   });
 }
 
-void body(gui::Ui& ui, App& app) {
-  // Bare, so that a drag on it moves the window.
-  (void)ui.allocate({ui.available_width(), drag_bar_height})
-      .tooltip(tr("ลากที่แถบนี้เพื่อย้ายหน้าต่าง · ลากขอบหรือมุมเพื่อย่อ/ขยาย"));
+// Gives how far the bar above the title was dragged in this frame.
+gui::Vec2 body(gui::Ui& ui, App& app) {
+  const gui::Response bar = ui.allocate({ui.available_width(), drag_bar_height}, gui::Sense::drag)
+                                .tooltip(tr("ลากที่แถบนี้เพื่อย้ายหน้าต่าง · ลากขอบหรือมุมเพื่อย่อ/ขยาย"));
   title_row(ui, app);
   ui.space(4);
   const Palette& colors = palette();
@@ -171,6 +172,18 @@ void body(gui::Ui& ui, App& app) {
     });
   });
   if (changed) store_mic_strips(app);
+  return bar.dragged() ? bar.drag_delta() : gui::Vec2{};
+}
+
+// It may hang off the screen's sides and bottom, as far as leaves its bar in reach; at the top it stays below
+// what lies over every window (show mode's banner), which would hide the bar.
+gui::Vec2 dragged_corner(gui::Rect screen, float top, gui::Vec2 corner, gui::Vec2 by) {
+  constexpr float past_left = 200;
+  constexpr float kept_on_right = 120;
+  constexpr float kept_above_bottom = 40;
+  const gui::Vec2 moved = corner + by;
+  return {std::clamp(moved.x, screen.left() - past_left, screen.right() - kept_on_right),
+          std::clamp(moved.y, top, screen.bottom() - kept_above_bottom)};
 }
 
 }  // namespace
@@ -185,18 +198,27 @@ void mic_window(gui::Context& ctx, App& app) {
   if (mic_stream(app.synth)) ctx.request_repaint(meter_frame);
   // First a little left of the screen's middle, near its top, as wide as two strips and their room.
   const gui::Rect screen = ctx.screen();
-  const gui::Vec2 corner{std::max(screen.center().x - 392, screen.left() + 10), screen.top() + 50};
+  const float top = std::max(screen.top(), ctx.window_room().top());
+  const gui::Vec2 first_corner{std::max(screen.center().x - 392, screen.left() + 10),
+                               std::max(screen.top() + 50, top)};
+  const gui::Vec2* kept_corner = micwin::kept::corner.find(ctx);
+  const gui::Vec2 corner = kept_corner ? *kept_corner : first_corner;
   const gui::Vec2 size{std::min(screen.width() - 20, 808.0f),
                        std::clamp(0.62f * screen.height(), 300.0f, 800.0f)};
+  gui::Vec2 dragged;
+  // Held where its bar puts it: only the bar moves it.
   gui::window(ctx, "mic-window",
               {.open = nullptr,
                .frame = panel_frame(14, 14),
-               .default_pos = corner,
+               .pos = corner,
                .default_size = size,
                .min_size = {360, 240},
                .max_size = {screen.width() - 20, screen.height() - 20},
                .fill_height = true},
-              [&](gui::Ui& ui) { body(ui, app); });
+              [&](gui::Ui& ui) { dragged = body(ui, app); });
+  if (dragged == gui::Vec2{}) return;
+  micwin::kept::corner.set(ctx, dragged_corner(screen, top, corner, dragged));
+  ctx.request_repaint();
 }
 
 }  // namespace zov::player::ui

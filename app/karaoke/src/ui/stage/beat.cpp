@@ -41,13 +41,14 @@ void beat_dots(const gui::Painter& painter, gui::Vec2 right_center, const App& a
   constexpr int dots = 4;
   constexpr float radius = 4.5f;
   constexpr float pitch = 15;
+  constexpr gui::Color unlit = gui::Color::rgba(169, 172, 181, 89);
   const auto beat = beat_position(app);
   const bool playing = app.synth.transport.play_state == PlayState::playing;
   const float swell = (1 - beat.fraction) * (1 - beat.fraction);
   for (int dot = 0; dot < dots; ++dot) {
     const auto center = right_center - gui::Vec2{radius + pitch * (dots - 1 - dot), 0};
     const auto color = dot == 0 ? colors.wipe : colors.sung;
-    painter.disc(center, radius, stage_color::grey.with_alpha(89));
+    painter.disc(center, radius, unlit);
     if (playing && dot < beat.in_bar) painter.disc(center, radius, color.faded(0.3f));
     if (dot != beat.in_bar) continue;
     if (playing) {

@@ -23,6 +23,7 @@ constexpr float text_right = 11;
 constexpr float time_size = 24;
 constexpr float date_size = 10.5f;
 constexpr double frame_interval = 0.05;
+constexpr Color seconds_color = Color::rgba(235, 237, 241, 230);  // a shade under the time's
 
 int local_number(const char* format, std::int64_t when) {
   return parse_number<int>(format_local_time(format, when)).value_or(0);
@@ -50,7 +51,7 @@ void paint_seconds_ring(const gui::Painter& painter, Vec2 center, float of_minut
   painter.disc(center + Vec2::angled(hand) * radius, 4.2f, stage_color::blue.with_alpha(64));
   painter.disc(center + Vec2::angled(hand) * radius, 2.4f, gui::white);
   if (emblem) return draw_emblem(painter, *emblem, center, 5.8f, 1, time);
-  painter.text(center, Anchor::center, digits, 10, stage_color::light.with_alpha(230));
+  painter.text(center, Anchor::center, digits, 10, seconds_color);
 }
 
 // The colon breathes once a second.

@@ -216,5 +216,26 @@ TEST(MicWindow, TheBarAboveTheTitleMovesTheWindow) {
   EXPECT_FLOAT_EQ(after.top() - before.top(), 60);
 }
 
+// The window may hang off the screen's sides, but never so far that its bar goes out of reach.
+TEST(MicWindow, ADragOnTheBarStopsWhereTheBarStaysInReach) {
+  TestScreen player({}, {1600, 1000});
+  auto& screen = player.screen();
+  player->settings.mic.feature = true;
+  player->sound_windows.mic = true;
+  screen.settle();
+  const auto shown = [&] { return *screen.ctx().area_rect(gui::Id("mic-window")); };
+  const auto drag_bar = [&](gui::Vec2 by) {
+    const gui::Vec2 bar{shown().left() + 40, shown().top() + 14 + 13};
+    screen.drag(bar, bar + by);
+  };
+
+  drag_bar({2000, -500});
+  EXPECT_FLOAT_EQ(shown().left(), 1600 - 120);
+  EXPECT_FLOAT_EQ(shown().top(), 0);
+  drag_bar({-3000, 2000});
+  EXPECT_FLOAT_EQ(shown().left(), -200);
+  EXPECT_FLOAT_EQ(shown().top(), 1000 - 40);
+}
+
 }  // namespace
 }  // namespace zov::player

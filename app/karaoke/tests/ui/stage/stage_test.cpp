@@ -12,11 +12,14 @@
 #include "search/overlay.h"
 #include "sound/sound_windows.h"
 #include "synth/mixer.h"
+#include "ui/stage/beat.h"
 #include "ui/stage/lyric_palette.h"
 #include "ui/stage/singing_screen.h"
 #include "ui/stage/song_cards.h"
+#include "ui/stage/stage_clock.h"
 #include "ui/style/style.h"
 #include "zov_fixtures/songs.h"
+#include "zov_gui/draw_list.h"
 #include "zov_gui/harness.h"
 #include "zov_i18n/tr.h"
 
@@ -227,6 +230,42 @@ TEST(Stage, TheTitleEndsShortOfShowModesBanner) {
     screen.settle();
     EXPECT_EQ(screen.rect_of(title).width(), whole) << size.x;
   }
+}
+
+// Paused on the bar's first beat: that dot is a ring in the wipe colour, the other three only their grey
+// disc.
+TEST(Stage, ThePausedBeatDotsShowTheBeatAsARingOverGreyDots) {
+  SingingScreen player;
+  player.pause();
+  const ui::LyricPalette colors{.sung = gui::Color::rgb(0, 200, 0), .wipe = gui::Color::rgb(0, 0, 200)};
+  gui::Harness dots(
+      [&](gui::Ui& ui) {
+        ui.painter().fill(ui.max_rect(), gui::black);
+        ui::beat_dots(ui.painter(), {100, 30}, player.app(), colors);
+      },
+      {120, 60});
+  dots.settle();
+  const auto picture = dots.render();
+  // The dots' centres lie 15 points apart, the last 4.5 points left of the given right edge; on black a dot
+  // shows its own grey at 89 of 255.
+  const gui::Color faint = gui::Color::rgb(169, 172, 181).with_alpha(89);
+  const gui::Color grey = gui::Color::premultiplied(faint.r, faint.g, faint.b, 255);
+  for (const int x : {65, 80, 95}) EXPECT_EQ(picture.at(x, 29), grey) << x;
+  EXPECT_EQ(picture.at(50, 29), grey);
+  EXPECT_GT(picture.at(50, 25).b, picture.at(65, 25).b + 50);
+}
+
+// The seconds in the clock's ring are a shade dimmer than the time beside them.
+TEST(Stage, TheClocksRingShowsItsSecondsInTheirOwnGrey) {
+  constexpr std::int64_t seven_seconds_past = 1'800'000'007;
+  gui::Harness clock([&](gui::Ui& ui) { ui::stage_clock(ui, {300, 8}, seven_seconds_past); }, {320, 80});
+  clock.settle();
+  const gui::Color seconds = gui::Color::rgba(235, 237, 241, 230);
+  bool found = false;
+  for (const gui::DrawList* layer : clock.output().main.layers) {
+    for (const auto& text : layer->texts()) found = found || (text.text == "07" && text.color == seconds);
+  }
+  EXPECT_TRUE(found);
 }
 
 TEST(Stage, AsksForNoFramesWhilePausedUnlessTheClockShows) {
