@@ -41,19 +41,37 @@ bool read_object_form(Reader& in, Fields fields, void* record) {
   return !in.failed();
 }
 
-bool read_array_form(Reader& in, std::string_view name, Fields fields, void* record) {
+bool must_be_given(const AnyField& field) {
+  return field.options & (required | nullable);
+}
+
+// A record whose array may stop anywhere names no length.
+std::string expected_array(std::string_view name, Fields fields) {
+  const auto count = fields.size();
+  if (std::ranges::none_of(fields, must_be_given)) return fmt::format("struct {}", name);
+  return fmt::format("struct {} with {} element{}", name, count, count == 1 ? "" : "s");
+}
+
+// Reads the rest of an array whose fields have all been read, and fails with its whole length.
+bool fail_surplus(Reader& in, Reader::Items& items, std::string_view name, Fields fields) {
+  std::size_t count = fields.size();
+  for (; in.next_element(items); ++count) {
+    if (!in.skip()) return false;
+  }
+  return !in.failed() && (count == fields.size() || fail_length(in, count, expected_array(name, fields)));
+}
+
+bool read_array_form(Reader& in, std::string_view name, Fields fields, void* record, Surplus surplus) {
   Reader::Items items;
   std::size_t index = 0;
   for (; index < fields.size() && in.next_element(items); ++index) {
     if (!read_field_of(in, fields[index], record)) return false;
   }
-  if (index == fields.size()) return in.end_array();
+  if (index == fields.size()) {
+    return surplus == Surplus::trailing ? in.end_array() : fail_surplus(in, items, name, fields);
+  }
   for (; index < fields.size(); ++index) {
-    if (fields[index].options & (required | nullable)) {
-      const auto count = fields.size();
-      return fail_length(in, index,
-                         fmt::format("struct {} with {} element{}", name, count, count == 1 ? "" : "s"));
-    }
+    if (must_be_given(fields[index])) return fail_length(in, index, expected_array(name, fields));
   }
   return !in.failed();
 }
@@ -64,10 +82,10 @@ bool require_element(Reader& in, Reader::Items& items, std::size_t index, std::s
   return in.next_element(items) || fail_length(in, index, expected);
 }
 
-bool read_record(Reader& in, std::string_view name, Fields fields, void* record) {
+bool read_record(Reader& in, std::string_view name, Fields fields, void* record, Surplus surplus) {
   const auto first = in.peek();
   if (first == '{') return in.begin_object(name) && read_object_form(in, fields, record);
-  if (first == '[') return in.begin_array(name) && read_array_form(in, name, fields, record);
+  if (first == '[') return in.begin_array(name) && read_array_form(in, name, fields, record, surplus);
   return in.fail_type(fmt::format("struct {}", name));
 }
 

@@ -36,7 +36,7 @@ struct Pad {
 };
 constexpr json::Field<Pad> pad_fields[] = {json::field<&Pad::note>("note", json::required)};
 json::Form<Pad> json_form(json::Of<Pad>) {
-  return json::record<"variant Source::Pad", pad_fields>();
+  return json::record<"variant Source::Pad", pad_fields, json::Surplus::wrong_length>();
 }
 using Source = std::variant<Plain, Picture, Pad>;
 constexpr std::string_view source_names[] = {"Plain", "Picture", "Pad"};
@@ -173,6 +173,9 @@ TEST(JsonReader, NamesTheProblemAndItsPlace) {
       {reread<Source>, R"("Pad")", "invalid type: unit variant, expected struct variant"},
       {reread<Source>, R"({"Pad":[]})",
        "invalid length 0, expected struct variant Source::Pad with 1 element "},
+      {reread<Source>, R"({"Pad":[36,[],1]})",
+       "invalid length 3, expected struct variant Source::Pad with 1 element at line 1 column 16"},
+      {reread<Source>, R"({"Pad":[36,]})", "trailing comma"},
       {reread<Source>, R"({"Picture":1})", "invalid type: integer `1`, expected path string"},
       {reread<std::string>, "\"\t\"", "control character (\\u0000-\\u001F) found while parsing a string"},
       {reread<std::string>, "\"กขค\t\"",

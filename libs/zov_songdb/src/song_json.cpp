@@ -26,7 +26,7 @@ constexpr json::Field<Song> song_fields[] = {
 }  // namespace
 
 static json::Form<NcnLocation> json_form(json::Of<NcnLocation>) {
-  return json::record<"variant Location::Ncn", ncn_fields>();
+  return json::record<"variant Location::Ncn", ncn_fields, json::Surplus::wrong_length>();
 }
 
 static json::Form<ZovLocation> json_form(json::Of<ZovLocation>) {
@@ -38,7 +38,7 @@ json::Form<Location> json_form(json::Of<Location>) {
 }
 
 json::Form<Song> json_form(json::Of<Song>) {
-  return json::record<"Song", song_fields>();
+  return json::record<"Song", song_fields, json::Surplus::wrong_length>();
 }
 
 }  // namespace zov::songdb

@@ -32,9 +32,12 @@ TEST(SongJson, RefusesWhatIsNoSong) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"id":"a"})", "uid"},
       {R"(["A","a","t","r",null,0])", "struct Song with 7 elements"},
+      {R"(["A","a","t","r",null,0,{"zov":"p"},1])", "invalid length 8, expected struct Song with 7 elements"},
       {R"(["A","a","t","r",null,0,"zov"])", "newtype variant"},
       {R"(["A","a","t","r",null,0,"Ncn"])", "struct variant"},
       {R"(["A","a","t","r",null,0,{"Ncn":["m","l"]}])", "struct variant Location::Ncn with 3 elements"},
+      {R"(["A","a","t","r",null,0,{"Ncn":["m","l","c","c"]}])",
+       "invalid length 4, expected struct variant Location::Ncn with 3 elements"},
       {R"(["A","a","t","r",null,0,{"ncn":["m","l","c"]}])", "unknown variant"},
   };
   for (const auto& [text, problem] : cases) EXPECT_THAT(error_of(json::read<Song>(text)), HasSubstr(problem));
@@ -70,6 +73,25 @@ TEST(LegacyImport, AnErrorNamesTheFileThatFailed) {
   const auto stats = folder.write("songs.stats.json", "[]");
   EXPECT_THAT(error_of(SongDb::import_json(library)), StartsWith(stats + ": "));
   EXPECT_THAT(error_of(SongDb::import_json(folder.path())), StartsWith(folder.path() + ": "));
+}
+
+TEST(LegacyImport, NamesTheRecordWhoseArrayIsTooLong) {
+  struct Case {
+    const char* library;
+    const char* stats;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {R"({"sources":[["/a","zov",1]]})", "{}", "invalid length 3, expected struct Source with 2 elements"},
+      {"[[],[],[]]", "{}", "invalid length 3, expected struct SongDb at line 1 column 10"},
+      {"[]", R"({"A":[1,2,3]})", "invalid length 3, expected struct Stats at line 1 column 12"},
+  };
+  const test::TempFolder folder;
+  for (const auto& [library, stats, problem] : cases) {
+    folder.write("songs.stats.json", stats);
+    EXPECT_THAT(error_of(SongDb::import_json(folder.write("songs.json", library))), HasSubstr(problem))
+        << library << " " << stats;
+  }
 }
 
 }  // namespace

@@ -36,6 +36,10 @@ constexpr FieldOptions operator|(FieldOptions a, FieldOptions b) {
   return static_cast<FieldOptions>(unsigned{a} | unsigned{b});
 }
 
+// What an element past the last field of a record's array form is reported as: trailing characters, as after
+// a document, or a wrong length that names the record expected.
+enum class Surplus { trailing, wrong_length };
+
 // A string literal as a template argument.
 template <std::size_t N>
 struct Name {
@@ -73,7 +77,8 @@ struct AnyField {
   void (*write)(Writer&, const void* record, const AnyField&);
 };
 
-bool read_record(Reader& in, std::string_view name, std::span<const AnyField> fields, void* record);
+bool read_record(Reader& in, std::string_view name, std::span<const AnyField> fields, void* record,
+                 Surplus surplus);
 void write_record(Writer& out, std::span<const AnyField> fields, const void* record);
 // The next value, written anew.
 bool read_any(Reader& in, std::string& text);
@@ -164,7 +169,7 @@ constexpr Field<detail::RecordOf<first>> field(std::string_view name, FieldOptio
 
 // An object of keys, also read from an array of values. Errors call it "struct NAME"; the fields of an
 // enumeration's variant are named like "variant Location::Ncn".
-template <Name name, const auto& fields>
+template <Name name, const auto& fields, Surplus surplus = Surplus::trailing>
 auto record() {
   using R = typename std::remove_cvref_t<decltype(fields[0])>::Record;
   static constexpr auto table = [] {
@@ -172,9 +177,10 @@ auto record() {
     std::copy(std::begin(fields), std::end(fields), untyped.begin());
     return untyped;
   }();
-  return Form<R>{[](Reader& in, R& value) { return detail::read_record(in, name.view(), table, &value); },
-                 [](Writer& out, const R& value) { detail::write_record(out, table, &value); },
-                 name.view().starts_with("variant ")};
+  return Form<R>{
+      [](Reader& in, R& value) { return detail::read_record(in, name.view(), table, &value, surplus); },
+      [](Writer& out, const R& value) { detail::write_record(out, table, &value); },
+      name.view().starts_with("variant ")};
 }
 
 // A struct stored as an array of exactly these members. Errors say that they expected `expected`.

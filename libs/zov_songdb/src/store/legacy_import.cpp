@@ -27,7 +27,7 @@ constexpr json::Field<Source> source_fields[] = {
 };
 
 static json::Form<Source> json_form(json::Of<Source>) {
-  return json::record<"Source", source_fields>();
+  return json::record<"Source", source_fields, json::Surplus::wrong_length>();
 }
 
 constexpr json::Field<Stats> stats_fields[] = {
@@ -36,7 +36,7 @@ constexpr json::Field<Stats> stats_fields[] = {
 };
 
 static json::Form<Stats> json_form(json::Of<Stats>) {
-  return json::record<"Stats", stats_fields>();
+  return json::record<"Stats", stats_fields, json::Surplus::wrong_length>();
 }
 
 namespace {
@@ -47,7 +47,7 @@ constexpr json::Field<LibraryFile> library_fields[] = {
 };
 
 json::Form<LibraryFile> json_form(json::Of<LibraryFile>) {
-  return json::record<"SongDb", library_fields>();
+  return json::record<"SongDb", library_fields, json::Surplus::wrong_length>();
 }
 
 // Nothing when the file is not there.

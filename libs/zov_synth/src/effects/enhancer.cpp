@@ -1,9 +1,10 @@
 #include "zov_synth/effects/enhancer.h"
 
+#include "effects/fixed_bands.h"
+
 namespace zov::synth {
 namespace {
 
-constexpr float band_q = 0.7f;
 constexpr float fade_seconds = 0.06f;
 constexpr float faded_out = 0.001f;
 constexpr float attack_seconds = 0.012f;
@@ -49,8 +50,8 @@ const Enhancer::Strength& Enhancer::strength_of(EnhancerMode mode) {
 Enhancer::Enhancer(float rate)
     : rate_(rate),
       balance_(rate),
-      exciter_band_(EqStage::high_pass(rate, 4500, band_q)),
-      side_band_(EqStage::high_pass(rate, 250, band_q)) {}
+      exciter_band_(FixedBands::design(rate).exciter),
+      side_band_(FixedBands::design(rate).side) {}
 
 void Enhancer::set_mode(EnhancerMode mode) {
   if (mode != EnhancerMode::off && mode != mode_) {

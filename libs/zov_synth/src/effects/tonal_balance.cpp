@@ -1,9 +1,10 @@
 #include "zov_synth/effects/tonal_balance.h"
 
+#include "effects/fixed_bands.h"
+
 namespace zov::synth {
 namespace {
 
-constexpr float band_q = 0.7f;
 constexpr float measuring_seconds = 2.5f;
 constexpr float steering_seconds = 4;
 constexpr float silence = 1e-7f;  // mean square
@@ -15,9 +16,10 @@ constexpr float wanted_treble = 0.05f;
 }  // namespace
 
 TonalBalance::TonalBalance(float rate) : rate_(rate) {
-  bands_[low].filter = {EqStage::low_pass(rate, 150, band_q)};
-  bands_[mid].filter = {EqStage::high_pass(rate, 400, band_q), EqStage::low_pass(rate, 3000, band_q)};
-  bands_[high].filter = {EqStage::high_pass(rate, 5000, band_q)};
+  const auto bands = FixedBands::design(rate);
+  bands_[low].filter = {bands.low};
+  bands_[mid].filter = {bands.mid_high_pass, bands.mid_low_pass};
+  bands_[high].filter = {bands.high};
 }
 
 Frame TonalBalance::tick(Frame in) {

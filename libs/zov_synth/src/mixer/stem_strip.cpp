@@ -47,10 +47,21 @@ bool StemStrip::stays_open(bool any_solo) {
 }
 
 void StemStrip::run_effects(StereoSpan block, float rate) {
-  if (!fx_.on) return;
-  if (fx_.comp) compress(block, rate);
-  run_inserts(inserts_, block);
-  scrub(block);
+  if (fx_.on) {
+    if (fx_.comp) compress(block, rate);
+    run_inserts(inserts_, block);
+  }
+  scrub_frames(block);
+}
+
+// A damaged frame is silenced on both sides, and the compressor's envelope starts again from silence, for
+// what broke the frame may have reached it too.
+void StemStrip::scrub_frames(StereoSpan block) {
+  block.transform([&](Frame frame) {
+    if (frame.map(scrubbed) == frame) return frame;
+    envelope_.value = 0;
+    return Frame{};
+  });
 }
 
 void StemStrip::compress(StereoSpan block, float rate) {

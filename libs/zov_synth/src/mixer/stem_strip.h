@@ -32,6 +32,7 @@ class StemStrip {
 
   float target_gain(bool any_solo) const { return mute_ || (any_solo && !solo_) ? 0 : gain_; }
   void compress(StereoSpan block, float rate);
+  void scrub_frames(StereoSpan block);
 
   float gain_ = 1;
   float pan_ = 0;

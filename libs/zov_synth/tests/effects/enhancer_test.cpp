@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "effects/fixed_bands.h"
 #include "signals.h"
 
 namespace zov::synth {
@@ -55,6 +56,25 @@ TEST(Enhancer, ShapesTheToneAndStepsBackFromWhatAnInsertDoes) {
               gain_to_db(1.297f / 1.089f), 0.1);
   EXPECT_NEAR(gain_db(5000, strong, {}, -1) - gain_db(5000, strong, {.has_width = true}, -1),
               gain_to_db(1.6f / 1.18f), 0.1);
+}
+
+TEST(Enhancer, DesignsItsFixedBandsToLoseUnderThreeDecibelsAtTheirCorners) {
+  struct Case {
+    EqStage FixedBands::*band;
+    float corner_hz;
+    float passed_hz;  // where the band lets the sound through
+  };
+  constexpr Case cases[] = {
+      {&FixedBands::low, 150, 37.5f},         {&FixedBands::mid_high_pass, 400, 1600},
+      {&FixedBands::mid_low_pass, 3000, 750}, {&FixedBands::high, 5000, 20000},
+      {&FixedBands::exciter, 4500, 18000},    {&FixedBands::side, 250, 1000},
+  };
+  const auto bands = FixedBands::design(rate);
+  for (const auto& [band, corner_hz, passed_hz] : cases) {
+    const std::span stage(&(bands.*band), 1);
+    EXPECT_NEAR(chain_response_db(stage, rate, corner_hz), -2.926f, 0.005f) << corner_hz;
+    EXPECT_NEAR(chain_response_db(stage, rate, passed_hz), 0, 0.05f) << corner_hz;
+  }
 }
 
 TEST(Enhancer, CompressesALoudMixAndKeepsMonoMono) {
