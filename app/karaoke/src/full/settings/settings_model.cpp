@@ -143,6 +143,8 @@ constexpr std::string_view skin_names[] = {
     "คริสต์มาส", "วาเลนไทน์", "ลอยกระทง", "ตรุษจีน",     "ฮาโลวีน", "รถแห่",
 };
 
+constexpr std::string_view seconds_unit = verbatim(" วินาที");
+
 bool has_all(std::string_view haystack, std::span<const std::string_view> words) {
   return std::ranges::all_of(words,
                              [&](std::string_view word) { return haystack.find(word) != haystack.npos; });
@@ -207,19 +209,19 @@ std::string percent_text(double value) {
 }
 
 std::string seconds_text(double seconds) {
-  return trf("{} วินาที", std::lround(seconds));
+  return fmt::format("{}{}", std::lround(seconds), seconds_unit);
 }
 
 std::string gap_text(std::uint32_t seconds) {
-  return seconds == 0 ? std::string(tr("ทันที วินาที")) : seconds_text(seconds);
+  return seconds == 0 ? fmt::format("{}{}", verbatim("ทันที"), seconds_unit) : seconds_text(seconds);
 }
 
 std::string timeout_text(std::uint32_t seconds) {
-  return seconds == 0 ? std::string(tr("ไม่ปิดเอง วินาที")) : seconds_text(seconds);
+  return seconds == 0 ? fmt::format("{}{}", verbatim("ไม่ปิดเอง"), seconds_unit) : seconds_text(seconds);
 }
 
 std::string bars_text(double bars) {
-  return trn("{} ห้อง", std::lround(bars));
+  return fmt::format("{}{}", std::lround(bars), verbatim(" ห้อง"));
 }
 
 std::optional<double> typed_number(std::string_view text) {

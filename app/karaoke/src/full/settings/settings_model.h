@@ -78,14 +78,14 @@ const NamedColour* colour_named(Rgb rgb);
 
 // A fraction as a whole percentage: 0.125 is "12%", a half rounding to even.
 std::string percent_text(double value);
-// A whole number of seconds, "5 วินาที", translated.
+// The sliders' value texts, which are not translated: they read in Thai in every language.
+// A whole number of seconds, "5 วินาที".
 std::string seconds_text(double seconds);
-// "ทันที" for 0, else the number; the unit follows. Translated whole, so that no Thai is left in another
-// language.
+// "ทันที" for 0, else the number; the unit follows.
 std::string gap_text(std::uint32_t seconds);
 // "ไม่ปิดเอง" for 0, else the number; the unit follows.
 std::string timeout_text(std::uint32_t seconds);
-// A whole number of bars, "2 ห้อง", translated.
+// A whole number of bars, "2 ห้อง".
 std::string bars_text(double bars);
 // A number typed into a slider's box, in the unit shown: "85 %" is 85. Nothing that is not one number.
 std::optional<double> typed_number(std::string_view text);
