@@ -1,4 +1,4 @@
-// The mini browser's window: four pills and the page area that the page covers.
+// The mini browser's window: four pills and a closing one, and the page area that the page covers.
 #include <algorithm>
 #include <cmath>
 
@@ -32,7 +32,7 @@ void toolbar(gui::Ui& ui, MiniBrowser& browser, bool& open) {
       if (pill_button(row, tr(actions[i].caption), actions[i].hover).clicked()) browser.action = i;
     }
     row.row_from_right([&](gui::Ui& right) {
-      if (close_button(right, tr("ปิด (หยุดเสียงด้วย)")).clicked()) open = false;
+      if (pill_button(right, "✕", "ปิด (หยุดเสียงด้วย)").clicked()) open = false;
     });
   });
 }
