@@ -1,5 +1,6 @@
 #include "full/songfeel/human_window.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/app.h"
@@ -141,11 +142,9 @@ void human_content(gui::Ui& ui, App& app) {
   hint_text(ui, sustained_hint);
   slider_rows(ui, sustained, working, commit);
 
-  // A hand-edited setting beyond 100 stays as it is until its slider is moved.
-  HumanPercents stored = human_percents(app.settings);
-  for (std::size_t index = 0; index < stored.size(); ++index) {
-    if (working[index] != stored[index]) stored[index] = percent_of(working[index]);
-  }
+  // Every frame, so that a setting edited by hand beyond 100 is held to 100 once the window shows it.
+  HumanPercents stored{};
+  std::ranges::transform(working, stored.begin(), percent_of);
   set_human_percents(app.settings, stored);
   if (commit) set_human_feel(app.synth, human_amounts(app.settings));
 

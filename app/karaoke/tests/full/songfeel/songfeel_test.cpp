@@ -11,6 +11,7 @@
 #include "synth/synth_control.h"
 #include "synth/transport.h"
 #include "zov_fixtures/songs.h"
+#include "zov_gui/draw_list.h"
 
 namespace zov::player {
 namespace {
@@ -79,12 +80,26 @@ TEST(HumanWindow, OpensClearOfTheLiveBoxAndOfPlayAndStop) {
   }
 }
 
-TEST(HumanWindow, KeepsAHandEditedAmountUntilItsSliderMoves) {
-  TestScreen player({.settings = [](config::Settings& settings) { settings.feel.winds = 150; }});
+// A setting edited by hand beyond 100 is held to 100 as soon as the window shows, and so lights "Full".
+TEST(HumanWindow, HoldsAHandEditedAmountTo100) {
+  TestScreen player({.settings = [](config::Settings& settings) {
+    ui::set_human_percents(settings, {100, 100, 100, 100, 100, 150, 100});
+  }});
+  EXPECT_EQ(player->settings.feel.winds, 150);  // untouched while the window is closed
   player->feel.human = true;
-  player.screen().settle();
-  EXPECT_EQ(player->settings.feel.winds, 150);
-  EXPECT_FLOAT_EQ(human_amounts(player->settings)[5], 1.0f);
+  auto& screen = player.screen();
+  screen.settle();
+  EXPECT_EQ(ui::human_percents(player->settings), (ui::HumanPercents{100, 100, 100, 100, 100, 100, 100}));
+  const auto colour_of = [&](std::string_view label) -> std::optional<gui::Color> {
+    for (const gui::DrawList* layer : screen.output().main.layers) {
+      for (const auto& text : layer->texts()) {
+        if (text.text == label) return text.color;
+      }
+    }
+    return std::nullopt;
+  };
+  EXPECT_EQ(colour_of("เต็มที่"), screen.ctx().style().chip_on.text);
+  EXPECT_EQ(colour_of("พอดี"), screen.ctx().style().chip.text);
 }
 
 TEST(SectionLabel, TranslatesTheKnownKinds) {
