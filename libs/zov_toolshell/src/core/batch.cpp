@@ -43,8 +43,9 @@ void Batch::stop() {
 }
 
 void Batch::poll() {
-  if (!job_) return;
-  const auto done = take_events();
+  std::optional<Done> done;
+  if (job_) done = take_events();
+  // Every frame, a run or none: a report that a run's last frame left above the cap comes down in the next.
   if (options_.caps_report) report.trim_report();
   if (done) finish(*done);
 }

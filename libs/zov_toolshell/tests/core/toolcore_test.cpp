@@ -60,6 +60,25 @@ TEST(Report, DropsItsOldestRowsABlockAtATime) {
   }
 }
 
+// Rows that a run's last frame brings stay above the cap until the frames after it, run or none, take them
+// down.
+TEST(Batch, KeepsCappingItsReportAfterTheRun) {
+  Batch batch({.caps_report = true});
+  std::promise<void> sent;
+  batch.start({}, [&](const RunLink& link) {
+    for (int i = 0; i < 4500; ++i) link.send(ReportRow{RowKind::information, std::to_string(i)});
+    link.send(Done{});
+    sent.set_value();
+  });
+  sent.get_future().wait();
+  poll_to_the_end(batch);
+  EXPECT_EQ(batch.report.rows.size(), 3501u);  // one block dropped, then the summary
+  batch.poll();
+  EXPECT_EQ(batch.report.rows.size(), 2501u);
+  batch.poll();
+  EXPECT_EQ(batch.report.rows.size(), 2501u);
+}
+
 TEST(Report, GivesSizesInMebibytesToOneDecimal) {
   EXPECT_EQ(size_text(0), "0.0 MB");
   EXPECT_EQ(size_text(1024 * 1024 * 3 / 2), "1.5 MB");
