@@ -1,27 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "media/media.h"
+#include "support/quiet_web_view.h"
 #include "support/test_screen.h"
 
 namespace zov::player {
 namespace {
 
-// A page that is always there and never answers.
-struct StillView : WebView {
-  void set_bounds(ViewBounds) override {}
-  void navigate(const std::string&) override {}
-  void evaluate(const std::string&) override {}
-  std::vector<std::string> take_results() override { return {}; }
-  std::vector<std::string> take_messages() override { return {}; }
-  bool escape_down() const override { return false; }
-  std::optional<std::string> failure() const override { return std::nullopt; }
-};
-
 // The toolbar ends in a pill like the four before it, and closing there drops the page with its sound.
 TEST(BrowserWindow, ClosesFromAPillAtTheToolbarsEnd) {
   TestScreen player;
   player.host.web_views = [](const WebViewRequest&) -> Result<std::unique_ptr<WebView>> {
-    return std::make_unique<StillView>();
+    return std::make_unique<QuietWebView>();
   };
   player->media.browser.open = true;
   auto& screen = player.screen();

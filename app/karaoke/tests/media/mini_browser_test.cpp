@@ -7,6 +7,7 @@
 
 #include "media/address_filter.h"
 #include "media/media.h"
+#include "support/quiet_web_view.h"
 #include "support/test_app.h"
 #include "zov_base/file.h"
 #include "zov_platform/folders.h"
@@ -41,19 +42,6 @@ struct DefaultBrowser {
   std::string log, path;
 };
 
-// A view that works until the test says it has stopped.
-struct StoppingView : WebView {
-  explicit StoppingView(std::shared_ptr<std::optional<std::string>> failed) : failed(std::move(failed)) {}
-  void set_bounds(ViewBounds) override {}
-  void navigate(const std::string&) override {}
-  void evaluate(const std::string&) override {}
-  std::vector<std::string> take_results() override { return {}; }
-  std::vector<std::string> take_messages() override { return {}; }
-  bool escape_down() const override { return false; }
-  std::optional<std::string> failure() const override { return *failed; }
-  std::shared_ptr<std::optional<std::string>> failed;
-};
-
 void open_window(App& app) {
   app.media.browser.open = true;
   app.media.browser.area = ViewBounds{10, 20, 640, 400};
@@ -68,7 +56,7 @@ TEST(MiniBrowser, WithoutAViewTheSiteOpensOnceInTheUsersBrowser) {
   player.host.web_views = [&](const WebViewRequest& request) -> Result<std::unique_ptr<WebView>> {
     EXPECT_EQ(request.address, browser_home_page);
     if (++attempts == 1) return fail(std::string("no display"));
-    return std::make_unique<StoppingView>(failed);
+    return std::make_unique<QuietWebView>(failed);
   };
 
   open_window(player);

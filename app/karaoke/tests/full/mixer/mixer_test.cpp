@@ -633,6 +633,20 @@ TEST(MixerPills, ALongGenreNameEndsInAnEllipsisAtTheSizeOfItsNeighbours) {
 
 // On a small screen the floating mixer reaches under the corner where the key and volume box stands. That box
 // is part of the stage and comes anew with each song, yet the mixer stays over it and takes the clicks there.
+// Starts the song file FILE of the test folder, of these bytes, with the docked mixer open once its
+// recordings are read; gives whether it started.
+bool sing_with_the_mixer(TestScreen& player, const std::string& id, const std::string& file,
+                         const Bytes& bytes) {
+  auto song = player.write_song(id);
+  song.location = songdb::ZovLocation{player.folder.write(file, bytes)};
+  player->settings.mixer.docked = true;
+  if (!start_song(player, song)) return false;
+  player.wait_for([&] { return !player->stems.job; });
+  open_mixer(player);
+  player.screen().settle();
+  return true;
+}
+
 // A song whose recorded guitar plays the part of its one channel: the title row switches the recording, and
 // with it the live strips and the badge on the channel it replaces.
 TEST(LiveGuitarMixer, TheTitleRowSwitchesTheRecordedGuitar) {
@@ -640,14 +654,8 @@ TEST(LiveGuitarMixer, TheTitleRowSwitchesTheRecordedGuitar) {
   song::SongDoc doc = fixtures::song_doc({.id = "G1"});
   const Bytes tone = fixtures::wav_file(fixtures::sine_pcm(330, 48000, 20 * 48000), {.rate = 48000});
   doc.stems.push_back({.info = {.name = "Guitar", .ch = 0}, .audio = tone});
-  auto song = player.write_song("G1");
-  song.location = songdb::ZovLocation{player.folder.write("songs/G1.zov", fixtures::zov_file(doc))};
-  player->settings.mixer.docked = true;
-  ASSERT_TRUE(start_song(player, song));
-  player.wait_for([&] { return !player->stems.job; });
-  open_mixer(player);
+  ASSERT_TRUE(sing_with_the_mixer(player, "G1", "songs/G1.zov", fixtures::zov_file(doc)));
   gui::Harness& screen = player.screen();
-  screen.settle();
   ASSERT_TRUE(screen.shows("เสียงอัดจริง: เปิด"));
   EXPECT_TRUE(screen.shows("กีต้าร์สด · เสียงอัดจริง"));
   EXPECT_TRUE(screen.shows("สดแทน"));
@@ -686,15 +694,9 @@ TEST(PaintedSongMixer, TheEqGraphSaysHowToDragItsDots) {
   for (const auto size : {gui::Vec2{1920, 1080}, gui::Vec2{900, 560}}) {
     TestScreen player{{}, size};
     const Bytes tone = fixtures::wav_file(fixtures::sine_pcm(220, 44100, 12 * 44100), {.rate = 44100});
-    auto song = player.write_song("P1");
-    song.location = songdb::ZovLocation{player.folder.write(
-        "songs/P1.zovm", fixtures::zovm_file(fixtures::painted_song({.id = "P1"}, tone)))};
-    player->settings.mixer.docked = true;
-    ASSERT_TRUE(start_song(player, song));
-    player.wait_for([&] { return !player->stems.job; });
-    open_mixer(player);
+    ASSERT_TRUE(sing_with_the_mixer(player, "P1", "songs/P1.zovm",
+                                    fixtures::zovm_file(fixtures::painted_song({.id = "P1"}, tone))));
     gui::Harness& screen = player.screen();
-    screen.settle();
     if (const char* folder = std::getenv("ZOV_SHOTS"))
       screen.save_png(fmt::format("{}/painted_eq_{}.png", folder, size.x));
     EXPECT_TRUE(screen.shows_whole("อีคิวเพลง · ลากจุดบนกราฟ ซ้าย-ขวา = ความถี่ ขึ้น-ลง = ระดับ")) << size.x;

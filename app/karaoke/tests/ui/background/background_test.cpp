@@ -119,6 +119,20 @@ class BackgroundSteps : public ::testing::Test {
     EXPECT_FALSE(state.loading);
     return message;
   }
+  // A picture that does not decode and one that does, in the scratch folder.
+  struct BadAndFine {
+    std::string broken;
+    config::Background bad, fine;
+  };
+  BadAndFine bad_and_fine() {
+    const auto broken = (scratch / "broken.jpg");
+    scratch.write("broken.jpg", "not a picture");
+    const auto good = (scratch / "good.png");
+    write_picture(good, 4, 4);
+    return {broken,
+            {.source = {.kind = Kind::image, .path = broken}},
+            {.source = {.kind = Kind::image, .path = good}}};
+  }
   bool shows(const std::string& path) const {
     return (state.current && state.current->path == path) || (state.previous && state.previous->path == path);
   }
@@ -181,12 +195,7 @@ TEST_F(BackgroundSteps, APictureLeftWhileItLoadsNeverShows) {
 }
 
 TEST_F(BackgroundSteps, SaysOnceThatAPictureFailsAndTriesItAgainOnlyAfterAnother) {
-  const auto broken = (scratch / "broken.jpg");
-  scratch.write("broken.jpg", "not a picture");
-  const auto good = (scratch / "good.png");
-  write_picture(good, 4, 4);
-  const config::Background bad{.source = {.kind = Kind::image, .path = broken}};
-  const config::Background fine{.source = {.kind = Kind::image, .path = good}};
+  const auto [broken, bad, fine] = bad_and_fine();
 
   frame(bad);
   const auto message = until_loaded(bad);
@@ -203,12 +212,7 @@ TEST_F(BackgroundSteps, SaysOnceThatAPictureFailsAndTriesItAgainOnlyAfterAnother
 
 // The picture on the screen counts as another: between two turns of a broken picture the good one is wanted.
 TEST_F(BackgroundSteps, TriesABrokenPictureAgainAfterThePictureOnTheScreenWasWanted) {
-  const auto broken = (scratch / "broken.jpg");
-  scratch.write("broken.jpg", "not a picture");
-  const auto good = (scratch / "good.png");
-  write_picture(good, 4, 4);
-  const config::Background bad{.source = {.kind = Kind::image, .path = broken}};
-  const config::Background fine{.source = {.kind = Kind::image, .path = good}};
+  [[maybe_unused]] const auto [broken, bad, fine] = bad_and_fine();
   frame(fine);
   until_loaded(fine);
   frame(bad);
