@@ -422,16 +422,10 @@ void mp3_window(gui::Context& ctx, App& app) {
   if (!player.scan_started && !app.settings.mp3.folders.empty())
     spawn_music_scan(player, app.settings.mp3.folders);
   const gui::Rect screen = ctx.screen();
-  const gui::Vec2 corner{screen.right() - 470, screen.top() + 70};
-  // From its first place down to the bar, which stays in reach.
-  const float tallest = std::max(ctx.window_room().bottom() - corner.y, 240.0f);
-  gui::window(ctx, "mp3-window",
-              {.frame = player_frame(colour::mp3_window),
-               .default_pos = corner,
-               .default_size = {content_width + 16, tallest},
-               .max_size = {gui::infinity, tallest},
-               .resizable = false},
-              [&](gui::Ui& ui) { window_body(ui, app); });
+  gui::window(
+      ctx, "mp3-window",
+      player_window(ctx, colour::mp3_window, {screen.right() - 470, screen.top() + 70}, content_width),
+      [&](gui::Ui& ui) { window_body(ui, app); });
 }
 
 }  // namespace zov::player::ui

@@ -37,6 +37,15 @@ gui::Frame player_frame(gui::Color fill) {
           .shadow = {.offset = {0, 4}, .blur = 18, .color = gui::Color::black_alpha(0x8C)}};
 }
 
+gui::Window player_window(gui::Context& ctx, gui::Color fill, gui::Vec2 corner, float content_width) {
+  const float tallest = std::max(ctx.window_room().bottom() - corner.y, 240.0f);
+  return {.frame = player_frame(fill),
+          .default_pos = corner,
+          .default_size = {content_width + 16, tallest},
+          .max_size = {gui::infinity, tallest},
+          .resizable = false};
+}
+
 bool player_button(gui::Ui& ui, std::string_view caption, bool lit, std::string_view hover, float width,
                    bool enabled) {
   const gui::Font font(15);

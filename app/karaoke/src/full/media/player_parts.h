@@ -10,6 +10,7 @@
 
 #include "config/codes.h"
 #include "media/media_files.h"
+#include "zov_gui/containers.h"
 #include "zov_gui/ui.h"
 
 namespace zov::player::ui::media {
@@ -43,6 +44,9 @@ gui::Color lit_colour();
 gui::Color unlit_segment(gui::Color lit);
 // The floating window's frame in the given fill.
 gui::Frame player_frame(gui::Color fill);
+// The floating window in that frame: first at `corner`, as wide as its content, and from there at most down
+// to the bar, which stays in reach.
+gui::Window player_window(gui::Context& ctx, gui::Color fill, gui::Vec2 corner, float content_width);
 
 // Every push button and switch of the two windows. The caption is shown as it stands; the hover text is
 // translated here.

@@ -209,17 +209,11 @@ void video_window(gui::Context& ctx, App& app) {
   }
   if (player.host == VideoHost::full_screen) return;
   const gui::Rect screen = ctx.screen();
-  const gui::Vec2 corner{screen.right() - 490, screen.top() + 40};
-  // From its first place down to the bar, which stays in reach.
-  const float tallest = std::max(ctx.window_room().bottom() - corner.y, 240.0f);
   bool open = true;
-  gui::window(ctx, "vplayer-window",
-              {.frame = player_frame(colour::video_window),
-               .default_pos = corner,
-               .default_size = {content_width + 16, tallest},
-               .max_size = {gui::infinity, tallest},
-               .resizable = false},
-              [&](gui::Ui& ui) { window_body(ui, app, open); });
+  gui::window(
+      ctx, "vplayer-window",
+      player_window(ctx, colour::video_window, {screen.right() - 490, screen.top() + 40}, content_width),
+      [&](gui::Ui& ui) { window_body(ui, app, open); });
   if (!open) {
     player.open = false;
     stop(player);
