@@ -225,6 +225,18 @@ shown_window() {
 geometry_of() {
   xdotool getwindowgeometry --shell "$1" | awk -F= '{ v[$1] = $2 } END { print v["X"], v["Y"], v["WIDTH"], v["HEIGHT"] }'
 }
+# The inside of $window made W x H, once the window manager has given it: `size_window W H`; `window_is_sized W H`
+# says whether it is so, and asks again where it is not.
+window_is_sized() {
+  local inside
+  read -ra inside <<<"$(geometry_of "$window")"
+  [ "${inside[2]} ${inside[3]}" = "$1 $2" ] ||
+    { xdotool windowsize "$window" "$1" "$2" && echo "the window is ${inside[2]} x ${inside[3]}" && return 1; }
+}
+size_window() {
+  xdotool windowsize "$window" "$1" "$2"
+  await window_is_sized "$1" "$2"
+}
 # The same, once the window manager has framed the window and left it in place: before that, a busy machine's
 # window reads a title bar lower than it will stand, and every click given from it would land a row too low.
 # `placed_geometry WINDOW` waits for that; `is_placed WINDOW` says whether it is so.

@@ -69,17 +69,6 @@ lines_stay_clear() {
 bar_in_reach() {
   uncovered "Pause (F6)" tooltip && uncovered "Stop and go back to the start (F7)" tooltip
 }
-# The window's inside at W x H, once the window manager has given it: `sized W H`.
-is_sized() {
-  local inside
-  read -ra inside <<<"$(geometry_of "$window")"
-  [ "${inside[2]} ${inside[3]}" = "$1 $2" ] ||
-    { xdotool windowsize "$window" "$1" "$2" && echo "the window is ${inside[2]} x ${inside[3]}" && return 1; }
-}
-sized() {
-  xdotool windowsize "$window" "$1" "$2"
-  await is_sized "$1" "$2"
-}
 closed() {
   close_window 'ZOVELTA KARAOKE'
   ended "${owned[-1]}" "the player $1"
@@ -87,19 +76,19 @@ closed() {
 
 # The chord box beside the lines, with the docked mixer open, on a whole screen and on the smallest window.
 sing English '"mixer_docked": true, "lyric_scale": 1.6'
-sized 1920 1040 # the whole screen but for the window's title bar
+size_window 1920 1040 # the whole screen but for the window's title bar
 on_window "$window" key ctrl+Up
 await listed "Reset to defaults"
 lines_stay_clear
 shot stage_chords_mixer_1920.png
-sized 900 560
+size_window 900 560
 lines_stay_clear
 shot stage_chords_mixer_900.png
 closed "with the chords"
 
 # The full band's song at the lyrics' own size, whose second row's first phrase stands beside the box.
 sing English '"mixer_docked": true' ZOVTEST3
-sized 900 560
+size_window 900 560
 on_window "$window" key ctrl+Up
 await listed "Reset to defaults"
 lines_stay_clear
@@ -108,7 +97,7 @@ closed "with the full band's chords"
 
 # On the smallest window, each window at its first place leaves Play and Stop free.
 sing English '"mixer_docked": false'
-sized 900 560
+size_window 900 560
 await bar_in_reach
 # Each by its key, then what it shows once it stands in its place; then its key, or another, closes it.
 for opening in "F10:F10:Click a drum in the picture" "ctrl+p:ctrl+p:A set list holds one singer" \

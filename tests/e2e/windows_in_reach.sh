@@ -52,16 +52,6 @@ media_player() {
   from_bar "$(said "เครื่องเล่นอื่น — คลิกเพื่อเลือก มินิวินแอมป์ (MP3) เครื่องเล่นวิดีโอ หรือ YouTube")"
   click_widget "$(said "$1")" --kind tooltip
 }
-is_sized() {
-  local inner
-  read -ra inner <<<"$(geometry_of "$window")"
-  [ "${inner[2]} ${inner[3]}" = "$1 $2" ] ||
-    { xdotool windowsize "$window" "$1" "$2" && echo "the window is ${inner[2]} x ${inner[3]}" && return 1; }
-}
-sized() {
-  xdotool windowsize "$window" "$1" "$2"
-  await is_sized "$1" "$2"
-}
 
 for language in Thai English Lao; do
   case $language in
@@ -81,7 +71,7 @@ for language in Thai English Lao; do
   await listed "$pause" tooltip # the song plays, and may end while the windows come and go
   for size in "900 560" "1920 1040"; do
     # shellcheck disable=SC2086 # "W H"
-    sized $size
+    size_window $size
     await bar_in_reach
     media_player "เครื่องเล่นวิดีโอ — เปิดไฟล์วิดีโอจากในเครื่อง ส่งเต็มจอไปจอที่ 2 ได้"
     await in_reach ✕ text "$video_foot" text
