@@ -256,10 +256,11 @@ PianoRange piano_range(FretMap& map, double now) {
   }
   if (high - low < 61) return {low, high + 11};
 
+  // Every note that sounds or comes soon, a long-held one too, though its bar is no longer drawn.
   const std::span<const ViewNote> notes = map.notes;
   long sum = 0;
   long count = 0;
-  for (std::size_t i = first_from(notes, now - 8); i < notes.size() && notes[i].start <= now + 2; ++i) {
+  for (std::size_t i = 0; i < notes.size() && notes[i].start <= now + 2; ++i) {
     if (notes[i].end < now - 0.3) continue;
     sum += notes[i].key;
     ++count;

@@ -91,6 +91,12 @@ TEST(Piano, ShowsWholeOctavesOrAFiveOctaveWindowThatFollowsTheMusic) {
   EXPECT_EQ(fretboard::piano_range(map, 7.5).first, 24) << "a low note moves it down";
 }
 
+TEST(Piano, TheWindowFollowsANoteHeldLongerThanItsBarsAreShown) {
+  FretMap map;
+  map.notes = {{0, 20, 24}, {1, 2, 96}, {9, 11, 84}};
+  EXPECT_EQ(fretboard::piano_range(map, 10).first, 24) << "the mean of 24 and 84 is 54";
+}
+
 TEST(Neck, TheProgramChoosesThePicture) {
   FretMap map;
   map.kind = NoteKind::guitar;
