@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The microphone's strip in the docked mixer: a steady tone at -30 dBFS into the player's first capture port, on a
-# strip at 0 dB without its compressor, lights the strip's meter up to where -30 dB stands on its fader, whose
-# place on the fader goes as the square of (dB + 60) / 72. The fader's scale is read off its +12 and -40 marks.
+# strip at 0 dB without its compressor, lights the strip's meter a third of the way up: its bars run the fader's
+# height from -48 dB at the foot to +6 dB at the top.
 # The mixer is opened with Ctrl Up on a window of 1280 x 780 and scrolled to its end, where the microphone's strip
 # stands before the master's; its fader and scale are found by what the player lists.
 set -euo pipefail
@@ -29,26 +29,20 @@ xdotool mousemove $widget
 for _ in $(seq 30); do xdotool click 7; done
 xdotool mousemove 0 0
 
-# The fader's +12 and -40 marks stand at these heights of the screen, and its meter bars in these columns, 14 to 4
-# points in from its right edge, read over 150 points from just above the +12 mark down.
-strip_widget "ไมค์ร้อง" "+12"
-read -r _ plus_12 <<<"$widget"
-strip_widget "ไมค์ร้อง" "-40"
-read -r _ minus_40 <<<"$widget"
+# The meter's bars stand 14 to 4 points in from the fader's right edge, over its whole height.
 strip_fader "ไมค์ร้อง"
-bars_left=$((fader[0] + fader[2] - 14)) bars_top=$((plus_12 - 2)) bars_width=10
-# How far up, in dB by the fader's law, the meter's green reaches; nothing while no green shows.
+bars_left=$((fader[0] + fader[2] - 14)) bars_top=${fader[1]} bars_width=10 bars_height=${fader[3]}
+# How far up, in dB on the meter's scale, its lit part (green, yellow or red) reaches; nothing while none shows.
 lit_db() {
-  ffmpeg -loglevel error -f x11grab -video_size "${bars_width}x150" \
+  ffmpeg -loglevel error -f x11grab -video_size "${bars_width}x${bars_height}" \
     -i "$DISPLAY+$bars_left,$bars_top" -frames:v 1 -f rawvideo -pix_fmt rgb24 - |
-    od -An -tu1 -v -w3 | awk -v w="$bars_width" -v y0="$bars_top" -v top12="$plus_12" -v low40="$minus_40" '
-      $2 > 150 && $2 > $1 + 40 && !found { found = 1; y = y0 + int((NR - 1) / w) }
+    od -An -tu1 -v -w3 | awk -v w="$bars_width" -v h="$bars_height" '
+      function max(a, b) { return a > b ? a : b }
+      function min(a, b) { return a < b ? a : b }
+      max(max($1, $2), $3) > 150 && min(min($1, $2), $3) < 110 && !found { found = 1; y = int((NR - 1) / w) }
       END {
-        if (!found) { print "no green in the meter" > "/dev/stderr"; exit 1 }
-        low = (20 / 72) ^ 2
-        height = (low40 - top12) / (1 - low); bottom = low40 + low * height
-        position = (bottom - y) / height
-        printf "%.1f\n", position <= 0 ? -60 : 72 * sqrt(position) - 60
+        if (!found) { print "nothing lit in the meter" > "/dev/stderr"; exit 1 }
+        printf "%.1f\n", (h - y) / h * 54 - 48
       }'
 }
 near_minus_30() {

@@ -164,6 +164,30 @@ try:
     browser.shot("phone_detail.png")
     passed("the detail panel's curve has 161 points")
 
+    # The lit mute button and the open detail button take the skin's danger colour at half and its accent at
+    # three tenths: here a yellow danger and a green accent, where the page's own are red and blue. The strip is
+    # drawn muted, and its pixels read, before the next state comes; then it is drawn as it was.
+    fills = browser.script("""
+        const column = columns[arguments[0]], kept = column.item;
+        applyTheme({danger: '#ffff00', accent: '#00ff00'});
+        column.item = Object.assign({}, kept, {mute: true});
+        drawColumn(column);
+        const canvas = column.canvas, k = canvas.width / parseFloat(canvas.style.width);
+        const at = (x, y) => Array.from(canvas.getContext('2d').getImageData(Math.floor(x * k), Math.floor(y * k), 1, 1).data);
+        const seen = {mute: at(7.5, 11), detail: at(8, 36)};
+        column.item = kept;
+        applyTheme(S.theme || {});
+        drawColumn(column);
+        return seen;""", channel)
+    mute, detail = fills["mute"], fills["detail"]
+    if not (mute[0] > 200 and mute[1] > 200 and mute[2] < 100 and abs(mute[3] - 134) <= 12):
+        print(f"FAILED: the lit mute button is not the danger colour at half: {mute}")
+        sys.exit(1)
+    if not (detail[0] < 100 and detail[1] > 200 and detail[2] < 100 and abs(detail[3] - 86) <= 12):
+        print(f"FAILED: the open detail button is not the accent at three tenths: {detail}")
+        sys.exit(1)
+    passed(f"the lit mute and open detail buttons take the skin's colours: {mute} and {detail}")
+
     browser.script("S = Object.assign({}, S, {mx: true, pc: true}); render();")
     wait_for("a mixer-only state titles the page", lambda: browser.script("return document.title") == "ZOVELTA MIXER")
     wait_for("and shows the view button lit", lambda: browser.script(

@@ -73,11 +73,17 @@ Result<NcnLyrics, NcnError> read_lyrics_file(std::string_view path) {
 }
 
 Result<NcnLyrics, NcnError> read_lyrics_heading(std::string_view path) {
+  const auto io = [&](const Error& cause) { return NcnError::io(path, cause); };
   // The heading's three lines nearly always lie in the file's first bytes; a longer one is read whole.
   constexpr std::uint64_t heading_bytes = 512;
-  auto bytes = ZOV_TRY(read_file_start(path, heading_bytes).map_error([&](const Error& cause) {
-    return NcnError::io(path, cause);
-  }));
+  auto bytes = ZOV_TRY(read_file_start(path, heading_bytes).map_error(io));
+  // A file that would be refused when its song is sung is refused here too, by its size alone, which a file
+  // shorter than the heading's bytes need not be asked for.
+  if (bytes.size() == heading_bytes) {
+    const auto info = ZOV_TRY(file_info(path).map_error(io));
+    if (info.size > largest_lyrics_file)
+      return fail_with(NcnError::too_large(path, "lyrics", largest_lyrics_file));
+  }
   const auto heading_end = [&] {
     std::size_t line = 0;
     return std::ranges::find_if(bytes, [&](auto byte) { return byte == '\n' && line++ == key_line; });

@@ -70,8 +70,12 @@ TEST(Lyrics, RefusesAFileFarBeyondAnySongs) {
   ASSERT_FALSE(refused);
   EXPECT_EQ(refused.error().kind, NcnError::Kind::too_large);
   EXPECT_THAT(refused.error().message, testing::HasSubstr(folder / "huge.lyr"));
-  // The heading alone is still there for the catalogue.
-  EXPECT_EQ(test::must(read_lyrics_heading(folder / "huge.lyr")).title, "Song");
+  // The heading alone is refused as well, so that the catalogue never lists a song that cannot be sung.
+  EXPECT_EQ(test::must(read_lyrics_heading(folder / "full.lyr")).title, "Song");
+  const auto refused_heading = read_lyrics_heading(folder / "huge.lyr");
+  ASSERT_FALSE(refused_heading);
+  EXPECT_EQ(refused_heading.error().kind, NcnError::Kind::too_large);
+  EXPECT_EQ(refused_heading.error().message, refused.error().message);
 }
 
 TEST(Cursor, LeavesAnOddLastByteOut) {

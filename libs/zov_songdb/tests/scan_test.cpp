@@ -6,6 +6,7 @@
 #include "scan/workers.h"
 #include "zov_base/file.h"
 #include "zov_fixtures/songs.h"
+#include "zov_ncnparser/lyrics.h"
 #include "zov_songdb/check.h"
 #include "zov_test/results.h"
 #include "zov_test/temp_folder.h"
@@ -51,6 +52,20 @@ TEST_F(Scan, ReadsEveryKindOfSongAndGoesOnPastTheBadOnes) {
                                          own + ": no Song/Lyrics/Cursor folders", StartsWith(bad + ": ")));
   EXPECT_EQ(progress.done, 6u);
   EXPECT_EQ(progress.total, 6u);
+}
+
+// A lyrics file that the player would refuse to sing keeps its song out of the catalogue: the scan names it
+// among its errors, as the song's start would.
+TEST_F(Scan, ListsNoSongWhoseLyricsAreTooLargeToSing) {
+  write_ncn_song(ncn, {.id = "good"});
+  const auto huge = write_ncn_song(ncn, {.id = "huge"});
+  must(write_file(*huge.lyrics,
+                  bytes_of("Song\r\nArtist\r\nC\r\n\r\n" + std::string(ncn::largest_lyrics_file, 'w'))));
+  sources.pop_back();
+  const auto result = scan();
+  EXPECT_EQ(codes(result.songs), (Codes{"good"}));
+  EXPECT_THAT(result.errors,
+              ElementsAre(*huge.lyrics + ": " + ncn::read_lyrics_file(*huge.lyrics).error().message));
 }
 
 TEST_F(Scan, CollectsSongFilesInPathOrderAndEndsALinkCycle) {

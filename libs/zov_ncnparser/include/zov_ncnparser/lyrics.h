@@ -34,7 +34,8 @@ inline constexpr std::uint64_t largest_lyrics_file = std::uint64_t{1} << 20;
 NcnLyrics parse_lyrics(ByteSpan bytes);
 // Fails as `too_large` for a file above `largest_lyrics_file`.
 Result<NcnLyrics, NcnError> read_lyrics_file(std::string_view path);
-// Title, artist and key alone: a scan has no use for the words.
+// Title, artist and key alone: a scan has no use for the words. Fails as `read_lyrics_file` does for a file
+// above `largest_lyrics_file`.
 Result<NcnLyrics, NcnError> read_lyrics_heading(std::string_view path);
 
 // A heading line is UTF-8 when it is valid as such and is ASCII or has a Thai letter; else Windows-874.

@@ -117,7 +117,9 @@ void input_column(App& app, gui::Ui& ui, std::size_t column, gui::Rect rect, con
 
   const bool on = mic.param(strip, MicParam::on) > 0.5f;
   const float level = mic.strip_meters[strip].load(std::memory_order_relaxed);
-  const float glow =
+  // The input's meter, from -48 to +6 dB, glides to each new level over a tenth of a second: its bars and
+  // the picture's light both show it.
+  const float meter =
       ui.ctx().animate(id.with("meter"), on && level > 0.00001f ? meter_fraction(level) : 0, 0.1f);
 
   float gain = mic.param(strip, MicParam::gain_db);
@@ -128,21 +130,21 @@ void input_column(App& app, gui::Ui& ui, std::size_t column, gui::Rect rect, con
     mic.set_param(strip, MicParam::gain_db, gain);
     changed = true;
   }
-  // The meter bars take the input's linear level; the eased value only lights the picture.
   if (!gui::is_typing_value(ui, fader_id)) {
     paint_fader(painter, at.fader,
                 {.position = fader_position(gain),
-                 .left = on ? level : 0,
-                 .right = on ? level : 0,
+                 .left = meter,
+                 .right = meter,
                  .hot = fader.hovered() || fader.held(),
-                 .muted = !on});
+                 .muted = !on,
+                 .lit_fractions = true});
   }
   fader.tooltip(tr("ความดังของแถบนี้ · ลากเพื่อปรับ หรือเลื่อนล้อเมาส์ · ดับเบิลคลิกเพื่อค่าเริ่มต้น (0 dB)"));
 
   painter.box(at.value, 2, button_fill(), {1, dark_ink()});
   painter.text(at.value.center(), gui::Anchor::center, gain_text(gain), 9, on ? colors.text : colors.dim);
   painter.fill(at.plate, gui::Color::black_alpha(95));
-  painter.fill(at.plate, from_rgba(tint_code).faded(0.07f + 0.1f * glow));
+  painter.fill(at.plate, from_rgba(tint_code).faded(0.07f + 0.1f * meter));
   painter.image(icons[vocal ? "p_mic" : "p_guitar_rock"],
                 gui::Rect::centered(at.plate.center(), {at.picture_side, at.picture_side}),
                 gui::white.faded(on ? 1.0f : 0.4f));

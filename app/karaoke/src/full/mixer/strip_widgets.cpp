@@ -235,7 +235,9 @@ void paint_fader(const gui::Painter& painter, gui::Rect rect, const FaderLook& l
 
   if (!look.meters) return;
   const auto bar = [&](float x0, float x1, float level) {
-    const auto place = look.muted ? std::nullopt : peak_place(level);
+    const auto place = look.muted           ? std::nullopt
+                       : look.lit_fractions ? std::optional(bounded(level, 0, 1))
+                                            : peak_place(level);
     paint_meter_bar(painter, box(x0, rect.min.y, x1, rect.max.y), place.value_or(0), colors.ink);
   };
   bar(rect.max.x - 14, rect.max.x - 10, look.left);

@@ -55,7 +55,7 @@ gui::Color from_rgba(Rgba tint);
 gui::Color text_on(gui::Color fill);  // near black on a bright fill, white otherwise
 
 // The fader face of the channel strips: groove, scale, level fill, knob and, with meters, two level bars
-// fed with linear peaks. It only paints.
+// fed with linear peaks, placed by the fader's law. It only paints.
 struct FaderLook {
   float position = 0;
   float left = 0;
@@ -63,6 +63,8 @@ struct FaderLook {
   bool hot = false;
   bool muted = false;
   bool meters = true;
+  // Left and right are already how much of the bars to light, from 0 to 1, not peaks.
+  bool lit_fractions = false;
 };
 void paint_fader(const gui::Painter& painter, gui::Rect rect, const FaderLook& look);
 

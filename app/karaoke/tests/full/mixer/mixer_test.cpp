@@ -217,27 +217,41 @@ TEST_F(Mixer_, TheMastersCapStandsOnItsScaleWhereItsValueSays) {
   }
 }
 
-// The microphone's meter bars stand beside its fader and take its scale: a level lights them up to where
-// that level in dB sits on the fader.
-TEST_F(Mixer_, TheMicrophonesMeterLightsToItsLevelOnTheFadersScale) {
+// The microphone's meter bars stand beside its fader on a scale of their own, -48 dB at the foot to +6 dB at
+// the top, and glide to a new level over a tenth of a second.
+TEST_F(Mixer_, TheMicrophonesMeterEasesToItsLevelFromMinus48ToPlus6Db) {
   synth::MicShared& mic = *player->synth.live.mic;
   mic.set_param(synth::voice_strip, synth::MicParam::on, 1);
   const gui::Rect fader = screen().rect_of(input_fader_tip);
-  // The top of the lit part of the left bar, as a place on the fader.
-  const auto lit_to = [&](float dbfs) {
-    mic.strip_meters[synth::voice_strip] = db_to_gain(dbfs);
-    screen().step();
+  // The top of the lit part of the left bar, green, yellow or red, as a share of the fader's height.
+  const auto lit = [&] {
     const gui::Image image = screen().render();
     const int x = static_cast<int>(fader.right() - 12);
     for (int y = static_cast<int>(fader.top()); y < static_cast<int>(fader.bottom()); ++y) {
       const auto [r, g, b, a] = image.at(x, y).straight();
-      if (g > 150 && g > r + 40) return (fader.bottom() - static_cast<float>(y)) / fader.height();
+      if (std::max({r, g, b}) > 150 && std::min({r, g, b}) < 110)
+        return (fader.bottom() - static_cast<float>(y)) / fader.height();
     }
     return 0.0f;
   };
+  const auto level = [&](float dbfs) { mic.strip_meters[synth::voice_strip] = db_to_gain(dbfs); };
   const float tolerance = 4 / fader.height();
-  for (const float dbfs : {-40.0f, -30.0f, -12.0f})
-    EXPECT_NEAR(lit_to(dbfs), mixer::fader_position(dbfs), tolerance) << dbfs;
+  // On the fader's own law these would light 0.08, 0.17, 0.44 and 0.69 of it.
+  const std::pair<float, float> settled[] = {
+      {-40, 8.0f / 54}, {-30, 18.0f / 54}, {-12, 36.0f / 54}, {0, 48.0f / 54}};
+  for (const auto& [dbfs, share] : settled) {
+    level(dbfs);
+    screen().step();
+    screen().advance(0.2);
+    EXPECT_NEAR(lit(), share, tolerance) << dbfs;
+  }
+  // From 0 dBFS down to -30: halfway there after half the glide, all the way after the whole.
+  level(-30);
+  screen().step(0.01);
+  screen().step(0.05);
+  EXPECT_NEAR(lit(), (48.0f + 18) / 2 / 54, tolerance);
+  screen().step(0.05);
+  EXPECT_NEAR(lit(), 18.0f / 54, tolerance);
 }
 
 // The inputs' faders take the wheel in fifths with Shift, not Ctrl.
