@@ -76,6 +76,7 @@ struct AudioDecoder::State {
   AVStream* track = nullptr;
   std::vector<float> samples;
   std::optional<double> seek_target;  // seconds; what comes before it is dropped
+  std::optional<int> broken;          // the first failure that was not the stream's end or one bad packet
 };
 
 AudioResult<void> AudioDecoder::State::open() {
@@ -120,14 +121,27 @@ AudioResult<void> AudioDecoder::State::open_codec() {
   return {};
 }
 
+// What the decoder still holds is taken even after a failure, which is only noted: a player plays on as far
+// as the file goes, and a caller that must have the whole stream asks for `broken`.
 bool AudioDecoder::State::receive_frame() {
+  const auto note = [&](int status) {
+    if (status < 0 && !broken) broken = status;
+  };
+  // Bad data in one packet costs that packet alone.
+  const auto note_decoding = [&](int status) {
+    if (status != AVERROR(EAGAIN) && status != AVERROR_EOF && status != AVERROR_INVALIDDATA) note(status);
+  };
   for (bool draining = false;;) {
     const int status = api().avcodec_receive_frame(codec.get(), frame.get());
     if (status == 0) return true;
     if (status == AVERROR_EOF || draining) return false;
-    draining = api().av_read_frame(container.get(), packet.get()) < 0;
+    note_decoding(status);
+    const int read = api().av_read_frame(container.get(), packet.get());
+    draining = read < 0;
+    // The end of the input shows as either of these.
+    if (read != AVERROR_EOF && read != AVERROR(EIO) && read != AVERROR(EAGAIN)) note(read);
     if (draining || packet->stream_index == track->index) {
-      api().avcodec_send_packet(codec.get(), draining ? nullptr : packet.get());
+      note_decoding(api().avcodec_send_packet(codec.get(), draining ? nullptr : packet.get()));
     }
     api().av_packet_unref(packet.get());
   }
@@ -170,6 +184,11 @@ std::size_t AudioDecoder::channels() const {
   return saturate<std::size_t>(state_->track->codecpar->ch_layout.nb_channels);
 }
 
+std::optional<AudioError> AudioDecoder::broken() const {
+  if (!state_->broken) return std::nullopt;
+  return AudioError{{ffmpeg::error_text(*state_->broken)}, Kind::unreadable};
+}
+
 std::optional<double> AudioDecoder::duration() const {
   if (state_->track->duration <= 0) return std::nullopt;
   return state_->seconds(state_->track->duration);
@@ -203,6 +222,7 @@ Result<> AudioDecoder::seek(double seconds) {
   if (status < 0) return fail(ffmpeg::error_text(status));
   api().avcodec_flush_buffers(state.codec.get());
   state.seek_target = seconds;
+  state.broken.reset();
   return {};
 }
 

@@ -16,7 +16,6 @@ constexpr std::uint32_t peaks_per_second = 1000 / ms_per_peak;
 std::string reason(const media::AudioError& error) {
   switch (error.kind) {
     case media::AudioError::Kind::no_audio_track: return "no audio in the file";
-    case media::AudioError::Kind::nothing_decoded: return "the file has no sound";
     default: return error.message;
   }
 }
@@ -32,21 +31,26 @@ std::uint32_t DecodedSong::duration_ms() const {
 Result<std::shared_ptr<const DecodedSong>> decode_song_file(std::string_view path) {
   auto bytes = read_file(path);
   if (!bytes) return fail("{}: {}", path, bytes.error().message);
-  auto audio = media::decode_audio(*bytes, longest_song);
-  if (!audio) return fail(reason(audio.error()));
-  if (audio->samples.empty() || audio->sample_rate == 0) return fail("the file has no sound");
-
   auto song = std::make_shared<DecodedSong>();
-  const std::size_t frames = audio->frames();
-  song->left.resize(frames);
-  song->right.resize(frames);
-  for (std::size_t i = 0; i < frames; ++i) {
-    song->left[i] = audio->samples[i * audio->channels];
-    song->right[i] = audio->samples[i * audio->channels + (audio->channels >= 2 ? 1 : 0)];
-  }
   song->file_bytes = std::move(*bytes);
   song->name = utf8::lossy(path::stem(path));
-  song->sample_rate = audio->sample_rate;
+
+  auto decoder = media::AudioDecoder::open(song->file_bytes);
+  if (!decoder) return fail(reason(decoder.error()));
+  // Each block by its own channels: a stream may turn from one channel to two on its way.
+  while (const auto block = decoder->next()) {
+    const std::size_t channels = block->channels;
+    for (std::size_t at = 0; at < block->samples.size(); at += channels) {
+      song->left.push_back(block->samples[at]);
+      song->right.push_back(block->samples[at + (channels >= 2 ? 1 : 0)]);
+    }
+    song->sample_rate = block->sample_rate;
+    if (static_cast<double>(song->frames()) > longest_song * song->sample_rate) break;
+  }
+  // The whole song or none: one cut off where its file stops making sense would be painted and exported
+  // short.
+  if (const auto broken = decoder->broken()) return fail(broken->message);
+  if (song->left.empty() || song->sample_rate == 0) return fail("the file has no sound");
   return std::shared_ptr<const DecodedSong>(std::move(song));
 }
 

@@ -50,6 +50,9 @@ class AudioDecoder {
 
   // Damaged packets are skipped. Nothing at the end, or where the file stops making sense.
   std::optional<AudioBlock> next();
+  // Why `next` gave out before the stream's end: a packet that could not be read, or a decoder that failed
+  // other than on one packet's bad data. Nothing after a clean end; a seek forgets it.
+  std::optional<AudioError> broken() const;
   // The next block starts at this time.
   Result<> seek(double seconds);
 
