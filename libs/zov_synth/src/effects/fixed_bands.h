@@ -15,7 +15,8 @@ struct FixedBands {
   EqStage side;     // over 250 Hz
 
   static FixedBands design(float rate) {
-    constexpr float q = 0.714f;
+    // Their Q goes by 0.714, but its designs divide sin w by 1.4, which `EqStage` takes as 2 × 0.7.
+    constexpr float q = 0.7f;
     return {.low = EqStage::low_pass(rate, 150, q),
             .mid_high_pass = EqStage::high_pass(rate, 400, q),
             .mid_low_pass = EqStage::low_pass(rate, 3000, q),

@@ -58,7 +58,7 @@ TEST(Enhancer, ShapesTheToneAndStepsBackFromWhatAnInsertDoes) {
               gain_to_db(1.6f / 1.18f), 0.1);
 }
 
-TEST(Enhancer, DesignsItsFixedBandsToLoseUnderThreeDecibelsAtTheirCorners) {
+TEST(Enhancer, DesignsItsFixedBandsToLoseJustOverThreeDecibelsAtTheirCorners) {
   struct Case {
     EqStage FixedBands::*band;
     float corner_hz;
@@ -72,7 +72,8 @@ TEST(Enhancer, DesignsItsFixedBandsToLoseUnderThreeDecibelsAtTheirCorners) {
   const auto bands = FixedBands::design(rate);
   for (const auto& [band, corner_hz, passed_hz] : cases) {
     const std::span stage(&(bands.*band), 1);
-    EXPECT_NEAR(chain_response_db(stage, rate, corner_hz), -2.926f, 0.005f) << corner_hz;
+    // The designs divide by 1.4, so each corner keeps 1.4 / 2 of its level.
+    EXPECT_NEAR(chain_response_db(stage, rate, corner_hz), -3.098f, 0.005f) << corner_hz;
     EXPECT_NEAR(chain_response_db(stage, rate, passed_hz), 0, 0.05f) << corner_hz;
   }
 }
