@@ -115,12 +115,13 @@ void next(Mp3Player& player, bool at_end) {
 }
 
 void previous(Mp3Player& player) {
-  if (player.visible.empty()) return;
-  // Past 3 s the track starts again; one that a walk left unlisted has nothing to start again.
+  // Past 3 s the track starts again, even one that a search hides; one that a walk left unlisted has
+  // nothing to start again.
   if (player.playing && player.output && position_seconds(player) > 3) {
     if (player.current) play_track(player, *player.current, 0, is_paused(player));
     return;
   }
+  if (player.visible.empty()) return;
   const auto at = player.current ? visible_at(player, *player.current) : std::nullopt;
   start_visible(player, at && *at > 0 ? *at - 1 : player.visible.size() - 1);
 }

@@ -139,6 +139,18 @@ TEST(Mp3Player, GoesBackATrackOrPast3SecondsStartsThisOneAgain) {
   previous(bench.player);
   EXPECT_EQ(bench.player.source, source);
   EXPECT_FALSE(bench.player.current);
+
+  // A search that hides every track still leaves the current one to start again past 3 s.
+  Bench hidden;
+  hidden.list({"a.wav", "b.wav"});
+  play_track(hidden.player, 1, 0, false);
+  hidden.player.search = "nothing like it";
+  refilter(hidden.player);
+  ASSERT_TRUE(hidden.player.visible.empty());
+  hidden.player.output->shared().position_us.store(5'000'000);
+  previous(hidden.player);
+  EXPECT_EQ(hidden.current_name(), "b");
+  EXPECT_EQ(position_seconds(hidden.player), 0);
 }
 
 TEST(Mp3Player, ShufflesTwoTracksInTurnAndNeverStops) {
