@@ -169,22 +169,29 @@ find_text "$window" "Damaged songs found: 1"
 # The result's rows may have grown the page under a slow check after it was scrolled: scroll to its end again.
 to_the_end
 find_text "$window" "100008 · No lyrics file"
+read -r _ line_y <<<"$text_at"
 shot library_check.png
-# Its buttons stand on the row below the list, on the card's fill: "Remove from the program" outlined in the
-# accent colour, then the delete button outlined and lettered in red, which becomes the confirmation.
-click_widget "Delete the original files too…"
+# Its buttons stand on the row below the list, beyond the reader's reach in their frames: "Remove from the
+# program" filled with the accent colour, then the delete button outlined and lettered in red, which becomes the
+# confirmation, filled red.
+row=($((geometry[0] + cards_x)) $((line_y + 10)) 800 50)
 xdotool mousemove 0 0
-widget_rect "Confirm: delete 1 song for good"
-# shellcheck disable=SC2086 # "X Y W H"
-read -r confirm_x confirm_y confirm_w confirm_h <<<"$widget"
-centre_of_colour "$confirm_x" "$confirm_y" "$confirm_w" "$confirm_h" "$danger" 100 >/dev/null ||
-  fail "the confirmation is not drawn in red"
+delete=$(centre_of_colour "${row[@]}" "$danger" 300) || fail "no delete button below the damaged song"
+click_at $delete
+xdotool mousemove 0 0
+filled() {
+  local count
+  count=$(ffmpeg -loglevel error -f x11grab -video_size "${row[2]}x${row[3]}" -i "$DISPLAY+${row[0]},${row[1]}" \
+    -frames:v 1 -f rawvideo -pix_fmt rgb24 - | od -An -tu1 -v -w3 | awk '$1 == 255 && $2 == 93 && $3 == 115' | wc -l)
+  ((count > 3000)) || { echo "only $count red pixels on the row: no filled confirmation" && return 1; }
+}
+await filled
 sleep 1
 for file in Hits/Song/100008.mid Hits/Cursor/100008.cur; do
   [ -e "$file" ] || fail "the first click on the delete button deleted $file"
 done
 shot library_delete_asks.png
-click_widget "Confirm: delete 1 song for good"
+click_at $(centre_of_colour "${row[@]}" "$danger" 3000)
 deleted() {
   [ ! -e Hits/Song/100008.mid ] && [ ! -e Hits/Cursor/100008.cur ] ||
     { echo "Hits still holds $(ls Hits/*/100008.*)" && return 1; }
@@ -192,12 +199,14 @@ deleted() {
 }
 await deleted
 
-# "Remove from the program", left of the delete button, keeps the files.
+# "Remove from the program", filled with the accent colour left of the delete button, keeps the files.
 rm Hits/Lyrics/100007.lyr
 press_check
 to_the_end
 find_text "$window" "100007 · No lyrics file"
-click_widget "Remove from the program (keep files)"
+read -r _ line_y <<<"$text_at"
+xdotool mousemove 0 0
+click_at $(centre_of_colour $((geometry[0] + cards_x)) $((line_y + 10)) 300 50 "$accent" 1000)
 await songs_in Hits $((songs - 2))
 for file in Hits/Song/100007.mid Hits/Cursor/100007.cur; do
   [ -e "$file" ] || fail "\"Remove from the program\" deleted $file"

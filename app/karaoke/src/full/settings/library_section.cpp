@@ -137,7 +137,7 @@ void check_result(gui::Ui& ui, Library& library, Requests& requests) {
   ui.space(6);
   ui.wrapping_row([&](gui::Ui& row) {
     row.set_spacing({10, 8});
-    if (big_button(row, tr("เอาออกจากโปรแกรม (ไม่ลบไฟล์)"), Tone::plain, true,
+    if (big_button(row, tr("เอาออกจากโปรแกรม (ไม่ลบไฟล์)"), Tone::accent, true,
                    "เพลงเหล่านี้จะไม่แสดงในโปรแกรมอีก ไฟล์ต้นฉบับยังอยู่ในเครื่อง")) {
       requests.apply = false;
     }
@@ -148,8 +148,8 @@ void check_result(gui::Ui& ui, Library& library, Requests& requests) {
       }
       return;
     }
-    if (big_button(row, trn("ยืนยัน ลบ {} เพลงถาวร", static_cast<std::int64_t>(broken.size())), Tone::danger,
-                   true))
+    if (big_button(row, trn("ยืนยัน ลบ {} เพลงถาวร", static_cast<std::int64_t>(broken.size())),
+                   Tone::danger_fill, true))
       requests.apply = true;
     if (big_button(row, tr("ยกเลิก"), Tone::plain, true)) library.confirm_delete = false;
   });

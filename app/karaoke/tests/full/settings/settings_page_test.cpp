@@ -20,7 +20,6 @@
 #include "synth/synth_control.h"
 #include "ui/background/background.h"
 #include "ui/background/background_ids.h"
-#include "ui/style/style.h"
 #include "zov_base/file.h"
 #include "zov_gui/containers.h"
 #include "zov_gui/fonts.h"
@@ -396,28 +395,6 @@ TEST(SettingsPageCheck, CountsTheSongsItWillDeleteInTheLanguageShown) {
   screen.click("Delete the original files too…");
   EXPECT_TRUE(screen.shows_whole("Confirm: delete 1 song for good"));
   use_language(config::Lang::thai);
-}
-
-// Beside the add-folder button, the section's buttons lie on the card's fill: the one that hides the damaged
-// songs with the accent's outline, both that delete them in red.
-TEST_F(SettingsPage, DrawsTheDamagedSongsButtonsOnTheCardsFill) {
-  player->library.pending_check = songdb::CheckResult{
-      {.name = "100008", .reasons = {"ไม่มีไฟล์เนื้อร้อง"}, .path = player.folder / "ncn/Song/100008.mid"}};
-  auto& screen = open();
-  player->overlay.open->settings_section = 1;
-  screen.settle();
-  screen.wheel(screen.rect_of("เพิ่มและสแกนเพลง").center(), -10);
-  screen.settle();
-  const auto fill_above = [&](std::string_view text) {
-    screen.hover(gui::Vec2{4, 4});
-    screen.settle();
-    const gui::Rect rect = screen.rect_of(text);
-    return screen.render().at(static_cast<int>(rect.center().x), static_cast<int>(rect.top()) - 3);
-  };
-  EXPECT_EQ(fill_above("เอาออกจากโปรแกรม (ไม่ลบไฟล์)"), ui::palette().raised);
-  EXPECT_EQ(fill_above("ลบไฟล์ต้นฉบับด้วย…"), ui::palette().raised);
-  screen.click("ลบไฟล์ต้นฉบับด้วย…");
-  EXPECT_EQ(fill_above("ยืนยัน ลบ 1 เพลงถาวร"), ui::palette().raised);
 }
 
 // On the key caps the left and right arrows are the icon font's, and the up and down arrows are as written.
