@@ -14,6 +14,7 @@
 #include "flow/start_song.h"
 #include "full/bar/bar_panel.h"
 #include "full/mixer/mixer.h"
+#include "full/mixer/painters.h"
 #include "full/mixer/strip_column.h"
 #include "full/mixer/strip_widgets.h"
 #include "library/library.h"
@@ -687,6 +688,20 @@ TEST(LiveGuitarMixer, TheTitleRowSwitchesTheRecordedGuitar) {
   const gui::Rect hint =
       screen.rect_of("ลากเพื่อปรับความดัง · EQ / FX = เปิด/ปิด · ปรับ FX = ปรับเอฟเฟกต์และค่าอื่นๆ ของช่อง");
   EXPECT_LT(hint.right(), screen.rect_of("เสียงอัดจริง: เปิด").left());
+}
+
+// The painted song's card keeps 5 points beside its buttons and 8 above them.
+TEST(PaintedSongMixer, TheCardsButtonsStandFivePointsInAndEightDown) {
+  TestScreen player;
+  player->stems.guide_vocal = false;
+  player->stems.painted_layout = song::ChannelLayout::mix;
+  const gui::Rect card{{10, 10}, {130, 200}};
+  gui::Harness screen([&](gui::Ui& ui) { mixer::painted_song_controls(player, ui, card); }, {200, 220});
+  screen.settle();
+  const gui::Rect guide = screen.rect_of("ร้องต้นฉบับ: ปิด");
+  EXPECT_NEAR(guide.center().x, card.center().x, 0.5f);
+  EXPECT_NEAR(guide.center().y, card.top() + 8 + 38 / 2.0f, 0.5f);
+  EXPECT_NEAR(screen.rect_of("ล้างค่าอีคิว").center().y, card.top() + 8 + 44 + 38 / 2.0f, 0.5f);
 }
 
 // A painted song's EQ graph says on its title how its dots move.
