@@ -690,6 +690,19 @@ TEST(LiveGuitarMixer, TheTitleRowSwitchesTheRecordedGuitar) {
   EXPECT_LT(hint.right(), screen.rect_of("เสียงอัดจริง: เปิด").left());
 }
 
+// The mixer's title is strong, beside its icon.
+TEST(FloatingMixer, ItsTitleIsStrong) {
+  TestScreen player({}, {1280, 780});
+  open_mixer(player);
+  gui::Harness& screen = player.screen();
+  screen.settle();
+  const std::string title = fmt::format("{}  {}", icon::sliders, "มิกเซอร์");
+  const float shown = screen.rect_of(title).width();
+  const float strong = screen.ctx().fonts().measure(title, gui::bold(15)).x;
+  const float plain = screen.ctx().fonts().measure(title, 15).x;
+  EXPECT_LT(std::abs(shown - strong), std::abs(shown - plain)) << shown << " " << strong << " " << plain;
+}
+
 // The painted song's card keeps 5 points beside its buttons and 8 above them.
 TEST(PaintedSongMixer, TheCardsButtonsStandFivePointsInAndEightDown) {
   TestScreen player;
