@@ -39,7 +39,7 @@ struct AudioIo {
   bool mic_watched = false;         // a capture stream is open, and its buffers are counted
   std::uint64_t mic_callbacks = 0;  // as last seen, at `mic_heard_at`
   double mic_heard_at = 0;
-  bool mic_voice_manual = false;  // the singing microphone was switched on by hand
+  bool mic_voice_manual = false;  // the singing microphone was switched off by hand; it stays off
   double mic_retry_at = 0;
   double voice_time = 0;  // seconds of voice heard lately
   double voice_tick_at = 0;

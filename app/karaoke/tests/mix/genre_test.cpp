@@ -5,6 +5,7 @@
 
 #include "config/settings.h"
 #include "flow/start_song.h"
+#include "i18n/language.h"
 #include "mix/drum_locks.h"
 #include "mix/genre.h"
 #include "mix/genre_presets.h"
@@ -15,6 +16,7 @@
 #include "synth/mixer.h"
 #include "synth/rack.h"
 #include "zov_fixtures/midi.h"
+#include "zov_i18n/tr.h"
 
 namespace zov::player {
 namespace {
@@ -140,6 +142,29 @@ TEST(DrumStyles, ShapeEachPieceAndKeepItsLevel) {
   EXPECT_EQ(genre_presets::group_levels(0)[7], 0);  // the mid tom takes the toms' level
   EXPECT_EQ(genre_presets::group_levels(0)[13], 0);
   EXPECT_EQ(genre_presets::group_levels(0)[6], 5);
+}
+
+// The styles' names and hover texts, as an English screen shows them.
+TEST(DrumStyles, ReadInEnglishAsWritten) {
+  use_language(config::Lang::english);
+  const std::pair<std::string_view, std::string_view> english[] = {
+      {"Mor lam", "Bright, tight drums with a sharp snare and shining cymbals; good for fast mor lam"},
+      {"Luk thung", "Warm, soft drums with a fitting room and no harsh top; good for luk thung"},
+      {"String / Pop", "Clean drums, clear snare, solid kick; fits string and pop songs"},
+      {"Rock", "Heavy kick, full snare with room, booming toms; good for rock"},
+      {"Metal", "A kick with a sharp click for fast double beats, hard snare, little room; good for metal"},
+      {"Jazz", "Soft drums, light cymbals, ringing toms; natural like a jazz band"},
+      {"Ballad", "Soft drums with a long room; good for slow songs and ballads"},
+      {"80s", "Big snare room and long tom reverb: the drum sound of the 80s-90s"},
+      {"Concert", "A big concert-stage kit with a wide room and a solid kick"},
+      {"Dry studio", "Dry, clear studio drums with no room; good for mixing on your own"},
+  };
+  for (std::size_t style = 0; style < genre_presets::drum_style_count; ++style) {
+    EXPECT_EQ(tr(genre_presets::drum_style_names[style].name), english[style].first) << style;
+    EXPECT_EQ(tr(genre_presets::drum_style_names[style].description), english[style].second) << style;
+  }
+  EXPECT_EQ(tr("— ไม่เลือก —"), "— none —");
+  use_language(config::Lang::thai);
 }
 
 TEST(DrumStyles, RestoreOnlyAsFarAsTheListReaches) {

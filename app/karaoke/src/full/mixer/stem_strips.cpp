@@ -327,7 +327,7 @@ void painted_song_controls(App& app, gui::Ui& ui, gui::Rect rect) {
   if (!stems.guide_vocal) return;
   const gui::Painter& painter = ui.painter();
   painter.box(rect, 2, palette().raised, {1, palette().line});
-  const gui::Rect inner = rect.shrink({5, 8, 5, 8});
+  const gui::Rect inner = rect.shrink({5, 5, 8, 8});
   float y = inner.min.y;
   config::Prefs copy = stems.painted_prefs;
   bool flip = false;

@@ -312,7 +312,7 @@ void mixer_body(App& app, gui::Ui& ui, const Geometry& geometry) {
   ui.row([&](gui::Ui& row) {
     const float room = row.available_width();
     row.set_spacing({8, row.spacing().y});
-    gui::label(row, fmt::format("{}  {}", icon::sliders, tr("มิกเซอร์")), 15, palette().text);
+    gui::label(row, fmt::format("{}  {}", icon::sliders, tr("มิกเซอร์")), gui::bold(15), palette().text);
     // The hint never reaches the controls at the row's end, which take as much room as they did last frame.
     const float hint_width =
         std::min(room - 640, row.available_width() - kept::title_controls_width.get(row.ctx()) - 16);

@@ -1,4 +1,5 @@
 // The tour card's drawn pictures of the right-click menu and of a search, and its buttons.
+#include <array>
 #include <cmath>
 
 #include "full/tour/tour.h"
@@ -13,6 +14,17 @@ using gui::Vec2;
 constexpr float row_height = 28;
 constexpr float row_pitch = 30;
 constexpr float row_top = 8;
+
+// What a newcomer looks for in the right-click menu, in the menu's order.
+constexpr std::array<EntryLook, 7> menu_rows = {{
+    {icon::file_music, "เสียงและ SoundFont…"},
+    {icon::folder_plus, "เพิ่มคลังเพลง…"},
+    {icon::minus, "ซ่อนแถบด้านล่าง"},
+    {icon::file_music, "คอร์ดและโน้ตเครื่องดนตรี"},
+    {icon::type, "เนื้อร้องและหน้าจอ"},
+    {icon::settings, "ตั้งค่า"},
+    {icon::info, "แนะนำการใช้งาน"},
+}};
 
 void pointer_arrow(const gui::Painter& painter, Vec2 tip) {
   const Vec2 points[] = {tip,
@@ -31,17 +43,13 @@ void pointer_arrow(const gui::Painter& painter, Vec2 tip) {
 
 void menu_page(const gui::Painter& painter, gui::Rect rect, std::optional<std::string_view> marked_entry,
                double time) {
-  const std::vector<EntryLook> entries = main_menu_entries();
-  const auto count = static_cast<float>(entries.size());
-  // As many as the menu has, closer together when they would not fit.
-  const float pitch = std::min(row_pitch, (rect.height() - 2 * row_top) / count);
-  const float height = std::min(row_height, pitch - 2);
   painter.text(rect.min - Vec2{0, 12}, gui::Anchor::left_bottom, tr("คลิกขวาบนจอ"), 15, palette().sung);
   painter.box(rect, 6, palette().panel, {1, palette().line});
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const float top = rect.top() + row_top + pitch * static_cast<float>(i);
-    const gui::Rect row{{rect.left() + 6, top}, {rect.right() - 6, top + height}};
-    if (marked_entry == entries[i].label) {
+  for (std::size_t i = 0; i < menu_rows.size(); ++i) {
+    const EntryLook& entry = menu_rows[i];
+    const float top = rect.top() + row_top + row_pitch * static_cast<float>(i);
+    const gui::Rect row{{rect.left() + 6, top}, {rect.right() - 6, top + row_height}};
+    if (marked_entry == entry.label) {
       const gui::Color accent = palette().accent;
       painter.box(
           row, 4,
@@ -51,9 +59,9 @@ void menu_page(const gui::Painter& painter, gui::Rect rect, std::optional<std::s
           {1.5f, accent});
       pointer_arrow(painter, {row.right() - 40 + 4 * std::sin(5 * static_cast<float>(time)), row.center().y});
     }
-    painter.text({row.left() + 14, row.center().y}, gui::Anchor::center, entries[i].icon, 14, palette().text);
+    painter.text({row.left() + 14, row.center().y}, gui::Anchor::center, entry.icon, 14, palette().text);
     painter.clipped(row).text({row.left() + 32, row.center().y}, gui::Anchor::left_center,
-                              painter.layout(tr(entries[i].label), 14, gui::elided(row.width() - 38)),
+                              painter.layout(tr(entry.label), 14, gui::elided(row.width() - 38)),
                               palette().text);
   }
 }

@@ -136,11 +136,6 @@ void main_menu(gui::Ui& menu, App& app) {
   }
 }
 
-std::vector<EntryLook> main_menu_entries() {
-  return {entry::show_lock, entry::add_library, entry::hide_bar, entry::lights, entry::chords,
-          entry::sound,     entry::lyrics,      entry::settings, entry::tour,   entry::about};
-}
-
 void second_screen_menu(gui::Ui& menu, App& app) {
   config::SecondScreen& screen = app.settings.stage.second_screen;
   menu_transport(menu, app);

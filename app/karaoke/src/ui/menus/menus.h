@@ -22,9 +22,6 @@ struct EntryLook {
   std::string_view icon;
   std::string_view label;
 };
-// The main menu's own entries between its transport and its languages, in its order, as a newcomer sees them
-// (without those of the advanced mode): what the tour's picture of the menu shows.
-std::vector<EntryLook> main_menu_entries();
 // Of the stage in the second window.
 void second_screen_menu(gui::Ui& menu, App& app);
 // Of the bar's buttons.

@@ -14,6 +14,7 @@
 #include "flow/start_song.h"
 #include "full/bar/bar_panel.h"
 #include "full/mixer/mixer.h"
+#include "full/mixer/painters.h"
 #include "full/mixer/strip_column.h"
 #include "full/mixer/strip_widgets.h"
 #include "library/library.h"
@@ -701,6 +702,33 @@ TEST(LiveGuitarMixer, TheTitleRowSwitchesTheRecordedGuitar) {
   const gui::Rect hint =
       screen.rect_of("ลากเพื่อปรับความดัง · EQ / FX = เปิด/ปิด · ปรับ FX = ปรับเอฟเฟกต์และค่าอื่นๆ ของช่อง");
   EXPECT_LT(hint.right(), screen.rect_of("เสียงอัดจริง: เปิด").left());
+}
+
+// The mixer's title is strong, beside its icon.
+TEST(FloatingMixer, ItsTitleIsStrong) {
+  TestScreen player({}, {1280, 780});
+  open_mixer(player);
+  gui::Harness& screen = player.screen();
+  screen.settle();
+  const std::string title = fmt::format("{}  {}", icon::sliders, "มิกเซอร์");
+  const float shown = screen.rect_of(title).width();
+  const float strong = screen.ctx().fonts().measure(title, gui::bold(15)).x;
+  const float plain = screen.ctx().fonts().measure(title, 15).x;
+  EXPECT_LT(std::abs(shown - strong), std::abs(shown - plain)) << shown << " " << strong << " " << plain;
+}
+
+// The painted song's card keeps 5 points beside its buttons and 8 above them.
+TEST(PaintedSongMixer, TheCardsButtonsStandFivePointsInAndEightDown) {
+  TestScreen player;
+  player->stems.guide_vocal = false;
+  player->stems.painted_layout = song::ChannelLayout::mix;
+  const gui::Rect card{{10, 10}, {130, 200}};
+  gui::Harness screen([&](gui::Ui& ui) { mixer::painted_song_controls(player, ui, card); }, {200, 220});
+  screen.settle();
+  const gui::Rect guide = screen.rect_of("ร้องต้นฉบับ: ปิด");
+  EXPECT_NEAR(guide.center().x, card.center().x, 0.5f);
+  EXPECT_NEAR(guide.center().y, card.top() + 8 + 38 / 2.0f, 0.5f);
+  EXPECT_NEAR(screen.rect_of("ล้างค่าอีคิว").center().y, card.top() + 8 + 44 + 38 / 2.0f, 0.5f);
 }
 
 // A painted song's EQ graph says on its title how its dots move.

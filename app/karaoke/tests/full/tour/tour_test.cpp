@@ -104,19 +104,25 @@ TEST(TourCard, StandsBesideWhatItExplainsAndInsideTheScreen) {
   EXPECT_GE(ui::tour::target_of(Focus::menu, narrow)->left(), 16);
 }
 
-// The picture of the menu holds the entries of the real right-click menu, and no other.
-TEST(Tour, PicturesTheMenuThatThereIs) {
+// The picture of the menu shows seven of its entries, 30 points apart, each one that the real menu has.
+TEST(Tour, PicturesSevenEntriesOfTheMenu) {
   FirstStart player;
   auto& screen = player.screen();
   screen.click("ถัดไป");
-  const auto entries = ui::main_menu_entries();
-  for (const auto& entry : entries) EXPECT_TRUE(screen.shows(entry.label)) << entry.label;
-  EXPECT_FALSE(screen.shows("เสียงและ SoundFont…"));
+  constexpr std::string_view rows[] = {"เสียงและ SoundFont…",  "เพิ่มคลังเพลง…",    "ซ่อนแถบด้านล่าง",
+                                       "คอร์ดและโน้ตเครื่องดนตรี", "เนื้อร้องและหน้าจอ", "ตั้งค่า",
+                                       "แนะนำการใช้งาน"};
+  const float first = screen.rect_of(rows[0]).center().y;
+  for (std::size_t row = 0; row < std::size(rows); ++row)
+    EXPECT_NEAR(screen.rect_of(rows[row]).center().y, first + 30 * static_cast<float>(row), 0.5f)
+        << rows[row];
+  EXPECT_FALSE(screen.shows("เปิดโหมดแสดง (ล็อกปุ่มอันตราย)"));
+  EXPECT_FALSE(screen.shows("เกี่ยวกับ"));
 
   player->settings.ui.tour_done = true;
   screen.settle();
   screen.right_click(gui::Vec2{300, 200});
-  for (const auto& entry : entries) EXPECT_TRUE(screen.shows_whole(entry.label)) << entry.label;
+  for (const auto row : rows) EXPECT_TRUE(screen.shows_whole(row)) << row;
 }
 
 // In the smallest window the sample search keeps its line whole, the artist at its end included.

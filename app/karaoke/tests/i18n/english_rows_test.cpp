@@ -1,0 +1,35 @@
+// English rows whose wording the screens that show them give word for word.
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <utility>
+
+#include "i18n/language.h"
+#include "zov_i18n/tr.h"
+
+namespace zov::player {
+namespace {
+
+TEST(EnglishRows, ReadAsTheScreensGiveThem) {
+  use_language(config::Lang::english);
+  const std::pair<std::string_view, std::string_view> rows[] = {
+      {"เลือก SoundFont / SFZ", "Choose SoundFont / SFZ"},
+      {"คัดลอกที่อยู่ไฟล์", "Copy file path"},
+      {"เปิดไมค์ไม่ได้: {}", "Cannot open the mic: {}"},
+      {"เสียงและ SoundFont ของแชนแนล…", "Channel sound and SoundFont…"},
+      {"ปิดจอที่สอง", "Second screen closed"},
+      {"เปิดจอที่สอง — ลากไปที่จอทีวีแล้วกด F หรือดับเบิลคลิกให้เต็มจอ",
+       "Second screen opened — drag it to the TV, then press F or double-click for full screen"},
+      {"5. เมนูคลิกขวา", "5. The right click menu"},
+      {"คลิกขวาบนจอเพื่อเปิดเมนูรวมคำสั่ง เช่น ซ่อนแถบด้านล่าง เปลี่ยนภาษา การแสดงคอร์ด และเสียงของโปรแกรม",
+       "Right click on the screen for the menu of all commands, such as hiding the bottom bar, the language, "
+       "the "
+       "chords and the program's sound"},
+      {"วันนี้ไม่ตรงกับเทศกาลใด", "Today is not a festival day"},
+  };
+  for (const auto& [thai, english] : rows) EXPECT_EQ(tr(thai), english) << thai;
+  use_language(config::Lang::thai);
+}
+
+}  // namespace
+}  // namespace zov::player
