@@ -1,5 +1,4 @@
 // The tour card's drawn pictures of the right-click menu and of a search, and its buttons.
-#include <array>
 #include <cmath>
 
 #include "full/tour/tour.h"
@@ -14,17 +13,6 @@ using gui::Vec2;
 constexpr float row_height = 28;
 constexpr float row_pitch = 30;
 constexpr float row_top = 8;
-
-// What a newcomer looks for in the right-click menu, in the menu's order.
-constexpr std::array<EntryLook, 7> menu_rows = {{
-    {icon::file_music, "เสียงและ SoundFont…"},
-    {icon::folder_plus, "เพิ่มคลังเพลง…"},
-    {icon::minus, "ซ่อนแถบด้านล่าง"},
-    {icon::file_music, "คอร์ดและโน้ตเครื่องดนตรี"},
-    {icon::type, "เนื้อร้องและหน้าจอ"},
-    {icon::settings, "ตั้งค่า"},
-    {icon::info, "แนะนำการใช้งาน"},
-}};
 
 void pointer_arrow(const gui::Painter& painter, Vec2 tip) {
   const Vec2 points[] = {tip,
@@ -45,8 +33,9 @@ void menu_page(const gui::Painter& painter, gui::Rect rect, std::optional<std::s
                double time) {
   painter.text(rect.min - Vec2{0, 12}, gui::Anchor::left_bottom, tr("คลิกขวาบนจอ"), 15, palette().sung);
   painter.box(rect, 6, palette().panel, {1, palette().line});
-  for (std::size_t i = 0; i < menu_rows.size(); ++i) {
-    const EntryLook& entry = menu_rows[i];
+  const auto entries = tour_menu_entries();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const EntryLook& entry = entries[i];
     const float top = rect.top() + row_top + row_pitch * static_cast<float>(i);
     const gui::Rect row{{rect.left() + 6, top}, {rect.right() - 6, top + row_height}};
     if (marked_entry == entry.label) {

@@ -136,6 +136,11 @@ void main_menu(gui::Ui& menu, App& app) {
   }
 }
 
+std::array<EntryLook, 7> tour_menu_entries() {
+  return {entry::sound_panel, entry::add_library, entry::hide_bar, entry::chords,
+          entry::lyrics,      entry::settings,    entry::tour};
+}
+
 void second_screen_menu(gui::Ui& menu, App& app) {
   config::SecondScreen& screen = app.settings.stage.second_screen;
   menu_transport(menu, app);

@@ -1,8 +1,8 @@
 // The right-click menus, each a body for `Response::context_menu`.
 #pragma once
 
+#include <array>
 #include <string_view>
-#include <vector>
 
 namespace zov::gui {
 class Ui;
@@ -22,6 +22,8 @@ struct EntryLook {
   std::string_view icon;
   std::string_view label;
 };
+// What the tour's picture of the main menu shows a newcomer: seven of its entries, in the menu's order.
+std::array<EntryLook, 7> tour_menu_entries();
 // Of the stage in the second window.
 void second_screen_menu(gui::Ui& menu, App& app);
 // Of the bar's buttons.
