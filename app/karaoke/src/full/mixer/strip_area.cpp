@@ -235,8 +235,7 @@ void options_menu(gui::Ui& menu, App& app) {
       tr("คลิกซ้าย = ตัดเสียงที่ค้างอยู่ทั้งหมดทันที (Ctrl+Backspace)"),
       tr("คลิกขวา = โหลดเครื่องดนตรีใหม่ทั้งชุด ใช้เมื่อคลิกซ้ายแล้วยังเพี้ยน (Ctrl+Alt+Backspace)"),
       tr("เพลงที่กำลังเล่นไม่หยุด ไม่ต้องกดในยามปกติ"));
-  const gui::Response stuck =
-      gui::button(menu, with_icon(icon::rotate_ccw, tr("รีเซ็ตเสียงค้าง")), {.tooltip = hover});
+  const gui::Response stuck = gui::button(menu, tr("รีเซ็ตเสียงค้าง"), {.tooltip = hover});
   if (stuck.clicked()) run_command(app, Command::cut_hanging_notes);
   if (stuck.secondary_clicked()) {
     run_command(app, Command::reload_instruments);

@@ -12,7 +12,6 @@
 #include "synth/send.h"
 #include "synth/synth_control.h"
 #include "ui/kit.h"
-#include "ui/menus/menu_item.h"
 #include "zov_base/numeric.h"
 
 namespace zov::player::ui {
@@ -40,13 +39,22 @@ std::int32_t sound_id(std::size_t slot) {
   return first_sound_id + static_cast<std::int32_t>(slot);
 }
 
+// Plain buttons, each of which closes the menu.
 void pad_menu(gui::Ui& menu, App& app, std::size_t slot, bool has_own) {
-  if (menu_item(menu, icon::folder_open, "ใส่เสียงของฉัน (WAV / MP3 / OGG / FLAC)…") && !app.dialogs.is_open()) {
-    open_dialog(app, {.kind = DialogKind::pad_sound, .slot = slot, .start = default_music_folder(app)});
+  if (gui::button(menu, tr("ใส่เสียงของฉัน (WAV / MP3 / OGG / FLAC)…"),
+                  {.tooltip = tr("เลือกไฟล์เสียงมาแทนเสียงของปุ่มนี้ (ยาวได้ไม่เกิน 60 วินาที)")})
+          .clicked()) {
+    if (!app.dialogs.is_open()) {
+      open_dialog(app, {.kind = DialogKind::pad_sound, .slot = slot, .start = default_music_folder(app)});
+    }
+    menu.close_menu();
   }
-  if (has_own && menu_item(menu, icon::rotate_ccw, "กลับไปใช้เสียงของโปรแกรม")) {
+  if (has_own &&
+      gui::button(menu, tr("กลับไปใช้เสียงของโปรแกรม"), {.tooltip = tr("เอาเสียงของคุณออก แล้วใช้เสียงเดิมของปุ่มนี้")})
+          .clicked()) {
     send(app.synth, cmd::StopSample{.id = sound_id(slot)});
     set_fx_pad_sound(app, slot, std::nullopt);
+    menu.close_menu();
   }
 }
 

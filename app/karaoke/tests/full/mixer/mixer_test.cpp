@@ -351,6 +351,11 @@ TEST_F(Mixer_, TheOptionsMenuSwitchesWithChipsAndExplainsEachButton) {
     screen().press(gui::Key::escape);
   }
 
+  // The reset is a plain button, its words alone: only the placement button carries a glyph.
+  screen().click("เพิ่มเติม");
+  EXPECT_THAT(screen().texts(), testing::Contains("รีเซ็ตเสียงค้าง"));
+  screen().press(gui::Key::escape);
+
   screen().click("เพิ่มเติม");
   EXPECT_EQ(green_in("ย่อขนาดมิกเซอร์"), 0);
   screen().click("ย่อขนาดมิกเซอร์");

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "config/settings.h"
 #include "djfx/djfx.h"
@@ -144,7 +144,8 @@ TEST_F(DjPads, SitInTheTitleRowOnAWideScreenAndInTheirOwnRowOnANarrowOne) {
 TEST_F(DjPads, APadWithTheUsersSoundShowsItsNameAndOffersItsOwnBack) {
   auto& screen = player.screen();
   screen.right_click("ไซเรน");
-  EXPECT_TRUE(screen.shows("ใส่เสียงของฉัน (WAV / MP3 / OGG / FLAC)…"));
+  // Plain buttons, their words alone.
+  EXPECT_THAT(screen.texts(), testing::Contains("ใส่เสียงของฉัน (WAV / MP3 / OGG / FLAC)…"));
   EXPECT_FALSE(screen.shows("กลับไปใช้เสียงของโปรแกรม"));
   screen.press(gui::Key::escape);
 
@@ -157,6 +158,7 @@ TEST_F(DjPads, APadWithTheUsersSoundShowsItsNameAndOffersItsOwnBack) {
   screen.advance(1);
   EXPECT_TRUE(screen.shows("เสียงของคุณ: crowd_cheer"));
   screen.right_click("crowd_c…");
+  EXPECT_THAT(screen.texts(), testing::Contains("กลับไปใช้เสียงของโปรแกรม"));
   screen.click("กลับไปใช้เสียงของโปรแกรม");
   EXPECT_FALSE(djfx::slot_label(1));
   EXPECT_TRUE(screen.shows("ไซเรน"));
