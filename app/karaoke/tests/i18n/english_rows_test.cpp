@@ -26,6 +26,13 @@ TEST(EnglishRows, ReadAsTheScreensGiveThem) {
        "the "
        "chords and the program's sound"},
       {"วันนี้ไม่ตรงกับเทศกาลใด", "Today is not a festival day"},
+      {"จบเพลง", "Song finished"},
+      {"กลอง (แยกชิ้น)", "Drums (by piece)"},
+      {"ไม่พบไฟล์เพลงที่เสียหาย", "No damaged songs found"},
+      {"เล่นเพิ่มจาก MIDI (ไม่ได้แทนช่องไหน)", "Plays on top of the MIDI (does not replace a channel)"},
+      {"ลากแถบ: ขึ้น = หนังตึง เสียงสูง · ลง = หนังหย่อน เสียงทุ้ม (หน่วยเซ็นต์ 100 = 1 เสียงเปียโน)",
+       "Drag the bar: up = tighter head, higher pitch · down = looser head, lower pitch (cents: 100 = one "
+       "piano key)"},
   };
   for (const auto& [thai, english] : rows) EXPECT_EQ(tr(thai), english) << thai;
   use_language(config::Lang::thai);
