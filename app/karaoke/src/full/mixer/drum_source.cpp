@@ -87,7 +87,7 @@ void drum_piece_file_box(App& app, gui::Ui& ui, std::size_t piece, gui::Rect rec
   } else {
     text = tr("โปรแกรม");
   }
-  painter.clipped(rect.shrink({3, 0, 3, 0})).text(rect.center(), gui::Anchor::center, text, 10.5f, ink);
+  painter.clipped(rect.shrink({3, 0})).text(rect.center(), gui::Anchor::center, text, 10.5f, ink);
   response.tooltip(free ? tr("กดเพื่อเลือกไฟล์ WAV ให้ชิ้นนี้ · คลิกขวาเพื่อกลับเป็นไฟล์อัตโนมัติ")
                         : tr("โหมดอัตโนมัติ — สลับเป็น \"เลือกไฟล์ WAV เอง\" ด้านบนเพื่อเลือกไฟล์เอง"));
   if (!free) return;

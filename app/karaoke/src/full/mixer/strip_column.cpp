@@ -154,7 +154,7 @@ HoverText name_tooltip(std::string_view name, const FittedName& fitted, std::str
 FittedName name_band(gui::Ui& ui, gui::Rect band, std::string_view name, float largest, gui::Color ink) {
   const gui::Painter& painter = ui.painter();
   FittedName fitted = fit_name(painter, name, band.width() - 6, largest);
-  bold_text(painter.clipped(band.shrink({2, 0, 2, 0})), band.center(), fitted.text, fitted.size, ink);
+  bold_text(painter.clipped(band.shrink({2, 0})), band.center(), fitted.text, fitted.size, ink);
   return fitted;
 }
 

@@ -397,7 +397,7 @@ namespace {
 bool paint_label_twice(const gui::Painter& painter, gui::Rect rect, std::string_view label, gui::Color ink) {
   const float size = painter.measure(label, 12).x <= rect.width() - 6 ? 12 : 11;
   const FittedLabel fitted = ellipsized(painter, label, rect.width() - 6, size);
-  bold_text(painter.clipped(rect.shrink({2, 0, 2, 0})), rect.center(), fitted.text, size, ink);
+  bold_text(painter.clipped(rect.shrink({2, 0})), rect.center(), fitted.text, size, ink);
   return fitted.cut;
 }
 
@@ -442,7 +442,7 @@ bool genre_pill(gui::Ui& ui, gui::Rect rect, gui::Id id, std::string_view label,
   }
   // Every pill of a row at one size: a long name ends in "…", and its hover text has it whole.
   const FittedLabel fitted = ellipsized(painter, label, rect.width() - 6, 12);
-  painter.clipped(rect.shrink({2, 0, 2, 0}))
+  painter.clipped(rect.shrink({2, 0}))
       .text(rect.center(), gui::Anchor::center, fitted.text, 12, on ? on_text() : palette().text);
   response.tooltip(with_whole_label(fitted.cut, label, tooltip)).cursor(gui::Cursor::pointing_hand);
   if (out) *out = response;
