@@ -33,6 +33,7 @@ TEST(EnglishRows, ReadAsTheScreensGiveThem) {
       {"ลากแถบ: ขึ้น = หนังตึง เสียงสูง · ลง = หนังหย่อน เสียงทุ้ม (หน่วยเซ็นต์ 100 = 1 เสียงเปียโน)",
        "Drag the bar: up = tighter head, higher pitch · down = looser head, lower pitch (cents: 100 = one "
        "piano key)"},
+      {"กลางแจ้ง", "Outdoors"},
   };
   for (const auto& [thai, english] : rows) EXPECT_EQ(tr(thai), english) << thai;
   use_language(config::Lang::thai);
