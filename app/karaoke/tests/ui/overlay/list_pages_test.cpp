@@ -41,6 +41,17 @@ TEST(ListPages, EndALongLineInAnEllipsis) {
   use_language(config::Lang::thai);
 }
 
+// The two tabs are named for their pages: the songs and the queue, in the language in use.
+TEST(ListPages, NameTheirTabsForTheirPages) {
+  TestScreen player(
+      {.settings = [](config::Settings& settings) { settings.ui.language = config::Lang::english; }});
+  auto& screen = player.screen();
+  turn_overlay_page(player, OverlayPage::songs);
+  screen.settle();
+  EXPECT_THAT(screen.texts(), testing::IsSupersetOf({"Songs", "Queue"}));
+  use_language(config::Lang::thai);
+}
+
 // The footer's caps end their keys' width past where their pair starts, 18 points after a description: the
 // next cap's text begins 13 points after it (8 to the cap's edge, 5 of margin inside it).
 TEST(ListPages, HangEachFooterCapsMarginBeforeItsPlace) {

@@ -19,7 +19,7 @@ void take_rule(gui::Ui& ui) {
 // True when the tab that is not shown was clicked.
 bool tabs(gui::Ui& ui, gui::Rect header, OverlayPage shown, std::size_t queued) {
   const std::pair<OverlayPage, std::string> labels[] = {
-      {OverlayPage::songs, std::string(tr("เพลง"))},
+      {OverlayPage::songs, std::string(tr("เพลง", "songs"))},
       {OverlayPage::queue, queued == 0 ? std::string(tr("คิว")) : fmt::format("{}  {}", tr("คิว"), queued)},
   };
   bool switched = false;
