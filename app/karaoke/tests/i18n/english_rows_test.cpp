@@ -33,6 +33,10 @@ TEST(EnglishRows, ReadAsTheScreensGiveThem) {
       {"ลากแถบ: ขึ้น = หนังตึง เสียงสูง · ลง = หนังหย่อน เสียงทุ้ม (หน่วยเซ็นต์ 100 = 1 เสียงเปียโน)",
        "Drag the bar: up = tighter head, higher pitch · down = looser head, lower pitch (cents: 100 = one "
        "piano key)"},
+      {"ยังไม่พบอุปกรณ์รับสัญญาณ MIDI เสียบกลองหรือคีย์บอร์ดแล้วกด ค้นหาใหม่ (ลูกศรวนมุมขวาบน)  ·  "
+       "จะรับจากโปรแกรมอื่น: ติดตั้ง loopMIDI สร้างพอร์ต แล้วกดค้นหาใหม่",
+       "No MIDI input device found. Plug in the drums or keyboard and press Rescan (the circular arrow at the "
+       "top right).  ·  To receive from another program: install loopMIDI, create a port, then press Rescan"},
   };
   for (const auto& [thai, english] : rows) EXPECT_EQ(tr(thai), english) << thai;
   use_language(config::Lang::thai);
