@@ -19,9 +19,9 @@
 #include "support/test_screen.h"
 #include "synth/output.h"
 #include "synth/synth_control.h"
-#include "ui/style/style.h"
 #include "ui/background/background.h"
 #include "ui/background/background_ids.h"
+#include "ui/style/style.h"
 #include "zov_base/file.h"
 #include "zov_gui/containers.h"
 #include "zov_gui/fonts.h"
@@ -451,14 +451,15 @@ TEST_F(SettingsPage, GivesTheSungLettersAColourListOfTheirOwn) {
 // A card's one-point rim is a faint black on a light palette and a faint white on a dark one: on the dark one
 // it stands out lighter than both the card and the page around it.
 TEST(SettingsCard, RimsADarkCardInFaintWhite) {
-  gui::Harness screen([](gui::Ui& ui) {
-    ui.space(20);
-    ui.row([](gui::Ui& row) {
-      row.space(20);
-      ui::settings::card(row, [](gui::Ui& body) { body.mark("inside", body.take({120, 40})); });
-    });
-  },
-                      {240, 140});
+  gui::Harness screen(
+      [](gui::Ui& ui) {
+        ui.space(20);
+        ui.row([](gui::Ui& row) {
+          row.space(20);
+          ui::settings::card(row, [](gui::Ui& body) { body.mark("inside", body.take({120, 40})); });
+        });
+      },
+      {240, 140});
   ui::set_palette(screen.ctx(), ui::skin_palette(config::Skin::classic));
   screen.settle();
   const gui::Rect inside = screen.marked("inside").at(0);
