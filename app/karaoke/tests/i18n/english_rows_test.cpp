@@ -34,6 +34,11 @@ TEST(EnglishRows, ReadAsTheScreensGiveThem) {
        "Drag the bar: up = tighter head, higher pitch · down = looser head, lower pitch (cents: 100 = one "
        "piano key)"},
       {"กลางแจ้ง", "Outdoors"},
+      {"ยังไม่พบอุปกรณ์รับสัญญาณ MIDI เสียบกลองหรือคีย์บอร์ดแล้วกด ค้นหาใหม่ (ลูกศรวนมุมขวาบน)  ·  "
+       "จะรับจากโปรแกรมอื่น: ติดตั้ง loopMIDI สร้างพอร์ต แล้วกดค้นหาใหม่",
+       "No MIDI input device found. Plug in the drums or keyboard and press Rescan (the circular arrow at "
+       "the "
+       "top right).  ·  To receive from another program: install loopMIDI, create a port, then press Rescan"},
   };
   for (const auto& [thai, english] : rows) EXPECT_EQ(tr(thai), english) << thai;
   use_language(config::Lang::thai);

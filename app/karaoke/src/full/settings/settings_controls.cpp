@@ -45,7 +45,7 @@ void dim_text(gui::Ui& ui, std::string_view text, float size) {
 }  // namespace
 
 void card(gui::Ui& ui, gui::Body body) {
-  const gui::Color outline = palette().light ? gui::Color::black_alpha(40) : gui::Color::rgba(60, 60, 60, 60);
+  const gui::Color outline = palette().light ? gui::Color::black_alpha(40) : gui::Color::white_alpha(60);
   ui.frame(
       {.padding = {16, 16, 14, 14}, .fill = palette().raised, .stroke = {1, outline}, .fill_width = true},
       body);

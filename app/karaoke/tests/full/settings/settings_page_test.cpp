@@ -8,6 +8,7 @@
 #include "config/settings.h"
 #include "config/settings_file.h"
 #include "full/settings/sections.h"
+#include "full/settings/settings_controls.h"
 #include "full/settings/settings_model.h"
 #include "i18n/language.h"
 #include "library/library.h"
@@ -20,6 +21,7 @@
 #include "synth/synth_control.h"
 #include "ui/background/background.h"
 #include "ui/background/background_ids.h"
+#include "ui/style/style.h"
 #include "zov_base/file.h"
 #include "zov_gui/containers.h"
 #include "zov_gui/fonts.h"
@@ -444,6 +446,32 @@ TEST_F(SettingsPage, GivesTheSungLettersAColourListOfTheirOwn) {
   screen.click("ส้ม");
   EXPECT_EQ(player->settings.lyrics.colors.sung, (config::Rgb{0xff, 0x80, 0x00}));
   EXPECT_EQ(player->settings.lyrics.colors.unsung, unsung);
+}
+
+// A card's one-point rim is a faint black on a light palette and a faint white on a dark one: on the dark one
+// it stands out lighter than both the card and the page around it.
+TEST(SettingsCard, RimsADarkCardInFaintWhite) {
+  gui::Harness screen(
+      [](gui::Ui& ui) {
+        ui.space(20);
+        ui.row([](gui::Ui& row) {
+          row.space(20);
+          ui::settings::card(row, [](gui::Ui& body) { body.mark("inside", body.take({120, 40})); });
+        });
+      },
+      {240, 140});
+  ui::set_palette(screen.ctx(), ui::skin_palette(config::Skin::classic));
+  screen.settle();
+  const gui::Rect inside = screen.marked("inside").at(0);
+  const gui::Image image = screen.render();
+  const int y = static_cast<int>(inside.center().y);
+  const int rim = static_cast<int>(inside.left()) - 16;
+  const auto channel_sum = [&](int x) {
+    const auto rgba = image.at(x, y).straight();
+    return rgba[0] + rgba[1] + rgba[2];
+  };
+  EXPECT_GT(channel_sum(rim), channel_sum(rim + 4) + 60);
+  EXPECT_GT(channel_sum(rim), channel_sum(rim - 4) + 60);
 }
 
 // In every language the rows of the background and display sections fit their cards: the page keeps the width
