@@ -55,7 +55,9 @@ void switch_mute(App& app) {
   set_master_volume(app.synth, 0);
 }
 
-void ask_for_sound_files(App& app) {
+// The sound panel opens behind the system's dialog, so that the files picked show in its rack.
+void ask_for_sound_files(App& app, ShowPass pass) {
+  open_sound_panel(app, pass);
   DialogRequest request{.kind = DialogKind::sound_files};
   if (!app.synth.rack.entries.empty()) request.start = app.synth.rack.entries.back().path;
   open_dialog(app, std::move(request));
@@ -101,7 +103,7 @@ void run_unlocked(App& app, Command command, ShowPass pass) {
     case Command::reset_mixer: return reset_song_channels(app);
     case Command::master_effects: return open_mixer(app);
     case Command::sound_panel: return open_sound_panel(app, pass);
-    case Command::add_sound_file: return ask_for_sound_files(app);
+    case Command::add_sound_file: return ask_for_sound_files(app, pass);
     case Command::volume_up: return set_master_volume(app.synth, synth.mixer.volume + volume_step);
     case Command::volume_down: return set_master_volume(app.synth, synth.mixer.volume - volume_step);
     case Command::mute: return switch_mute(app);

@@ -9,6 +9,7 @@
 #include "flow/play_queue.h"
 #include "mix/mixer_window.h"
 #include "search/search_box.h"
+#include "sound/sound_windows.h"
 #include "support/test_app.h"
 #include "synth/levels.h"
 #include "synth/mixer.h"
@@ -124,6 +125,12 @@ TEST_F(Commands, AddNoSongFolderAndClearNoQueueInShowMode) {
   run(Command::clear_queue);
   EXPECT_TRUE(player->dialogs.is_open());
   EXPECT_TRUE(player->queue.songs.empty());
+}
+
+TEST_F(Commands, AskForSoundFilesOverTheSoundPanel) {
+  run(Command::add_sound_file);
+  EXPECT_TRUE(player->sound_windows.panel.has_value());
+  EXPECT_TRUE(player->dialogs.is_open());
 }
 
 TEST_F(Commands, TurnTheSoundBackOnAtTheVolumeItHad) {
