@@ -27,8 +27,8 @@ find_text "$window" "ตอนนี้ใช้ 48000 Hz (ขอ 96000 Hz แ�
 shot audio_rates.png
 
 # The input, switched on by its chip, meters a tone of the test's joined to the player's first capture port.
-scroll_to "รับเสียงเข้า: ปิด"
-click_at $text_at
+scroll_to_widget "รับเสียงเข้า: ปิด"
+click_at $widget
 xdotool mousemove 0 0
 jack_metro -n tone -f 1000 -A 0.3 -b 6 -D 9990 -a 0.1 -d 0.1 &>/dev/null &
 own $!

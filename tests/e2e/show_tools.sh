@@ -688,12 +688,14 @@ scroll_to_widget() {
   local try place before= x y
   read -ra place <<<"$(geometry_of "$window")"
   for try in $(seq "${2:-12}"); do
-    if widget=$(steady_widget "$1" 2>&1); then
+    if widget=$(steady_widget "$1" 2>&1) || { sleep 0.3 && widget=$(steady_widget "$1" 2>&1); }; then
       read -r x y <<<"$widget"
       ((3 * (y - place[1]) < 2 * place[3])) || [ "$widget" = "$before" ] && return
       before=$widget
     fi
-    turn_page_down
+    # A page still settling after a change to what it holds is looked at twice, and again while the text moves,
+    # before it is turned: else the text could be turned past unseen.
+    [[ $widget == "it moved"* ]] || turn_page_down
   done
   fail "\"$1\" did not show on the page scrolled down: $widget"
 }
