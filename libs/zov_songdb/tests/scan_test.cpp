@@ -68,6 +68,19 @@ TEST_F(Scan, ListsNoSongWhoseLyricsAreTooLargeToSing) {
               ElementsAre(*huge.lyrics + ": " + ncn::read_lyrics_file(*huge.lyrics).error().message));
 }
 
+// A painted song is read whole, so one whose body is damaged is the scan's error, not a row that fails
+// only when it is sung.
+TEST_F(Scan, ListsNoPaintedSongWhoseBodyIsDamaged) {
+  folder.write("own/sound.zovM", zovm_file(painted_song({.id = "sound"})));
+  auto cut = zovm_file(painted_song({.id = "cut"}));
+  cut.pop_back();
+  const auto damaged = folder.write("own/cut.zovM", cut);
+  sources.erase(sources.begin());
+  const auto result = scan();
+  EXPECT_EQ(codes(result.songs), (Codes{"sound"}));
+  EXPECT_THAT(result.errors, ElementsAre(damaged + ": the file is cut short"));
+}
+
 TEST_F(Scan, CollectsSongFilesInPathOrderAndEndsALinkCycle) {
   for (const auto* name : {"x-1.zov", "x/1.zovG", "X.zov", "old.zov/2.zovm", ".zov", "e.zovx", "f.mp3"}) {
     folder.write(name, "");

@@ -68,9 +68,11 @@ Result<song::SongDoc> open_audio_song(std::string_view path) {
   return painted_song_to_doc(ZOV_TRY(song::PaintedSong::read_file(path)));
 }
 
+// A studio song's details stand apart from its tracks. A painted song is opened whole, so that one whose
+// body is damaged is not listed as though it could be sung.
 Result<song::Meta> open_song_file(std::string_view path) {
   if (song_kind(path) == SongKind::studio) return meta_of(ZOV_TRY(stemsong::StemSong::read_meta(path)));
-  return meta_of(ZOV_TRY(song::PaintedSong::read_meta(path)));
+  return meta_of(ZOV_TRY(song::PaintedSong::read_file(path)).meta);
 }
 
 }  // namespace zov::songdb
