@@ -28,6 +28,10 @@ TEST(EnglishRows, ReadAsTheScreensGiveThem) {
       {"วันนี้ไม่ตรงกับเทศกาลใด", "Today is not a festival day"},
       {"จบเพลง", "Song finished"},
       {"กลอง (แยกชิ้น)", "Drums (by piece)"},
+      {"ใช้เสียงกลองจาก SoundFont", "Use the drum sounds of the SoundFont"},
+      {"เลือกไฟล์ WAV เอง: เลือกไฟล์ WAV จากที่ไหนก็ได้ให้แต่ละชิ้นกลอง (กดช่องเล็กเหนือแต่ละชิ้น)",
+       "Your own WAV files: choose a WAV file from anywhere for each kit piece (click the small box above "
+       "it)"},
       {"ไม่พบไฟล์เพลงที่เสียหาย", "No damaged songs found"},
       {"เล่นเพิ่มจาก MIDI (ไม่ได้แทนช่องไหน)", "Plays on top of the MIDI (does not replace a channel)"},
       {"ลากแถบ: ขึ้น = หนังตึง เสียงสูง · ลง = หนังหย่อน เสียงทุ้ม (หน่วยเซ็นต์ 100 = 1 เสียงเปียโน)",
