@@ -17,6 +17,8 @@ TEST(EnglishRows, ReadAsTheScreensGiveThem) {
       {"คัดลอกที่อยู่ไฟล์", "Copy file path"},
       {"เปิดไมค์ไม่ได้: {}", "Cannot open the mic: {}"},
       {"เสียงและ SoundFont ของแชนแนล…", "Channel sound and SoundFont…"},
+      {"โหมดแสดงเปิดอยู่ — ปุ่มนี้ถูกล็อกไว้ ปลดล็อกโดยกดปุ่มบนจอค้างไว้",
+       "Perform mode is on — this button is locked. Unlock by holding the button on the screen"},
       {"ปิดจอที่สอง", "Second screen closed"},
       {"เปิดจอที่สอง — ลากไปที่จอทีวีแล้วกด F หรือดับเบิลคลิกให้เต็มจอ",
        "Second screen opened — drag it to the TV, then press F or double-click for full screen"},
