@@ -33,7 +33,7 @@ mkdir -p "$data"
 echo '{"tour_done": true, "language": "English", "ui_large": true, "advanced": false}' >"$data/config.json"
 start -L "$HOME/Singalong"
 await folders_are 2
-locked="Show mode is on — this button is locked"
+locked="Perform mode is on — this button is locked"
 # The player's list of what its window shows holds TEXT now; that list is kept as NAME.txt: `shows NAME TEXT`
 shows() {
   cp "$ZOV_SCREEN_LIST" "$HOME/$1.txt" 2>/dev/null && grep -qF "$2" "$HOME/$1.txt" && return
@@ -41,7 +41,7 @@ shows() {
   return 1
 }
 on_window "$window" key ctrl+shift+p
-await shows show_on "Show mode is on: risky buttons are locked"
+await shows show_on "Perform mode is on: risky buttons are locked"
 on_window "$window" key ctrl+comma
 find_text "$window" "Search settings"
 search_field=$text_at
