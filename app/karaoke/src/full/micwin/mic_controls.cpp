@@ -9,7 +9,7 @@
 namespace zov::player::ui::micwin {
 namespace {
 
-constexpr gui::Color chosen_fill = gui::Color::rgba(17, 77, 41, 92);
+constexpr gui::Color chosen_fill = gui::Color::premultiplied(17, 77, 41, 92);
 constexpr gui::Color yellow = gui::Color::hex(0xFFD23F);
 
 gui::Color chosen_text() {

@@ -21,7 +21,7 @@ constexpr float narrowest_label = 200;
 constexpr float label_margin = widest_label - 268;  // the dot before the text and the room after it
 constexpr gui::Vec2 cell_size{74, 22};
 constexpr gui::Color tick_green = gui::Color::rgb(46, 213, 115);
-constexpr gui::Color tick_fill = gui::Color::rgba(17, 77, 41, 92);
+constexpr gui::Color tick_fill = gui::Color::premultiplied(17, 77, 41, 92);
 constexpr float sounding_level = 0.05f;
 
 struct Family {

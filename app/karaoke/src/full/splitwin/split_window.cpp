@@ -26,7 +26,7 @@ using Cards = std::vector<std::pair<std::string, std::uint16_t>>;
 
 constexpr double meter_frame = 0.05;
 constexpr float table_bar = 12;  // the lane of the scroll bar beside the routing table
-constexpr gui::Color chosen_fill = gui::Color::rgba(17, 77, 41, 92);
+constexpr gui::Color chosen_fill = gui::Color::premultiplied(17, 77, 41, 92);
 constexpr gui::Color chosen_stroke = gui::Color::rgb(46, 213, 115);
 
 struct PresetText {

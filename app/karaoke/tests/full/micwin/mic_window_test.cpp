@@ -179,6 +179,24 @@ TEST(MicWindow, TheInputSwitchOpensAndClosesTheCapture) {
   EXPECT_TRUE(screen.shows("ยังไม่ได้เปิดรับเสียง"));
 }
 
+// A switch that is on wears the program's one switched-on green: (46, 213, 115) at alpha 92, which is
+// (17, 77, 41) once premultiplied, so that its green alone, before the window beneath adds any, is 77.
+TEST(MicWindow, ASwitchThatIsOnWearsTheSwitchedOnGreen) {
+  TestScreen player({}, {1600, 1000});
+  auto& screen = player.screen();
+  player->settings.mic.feature = true;
+  player->sound_windows.mic = true;
+  player.sound_card.inputs = {"Desk Mic"};
+  screen.settle();
+  screen.click("รับเสียงเข้า: ปิด");
+  screen.settle();
+  const gui::Rect label = screen.rect_of("รับเสียงเข้า: เปิด");
+  const gui::Color fill =
+      screen.render().at(static_cast<int>(label.left()) - 3, static_cast<int>(label.center().y));
+  EXPECT_GE(fill.g, 77);
+  EXPECT_GT(fill.g, fill.r + 40);
+}
+
 // Above the title, a bar of its own to take hold of the window by: a drag on it moves the window.
 // First a little left of the screen's middle near its top, and no larger than the screen leaves room for.
 TEST(MicWindow, FirstOpensNearTheTopAtItsOwnSize) {

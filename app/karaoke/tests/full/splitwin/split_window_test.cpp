@@ -99,6 +99,22 @@ TEST(SplitWindow, APresetIsAppliedAndResetPutsEverythingBack) {
   EXPECT_TRUE(screen.shows("การแยกเสียง: ปิด"));
 }
 
+// The chosen preset wears the program's one switched-on green, (17, 77, 41) once premultiplied: its green
+// alone, before the window beneath adds any, is 77.
+TEST(SplitWindow, TheChosenPresetWearsTheSwitchedOnGreen) {
+  TestScreen player({}, {1600, 1000});
+  auto& screen = player.screen();
+  player->sound_windows.split = true;
+  screen.settle();
+  screen.click("แยกกลอง");
+  screen.settle();
+  const gui::Rect label = screen.rect_of("แยกกลอง");
+  const gui::Color fill =
+      screen.render().at(static_cast<int>(label.left()) - 3, static_cast<int>(label.center().y));
+  EXPECT_GE(fill.g, 77);
+  EXPECT_GT(fill.g, fill.r + 40);
+}
+
 TEST(SplitWindow, FirstOpensNearTheTopLeftCorner) {
   TestScreen player({}, {1600, 1000});
   player->sound_windows.split = true;
