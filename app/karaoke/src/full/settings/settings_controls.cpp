@@ -145,7 +145,8 @@ bool choice_button(gui::Ui& ui, std::string_view text, bool selected, std::strin
 
 bool toggle_chip(gui::Ui& ui, bool selected, std::string_view text, std::string_view hover) {
   // At the text size of the page's rows, not the smaller one of the toolkit's chips.
-  return gui::chip(ui, tr(text), selected, {.font = ui.style().font, .min_size = {72, 28}, .tooltip = tr(hover)})
+  return gui::chip(ui, tr(text), selected,
+                   {.font = ui.style().font, .min_size = {72, 28}, .tooltip = tr(hover)})
       .clicked();
 }
 
