@@ -151,7 +151,7 @@ await songs_in "Duets copy" 40
 await folders_are 3
 # The rescan that leaves out duplicates keeps one of each, and says how many it left out.
 press_scan_button "Rescan · remove duplicates"
-find_text "$window" "The last scan left out duplicate songs: 40"
+find_text "$window" "The last scan left out 40 duplicate songs"
 duplicates_gone() {
   answers 40 "select count(*) from songs where path like '$HOME/Duets/%' or path like '$HOME/Duets copy/%'" &&
     songs_in Hits $songs
@@ -165,7 +165,7 @@ danger="255 93 115"
 rm Hits/Lyrics/100008.lyr
 press_check
 to_the_end
-find_text "$window" "Damaged songs found: 1"
+find_text "$window" "Found 1 damaged song"
 # The result's rows may have grown the page under a slow check after it was scrolled: scroll to its end again.
 to_the_end
 find_text "$window" "100008 · No lyrics file"

@@ -26,7 +26,8 @@ std::optional<std::string> default_song_folder(App& app) {
 
 void tell_of_check(App& app, const Result<std::size_t>& damaged) {
   if (!damaged) return report_error(app.toasts, damaged.error().message);
-  notify(app.toasts, *damaged > 0 ? trf("พบไฟล์เพลงที่เสียหาย {} เพลง", *damaged) : "ไม่พบไฟล์เพลงที่เสียหาย");
+  notify(app.toasts, *damaged > 0 ? trn("พบไฟล์เพลงที่เสียหาย {} เพลง", static_cast<std::int64_t>(*damaged))
+                                  : "ไม่พบไฟล์เพลงที่เสียหาย");
 }
 
 void tell_of_scan(App& app, const ScanReport& report) {

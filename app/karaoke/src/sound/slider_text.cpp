@@ -1,4 +1,3 @@
-// Thai in this file is data: the value texts read the same in every language.
 #include "sound/slider_text.h"
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 
 #include "zov_base/numeric.h"
 #include "zov_base/unicode.h"
+#include "zov_i18n/tr.h"
 
 namespace zov::player {
 namespace {
@@ -32,13 +32,13 @@ std::string slider_format_pan(float pan) {
 }
 
 std::string slider_format_gate(float db) {
-  if (db <= -79) return "ปิด";  // where the gate itself is off
+  if (db <= -79) return std::string(tr("ปิด", "off"));  // where the gate itself is off
   return fmt::format("{:.0f} dB", db);
 }
 
 std::string slider_format_speed(float speed) {
-  if (speed < 0.15f) return "ทันที";
-  if (speed > 0.7f) return "ช้า";
+  if (speed < 0.15f) return std::string(tr("ทันที"));
+  if (speed > 0.7f) return std::string(tr("ช้า"));
   return fmt::format("{:.0f}%", speed * 100);
 }
 

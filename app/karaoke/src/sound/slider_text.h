@@ -1,5 +1,5 @@
-// How the sliders of the sound windows show their values, and how a typed value is read back. The texts are
-// the same in every language: numbers with their units, and a few Thai words.
+// How the sliders of the sound windows show their values, and how a typed value is read back: numbers with
+// their units, and a few words in the language shown.
 #pragma once
 
 #include <optional>

@@ -50,5 +50,27 @@ TEST(EnglishRows, ReadAsTheScreensGiveThem) {
   use_language(config::Lang::thai);
 }
 
+TEST(EnglishRows, CountTheLibrarysDamagedAndDuplicateSongsAsTheCardsGiveThem) {
+  use_language(config::Lang::english);
+  struct Row {
+    std::string_view thai, one, three;
+  };
+  const Row rows[] = {
+      {"สแกนครั้งล่าสุดตัดเพลงซ้ำออก {} เพลง", "The last scan left out 1 duplicate song",
+       "The last scan left out 3 duplicate songs"},
+      {"พบไฟล์เพลงที่เสียหาย {} เพลง", "Found 1 damaged song", "Found 3 damaged songs"},
+      {"ลบไฟล์เพลงที่เสียหาย {} เพลงแล้ว", "Deleted 1 damaged song", "Deleted 3 damaged songs"},
+      {"ลบไม่ได้ {} ไฟล์", "1 file could not be deleted", "3 files could not be deleted"},
+      {"เอาเพลงที่เสียหาย {} เพลงออกจากโปรแกรมแล้ว (ไฟล์ยังอยู่)",
+       "Removed 1 damaged song from the program (file kept)",
+       "Removed 3 damaged songs from the program (files kept)"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(trn(row.thai, 1), row.one) << row.thai;
+    EXPECT_EQ(trn(row.thai, 3), row.three) << row.thai;
+  }
+  use_language(config::Lang::thai);
+}
+
 }  // namespace
 }  // namespace zov::player

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "i18n/language.h"
+
 namespace zov::player {
 namespace {
 
@@ -61,6 +63,16 @@ TEST(SliderText, ReadsATypedValueInTheUnitOfItsRow) {
   EXPECT_THAT(slider_parse(SliderUnit::percent, slider_format_percent(0.35f)), Optional(0.35f));
   EXPECT_THAT(slider_parse(SliderUnit::ms, slider_format_ms(0.3f)), Optional(0.3f));
   EXPECT_THAT(slider_parse(SliderUnit::pan, slider_format_pan(-0.5f)), Optional(-0.5f));
+}
+
+// The words among the values are read in the language shown.
+TEST(SliderText, NamesTheGatesAndTheSpeedsEndsInTheLanguageShown) {
+  use_language(config::Lang::english);
+  EXPECT_EQ(slider_format_gate(-80), "Off");
+  EXPECT_EQ(slider_format_speed(0.1f), "Instant");
+  EXPECT_EQ(slider_format_speed(0.8f), "Slow");
+  use_language(config::Lang::thai);
+  EXPECT_EQ(slider_format_gate(-80), "ปิด");
 }
 
 }  // namespace

@@ -101,7 +101,8 @@ void job_state(gui::Ui& ui, const Library& library) {
   }
   shown_phase.reset();
   if (library.last_duplicates && *library.last_duplicates > 0) {
-    gui::label(ui, trf("สแกนครั้งล่าสุดตัดเพลงซ้ำออก {} เพลง", *library.last_duplicates), 12, palette().sung);
+    gui::label(ui, trn("สแกนครั้งล่าสุดตัดเพลงซ้ำออก {} เพลง", static_cast<std::int64_t>(*library.last_duplicates)),
+               12, palette().sung);
   }
   if (library.is_indexing_lyrics()) {
     ui.space(6);
@@ -122,7 +123,8 @@ void check_result(gui::Ui& ui, Library& library, Requests& requests) {
     gui::label(ui, tr("ไม่พบไฟล์เพลงที่เสียหาย"), {.color = palette().sung});
     return;
   }
-  gui::label(ui, trf("พบไฟล์เพลงที่เสียหาย {} เพลง", broken.size()), 14, palette().danger);
+  gui::label(ui, trn("พบไฟล์เพลงที่เสียหาย {} เพลง", static_cast<std::int64_t>(broken.size())), 14,
+             palette().danger);
   gui::scroll_area(ui, "broken_list", {.max_height = 180}, [&](gui::Ui& list) {
     for (const songdb::BrokenSong& song : broken) {
       std::string line = song.name;
@@ -215,10 +217,12 @@ void apply_check(App& app, bool delete_files) {
   std::ranges::sort(app.settings.library.ignored_songs);
   flush_library(app);
   if (!delete_files) {
-    return notify(app.toasts, trf("เอาเพลงที่เสียหาย {} เพลงออกจากโปรแกรมแล้ว (ไฟล์ยังอยู่)", applied.removed));
+    return notify(app.toasts, trn("เอาเพลงที่เสียหาย {} เพลงออกจากโปรแกรมแล้ว (ไฟล์ยังอยู่)",
+                                  static_cast<std::int64_t>(applied.removed)));
   }
-  notify(app.toasts, trf("ลบไฟล์เพลงที่เสียหาย {} เพลงแล้ว", applied.removed));
-  if (applied.failed_deletions > 0) report_error(app.toasts, trf("ลบไม่ได้ {} ไฟล์", applied.failed_deletions));
+  notify(app.toasts, trn("ลบไฟล์เพลงที่เสียหาย {} เพลงแล้ว", static_cast<std::int64_t>(applied.removed)));
+  if (applied.failed_deletions > 0)
+    report_error(app.toasts, trn("ลบไม่ได้ {} ไฟล์", static_cast<std::int64_t>(applied.failed_deletions)));
 }
 
 void carry_out(App& app, const Requests& requests) {

@@ -144,7 +144,10 @@ bool choice_button(gui::Ui& ui, std::string_view text, bool selected, std::strin
 }
 
 bool toggle_chip(gui::Ui& ui, bool selected, std::string_view text, std::string_view hover) {
-  return gui::chip(ui, tr(text), selected, {.min_size = {72, 28}, .tooltip = tr(hover)}).clicked();
+  // At the text size of the page's rows, not the smaller one of the toolkit's chips.
+  return gui::chip(ui, tr(text), selected,
+                   {.font = ui.style().font, .min_size = {72, 28}, .tooltip = tr(hover)})
+      .clicked();
 }
 
 namespace {

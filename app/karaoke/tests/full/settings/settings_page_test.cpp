@@ -399,6 +399,13 @@ TEST(SettingsPageCheck, CountsTheSongsItWillDeleteInTheLanguageShown) {
   use_language(config::Lang::thai);
 }
 
+// The pages' choice chips name their choice at the text size of the rows beside them.
+TEST_F(SettingsPage, NamesAChipsChoiceAtTheRowsTextSize) {
+  auto& screen = open();
+  screen.settle();
+  EXPECT_NEAR(screen.rect_of("คลาสสิก").height(), screen.rect_of("รูปแบบหน้าตา").height(), 0.5);
+}
+
 // On the key caps the left and right arrows are the icon font's, and the up and down arrows are as written.
 TEST_F(SettingsPage, DrawsTheSideArrowsOfTheKeysFromTheIconFont) {
   auto& screen = open();
