@@ -682,31 +682,35 @@ scroll_to() {
 
 # The same for a text that the player lists as shown in its window `window` (`find_widget`), which is sooner
 # looked for than read: it leaves its centre in `widget`. A text that shows in the lower third of the window is
-# turned up further, so that what follows it shows too, unless the page will turn no further.
+# turned up further, so that what follows it shows too, unless the page will turn no further. A page that a
+# loaded machine drew late may have been turned past the text: it is then looked for turning back up as often.
 # `scroll_to_widget TEXT [TRIES]`
 scroll_to_widget() {
-  local try place before= x y
+  local try place before= x y button
   read -ra place <<<"$(geometry_of "$window")"
-  for try in $(seq "${2:-12}"); do
-    if widget=$(steady_widget "$1" 2>&1) || { sleep 0.3 && widget=$(steady_widget "$1" 2>&1); }; then
-      read -r x y <<<"$widget"
-      ((3 * (y - place[1]) < 2 * place[3])) || [ "$widget" = "$before" ] && return
-      before=$widget
-    fi
-    # A page still settling after a change to what it holds is looked at twice, and again while the text moves,
-    # before it is turned: else the text could be turned past unseen.
-    [[ $widget == "it moved"* ]] || turn_page_down
+  for button in 5 4; do
+    for try in $(seq "${2:-12}"); do
+      if widget=$(steady_widget "$1" 2>&1) || { sleep 0.3 && widget=$(steady_widget "$1" 2>&1); }; then
+        read -r x y <<<"$widget"
+        ((button == 4 || 3 * (y - place[1]) < 2 * place[3])) || [ "$widget" = "$before" ] && return
+        before=$widget
+      fi
+      # A page still settling after a change to what it holds is looked at twice, and again while the text
+      # moves, before it is turned: else the text could be turned past unseen.
+      [[ $widget == "it moved"* ]] || turn_page $button
+    done
   done
-  fail "\"$1\" did not show on the page scrolled down: $widget"
+  fail "\"$1\" did not show on the page turned down and back up: $widget"
 }
-# Three notches of the wheel down in the middle of the window `window`.
-turn_page_down() {
+# Three notches of the wheel in the middle of the window `window`: down with button 5, up with 4.
+turn_page() {
   local middle
   read -ra middle <<<"$(geometry_of "$window")"
-  xdotool mousemove $((middle[0] + middle[2] / 2)) $((middle[1] + middle[3] / 2)) click --repeat 3 --delay 30 5 \
+  xdotool mousemove $((middle[0] + middle[2] / 2)) $((middle[1] + middle[3] / 2)) click --repeat 3 --delay 30 "$1" \
     mousemove 0 0
   sleep 0.5
 }
+turn_page_down() { turn_page 5; }
 
 # How many times the sound server went on without a client that had not finished its cycle in time: what that
 # client would have played or heard in the cycle is missing from a take, or half written. The server says so
