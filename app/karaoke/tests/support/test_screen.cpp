@@ -32,4 +32,9 @@ void TestScreen::frame() {
   screen_->step(TestSoundCard::block_seconds);
 }
 
+gui::Color fill_before(gui::Harness& screen, std::string_view text) {
+  const gui::Rect label = screen.rect_of(text);
+  return screen.render().at(static_cast<int>(label.left()) - 3, static_cast<int>(label.center().y));
+}
+
 }  // namespace zov::player

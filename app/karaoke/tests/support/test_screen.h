@@ -2,6 +2,8 @@
 // a test of another edition makes it.
 #pragma once
 
+#include <string_view>
+
 #include "support/test_app.h"
 #include "zov_gui/harness.h"
 
@@ -25,5 +27,8 @@ class TestScreen : public TestApp {
   gui::Vec2 size_;
   std::unique_ptr<gui::Harness> screen_;
 };
+
+// The fill of the button that holds a text, 3 points before the text's start.
+gui::Color fill_before(gui::Harness& screen, std::string_view text);
 
 }  // namespace zov::player

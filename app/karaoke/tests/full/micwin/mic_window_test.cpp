@@ -190,9 +190,7 @@ TEST(MicWindow, ASwitchThatIsOnWearsTheSwitchedOnGreen) {
   screen.settle();
   screen.click("รับเสียงเข้า: ปิด");
   screen.settle();
-  const gui::Rect label = screen.rect_of("รับเสียงเข้า: เปิด");
-  const gui::Color fill =
-      screen.render().at(static_cast<int>(label.left()) - 3, static_cast<int>(label.center().y));
+  const gui::Color fill = fill_before(screen, "รับเสียงเข้า: เปิด");
   EXPECT_GE(fill.g, 77);
   EXPECT_GT(fill.g, fill.r + 40);
 }

@@ -117,9 +117,7 @@ TEST(SoundWindow, TheChosenFamilyWearsTheSwitchedOnGreen) {
   run_command(player, Command::sound_panel);
   player->sound_windows.panel->page = SoundPage::instruments;
   screen.settle();
-  const gui::Rect piano = screen.rect_of("Piano");
-  const gui::Color fill =
-      screen.render().at(static_cast<int>(piano.left()) - 3, static_cast<int>(piano.center().y));
+  const gui::Color fill = fill_before(screen, "Piano");
   EXPECT_GE(fill.g, 77);
   EXPECT_GT(fill.g, fill.r + 40);
 }

@@ -80,7 +80,7 @@ TEST(SplitTable, TellsWhatAClickOnAChannelWouldDo) {
   for (const Case& c : cases) EXPECT_EQ(click_tooltip(c.mask, c.channel, c.pairs), c.tooltip) << c.mask;
 }
 
-TEST(SplitWindow, APresetIsAppliedAndResetPutsEverythingBack) {
+TEST(SplitWindow, APresetIsAppliedLitAndResetPutsEverythingBack) {
   TestScreen player({}, {1600, 1000});
   auto& screen = player.screen();
   player->sound_windows.split = true;
@@ -89,6 +89,11 @@ TEST(SplitWindow, APresetIsAppliedAndResetPutsEverythingBack) {
   screen.settle();
   EXPECT_EQ(player->settings.outputs.split, preset_map(1));
   EXPECT_EQ(player->synth.outputs.out_split, preset_map(1));
+  // The chosen preset wears the program's one switched-on green, (17, 77, 41) once premultiplied: its green
+  // alone, before the window beneath adds any, is 77.
+  const gui::Color fill = fill_before(screen, "แยกกลอง");
+  EXPECT_GE(fill.g, 77);
+  EXPECT_GT(fill.g, fill.r + 40);
 
   player->settings.outputs.mono = 2;
   player->synth.live.mono_mask.store(2);
@@ -97,22 +102,6 @@ TEST(SplitWindow, APresetIsAppliedAndResetPutsEverythingBack) {
   EXPECT_EQ(player->settings.outputs.split, synth::SplitMap{});
   EXPECT_EQ(player->settings.outputs.mono, 0u);
   EXPECT_TRUE(screen.shows("การแยกเสียง: ปิด"));
-}
-
-// The chosen preset wears the program's one switched-on green, (17, 77, 41) once premultiplied: its green
-// alone, before the window beneath adds any, is 77.
-TEST(SplitWindow, TheChosenPresetWearsTheSwitchedOnGreen) {
-  TestScreen player({}, {1600, 1000});
-  auto& screen = player.screen();
-  player->sound_windows.split = true;
-  screen.settle();
-  screen.click("แยกกลอง");
-  screen.settle();
-  const gui::Rect label = screen.rect_of("แยกกลอง");
-  const gui::Color fill =
-      screen.render().at(static_cast<int>(label.left()) - 3, static_cast<int>(label.center().y));
-  EXPECT_GE(fill.g, 77);
-  EXPECT_GT(fill.g, fill.r + 40);
 }
 
 TEST(SplitWindow, FirstOpensNearTheTopLeftCorner) {
