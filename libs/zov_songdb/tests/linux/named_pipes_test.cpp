@@ -28,6 +28,16 @@ TEST(NamedPipes, ASongWhoseFileIsAPipeIsRefusedByItsPath) {
   }
 }
 
+TEST(NamedPipes, ASongFileThatIsAPipeIsRefusedByItsPath) {
+  for (const auto* name : {"1001.zov", "1001.zovG", "1001.zovM", "1001.zovS"}) {
+    const test::TempFolder folder;
+    const test::NamedPipe pipe(folder / name);
+    SCOPED_TRACE(name);
+    const Song song{.id = "1001", .location = ZovLocation{pipe.path()}};
+    EXPECT_THAT(error_of(load(song)), HasSubstr(pipe.path() + ": not a regular file"));
+  }
+}
+
 TEST(NamedPipes, ACatalogueThatIsAPipeIsRefusedByItsPath) {
   const test::TempFolder folder;
   const test::NamedPipe pipe(folder / "songs.dat");
