@@ -311,7 +311,7 @@ struct MonoSource {
 
 Result<MonoSource> read_source(std::string_view path, double seconds) {
   auto decoder = media::AudioDecoder::open_file(path);
-  if (!decoder) return tl::unexpected(Error{decoder.error().message});
+  if (!decoder) return fail("{}: {}", path, decoder.error().message);
   MonoSource source;
   std::size_t limit = 0;
   while (const auto block = decoder->next()) {

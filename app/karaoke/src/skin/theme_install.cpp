@@ -71,9 +71,10 @@ Result<std::string> store_picture(const App& app, const config::MyTheme& theme) 
 }
 
 Result<std::string> install_file(App& app, const std::string& path) {
-  const auto bytes = ZOV_TRY(read_file_start(path, largest_theme_file + 1));
-  if (bytes.size() > largest_theme_file) return fail(std::string(tr("ไฟล์ธีมอ่านไม่ได้")));
-  config::MyTheme theme = ZOV_TRY(read_theme_file(bytes));
+  const auto bytes = read_file_start(path, largest_theme_file + 1);
+  if (!bytes) return fail("{}: {}", path, bytes.error().message);
+  if (bytes->size() > largest_theme_file) return fail(std::string(tr("ไฟล์ธีมอ่านไม่ได้")));
+  config::MyTheme theme = ZOV_TRY(read_theme_file(*bytes));
   if (theme.picture) theme.background = ZOV_TRY(store_picture(app, theme));
   std::string name = theme.name;
   install_theme(app.settings, std::move(theme));

@@ -90,7 +90,9 @@ TEST_F(UserSound, FailuresAreNamed) {
             "silent");
   EXPECT_EQ(djfx::decode_user_sound(wav("empty.wav", {}, 8000), 48000).error().message, "empty");
   EXPECT_FALSE(djfx::decode_user_sound(folder_.write("junk.mp3", std::string_view("not a sound")), 48000));
-  EXPECT_FALSE(djfx::decode_user_sound(folder_ / "missing.wav", 48000));
+  EXPECT_EQ(
+      djfx::decode_user_sound(folder_ / "missing.wav", 48000).error().message,
+      folder_ / "missing.wav" + ": " + std::make_error_code(std::errc::no_such_file_or_directory).message());
 }
 
 TEST_F(UserSound, APadKeepsItsSoundWhenANewFileFails) {

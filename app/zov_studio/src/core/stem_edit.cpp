@@ -53,7 +53,7 @@ std::string add_stem_file(StemSong& song, std::string_view audio_path) {
     return fmt::format("เพิ่มได้ไม่เกิน {} ชั้นต่อเพลง", song::max_stems);
   }
   auto audio = read_file(audio_path);
-  if (!audio) return fmt::format("อ่านไฟล์เสียงไม่ได้: {}", audio.error().message);
+  if (!audio) return fmt::format("อ่านไฟล์เสียงไม่ได้: {}: {}", audio_path, audio.error().message);
   if (stem_bytes(song.doc) + audio->size() > most_stem_bytes) {
     return "เสียงสดรวมกันใหญ่เกิน 300 MB — ใช้ไฟล์ที่เล็กลง (เช่น mp3)";
   }

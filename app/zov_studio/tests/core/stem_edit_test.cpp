@@ -40,7 +40,8 @@ TEST(StemEdit, AddsAFileNamedByItsStemUpToEightLayers) {
   EXPECT_EQ(open.song.doc.stems.back().info.name, "take.2");
   EXPECT_EQ(open.song.doc.stems.back().audio, two_seconds);
 
-  EXPECT_THAT(add_stem_file(open.song, open.folder / "none.wav"), StartsWith("อ่านไฟล์เสียงไม่ได้: "));
+  EXPECT_THAT(add_stem_file(open.song, open.folder / "none.wav"),
+              StartsWith("อ่านไฟล์เสียงไม่ได้: " + open.folder / "none.wav" + ": "));
   while (open.song.doc.stems.size() < 8) add_stem_file(open.song, take);
   EXPECT_EQ(add_stem_file(open.song, take), "เพิ่มได้ไม่เกิน 8 ชั้นต่อเพลง");
 }

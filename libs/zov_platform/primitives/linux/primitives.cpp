@@ -39,6 +39,32 @@ Name describe(DIR* folder, const dirent& entry) {
   return name;
 }
 
+// A descriptor for reading a file, and its size; -1 with the error otherwise. It is opened without waiting,
+// as a named pipe would have it wait for a writer, and waits again once it is known to be a file.
+int open_to_read(std::string_view path, std::uint64_t& size, std::error_code& error) {
+  const int descriptor = open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (descriptor < 0) {
+    error = last_error();
+    return -1;
+  }
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0) {
+    error = last_error();
+  } else if (S_ISDIR(status.st_mode)) {
+    error = std::make_error_code(std::errc::is_a_directory);
+  } else if (!S_ISREG(status.st_mode)) {
+    error = not_a_file_error();
+  } else if (const int flags = fcntl(descriptor, F_GETFL);
+             flags < 0 || fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    error = last_error();
+  } else {
+    size = static_cast<std::uint64_t>(std::max<off_t>(status.st_size, 0));
+    return descriptor;
+  }
+  close(descriptor);
+  return -1;
+}
+
 // A bank of 150 MB whose pages were met one at a time, as they were written, stopped at 36,000 faults.
 constexpr std::uint64_t populated_size = 1 << 20;
 
@@ -114,14 +140,19 @@ std::error_code remove_all(std::string_view path) {
 }
 
 std::FILE* open_stream(std::string_view path, Access access, std::error_code& error) {
-  const int flags = O_CLOEXEC | (access.write ? O_WRONLY | O_CREAT : O_RDONLY) |
-                    (access.truncate ? O_TRUNC : 0) | (access.exclusive ? O_EXCL : 0) |
-                    (access.append ? O_APPEND : 0);
-  const int descriptor = open(std::string(path).c_str(), flags, 0666);
-  std::FILE* stream = descriptor < 0 ? nullptr : fdopen(descriptor, access.write ? "wb" : "rb");
+  const int flags = O_CLOEXEC | O_WRONLY | O_CREAT | (access.truncate ? O_TRUNC : 0) |
+                    (access.exclusive ? O_EXCL : 0) | (access.append ? O_APPEND : 0);
+  std::uint64_t size = 0;
+  const int descriptor =
+      access.write ? open(std::string(path).c_str(), flags, 0666) : open_to_read(path, size, error);
+  if (descriptor < 0) {
+    if (access.write) error = last_error();
+    return nullptr;
+  }
+  std::FILE* stream = fdopen(descriptor, access.write ? "wb" : "rb");
   if (stream) return stream;
   error = last_error();
-  if (descriptor >= 0) close(descriptor);
+  close(descriptor);
   return nullptr;
 }
 
@@ -147,19 +178,15 @@ std::error_code sync_stream(std::FILE* stream) {
 
 std::error_code read_start(std::string_view path, std::uint64_t limit, std::vector<std::uint8_t>& bytes) {
   bytes.clear();
-  const int descriptor = open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) return last_error();
+  std::uint64_t size = 0;
+  std::error_code error;
+  const int descriptor = open_to_read(path, size, error);
+  if (descriptor < 0) return error;
   const auto close_file = [](const int* file) { close(*file); };
   const std::unique_ptr<const int, decltype(close_file)> closer(&descriptor, close_file);
   // A few bytes are read as they come; for more, the room is measured by the file's size.
   constexpr std::uint64_t few_bytes = 16384;
-  std::uint64_t room = limit;
-  if (limit > few_bytes) {
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0) return last_error();
-    if (S_ISDIR(status.st_mode)) return std::make_error_code(std::errc::is_a_directory);
-    room = std::min(limit, static_cast<std::uint64_t>(std::max<off_t>(status.st_size, 0)));
-  }
+  const std::uint64_t room = limit > few_bytes ? std::min(limit, size) : limit;
   try {
     bytes.reserve(room);
     if (room >= populated_size) populate(bytes.data(), room);

@@ -66,6 +66,11 @@ std::error_code file_error() {
   }
 }
 
+// A named pipe ("\\.\pipe\...") or a device such as "CON" opens like a file, and a read of it would wait.
+bool is_disk_file(HANDLE handle) {
+  return GetFileType(handle) == FILE_TYPE_DISK;
+}
+
 std::error_code outcome(bool succeeded) {
   return succeeded ? std::error_code{} : file_error();
 }
@@ -282,6 +287,11 @@ std::FILE* open_stream(std::string_view path, Access access, std::error_code& er
     error = file_error();
     return nullptr;
   }
+  if (!access.write && !is_disk_file(handle)) {
+    CloseHandle(handle);
+    error = not_a_file_error();
+    return nullptr;
+  }
   const int descriptor =
       _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY | (access.write ? _O_WRONLY : _O_RDONLY));
   std::FILE* stream = descriptor < 0 ? nullptr : _fdopen(descriptor, access.write ? "wb" : "rb");
@@ -317,6 +327,7 @@ std::error_code read_start(std::string_view path, std::uint64_t limit, std::vect
   if (handle == INVALID_HANDLE_VALUE) return file_error();
   const auto close_file = [](HANDLE file) { CloseHandle(file); };
   const std::unique_ptr<void, decltype(close_file)> closer(handle, close_file);
+  if (!is_disk_file(handle)) return not_a_file_error();
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(handle, &size)) return file_error();
   try {

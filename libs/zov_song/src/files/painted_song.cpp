@@ -24,7 +24,9 @@ Result<> write_draft(std::string_view draft, ByteSpan file) {
 }  // namespace
 
 Result<PaintedSong> PaintedSong::read_file(std::string_view path) {
-  return from_bytes(ZOV_TRY(zov::read_file(path)));
+  auto file = zov::read_file(path);
+  if (!file) return fail("{}: {}", path, file.error().message);
+  return from_bytes(std::move(*file));
 }
 
 Result<PaintedSong> PaintedSong::from_bytes(Bytes file) {

@@ -40,11 +40,16 @@ DbResult<Connection> Connection::open(std::string_view path, std::chrono::millis
   if (path.find('\0') != std::string_view::npos) {
     return fail_on(path, SongDbError::Kind::sqlite, sqlite3_errstr(SQLITE_CANTOPEN));
   }
+  // A URI is SQLite's to read.
+  const bool is_uri = path.starts_with("file:");
+  // SQLite would wait for ever on a named pipe for something to write to it. A folder it refuses itself.
+  if (const auto found = file_info(path); !is_uri && found && !found->is_file && !found->is_folder) {
+    return fail_on(path, SongDbError::Kind::sqlite, "not a regular file");
+  }
   // On Windows SQLite's default VFS refuses a path over about 1030 bytes and hands the system the rest as
   // they are written, which stops at 260 characters; its long-path VFS takes the form that no length stops.
-  // Other systems have no such VFS. A URI is SQLite's to read.
+  // Other systems have no such VFS.
   constexpr const char* long_path_vfs = "win32-longpath";
-  const bool is_uri = path.starts_with("file:");
   const auto name = is_uri ? connection.path_ : system_path(path);
   const char* vfs = !is_uri && sqlite3_vfs_find(long_path_vfs) ? long_path_vfs : nullptr;
   sqlite3* handle = nullptr;

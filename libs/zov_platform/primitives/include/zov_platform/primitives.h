@@ -53,14 +53,20 @@ struct Access {
   bool exclusive = false;
   bool append = false;
 };
-// Child processes do not inherit the stream, and others may read, write and delete the file.
+// What a reader is given for a path that holds neither a file nor a folder, such as a named pipe or a device:
+// it is refused before any byte is read, for a pipe would hold the reader until something writes to it.
+std::error_code not_a_file_error();
+
+// Child processes do not inherit the stream, and others may read, write and delete the file. A stream for
+// reading is of a file alone: a folder fails with errc::is_a_directory, anything else with not_a_file_error.
 std::FILE* open_stream(std::string_view path, Access access, std::error_code& error);
 std::error_code seek_stream(std::FILE* stream, std::uint64_t position);
 std::uint64_t stream_position(std::FILE* stream);
 std::error_code stream_size(std::FILE* stream, std::uint64_t& size);
 std::error_code sync_stream(std::FILE* stream);
 // Reads the file's first `limit` bytes, or all of it when shorter, into `bytes`, without a stream: threads
-// that read many small files at once would otherwise wait on each other to open and close their streams.
+// that read many small files at once would otherwise wait on each other to open and close their streams. It
+// refuses what open_stream refuses.
 std::error_code read_start(std::string_view path, std::uint64_t limit, std::vector<std::uint8_t>& bytes);
 // Lets the system map the pages of `bytes` at `data` now, in one go, without changing what they hold.
 void populate(void* data, std::size_t bytes);
