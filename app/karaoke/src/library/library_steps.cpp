@@ -109,18 +109,14 @@ void open_library(App& app) {
 void scan_first_folder(App& app, const std::optional<std::string>& asked_for) {
   if (auto folder = asked_for ? absolute_path(*asked_for) : default_song_folder(app)) {
     scan_library(app, std::move(folder));
-  } else if (app.library.db().sources().empty() && app.settings.library.test_songs_added) {
-    // On a first run the test songs are about to come, and the scan of them tells how many there are.
+  } else if (app.library.db().sources().empty()) {
     tell_of_no_library(app);
   }
 }
 
 void add_test_songs(App& app) {
   const auto installed = install_test_songs(app.host.folders);
-  if (!installed) {
-    if (!app.settings.library.test_songs_added && app.library.db().sources().empty()) tell_of_no_library(app);
-    return;
-  }
+  if (!installed) return;
   if (!app.settings.library.test_songs_added) {
     app.library.test_songs_scan = {.new_folder = installed->folder};
   } else if (installed->changed) {

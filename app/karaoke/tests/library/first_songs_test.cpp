@@ -4,6 +4,7 @@
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "library/library.h"
+#include "library/library_steps.h"
 #include "support/test_app.h"
 #include "zov_fixtures/songs.h"
 
@@ -33,14 +34,14 @@ TEST(FirstRun, TheTestSongsAreScannedAfterASharedLibraryAndThenTheCodeStarts) {
   EXPECT_EQ(current_id(player), "ZOVTEST5");
 }
 
-// Without a library of the host's own, a first run has the test songs, and says so and nothing else.
-TEST(FirstRun, TellsOfTheTestSongsAndNotOfAMissingLibrary) {
+// Without a library of the host's own, a first run says so once, and then what the test songs' scan found.
+TEST(FirstRun, TellsOfAMissingLibraryAndOfTheTestSongs) {
   TestApp player(first_run);
   player.start();
   player.wait_for([&] { return !player->library.is_busy(); });
   const auto toasts = player.take_toasts();
+  EXPECT_THAT(toasts, Contains(testing::StartsWith("! ยังไม่มีคลังเพลง — ")).Times(1));
   EXPECT_THAT(toasts, Contains("คลังเพลง: 8 เพลง"));
-  EXPECT_THAT(toasts, testing::Not(Contains(testing::HasSubstr("ยังไม่มีคลังเพลง"))));
 }
 
 TEST(LaterRuns, ScanOnlyWhenATestSongHadToBeWrittenAgain) {
@@ -49,9 +50,8 @@ TEST(LaterRuns, ScanOnlyWhenATestSongHadToBeWrittenAgain) {
   player.finish_starting();
   save(player);
 
-  player.start({.song = "ZOVTEST3"});
+  player.start();
   EXPECT_FALSE(player->library.is_scanning());
-  EXPECT_EQ(current_id(player), "ZOVTEST3");
 
   const auto file = "program/songs/ZOV Test/ZOVTEST5 Jazz Test.zov";
   const auto contents = player.folder.read(file);
@@ -70,8 +70,33 @@ TEST(CommandLineSong, IsAFileOrElseACode) {
   EXPECT_EQ(player->playing.current->song.title, "F1");
 
   player.start({.song = "missing.zov"});
+  scan_library(player);
+  player.wait_for([&] { return !player->library.is_scanning(); });
   EXPECT_THAT(player.take_toasts(), Contains("! ไม่พบเพลง missing.zov"));
   EXPECT_EQ(player->library.pending_song, std::nullopt);
+}
+
+// A code is looked up once a scan of this run has ended, in the catalogue as that scan left it. A later run
+// that has nothing to scan of itself leaves the code waiting for one that the host starts.
+TEST(CommandLineSong, ACodeWaitsForAScanOfThisRun) {
+  TestApp player(first_run);
+  player.start();
+  player.finish_starting();
+  save(player);
+
+  player.start({.song = "zovtest3"});
+  player.advance(1);
+  EXPECT_FALSE(player->library.is_scanning());
+  EXPECT_EQ(current_id(player), "(none)");
+  scan_library(player);
+  player.wait_for([&] { return !player->library.is_scanning(); });
+  EXPECT_EQ(current_id(player), "ZOVTEST3");
+
+  player.write_song("N1");
+  player.start({.library = player.folder / "songs", .song = "N1"});
+  EXPECT_EQ(current_id(player), "(none)");
+  player.wait_for([&] { return !player->library.is_scanning(); });
+  EXPECT_EQ(current_id(player), "N1");
 }
 
 }  // namespace
