@@ -59,7 +59,7 @@ echo "a night whose folder fills up in mid-song" >&2
 # The folder fills up in mid-song: the song plays on, and the files stay as they were when it did.
 # The instrument test song, of a minute, outlasts a night's steps on a busy machine: a night that is to leave its
 # show for the next closes while it plays.
-"$player" -L "$(test_songs)" ZOVTEST2 &
+"$player" ZOVTEST2 &
 shown=$!
 own $shown
 await plays ZOVTEST2

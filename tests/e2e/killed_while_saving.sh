@@ -24,7 +24,7 @@ is_whole
 
 # Each night closes, and is killed a little later than the one before: before, during or after its save.
 for delay in 0 0.03 0.08 0.15 0.25 0.4; do
-  "$player" -L "$(test_songs)" ZOVTEST3 &
+  "$player" ZOVTEST3 &
   own $!
   await is_heard
   close_window 'ZOVELTA KARAOKE'

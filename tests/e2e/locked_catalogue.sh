@@ -15,7 +15,7 @@ await has_test_songs
 close_window 'ZOVELTA KARAOKE'
 ended $! "the player"
 
-"$player" -L "$(test_songs)" ZOVTEST3 &
+"$player" ZOVTEST3 &
 shown=$!
 own $shown
 await is_heard

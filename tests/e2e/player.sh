@@ -33,10 +33,9 @@ close_player
 ended $! "the player"
 grep -q '"test_songs_added": true' "$data/config.json" || fail "the settings were not saved"
 
-# Killed in mid-song, it offers the show again at the next start, and keeps it on disk until it is answered. That
-# start scans nothing of itself, so the song code waits for the scan of the folder given with it.
+# Killed in mid-song, it offers the show again at the next start, and keeps it on disk until it is answered.
 has_show() { show_matches '"uid":"ZOVTEST3".*"pos":([4-9]|[1-9][0-9])'; }
-"$player" -L "$(test_songs)" ZOVTEST3 &
+"$player" ZOVTEST3 &
 own $!
 await has_show
 kill -KILL $! && wait $! || true

@@ -587,21 +587,14 @@ tone_joined() {
   timeout 10 jack_connect "$tone" "$capture" || { echo "$tone could not be joined to $capture" && return 1; }
 }
 
-# The folder of the player's test songs, written by its first start: `test_songs`. A song code given to the player
-# starts once a scan of that start has ended, and a later start scans nothing of itself: `-L "$(test_songs)"`
-# gives it a scan.
-test_songs() { echo "$(dirname "$player")/songs/ZOV Test"; }
-
 # Starts the player on the instrument test song, whose channels play steady parts the same each time, or on
 # another test song given by its code, with CONFIG as its settings (without one or with an empty one, those
 # already there), and waits until it is heard: `start_test_song [CONFIG [CODE]]`. It leaves the player in `pid`,
 # its window in `window` and the window's place in `geometry`.
 start_test_song() {
-  local scan=()
-  [ ! -d "$(test_songs)" ] || scan=(-L "$(test_songs)")
   mkdir -p "$data"
   [ -z "${1:-}" ] || echo "$1" >"$data/config.json"
-  "$player" "${scan[@]}" "${2:-ZOVTEST2}" &
+  "$player" "${2:-ZOVTEST2}" &
   pid=$!
   own $pid
   await is_heard

@@ -65,7 +65,7 @@ ordinary=$(brightness "$window")
 # A song to its end: the crowd cheers on the sound device once the music has stopped.
 close_window 'ZOVELTA KARAOKE'
 ended "${owned[-1]}" "the player on an ordinary day"
-day '2027-04-20 20:00:00' -L "$(test_songs)" ZOVTEST5
+day '2027-04-20 20:00:00' ZOVTEST5
 # The show file says that nothing plays before the song starts too.
 await show_matches '"playing":true'
 await has_ended

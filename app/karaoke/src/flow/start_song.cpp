@@ -13,6 +13,7 @@
 #include "flow/preload.h"
 #include "flow/start_point.h"
 #include "library/library.h"
+#include "library/library_steps.h"
 #include "library/song_files.h"
 #include "midi/midi_io.h"
 #include "mix/mix_memory.h"
@@ -126,10 +127,10 @@ bool start_song(App& app, songdb::Song song) {
 }
 
 void start_requested_song(App& app, const std::string& code_or_file) {
-  // A code waits for this run's scan, which looks it up in the catalogue as the scan has left it.
   if (!is_file(code_or_file)) {
     app.library.pending_song = code_or_file;
-    return;
+    go_on_after_scan(app);
+    return start_found_song(app);
   }
   auto song = open_cli_song_file(absolute_path(code_or_file));
   if (!song) return report_error(app.toasts, song.error().message);

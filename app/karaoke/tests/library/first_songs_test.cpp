@@ -4,7 +4,6 @@
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "library/library.h"
-#include "library/library_steps.h"
 #include "support/test_app.h"
 #include "zov_fixtures/songs.h"
 
@@ -50,8 +49,9 @@ TEST(LaterRuns, ScanOnlyWhenATestSongHadToBeWrittenAgain) {
   player.finish_starting();
   save(player);
 
-  player.start();
+  player.start({.song = "ZOVTEST3"});
   EXPECT_FALSE(player->library.is_scanning());
+  EXPECT_EQ(current_id(player), "ZOVTEST3");
 
   const auto file = "program/songs/ZOV Test/ZOVTEST5 Jazz Test.zov";
   const auto contents = player.folder.read(file);
@@ -70,33 +70,24 @@ TEST(CommandLineSong, IsAFileOrElseACode) {
   EXPECT_EQ(player->playing.current->song.title, "F1");
 
   player.start({.song = "missing.zov"});
-  scan_library(player);
-  player.wait_for([&] { return !player->library.is_scanning(); });
   EXPECT_THAT(player.take_toasts(), Contains("! ไม่พบเพลง missing.zov"));
   EXPECT_EQ(player->library.pending_song, std::nullopt);
 }
 
-// A code is looked up once a scan of this run has ended, in the catalogue as that scan left it. A later run
-// that has nothing to scan of itself leaves the code waiting for one that the host starts.
+// A later run given a folder with the code waits for that folder's scan, which brings the song in.
 TEST(CommandLineSong, ACodeWaitsForAScanOfThisRun) {
   TestApp player(first_run);
   player.start();
   player.finish_starting();
   save(player);
 
-  player.start({.song = "zovtest3"});
-  player.advance(1);
-  EXPECT_FALSE(player->library.is_scanning());
-  EXPECT_EQ(current_id(player), "(none)");
-  scan_library(player);
-  player.wait_for([&] { return !player->library.is_scanning(); });
-  EXPECT_EQ(current_id(player), "ZOVTEST3");
-
   player.write_song("N1");
   player.start({.library = player.folder / "songs", .song = "N1"});
+  EXPECT_TRUE(player->library.is_scanning());
   EXPECT_EQ(current_id(player), "(none)");
   player.wait_for([&] { return !player->library.is_scanning(); });
   EXPECT_EQ(current_id(player), "N1");
+  EXPECT_THAT(player.take_toasts(), testing::Not(Contains(testing::StartsWith("! ไม่พบเพลง"))));
 }
 
 }  // namespace

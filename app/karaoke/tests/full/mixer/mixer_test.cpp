@@ -816,13 +816,15 @@ TEST(FloatingMixer, OpensAboveTheBarAndBelowTheShowModeBanner) {
 TEST(MixerStrips, TheFullBandTestSongStandsInFamilyOrderWithAPictureOnEveryStrip) {
   TestApp player(
       {.settings = [](auto& settings) { settings.library.test_songs_added = false; }, .started = false});
+  player.start();
+  player.finish_starting();
+  save(player);
   player.start({.song = "ZOVTEST3"});
   // The melody first, then keys, guitar, bass, strings, brass and the sax, as their families stand, once the
   // song has given every channel its program.
   const std::vector<std::size_t> family_order = {8, 0, 2, 1, 3, 4, 5};
-  // The song starts once the test songs have been scanned, and holds until the bank has been read, which
-  // takes its own time on a busy machine.
-  player.wait_for([&] { return !player->library.is_scanning() && !is_rack_loading(player->synth); });
+  // The song holds until the bank has been read, which takes its own time on a busy machine.
+  player.wait_for([&] { return !is_rack_loading(player->synth); });
   player.advance_until([&] { return ordered_channels(player) == family_order; }, 10);
   EXPECT_THAT(ordered_channels(player), ElementsAre(8, 0, 2, 1, 3, 4, 5));
   EXPECT_THAT(used_drum_pieces(player), ElementsAre(0, 1, 2, 7, 8, 4, 9, 5));
