@@ -67,13 +67,12 @@ void go_on_after_scan(App& app) {
 
 namespace {
 
-// A write that keeps failing, as to a full disk, is told of once, until one works again.
+// A write that fails stays owed, so the next play or flush tries again and says again how it went.
 void tell_of_write(App& app, const WriteOutcome& written) {
-  if (written.result) return failure_ended(app.toasts, "catalogue");
+  if (written.result) return;
   const bool counts = written.what == WriteOutcome::What::play_counts;
-  report_failure(
-      app.toasts, "catalogue",
-      trf(counts ? "บันทึกประวัติเพลงไม่ได้: {}" : "บันทึกฐานข้อมูลเพลงไม่ได้: {}", written.result.error().message));
+  report_error(app.toasts, trf(counts ? "บันทึกประวัติเพลงไม่ได้: {}" : "บันทึกฐานข้อมูลเพลงไม่ได้: {}",
+                               written.result.error().message));
 }
 
 // The folders that a damaged catalogue still named, or the advice to add them again without names.

@@ -180,7 +180,7 @@ TEST_F(LibraryTest, APlayIsCountedAtOnceAndWrittenBehindAnotherProgramsLock) {
   EXPECT_EQ(plays_on_disk(player.folder, "A1"), 1);
 }
 
-TEST_F(LibraryTest, CountsThatCannotBeWrittenAreToldOfOnceAndWrittenWhenThereIsRoom) {
+TEST_F(LibraryTest, CountsThatCannotBeWrittenAreToldOfEachTimeAndWrittenWhenThereIsRoom) {
   player.take_toasts();
   std::filesystem::rename(player.folder / "data", player.folder / "data.away");
   player.folder.write("data", "a folder that takes no file");
@@ -188,7 +188,8 @@ TEST_F(LibraryTest, CountsThatCannotBeWrittenAreToldOfOnceAndWrittenWhenThereIsR
     library().record_play("A1", 1000 + play);
     player.wait_for([&] { return !library().is_writing(); });
   }
-  EXPECT_THAT(player.take_toasts(), ElementsAre(StartsWith("! บันทึกประวัติเพลงไม่ได้: ")));
+  EXPECT_THAT(player.take_toasts(),
+              ElementsAre(StartsWith("! บันทึกประวัติเพลงไม่ได้: "), StartsWith("! บันทึกประวัติเพลงไม่ได้: ")));
 
   std::filesystem::remove(player.folder / "data");
   std::filesystem::rename(player.folder / "data.away", player.folder / "data");
