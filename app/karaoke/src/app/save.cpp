@@ -31,11 +31,11 @@ void store_mixer(App& app) {
   settings.mixer.groups = synth.mixer.groups;
 }
 
+// A save that fails leaves the file owed, so the next one, 30 seconds later or at closing, tries again and
+// says again how it went.
 void write_settings(App& app) {
   const auto saved = app.settings_file.save(app.settings);
-  if (!saved)
-    return report_failure(app.toasts, "settings", trf("บันทึกการตั้งค่าไม่ได้: {}", saved.error().message));
-  failure_ended(app.toasts, "settings");
+  if (!saved) report_error(app.toasts, trf("บันทึกการตั้งค่าไม่ได้: {}", saved.error().message));
 }
 
 }  // namespace

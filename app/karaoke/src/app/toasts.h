@@ -34,9 +34,9 @@ void notify(Toasts& toasts, std::string_view text);
 void notify_error(Toasts& toasts, std::string_view text);
 // For a failure that the maker may need to know of too.
 void report_error(Toasts& toasts, std::string_view text);
-// For a failure that the player meets again and again while it lasts, as a save every 30 seconds to a full
-// disk: told of once, and again only after `failure_ended` for its kind, which also takes back a toast of it
-// that is still shown, so that no toast says what is no longer true.
+// For a failure that the player meets again and again while it lasts, as a sound card that is tried again
+// every 5 seconds while it is gone: told of once, and again only after `failure_ended` for its kind, which
+// also takes back a toast of it that is still shown, so that no toast says what is no longer true.
 void report_failure(Toasts& toasts, std::string_view kind, std::string_view text);
 void failure_ended(Toasts& toasts, std::string_view kind);
 // Takes back a toast that has turned out untrue, given by the Thai text it was shown with.

@@ -203,12 +203,10 @@ Result<> Library::start_check() {
   progress_->reset();
   pending_check.reset();
   confirm_delete = false;
-  // A song taken out of the program stays out: it is not offered again, however damaged it still is.
-  auto job = [sources = db_.sources(), progress = progress_,
-              ignored = ignored]() -> Result<songdb::CheckResult> {
-    auto broken = songdb::check_sources(sources, *progress);
-    std::erase_if(broken, [&](const songdb::BrokenSong& song) { return ignored.contains(song.path); });
-    return broken;
+  // Every damaged song is offered, those taken out of the program before with their files kept as well, so
+  // that their files can still be deleted from here.
+  auto job = [sources = db_.sources(), progress = progress_]() -> Result<songdb::CheckResult> {
+    return songdb::check_sources(sources, *progress);
   };
   check_ = start_job("check", guarded("การตรวจผิดพลาด", std::move(job)));
   return {};

@@ -67,13 +67,12 @@ void go_on_after_scan(App& app) {
 
 namespace {
 
-// A write that keeps failing, as to a full disk, is told of once, until one works again.
+// A write that fails stays owed, so the next play or flush tries again and says again how it went.
 void tell_of_write(App& app, const WriteOutcome& written) {
-  if (written.result) return failure_ended(app.toasts, "catalogue");
+  if (written.result) return;
   const bool counts = written.what == WriteOutcome::What::play_counts;
-  report_failure(
-      app.toasts, "catalogue",
-      trf(counts ? "บันทึกประวัติเพลงไม่ได้: {}" : "บันทึกฐานข้อมูลเพลงไม่ได้: {}", written.result.error().message));
+  report_error(app.toasts, trf(counts ? "บันทึกประวัติเพลงไม่ได้: {}" : "บันทึกฐานข้อมูลเพลงไม่ได้: {}",
+                               written.result.error().message));
 }
 
 // The folders that a damaged catalogue still named, or the advice to add them again without names.
@@ -109,18 +108,14 @@ void open_library(App& app) {
 void scan_first_folder(App& app, const std::optional<std::string>& asked_for) {
   if (auto folder = asked_for ? absolute_path(*asked_for) : default_song_folder(app)) {
     scan_library(app, std::move(folder));
-  } else if (app.library.db().sources().empty() && app.settings.library.test_songs_added) {
-    // On a first run the test songs are about to come, and the scan of them tells how many there are.
+  } else if (app.library.db().sources().empty()) {
     tell_of_no_library(app);
   }
 }
 
 void add_test_songs(App& app) {
   const auto installed = install_test_songs(app.host.folders);
-  if (!installed) {
-    if (!app.settings.library.test_songs_added && app.library.db().sources().empty()) tell_of_no_library(app);
-    return;
-  }
+  if (!installed) return;
   if (!app.settings.library.test_songs_added) {
     app.library.test_songs_scan = {.new_folder = installed->folder};
   } else if (installed->changed) {

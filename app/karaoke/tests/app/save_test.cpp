@@ -56,25 +56,29 @@ void mend_data_folder(const test::TempFolder& folder) {
   std::filesystem::rename(folder / "data.away", folder / "data");
 }
 
-TEST(Save, TellsOfASaveThatKeepsFailingOnceUntilItHasWorkedAgain) {
-  using testing::SizeIs;
+// Each save that fails tries again, changed or not, and says so again; the first that works writes the file.
+TEST(Save, EverySaveThatFailsTriesAgainAndTellsOfIt) {
   TestApp player;
   player.take_toasts();
-  const auto saves_with_change = [&](int times) {
-    for (int i = 0; i < times; ++i) {
-      set_master_volume(player->synth, 0.1f * static_cast<float>(i + 1));
-      save(player);
-    }
+  std::vector<std::string> reports;
+  player.host.write_report = [&](auto, auto text) { reports.emplace_back(text); };
+  const auto told_after_saves = [&](int times) {
+    for (int i = 0; i < times; ++i) save(player);
     return player.take_toasts();
   };
 
+  set_master_volume(player->synth, 0.1f);
   break_data_folder(player.folder);
-  EXPECT_THAT(saves_with_change(3), SizeIs(1));
+  const auto told = told_after_saves(3);
+  EXPECT_THAT(told, testing::SizeIs(3));
+  EXPECT_THAT(told, testing::Each(testing::StartsWith("! บันทึกการตั้งค่าไม่ได้: ")));
+  EXPECT_THAT(reports, testing::SizeIs(3));
+
   mend_data_folder(player.folder);
-  EXPECT_THAT(saves_with_change(1), SizeIs(0));
-  EXPECT_NE(player.folder.read("data/config.json").find("\"volume\""), std::string::npos);
-  break_data_folder(player.folder);
-  EXPECT_THAT(saves_with_change(2), SizeIs(1));
+  EXPECT_THAT(told_after_saves(1), testing::IsEmpty());
+  const auto written = config::settings_from_json(player.folder.read("data/config.json"), {});
+  ASSERT_TRUE(written);
+  EXPECT_FLOAT_EQ(written->master.volume, 0.1f);
 }
 
 }  // namespace

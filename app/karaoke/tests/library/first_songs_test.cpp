@@ -33,14 +33,14 @@ TEST(FirstRun, TheTestSongsAreScannedAfterASharedLibraryAndThenTheCodeStarts) {
   EXPECT_EQ(current_id(player), "ZOVTEST5");
 }
 
-// Without a library of the host's own, a first run has the test songs, and says so and nothing else.
-TEST(FirstRun, TellsOfTheTestSongsAndNotOfAMissingLibrary) {
+// Without a library of the host's own, a first run says so once, and then what the test songs' scan found.
+TEST(FirstRun, TellsOfAMissingLibraryAndOfTheTestSongs) {
   TestApp player(first_run);
   player.start();
   player.wait_for([&] { return !player->library.is_busy(); });
   const auto toasts = player.take_toasts();
+  EXPECT_THAT(toasts, Contains(testing::StartsWith("! ยังไม่มีคลังเพลง — ")).Times(1));
   EXPECT_THAT(toasts, Contains("คลังเพลง: 8 เพลง"));
-  EXPECT_THAT(toasts, testing::Not(Contains(testing::HasSubstr("ยังไม่มีคลังเพลง"))));
 }
 
 TEST(LaterRuns, ScanOnlyWhenATestSongHadToBeWrittenAgain) {
@@ -72,6 +72,22 @@ TEST(CommandLineSong, IsAFileOrElseACode) {
   player.start({.song = "missing.zov"});
   EXPECT_THAT(player.take_toasts(), Contains("! ไม่พบเพลง missing.zov"));
   EXPECT_EQ(player->library.pending_song, std::nullopt);
+}
+
+// A later run given a folder with the code waits for that folder's scan, which brings the song in.
+TEST(CommandLineSong, ACodeWaitsForAScanOfThisRun) {
+  TestApp player(first_run);
+  player.start();
+  player.finish_starting();
+  save(player);
+
+  player.write_song("N1");
+  player.start({.library = player.folder / "songs", .song = "N1"});
+  EXPECT_TRUE(player->library.is_scanning());
+  EXPECT_EQ(current_id(player), "(none)");
+  player.wait_for([&] { return !player->library.is_scanning(); });
+  EXPECT_EQ(current_id(player), "N1");
+  EXPECT_THAT(player.take_toasts(), testing::Not(Contains(testing::StartsWith("! ไม่พบเพลง"))));
 }
 
 }  // namespace

@@ -180,7 +180,7 @@ TEST_F(LibraryTest, APlayIsCountedAtOnceAndWrittenBehindAnotherProgramsLock) {
   EXPECT_EQ(plays_on_disk(player.folder, "A1"), 1);
 }
 
-TEST_F(LibraryTest, CountsThatCannotBeWrittenAreToldOfOnceAndWrittenWhenThereIsRoom) {
+TEST_F(LibraryTest, CountsThatCannotBeWrittenAreToldOfEachTimeAndWrittenWhenThereIsRoom) {
   player.take_toasts();
   std::filesystem::rename(player.folder / "data", player.folder / "data.away");
   player.folder.write("data", "a folder that takes no file");
@@ -188,7 +188,8 @@ TEST_F(LibraryTest, CountsThatCannotBeWrittenAreToldOfOnceAndWrittenWhenThereIsR
     library().record_play("A1", 1000 + play);
     player.wait_for([&] { return !library().is_writing(); });
   }
-  EXPECT_THAT(player.take_toasts(), ElementsAre(StartsWith("! บันทึกประวัติเพลงไม่ได้: ")));
+  EXPECT_THAT(player.take_toasts(),
+              ElementsAre(StartsWith("! บันทึกประวัติเพลงไม่ได้: "), StartsWith("! บันทึกประวัติเพลงไม่ได้: ")));
 
   std::filesystem::remove(player.folder / "data");
   std::filesystem::rename(player.folder / "data.away", player.folder / "data");
@@ -218,18 +219,25 @@ TEST_F(LibraryTest, ADamagedSongIsIgnoredOrDeletedAsTheUserDecides) {
   const auto first = player.folder.write("songs/a1.zov", "damaged");
   EXPECT_THAT(check(), ElementsAre("พบไฟล์เพลงที่เสียหาย 1 เพลง"));
   EXPECT_EQ(library().apply_check(false).removed, 1u);
-  // Taken out of the program, it is offered by no later check and listed by no scan, even once mended.
-  EXPECT_THAT(check(), ElementsAre("ไม่พบไฟล์เพลงที่เสียหาย"));
-  player.write_song("a1");
   player.scan_songs();
   EXPECT_THAT(hit_ids(), ElementsAre("a2"));
   EXPECT_THAT(library().ignored, ElementsAre(first));
+  // Taken out of the program with its files kept, it is offered again by each check while it is damaged, so
+  // that its files can still be deleted.
+  EXPECT_THAT(check(), ElementsAre("พบไฟล์เพลงที่เสียหาย 1 เพลง"));
+  EXPECT_EQ(library().apply_check(true).failed_deletions, 0u);
+  EXPECT_FALSE(exists(first));
+  EXPECT_THAT(library().ignored, IsEmpty());
+  EXPECT_THAT(check(), ElementsAre("ไม่พบไฟล์เพลงที่เสียหาย"));
 
+  // Once mended, a song taken out stays out of every scan, and no check finds anything wrong with it.
   const auto second = player.folder.write("songs/a2.zov", "damaged");
   check();
-  EXPECT_EQ(library().apply_check(true).failed_deletions, 0u);
-  EXPECT_FALSE(exists(second));
-  EXPECT_THAT(library().ignored, ElementsAre(first));
+  library().apply_check(false);
+  player.write_song("a2");
+  player.scan_songs();
+  EXPECT_THAT(hit_ids(), IsEmpty());
+  EXPECT_THAT(library().ignored, ElementsAre(second));
   EXPECT_THAT(check(), ElementsAre("ไม่พบไฟล์เพลงที่เสียหาย"));
 }
 
