@@ -157,15 +157,19 @@ TEST_F(Search, IndexesThatOutliveTheirListsDoNoHarm) {
   EXPECT_EQ(sung_code(app) + " " + queued_codes(app), "T1 A1");
 }
 
-TEST_F(Search, TheOverlaysCommandsCanBeLocked) {
+TEST_F(Search, TheOverlaysCommandsAndSettingsCanBeLocked) {
   type_search(app, "love");
   app.settings.ui.advanced = false;
   open_overlay(app, OverlayPage::commands);
   app.settings.ui.advanced = app.shell.show_lock = true;
   open_overlay(app, OverlayPage::commands);
+  open_overlay(app, OverlayPage::settings);
+  open_settings(app, 1);
   EXPECT_THAT(player.take_toasts(),
-              testing::ElementsAre(testing::HasSubstr("ขั้นสูง"), testing::StartsWith("! ")));
+              testing::ElementsAre(testing::HasSubstr("ขั้นสูง"), testing::StartsWith("! "),
+                                   testing::StartsWith("! "), testing::StartsWith("! ")));
   EXPECT_TRUE(box.is_active());
+  EXPECT_FALSE(app.overlay.open);
 
   open_overlay(app, OverlayPage::about);
   EXPECT_TRUE(app.overlay.open && !box.is_active());
