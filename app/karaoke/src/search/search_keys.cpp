@@ -56,10 +56,11 @@ bool press_in_search(App& app, SearchKey key) {
   return true;
 }
 
-// Delete is taken in an empty queue too: held down to clear it, it would go on to lower the song's key.
+// An empty queue has no use for Delete and Enter, which go on to the stage's keys.
 bool press_in_queue(App& app, SearchKey key) {
   const std::size_t place = selected_entry(app);
   const std::size_t count = app.queue.songs.size();
+  if (count == 0 && (key == SearchKey::del || key == SearchKey::enter)) return false;
   switch (key) {
     case SearchKey::escape: clear_search(app); break;
     case SearchKey::up: app.search.queue_selection = stepped(place, Step::back, count); break;

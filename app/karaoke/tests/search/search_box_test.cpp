@@ -142,7 +142,18 @@ TEST_F(Search, TheQueuePanelReordersAndRemoves) {
   press({down, up, del});
   EXPECT_EQ(queued_codes(app), "A2 A3");
   EXPECT_EQ(box.queue_selection, 1u);
-  press({del, del, del, up, enter});
+  press({del, del, up});
+  EXPECT_EQ(box.face(), SearchFace::queue);
+  EXPECT_EQ(sung_code(app), "T1");
+}
+
+// An empty queue takes only the arrows, and leaves Delete and Enter to the stage's keys.
+TEST_F(Search, AnEmptyQueueTakesOnlyTheArrows) {
+  book(app, {"T1"});
+  press({down});
+  ASSERT_EQ(box.face(), SearchFace::queue);
+  for (const SearchKey key : {del, enter}) EXPECT_FALSE(press_search_key(app, key)) << static_cast<int>(key);
+  press({up, down, alt_up, alt_down});
   EXPECT_EQ(box.face(), SearchFace::queue);
   EXPECT_EQ(sung_code(app), "T1");
 }
