@@ -147,6 +147,33 @@ TEST_F(Search, TheQueuePanelReordersAndRemoves) {
   EXPECT_EQ(sung_code(app), "T1");
 }
 
+// Alt and an arrow at the end that the entry cannot pass steps as the arrow alone, round to the other end.
+TEST_F(Search, TheQueuePanelStepsWhereAnEntryCannotMove) {
+  struct Case {
+    std::size_t from;
+    SearchKey key;
+    std::string_view order;
+    std::size_t to;
+  };
+  constexpr Case cases[] = {
+      {0, alt_up, "A1 A2 A3", 2},
+      {2, alt_down, "A1 A2 A3", 0},
+      {1, alt_up, "A2 A1 A3", 0},
+      {1, alt_down, "A1 A3 A2", 2},
+  };
+  book(app, {"T1"});
+  for (const auto& [from, key, order, to] : cases) {
+    app.queue.songs.clear();
+    book(app, {"A1", "A2", "A3"});
+    clear_search(app);
+    press({down});
+    box.queue_selection = from;
+    press({key});
+    EXPECT_EQ(queued_codes(app), order) << from << " " << static_cast<int>(key);
+    EXPECT_EQ(box.queue_selection, to) << from << " " << static_cast<int>(key);
+  }
+}
+
 // An empty queue takes only the arrows, and leaves Delete and Enter to the stage's keys.
 TEST_F(Search, AnEmptyQueueTakesOnlyTheArrows) {
   book(app, {"T1"});
