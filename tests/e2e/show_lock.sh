@@ -107,7 +107,7 @@ refused by_gear "the bar's gear"
 on_window "$window" mousemove --sync $((geometry[0] + 300)) $((geometry[1] + 200)) click 3
 click_widget "ตั้งค่าโปรแกรม เสียง จอ ภาษา และอื่นๆ"
 refused by_menu "the main menu's entry"
-# Show mode keeps the window open.
+# Show mode would keep the window from closing.
 on_window "$window" key ctrl+shift+p
 close_window 'ZOVELTA KARAOKE'
 ended "$pid" "the player"
