@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The reset of the settings window as a host meets it. In show mode each of its clicks, and the removal of a
-# song folder, only says that it is locked: nothing is reset, and the player runs on and saves. Out of show
-# mode a song folder is taken out of the library, and a few seconds later the reset, which asks twice, closes
-# the player. The old settings are kept beside the new ones
+# The reset of the settings window as a host meets it. In show mode the settings window does not open, so that
+# neither the reset nor the removal of a song folder can be reached: Ctrl , only says that it is locked, nothing
+# is reset, and the player runs on and saves. Out of show mode a song folder is taken out of the library, and a
+# few seconds later the reset, which asks twice, closes the player. The old settings are kept beside the new ones
 # byte for byte, the next start has the defaults, and the folder taken out stays out, since the song list is
 # not part of the reset. Pictures are left in $ZOV_SHOTS.
 #   settings_reset.sh PLAYER BENCH
@@ -43,55 +43,11 @@ shows() {
 on_window "$window" key ctrl+shift+p
 await shows show_on "Perform mode is on: risky buttons are locked"
 on_window "$window" key ctrl+comma
-find_text "$window" "Search settings"
-search_field=$text_at
-# The search takes the empty page to the reset section.
-to_reset() {
-  click_at $search_field
-  xdotool type --delay 60 "reset"
-}
-to_reset
-find_text "$window" "Reset the program"
-reset_found=$text_at
-click_at $reset_found
-# Each step of the reset is a red button below the card's text: outlined, then outlined, then filled.
-find_text "$window" "Restore defaults"
-read -r card_x card_y <<<"$text_at"
-steps=($((card_x - geometry[0] - 150)) $((card_y - geometry[1] + 80)) 900 200)
-danger="255 93 115"
-remove_singalong() {
-  find_text "$window" "Song library"
-  click_at $text_at
-  find_text "$window" "Singalong"
-  read -r name_x name_y <<<"$text_at"
-  # The remove button, dark on the card, ends the line of the folder's name.
-  xdotool mousemove 0 0
-  remove=$(centre_of_colour $((name_x + 200)) $((name_y - 10)) $((geometry[0] + geometry[2] - name_x - 240)) 50 \
-    "3 4 9" 300) || fail "no remove button on the line of the folder's name"
-  click_at $remove
-}
-
-# Toasts wait under the settings window: each refusal is seen once it is closed.
-locked_toast_after() {
-  on_window "$window" key Escape
-  await shows "$1" "$locked"
-  shot "$1.png"
-}
-# In show mode the reset's first button stays where it is, and each of the four clicks meets it again.
-for click in 1 2 3 4; do
-  click_colour "$window" "${steps[@]}" "$danger" 100
-  sleep 0.7
-  shows "show_reset_$click" "Reset the program…" >/dev/null || fail "the reset's first button went away"
-  ! grep -qF "Yes, go on (1/2)" "$HOME/show_reset_$click.txt" || fail "show mode let the reset ask its confirmation"
-done
-shot settings_reset_show_mode.png
-locked_toast_after settings_reset_show_refused
-[ ! -e "$data/config.json.before-reset" ] || fail "show mode let the reset keep the settings aside"
-on_window "$window" key ctrl+comma
-remove_singalong
-sleep 1
+await shows settings_refused "$locked"
+! grep -qF "Search settings" "$HOME/settings_refused.txt" || fail "show mode let the settings window open"
+shot settings_reset_show_refused.png
 folders_are 2 || fail "show mode let a folder be taken out: $(folders_are 2)"
-locked_toast_after settings_reset_show_folder_refused
+[ ! -e "$data/config.json.before-reset" ] || fail "show mode let the reset keep the settings aside"
 [ -d "/proc/$pid" ] || fail "the player closed in show mode"
 # The player still saves: a change of the volume reaches the file, which keeps what the host had set.
 on_window "$window" key shift+Down
@@ -107,16 +63,40 @@ await saved_on
 on_window "$window" key ctrl+shift+p
 sleep 0.5
 
+# The search takes the empty page to the reset section.
+to_reset() {
+  click_at $search_field
+  xdotool type --delay 60 "reset"
+}
+# Each step of the reset is a red button below the card's text: outlined, then outlined, then filled.
+danger="255 93 115"
+remove_singalong() {
+  find_text "$window" "Song library"
+  click_at $text_at
+  find_text "$window" "Singalong"
+  read -r name_x name_y <<<"$text_at"
+  # The remove button, dark on the card, ends the line of the folder's name.
+  xdotool mousemove 0 0
+  remove=$(centre_of_colour $((name_x + 200)) $((name_y - 10)) $((geometry[0] + geometry[2] - name_x - 240)) 50 \
+    "3 4 9" 300) || fail "no remove button on the line of the folder's name"
+  click_at $remove
+}
+
 # Out of show mode, where everything is comes first, so that the reset follows the removal within a few seconds.
 on_window "$window" key ctrl+comma
 find_text "$window" "Search settings"
+search_field=$text_at
 shot settings_reset_library.png
+to_reset
+find_text "$window" "Reset the program"
+reset_found=$text_at
+click_at $reset_found
+find_text "$window" "Restore defaults"
 remove_singalong
 removed_at=$SECONDS
 to_reset
 sleep 0.5
 click_at $reset_found
-# Without show mode's note above it, the card stands higher.
 find_text "$window" "Restore defaults"
 read -r card_x card_y <<<"$text_at"
 steps=($((card_x - geometry[0] - 150)) $((card_y - geometry[1] + 80)) 900 200)

@@ -2,7 +2,10 @@
 # Show mode as a host leans on it in front of a room: with it on, the main menu's "เพิ่มคลังเพลง…" opens no
 # folder dialog and a right click on the reset in the mixer's More menu reloads no instrument, and both say that
 # they are locked. With it off, the same two do what they say, so the check is seen to see them act. The dialog
-# is a stand-in for the system's that notes that it was asked. Pictures are left in $ZOV_SHOTS.
+# is a stand-in for the system's that notes that it was asked. Then, with a song playing, the settings window,
+# from which a guest could change the sound device and stop the song, opens on none of its three ways in (Ctrl ,
+# the bar's gear and the main menu's entry): each only says that it is locked, the song plays on, and config.json
+# is as it was. Pictures are left in $ZOV_SHOTS.
 #   show_lock.sh PLAYER
 set -euo pipefail
 player=$1
@@ -64,3 +67,60 @@ await asked
 
 close_window 'ZOVELTA KARAOKE'
 ended "${owned[0]}" "the player"
+
+# The settings as the player wrote them, with the test songs that this start adds to the library. The show that
+# it leaves behind is forgotten, so that the next start offers none to restore.
+start_test_song '{"tour_done": true}'
+close_window 'ZOVELTA KARAOKE'
+ended "$pid" "the player"
+cp "$data/config.json" "$HOME/config-before.json"
+rm "$data/session.json"
+
+# The lock's toast, and no settings window; the song is still heard. The toast is waited out, so that the next
+# way in shows its own: `refused NAME WAY`
+settings_shown="ค้นหาการตั้งค่า"
+answered() {
+  cp "$ZOV_SCREEN_LIST" "$HOME/$1.txt" 2>/dev/null && grep -qF -e "$locked" -e "$settings_shown" "$HOME/$1.txt" &&
+    return
+  echo "the window shows neither the lock's toast nor the settings"
+  return 1
+}
+refused() {
+  await answered "$1"
+  ! grep -qF "$settings_shown" "$HOME/$1.txt" || fail "$2 opened the settings window in show mode"
+  await is_heard
+  [ "$1" != by_menu ] || shot show_lock_settings.png
+  await hides "$locked"
+}
+hides() {
+  cp "$ZOV_SCREEN_LIST" "$HOME/now.txt" 2>/dev/null && ! grep -qF "$1" "$HOME/now.txt" && return
+  echo "the window still shows \"$1\""
+  return 1
+}
+start_test_song ""
+on_window "$window" key ctrl+shift+p
+await shows banner "โหมดแสดง — ปุ่มอันตรายถูกล็อก"
+on_window "$window" key ctrl+comma
+refused by_key "Ctrl ,"
+click_widget "ตั้งค่า (Ctrl+,)"
+refused by_gear "the bar's gear"
+on_window "$window" mousemove --sync $((geometry[0] + 300)) $((geometry[1] + 200)) click 3
+click_widget "ตั้งค่าโปรแกรม เสียง จอ ภาษา และอื่นๆ"
+refused by_menu "the main menu's entry"
+# Show mode would keep the window from closing.
+on_window "$window" key ctrl+shift+p
+close_window 'ZOVELTA KARAOKE'
+ended "$pid" "the player"
+# What the player sets by itself as it plays is left out: a steadier sound after a loaded machine's stutters, and
+# the loudness that it measured of the song.
+settings_of() {
+  python3 -c 'import json, sys
+settings = json.load(open(sys.argv[1], encoding="utf-8"))
+for own in ("audio_steady", "lowspec", "midi_loud"):
+    settings.pop(own, None)
+print(json.dumps(settings, indent=1, sort_keys=True))' "$1"
+}
+settings_of "$HOME/config-before.json" >"$HOME/settings-before.json"
+settings_of "$data/config.json" >"$HOME/settings-after.json"
+cmp -s "$HOME/settings-before.json" "$HOME/settings-after.json" ||
+  fail "config.json changed: $(diff "$HOME/settings-before.json" "$HOME/settings-after.json" | head -20)"

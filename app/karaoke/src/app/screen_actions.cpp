@@ -19,7 +19,7 @@ void set_show_lock(App& app, bool on) {
   if (!on) return notify(app.toasts, "โหมดแสดงปิดแล้ว");
   close_sound_panel(app);
   app.medley.window_open = false;
-  if (auto& overlay = app.overlay.open; overlay && overlay->page == OverlayPage::commands) overlay.reset();
+  if (const auto& overlay = app.overlay.open; overlay && locked_in_show(overlay->page)) close_overlay(app);
   notify(app.toasts, app.edition.texts().show_lock_on);
 }
 

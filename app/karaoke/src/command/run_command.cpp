@@ -123,7 +123,7 @@ void run_unlocked(App& app, Command command, ShowPass pass) {
     case Command::clock: return flip(settings.stage.show_clock);
     case Command::show_lock: return set_show_lock(app, !app.shell.show_lock);
     case Command::list_commands: return open_command_list(app, pass);
-    case Command::show_settings: return open_overlay(app, OverlayPage::settings);
+    case Command::show_settings: return open_settings_page(app, pass);
     case Command::show_about: return open_overlay(app, OverlayPage::about);
   }
 }
@@ -136,7 +136,8 @@ bool locked_in_show(Command command) {
     case Command::add_song_folder:
     case Command::sound_panel:
     case Command::reload_instruments:
-    case Command::list_commands: return true;
+    case Command::list_commands:
+    case Command::show_settings: return true;
     default: return false;
   }
 }

@@ -56,11 +56,19 @@ bool press_in_search(App& app, SearchKey key) {
   return true;
 }
 
-// Delete is taken in an empty queue too: held down to clear it, it would go on to lower the song's key.
+// Alt with an arrow moves the entry; at the end that it cannot pass, it steps as the arrow alone would.
+SearchKey past_the_ends(SearchKey key, std::size_t place, std::size_t count) {
+  if (key == SearchKey::alt_up && place == 0) return SearchKey::up;
+  if (key == SearchKey::alt_down && place + 1 >= count) return SearchKey::down;
+  return key;
+}
+
+// An empty queue has no use for Delete and Enter, which go on to the stage's keys.
 bool press_in_queue(App& app, SearchKey key) {
   const std::size_t place = selected_entry(app);
   const std::size_t count = app.queue.songs.size();
-  switch (key) {
+  if (count == 0 && (key == SearchKey::del || key == SearchKey::enter)) return false;
+  switch (past_the_ends(key, place, count)) {
     case SearchKey::escape: clear_search(app); break;
     case SearchKey::up: app.search.queue_selection = stepped(place, Step::back, count); break;
     case SearchKey::down: app.search.queue_selection = stepped(place, Step::forward, count); break;

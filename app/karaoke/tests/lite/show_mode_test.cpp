@@ -1,4 +1,4 @@
-// Show mode locks the sound window, for which lite's help page and its sound sets stand.
+// Show mode locks the sound window and the settings, for which lite's help page and its sound sets stand.
 #include <gmock/gmock.h>
 
 #include <atomic>
@@ -63,7 +63,7 @@ struct Path {
 };
 
 // Locked, each path only tells the host so; unlocked, the same path does what it says.
-TEST(LiteShowMode, RefusesTheSoundWindowsWorkOnEveryPathThatOffersIt) {
+TEST(LiteShowMode, RefusesTheSoundWindowAndTheSettingsOnEveryPathThatOffersThem) {
   const auto opens_help = [](ShowingLite& p) { return p.page() == LitePage::help; };
   const auto asks_for_a_file = [](ShowingLite& p) { return p.dialogs == 1; };
   const auto picks_other = [](ShowingLite& p) { return p.rack_holds_other(); };
@@ -73,6 +73,13 @@ TEST(LiteShowMode, RefusesTheSoundWindowsWorkOnEveryPathThatOffersIt) {
        [](ShowingLite& p) {
          p.screen().right_click(gui::Vec2{500, 300});
          p.screen().click("เสียงและ SoundFont…");
+       },
+       opens_help},
+      {"Ctrl ,", [](ShowingLite& p) { p.screen().press(Key::comma, ctrl); }, opens_help},
+      {"main menu, settings",
+       [](ShowingLite& p) {
+         p.screen().right_click(gui::Vec2{500, 300});
+         p.screen().click("ตั้งค่า");
        },
        opens_help},
       {"help page, another set", [](ShowingLite& p) { p.on_help_page("other"); }, picks_other},

@@ -142,7 +142,45 @@ TEST_F(Search, TheQueuePanelReordersAndRemoves) {
   press({down, up, del});
   EXPECT_EQ(queued_codes(app), "A2 A3");
   EXPECT_EQ(box.queue_selection, 1u);
-  press({del, del, del, up, enter});
+  press({del, del, up});
+  EXPECT_EQ(box.face(), SearchFace::queue);
+  EXPECT_EQ(sung_code(app), "T1");
+}
+
+// Alt and an arrow at the end that the entry cannot pass steps as the arrow alone, round to the other end.
+TEST_F(Search, TheQueuePanelStepsWhereAnEntryCannotMove) {
+  struct Case {
+    std::size_t from;
+    SearchKey key;
+    std::string_view order;
+    std::size_t to;
+  };
+  constexpr Case cases[] = {
+      {0, alt_up, "A1 A2 A3", 2},
+      {2, alt_down, "A1 A2 A3", 0},
+      {1, alt_up, "A2 A1 A3", 0},
+      {1, alt_down, "A1 A3 A2", 2},
+  };
+  book(app, {"T1"});
+  for (const auto& [from, key, order, to] : cases) {
+    app.queue.songs.clear();
+    book(app, {"A1", "A2", "A3"});
+    clear_search(app);
+    press({down});
+    box.queue_selection = from;
+    press({key});
+    EXPECT_EQ(queued_codes(app), order) << from << " " << static_cast<int>(key);
+    EXPECT_EQ(box.queue_selection, to) << from << " " << static_cast<int>(key);
+  }
+}
+
+// An empty queue takes only the arrows, and leaves Delete and Enter to the stage's keys.
+TEST_F(Search, AnEmptyQueueTakesOnlyTheArrows) {
+  book(app, {"T1"});
+  press({down});
+  ASSERT_EQ(box.face(), SearchFace::queue);
+  for (const SearchKey key : {del, enter}) EXPECT_FALSE(press_search_key(app, key)) << static_cast<int>(key);
+  press({up, down, alt_up, alt_down});
   EXPECT_EQ(box.face(), SearchFace::queue);
   EXPECT_EQ(sung_code(app), "T1");
 }
@@ -157,15 +195,19 @@ TEST_F(Search, IndexesThatOutliveTheirListsDoNoHarm) {
   EXPECT_EQ(sung_code(app) + " " + queued_codes(app), "T1 A1");
 }
 
-TEST_F(Search, TheOverlaysCommandsCanBeLocked) {
+TEST_F(Search, TheOverlaysCommandsAndSettingsCanBeLocked) {
   type_search(app, "love");
   app.settings.ui.advanced = false;
   open_overlay(app, OverlayPage::commands);
   app.settings.ui.advanced = app.shell.show_lock = true;
   open_overlay(app, OverlayPage::commands);
+  open_overlay(app, OverlayPage::settings);
+  open_settings(app, 1);
   EXPECT_THAT(player.take_toasts(),
-              testing::ElementsAre(testing::HasSubstr("ขั้นสูง"), testing::StartsWith("! ")));
+              testing::ElementsAre(testing::HasSubstr("ขั้นสูง"), testing::StartsWith("! "),
+                                   testing::StartsWith("! "), testing::StartsWith("! ")));
   EXPECT_TRUE(box.is_active());
+  EXPECT_FALSE(app.overlay.open);
 
   open_overlay(app, OverlayPage::about);
   EXPECT_TRUE(app.overlay.open && !box.is_active());

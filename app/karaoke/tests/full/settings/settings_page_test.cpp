@@ -303,8 +303,9 @@ TEST_F(SettingsPage, TellsAResetThatCannotBeWrittenAndStaysOpen) {
   EXPECT_EQ(player.folder.read("data/config.json"), before);
 }
 
-// Show mode locks the window's dangerous buttons as its note says, each with the lock's toast: the reset at
-// every step, even when the lock came on between them, and the removal of a folder.
+// Show mode keeps the window shut, and its switch closes it; should the lock come on by another way while the
+// window is open, the window's dangerous buttons are locked as its note says, each with the lock's toast: the
+// reset at every step, even when the lock came on between them, and the removal of a folder.
 TEST_F(SettingsPage, ShowModeLocksTheResetAndTheRemovalOfAFolder) {
   constexpr std::string_view locked = "! โหมดแสดงเปิดอยู่ — ปุ่มนี้ถูกล็อกไว้ ปลดล็อกโดยกดปุ่มบนจอค้างไว้";
   player.write_song("A1");
@@ -312,7 +313,7 @@ TEST_F(SettingsPage, ShowModeLocksTheResetAndTheRemovalOfAFolder) {
   auto& screen = open();
   screen.click("รีเซ็ตโปรแกรม");
   screen.click("รีเซ็ตโปรแกรม…");
-  player->shell.show_lock = true;  // as by Ctrl Shift P at the first confirmation
+  player->shell.show_lock = true;  // at the first confirmation
   screen.click("ใช่ ไปต่อ (1/2)");
   EXPECT_THAT(player.take_toasts(), testing::ElementsAre(locked));
   player->shell.show_lock = false;

@@ -5,6 +5,7 @@
 #include "flow/play_queue.h"
 #include "mix/mixer_window.h"
 #include "search/overlay.h"
+#include "search/search_box.h"
 #include "sound/sound_windows.h"
 #include "synth/transport.h"
 #include "ui/stage/singing_screen.h"
@@ -87,6 +88,19 @@ TEST(StageKeys, TryTheRowsInTheirOrderWithinOneFrame) {
   press_together({{Key::g, ctrl}, {Key::f, ctrl}});
   EXPECT_TRUE(player->sound_windows.panel.has_value());
   EXPECT_EQ(player->settings.mixer.melody_off, melody_off) << "Ctrl G acted before Ctrl F";
+}
+
+// The queue panel of an empty queue leaves the keys that it has no use for to the stage: Delete lowers the
+// key, as it does with the panel closed.
+TEST(StageKeys, TheEmptyQueuePanelLeavesDeleteToTheStage) {
+  SingingScreen player;
+  player->settings.ui.advanced = true;
+  ASSERT_TRUE(player->queue.songs.empty());
+  player.screen().press(Key::down);
+  ASSERT_EQ(player->search.face(), SearchFace::queue);
+  player.screen().press(Key::del);
+  EXPECT_EQ(player->synth.transport.key, -1);
+  EXPECT_EQ(player->search.face(), SearchFace::queue);
 }
 
 TEST(StageKeys, DoNothingWhileTheEffectChainEditorIsOpen) {

@@ -34,6 +34,8 @@ bool done(TestScreen& player, Command command, const std::vector<std::string>& t
     case Command::sound_panel: return player->sound_windows.panel.has_value();
     case Command::list_commands:
       return player->overlay.open && player->overlay.open->page == OverlayPage::commands;
+    case Command::show_settings:
+      return player->overlay.open && player->overlay.open->page == OverlayPage::settings;
     case Command::clear_queue: return player->queue.songs.empty();
     default: return false;
   }
@@ -67,8 +69,17 @@ void from_strip_menu(TestScreen& player) {
   screen.click("เสียงและ SoundFont ของแชนแนล…");
 }
 
+// A window that show mode locks cannot be opened in it; should it be open when the lock comes on by another
+// way than the switch, which closes it, its rows still pass the lock.
+void opened_past_the_lock(TestScreen& player, Command command) {
+  const bool locked = player->shell.show_lock;
+  player->shell.show_lock = false;
+  run_command(player, command);
+  player->shell.show_lock = locked;
+}
+
 void from_settings(TestScreen& player, std::uint8_t section, std::string_view button) {
-  run_command(player, Command::show_settings);
+  opened_past_the_lock(player, Command::show_settings);
   player->overlay.open->settings_section = section;
   player.screen().settle();
   player.screen().click(button);
@@ -82,13 +93,8 @@ void from_queue_page(TestScreen& player) {
   screen.click("ล้างคิวทั้งหมด");
 }
 
-// The command list cannot be opened in show mode; should it be open when the lock comes on by another
-// way than the switch, which closes it, its rows still pass the lock.
 void from_command_list(TestScreen& player, std::string_view row) {
-  const bool locked = player->shell.show_lock;
-  player->shell.show_lock = false;
-  run_command(player, Command::list_commands);
-  player->shell.show_lock = locked;
+  opened_past_the_lock(player, Command::list_commands);
   auto& screen = player.screen();
   screen.settle();
   screen.type(row);
@@ -111,6 +117,9 @@ TEST(ShowMode, RefusesEveryLockedCommandOnEveryPathThatOffersIt) {
        [](TestScreen& p) { from_main_menu(p, "คำสั่งทั้งหมด"); }},
       {"bar, all commands", Command::list_commands,
        [](TestScreen& p) { p.screen().click("คำสั่งทั้งหมด (Ctrl+K)"); }},
+      {"Ctrl ,", Command::show_settings, [](TestScreen& p) { p.screen().press(Key::comma, ctrl); }},
+      {"main menu, settings", Command::show_settings, [](TestScreen& p) { from_main_menu(p, "ตั้งค่า"); }},
+      {"bar, settings", Command::show_settings, [](TestScreen& p) { p.screen().click("ตั้งค่า (Ctrl+,)"); }},
       {"mixer, More, right click on the reset", Command::reload_instruments, from_mixer_menu},
       {"a strip's menu", Command::sound_panel, from_strip_menu},
       {"settings, library", Command::add_song_folder,
@@ -125,6 +134,7 @@ TEST(ShowMode, RefusesEveryLockedCommandOnEveryPathThatOffersIt) {
        [](TestScreen& p) { from_command_list(p, "เพิ่มโฟลเดอร์เพลง"); }},
       {"command list, sound", Command::sound_panel,
        [](TestScreen& p) { from_command_list(p, "เสียงและ SoundFont (แชนแนล"); }},
+      {"command list, settings", Command::show_settings, [](TestScreen& p) { from_command_list(p, "ตั้งค่า"); }},
   };
   for (const auto& [name, command, take] : paths) {
     ASSERT_TRUE(locked_in_show(command)) << name;
@@ -152,6 +162,19 @@ TEST(ShowMode, RefusesEveryLockedCommandOnEveryPathThatOffersIt) {
         EXPECT_TRUE(done(player, command, toasts, dialogs)) << name << " does not reach its command";
       }
     }
+  }
+}
+
+// Switching show mode on closes the pages that it locks, and leaves the others open.
+TEST(ShowMode, SwitchedOnClosesTheCommandListAndTheSettings) {
+  for (const OverlayPage page : {OverlayPage::commands, OverlayPage::settings, OverlayPage::songs,
+                                 OverlayPage::queue, OverlayPage::about}) {
+    TestScreen player;
+    player->settings.ui.advanced = true;
+    turn_overlay_page(player, page);
+    ASSERT_TRUE(player->overlay.open);
+    set_show_lock(player, true);
+    EXPECT_EQ(player->overlay.open.has_value(), !locked_in_show(page)) << static_cast<int>(page);
   }
 }
 
