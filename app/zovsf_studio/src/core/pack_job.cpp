@@ -7,6 +7,7 @@
 #include "zov_base/path.h"
 #include "zov_base/text.h"
 #include "zov_base/utf8.h"
+#include "zov_sfpack/sound_font.h"
 
 namespace zov::packer {
 namespace {
@@ -79,6 +80,9 @@ ReportRow convert_soundfont(const SfJob& job, std::string_view source, Written& 
   if (!is_riff_bank(*bytes)) {
     return {RowKind::incomplete, fmt::format("ไฟล์ไม่ครบ / ไม่ใช่ SoundFont  {}", source_name)};
   }
+  // The bank holds the SoundFont byte for byte, so the player's check of its chunk list is the check of the
+  // bank. Made here, it also refuses a damaged file before the bank's image doubles what it costs.
+  if (const auto chunks = sfpack::read_chunk_list(*bytes); !chunks) return error(chunks.error().message);
   auto info = job.info;
   info.name = utf8::lossy(path::stem(source));
   const Bytes image = sfpack::write(*bytes, info);
