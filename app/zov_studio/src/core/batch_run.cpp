@@ -127,6 +127,10 @@ ReportRow convert_one(const BatchJob& job, const ncn::NcnIndex& index, const ncn
 
   auto doc = convert_ncn_song(index, entry.name);
   if (!doc) return song_error(entry, doc.error().message);
+  // The song keeps its MIDI file as it is, so one that the player would not play fails here, for its reason.
+  if (const auto playable = ncn::check_playable(doc->midi); !playable) {
+    return song_error(entry, playable.error().message);
+  }
   if (job.analyses) apply_analysis(*doc, *job.analyses);
   doc->stems = std::move(existing.stems);
   const auto summary = details(*doc);

@@ -7,6 +7,7 @@
 #include "core/start_checks.h"
 #include "zov_base/file.h"
 #include "zov_base/path.h"
+#include "zov_fixtures/midi.h"
 #include "zov_fixtures/songs.h"
 #include "zov_test/temp_folder.h"
 
@@ -109,11 +110,29 @@ TEST(BatchRun, LeavesASongThatIsTooNewForItAlone) {
 TEST(BatchRun, ConvertsASongOfNothingButLyricsWithItsCheckOn) {
   Library library;
   fixtures::write_ncn_song(library.job.source);
-  // Silence: no notes for chords or a mix.
-  library.folder.write("NCN/Song/1001.mid", Bytes{'M',  'T', 'h', 'd', 0,   0, 0, 6, 0, 0, 0,    1,    1,
-                                                  0xE0, 'M', 'T', 'r', 'k', 0, 0, 0, 4, 0, 0xFF, 0x2F, 0});
+  // Silence: no notes for chords or a mix, and only a program change for the player to play.
+  library.folder.write("NCN/Song/1001.mid", fixtures::midi_file({fixtures::MidiTrack().program(0, 0, 0)}));
   const auto ran = run(library.job);
   EXPECT_THAT(kinds(ran), Contains(RowKind::success)) << ran.rows.back().text;
+}
+
+TEST(BatchRun, RefusesASongThatThePlayerWouldNotPlayWithThePlayersReason) {
+  const auto whole = fixtures::midi_file({fixtures::MidiTrack().tempo(0, 500000)});
+  const struct {
+    Bytes midi;
+    const char* reason;
+  } cases[] = {
+      {Bytes(whole.begin(), whole.begin() + 14), "no MTrk chunks"},
+      {whole, "file contains no channel events"},
+  };
+  for (const auto& [midi, reason] : cases) {
+    Library library;
+    fixtures::write_ncn_song(library.job.source);
+    library.folder.write("NCN/Song/1001.mid", midi);
+    EXPECT_THAT(run(library.job).rows,
+                Contains(ReportRow{RowKind::error, fmt::format("ผิดพลาด  1001: {}", reason)}));
+    EXPECT_FALSE(exists(library.output("1001")));
+  }
 }
 
 TEST(BatchRun, TellsOfIncompleteSongsAndOfFoldersWithoutSongs) {
