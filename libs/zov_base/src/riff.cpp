@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::size_t form_offset = 8;
 constexpr std::size_t file_header_size = 12;
+constexpr std::size_t chunk_head_size = 8;  // its id and its size
 
 Result<Chunk> read_chunk(ByteReader& in) {
   const auto id = ZOV_TRY(in.tag());
@@ -21,8 +22,8 @@ Result<Chunk> read_chunk(ByteReader& in) {
 
 Chunks::Iterator& Chunks::Iterator::operator++() {
   chunk_.reset();
-  // Fewer than a chunk's head of bytes left is the end, not a failure.
-  if (in_.remaining() < 8) return *this;
+  // Fewer bytes left than a chunk's head is the end, not a failure.
+  if (in_.remaining() < chunk_head_size) return *this;
   if (auto chunk = read_chunk(in_)) chunk_ = *chunk;
   return *this;
 }
