@@ -69,6 +69,10 @@ TEST(PackJob, RefusesWhatThePlayerCannotPlayWithThePlayersReason) {
       {"zeros.sf2", fixtures::riff_file("sfbk", {Bytes(4096)}), "missing phdr chunk"},
       {"no samples.sf2", fixtures::sound_font_file({.omitted_table = "shdr"}), "missing shdr chunk"},
       {"no presets.sf2", fixtures::sound_font_file({.presets = {}}), "SoundFont has no presets"},
+      {"empty samples.sf2", fixtures::sound_font_file({.samples = {{.values = {}}}}), "no playable presets"},
+      {"lost instrument.sf2",
+       fixtures::sound_font_file({.presets = {{.zones = {{{fixtures::plays_instrument, 7}}}}}}),
+       "no playable presets"},
   };
   test::TempFolder folder;
   for (const auto& [name, source, reason] : cases) {
