@@ -58,39 +58,6 @@ void read_track(ByteSpan bytes, NcnMidi& midi, MidiListener& listener) {
   listener.on_track_end(track.tick());
 }
 
-// The player's engine reads at most this many track chunks for each that the header declares, and that many
-// when it declares none, since some files declare fewer than they hold.
-constexpr std::size_t tracks_played_per_declared = 4;
-constexpr std::uint32_t least_header_size = 6;
-
-// Whether a channel message has all its data bytes: one cut off by the end of its track is never played.
-bool is_whole(const MidiEvent& event) {
-  const auto message = event.message();
-  const bool has_one =
-      message == ChannelMessage::program_change || message == ChannelMessage::channel_pressure;
-  return event.data.size() == (has_one ? 1u : 2u);
-}
-
-// Counts the track chunks, and looks for a channel message in those that the engine reads.
-class PlayedMessages : public MidiListener {
- public:
-  explicit PlayedMessages(std::size_t played_tracks) : played_tracks_(played_tracks) {}
-
-  bool on_event(const MidiEvent& event) override {
-    if (tracks_ < played_tracks_ && event.is_channel_message() && is_whole(event)) found_ = true;
-    return true;
-  }
-  void on_track_end(std::uint32_t /*last_tick*/) override { ++tracks_; }
-
-  std::size_t tracks() const { return tracks_; }
-  bool found() const { return found_; }
-
- private:
-  std::size_t played_tracks_;
-  std::size_t tracks_ = 0;
-  bool found_ = false;
-};
-
 }  // namespace
 
 Result<NcnMidi, NcnError> parse_midi(ByteSpan bytes, MidiListener& listener) {
@@ -110,19 +77,6 @@ Result<NcnMidi, NcnError> parse_midi(ByteSpan bytes, MidiListener& listener) {
 Result<NcnMidi, NcnError> parse_midi(ByteSpan bytes) {
   MidiListener nobody;
   return parse_midi(bytes, nobody);
-}
-
-Result<> check_playable(ByteSpan bytes) {
-  ByteReader in(riff::unwrapped(bytes, "RMID"));
-  const auto header = read_header(in);
-  if (!header) return fail("{}", NcnError::midi(missing_header).message);
-  // The reader stands where the header claims to end, and its fields were there to be read.
-  if (in.position() < chunk_head_size + least_header_size) return fail("bad MThd length");
-  PlayedMessages played(tracks_played_per_declared * std::max<std::size_t>(header->tracks, 1));
-  (void)parse_midi(bytes, played);  // which reads the same header
-  if (played.tracks() == 0) return fail("no MTrk chunks");
-  if (!played.found()) return fail("file contains no channel events");
-  return {};
 }
 
 bool has_midi_header(ByteSpan bytes) {

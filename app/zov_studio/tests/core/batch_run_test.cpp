@@ -116,22 +116,31 @@ TEST(BatchRun, ConvertsASongOfNothingButLyricsWithItsCheckOn) {
   EXPECT_THAT(kinds(ran), Contains(RowKind::success)) << ran.rows.back().text;
 }
 
+// What the player plays converts, however silent; what it refuses fails with the player's reason.
 TEST(BatchRun, RefusesASongThatThePlayerWouldNotPlayWithThePlayersReason) {
   const auto whole = fixtures::midi_file({fixtures::MidiTrack().tempo(0, 500000)});
+  const auto reset_alone =
+      fixtures::midi_file({fixtures::MidiTrack().event(0, {0xF0, 5, 0x7E, 0x7F, 9, 1, 0xF7})});
   const struct {
     Bytes midi;
-    const char* reason;
+    const char* reason;  // none where the player plays the song
   } cases[] = {
       {Bytes(whole.begin(), whole.begin() + 14), "no MTrk chunks"},
       {whole, "file contains no channel events"},
+      {reset_alone, nullptr},
   };
   for (const auto& [midi, reason] : cases) {
     Library library;
     fixtures::write_ncn_song(library.job.source);
     library.folder.write("NCN/Song/1001.mid", midi);
-    EXPECT_THAT(run(library.job).rows,
-                Contains(ReportRow{RowKind::error, fmt::format("ผิดพลาด  1001: {}", reason)}));
-    EXPECT_FALSE(exists(library.output("1001")));
+    const auto ran = run(library.job);
+    if (reason == nullptr) {
+      EXPECT_THAT(kinds(ran), Contains(RowKind::success)) << ran.rows.back().text;
+      EXPECT_TRUE(exists(library.output("1001")));
+    } else {
+      EXPECT_THAT(ran.rows, Contains(ReportRow{RowKind::error, fmt::format("ผิดพลาด  1001: {}", reason)}));
+      EXPECT_FALSE(exists(library.output("1001")));
+    }
   }
 }
 

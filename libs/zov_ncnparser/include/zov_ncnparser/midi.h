@@ -41,10 +41,6 @@ struct NcnMidi {
 
 // Reads plain or RIFF "RMID" data. Only a missing header fails; a damaged track is read as far as it goes.
 Result<NcnMidi, NcnError> parse_midi(ByteSpan bytes);
-// Fails, with the player's own reason, on bytes that the player will not play, though `parse_midi` reads
-// them: a header that claims to be shorter than its fields, no track chunk, or no whole channel message in
-// the tracks that the player's engine reads.
-Result<> check_playable(ByteSpan bytes);
 // Whether `parse_midi` reads these bytes, found from their header alone.
 bool has_midi_header(ByteSpan bytes);
 // Also accepts junk in front of the header, which files in the wild have.
