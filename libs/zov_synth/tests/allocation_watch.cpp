@@ -8,9 +8,11 @@
 namespace {
 
 thread_local std::size_t heap_calls = 0;
+thread_local std::size_t heap_bytes = 0;
 
 void* allocate(std::size_t size, std::align_val_t alignment = std::align_val_t{16}) noexcept {
   ++heap_calls;
+  heap_bytes += size;
   return _mm_malloc(std::max<std::size_t>(size, 1), static_cast<std::size_t>(alignment));
 }
 
@@ -50,6 +52,12 @@ std::size_t heap_calls_during(FunctionRef<void()> work) {
   const auto before = heap_calls;
   work();
   return heap_calls - before;
+}
+
+std::size_t heap_bytes_during(FunctionRef<void()> work) {
+  const auto before = heap_bytes;
+  work();
+  return heap_bytes - before;
 }
 
 }  // namespace zov::synth

@@ -10,6 +10,7 @@
 #include "zov_base/text.h"
 #include "zov_base/thread.h"
 #include "zov_song/version.h"
+#include "zov_synth/midi/smf.h"
 
 namespace zov::studio {
 namespace {
@@ -127,6 +128,11 @@ ReportRow convert_one(const BatchJob& job, const ncn::NcnIndex& index, const ncn
 
   auto doc = convert_ncn_song(index, entry.name);
   if (!doc) return song_error(entry, doc.error().message);
+  // The song keeps its MIDI file byte for byte, so the player's engine reads it here as it will read it from
+  // the song: one that the player would not play fails now, for the player's reason.
+  if (const auto played = synth::smf::parse(doc->midi, entry.name); !played) {
+    return song_error(entry, played.error().message);
+  }
   if (job.analyses) apply_analysis(*doc, *job.analyses);
   doc->stems = std::move(existing.stems);
   const auto summary = details(*doc);

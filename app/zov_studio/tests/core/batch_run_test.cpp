@@ -7,6 +7,7 @@
 #include "core/start_checks.h"
 #include "zov_base/file.h"
 #include "zov_base/path.h"
+#include "zov_fixtures/midi.h"
 #include "zov_fixtures/songs.h"
 #include "zov_test/temp_folder.h"
 
@@ -109,11 +110,38 @@ TEST(BatchRun, LeavesASongThatIsTooNewForItAlone) {
 TEST(BatchRun, ConvertsASongOfNothingButLyricsWithItsCheckOn) {
   Library library;
   fixtures::write_ncn_song(library.job.source);
-  // Silence: no notes for chords or a mix.
-  library.folder.write("NCN/Song/1001.mid", Bytes{'M',  'T', 'h', 'd', 0,   0, 0, 6, 0, 0, 0,    1,    1,
-                                                  0xE0, 'M', 'T', 'r', 'k', 0, 0, 0, 4, 0, 0xFF, 0x2F, 0});
+  // Silence: no notes for chords or a mix, and only a program change for the player to play.
+  library.folder.write("NCN/Song/1001.mid", fixtures::midi_file({fixtures::MidiTrack().program(0, 0, 0)}));
   const auto ran = run(library.job);
   EXPECT_THAT(kinds(ran), Contains(RowKind::success)) << ran.rows.back().text;
+}
+
+// What the player plays converts, however silent; what it refuses fails with the player's reason.
+TEST(BatchRun, RefusesASongThatThePlayerWouldNotPlayWithThePlayersReason) {
+  const auto whole = fixtures::midi_file({fixtures::MidiTrack().tempo(0, 500000)});
+  const auto reset_alone =
+      fixtures::midi_file({fixtures::MidiTrack().event(0, {0xF0, 5, 0x7E, 0x7F, 9, 1, 0xF7})});
+  const struct {
+    Bytes midi;
+    const char* reason;  // none where the player plays the song
+  } cases[] = {
+      {Bytes(whole.begin(), whole.begin() + 14), "no MTrk chunks"},
+      {whole, "file contains no channel events"},
+      {reset_alone, nullptr},
+  };
+  for (const auto& [midi, reason] : cases) {
+    Library library;
+    fixtures::write_ncn_song(library.job.source);
+    library.folder.write("NCN/Song/1001.mid", midi);
+    const auto ran = run(library.job);
+    if (reason == nullptr) {
+      EXPECT_THAT(kinds(ran), Contains(RowKind::success)) << ran.rows.back().text;
+      EXPECT_TRUE(exists(library.output("1001")));
+    } else {
+      EXPECT_THAT(ran.rows, Contains(ReportRow{RowKind::error, fmt::format("ผิดพลาด  1001: {}", reason)}));
+      EXPECT_FALSE(exists(library.output("1001")));
+    }
+  }
 }
 
 TEST(BatchRun, TellsOfIncompleteSongsAndOfFoldersWithoutSongs) {

@@ -7,6 +7,8 @@
 #include "zov_base/path.h"
 #include "zov_base/text.h"
 #include "zov_base/utf8.h"
+#include "zov_sfpack/sound_font.h"
+#include "zov_synth/instrument/sf2.h"
 
 namespace zov::packer {
 namespace {
@@ -74,25 +76,32 @@ ReportRow convert_soundfont(const SfJob& job, std::string_view source, Written& 
   }
   if (job.skip_existing && file_info(target)) return toolshell::skipped_row(source_name);
 
-  const auto bytes = read_file(source);
+  auto bytes = read_file(source);
   if (!bytes) return error(bytes.error().message);
   if (!is_riff_bank(*bytes)) {
     return {RowKind::incomplete, fmt::format("ไฟล์ไม่ครบ / ไม่ใช่ SoundFont  {}", source_name)};
   }
+  // The player's check of the chunk list, before the bank's image doubles what a damaged file costs.
+  if (const auto chunks = sfpack::read_chunk_list(*bytes); !chunks) return error(chunks.error().message);
   auto info = job.info;
   info.name = utf8::lossy(path::stem(source));
   const Bytes image = sfpack::write(*bytes, info);
 
-  const bool compared = bytes->size() <= read_back_limit;
+  const std::size_t source_size = bytes->size();
+  const bool compared = source_size <= read_back_limit;
   if (compared) {
     if (const auto checked = read_back(image, *bytes, info); !checked) return error(checked.error().message);
   }
+  // The bank holds the SoundFont byte for byte, so the player's reader on the source reads the bank as the
+  // player will: a file whose every preset has lost its zones fails here, for the player's reason.
+  if (const auto played = synth::sf2::parse(std::move(*bytes), source); !played) {
+    return error(played.error().message);
+  }
   if (auto saved = toolshell::write_result(target, image); !saved) return error(saved.error().message);
   written.insert(target);
-  return {RowKind::success,
-          fmt::format("สำเร็จ  {}  →  {}  ({} → {}){}", source_name, bank_name,
-                      toolshell::size_text(bytes->size()), toolshell::size_text(image.size()),
-                      compared ? "" : "  (not compared: file too big)")};
+  return {RowKind::success, fmt::format("สำเร็จ  {}  →  {}  ({} → {}){}", source_name, bank_name,
+                                        toolshell::size_text(source_size), toolshell::size_text(image.size()),
+                                        compared ? "" : "  (not compared: file too big)")};
 }
 
 void run_job(const SfJob& job, const toolshell::RunLink& link) {

@@ -57,6 +57,33 @@ TEST(PackJob, SortsOutWhatIsNoSoundFontOrIsThereAlready) {
   EXPECT_EQ(convert_soundfont(job, there, written), (ReportRow{RowKind::skipped, "ข้าม (มีแล้ว)  there.sf2"}));
 }
 
+// A bank that the player would refuse is no success: its row gives the player's reason, and nothing is
+// written.
+TEST(PackJob, RefusesWhatThePlayerCannotPlayWithThePlayersReason) {
+  const struct {
+    const char* name;
+    Bytes source;
+    const char* reason;
+  } cases[] = {
+      {"cut.sf2", Bytes(font.begin(), font.begin() + 100), "missing phdr chunk"},
+      {"zeros.sf2", fixtures::riff_file("sfbk", {Bytes(4096)}), "missing phdr chunk"},
+      {"no samples.sf2", fixtures::sound_font_file({.omitted_table = "shdr"}), "missing shdr chunk"},
+      {"no presets.sf2", fixtures::sound_font_file({.presets = {}}), "SoundFont has no presets"},
+      {"empty samples.sf2", fixtures::sound_font_file({.samples = {{.values = {}}}}), "no playable presets"},
+      {"lost instrument.sf2",
+       fixtures::sound_font_file({.presets = {{.zones = {{{fixtures::plays_instrument, 7}}}}}}),
+       "no playable presets"},
+  };
+  test::TempFolder folder;
+  for (const auto& [name, source, reason] : cases) {
+    const auto path = folder.write(name, source);
+    Written written;
+    EXPECT_EQ(convert_soundfont({}, path, written),
+              (ReportRow{RowKind::error, fmt::format("ผิดพลาด  {}: {}", name, reason)}));
+    EXPECT_FALSE(exists(bank_path({}, path)));
+  }
+}
+
 TEST(PackJob, RefusesATextThatWouldNotReadBack) {
   test::TempFolder folder;
   const auto source = folder.write("a.sf2", font);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "allocation_watch.h"
 #include "instrument/sf2/zone.h"
 #include "zov_fixtures/instruments.h"
 #include "zov_test/results.h"
@@ -251,6 +252,35 @@ TEST(SoundFont, SaysWhyNothingCanBePlayed) {
   };
   for (const auto& [font, message] : cases) EXPECT_EQ(error_of(parse(font)), message);
   EXPECT_EQ(error_of(sf2::parse(wav_file({0}), "")), "not a SoundFont 2 file");
+}
+
+// Millions of empty chunks, or a list that claims more than the file holds, are refused for what the
+// chunk list lacks, at next to no cost beyond the file itself.
+TEST(SoundFont, RefusesADamagedChunkListWithoutMemoryForIt) {
+  const Bytes zeros(std::size_t{1} << 20);
+  auto claims_too_much = riff_chunk("LIST", bytes_of("sdta"));
+  claims_too_much[4] = claims_too_much[5] = claims_too_much[6] = claims_too_much[7] = 0xFF;
+  Bytes zero_tables = to_bytes(bytes_of("pdta"));
+  zero_tables.insert(zero_tables.end(), zeros.begin(), zeros.end());
+  auto whole_then_zero_tables = sound_font_file({});
+  const auto later = riff_chunk("LIST", zero_tables);
+  whole_then_zero_tables.insert(whole_then_zero_tables.end(), later.begin(), later.end());
+  const struct {
+    const char* what;
+    Bytes file;
+  } cases[] = {
+      {"a header and zeros", riff_file("sfbk", {zeros})},
+      {"samples that claim four gigabytes", riff_file("sfbk", {claims_too_much, zeros})},
+      {"tables of zeros after whole ones", whole_then_zero_tables},
+  };
+  for (const auto& [what, file] : cases) {
+    SCOPED_TRACE(what);
+    Bytes held = file;
+    Result<Instrument> parsed = fail("not parsed");
+    const auto asked = heap_bytes_during([&] { parsed = sf2::parse(std::move(held), ""); });
+    EXPECT_EQ(error_of(parsed), "missing phdr chunk");
+    EXPECT_LT(asked, file.size() / 64);
+  }
 }
 
 TEST(SoundFont, PlaysSixteenBitSamplesFromTheFileItself) {

@@ -4,13 +4,11 @@
 
 #include "midi/thai_bytes.h"
 #include "zov_base/byte_reader.h"
-#include "zov_base/riff.h"
 #include "zov_base/unicode.h"
+#include "zov_sfpack/sound_font.h"
 
 namespace zov::synth::sf2 {
 namespace {
-
-using Chunks = std::vector<riff::Chunk>;
 
 constexpr std::size_t name_size = 20;
 
@@ -84,65 +82,33 @@ Result<std::vector<Record>> read_records(ByteSpan chunk, std::size_t record_size
   return records;
 }
 
-template <class Record>
-Result<std::vector<Record>> read_table(const Chunks& chunks, std::string_view id, std::size_t record_size,
-                                       Result<Record> (*read_record)(ByteReader&)) {
-  const auto chunk = std::ranges::find(chunks, id, &riff::Chunk::id);
-  if (chunk == chunks.end()) return fail("missing {} chunk", id);
-  return read_records(chunk->data, record_size, read_record);
-}
-
 // Modulators only refine a sound, so a file without them still plays.
-Result<std::vector<Modulator>> read_modulators(const Chunks& chunks, std::string_view id) {
-  const auto chunk = std::ranges::find(chunks, id, &riff::Chunk::id);
-  if (chunk == chunks.end()) return std::vector<Modulator>{};
-  return read_records(chunk->data, 10, read_modulator);
-}
-
-Result<ZoneTable> read_zone_table(const Chunks& chunks, std::string_view bag_id,
-                                  std::string_view generator_id, std::string_view modulator_id) {
+Result<ZoneTable> read_zone_table(ByteSpan bags, ByteSpan generators, std::optional<ByteSpan> modulators) {
   ZoneTable zones;
-  for (const auto bag : ZOV_TRY(read_table(chunks, bag_id, 4, read_bag))) {
+  for (const auto bag : ZOV_TRY(read_records(bags, 4, read_bag))) {
     zones.first_generator_of_bag.push_back(bag.first_generator);
     zones.first_modulator_of_bag.push_back(bag.first_modulator);
   }
-  zones.generators = ZOV_TRY(read_table(chunks, generator_id, 4, read_generator));
-  zones.modulators = ZOV_TRY(read_modulators(chunks, modulator_id));
+  zones.generators = ZOV_TRY(read_records(generators, 4, read_generator));
+  if (modulators) zones.modulators = ZOV_TRY(read_records(*modulators, 10, read_modulator));
   return zones;
-}
-
-// Fills in the name and the sample data, and returns the chunks that hold the tables.
-Chunks read_lists(ByteSpan file, Tables& tables) {
-  Chunks table_chunks;
-  for (const auto& list : riff::file_chunks(file)) {
-    ByteReader in(list.data);
-    const auto type = in.tag();
-    if (list.id != "LIST" || !type) continue;
-    const auto chunks = riff::chunks(in.rest());
-    if (*type == "pdta") table_chunks = chunks;
-    for (const auto& [id, data] : chunks) {
-      if (*type == "INFO" && id == "INAM") tables.name = decode_name(text_of(data));
-      if (*type == "sdta" && id == "smpl") tables.words = data;
-      if (*type == "sdta" && id == "sm24") tables.low_bytes = data;
-    }
-  }
-  return table_chunks;
 }
 
 }  // namespace
 
+// The chunk list is checked first, so that a damaged file is refused before any table is read.
 Result<Tables> read_tables(ByteSpan file) {
-  if (!riff::has_form(file, "sfbk")) return fail("not a SoundFont 2 file");
-  Tables tables;
-  const auto chunks = read_lists(file, tables);
-  tables.presets = ZOV_TRY(read_table(chunks, "phdr", 38, read_preset));
-  tables.preset_zones = ZOV_TRY(read_zone_table(chunks, "pbag", "pgen", "pmod"));
-  tables.first_bag_of_instrument = ZOV_TRY(read_table(chunks, "inst", 22, read_instrument));
-  tables.instrument_zones = ZOV_TRY(read_zone_table(chunks, "ibag", "igen", "imod"));
-  tables.samples = ZOV_TRY(read_table(chunks, "shdr", 46, read_sample));
-  if (tables.presets.size() < 2 || tables.first_bag_of_instrument.size() < 2 || tables.samples.empty()) {
-    return fail("SoundFont has no presets");
-  }
+  const auto chunks = ZOV_TRY(sfpack::read_chunk_list(file));
+  Tables tables{
+      .name = decode_name(text_of(chunks.name)), .words = chunks.words, .low_bytes = chunks.low_bytes};
+  tables.presets = ZOV_TRY(read_records(chunks.presets, sfpack::preset_record, read_preset));
+  tables.preset_zones =
+      ZOV_TRY(read_zone_table(chunks.preset_bags, chunks.preset_generators, chunks.preset_modulators));
+  tables.first_bag_of_instrument =
+      ZOV_TRY(read_records(chunks.instruments, sfpack::instrument_record, read_instrument));
+  tables.instrument_zones = ZOV_TRY(
+      read_zone_table(chunks.instrument_bags, chunks.instrument_generators, chunks.instrument_modulators));
+  tables.samples = ZOV_TRY(read_records(chunks.samples, sfpack::sample_record, read_sample));
   return tables;
 }
 
