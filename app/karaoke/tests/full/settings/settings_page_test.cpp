@@ -21,6 +21,7 @@
 #include "synth/synth_control.h"
 #include "ui/background/background.h"
 #include "ui/background/background_ids.h"
+#include "ui/stage/stage_ids.h"
 #include "ui/style/style.h"
 #include "zov_base/file.h"
 #include "zov_gui/containers.h"
@@ -504,6 +505,24 @@ TEST_F(SettingsPage, PreviewsTheSungBordersAsFarAsTheSungLetters) {
   EXPECT_EQ(pixels(0.41f, 0.49f, sung), 0) << "the wipe's band";
   EXPECT_GT(pixels(0.41f, 0.49f, unsung), 20) << "the wipe's band";
   EXPECT_EQ(pixels(0.52f, 0.95f, sung), 0);
+}
+
+// The theme tiles pulse with the song's kick, as the themes do behind the lyrics.
+TEST(SettingsThemeTiles, PulseWithTheKick) {
+  TestApp player;
+  const auto tiles = [&](float kick) {
+    gui::Harness screen(
+        [&](gui::Ui& ui) {
+          ui::kept::kick_flash.set(ui.ctx(), kick);
+          ui::settings::background_section(ui, player);
+        },
+        {1100, 1600});
+    for (int frame = 0; frame < 3; ++frame) screen.step();
+    return screen.render().pixels;
+  };
+  const auto still = tiles(0);
+  EXPECT_TRUE(tiles(0) == still) << "the same frame drawn again";
+  EXPECT_FALSE(tiles(1) == still) << "the tiles do not pulse";
 }
 
 // A card's one-point rim is a faint black on a light palette and a faint white on a dark one: on the dark one
