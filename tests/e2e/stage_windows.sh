@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The stage and the windows around it, as a host meets them in front of a room, each control found by what the
-# player lists that it shows: the lyric lines stay clear of the chord box and of each other, and the phrases of
-# one row keep one size; on the smallest window no window at its first place covers Play and Stop; a click on a
-# window where the stage's key that hides the bar lies stays the window's; 2048 keeps the arrow keys; and F6
-# pauses with the second screen in front.
+# player lists that it shows: the lyric lines stay clear of the chord box, of the song's title and of each
+# other, and the phrases of one row keep one size; on the smallest window no window at its first place covers
+# Play and Stop; a click on a window where the stage's key that hides the bar lies stays the window's; 2048 keeps
+# the arrow keys; and F6 pauses with the second screen in front.
 # Pictures are left in $ZOV_SHOTS.
 #   stage_windows.sh PLAYER
 set -euo pipefail
@@ -21,17 +21,28 @@ sing() {
     \"chords_hidden\": false, \"chords_over_lyrics\": true${2:+, $2}}" "${3:-}"
   await listed "Pause (F6)" tooltip
 }
-# Whether the lyric lines, as the stage marks them, stay clear of the chord box and of each other.
+# Whether the lyric lines, as the stage marks them with their chords, stay clear of the chord box, of the song's
+# title in the stage's corner and of each other.
 lines_clear_of_chords() {
   awk -F'\t' 'function meet(a, b) { return a[1] < b[3] && b[1] < a[3] && a[2] < b[4] && b[2] < a[4] }
     $1 == "mark" && $7 == "chord-chart" { box = $2 " " $3 " " $4 " " $5 }
     $1 == "mark" && $7 == "lyric-line" { lines[++n] = $2 " " $3 " " $4 " " $5 }
+    # the title and its shadow, as one
+    $1 == "text" && $7 ~ /^ZOVELTA KARAOKE .* Test  —  / {
+      if (title == "" || $2 < tl) tl = $2
+      if (title == "" || $3 < tt) tt = $3
+      if (title == "" || $4 > tr) tr = $4
+      if (title == "" || $5 > tb) tb = $5
+      title = tl " " tt " " tr " " tb
+    }
     END {
-      if (box == "" || n == 0) exit 0
+      if (box == "" || title == "" || n == 0) exit 0
       split(box, b, " ")
+      split(title, t, " ")
       for (i = 1; i <= n; ++i) {
         split(lines[i], l, " ")
         if (meet(l, b)) { print "line " lines[i] " meets the box " box; exit 1 }
+        if (meet(l, t)) { print "line " lines[i] " meets the title " title; exit 1 }
         for (j = i + 1; j <= n; ++j) {
           split(lines[j], m, " ")
           if (meet(l, m)) { print "line " lines[i] " meets the line " lines[j]; exit 1 }
@@ -54,6 +65,7 @@ rows_of_one_height() {
 }
 lines_and_chart_shown() {
   listed chord-chart mark >/dev/null && listed lyric-line mark >/dev/null || { echo "no chart or no line shows" && return 1; }
+  [[ $(listed "ZOVELTA KARAOKE" text) == *" Test  —  "* ]] || { echo "no title shows" && return 1; }
 }
 # Through the song's first twelve seconds, sung again from its start, as its lines come and go.
 lines_stay_clear() {

@@ -17,6 +17,7 @@
 #include "ui/background/background_ids.h"
 #include "ui/background/themes.h"
 #include "ui/kit.h"
+#include "ui/stage/stage_ids.h"
 #include "zov_base/file.h"
 #include "zov_base/folder.h"
 #include "zov_base/path.h"
@@ -238,14 +239,17 @@ void gallery_part(gui::Ui& ui, App& app, float card_width) {
   });
 }
 
+// Each tile as the stage would show its theme now, pulsing with the song's kick.
 void theme_tiles(gui::Ui& ui, config::Background& background, float width) {
   const double time = ui.time();
+  const float kick = ui::kept::kick_flash.get(ui.ctx());
   ui.wrapping_row([&](gui::Ui& row) {
     for (int number = 0; number < background::theme_count; ++number) {
       const background::ThemeFrame frame{.number = static_cast<std::uint8_t>(number),
                                          .hue = background.hue,
                                          .speed = background.speed,
-                                         .time = time};
+                                         .time = time,
+                                         .kick = kick};
       const bool selected = background.source.kind == Kind::theme && background.source.theme == number;
       // Straight in the row: a scope of its own would keep its width from the frame before, when the page
       // had no scroll bar yet, and widen the window by what the bar takes.

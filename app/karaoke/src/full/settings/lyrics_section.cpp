@@ -109,7 +109,8 @@ void lyric_layout_picker(gui::Ui& ui, config::LyricMode& current) {
 const gui::Number percent_slider{
     .format = [](double value) { return percent_text(value); }, .parse = typed_percent, .width = 200};
 
-// The word as the stage will show it: the outline, then the unsung letters, sung to 40 % and wiping to 50 %.
+// The word as the stage will show it, sung to 40 % in the sung borders and letters, then wiping to 50 %: the
+// two outline styles meet where the sung letters end.
 void size_preview(gui::Ui& ui, const config::Settings& settings) {
   const float size = 52 * settings.lyrics.scale;
   const gui::Rect rect = ui.take({ui.available_width(), 1.8f * size + 32});
@@ -118,9 +119,11 @@ void size_preview(gui::Ui& ui, const config::Settings& settings) {
   LyricText text = LyricText::fitted(painter, "ZOV_KARAOKE", size, std::max(rect.width() - 64, 1.0f));
   text.corner = rect.center() - text.layout.size() / 2;
   const gui::Rect letters = text.rect();
-  paint_lyric_text(
-      painter, text, LyricPalette::from(settings),
-      {.word = letters.left() + 0.4f * letters.width(), .tip = letters.left() + 0.5f * letters.width()});
+  const WipeEdges wipe{.word = letters.left() + 0.4f * letters.width(),
+                       .tip = letters.left() + 0.5f * letters.width()};
+  const LyricPalette colors = LyricPalette::from(settings);
+  paint_lyric_outline(painter, text, colors, wipe.word);
+  paint_lyric_letters(painter, text, colors, wipe);
   ui.space(6);
 }
 

@@ -78,9 +78,11 @@ gui::Rect title_line(const gui::Painter& painter, gui::Rect stage, const App& ap
   const auto text = painter.layout(song.artist.empty() ? song.title : song.title + "  —  " + song.artist,
                                    title_size(stage), gui::elided(shown.right() - corner.x));
   const auto room = painter.clipped(shown);
-  room.text(corner + Vec2::splat(1.5f), text, gui::Color::black_alpha(170));
+  const Vec2 shadow = Vec2::splat(1.5f);
+  room.text(corner + shadow, text, gui::Color::black_alpha(170));
   room.text(corner, text, gui::Color::white_alpha(235));
-  return gui::Rect::sized(corner, text.size()).intersect(shown);
+  // with its shadow, which the lines keep clear of as well
+  return gui::Rect::sized(corner, text.size() + shadow).intersect(shown);
 }
 
 void intro_card(const gui::Painter& painter, gui::Rect box, float size, const App& app,

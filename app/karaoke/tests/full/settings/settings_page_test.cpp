@@ -21,6 +21,7 @@
 #include "synth/synth_control.h"
 #include "ui/background/background.h"
 #include "ui/background/background_ids.h"
+#include "ui/stage/stage_ids.h"
 #include "ui/style/style.h"
 #include "zov_base/file.h"
 #include "zov_gui/containers.h"
@@ -454,6 +455,75 @@ TEST_F(SettingsPage, GivesTheSungLettersAColourListOfTheirOwn) {
   screen.click("ส้ม");
   EXPECT_EQ(player->settings.lyrics.colors.sung, (config::Rgb{0xff, 0x80, 0x00}));
   EXPECT_EQ(player->settings.lyrics.colors.unsung, unsung);
+}
+
+// The preview's word wears the sung borders as far as its sung letters go, 40 % of its width, and the borders
+// of the letters still to sing from there: under the wipe's band up to 50 % as well.
+TEST_F(SettingsPage, PreviewsTheSungBordersAsFarAsTheSungLetters) {
+  config::LyricBorders borders{.normal = {.inner_color = {0, 0, 255}, .inner_width = 4, .shadow_width = 0},
+                               .sung = {.inner_color = {255, 0, 0}, .inner_width = 4, .shadow_width = 0}};
+  player->settings.lyrics.borders = borders;
+  auto& screen = open();
+  player->overlay.open->settings_section = 3;
+  screen.settle();
+  // The preview's word is the tallest of the page's samples; its rows hold nothing else in these colours, and
+  // its outline stands as far out at both of its ends.
+  gui::Rect rows = gui::Rect::nothing();
+  for (int nth = 0; nth < 8; ++nth) {
+    if (const auto found = screen.find({"ZOV_KARAOKE", nth}); found && found->height() > rows.height())
+      rows = *found;
+  }
+  const gui::Image image = screen.render();
+  const auto sung = [](int r, int g, int b) { return r > 200 && g < 60 && b < 60; };
+  const auto unsung = [](int r, int g, int b) { return b > 200 && r < 60 && g < 60; };
+  const int top = static_cast<int>(rows.top()) - 10;
+  const int bottom = static_cast<int>(rows.bottom()) + 10;
+  const auto is_at = [&](int x, int y, auto is) {
+    const auto rgba = image.at(x, y).straight();
+    return is(rgba[0], rgba[1], rgba[2]);
+  };
+  int left = image.width;
+  int right = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (!is_at(x, y, sung) && !is_at(x, y, unsung)) continue;
+      left = std::min(left, x);
+      right = std::max(right, x + 1);
+    }
+  }
+  ASSERT_GT(right - left, 300);
+  // The pixels of one colour in a band of the word's width.
+  const auto pixels = [&](float from, float to, auto is) {
+    int count = 0;
+    for (int x = left + static_cast<int>(from * (right - left));
+         x < left + static_cast<int>(to * (right - left)); ++x) {
+      for (int y = top; y < bottom; ++y) count += is_at(x, y, is);
+    }
+    return count;
+  };
+  EXPECT_GT(pixels(0.05f, 0.38f, sung), 50);
+  EXPECT_EQ(pixels(0.05f, 0.38f, unsung), 0);
+  EXPECT_EQ(pixels(0.41f, 0.49f, sung), 0) << "the wipe's band";
+  EXPECT_GT(pixels(0.41f, 0.49f, unsung), 20) << "the wipe's band";
+  EXPECT_EQ(pixels(0.52f, 0.95f, sung), 0);
+}
+
+// The theme tiles pulse with the song's kick, as the themes do behind the lyrics.
+TEST(SettingsThemeTiles, PulseWithTheKick) {
+  TestApp player;
+  const auto tiles = [&](float kick) {
+    gui::Harness screen(
+        [&](gui::Ui& ui) {
+          ui::kept::kick_flash.set(ui.ctx(), kick);
+          ui::settings::background_section(ui, player);
+        },
+        {1100, 1600});
+    for (int frame = 0; frame < 3; ++frame) screen.step();
+    return screen.render().pixels;
+  };
+  const auto still = tiles(0);
+  EXPECT_TRUE(tiles(0) == still) << "the same frame drawn again";
+  EXPECT_FALSE(tiles(1) == still) << "the tiles do not pulse";
 }
 
 // A card's one-point rim is a faint black on a light palette and a faint white on a dark one: on the dark one

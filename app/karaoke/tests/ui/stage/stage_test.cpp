@@ -209,6 +209,49 @@ TEST(Stage, TheLyricsStayClearOfTheChordChartTheTitleAndTheKeyBox) {
   EXPECT_GT(charts, 90);
 }
 
+// On the smallest window with the docked mixer and the chords over the lines, frame by frame through the song
+// in every layout: no line that shows, with its chords, meets the song's title. Not the sung phrase that
+// stands beside the one being sung in the wide layout, taller than it for the Thai marks over its letters,
+// nor a sung line that glides up out of the scroll layout's column.
+TEST(Stage, NoLineMeetsTheTitleThroughTheSong) {
+  for (const auto mode : {config::LyricMode::classic, config::LyricMode::wide, config::LyricMode::scroll}) {
+    for (const float scale : {1.0f, 1.6f}) {
+      TestScreen player({.settings =
+                             [&](config::Settings& settings) {
+                               settings.ui.tour_done = true;
+                               settings.lyrics.mode = mode;
+                               settings.lyrics.scale = scale;
+                               settings.mixer.docked = true;
+                               settings.chords = {.show = true, .over_lyrics = true, .hidden = false};
+                             }},
+                        {900, 560});
+      start_song(player, player.write_song("A1"));
+      open_mixer(player);
+      auto& current = *player->playing.current;
+      current.chords = {{0, 4, song::ChordKind::minor7, 0}, {4, 9, song::ChordKind::major, 7}};
+      // Long enough to reach under the title, the Thai one first
+      current.timeline.lines.at(0).words.back().text += " เธอคือดวงใจที่รอคอยมานานแสนนาน";
+      current.timeline.lines.at(1).words.back().text += " and the night goes on and on";
+      const double second_line = current.timeline.lines.at(1).start;
+      const auto where = [&] { return fmt::format("mode {} scale {}", int(mode), scale); };
+      bool second_shown = false;
+      while (!player->playing.song_done) {
+        player.frame();
+        auto& screen = player.screen();
+        const auto lines = screen.marked("lyric-line");
+        if (lines.empty()) continue;
+        // as far down as its shadow
+        const gui::Rect title = screen.rect_of("Test Artist");
+        const double time = song_position(player->synth);
+        second_shown = second_shown || time > second_line;
+        for (const gui::Rect& line : lines)
+          ASSERT_FALSE(line.intersects(title)) << where() << " at " << time << " s";
+      }
+      EXPECT_TRUE(second_shown) << where();
+    }
+  }
+}
+
 // Show mode's banner stands at the top centre over everything: a long title ends in "…" short of it, on the
 // smallest window and on a whole screen, and has its whole room back once show mode ends.
 TEST(Stage, TheTitleEndsShortOfShowModesBanner) {

@@ -55,20 +55,28 @@ LyricText LyricText::fitted(const gui::Painter& painter, std::string_view text, 
   return {painter.layout(text, lyrics_font(shrunk)), shrunk};
 }
 
-void paint_lyric_text(const gui::Painter& painter, const LyricText& text, const LyricPalette& colors,
-                      WipeEdges wipe, float emphasis) {
+void paint_lyric_outline(const gui::Painter& painter, const LyricText& text, const LyricPalette& colors,
+                         float sung_to, float emphasis) {
+  if (!colors.borders)
+    return paint_halo(painter, text, colors.outline_width, emphasised(colors.outline, 0.85f * emphasis));
+  paint_borders(between(painter, sung_to, gui::infinity), text, colors.borders->normal, emphasis);
+  paint_borders(between(painter, -gui::infinity, sung_to), text, colors.borders->sung, emphasis);
+}
+
+void paint_lyric_letters(const gui::Painter& painter, const LyricText& text, const LyricPalette& colors,
+                         WipeEdges wipe, float emphasis) {
   const auto sung = between(painter, -gui::infinity, wipe.tip);
   const auto unsung = between(painter, wipe.tip, gui::infinity);
-  if (colors.borders) {
-    paint_borders(unsung, text, colors.borders->normal, emphasis);
-    paint_borders(sung, text, colors.borders->sung, emphasis);
-  } else {
-    paint_halo(painter, text, colors.outline_width, emphasised(colors.outline, 0.85f * emphasis));
-  }
   // Side by side, for one colour painted over another would leave a fringe of it.
   unsung.text(text.corner, text.layout, emphasised(colors.unsung, emphasis));
   between(sung, wipe.word, gui::infinity).text(text.corner, text.layout, emphasised(colors.wipe, emphasis));
   between(sung, -gui::infinity, wipe.word).text(text.corner, text.layout, emphasised(colors.sung, emphasis));
+}
+
+void paint_lyric_text(const gui::Painter& painter, const LyricText& text, const LyricPalette& colors,
+                      WipeEdges wipe, float emphasis) {
+  paint_lyric_outline(painter, text, colors, wipe.tip, emphasis);
+  paint_lyric_letters(painter, text, colors, wipe, emphasis);
 }
 
 void paint_title_text(const gui::Painter& painter, const LyricText& text, const LyricPalette& colors) {

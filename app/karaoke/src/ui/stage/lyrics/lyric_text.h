@@ -29,9 +29,16 @@ struct WipeEdges {
 
 inline constexpr WipeEdges all_sung{gui::infinity, gui::infinity};
 
-// The outline or the borders, and over them the letters in their three colours.
+// The outline or the borders, and over them the letters in their three colours. The sung borders reach to the
+// wipe's tip.
 void paint_lyric_text(const gui::Painter& painter, const LyricText& text, const LyricPalette& colors,
                       WipeEdges wipe = {}, float emphasis = 1);
+// The two halves of that: the borders, sung left of `sung_to` (a place on the screen), or the soft outline;
+void paint_lyric_outline(const gui::Painter& painter, const LyricText& text, const LyricPalette& colors,
+                         float sung_to, float emphasis = 1);
+// and the letters over them.
+void paint_lyric_letters(const gui::Painter& painter, const LyricText& text, const LyricPalette& colors,
+                         WipeEdges wipe, float emphasis = 1);
 // A song's title on its card, all sung: its soft outline is the outline colour itself, where a line's is
 // taken some way towards the shade.
 void paint_title_text(const gui::Painter& painter, const LyricText& text, const LyricPalette& colors);

@@ -210,9 +210,19 @@ gui::Rect room_clear_of(gui::Rect room, gui::Rect block, std::span<const gui::Re
   return room;
 }
 
-// A line that is sung or still to come and meets what stands over the stage's top makes all the lines shrink
-// alike into the room left beside or below it, as low as they were and as near their middle as that room lets
-// them. A line that has been sung may glide up past the title as it goes.
+// In the scroll layout a line that has been sung glides up out of the column, fading as it goes; in the
+// others it stands at rest in its row while the line beside it or below it is sung.
+bool leaving(const LyricScene& scene, const LinePlace& place) {
+  return scene.mode == config::LyricMode::scroll && place.line < scene.cue.current;
+}
+
+bool meets_any(gui::Rect reach, std::span<const gui::Rect> things) {
+  return std::ranges::any_of(things, [&](gui::Rect thing) { return thing.intersects(reach); });
+}
+
+// A line that stands on the stage and meets what stands over the stage's top makes all the lines shrink alike
+// into the room left beside or below it, as low as they were and as near their middle as that room lets them.
+// A line on its way out takes no part: it goes where it would meet them (`paint_lyrics`).
 void shrink_clear_of_overhead(const gui::Painter& painter, const LyricScene& scene, const LyricArea& area,
                               std::span<const LinePlace> places, std::vector<Fitted>& fitted,
                               std::span<const gui::Rect> overhead) {
@@ -223,9 +233,9 @@ void shrink_clear_of_overhead(const gui::Painter& painter, const LyricScene& sce
   bool meets = false;
   for (std::size_t i = 0; i < places.size(); ++i) {
     const gui::Rect reach = fitted[i].reach(chords);
-    if (places[i].line < scene.cue.current || reach.top() >= area.box.bottom()) continue;
+    if (leaving(scene, places[i]) || reach.top() >= area.box.bottom()) continue;
     block = block.unite(reach);
-    meets = meets || std::ranges::any_of(overhead, [&](gui::Rect thing) { return thing.intersects(reach); });
+    meets = meets || meets_any(reach, overhead);
   }
   if (!meets || block.width() <= 0 || block.height() <= 0) return;
   const gui::Rect whole{{area.box.left() + edge, area.box.top()},
@@ -325,6 +335,8 @@ std::vector<gui::Rect> paint_lyrics(gui::Context& ctx, const gui::Painter& paint
   shrink_clear_of_overhead(painter, scene, area, places, fitted, room.overhead);
   std::vector<gui::Rect> shown;
   for (std::size_t i = 0; i < places.size(); ++i) {
+    if (leaving(scene, places[i]) && meets_any(fitted[i].reach(scene.chords.has_value()), room.overhead))
+      continue;
     if (const auto line = paint_line(ctx, painter, scene, places[i], area, std::move(fitted[i])))
       shown.push_back(*line);
   }
