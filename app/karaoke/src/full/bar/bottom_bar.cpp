@@ -164,11 +164,12 @@ float volume(gui::Ui& ui, App& app, const Bar& bar) {
 
   const float from = x + 25;
   const float to = from + 72 * e;
-  // A press puts the volume under the pointer, and a drag takes it along.
+  // A press puts the volume under the pointer, and a drag takes it along. The arrow keys stay the stage's:
+  // Up and Down open the queue, Shift with them steps the volume.
   double level_now = app.synth.mixer.volume;
   const gui::Response slider =
       gui::value_drag(ui, {{from - 4, y - 14}, {to + 6, y + 14}}, ui.id("volume-slider"), level_now,
-                      {.law = gui::Law::linear(0, 1), .inset = {4, 6, 0, 0}});
+                      {.law = gui::Law::linear(0, 1), .inset = {4, 6, 0, 0}, .takes_keys = false});
   held = slider.held();
   if (slider.changed()) set_volume(app, static_cast<float>(level_now));
   const float shown = std::clamp(app.synth.mixer.volume, 0.0f, 1.0f);

@@ -183,6 +183,23 @@ TEST(Bar, TheVolumeSlidesOutAndFollowsThePointer) {
   EXPECT_EQ(player->synth.mixer.volume, 1);
 }
 
+// The pointer alone moves the volume: once it has been clicked, Up still opens the queue, and Shift Up still
+// raises the volume by its step.
+TEST(Bar, AClickOnTheVolumeLeavesTheArrowKeysToTheStage) {
+  TestScreen player;
+  auto& screen = player.screen();
+  screen.hover("ปิดเสียง");
+  const gui::Rect reach = screen.rect_of("ระดับเสียงดนตรี");
+  screen.click(gui::Vec2{std::lerp(reach.left() + 4, reach.right() - 6, 0.5f), reach.center().y});
+  ASSERT_NEAR(player->synth.mixer.volume, 0.5f, 1e-4f);
+  screen.press(gui::Key::up);
+  EXPECT_TRUE(player->search.queue_open);
+  EXPECT_NEAR(player->synth.mixer.volume, 0.5f, 1e-4f);
+  screen.press(gui::Key::escape);
+  screen.press(gui::Key::up, gui::shift);
+  EXPECT_NEAR(player->synth.mixer.volume, 0.55f, 1e-4f);
+}
+
 TEST(Bar, SeeksWhereTheStripIsClicked) {
   TestScreen player;
   queue_song(player, player.write_song({.id = "A1", .title = "ดอกไม้"}));
