@@ -334,10 +334,10 @@ void up_next(gui::Ui& ui, const App& app, const Bar& bar, float from, float to) 
 
 }  // namespace
 
-// Three points above the middle of the room below the seek strip, where the captions under the buttons have
-// the depth for the marks stacked over a Lao word and for those below it: lower, the window's edge cut them.
+// Five points above the middle of the room below the seek strip, 39 below the top of the 74-point bar: the
+// captions under the buttons keep the marks below a Lao or Thai word a row of pixels inside the window.
 float bar_row_y(gui::Rect area) {
-  return (area.top() + 16 + area.bottom() - 2) / 2 - 8;
+  return (area.top() + 16 + area.bottom() - 2) / 2 - 5;
 }
 
 void bottom_bar(gui::Ui& ui, App& app) {
