@@ -335,7 +335,8 @@ void up_next(gui::Ui& ui, const App& app, const Bar& bar, float from, float to) 
 }  // namespace
 
 // Five points above the middle of the room below the seek strip, 39 below the top of the 74-point bar: the
-// captions under the buttons keep the marks below a Lao or Thai word a row of pixels inside the window.
+// captions under the buttons keep every mark below a Thai or Lao word whole, the lowest Lao ones in the
+// window's last row of pixels.
 float bar_row_y(gui::Rect area) {
   return (area.top() + 16 + area.bottom() - 2) / 2 - 5;
 }
