@@ -154,6 +154,33 @@ TEST(ValueDrag, KeysStepWhileItHasTheKeyboard) {
   EXPECT_DOUBLE_EQ(value, 49.1);
 }
 
+// A control of the pointer alone: a press moves it and leaves the keyboard to no one, and no key steps it or
+// opens its typed entry.
+TEST(ValueDrag, WithoutKeysAPressGivesItNoKeyboard) {
+  double value = 50;
+  std::string text;
+  const Rect track{{0, 100}, {200, 128}};
+  Harness screen([&](Ui& ui) {
+    ui.place({{0, 0}, {200, 24}}, [&](Ui& field) { text_field(field, text); });
+    value_drag(
+        ui, track, ui.id("level"), value,
+        {.law = Law::linear(0, 100), .key_step = 1, .takes_keys = false, .parse = [](std::string_view) {
+           return std::optional<double>(7);
+         }});
+  });
+  screen.click({100, 12});
+  ASSERT_TRUE(screen.ctx().is_typing());
+  screen.click({50, 114});
+  EXPECT_EQ(value, 25) << "the press put it under the pointer";
+  EXPECT_EQ(screen.ctx().focused(), Id{});
+  for (const Key key : {Key::up, Key::page_up, Key::right, Key::enter}) {
+    screen.press(key);
+    EXPECT_EQ(value, 25) << static_cast<int>(key);
+  }
+  EXPECT_FALSE(screen.ctx().is_adjusting());
+  EXPECT_FALSE(screen.ctx().is_typing()) << "Enter opened no typed entry";
+}
+
 TEST(ValueDrag, TypedEntryGoesThroughTheCallersFormatAndParser) {
   double db = -20;
   int changes = 0;

@@ -35,7 +35,8 @@ constexpr gui::Margin bar_padding{12, 12, 10, 10};
 constexpr gui::Color bar_fill = gui::Color::black_alpha(190);
 constexpr gui::Color page_fill = gui::Color::black_alpha(215);
 constexpr float page_margin = 18;
-constexpr gui::Vec2 close_corner{50, 8};               // from the screen's top-right corner
+constexpr gui::Vec2 close_corner{50, 8};  // from the screen's top-right corner
+constexpr float close_height = 40;
 constexpr float help_page_inset = close_corner.x + 4;  // of the help page's right edge
 constexpr float help_bar_lane = 12;                    // the GUI's scroll bar, left of the close button
 constexpr float help_margin = 8;                       // inside the help page, so no line starts on its edge
@@ -233,7 +234,7 @@ void close_button(gui::Context& ctx, const App& app) {
                              .color = look::text(),
                              .fill = look::raised(),
                              .stroke = gui::Stroke{look::border_width, look::line()},
-                             .min_size = {32, 40},
+                             .min_size = {32, close_height},
                              .tooltip = tr("ปิดโปรแกรม (จะถามอีกครั้งก่อนปิด)")};
     if (gui::button(area, icon::close, button).clicked()) kept::close_ask.set(ctx, true);
   });
@@ -286,9 +287,10 @@ void lite_bar_ui(App& app, gui::Ui& root) {
   if (page != opened) lite_page_open(ctx, page);
 
   close_button(ctx, app);
-  // The help page's scroll bar stays in reach beside the toasts.
+  // The help page's scroll bar stays in reach beside the toasts, and the close button above them.
   ui::toast_stack(ctx, app,
-                  page == LitePage::help ? help_page_inset + help_bar_lane + toast_margin : toast_margin);
+                  page == LitePage::help ? help_page_inset + help_bar_lane + toast_margin : toast_margin,
+                  close_corner.y + close_height);
 }
 
 }  // namespace zov::player::lite

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/toasts.h"
 #include "config/settings.h"
 #include "config/snapshot.h"
 #include "flow/play_queue.h"
@@ -151,6 +152,32 @@ TEST(LiteBar, AsksBeforeClosingClearOfTheOfferOfTheLastShow) {
     EXPECT_FALSE(screen.shows("ปิดโปรแกรมหรือไม่?"));
     screen.click("เริ่มต้นใหม่");
     EXPECT_FALSE(player->session.offer) << size.x;
+  }
+}
+
+// The toasts stand clear of the offer of the last show, whose buttons stay in sight, below the close button
+// and above the bar: the bank's toast at the start, and the newest of two where the room holds only one.
+TEST(LiteBar, ToastsStandClearOfTheOfferOfTheLastShow) {
+  for (const gui::Vec2 size : {gui::Vec2{900, 560}, gui::Vec2{1920, 1080}}) {
+    LiteScreen player({}, size);
+    player->session.offer = config::Snapshot{.song = player.write_song("S1"), .pos = 75, .playing = true};
+    auto& screen = player.screen();
+    const auto stands_clear = [&](const char* text) {
+      screen.settle();
+      const auto offer = screen.ctx().area_rect(gui::Id("session-offer"));
+      const auto shown = screen.find(text);
+      ASSERT_TRUE(offer && shown) << text << " at " << size.x;
+      EXPECT_FALSE(shown->intersects(offer->expand(8))) << text << " at " << size.x;
+      const gui::Rect close = screen.rect_of(std::string(tr("ปิดโปรแกรม (จะถามอีกครั้งก่อนปิด)")));
+      EXPECT_FALSE(shown->intersects(close.expand(8))) << text << " at " << size.x;
+      EXPECT_LE(shown->bottom(), screen.rect_of("ค้นหาเพลง").top()) << text << " at " << size.x;
+    };
+    notify(player->toasts, "SoundFont: MuseScore_General_Lite.sf3 · 311 sounds, the bank of the songs");
+    stands_clear("SoundFont: MuseScore_General_Lite.sf3");
+    notify(player->toasts, "a second toast");
+    stands_clear("a second toast");
+    if (const char* folder = std::getenv("ZOV_LITE_SHOTS"))
+      screen.save_png(fmt::format("{}/toasts-and-offer-{}.png", folder, size.x));
   }
 }
 

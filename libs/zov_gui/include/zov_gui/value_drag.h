@@ -63,6 +63,9 @@ struct ValueDrag {
   Modifiers fine_modifier = ctrl;
   std::optional<Modifiers> wheel_fine_modifier;  // the wheel's own, where it differs from the keys'
   bool click_to_type = false;  // a click that is no drag opens typed entry, as on a number box
+  // A press gives it the keyboard: the arrow and Page keys, and Enter for typed entry. Without, the pointer
+  // and the wheel alone move it, and the keys stay with the screen's shortcuts.
+  bool takes_keys = true;
   // Typed entry, over the rectangle: opened by Enter while the control has the keyboard, or by a click with
   // `click_to_type`. Without a parser there is none. Escape or a text that does not parse changes nothing.
   std::function<std::string(double)> format = {};
@@ -71,7 +74,7 @@ struct ValueDrag {
 
 // Senses `rect` under `id` and writes `value` from what the user does there: the drag of `drag.grab`, the
 // wheel while hovered, a double click, and arrow and Page keys once a press has given it the keyboard (up and
-// right are more).
+// right are more), unless `takes_keys` is off.
 // `changed()` tells of a new value; `held()`, `dragged()` and `released()` tell of the gesture, so that a
 // caller that sends to a device can send once, at its end.
 Response value_drag(Ui& ui, Rect rect, Id id, double& value, const ValueDrag& drag);

@@ -184,8 +184,9 @@ Response value_drag(Ui& ui, Rect rect, Id id, double& value, const ValueDrag& dr
   if (auto* typing = ui.memory().find<Typing>(id)) return typed_entry(ui, rect, id, *typing, value, drag);
 
   const bool types = static_cast<bool>(drag.parse);
-  const bool asked_to_type = types && ui.ctx().focused() == id && ui.input().consume(Key::enter);
-  Response response = ui.interact(rect, id, Sense::adjust);
+  const bool asked_to_type =
+      types && drag.takes_keys && ui.ctx().focused() == id && ui.input().consume(Key::enter);
+  Response response = ui.interact(rect, id, drag.takes_keys ? Sense::adjust : Sense::click_and_drag);
   if (!response.enabled()) return response;
 
   if (response.double_clicked() && drag.reset) {

@@ -164,11 +164,12 @@ float volume(gui::Ui& ui, App& app, const Bar& bar) {
 
   const float from = x + 25;
   const float to = from + 72 * e;
-  // A press puts the volume under the pointer, and a drag takes it along.
+  // A press puts the volume under the pointer, and a drag takes it along. The arrow keys stay the stage's:
+  // Up and Down open the queue, Shift with them steps the volume.
   double level_now = app.synth.mixer.volume;
   const gui::Response slider =
       gui::value_drag(ui, {{from - 4, y - 14}, {to + 6, y + 14}}, ui.id("volume-slider"), level_now,
-                      {.law = gui::Law::linear(0, 1), .inset = {4, 6, 0, 0}});
+                      {.law = gui::Law::linear(0, 1), .inset = {4, 6, 0, 0}, .takes_keys = false});
   held = slider.held();
   if (slider.changed()) set_volume(app, static_cast<float>(level_now));
   const float shown = std::clamp(app.synth.mixer.volume, 0.0f, 1.0f);
@@ -333,10 +334,11 @@ void up_next(gui::Ui& ui, const App& app, const Bar& bar, float from, float to) 
 
 }  // namespace
 
-// Three points above the middle of the room below the seek strip, where the captions under the buttons have
-// the depth for the marks stacked over a Lao word and for those below it: lower, the window's edge cut them.
+// Five points above the middle of the room below the seek strip, 39 below the top of the 74-point bar: the
+// captions under the buttons keep every mark below a Thai or Lao word whole, the lowest Lao ones in the
+// window's last row of pixels.
 float bar_row_y(gui::Rect area) {
-  return (area.top() + 16 + area.bottom() - 2) / 2 - 8;
+  return (area.top() + 16 + area.bottom() - 2) / 2 - 5;
 }
 
 void bottom_bar(gui::Ui& ui, App& app) {

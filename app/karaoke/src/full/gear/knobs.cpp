@@ -50,6 +50,7 @@ bool knob(gui::Ui& ui, const gear::GearPictures& pictures, gui::Id id, const Pla
       .reset = control.default_value,
       .fine = full_drag / fine_drag,
       .fine_modifier = gui::shift,
+      .takes_keys = false,  // turned by the pointer alone
   };
   const gui::Rect sense = gui::Rect::centered(center, gui::Vec2::splat(1.1f * s));
   const gui::Response response = gui::value_drag(ui, sense, id, value, drag);

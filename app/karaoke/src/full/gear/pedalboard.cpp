@@ -157,6 +157,7 @@ std::pair<gui::Response, bool> turn(gui::Ui& ui, gui::Rect sense, gui::Id id, co
       .reset = knob_position(spec.unit, spec.min, spec.max, spec.default_value),
       .fine = full_drag / fine_drag,
       .fine_modifier = gui::shift,
+      .takes_keys = false,  // turned by the pointer alone
   };
   const gui::Response response = gui::value_drag(ui, sense, id, position, drag);
   if (!response.changed()) return {response, false};

@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "app/toasts.h"
 #include "search/overlay.h"
+#include "session/session.h"
 #include "sound/sound_windows.h"
 #include "ui/kit.h"
 #include "ui/root/window_ids.h"
@@ -20,6 +21,7 @@ constexpr float text_width = 380;
 constexpr gui::Vec2 padding{12, 8};
 constexpr float gap = 6;
 constexpr float top_margin = 16;
+constexpr float card_width = text_width + 2 * padding.x;
 
 gui::TextLayout toast_text(const gui::Painter& painter, const Toast& toast) {
   return painter.layout(toast.text, 13, gui::wrapped(text_width));
@@ -56,25 +58,45 @@ std::vector<std::size_t> toasts_shown(const gui::Painter& painter, std::span<con
   return shown;
 }
 
+// Where the stack stands: the bottom of its column and the room above that. Over the offer to put back the
+// last show it would hide that offer's buttons, so it stands below the offer or above it, where the room is
+// larger. The offer's place is the frame before's, for it is drawn after the toasts.
+struct StackPlace {
+  float bottom;
+  float room;
+};
+
+StackPlace stack_place(const gui::Context& ctx, const App& app, float right, float bottom, float top) {
+  const StackPlace corner{bottom, bottom - top};
+  if (!app.session.offer) return corner;
+  const std::optional<gui::Rect> offer = ctx.area_rect(gui::Id(session_offer_id));
+  if (!offer || offer->left() >= right || offer->right() <= right - card_width || offer->top() >= bottom)
+    return corner;
+  const StackPlace below{bottom, bottom - std::max(offer->bottom(), top)};
+  const StackPlace above{offer->top() - gap, offer->top() - gap - top};
+  return below.room >= above.room ? below : above;
+}
+
 }  // namespace
 
-void toast_stack(gui::Context& ctx, const App& app, float right_margin) {
+void toast_stack(gui::Context& ctx, const App& app, float right_margin, float top_clear) {
   const std::vector<Toast>& toasts = app.toasts.shown;
   // Above the bottom bar, and above a popup of it while one is open.
   const float popup_reach = std::exchange(kept::bar_popup_reach.at(ctx), 0.0f);
   if (toasts.empty() || app.overlay.open || app.sound_windows.panel) return;
 
   // As wide as the widest can be, so that none shifts when another comes or goes.
-  const gui::Vec2 from_corner{-right_margin, -86 - popup_reach};
+  const gui::Rect screen = ctx.screen();
+  const StackPlace place = stack_place(ctx, app, screen.right() - right_margin,
+                                       screen.bottom() - 86 - popup_reach, screen.top() + top_clear);
   const gui::Area corner = {.order = gui::Order::tooltip,
                             .anchor = gui::Anchor::right_bottom,
-                            .offset = from_corner,
-                            .min_width = text_width + 2 * padding.x,
+                            .offset = {-right_margin, place.bottom - screen.bottom()},
+                            .min_width = card_width,
                             .click_through = true};
   gui::area(ctx, "toasts", corner, [&](gui::Ui& ui) {
     ui.column({.align = gui::Align::end, .spacing = gap}, [&](gui::Ui& stack) {
-      for (const std::size_t index :
-           toasts_shown(stack.painter(), toasts, ctx.screen().height() + from_corner.y))
+      for (const std::size_t index : toasts_shown(stack.painter(), toasts, place.room))
         toast_card(stack, toasts[index], toast_text(stack.painter(), toasts[index]), app.now);
     });
     ui.space(gap);

@@ -4,6 +4,7 @@
 #include "music/time_text.h"
 #include "session/session.h"
 #include "ui/kit.h"
+#include "ui/root/window_ids.h"
 
 namespace zov::player::ui {
 namespace {
@@ -67,7 +68,7 @@ void offer_session_restore(gui::Context& ctx, App& app) {
   const gui::Window window{
       .title = tr("กู้คืนการแสดงครั้งก่อน"), .default_size = {window_width, 0}, .resizable = false};
   Choice choice = Choice::none;
-  gui::window(ctx, "session-offer", window, [&](gui::Ui& ui) {
+  gui::window(ctx, gui::Id(session_offer_id), window, [&](gui::Ui& ui) {
     describe_show(ui, *offer);
     ui.space(10);
     choice = choice_buttons(ui);

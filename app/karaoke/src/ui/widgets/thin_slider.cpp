@@ -45,7 +45,8 @@ std::optional<float> thin_slider(gui::Ui& ui, float value, const ThinSlider& sli
   const gui::Response response = gui::value_drag(ui, area.rect, area.id.with(1), edited,
                                                  {.law = gui::Law::linear(-slider.range, slider.range),
                                                   .axis = gui::DragAxis::vertical,
-                                                  .inset = gui::Margin(0, 0, end_margin, end_margin)});
+                                                  .inset = gui::Margin(0, 0, end_margin, end_margin),
+                                                  .takes_keys = false});
   paint(ui, response, response.changed() ? static_cast<float>(edited) : value, slider);
   // Back to 0 at once, even from 0, so that the caller hears of it.
   if (response.double_clicked()) return 0.0f;

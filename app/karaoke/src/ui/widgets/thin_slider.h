@@ -15,8 +15,8 @@ struct ThinSlider {
 };
 
 // The new value, while the user drags it or double-clicks it back to 0. A press jumps to the pointer, and
-// a value within 0.4 of 0 becomes 0, so that the middle is easy to find. It moves on the value-drag core,
-// and so takes the arrow keys too once pressed.
+// a value within 0.4 of 0 becomes 0, so that the middle is easy to find. The pointer alone moves it: the
+// keys stay with the window's shortcuts.
 std::optional<float> thin_slider(gui::Ui& ui, float value, const ThinSlider& slider = {});
 
 }  // namespace zov::player::ui

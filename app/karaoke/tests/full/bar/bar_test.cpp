@@ -183,6 +183,23 @@ TEST(Bar, TheVolumeSlidesOutAndFollowsThePointer) {
   EXPECT_EQ(player->synth.mixer.volume, 1);
 }
 
+// The pointer alone moves the volume: once it has been clicked, Up still opens the queue, and Shift Up still
+// raises the volume by its step.
+TEST(Bar, AClickOnTheVolumeLeavesTheArrowKeysToTheStage) {
+  TestScreen player;
+  auto& screen = player.screen();
+  screen.hover("ปิดเสียง");
+  const gui::Rect reach = screen.rect_of("ระดับเสียงดนตรี");
+  screen.click(gui::Vec2{std::lerp(reach.left() + 4, reach.right() - 6, 0.5f), reach.center().y});
+  ASSERT_NEAR(player->synth.mixer.volume, 0.5f, 1e-4f);
+  screen.press(gui::Key::up);
+  EXPECT_TRUE(player->search.queue_open);
+  EXPECT_NEAR(player->synth.mixer.volume, 0.5f, 1e-4f);
+  screen.press(gui::Key::escape);
+  screen.press(gui::Key::up, gui::shift);
+  EXPECT_NEAR(player->synth.mixer.volume, 0.55f, 1e-4f);
+}
+
 TEST(Bar, SeeksWhereTheStripIsClicked) {
   TestScreen player;
   queue_song(player, player.write_song({.id = "A1", .title = "ดอกไม้"}));
@@ -349,9 +366,27 @@ TEST(BarLooks, ACaptionKeepsOffItsButtonInEachLanguage) {
   use_language(config::Lang::thai);
 }
 
-// Each mark of a caption, above a letter or below it, lies inside the window with a row of pixels to spare:
-// the window's last two rows under the captions of Play and Stop are left dark, on the smallest window and on
-// a whole screen, in each language.
+// How many rows of pixels below the top of its line a text's ink reaches: the lowest row in which a pixel of
+// the text differs from the ground beside it. The top, for the window's edge cuts the line's box short.
+int ink_below(const gui::Image& image, gui::Rect text) {
+  const int top = static_cast<int>(text.top());
+  const int left = static_cast<int>(text.left());
+  int lowest = 0;
+  for (int y = top; y < image.height; ++y) {
+    const auto ground = image.at(left - 3, y).straight();
+    for (int x = left; x < static_cast<int>(text.right()); ++x) {
+      const auto pixel = image.at(x, y).straight();
+      for (std::size_t channel = 0; channel < 3; ++channel) {
+        if (std::abs(int(pixel[channel]) - int(ground[channel])) > 40) lowest = y - top;
+      }
+    }
+  }
+  return lowest;
+}
+
+// The buttons stand on one row 39 points below the bar's top, and each mark of a caption under them, above a
+// letter or below it, lies whole inside the window: the captions of Play and Stop reach as far below their
+// centre lines as they do with room to spare, on the smallest window and on a whole screen, in each language.
 TEST(BarLooks, ACaptionKeepsItsMarksInsideTheWindow) {
   for (const gui::Vec2 size : {gui::Vec2{900, 560}, gui::Vec2{1920, 1080}}) {
     for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
@@ -362,16 +397,23 @@ TEST(BarLooks, ACaptionKeepsItsMarksInsideTheWindow) {
       const gui::Image image = screen.render();
       if (const char* folder = std::getenv("ZOV_BAR_SHOTS"))
         screen.save_png(fmt::format("{}/bar-{}-{}.png", folder, int(language), size.x));
-      for (const char* caption : {"เล่น", "หยุด"}) {
-        const gui::Rect text = screen.rect_of(std::string(tr(caption)));
-        int lowest = 0;
-        for (int y = static_cast<int>(text.center().y); y < image.height; ++y) {
-          for (int x = static_cast<int>(text.left()); x < static_cast<int>(text.right()); ++x) {
-            const auto pixel = image.at(x, y).straight();
-            if (std::max({pixel[0], pixel[1], pixel[2]}) > 110) lowest = y;
-          }
-        }
-        EXPECT_LT(lowest, image.height - 2) << tr(caption) << " at " << size.x;
+      for (const char* tooltip : {"เล่น (F5)", "หยุดและกลับไปต้นเพลง (F7)", "ปิดเสียง"}) {
+        EXPECT_EQ(screen.rect_of(std::string(tr(tooltip))).center().y, size.y - 74 + 39) << tooltip;
+      }
+      for (const auto& [tooltip, caption] :
+           {std::pair{"เล่น (F5)", "เล่น"}, std::pair{"หยุดและกลับไปต้นเพลง (F7)", "หยุด"}}) {
+        const std::string text(tr(caption));
+        const float x = screen.rect_of(std::string(tr(tooltip))).center().x;
+        gui::Harness room(
+            [&](gui::Ui& ui) {
+              ui.painter().fill(ui.max_rect(), gui::black);
+              ui::bar::caption(ui, {x, 40}, text);
+            },
+            {size.x, 200});
+        room.settle();
+        const int whole = ink_below(room.render(), room.rect_of(text));
+        EXPECT_GT(whole, 0) << text;
+        EXPECT_EQ(ink_below(image, screen.rect_of(text)), whole) << text << " at " << size.x;
       }
     }
   }

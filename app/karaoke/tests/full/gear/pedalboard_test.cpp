@@ -112,5 +112,16 @@ TEST(Pedalboard, APanelKnobTurnsByRatioAndKeepsUntouchedValues) {
   EXPECT_EQ(slot.values[1], 400);
 }
 
+TEST(Pedalboard, AClickedKnobLeavesTheKeysAlone) {
+  InsertParams slot = InsertParams::of(InsertKind::delay);
+  const float time = slot.values[0];
+  gui::Harness screen([&](gui::Ui& ui) { pedalboard(ui, "fx", slot, gui::white, InsertFamily::drums); });
+  screen.settle();
+  screen.click(screen.rect_of("TIME").center() + gui::Vec2{0, 32});
+  for (const gui::Key key : {gui::Key::up, gui::Key::page_up, gui::Key::right}) screen.press(key);
+  EXPECT_EQ(slot.values[0], time);
+  EXPECT_FALSE(screen.ctx().is_adjusting());
+}
+
 }  // namespace
 }  // namespace zov::player::ui::gear

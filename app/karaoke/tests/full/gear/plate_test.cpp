@@ -116,5 +116,16 @@ TEST(DrumTune, TuneSpansItsRangeIn160PointsAndDecayResetsToTheDrumsOwnRing) {
   EXPECT_GT(changes, 0);
 }
 
+// A knob turns under the pointer alone: after a click the arrow and Page keys are left to the window.
+TEST(DrumTune, AClickedKnobLeavesTheKeysAlone) {
+  float tune = 0, decay = 300, punch = 0;
+  gui::Harness screen([&](gui::Ui& ui) { stripdetail::drum_tune_knob(ui, "kick", 330, tune, decay, punch); });
+  screen.settle();
+  screen.click("TUNE: 0 ct");
+  for (const gui::Key key : {gui::Key::up, gui::Key::page_up, gui::Key::right}) screen.press(key);
+  EXPECT_EQ(tune, 0);
+  EXPECT_FALSE(screen.ctx().is_adjusting());
+}
+
 }  // namespace
 }  // namespace zov::player::ui

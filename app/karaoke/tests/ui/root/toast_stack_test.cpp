@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/toasts.h"
+#include "config/snapshot.h"
 #include "full/bar/bar_widgets.h"
+#include "session/session.h"
 #include "support/test_screen.h"
 
 namespace zov::player {
@@ -56,6 +58,30 @@ TEST(ToastStack, StandsAboveAnOpenGroupsPopup) {
   screen.settle();
   const float popup_top = screen.ctx().screen().bottom() - 74 - 58;
   EXPECT_LE(screen.rect_of("a toast").bottom(), popup_top);
+}
+
+// The offer to put back the last show keeps its buttons in sight: the toasts stand clear of it, above the
+// bar, on the smallest window and on a whole screen.
+TEST(ToastStack, StandsClearOfTheOfferOfTheLastShow) {
+  for (const gui::Vec2 size : {gui::Vec2{900, 560}, gui::Vec2{1920, 1080}}) {
+    TestScreen player({}, size);
+    player->session.offer = config::Snapshot{.song = player.write_song("S1"), .pos = 75, .playing = true};
+    auto& screen = player.screen();
+    for (const auto* text :
+         {"SoundFont: MuseScore_General_Lite.sf3 · 311 sounds, the bank of the songs", "a second toast"})
+      notify(player->toasts, text);
+    screen.settle();
+    const auto offer = screen.ctx().area_rect(gui::Id("session-offer"));
+    ASSERT_TRUE(offer) << size.x;
+    if (const char* folder = std::getenv("ZOV_TOAST_SHOTS"))
+      screen.save_png(fmt::format("{}/offer-{}.png", folder, size.x));
+    for (const auto* text : {"SoundFont: MuseScore_General_Lite.sf3", "a second toast"}) {
+      const auto shown = screen.find(text);
+      ASSERT_TRUE(shown) << text << " at " << size.x;
+      EXPECT_FALSE(shown->intersects(offer->expand(8))) << text << " at " << size.x;
+      EXPECT_LE(shown->bottom(), size.y - 74) << text << " at " << size.x;
+    }
+  }
 }
 
 }  // namespace

@@ -54,6 +54,15 @@ TEST_F(ThinSliderTest, ADoubleClickGivesZeroAndAnOutsideValueIsKeptUntilDragged)
   EXPECT_EQ(std::pair(value, changes), std::pair(30.0f, 0));
 }
 
+// The pointer alone moves it: after a press the arrow and Page keys are left to the window.
+TEST_F(ThinSliderTest, APressLeavesTheKeysAlone) {
+  screen.click(gui::Vec2{111, 160});
+  ASSERT_EQ(value, 0);
+  for (const gui::Key key : {gui::Key::up, gui::Key::page_up, gui::Key::right}) screen.press(key);
+  EXPECT_EQ(value, 0);
+  EXPECT_FALSE(screen.ctx().is_adjusting());
+}
+
 TEST(LentRows, AJobGetsTheNextFreeIdOnTheChosenDay) {
   zov::planner::Store store{.jobs = {{.id = 3}, {.id = 7}}, .next_id = 5};
   std::optional<double> changed_at;
