@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The system's request to end is obeyed in show mode too, and when the screen no longer answers; either way
-# the player saves on its way out.
+# the player saves on its way out. A dialog of the player's that shows when it is asked to end goes with it.
 set -euo pipefail
 player=$1
 
@@ -54,3 +54,23 @@ kill -STOP $screen
 kill -TERM $pid
 await has_ended $pid
 [ -e "$data/window.txt" ] || fail "nothing was saved when the screen had gone"
+
+# The folder dialog of "เพิ่มคลังเพลง…" is a program of its own, and ends with the player.
+rm -f "$data/session.json"
+start_player '{"tour_done": true, "test_songs_added": true}'
+pid=${owned[-1]}
+read -ra geometry <<<"$(placed_geometry "$window")"
+on_window "$window" mousemove --sync $((geometry[0] + 300)) $((geometry[1] + 200)) click 3
+widget_at "เพิ่มคลังเพลง…"
+xdotool mousemove --sync $widget click 1
+dialog_shown() {
+  local dialog
+  dialog=$(pgrep -P $pid -x zenity) || { echo "no dialog was started" && return 1; }
+  xdotool search --onlyvisible --pid "$dialog" >/dev/null || { echo "the dialog is not shown" && return 1; }
+}
+await dialog_shown
+dialog=$(pgrep -P $pid -x zenity)
+kill -TERM $pid
+ended $pid "the player, on SIGTERM in the middle of a dialog,"
+dialog_gone() { [ ! -d "/proc/$dialog" ] || [[ $(ps -o stat= -p "$dialog") == Z* ]] || { echo "it is still there" && return 1; }; }
+await dialog_gone

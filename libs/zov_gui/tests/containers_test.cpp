@@ -229,6 +229,83 @@ TEST_F(Menus, TheInnerOwnerWinsAndAClickOutsideOnlyCloses) {
   EXPECT_FALSE(screen.shows("Play"));
 }
 
+// Escape takes back one menu at a time, the innermost first, wherever the pointer rests; the entry under the
+// pointer does not open its submenu again until the pointer leaves it, but a click does.
+TEST_F(Menus, EscapeClosesTheInnermostMenuFirst) {
+  screen.right_click({300, 100});
+  screen.hover("Sound");
+  screen.hover("Drums");
+  screen.press(Key::escape);
+  screen.advance(1);
+  EXPECT_FALSE(screen.shows("Rock"));
+  EXPECT_TRUE(screen.shows("Drums"));
+  screen.press(Key::escape);
+  screen.advance(1);
+  EXPECT_FALSE(screen.shows("Drums"));
+  EXPECT_TRUE(screen.shows("Play"));
+  screen.click("Sound");
+  EXPECT_TRUE(screen.shows("Drums"));
+  screen.hover("Play");
+  screen.hover("Sound");
+  screen.hover("Drums");
+  screen.hover("Rock");
+  for (const char* gone : {"Rock", "Drums", "Play"}) {
+    screen.press(Key::escape);
+    EXPECT_FALSE(screen.shows(gone)) << gone;
+  }
+  EXPECT_FALSE(screen.ctx().is_menu_open());
+}
+
+// A submenu stands beside its parent on the side where it fits. Where it fits on neither, the parent makes
+// room for it, and only a screen too narrow for the two lets them meet. The parent is 300 wide, the
+// submenu 340.
+TEST(Submenu, OpensBesideItsParentNeverOverIt) {
+  struct Case {
+    const char* name;
+    float screen_width;
+    float pointer_x;
+    bool to_the_right;
+    bool beside;
+  };
+  const Case cases[] = {
+      {"fits right", 900, 20, true, true},
+      {"fits only left", 900, 880, false, true},
+      {"fits neither, more room right", 900, 280, true, true},
+      {"fits neither, more room left", 900, 320, false, true},
+      {"screen too narrow for both", 600, 130, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto frame_of = [](Ui& menu, const Response& entry) {
+      menu.mark("menu", entry.rect.expand(menu.style().menu_frame().padding));
+    };
+    Harness screen(
+        [&](Ui& ui) {
+          const auto stage = ui.frame({.fill_width = true}, [](Ui& inside) { inside.take({1, 400}); });
+          stage.context_menu({.min_width = 300}, [&](Ui& menu) {
+            frame_of(menu, button(menu, "Play"));
+            submenu(menu, "Sound", {.min_width = 340},
+                    [&](Ui& sound) { frame_of(sound, button(sound, "Drums")); });
+          });
+        },
+        {c.screen_width, 500});
+    screen.right_click({c.pointer_x, 50});
+    screen.hover("Sound");
+    const std::vector<Rect> menus = screen.marked("menu");
+    ASSERT_EQ(menus.size(), 2);
+    const Rect parent = menus[0];
+    const Rect sub = menus[1];
+    EXPECT_TRUE(screen.ctx().screen().contains(parent));
+    EXPECT_TRUE(screen.ctx().screen().contains(sub));
+    EXPECT_EQ(sub.center().x > parent.center().x, c.to_the_right);
+    EXPECT_EQ(sub.intersect(parent).width() <= 0, c.beside)
+        << parent.left() << " to " << parent.right() << ", " << sub.left() << " to " << sub.right();
+    // The pointer still rests on the entry or in the submenu, which stays open.
+    screen.advance(1);
+    EXPECT_TRUE(screen.shows("Drums"));
+  }
+}
+
 TEST(Tooltip, WaitsForThePointerToRestAndBelongsToTheInnerWidget) {
   Harness screen([](Ui& ui) {
     ui.row([](Ui& row) {

@@ -48,6 +48,7 @@ TEST(Process, AKilledChildClosesItsStreams) {
 TEST(Process, AMissingProgramIsAnError) {
   const Command missing{path::join(program_folder(), "missing")};
   EXPECT_FALSE(Child::start(missing));
+  EXPECT_FALSE(run_to_end(missing));
   EXPECT_FALSE(start_detached(missing));
 }
 

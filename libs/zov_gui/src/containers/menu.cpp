@@ -14,12 +14,36 @@ constexpr float dropdown_gap = 3;
 // Long enough to cross a neighbouring entry on the way into a submenu.
 constexpr double submenu_patience = 0.25;
 
-Vec2 corner_of(const OpenMenu& menu, Rect screen, Margin padding) {
+// Beside the parent on the side where it fits. Where it fits on neither, it goes to the side with more room
+// and the parent moves over to make the rest, unless the screen is too narrow for the two side by side.
+Vec2 corner_beside_parent(Context& ctx, const OpenMenu& menu, Margin padding) {
+  const Rect screen = ctx.screen();
+  const Rect parent = menu.owner_rect.expand(padding);
   const Vec2 size = menu.size.value_or(Vec2{});
-  if (menu.kind == MenuKind::at_pointer) return keep_inside(screen, menu.pointer, size);
-  if (menu.kind != MenuKind::submenu)
-    return corner_below(screen, menu.owner_rect.expand({0, dropdown_gap}), size);
-  return corner_beside(screen, menu.owner_rect.expand(padding), size);
+  float x = parent.right();
+  if (x + size.x > screen.right()) x = parent.left() - size.x;
+  if (x < screen.left()) {
+    const bool right = screen.right() - parent.right() >= parent.left() - screen.left();
+    x = right ? screen.right() - size.x : screen.left();
+    if (parent.width() + size.x <= screen.width()) {
+      surface_of(ctx).menus.make_room(menu.owner_layer,
+                                      right ? x - parent.right() : x + size.x - parent.left());
+      ctx.request_repaint();  // the parent has been placed already
+    }
+  }
+  return keep_inside(screen, {x, parent.top()}, size);
+}
+
+Vec2 corner_of(Context& ctx, OpenMenu& menu, Margin padding) {
+  if (menu.kind == MenuKind::submenu) return corner_beside_parent(ctx, menu, padding);
+  const Rect screen = ctx.screen();
+  const Vec2 size = menu.size.value_or(Vec2{});
+  const Vec2 corner = menu.kind == MenuKind::at_pointer
+                          ? keep_inside(screen, menu.pointer, size)
+                          : corner_below(screen, menu.owner_rect.expand({0, dropdown_gap}), size);
+  const Vec2 moved = keep_inside(screen, corner + Vec2{menu.shift, 0}, size);
+  menu.shift = moved.x - corner.x;  // what the screen's edge held back is not owed
+  return moved;
 }
 
 // Of two widgets under one secondary click, the inner one has the say, though its container asks later.
@@ -42,7 +66,10 @@ void follow_pointer(const Response& entry) {
   MenuStack& menus = surface_of(entry.ctx()).menus;
   OpenMenu* open = menus.opened_from(entry.layer());
   if (open && open->owner == entry.id) return close_when_abandoned(entry, *open);
-  if (entry.clicked() || (entry.hovered() && !open)) open_menu(entry, MenuKind::submenu);
+  OpenMenu* parent = menus.on_layer(entry.layer());
+  const bool shut = parent && parent->shut_by_key == entry.id;
+  if (shut && !entry.hovered()) parent->shut_by_key = {};
+  if (entry.clicked() || (entry.hovered() && !open && !shut)) open_menu(entry, MenuKind::submenu);
 }
 
 }  // namespace
@@ -69,7 +96,7 @@ void show_menu(const Response& owner, MenuKind kind, const Menu& menu, Body body
   const Layer layer = open->layer;
   const Floating floating{.layer = layer,
                           .scope = owner.id.with("menu"),
-                          .corner = corner_of(*open, ctx.screen(), frame.padding),
+                          .corner = corner_of(ctx, *open, frame.padding),
                           .size = open->size,
                           .min_width = menu.min_width,
                           .max_width = menu.max_width};

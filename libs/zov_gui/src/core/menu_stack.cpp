@@ -38,6 +38,20 @@ void MenuStack::keep_open() {
   for (OpenMenu& menu : menus_) menu.closing = false;
 }
 
+void MenuStack::close_innermost() {
+  const Id owner = menus_.back().owner;
+  menus_.pop_back();
+  if (!menus_.empty()) menus_.back().shut_by_key = owner;
+}
+
+void MenuStack::make_room(Layer layer, float by) {
+  for (std::size_t depth = depth_of(layer); depth > 0; --depth) {
+    if (menus_[depth - 1].kind == MenuKind::submenu) continue;
+    menus_[depth - 1].shift += by;
+    return;
+  }
+}
+
 bool MenuStack::dismiss_for_press(Layer pressed) {
   // Submenus follow the pointer instead, so a press in their parent reaches its entry.
   const auto outside =

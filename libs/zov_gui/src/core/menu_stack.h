@@ -28,6 +28,8 @@ struct OpenMenu {
   bool shown = false;
   bool closing = false;
   std::optional<double> abandoned_at = {};  // when the pointer went to another entry of the parent
+  float shift = 0;                          // sideways, to make room for a submenu beside it
+  Id shut_by_key;  // the entry whose submenu Escape closed: the pointer must leave it before it opens again
 };
 
 class MenuStack {
@@ -45,7 +47,10 @@ class MenuStack {
   void close_all();
   // Takes back what this frame asked to close.
   void keep_open();
-  void close_innermost() { menus_.pop_back(); }
+  // Escape's way: one menu at a time.
+  void close_innermost();
+  // Moves the menu from which this layer's line of submenus was opened; the submenus follow their entries.
+  void make_room(Layer layer, float by);
   // Closes the menus that a press on this layer lies outside of. True when the press is spent on that.
   bool dismiss_for_press(Layer pressed);
   // Drops the menus that are closing, or whose owner was not shown.

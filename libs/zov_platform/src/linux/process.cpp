@@ -1,7 +1,9 @@
 #include "zov_platform/process.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +18,8 @@
 
 namespace zov::platform {
 namespace {
+
+constexpr int signal_exit_base = 128;
 
 auto fail_with_errno(int number = errno) {
   return fail(std::error_code(number, std::generic_category()));
@@ -91,9 +95,78 @@ Result<pid_t> spawn(const Command& command, int input, int output, int errors) {
   return id;
 }
 
+struct TiedStart {
+  char* const* argv;
+  int output;
+  int errors;
+  int failure;  // where the number of the error goes when the program cannot be run
+  pid_t parent;
+};
+
+// The child, on a stack of its own in our memory until it runs the program: only calls that are safe there.
+int become_tied_program(void* start_given) {
+  const auto& start = *static_cast<const TiedStart*>(start_given);
+  struct sigaction by_default {};
+  by_default.sa_handler = SIG_DFL;
+  for (int number = 1; number < NSIG; ++number) sigaction(number, &by_default, nullptr);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != start.parent) _exit(signal_exit_base + SIGKILL);  // we have ended already
+  const int nowhere = open("/dev/null", O_RDWR);
+  dup2(nowhere, STDIN_FILENO);
+  dup2(start.output < 0 ? nowhere : start.output, STDOUT_FILENO);
+  dup2(start.errors < 0 ? nowhere : start.errors, STDERR_FILENO);
+  const auto failure = static_cast<unsigned>(start.failure);
+  if (failure > STDERR_FILENO + 1) close_range(STDERR_FILENO + 1, failure - 1, 0);
+  close_range(failure + 1, ~0U, 0);
+  execv(start.argv[0], start.argv);
+  const int error = errno;
+  [[maybe_unused]] const auto written = ::write(start.failure, &error, sizeof error);
+  _exit(127);
+}
+
+// Like `spawn`, but the system ends the program when the thread that calls this ends, and so when our process
+// does, however it ends. Started as posix_spawn starts one, in our memory until it runs the program, so that
+// no page of ours is copied and no thread of ours, the audio's least of all, waits for a copy.
+Result<pid_t> spawn_tied(const Command& command, int output, int errors) {
+  std::vector<char*> argv{const_cast<char*>(command.program.c_str())};
+  for (const auto& argument : command.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  Pipe failure;
+  ZOV_TRY(failure.open());
+  const TiedStart start{.argv = argv.data(),
+                        .output = output,
+                        .errors = errors,
+                        .failure = failure.writing,
+                        .parent = getpid()};
+  constexpr std::size_t stack_size = 64 * 1024;
+  const auto stack = std::make_unique<std::byte[]>(stack_size);
+
+  // Until the child has its own signal handlers, ours must not run in it.
+  sigset_t all;
+  sigset_t before;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &before);
+  // CLONE_VFORK: we go on once the child runs the program or has ended.
+  const pid_t id = clone(become_tied_program, stack.get() + stack_size, CLONE_VM | CLONE_VFORK | SIGCHLD,
+                         const_cast<TiedStart*>(&start));
+  const int started = errno;
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  if (id < 0) return fail_with_errno(started);
+
+  Pipe::close_end(failure.writing);
+  int error = 0;
+  if (uninterrupted([&] { return ::read(failure.reading, &error, sizeof error); }) == sizeof error) {
+    uninterrupted([&] { return waitpid(id, nullptr, 0); });
+    return fail_with_errno(error);
+  }
+  return id;
+}
+
 // Waits for the program to end; with WNOWAIT among the options it is left to be reaped later.
 int exit_code_of(pid_t id, int options = 0) {
-  constexpr int signal_exit_base = 128;
   siginfo_t ending{};
   uninterrupted([&] { return waitid(P_PID, id, &ending, WEXITED | options); });
   return ending.si_code == CLD_EXITED ? ending.si_status : signal_exit_base + ending.si_status;
@@ -127,10 +200,11 @@ class PosixChild final : public Child {
     uninterrupted([&] { return waitpid(id_, nullptr, 0); });
   }
 
-  Result<> launch(const Command& command) {
+  Result<> launch(const Command& command, bool tied) {
     ZOV_TRY(output_.open());
     ZOV_TRY(errors_.open());
-    id_ = ZOV_TRY(spawn(command, -1, output_.writing, errors_.writing));
+    id_ = ZOV_TRY(tied ? spawn_tied(command, output_.writing, errors_.writing)
+                       : spawn(command, -1, output_.writing, errors_.writing));
     Pipe::close_end(output_.writing);
     Pipe::close_end(errors_.writing);
     return {};
@@ -159,7 +233,13 @@ Result<pid_t> spawn_program(const Command& command, int input, int output, int e
 
 Result<std::unique_ptr<Child>> Child::start(const Command& command) {
   auto child = std::make_unique<PosixChild>();
-  ZOV_TRY(child->launch(command));
+  ZOV_TRY(child->launch(command, false));
+  return child;
+}
+
+Result<std::unique_ptr<Child>> Child::start_waited(const Command& command) {
+  auto child = std::make_unique<PosixChild>();
+  ZOV_TRY(child->launch(command, true));
   return child;
 }
 

@@ -143,6 +143,11 @@ Result<std::unique_ptr<Child>> Child::start(const Command& command) {
   return child;
 }
 
+// Every child's job ends it with us already, and a thread that waits for it cannot end first.
+Result<std::unique_ptr<Child>> Child::start_waited(const Command& command) {
+  return start(command);
+}
+
 Result<int> run_with_input(const Command& command, ByteSpan input) {
   Handle writing;
   Handle process;

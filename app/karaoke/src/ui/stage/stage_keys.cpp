@@ -143,8 +143,10 @@ void run_shortcuts(App& app, gui::Context& ctx) {
 }  // namespace
 
 void handle_keys(App& app, gui::Context& ctx) {
-  // The boxes over the screen take the keys themselves.
-  if (app.overlay.open || app.sound_windows.panel || app.mixer_window.fx_editor || ctx.is_typing()) return;
+  // The boxes over the screen take the keys themselves, and an open menu keeps them from the stage.
+  if (app.overlay.open || app.sound_windows.panel || app.mixer_window.fx_editor || ctx.is_menu_open() ||
+      ctx.is_typing())
+    return;
   if (!ctx.is_adjusting()) {
     ctx.clear_focus();
     run_shortcuts(app, ctx);

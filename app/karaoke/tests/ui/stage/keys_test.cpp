@@ -116,6 +116,31 @@ TEST(StageKeys, DoNothingWhileTheEffectChainEditorIsOpen) {
   EXPECT_EQ(player->synth.transport.play_state, PlayState::stopped);
 }
 
+// An open menu keeps every key from the stage; Escape closes the innermost menu, then the next, and the keys
+// then reach the stage again.
+TEST(StageKeys, ReachNoneOfTheStageWhileAMenuIsOpen) {
+  SingingScreen player;
+  auto& screen = player.screen();
+  screen.right_click(gui::Vec2{300, 200});
+  screen.hover("เสียงและมิกเซอร์");
+  ASSERT_TRUE(player.shows("ปิดเมโลดี้ร้องนำ (ช่อง 9)"));
+  screen.press(Key::up);
+  screen.type("12");
+  screen.press(Key::f7);
+  player.advance(0.03);
+  EXPECT_FALSE(player->search.is_active());
+  EXPECT_EQ(player->synth.transport.play_state, PlayState::playing);
+
+  screen.press(Key::escape);
+  EXPECT_FALSE(player.shows("ปิดเมโลดี้ร้องนำ (ช่อง 9)"));
+  EXPECT_TRUE(player.shows("เสียงและมิกเซอร์"));
+  screen.press(Key::escape);
+  EXPECT_FALSE(player.shows("เสียงและมิกเซอร์"));
+  EXPECT_FALSE(screen.ctx().is_menu_open());
+  screen.press(Key::up);
+  EXPECT_TRUE(player->search.queue_open);
+}
+
 TEST(StageKeys, OneKeyShowsAndHidesTheChords) {
   SingingScreen player;
   auto& settings = player->settings;
