@@ -54,7 +54,8 @@ Function FitSidePicture
   System::Call 'user32::LoadImageW(p 0, w "$PLUGINSDIR\modern-wizard.bmp", i ${IMAGE_BITMAP}, i 0, i 0, \
     i ${LR_LOADFROMFILE}) p .r0'
   ${If} $0 P<> 0
-    System::Call '*(i, i, i, i, &i2, &i2, p) p .r5'  ; BITMAP
+    System::Alloc 32  ; BITMAP: 28 bytes of members, its pointer aligned to 8
+    Pop $5
     System::Call 'gdi32::GetObjectW(p r0, i 32, p r5)'
     System::Call '*$5(i, i .r3, i .r4)'
     System::Free $5
