@@ -42,7 +42,7 @@ export WINEDLLOVERRIDES='mscoree,mshtml,winedbg.exe,winemenubuilder.exe='
 # with its first program, and its desktop with the first that looks at windows, and they hold that program's output
 # open until the last one ends, which a check reading the output of the reader of windows would wait for: they are
 # started here, and the server stays until the end.
-env -u DISPLAY LC_ALL=C.UTF-8 wineboot --init &>/dev/null
+timeout $patience env -u DISPLAY LC_ALL=C.UTF-8 wineboot --init &>/dev/null
 timeout $patience wineserver -w || fail "Wine did not make its prefix within $patience s"
 wineserver -p
 LC_ALL=C.UTF-8 wine wineboot </dev/null &>/dev/null
@@ -59,17 +59,17 @@ on_system() {
   fi
 }
 # What the windows named TITLE... show (window_texts.cpp's lines), and whether they show TEXT.
-texts() { LC_ALL=C.UTF-8 wine "$tool" "$1" | tr -d '\r'; }
+texts() { LC_ALL=C.UTF-8 timeout 60 wine "$tool" "$1" | tr -d '\r'; }
 shows() { texts "$1" | grep -qF -- "$2" || { echo "no \"$2\" in: $(texts "$1")" && return 1; }; }
 # The colour of a pixel of the screen, as RRGGBB: `colour_at X Y`
 colour_at() {
-  ffmpeg -loglevel error -f x11grab -video_size 1x1 -i "$DISPLAY+$1,$2" -frames:v 1 -f rawvideo -pix_fmt rgb24 - |
-    od -An -tx1 | tr -d ' \n'
+  timeout 20 ffmpeg -loglevel error -f x11grab -video_size 1x1 -i "$DISPLAY+$1,$2" -frames:v 1 -f rawvideo \
+    -pix_fmt rgb24 - | od -An -tx1 | tr -d ' \n'
 }
 
 # The last page's picture is the control at the page's top left corner as tall as the page; it keeps to its column:
 # every text, the box included, starts right of it. The column is the picture's colour (package-windows' side_colour)
-# at its top and bottom.
+# at its top and bottom, once the page is painted.
 check_picture() {
   local page picture left top right bottom inner_left
   page=$(grep -m1 '^control .* #32770 - $' "$1") || fail "no last page in $1"
@@ -83,8 +83,14 @@ check_picture() {
     sort -n | head -1)
   [ -n "$inner_left" ] || fail "no text on the last page in $1"
   ((inner_left >= right)) || fail "the last page's picture (to $right) covers the texts (from $inner_left): $(cat "$1")"
-  for y in $((top + 2)) $((bottom - 3)); do
-    expect "the colour of the picture's column at $y" "$(colour_at $(((left + right) / 2)) $y)" 0b1030
+  await column_painted $(((left + right) / 2)) $((top + 2)) $((bottom - 3))
+}
+# Whether the screen is the picture's colour at X and each Y: `column_painted X Y...`
+column_painted() {
+  local y colour
+  for y in "${@:2}"; do
+    colour=$(colour_at "$1" "$y")
+    [ "$colour" = 0b1030 ] || { echo "the picture's column is $colour at $y" && return 1; }
   done
 }
 
@@ -101,10 +107,9 @@ click_through() {
   texts "$product" >"$shots/$3-folder.txt"
   on_window "$(window_of "$product")" key Return
   await shows "$product" "$5"
-  sleep 1  # painted
-  shot "$3-finish.png"
   texts "$product" >"$shots/$3-finish.txt"
   check_picture "$shots/$3-finish.txt"
+  shot "$3-finish.png"
 }
 # Finish on the last page; the Start menu's entries are kept in TAG-menu.txt: `finish TAG`
 finish() {
@@ -137,6 +142,7 @@ expect "the Start-menu entry for uninstalling" "$(grep -v '^ZOV' "$shots/thai-me
 is_running() { [ -n "$(pgrep -u "$(id -u)" -f 'ZOVELTA KARAOKE.zov_karaoke.exe')" ] || { echo "no player" && return 1; }; }
 await is_running
 
+has_ended() { [[ ! -d /proc/$1 || $(ps -o stat= -p "$1") == Z* ]] || { echo "it still runs" && return 1; }; }
 # uninstall.exe beside the running player, on a system of the other language: `asks LOCALE TAG CAPTION TEXT`
 asks() {
   local code=0 clicked
@@ -147,6 +153,7 @@ asks() {
   shot "$2-uninstaller-asks.png"
   texts "$product" >"$shots/$2-uninstaller-asks.txt"
   on_window "$(window_of "$product $3")" key Escape
+  await has_ended $clicked
   wait $clicked || code=$?
   expect "the code of the uninstaller cancelled beside the running player" $code 2
 }
