@@ -19,6 +19,7 @@ InstallDirRegKey HKLM "${PRODUCT_KEY}" "InstallFolder"
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_FUNCTION StartPlayer
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW FitSidePicture
 !insertmacro MUI_PAGE_FINISH
 !define MUI_PAGE_CUSTOMFUNCTION_LEAVE un.CloseRunning
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -33,6 +34,57 @@ Function .onInit
     !define MUI_LANGDLL_ALWAYSSHOW
     !insertmacro MUI_LANGDLL_DISPLAY
   ${EndIf}
+FunctionEnd
+
+; The last page's picture within its column, as wide as the column or, where that would be too tall, as tall: never
+; stretched, and never wider than the column, whose size in pixels follows the font (a Thai system's pages are
+; taller). The rest of the column takes the colour of the picture's corner.
+Function FitSidePicture
+  Push $0
+  Push $1
+  Push $2
+  Push $3
+  Push $4
+  Push $5
+  System::Call '*(i, i, i, i) p .r0'  ; RECT
+  System::Call 'user32::GetClientRect(p $mui.FinishPage.Image, p r0)'
+  System::Call '*$0(i, i, i .r1, i .r2)'
+  System::Free $0
+  ; The picture as the page loaded it, stretched over the column: its own size is the file's.
+  System::Call 'user32::LoadImageW(p 0, w "$PLUGINSDIR\modern-wizard.bmp", i ${IMAGE_BITMAP}, i 0, i 0, \
+    i ${LR_LOADFROMFILE}) p .r0'
+  ${If} $0 P<> 0
+    System::Alloc 32  ; BITMAP: 28 bytes of members, its pointer aligned to 8
+    Pop $5
+    System::Call 'gdi32::GetObjectW(p r0, i 32, p r5)'
+    System::Call '*$5(i, i .r3, i .r4)'
+    System::Free $5
+    ; Its height at the column's width; where that is taller than the column, its width at the column's height.
+    IntOp $5 $1 * $4
+    IntOp $5 $5 / $3
+    ${If} $5 > $2
+      IntOp $1 $2 * $3
+      IntOp $1 $1 / $4
+    ${Else}
+      StrCpy $2 $5
+    ${EndIf}
+    System::Call 'user32::CopyImage(p r0, i ${IMAGE_BITMAP}, i r1, i r2, i ${LR_COPYDELETEORG}) p .r0'
+  ${EndIf}
+  ${If} $0 P<> 0
+    ; Centred, and the control keeps its size. Windows paints the rest in the colour of the picture's corner, Wine
+    ; in the control's own, which is made the same.
+    ${NSD_AddStyle} $mui.FinishPage.Image ${SS_CENTERIMAGE}
+    SetCtlColors $mui.FinishPage.Image "" "${SIDE_COLOUR}"
+    SendMessage $mui.FinishPage.Image ${STM_SETIMAGE} ${IMAGE_BITMAP} $0
+    System::Call 'gdi32::DeleteObject(p $mui.FinishPage.Image.Bitmap)'
+    StrCpy $mui.FinishPage.Image.Bitmap $0  ; the page frees it as it goes
+  ${EndIf}
+  Pop $5
+  Pop $4
+  Pop $3
+  Pop $2
+  Pop $1
+  Pop $0
 FunctionEnd
 
 ; Through the shell, so that the player runs as the host who started the installer, not with its rights.
@@ -56,7 +108,10 @@ Section "ZOVELTA KARAOKE"
   CreateShortcut "${MENU}\ZOV Song Dodoveroz.lnk" "$INSTDIR\ZOV_Song_Dodoveroz.exe"
   CreateShortcut "${MENU}\ZOV SoundFont Dodoveroz.lnk" "$INSTDIR\ZOV_SoundFont_Dodoveroz.exe"
   CreateShortcut "${MENU}\ZOV Lyric Painter.lnk" "$INSTDIR\ZOV_Lyric_Painter.exe"
-  CreateShortcut "${MENU}\Uninstall.lnk" "$INSTDIR\uninstall.exe"
+  ; Named in the language of this installation; that of an earlier one in the other language goes.
+  Delete "${MENU}\${UNINSTALL_ENTRY_THAI}.lnk"
+  Delete "${MENU}\${UNINSTALL_ENTRY_ENGLISH}.lnk"
+  CreateShortcut "${MENU}\$(ZOV_UNINSTALL_ENTRY).lnk" "$INSTDIR\uninstall.exe"
 
   WriteRegStr HKLM "${PRODUCT_KEY}" "InstallFolder" "$INSTDIR"
   WriteRegStr HKLM "${PRODUCT_KEY}" "Language" $LANGUAGE  ; the uninstaller's, also after a silent run

@@ -6,15 +6,27 @@
 !include "installer_common.nsh"
 
 OutFile "${OUTPUT}"
-Caption "$(^UninstallCaption)"
 !define MUI_DISABLE_INSERT_LANGUAGE_AFTER_PAGES_WARNING  ; it shows no pages of its own
+; The texts of .onInit are those of the language in force when it began, the system's: the language that it sets
+; holds only once it has ended. So .onInit finds the installation's language, and the host is asked from
+; .onGUIInit, which speaks it, before any window shows. A silent run asks nothing and goes on from .onInit.
+!define MUI_CUSTOMFUNCTION_GUIINIT HandOver
 !insertmacro ZOV_LANGUAGES "${PRODUCT} Uninstall"
+; Its windows are named as the uninstaller's pages are.
+LangString ^SetupCaption ${LANG_THAI} "$(^UninstallCaption)"
+LangString ^SetupCaption ${LANG_ENGLISH} "$(^UninstallCaption)"
 !insertmacro ZOV_RUNNING_CHECK ""
 
 Function .onInit
   SetRegView 64
   StrCpy $INSTDIR $EXEDIR
   !insertmacro MUI_LANGDLL_DISPLAY  ; the installation's language, kept by the installer
+  ${If} ${Silent}
+    Call HandOver
+  ${EndIf}
+FunctionEnd
+
+Function HandOver
   Call CloseRunning
   IfFileExists "$INSTDIR\${UNINSTALLER_CORE}" +4
     MessageBox MB_OK|MB_ICONSTOP "$(ZOV_NO_CORE)" /SD IDOK
