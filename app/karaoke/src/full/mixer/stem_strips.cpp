@@ -28,8 +28,8 @@ gui::Rect box(float x0, float y0, float x1, float y1) {
   return {{x0, y0}, {x1, y1}};
 }
 
-// The text at `size` points where it fits `room` in at most `rows` rows that break between words only, else
-// at the largest smaller size where it does.
+// The text at `size` points where it fits `room` in at most `rows` rows (0: as many as `room` holds) that
+// break between words only, else at the largest smaller size where it does.
 gui::TextLayout fitted_rows(const gui::Painter& painter, std::string_view text, float size, gui::Vec2 room,
                             int rows, gui::Align align = gui::Align::start) {
   constexpr float least = 4;
@@ -345,7 +345,8 @@ void painted_song_controls(App& app, gui::Ui& ui, gui::Rect rect) {
   config::Prefs copy = stems.painted_prefs;
   bool flip = false;
   // The card is a strip wide: a caption that a row cannot hold takes the button's second row, and one that
-  // two rows cannot hold at its size is made smaller, so that it shows whole with no word cut.
+  // two rows cannot hold at its size is made smaller, on as many rows as the button then holds, so that it
+  // shows whole with no word cut and at the largest size it can.
   const auto toggle = [&](gui::Rect area, std::string_view text, bool on, std::string_view tooltip) {
     bool clicked = false;
     ui.place(area, [&](gui::Ui& cell) {
@@ -360,7 +361,7 @@ void painted_song_controls(App& app, gui::Ui& ui, gui::Rect rect) {
                     .clicked();
     });
     const gui::TextLayout caption =
-        fitted_rows(painter, text, 11.5f, area.size() - gui::Vec2{6, 4}, 2, gui::Align::center);
+        fitted_rows(painter, text, 11.5f, area.size() - gui::Vec2{6, 4}, 0, gui::Align::center);
     painter.text(area.center(), gui::Anchor::center, caption, on ? on_text() : palette().text);
     return clicked;
   };

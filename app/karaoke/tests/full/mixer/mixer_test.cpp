@@ -767,8 +767,9 @@ TEST(PaintedSongMixer, TheEqGraphSaysHowToDragItsDots) {
 
 // The painted song's EQ title and its card's captions show whole inside their cards, in every language and at
 // every strip width of normal and slim strips, on the strips' least height: the title at 11 points on as many
-// as three rows, the captions on at most two rows and the note on as many as it needs, cut only between
-// words.
+// as three rows, the captions and the note on as many as their room holds, cut only between words. In the
+// slimmest strips the guide caption, too wide for two rows at its size, fills its button's height rather
+// than two rows of tiny letters.
 TEST(PaintedSongMixer, ItsTextsShowWholeInsideTheirCardsAtEveryStripWidth) {
   constexpr float height = 228;
   for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
@@ -804,6 +805,7 @@ TEST(PaintedSongMixer, ItsTextsShowWholeInsideTheirCardsAtEveryStripWidth) {
               << text << " at " << shown.left() << ".." << shown.right() << " x " << shown.top() << ".."
               << shown.bottom() << ", " << where;
         }
+        if (strip == 44) EXPECT_GE(screen.rect_of(guide).height(), 0.75f * guide_button.height()) << where;
         EXPECT_THAT(screen.split_texts(), testing::IsEmpty()) << where;
         if (const char* folder = std::getenv("ZOV_SHOTS"))
           screen.save_png(fmt::format("{}/painted_texts_{}_{}_{}.png", folder, int(language), strip, on));
