@@ -163,6 +163,32 @@ TEST(EqGraphs, SideBySideHaveDotsOfTheirOwn) {
   EXPECT_GT(dots[1][0].db, 0);
 }
 
+// Every frequency label shows where the plot is wide enough; in a narrower one those that would meet the one
+// before them or run out of the plot are left out, and the rest stand apart inside it.
+TEST(EqGraphs, ShowTheFrequencyLabelsThatFitApart) {
+  static constexpr double hz_lines[] = {50, 100, 200, 500, 1000, 2000, 5000, 10000};
+  for (const float width : {400.0f, 200.0f, 122.0f, 80.0f}) {
+    Rect plot;
+    Harness screen([&](Ui& ui) {
+      std::array<GraphDot, 1> dots{};
+      plot = eq_graph(ui, dots, {.size = {width, 120}, .min_width = 60, .hz_lines = hz_lines}).rect;
+    });
+    screen.settle();
+    std::vector<Rect> shown;
+    for (const std::string& text : screen.texts()) {
+      if (std::ranges::any_of(hz_lines, [&](double hz) { return frequency_label(hz) == text; }))
+        shown.push_back(screen.rect_of(text));
+    }
+    if (width == 400) EXPECT_EQ(shown.size(), std::size(hz_lines));
+    EXPECT_GE(shown.size(), 3u) << width;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      EXPECT_GE(shown[i].left(), plot.left()) << width;
+      EXPECT_LE(shown[i].right(), plot.right()) << width;
+      if (i > 0) EXPECT_GT(shown[i].left(), shown[i - 1].right()) << width << ", label " << i;
+    }
+  }
+}
+
 TEST(FrequencyLabel, WritesHertzWholeAndKilohertzWithOneDecimal) {
   EXPECT_EQ(frequency_label(50), "50");
   EXPECT_EQ(frequency_label(500), "500");

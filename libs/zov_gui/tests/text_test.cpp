@@ -79,6 +79,15 @@ TEST(Text, WrapsBetweenWordsAndOnlyThenBetweenClusters) {
   EXPECT_THAT(wrap("ที่นี้", ""), ElementsAre("ที่", "นี้"));
   EXPECT_THAT(wrap("a\r\n\nb\n", "wide"), ElementsAre("a", "", "b", ""));
   EXPECT_GT(fonts.measure(" a ", 14).x, fonts.measure(" a", 14).x);
+  // A layout tells when a word had no row wide enough to hold it.
+  const auto splits = [&](std::string_view text, std::string_view room) {
+    return fonts.layout(text, 14, wrapped(fonts.measure(room, 14).x)).splits_word();
+  };
+  EXPECT_FALSE(splits("สวัสดีทุกคน", "สวัสดีทุ"));
+  EXPECT_FALSE(splits("ที่นี้", ""));
+  EXPECT_FALSE(splits("one two  six", "one two"));
+  EXPECT_TRUE(splits("สวัสดีทุกคน", "สวั"));
+  EXPECT_TRUE(splits("Original singer", "Orig"));
 }
 
 TEST(Text, AnEllipsisReplacesWholeClustersAndFits) {

@@ -30,7 +30,8 @@ class DrawList {
     Rect rect;
     Rect clip;
     Color color;
-    bool elided = false;  // cut short with an ellipsis
+    bool elided = false;       // cut short with an ellipsis
+    bool splits_word = false;  // wrapped inside a word
   };
   std::vector<PaintedText> texts() const;
 

@@ -70,6 +70,8 @@ class Harness {
   std::vector<std::string> texts();
   // Those of them that the edge of what holds them cuts across at the left or the right, with no ellipsis.
   std::vector<std::string> cut_texts();
+  // Those of them that wrap inside a word, for want of room for the word on a row.
+  std::vector<std::string> split_texts();
 
   const FrameOutput& output();
   // All that were sent to the window since the last call.

@@ -76,6 +76,8 @@ class TextLayout {
   float baseline() const;
   const std::string& text() const;
   bool is_elided() const;
+  // Whether a word wider than the rows had to be cut between its clusters.
+  bool splits_word() const;
   std::span<const TextRow> rows() const;
 
   // The row that holds a caret at this byte offset.

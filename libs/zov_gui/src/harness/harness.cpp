@@ -278,6 +278,15 @@ std::vector<std::string> Harness::cut_texts() {
   return cut;
 }
 
+std::vector<std::string> Harness::split_texts() {
+  if (!state_->time) settle();
+  std::vector<std::string> split;
+  for (ScreenText& found : screen_texts(state_->surface())) {
+    if (found.is_visible() && !found.is_tooltip && found.splits_word) split.push_back(std::move(found.text));
+  }
+  return split;
+}
+
 const FrameOutput& Harness::output() {
   return state_->output;
 }

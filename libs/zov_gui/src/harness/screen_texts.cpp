@@ -40,7 +40,8 @@ std::vector<ScreenText> screen_texts(const Surface& surface) {
     const std::size_t rank = entry.layer.order == Order::tooltip ? 0 : ++height;
     for (const DrawList::PaintedText& painted : entry.drawing.texts()) {
       if (!texts.empty() && texts.back().height == rank && repeats(texts.back(), painted)) continue;
-      texts.push_back({std::string(painted.text), painted.rect, painted.clip, rank, false, painted.elided});
+      texts.push_back({std::string(painted.text), painted.rect, painted.clip, rank, false, painted.elided,
+                       painted.splits_word});
     }
     for (const TooltipText& tooltip : surface.tooltip_texts) {
       if (tooltip.layer == entry.layer)

@@ -12,6 +12,7 @@ struct ScreenText {
   std::size_t height = 0;  // of its layer in the stack
   bool is_tooltip = false;
   bool elided = false;
+  bool splits_word = false;
 
   bool is_visible() const { return rect.intersect(clip).has_area(); }
 };

@@ -51,7 +51,7 @@ std::vector<DrawList::PaintedText> DrawList::texts() const {
   for (const auto& shape : shapes_) {
     if (const auto* text = std::get_if<TextShape>(&shape.kind); text && text->spread == 0) {
       found.push_back({text->layout.text(), Rect::sized(text->pos, text->layout.size()), shape.clip,
-                       text->color, text->layout.is_elided()});
+                       text->color, text->layout.is_elided(), text->layout.splits_word()});
     } else if (const auto* reserved = std::get_if<ReservedShape>(&shape.kind)) {
       const auto inner = reserved->list->texts();
       found.insert(found.end(), inner.begin(), inner.end());

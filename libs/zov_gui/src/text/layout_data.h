@@ -32,6 +32,7 @@ struct LayoutData {
   Vec2 size;
   float baseline = 0;
   bool is_elided = false;
+  bool splits_word = false;
   std::vector<TextCluster> clusters;
   std::vector<TextRow> rows;  // they point into `clusters`
   std::vector<Glyph> glyphs;  // points from the corner

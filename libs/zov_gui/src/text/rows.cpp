@@ -21,8 +21,9 @@ struct RowSpan {
 
 class RowBreaker {
  public:
-  RowBreaker(const LayoutData& layout, std::span<const ShapedCluster> clusters)
-      : text_(layout.text),
+  RowBreaker(LayoutData& layout, std::span<const ShapedCluster> clusters)
+      : layout_(layout),
+        text_(layout.text),
         clusters_(clusters),
         room_((layout.options.max_width + width_tolerance) / layout.font.size) {}
 
@@ -51,15 +52,17 @@ class RowBreaker {
   }
 
  private:
-  // The last place up to `limit` where a line may break, or else `limit`.
+  // The last place up to `limit` where a line may break, or else `limit`, inside a word.
   std::size_t word_start(std::size_t first, std::size_t limit) {
     if (!breaks_) breaks_ = boundaries(text_, Boundary::line);
     for (auto i = limit; i > first; --i) {
       if (std::ranges::binary_search(*breaks_, clusters_[i].begin)) return i;
     }
+    layout_.splits_word = true;
     return limit;
   }
 
+  LayoutData& layout_;
   std::string_view text_;
   std::span<const ShapedCluster> clusters_;
   float room_;  // ems

@@ -25,6 +25,10 @@ bool TextLayout::is_elided() const {
   return data_->is_elided;
 }
 
+bool TextLayout::splits_word() const {
+  return data_->splits_word;
+}
+
 std::span<const TextRow> TextLayout::rows() const {
   return data_->rows;
 }

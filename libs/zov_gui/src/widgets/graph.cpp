@@ -9,6 +9,7 @@ namespace {
 
 constexpr Font label_font = 10;
 constexpr Font tag_font = 11;
+constexpr float label_gap = 3;      // the least room between two frequency labels
 constexpr float hot_growth = 2;     // points of radius while a dot is hovered or held
 constexpr float tag_inside = 50;    // how far a value tag's centre stays inside the plot's sides
 constexpr float tag_above = 16;     // over the dot's centre
@@ -46,11 +47,17 @@ Colors colors_of(const Graph& graph, const Style& style) {
 }
 
 void paint_grid(const Painter& painter, const Graph& graph, Rect plot, const Colors& colors) {
+  // In a narrow plot a label that would meet the one before it, or run past the plot's right side, is left
+  // out; its line stays.
+  float free_from = plot.left();
   for (const double hz : graph.hz_lines) {
     const float x = graph_point(graph, plot, hz, 0).x;
     painter.vline(x, plot.top(), plot.bottom(), {1, colors.grid});
-    painter.text({x + 2, plot.bottom() - 2}, Anchor::left_bottom, frequency_label(hz), label_font,
-                 colors.labels);
+    const TextLayout label = painter.layout(frequency_label(hz), label_font);
+    const float left = x + 2;
+    if (left < free_from || left + label.width() > plot.right()) continue;
+    painter.text({left, plot.bottom() - 2}, Anchor::left_bottom, label, colors.labels);
+    free_from = left + label.width() + label_gap;
   }
   for (const double db : graph.db_lines) {
     const float y = graph_point(graph, plot, graph.low_hz, db).y;

@@ -28,6 +28,19 @@ gui::Rect box(float x0, float y0, float x1, float y1) {
   return {{x0, y0}, {x1, y1}};
 }
 
+// The text at `size` points where it fits `room` in at most `rows` rows (0: as many as `room` holds) that
+// break between words only, else at the largest smaller size where it does.
+gui::TextLayout fitted_rows(const gui::Painter& painter, std::string_view text, float size, gui::Vec2 room,
+                            int rows, gui::Align align = gui::Align::start) {
+  constexpr float least = 4;
+  for (;; size -= 0.25f) {
+    const gui::TextLayout layout =
+        painter.layout(text, size, {.max_width = room.x, .max_rows = rows, .align = align});
+    const bool fits = !layout.is_elided() && !layout.splits_word() && layout.height() <= room.y;
+    if (fits || size <= least) return layout;
+  }
+}
+
 std::optional<std::size_t> stem_index(const App& app, std::size_t id) {
   const auto& roles = app.stems.roles;
   for (std::size_t k = 0; k < roles.size(); ++k) {
@@ -331,7 +344,9 @@ void painted_song_controls(App& app, gui::Ui& ui, gui::Rect rect) {
   float y = inner.min.y;
   config::Prefs copy = stems.painted_prefs;
   bool flip = false;
-  // The card is a strip wide: a caption that a row cannot hold takes the button's second row.
+  // The card is a strip wide: a caption that a row cannot hold takes the button's second row, and one that
+  // two rows cannot hold at its size is made smaller, on as many rows as the button then holds, so that it
+  // shows whole with no word cut and at the largest size it can.
   const auto toggle = [&](gui::Rect area, std::string_view text, bool on, std::string_view tooltip) {
     bool clicked = false;
     ui.place(area, [&](gui::Ui& cell) {
@@ -345,8 +360,8 @@ void painted_song_controls(App& app, gui::Ui& ui, gui::Rect rect) {
                              .tooltip = tooltip})
                     .clicked();
     });
-    const gui::TextLayout caption = painter.layout(
-        text, 11.5f, {.max_width = area.width() - 8, .max_rows = 2, .align = gui::Align::center});
+    const gui::TextLayout caption =
+        fitted_rows(painter, text, 11.5f, area.size() - gui::Vec2{6, 4}, 0, gui::Align::center);
     painter.text(area.center(), gui::Anchor::center, caption, on ? on_text() : palette().text);
     return clicked;
   };
@@ -362,10 +377,11 @@ void painted_song_controls(App& app, gui::Ui& ui, gui::Rect rect) {
     copy.eq = synth::EqCurve{};
   }
   if (!stem_rate_matches(app.synth)) {
-    ui.place(box(inner.min.x, y + 44, inner.max.x, inner.max.y), [&](gui::Ui& note) {
-      gui::label(note, stems.error ? tr("เปิดไฟล์เสียงของเพลงนี้ไม่ได้") : tr("กำลังเตรียมเสียงเพลง…"),
-                 {.font = 10.5f, .color = palette().dim, .overflow = gui::Overflow::wrap});
-    });
+    // Smaller only where a word would not fit the card's width.
+    const gui::TextLayout note =
+        fitted_rows(painter, stems.error ? tr("เปิดไฟล์เสียงของเพลงนี้ไม่ได้") : tr("กำลังเตรียมเสียงเพลง…"), 10.5f,
+                    {inner.width(), inner.max.y - (y + 44)}, 0);
+    painter.text({inner.min.x, y + 44}, gui::Anchor::left_top, note, palette().dim);
   }
   if (flip) {
     stems.guide_vocal = !*stems.guide_vocal;
@@ -402,12 +418,14 @@ void painted_song_eq(App& app, gui::Ui& ui, gui::Rect rect) {
   static constexpr std::array<double, 8> hz_lines = {50, 100, 200, 500, 1000, 2000, 5000, 10000};
   static constexpr std::array<double, 3> db_lines = {-6, 0, 6};
   const synth::EqCurve shown = copy.eq;
-  // At 11 points where the card is wide enough, else smaller, so that the whole title shows.
-  const std::string_view title = tr("อีคิวเพลง · ลากจุดบนกราฟ ซ้าย-ขวา = ความถี่ ขึ้น-ลง = ระดับ");
-  const float title_size =
-      bounded((rect.width() - 16) * 11 / std::max(painter.measure(title, 11).x, 1.0f), 7.5f, 11);
-  painter.text({rect.min.x + 8, rect.min.y + 11}, gui::Anchor::left_center, title, title_size, colors.dim);
-  const gui::Rect plot = box(rect.min.x + 8, rect.min.y + 24, rect.max.x - 8, rect.max.y - 8);
+  // At 11 points, on as many as three rows where the card is too narrow for one, and smaller only where three
+  // do not hold it; the plot starts below the title's last row.
+  const gui::TextLayout title = fitted_rows(painter, tr("อีคิวเพลง · ลากจุดบนกราฟ ซ้าย-ขวา = ความถี่ ขึ้น-ลง = ระดับ"),
+                                            11, {rect.width() - 16, gui::infinity}, 3);
+  const float first_row = title.rows().front().rect.height();
+  painter.text({rect.min.x + 8, rect.min.y + 11 - first_row / 2}, gui::Anchor::left_top, title, colors.dim);
+  const float plot_top = rect.min.y + 24 + title.height() - first_row;
+  const gui::Rect plot = box(rect.min.x + 8, plot_top, rect.max.x - 8, rect.max.y - 8);
   ui.place(plot, [&](gui::Ui& cell) {
     gui::eq_graph(cell, dots,
                   {.size = plot.size(),

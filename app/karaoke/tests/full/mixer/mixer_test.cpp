@@ -17,6 +17,7 @@
 #include "full/mixer/painters.h"
 #include "full/mixer/strip_column.h"
 #include "full/mixer/strip_widgets.h"
+#include "i18n/language.h"
 #include "library/library.h"
 #include "mix/genre.h"
 #include "mix/mix_memory.h"
@@ -762,6 +763,56 @@ TEST(PaintedSongMixer, TheEqGraphSaysHowToDragItsDots) {
     screen.hover(gui::Vec2{low_dot, (top + bottom) / 2});
     EXPECT_TRUE(screen.shows("ลากจุดนี้: ซ้าย-ขวา = ความถี่")) << size.x;
   }
+}
+
+// The painted song's EQ title and its card's captions show whole inside their cards, in every language and at
+// every strip width of normal and slim strips, on the strips' least height: the title at 11 points on as many
+// as three rows, the captions and the note on as many as their room holds, cut only between words. In the
+// slimmest strips the guide caption, too wide for two rows at its size, fills its button's height rather
+// than two rows of tiny letters.
+TEST(PaintedSongMixer, ItsTextsShowWholeInsideTheirCardsAtEveryStripWidth) {
+  constexpr float height = 228;
+  for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
+    TestScreen player({.settings = [&](config::Settings& settings) { settings.ui.language = language; }});
+    player->stems.painted_layout = song::ChannelLayout::mix;
+    for (const float strip : {44.0f, 50.0f, 56.0f, 64.0f, 74.0f, 84.0f}) {
+      for (const bool on : {false, true}) {
+        player->stems.guide_vocal = on;
+        const gui::Rect eq{{10, 10}, {10 + 3 * strip + 6, 10 + height}};
+        const gui::Rect card{{eq.right() + 3, 10}, {eq.right() + 3 + strip, 10 + height}};
+        gui::Harness screen(
+            [&](gui::Ui& ui) {
+              ui.painter().fill(ui.max_rect(), gui::black);
+              mixer::painted_song_eq(player, ui, eq);
+              mixer::painted_song_controls(player, ui, card);
+            },
+            {card.right() + 10, height + 20});
+        screen.settle();
+        const std::string where = fmt::format("language {}, strip {}, guide {}", int(language), strip, on);
+        const std::string title(tr("อีคิวเพลง · ลากจุดบนกราฟ ซ้าย-ขวา = ความถี่ ขึ้น-ลง = ระดับ"));
+        const std::string guide(on ? tr("ร้องต้นฉบับ: เปิด") : tr("ร้องต้นฉบับ: ปิด"));
+        const std::string reset(tr("ล้างค่าอีคิว"));
+        const std::string note(tr("กำลังเตรียมเสียงเพลง…"));
+        const gui::Rect inner = card.shrink({5, 5, 8, 8});
+        const gui::Rect guide_button{inner.min, {inner.max.x, inner.min.y + 38}};
+        const gui::Rect reset_button = guide_button.translate({0, 44});
+        const gui::Rect below{{inner.min.x, reset_button.top() + 44}, inner.max};
+        for (const auto& [text, room] : {std::pair{title, eq}, std::pair{guide, guide_button},
+                                         std::pair{reset, reset_button}, std::pair{note, below}}) {
+          EXPECT_TRUE(screen.shows_whole(text)) << text << ", " << where;
+          const gui::Rect shown = screen.rect_of(text);
+          EXPECT_TRUE(room.contains(shown))
+              << text << " at " << shown.left() << ".." << shown.right() << " x " << shown.top() << ".."
+              << shown.bottom() << ", " << where;
+        }
+        if (strip == 44) EXPECT_GE(screen.rect_of(guide).height(), 0.75f * guide_button.height()) << where;
+        EXPECT_THAT(screen.split_texts(), testing::IsEmpty()) << where;
+        if (const char* folder = std::getenv("ZOV_SHOTS"))
+          screen.save_png(fmt::format("{}/painted_texts_{}_{}_{}.png", folder, int(language), strip, on));
+      }
+    }
+  }
+  use_language(config::Lang::thai);
 }
 
 // A song started under the floating mixer does not bring the stage's key box back over it: the box stands
