@@ -179,12 +179,16 @@ TEST(EqGraphs, ShowTheFrequencyLabelsThatFitApart) {
       if (std::ranges::any_of(hz_lines, [&](double hz) { return frequency_label(hz) == text; }))
         shown.push_back(screen.rect_of(text));
     }
-    if (width == 400) EXPECT_EQ(shown.size(), std::size(hz_lines));
+    if (width == 400) {
+      EXPECT_EQ(shown.size(), std::size(hz_lines));
+    }
     EXPECT_GE(shown.size(), 3u) << width;
     for (std::size_t i = 0; i < shown.size(); ++i) {
       EXPECT_GE(shown[i].left(), plot.left()) << width;
       EXPECT_LE(shown[i].right(), plot.right()) << width;
-      if (i > 0) EXPECT_GT(shown[i].left(), shown[i - 1].right()) << width << ", label " << i;
+      if (i > 0) {
+        EXPECT_GT(shown[i].left(), shown[i - 1].right()) << width << ", label " << i;
+      }
     }
   }
 }

@@ -805,7 +805,9 @@ TEST(PaintedSongMixer, ItsTextsShowWholeInsideTheirCardsAtEveryStripWidth) {
               << text << " at " << shown.left() << ".." << shown.right() << " x " << shown.top() << ".."
               << shown.bottom() << ", " << where;
         }
-        if (strip == 44) EXPECT_GE(screen.rect_of(guide).height(), 0.75f * guide_button.height()) << where;
+        if (strip == 44) {
+          EXPECT_GE(screen.rect_of(guide).height(), 0.75f * guide_button.height()) << where;
+        }
         EXPECT_THAT(screen.split_texts(), testing::IsEmpty()) << where;
         if (const char* folder = std::getenv("ZOV_SHOTS"))
           screen.save_png(fmt::format("{}/painted_texts_{}_{}_{}.png", folder, int(language), strip, on));
