@@ -15,11 +15,7 @@ namespace zov {
 namespace {
 
 using test::error_of;
-
-Result<> outcome_of(auto result) {
-  if (!result) return fail_with(result.error());
-  return {};
-}
+using test::outcome_of;
 
 TEST(FileKinds, EveryReaderRefusesAPipeAFolderAndADeviceAtOnce) {
   const test::TempFolder folder;

@@ -12,11 +12,7 @@ namespace zov {
 namespace {
 
 using test::error_of;
-
-Result<> outcome_of(auto result) {
-  if (!result) return fail_with(result.error());
-  return {};
-}
+using test::outcome_of;
 
 constexpr const char* pipe_name = R"(\\.\pipe\zov-file-kinds-test)";
 

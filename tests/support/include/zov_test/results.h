@@ -1,4 +1,5 @@
-// Results in tests: `must(r)` for the value, `error_of(r)` for the message.
+// Results in tests: `must(r)` for the value, `error_of(r)` for the message, `outcome_of(r)` for whether it
+// worked.
 #pragma once
 
 #include <stdexcept>
@@ -20,6 +21,13 @@ T must(Result<T, E> result) {
 template <class T, class E>
 std::string error_of(const Result<T, E>& result) {
   return result ? "(no error)" : result.error().message;
+}
+
+// The result without its value, so that readers of different values can stand in one table.
+template <class T, class E>
+Result<> outcome_of(const Result<T, E>& result) {
+  if (!result) return fail_with(result.error());
+  return {};
 }
 
 }  // namespace zov::test
