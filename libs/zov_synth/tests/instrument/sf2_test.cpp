@@ -335,11 +335,13 @@ TEST(SoundFont, DecodesCompressedSamplesIntoOnePool) {
   for (std::size_t i = 1000; i < 4000; ++i) ASSERT_NEAR(pool[3 + i], tone[i], 600) << i;
 }
 
-// The check before packing decodes nothing: it lays the samples out by the lengths that their streams state.
+// The check before packing decodes nothing: it lays the samples out by the lengths that their streams state,
+// also where a few bytes follow a stream, which the player's decoder passes over.
 TEST(SoundFont, ChecksACompressedSampleByTheLengthItsStreamStates) {
-  const auto stream = vorbis_file(sine_pcm(440, 44100, 5000), 44100);
-  for (const int offset : {4999, 5000}) {
-    SCOPED_TRACE(offset);
+  for (const auto& [offset, bytes_after] : {std::pair(4999, 0), std::pair(5000, 0), std::pair(4999, 46)}) {
+    SCOPED_TRACE(testing::Message() << offset << " with " << bytes_after << " bytes after the stream");
+    auto stream = vorbis_file(sine_pcm(440, 44100, 5000), 44100);
+    stream.resize(stream.size() + bytes_after);
     const FontSketch sketch{.samples = {{.values = {7, 8, 9}}, {.stream = stream}},
                             .instruments = {{sample_zone({{Gen::start_offset, offset}}, 1)}}};
     const auto played = parse(sketch);
