@@ -204,8 +204,8 @@ bool Reader::fail_type(std::string_view expected) {
     case 't': return literal("true") && found("boolean `true`");
     case 'f': return literal("false") && found("boolean `false`");
     case '"': return string_token(text) && found(phrase(text));
-    case '[': return accept('[') && found("sequence");
-    case '{': return accept('{') && found("map");
+    case '[': return found("sequence");  // told just before the bracket, which is not read
+    case '{': return found("map");
     default: return fail_at_next("expected value");
   }
 }

@@ -127,6 +127,11 @@ bool all_finite(std::span<const float> values) {
   return unfinished == 0;
 }
 
+// The frames that a page's granule position counts, within what the stream could hold.
+std::size_t frames_until(std::int64_t granule, ByteSpan stream) {
+  return granule < 0 ? 0 : std::min(static_cast<std::size_t>(granule), stream.size() * most_packet_frames);
+}
+
 // The decoder reads the three header packets, laced as Xiph laces them.
 void lace_headers(const std::array<Bytes, 3>& headers, Bytes& out) {
   out.assign(1, 2);
@@ -381,8 +386,12 @@ std::size_t VorbisDecoder::stated_frames(ByteSpan stream) {
     std::size_t size = page_header_size + segments;
     for (const auto lace : tail.subspan(page_header_size, segments)) size += lace;
     if (size != tail.size()) continue;
-    const auto granule = little_i64(&tail[6]);
-    return granule < 0 ? 0 : std::min(static_cast<std::size_t>(granule), stream.size() * most_packet_frames);
+    return frames_until(little_i64(&tail[6]), stream);
+  }
+  // Bytes after the stream, which the decoder passes over: the last page before them that holds together.
+  for (auto at = stream.size(); at-- > lowest;) {
+    if (stream[at] != capture[0]) continue;
+    if (const auto page = page_at(stream.subspan(at))) return frames_until(page->granule, stream);
   }
   return 0;
 }

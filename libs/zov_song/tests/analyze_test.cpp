@@ -68,6 +68,13 @@ TEST(Analysis, AChordMarkLastsUntilTheNextMark) {
   EXPECT_EQ(analyze_song(doc), std::nullopt);
 }
 
+// A track that ends on a status byte with no data byte ends at the note before it, 480 ticks in.
+TEST(Analysis, TheLastChordLastsUntilTheSongsEndAsTheAnalysisCountsIt) {
+  const SongDoc doc{.midi = fixtures::raw_midi_file({{0x83, 0x60, 0x90, 60, 100, 0x83, 0x60, 0x90}}),
+                    .chords = {{{0, "C"}}}};
+  EXPECT_THAT(analyze_song(doc).value(), ElementsAre(ChordSpan{0, 0.5}));
+}
+
 TEST(Analysis, MakesSenseOfRealMusic) {
   int songs = 0;
   ncn::walk_dir(test::real_midi_folder, [&](const std::string& file) {

@@ -15,7 +15,7 @@ CurrentSong study(const songdb::Song& row, song::SongDoc doc, const ncn::NcnMidi
   song.timeline = song::timeline::from_song(song.doc, ticks);
   song.marks = song_marks(midi);
   song.melody_notes = melody_of(midi);
-  if (auto marked = song::analyze_song(song.doc, ticks)) song.chords = std::move(*marked);
+  if (auto marked = song::analyze_song(song.doc)) song.chords = std::move(*marked);
   if (song.chords.empty()) song.chords = chords_of(midi);
   song.key = song::chordfind::key_from_chords(song.chords);
   song.choruses = choruses_of(song.doc.sections, ticks);

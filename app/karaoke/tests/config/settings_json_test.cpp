@@ -189,6 +189,8 @@ TEST(SettingsJson, RefusesTheWholeTextAndSaysWhy) {
   const std::pair<const char*, const char*> cases[] = {
       {"null", "invalid type: null, expected struct Settings"},
       {R"({"volume": null})", "invalid type: null"},
+      {R"({"volume": [1]})", "invalid type: sequence, expected f32 at line 1 column 11"},
+      {R"({"volume": {}})", "invalid type: map, expected f32 at line 1 column 11"},
       {R"({"library": 1})", "expected path string"},
       {R"({"routing": [0]})", "invalid length 1, expected an array of length 16"},
       {R"({"drum_lock": [36]})", "invalid length 1, expected a tuple of size 2"},

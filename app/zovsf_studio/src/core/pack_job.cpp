@@ -81,8 +81,10 @@ ReportRow convert_soundfont(const SfJob& job, std::string_view source, Written& 
   if (!is_riff_bank(*bytes)) {
     return {RowKind::incomplete, fmt::format("ไฟล์ไม่ครบ / ไม่ใช่ SoundFont  {}", source_name)};
   }
-  // The player's check of the chunk list, before the bank's image doubles what a damaged file costs.
-  if (const auto chunks = sfpack::read_chunk_list(*bytes); !chunks) return error(chunks.error().message);
+  // The bank holds the SoundFont byte for byte, so the player's checks of the source are the checks of the
+  // bank: a file whose every preset has lost its zones fails here, for the player's reason. They read the
+  // tables and zones alone, before the bank's image doubles what a damaged file costs, and decode nothing.
+  if (const auto playable = synth::sf2::check(*bytes); !playable) return error(playable.error().message);
   auto info = job.info;
   info.name = utf8::lossy(path::stem(source));
   const Bytes image = sfpack::write(*bytes, info);
@@ -91,11 +93,6 @@ ReportRow convert_soundfont(const SfJob& job, std::string_view source, Written& 
   const bool compared = source_size <= read_back_limit;
   if (compared) {
     if (const auto checked = read_back(image, *bytes, info); !checked) return error(checked.error().message);
-  }
-  // The bank holds the SoundFont byte for byte, so the player's reader on the source reads the bank as the
-  // player will: a file whose every preset has lost its zones fails here, for the player's reason.
-  if (const auto played = synth::sf2::parse(std::move(*bytes), source); !played) {
-    return error(played.error().message);
   }
   if (auto saved = toolshell::write_result(target, image); !saved) return error(saved.error().message);
   written.insert(target);

@@ -27,7 +27,7 @@ class VorbisDecoder {
   // it while the streams are still being read. Any thread, any number of times.
   static void load_libraries();
 
-  // The length that the last page states, which may be wrong or missing (0): for reserving room only.
+  // The length that the last whole page states, which may be wrong or missing (0), as nothing is decoded.
   static std::size_t stated_frames(ByteSpan stream);
 
  private:

@@ -58,7 +58,5 @@ std::optional<SongAnalysis> analyze(ByteSpan midi);
 
 // The song's stored chord marks as spans in seconds; nothing when it has none or its MIDI data is unreadable.
 std::optional<std::vector<ChordSpan>> analyze_song(const SongDoc& doc);
-// For a caller that has read the MIDI data already.
-std::optional<std::vector<ChordSpan>> analyze_song(const SongDoc& doc, const ncn::NcnMidi& midi);
 
 }  // namespace zov::song

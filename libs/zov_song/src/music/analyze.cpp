@@ -143,20 +143,18 @@ std::optional<SongAnalysis> analyze::analyze(ByteSpan midi) {
 }
 
 std::optional<std::vector<ChordSpan>> analyze_song(const SongDoc& doc) {
-  const auto midi = ncn::parse_midi(doc.midi);
-  return midi ? analyze_song(doc, *midi) : std::nullopt;
-}
-
-std::optional<std::vector<ChordSpan>> analyze_song(const SongDoc& doc, const ncn::NcnMidi& midi) {
   if (doc.chords.empty()) return std::nullopt;
+  const auto analysis = analyze::analyze(doc.midi);
+  if (!analysis) return std::nullopt;
 
-  const ncn::TickClock clock(midi);
+  // The song ends at the analysis' length, which leaves out an event that the track cut short.
+  const ncn::TickClock clock(analysis->midi);
   const auto& marks = doc.chords.marks;
   std::vector<ChordSpan> spans;
   for (std::size_t i = 0; i < marks.size(); ++i) {
     const auto chord = chordfind::parse_chord(marks[i].name);
     const double start = clock.seconds(marks[i].tick);
-    const double end = clock.seconds(i + 1 < marks.size() ? marks[i + 1].tick : midi.length);
+    const double end = clock.seconds(i + 1 < marks.size() ? marks[i + 1].tick : analysis->midi.length);
     if (chord && end > start) spans.push_back({start, end, chord->kind, chord->root});
   }
   return spans;

@@ -250,8 +250,12 @@ TEST(SoundFont, SaysWhyNothingCanBePlayed) {
       {{.instruments = {{sample_zone({{Gen::key_range, range(90, 80)}})}}}, "no playable presets"},
       {{.presets = {{.zones = {{{plays_instrument, 1}}}}}}, "no playable presets"},
   };
-  for (const auto& [font, message] : cases) EXPECT_EQ(error_of(parse(font)), message);
+  for (const auto& [font, message] : cases) {
+    EXPECT_EQ(error_of(parse(font)), message);
+    EXPECT_EQ(error_of(check(sound_font_file(font))), message) << "the check before packing";
+  }
   EXPECT_EQ(error_of(sf2::parse(wav_file({0}), "")), "not a SoundFont 2 file");
+  EXPECT_EQ(error_of(check(wav_file({0}))), "not a SoundFont 2 file");
 }
 
 // Millions of empty chunks, or a list that claims more than the file holds, are refused for what the
@@ -312,11 +316,13 @@ TEST(SoundFont, DecodesCompressedSamplesIntoOnePool) {
   const auto tone = sine_pcm(440, 44100, 5000);
   Pcm stereo;
   for (const auto value : tone) stereo.insert(stereo.end(), {value, 0});
-  const auto font =
-      must(parse({.samples = {{.stream = Bytes(50, 1)},
-                              {.values = {7, 8, 9}, .loop_start = 1, .loop_end = 3},
-                              {.loop_start = 100, .loop_end = 9000, .stream = vorbis_file(stereo, 44100, 2)}},
-                  .instruments = {{sample_zone({}, 0), sample_zone({}, 1), sample_zone({}, 2)}}}));
+  const FontSketch sketch{
+      .samples = {{.stream = Bytes(50, 1)},
+                  {.values = {7, 8, 9}, .loop_start = 1, .loop_end = 3},
+                  {.loop_start = 100, .loop_end = 9000, .stream = vorbis_file(stereo, 44100, 2)}},
+      .instruments = {{sample_zone({}, 0), sample_zone({}, 1), sample_zone({}, 2)}}};
+  const auto font = must(parse(sketch));
+  EXPECT_TRUE(check(sound_font_file(sketch))) << "the check before packing";
 
   const auto& regions = font.presets.at(0).regions;
   ASSERT_EQ(regions.size(), 2u);
@@ -327,6 +333,25 @@ TEST(SoundFont, DecodesCompressedSamplesIntoOnePool) {
   const auto pool = regions[0].sample->int16;
   EXPECT_EQ(pool[2], 9);
   for (std::size_t i = 1000; i < 4000; ++i) ASSERT_NEAR(pool[3 + i], tone[i], 600) << i;
+}
+
+// The check before packing decodes nothing: it lays the samples out by the lengths that their streams state,
+// also where a few bytes follow a stream, which the player's decoder passes over.
+TEST(SoundFont, ChecksACompressedSampleByTheLengthItsStreamStates) {
+  for (const auto& [offset, bytes_after] : {std::pair(4999, 0), std::pair(5000, 0), std::pair(4999, 46)}) {
+    SCOPED_TRACE(testing::Message() << offset << " with " << bytes_after << " bytes after the stream");
+    auto stream = vorbis_file(sine_pcm(440, 44100, 5000), 44100);
+    stream.resize(stream.size() + bytes_after);
+    const FontSketch sketch{.samples = {{.values = {7, 8, 9}}, {.stream = stream}},
+                            .instruments = {{sample_zone({{Gen::start_offset, offset}}, 1)}}};
+    const auto played = parse(sketch);
+    EXPECT_EQ(played.has_value(), offset < 5000);
+    const auto checked = check(sound_font_file(sketch));
+    EXPECT_EQ(checked.has_value(), played.has_value());
+    if (!played) {
+      EXPECT_EQ(error_of(checked), error_of(played));
+    }
+  }
 }
 
 }  // namespace

@@ -14,4 +14,8 @@ Result<Instrument> open_bank(std::string_view path);
 // `path` names the instrument when the file does not.
 Result<Instrument> parse(Bytes file, std::string_view path);
 
+// What `parse` would refuse, for its reasons, found from the tables and zones alone: no sample is decoded,
+// and a compressed one counts as long as its stream says it is.
+Result<> check(ByteSpan file);
+
 }  // namespace zov::synth::sf2

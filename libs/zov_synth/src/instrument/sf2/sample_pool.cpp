@@ -221,4 +221,17 @@ Result<SharedSample> make_sample_pool(const std::shared_ptr<const Bytes>& file, 
   return pool_of(words, storage);
 }
 
+SharedSample measure_sample_pool(Tables& tables) {
+  std::uint64_t frames = tables.words.size() / word_size;
+  if (std::ranges::any_of(tables.samples, &SampleHeader::is_compressed)) {
+    frames = 0;
+    for (auto& header : tables.samples) {
+      const auto length = expected_frames(header, tables.words);
+      move_to(header, frames, length);
+      frames += length;
+    }
+  }
+  return std::make_shared<const SampleData>(SampleData{.frames = frames});
+}
+
 }  // namespace zov::synth::sf2

@@ -74,6 +74,12 @@ Result<Instrument> parse(Bytes file, std::string_view path) {
                     .kind = InstrumentKind::sound_font};
 }
 
+Result<> check(ByteSpan file) {
+  auto tables = ZOV_TRY(read_tables(file));
+  ZOV_TRY(make_presets(tables, measure_sample_pool(tables)));
+  return {};
+}
+
 Result<Instrument> open(std::string_view path) {
   // A SoundFont 3 bank's samples wait for their decoder's libraries, which take about as long to load as the
   // file takes to read: they load meanwhile.
