@@ -36,4 +36,8 @@ std::optional<InstalledSongs> install_test_songs(const Folders& folders) {
   return std::nullopt;
 }
 
+bool is_test_songs_folder(std::string_view folder) {
+  return path::file_name(folder) == test_songs_folder_name;
+}
+
 }  // namespace zov::player
