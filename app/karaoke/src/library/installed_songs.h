@@ -19,5 +19,7 @@ std::optional<InstalledSongs> install_test_songs(const Folders& folders);
 
 // Whether the folder is one that `install_test_songs` gives, here or where the program stood before.
 bool is_test_songs_folder(std::string_view folder);
+// Whether every test song is there, whatever its bytes.
+bool holds_test_songs(std::string_view folder);
 
 }  // namespace zov::player

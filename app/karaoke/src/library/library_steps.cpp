@@ -52,13 +52,17 @@ void tell_of_no_library(App& app) {
   notify_error(app.toasts, app.edition.texts().no_library);
 }
 
-// The catalogue has the test songs from a folder where they no longer are written, as after the program was
-// installed again elsewhere: the folder they are in now is added. A host who took them out has none.
+// The catalogue has the test songs from a folder that no longer holds them, as after the program was
+// installed again elsewhere or its folder moved: the folder they are in now is added. A host who took them
+// out has none, and one whose old folder still holds them, as beside a second copy of the program, still
+// plays them from it.
 bool test_songs_have_moved(const App& app, std::string_view folder) {
   const auto& sources = app.library.db().sources();
   const auto is_it = [&](const songdb::Source& source) { return path::equal(source.path, folder); };
-  const auto is_test_songs = [](const songdb::Source& source) { return is_test_songs_folder(source.path); };
-  return std::ranges::none_of(sources, is_it) && std::ranges::any_of(sources, is_test_songs);
+  const auto is_left_behind = [](const songdb::Source& source) {
+    return is_test_songs_folder(source.path) && !holds_test_songs(source.path);
+  };
+  return std::ranges::none_of(sources, is_it) && std::ranges::any_of(sources, is_left_behind);
 }
 
 }  // namespace

@@ -92,6 +92,23 @@ TEST(LaterRuns, TheTestSongsPlayFromWhereTheProgramHasMoved) {
   EXPECT_FALSE(player->library.is_scanning());
 }
 
+// A second copy of the program, beside the first: the test songs still lie where the catalogue has them, and
+// play from there, so no second folder of them is added.
+TEST(LaterRuns, ASecondCopyOfTheProgramAddsNoSecondFolderOfTestSongs) {
+  TestApp player(first_run);
+  player.start();
+  player.finish_starting();
+  save(player);
+
+  std::filesystem::copy(player.folder / "program", player.folder / "copy",
+                        std::filesystem::copy_options::recursive);
+  player.host.folders.program = player.host.folders.working = player.folder / "copy";
+  player.start({.song = "ZOVTEST5"});
+  EXPECT_FALSE(player->library.is_scanning());
+  EXPECT_EQ(current_id(player), "ZOVTEST5");
+  EXPECT_THAT(player->library.db().sources(), testing::SizeIs(1));
+}
+
 TEST(CommandLineSong, IsAFileOrElseACode) {
   TestApp player;
   player.write_song({.id = "F1", .title = ""});
