@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -195,7 +196,8 @@ class TiedStarter {
     }
     waiting_.push_back(&request);
     asked_.notify_one();
-    answered_.wait(lock, [&] { return request.started.has_value(); });
+    answered_.wait(lock, [&] { return request.started.has_value() || request.thrown; });
+    if (request.thrown) std::rethrow_exception(request.thrown);
     return std::move(*request.started);
   }
 
@@ -206,6 +208,7 @@ class TiedStarter {
     int output;
     int errors;
     std::optional<Result<pid_t>> started;
+    std::exception_ptr thrown;  // goes on in the caller, so that this thread, and its programs, live on
   };
 
   void serve() {
@@ -215,10 +218,16 @@ class TiedStarter {
       Request& request = *waiting_.front();
       waiting_.pop_front();
       lock.unlock();
-      auto started =
-          spawn_tied_to_this_thread(*request.command, request.input, request.output, request.errors);
+      std::optional<Result<pid_t>> started;
+      std::exception_ptr thrown;
+      try {
+        started = spawn_tied_to_this_thread(*request.command, request.input, request.output, request.errors);
+      } catch (...) {
+        thrown = std::current_exception();
+      }
       lock.lock();
       request.started = std::move(started);
+      request.thrown = thrown;
       answered_.notify_all();
     }
   }
