@@ -36,6 +36,7 @@ endif()
 
 if(TARGET player_linux_tests)
   target_link_libraries(player_linux_tests PRIVATE dep::rtmidi)  # it stands in for a sound module
+  target_link_libraries(player_linux_tests PRIVATE player_core)  # for the stage's background
 endif()
 
 # The lite player is built without the full edition's code, which its symbols show.

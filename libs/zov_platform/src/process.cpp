@@ -21,7 +21,7 @@ std::string Child::read_to_end(Stream stream) {
 }
 
 Result<Finished> run_to_end(const Command& command, std::size_t output_limit) {
-  const auto child = ZOV_TRY(Child::start_waited(command));
+  const auto child = ZOV_TRY(Child::start(command));
   Finished finished;
   // Both pipes are drained at once, or a program that fills one would never close the other.
   auto drain = ZOV_TRY(

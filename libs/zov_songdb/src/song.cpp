@@ -26,8 +26,10 @@ bool Song::is_stem_song() const {
 }
 
 bool Song::files_exist() const {
+  // Anything there but a folder: a named pipe is for the song's reader to refuse by name, as a damaged file.
+  const auto there = [](const std::string& file) { return exists(file) && !is_folder(file); };
   const auto* files = std::get_if<NcnLocation>(&location);
-  return is_file(main_path(location)) && (!files || (is_file(files->lyrics) && is_file(files->cursor)));
+  return there(main_path(location)) && (!files || (there(files->lyrics) && there(files->cursor)));
 }
 
 }  // namespace zov::songdb

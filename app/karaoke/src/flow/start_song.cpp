@@ -127,7 +127,8 @@ bool start_song(App& app, songdb::Song song) {
 }
 
 void start_requested_song(App& app, const std::string& code_or_file) {
-  if (!is_file(code_or_file)) {
+  // A named pipe is a file that the reader refuses, not a code.
+  if (!exists(code_or_file) || is_folder(code_or_file)) {
     app.library.pending_song = code_or_file;
     go_on_after_scan(app);
     return start_found_song(app);

@@ -1,5 +1,7 @@
 #include "library/installed_songs.h"
 
+#include <algorithm>
+
 #include "app/host.h"
 #include "assets/discovery.h"
 #include "library/test_songs.h"
@@ -34,6 +36,15 @@ std::optional<InstalledSongs> install_test_songs(const Folders& folders) {
     if (auto installed = install_into(path::join(home, test_songs_folder_name))) return std::move(*installed);
   }
   return std::nullopt;
+}
+
+bool is_test_songs_folder(std::string_view folder) {
+  return path::file_name(folder) == test_songs_folder_name;
+}
+
+bool holds_test_songs(std::string_view folder) {
+  return std::ranges::all_of(
+      test_songs(), [&](const TestSong& song) { return is_file(path::join(folder, song.file_name)); });
 }
 
 }  // namespace zov::player

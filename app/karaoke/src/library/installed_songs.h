@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zov::player {
 
@@ -15,5 +16,10 @@ struct InstalledSongs {
 
 // Into the first place that can be written to; nothing when there is none.
 std::optional<InstalledSongs> install_test_songs(const Folders& folders);
+
+// Whether the folder is one that `install_test_songs` gives, here or where the program stood before.
+bool is_test_songs_folder(std::string_view folder);
+// Whether every test song is there, whatever its bytes.
+bool holds_test_songs(std::string_view folder);
 
 }  // namespace zov::player

@@ -2,6 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "app/dialogs.h"
 #include "app/edition.h"
@@ -13,6 +15,7 @@
 #include "library/library.h"
 #include "library/song_files.h"
 #include "zov_base/file.h"
+#include "zov_base/path.h"
 #include "zov_i18n/tr.h"
 
 namespace zov::player {
@@ -47,6 +50,19 @@ void tell_of_scan(App& app, const ScanReport& report) {
 
 void tell_of_no_library(App& app) {
   notify_error(app.toasts, app.edition.texts().no_library);
+}
+
+// The catalogue has the test songs from a folder that no longer holds them, as after the program was
+// installed again elsewhere or its folder moved: the folder they are in now is added. A host who took them
+// out has none, and one whose old folder still holds them, as beside a second copy of the program, still
+// plays them from it.
+bool test_songs_have_moved(const App& app, std::string_view folder) {
+  const auto& sources = app.library.db().sources();
+  const auto is_it = [&](const songdb::Source& source) { return path::equal(source.path, folder); };
+  const auto is_left_behind = [](const songdb::Source& source) {
+    return is_test_songs_folder(source.path) && !holds_test_songs(source.path);
+  };
+  return std::ranges::none_of(sources, is_it) && std::ranges::any_of(sources, is_left_behind);
 }
 
 }  // namespace
@@ -116,7 +132,7 @@ void scan_first_folder(App& app, const std::optional<std::string>& asked_for) {
 void add_test_songs(App& app) {
   const auto installed = install_test_songs(app.host.folders);
   if (!installed) return;
-  if (!app.settings.library.test_songs_added) {
+  if (!app.settings.library.test_songs_added || test_songs_have_moved(app, installed->folder)) {
     app.library.test_songs_scan = {.new_folder = installed->folder};
   } else if (installed->changed) {
     app.library.test_songs_scan.emplace();

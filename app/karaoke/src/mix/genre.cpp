@@ -223,7 +223,8 @@ void set_genre_font(App& app, std::size_t genre, std::optional<std::string> path
 
 void use_genre_font(App& app, std::size_t genre, const std::string& path) {
   if (genre >= genre_count) return;
-  if (!is_file(path)) return notify_error(app.toasts, trf("ไม่พบซาวด์ฟอนต์: {}", path::file_name(path)));
+  if (!exists(path) || is_folder(path))
+    return notify_error(app.toasts, trf("ไม่พบซาวด์ฟอนต์: {}", path::file_name(path)));
   if (const auto loaded = load_soundfonts(app.synth, path); !loaded)
     return notify_error(app.toasts, loaded.error().message);
   auto& fonts = app.settings.style.fonts;

@@ -8,6 +8,7 @@
 #include "app/host.h"
 #include "zov_base/file.h"
 #include "zov_base/overloaded.h"
+#include "zov_base/path.h"
 #include "zov_base/text.h"
 #include "zov_base/thread.h"
 #include "zov_base/unicode.h"
@@ -73,7 +74,8 @@ void take_weather(Planner& planner, WeatherReply& message) {
   planner.forecast_day = 0;
   if (planner.cache_path) {
     const auto text = cache_text(planner.fetched_at, message.place.lat, message.place.lon, *message.reply);
-    (void)write_file(*planner.cache_path, bytes_of(text));
+    // A forecast that cannot be kept leaves the one kept before, for a show without the internet.
+    (void)replace_file(*planner.cache_path, bytes_of(text), path::with_extension(*planner.cache_path, "tmp"));
   }
 }
 

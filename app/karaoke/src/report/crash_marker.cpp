@@ -66,8 +66,9 @@ std::optional<Report> previous_run_report(const PreviousRun& previous) {
 
 void mark(const Reports& reports) {
   create_folders(reports.data_folder());
-  write_file(marker_path(reports),
-             bytes_of(marker_text(unix_seconds(), reports.uptime(), player::program_version)));
+  // A line that cannot be written leaves the one before it, which still tells how long the run had lasted.
+  replace_file(marker_path(reports),
+               bytes_of(marker_text(unix_seconds(), reports.uptime(), player::program_version)));
 }
 
 void check_previous(Reports& reports) {

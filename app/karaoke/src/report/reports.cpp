@@ -154,7 +154,8 @@ void Reports::write(std::string_view kind, std::string_view message) {
   if (const auto entries = list_folder(folder_); entries && entries->size() >= most_waiting_reports) return;
   const auto file =
       report_file(kind, fmt::format("{}\n\n{}", cut, summary()), hash, unix_seconds(), uptime());
-  write_file(path::join(folder_, file.name), bytes_of(file.json));
+  // Through a temporary file, which the upload leaves alone, so that a full disk leaves no empty report.
+  replace_file(path::join(folder_, file.name), bytes_of(file.json));
 }
 
 Reports* reports() {

@@ -109,7 +109,7 @@ std::string theme_picture_name(std::string_view theme_name, std::string_view ext
 }
 
 void load_theme_picture(config::Settings& settings, const config::MyTheme& theme) {
-  if (!theme.background || !is_file(*theme.background)) return;
+  if (!theme.background || !exists(*theme.background) || is_folder(*theme.background)) return;
   config::Background& background = settings.stage.background;
   background.source = {.kind = config::BgSource::Kind::image, .path = *theme.background};
   background.fit = config::BgFit::cover;

@@ -32,7 +32,8 @@ void restore_rack(App& app, std::span<const std::string> paths) {
   SynthControl& synth = app.synth;
   const config::Settings& settings = app.settings;
   for (const auto& path : paths) {
-    if (!is_file(path) && !is_folder(path)) {
+    // Anything else that is there, as a named pipe, is for the reader to refuse with its reason.
+    if (!exists(path)) {
       notify_error(app.toasts, trf("ไม่พบ SoundFont: {}", path));
     } else if (const auto added = load_soundfonts(synth, path); !added) {
       notify_error(app.toasts, added.error().message);

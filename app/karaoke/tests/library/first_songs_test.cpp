@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "app/life_cycle.h"
 #include "config/settings.h"
 #include "flow/now_playing.h"
@@ -59,6 +61,52 @@ TEST(LaterRuns, ScanOnlyWhenATestSongHadToBeWrittenAgain) {
   player.start();
   EXPECT_TRUE(player->library.is_scanning());
   EXPECT_EQ(player.folder.read(file), contents);
+}
+
+// Installed again in another folder with the data kept: the test songs play from where they are now, and the
+// old folder is told of as any missing folder is. A host who took the test songs out keeps them out.
+TEST(LaterRuns, TheTestSongsPlayFromWhereTheProgramHasMoved) {
+  TestApp player(first_run);
+  player.start();
+  player.finish_starting();
+  save(player);
+
+  const auto old_folder = player.folder / "program/songs/ZOV Test";
+  std::filesystem::rename(player.folder / "program", player.folder / "moved");
+  player.host.folders.program = player.host.folders.working = player.folder / "moved";
+  player.start({.song = "ZOVTEST5"});
+  player.wait_for([&] { return !player->library.is_busy(); });
+  EXPECT_EQ(current_id(player), "ZOVTEST5");
+  const auto& sources = player->library.db().sources();
+  ASSERT_EQ(sources.size(), 2u);
+  EXPECT_EQ(sources[1].path, player.folder / "moved/songs/ZOV Test");
+  for (const auto& song : player->library.db().songs()) {
+    EXPECT_THAT(songdb::main_path(song.location), testing::StartsWith(sources[1].path));
+  }
+  EXPECT_THAT(player.take_toasts(), Contains("! อ่านไม่ได้: " + old_folder + ": folder not found"));
+
+  player->library.remove_source(1);
+  player->library.remove_source(0);
+  save(player);
+  player.start();
+  EXPECT_FALSE(player->library.is_scanning());
+}
+
+// A second copy of the program, beside the first: the test songs still lie where the catalogue has them, and
+// play from there, so no second folder of them is added.
+TEST(LaterRuns, ASecondCopyOfTheProgramAddsNoSecondFolderOfTestSongs) {
+  TestApp player(first_run);
+  player.start();
+  player.finish_starting();
+  save(player);
+
+  std::filesystem::copy(player.folder / "program", player.folder / "copy",
+                        std::filesystem::copy_options::recursive);
+  player.host.folders.program = player.host.folders.working = player.folder / "copy";
+  player.start({.song = "ZOVTEST5"});
+  EXPECT_FALSE(player->library.is_scanning());
+  EXPECT_EQ(current_id(player), "ZOVTEST5");
+  EXPECT_THAT(player->library.db().sources(), testing::SizeIs(1));
 }
 
 TEST(CommandLineSong, IsAFileOrElseACode) {

@@ -19,6 +19,9 @@ struct Command {
   bool arguments_as_written = false;
 };
 
+// Every program started here but by `start_detached` ends with ours, however ours ends, even when it is
+// killed or crashes, whichever thread started it and whichever holds it.
+
 // A program whose output and error output we read. Dropping it ends the program.
 // Each stream may be read on a thread of its own while a third calls `kill`.
 class Child {
@@ -26,9 +29,6 @@ class Child {
   enum class Stream { output, errors };
 
   static Result<std::unique_ptr<Child>> start(const Command& command);
-  // For a caller that waits for the program on the thread that starts it, which must not end before the
-  // program does: the program then ends with ours, however ours ends, even when it is killed or crashes.
-  static Result<std::unique_ptr<Child>> start_waited(const Command& command);
   virtual ~Child() = default;
 
   // Waits for some bytes; 0 once the program has closed the stream.
@@ -48,7 +48,6 @@ struct Finished {
   std::string errors;
   bool output_cut = false;  // it grew past the limit, and the program was ended
 };
-// The program ends with ours, as `Child::start_waited` says.
 Result<Finished> run_to_end(const Command& command,
                             std::size_t output_limit = std::numeric_limits<std::size_t>::max());
 

@@ -8,12 +8,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <csignal>
+#include <deque>
+#include <exception>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 #include "linux/spawn.h"
 #include "system.h"
+#include "zov_base/thread.h"
 #include "zov_platform/program.h"
 
 namespace zov::platform {
@@ -97,6 +102,7 @@ Result<pid_t> spawn(const Command& command, int input, int output, int errors) {
 
 struct TiedStart {
   char* const* argv;
+  int input;
   int output;
   int errors;
   int failure;  // where the number of the error goes when the program cannot be run
@@ -115,7 +121,7 @@ int become_tied_program(void* start_given) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (getppid() != start.parent) _exit(signal_exit_base + SIGKILL);  // we have ended already
   const int nowhere = open("/dev/null", O_RDWR);
-  dup2(nowhere, STDIN_FILENO);
+  dup2(start.input < 0 ? nowhere : start.input, STDIN_FILENO);
   dup2(start.output < 0 ? nowhere : start.output, STDOUT_FILENO);
   dup2(start.errors < 0 ? nowhere : start.errors, STDERR_FILENO);
   const auto failure = static_cast<unsigned>(start.failure);
@@ -127,16 +133,17 @@ int become_tied_program(void* start_given) {
   _exit(127);
 }
 
-// Like `spawn`, but the system ends the program when the thread that calls this ends, and so when our process
-// does, however it ends. Started as posix_spawn starts one, in our memory until it runs the program, so that
-// no page of ours is copied and no thread of ours, the audio's least of all, waits for a copy.
-Result<pid_t> spawn_tied(const Command& command, int output, int errors) {
+// Like `spawn`, but the system ends the program when the thread that calls this ends. Started as posix_spawn
+// starts one, in our memory until it runs the program, so that no page of ours is copied and no thread of
+// ours, the audio's least of all, waits for a copy.
+Result<pid_t> spawn_tied_to_this_thread(const Command& command, int input, int output, int errors) {
   std::vector<char*> argv{const_cast<char*>(command.program.c_str())};
   for (const auto& argument : command.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   Pipe failure;
   ZOV_TRY(failure.open());
   const TiedStart start{.argv = argv.data(),
+                        .input = input,
                         .output = output,
                         .errors = errors,
                         .failure = failure.writing,
@@ -163,6 +170,79 @@ Result<pid_t> spawn_tied(const Command& command, int output, int errors) {
     return fail_with_errno(error);
   }
   return id;
+}
+
+// The system ends a tied program when the thread that started it ends, not when our process does. So every
+// one is started on this thread, which ends only with the process: a program that a worker starts and then
+// hands on, as a video's tool is handed to the threads that read it, lives exactly as long as we do.
+class TiedStarter {
+ public:
+  // One for each process: a copy of us made by fork has none of its parent's threads.
+  static TiedStarter& of_this_process() {
+    static std::mutex mutex;
+    static TiedStarter* one = nullptr;  // never freed, as its thread never ends
+    const std::lock_guard lock(mutex);
+    if (one == nullptr || one->process_ != getpid()) one = new TiedStarter;
+    return *one;
+  }
+
+  Result<pid_t> start(const Command& command, int input, int output, int errors) {
+    Request request{.command = &command, .input = input, .output = output, .errors = errors};
+    std::unique_lock lock(mutex_);
+    if (!thread_) {
+      auto started = start_thread("child-start", [this] { serve(); });
+      if (!started) return fail_with(started.error());
+      thread_ = new std::jthread(std::move(*started));
+    }
+    waiting_.push_back(&request);
+    asked_.notify_one();
+    answered_.wait(lock, [&] { return request.started.has_value() || request.thrown; });
+    if (request.thrown) std::rethrow_exception(request.thrown);
+    return std::move(*request.started);
+  }
+
+ private:
+  struct Request {
+    const Command* command;
+    int input;
+    int output;
+    int errors;
+    std::optional<Result<pid_t>> started;
+    std::exception_ptr thrown;  // goes on in the caller, so that this thread, and its programs, live on
+  };
+
+  void serve() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      asked_.wait(lock, [&] { return !waiting_.empty(); });
+      Request& request = *waiting_.front();
+      waiting_.pop_front();
+      lock.unlock();
+      std::optional<Result<pid_t>> started;
+      std::exception_ptr thrown;
+      try {
+        started = spawn_tied_to_this_thread(*request.command, request.input, request.output, request.errors);
+      } catch (...) {
+        thrown = std::current_exception();
+      }
+      lock.lock();
+      request.started = std::move(started);
+      request.thrown = thrown;
+      answered_.notify_all();
+    }
+  }
+
+  pid_t process_ = getpid();
+  std::mutex mutex_;
+  std::condition_variable asked_;
+  std::condition_variable answered_;
+  std::deque<Request*> waiting_;
+  std::jthread* thread_ = nullptr;  // never joined: it serves until the process ends
+};
+
+// -1 for a stream that goes to or comes from nowhere. The program ends with our process, however that ends.
+Result<pid_t> spawn_tied(const Command& command, int input, int output, int errors) {
+  return TiedStarter::of_this_process().start(command, input, output, errors);
 }
 
 // Waits for the program to end; with WNOWAIT among the options it is left to be reaped later.
@@ -200,11 +280,10 @@ class PosixChild final : public Child {
     uninterrupted([&] { return waitpid(id_, nullptr, 0); });
   }
 
-  Result<> launch(const Command& command, bool tied) {
+  Result<> launch(const Command& command) {
     ZOV_TRY(output_.open());
     ZOV_TRY(errors_.open());
-    id_ = ZOV_TRY(tied ? spawn_tied(command, output_.writing, errors_.writing)
-                       : spawn(command, -1, output_.writing, errors_.writing));
+    id_ = ZOV_TRY(spawn_tied(command, -1, output_.writing, errors_.writing));
     Pipe::close_end(output_.writing);
     Pipe::close_end(errors_.writing);
     return {};
@@ -228,25 +307,19 @@ class PosixChild final : public Child {
 }  // namespace
 
 Result<pid_t> spawn_program(const Command& command, int input, int output, int errors) {
-  return spawn(command, input, output, errors);
+  return spawn_tied(command, input, output, errors);
 }
 
 Result<std::unique_ptr<Child>> Child::start(const Command& command) {
   auto child = std::make_unique<PosixChild>();
-  ZOV_TRY(child->launch(command, false));
-  return child;
-}
-
-Result<std::unique_ptr<Child>> Child::start_waited(const Command& command) {
-  auto child = std::make_unique<PosixChild>();
-  ZOV_TRY(child->launch(command, true));
+  ZOV_TRY(child->launch(command));
   return child;
 }
 
 Result<int> run_with_input(const Command& command, ByteSpan input) {
   Pipe pipe;
   ZOV_TRY(pipe.open());
-  const pid_t id = ZOV_TRY(spawn(command, pipe.reading, -1, -1));
+  const pid_t id = ZOV_TRY(spawn_tied(command, pipe.reading, -1, -1));
   Pipe::close_end(pipe.reading);
   write_all(pipe.writing, input);
   Pipe::close_end(pipe.writing);

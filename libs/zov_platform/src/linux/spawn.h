@@ -1,4 +1,5 @@
-// Starting a program with its standard streams on ends that the caller opened; -1 is nowhere.
+// Starting a program with its standard streams on ends that the caller opened; -1 is nowhere. The program
+// ends with ours, however ours ends.
 #pragma once
 
 #include <sys/types.h>

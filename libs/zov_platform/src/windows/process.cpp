@@ -143,14 +143,10 @@ Result<std::unique_ptr<Child>> Child::start(const Command& command) {
   return child;
 }
 
-// Every child's job ends it with us already, and a thread that waits for it cannot end first.
-Result<std::unique_ptr<Child>> Child::start_waited(const Command& command) {
-  return start(command);
-}
-
 Result<int> run_with_input(const Command& command, ByteSpan input) {
   Handle writing;
   Handle process;
+  const Handle job = job_that_ends_with_us();
   {
     const std::lock_guard lock(starting);
     const auto reading = ZOV_TRY(open_input_pipe(writing));
@@ -159,6 +155,7 @@ Result<int> run_with_input(const Command& command, ByteSpan input) {
                                                .hStdInput = reading.get(),
                                                .hStdOutput = nowhere.get(),
                                                .hStdError = nowhere.get()}));
+    AssignProcessToJobObject(job.get(), process.get());
   }
   while (!input.empty()) {
     DWORD written = 0;

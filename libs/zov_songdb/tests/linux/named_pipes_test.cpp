@@ -24,6 +24,8 @@ TEST(NamedPipes, ASongWhoseFileIsAPipeIsRefusedByItsPath) {
     test::must(remove_file(piped));
     const test::NamedPipe pipe(piped);
     const Song song{.id = "1001", .location = NcnLocation{*ncn.midi, *ncn.lyrics, *ncn.cursor}};
+    // There, so that a restored queue or a set list keeps it, for the song's start to refuse as below.
+    EXPECT_TRUE(song.files_exist());
     EXPECT_THAT(error_of(load(song)), HasSubstr(piped + ": not a regular file"));
   }
 }
@@ -34,6 +36,7 @@ TEST(NamedPipes, ASongFileThatIsAPipeIsRefusedByItsPath) {
     const test::NamedPipe pipe(folder / name);
     SCOPED_TRACE(name);
     const Song song{.id = "1001", .location = ZovLocation{pipe.path()}};
+    EXPECT_TRUE(song.files_exist());
     EXPECT_THAT(error_of(load(song)), HasSubstr(pipe.path() + ": not a regular file"));
   }
 }

@@ -41,7 +41,8 @@ void start_load(State& state, gui::Context& ctx, std::string path) {
 }
 
 std::optional<std::string> wanted_image(State& state, const std::string& path) {
-  if (is_file(path)) return path;
+  // Anything but a folder is the reader's to refuse, a named pipe as a damaged picture, by name.
+  if (exists(path) && !is_folder(path)) return path;
   return state.default_picture.value_or(std::nullopt).value_or(path);
 }
 

@@ -182,7 +182,8 @@ std::optional<std::string> video_step(State& state, gui::Context& ctx, double no
   std::optional<std::string> message;
   std::optional<gui::Image> frame;
   // As a picture that is missing gives way to the default one, a video that is missing gives way to ours.
-  const bool missing = !is_file(*video);
+  // One that is there but no file, as a named pipe, is refused with its reason, as a damaged one is.
+  const bool missing = !exists(*video) || is_folder(*video);
   if (state.tool == ToolState::present && !missing) {
     const bool playing = state.video && path::equal(state.video->path(), *video);
     if (!playing && !state.failed_video) {

@@ -75,7 +75,9 @@ class KitLoader {
 
   Result<Instrument> load() && {
     const auto sfz_path = path::join(kit_.path, "kit.sfz");
-    auto variants = ZOV_TRY(is_file(sfz_path) ? variants_from_sfz(sfz_path) : variants_from_numbered_files());
+    // A kit.sfz that is no file, as a named pipe, is refused by its reader, as a damaged one is.
+    const bool described = exists(sfz_path) && !is_folder(sfz_path);
+    auto variants = ZOV_TRY(described ? variants_from_sfz(sfz_path) : variants_from_numbered_files());
     for (auto& regions : variants) add_preset(std::move(regions));
     return std::move(kit_);
   }
