@@ -47,5 +47,24 @@ TEST(StudioWindow, ConvertsAFolderAndKeepsItsChoices) {
   EXPECT_EQ(std::ranges::count(folder.read("data/studio.txt"), '\n'), 8);
 }
 
+// The run starts once the page is drawn, so that the frame of the click shows the window idle throughout:
+// never the start button over a progress card that says it is converting.
+TEST(StudioWindow, TheFrameOfTheStartClickShowsOneStateThroughout) {
+  test::TempFolder folder;
+  fixtures::write_ncn_song(folder / "NCN");
+  DodoverozApp app({.data_folder = folder / "data"});
+  app.choices.source = folder / "NCN";
+  gui::Harness screen([&](gui::Ui& ui) { app.ui(ui); }, {1000, 900});
+  const gui::Rect start = screen.rect_of("เริ่มแปลงเป็นไฟล์ .zov");
+  screen.pointer_down(start.center());
+  screen.next_input().events.emplace_back(
+      gui::PointerButtonEvent{start.center(), gui::PointerButton::primary, false});
+  screen.step();
+  EXPECT_TRUE(app.batch.is_running());
+  EXPECT_TRUE(screen.shows("เริ่มแปลงเป็นไฟล์ .zov"));
+  EXPECT_FALSE(screen.shows("กำลังแปลง…"));
+  run_to_the_end(screen, app);
+}
+
 }  // namespace
 }  // namespace zov::studio
