@@ -79,7 +79,7 @@ void small_heading(gui::Ui& ui, std::string_view text) {
 }
 
 void page_title(gui::Ui& ui, std::string_view title, std::string_view subtitle) {
-  gui::label(ui, tr(title), gui::bold(18), palette().text);
+  gui::label(ui, tr(title), 18, palette().text);
   dim_text(ui, tr(subtitle), 12.5f);
   ui.space(4);
 }

@@ -68,7 +68,7 @@ void nav_column(gui::Ui& ui, const App& app, std::string& search, std::uint8_t& 
 
 // The settings that the words find; a click on one opens its section and empties the search.
 void search_results(gui::Ui& ui, const App& app, std::string& search, std::uint8_t& section) {
-  gui::label(ui, tr("ผลการค้นหาการตั้งค่า"), gui::bold(18), palette().text);
+  gui::label(ui, tr("ผลการค้นหาการตั้งค่า"), 18, palette().text);
   ui.space(6);
   const auto found = settings::find_settings(search, app.settings.ui.advanced);
   std::optional<Section> clicked;
