@@ -64,7 +64,7 @@ TEST(MicEqualiser, TheGraphHasNoOutline) {
   ASSERT_EQ(picture.at(x, bottom), ui::palette().ink);
   const gui::Color edge = picture.at(x, bottom + 1);
   const gui::Color beyond = picture.at(x, bottom + 3);
-  for (const auto [a, b] :
+  for (const auto& [a, b] :
        {std::pair{edge.r, beyond.r}, std::pair{edge.g, beyond.g}, std::pair{edge.b, beyond.b}}) {
     EXPECT_NEAR(a, b, 6) << "the row below the graph at " << bottom + 1;
   }
