@@ -97,7 +97,7 @@ void show_lock_note(gui::Ui& ui, App& app) {
 
 void draw_section(gui::Ui& ui, App& app, Section section) {
   const settings::SectionInfo& info = settings::section_info(section);
-  settings::page_title(ui, info.name, info.description);
+  settings::section_heading(ui, info.name, info.description);
   show_lock_note(ui, app);
   switch (section) {
     case Section::general: return settings::general_section(ui, app);
