@@ -22,8 +22,12 @@ song::Tempo written_tempo(const App& app) {
 }  // namespace
 
 void play_pause(App& app) {
-  // A song that has ended plays again, as a song under way, and is sung afresh.
-  if (std::exchange(app.playing.song_done, false)) app.score.start_over();
+  // A song that has ended plays again, as a song under way, and is sung afresh; the pause that its end began
+  // would start the next song over it.
+  if (std::exchange(app.playing.song_done, false)) {
+    app.score.start_over();
+    app.queue.gap_timer.reset();
+  }
   if (!app.playing.play_timer) toggle_pause(app.synth);
 }
 

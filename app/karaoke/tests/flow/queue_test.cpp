@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "command/command.h"
+#include "flow/playback.h"
 #include "flow/preload.h"
 #include "flow/song_end.h"
 #include "flow_player.h"
@@ -131,6 +132,21 @@ TEST(SongEnd, HoldsTheQueueWhenAskedToEvenInAMedley) {
     EXPECT_EQ(player.current(), "A1");
     EXPECT_FALSE(player->queue.end_after_song);
   }
+}
+
+// A song played again after its end is sung to its end again: the pause that its first end began does not
+// start the next song over it.
+TEST(SongEnd, ASongPlayedAgainAfterItsEndIsNotCutByThePauseThatFollowedIt) {
+  FlowPlayer player;
+  player->settings.show.song_gap_secs = 3;
+  for (const auto* id : {"A1", "B2"}) queue_song(player, player.write_song(id));
+  on_song_end(player);
+  stop(player->synth);
+
+  play_pause(player);
+  player.advance(4);
+  EXPECT_EQ(player.current(), "A1");
+  EXPECT_EQ(player->synth.transport.play_state, PlayState::playing);
 }
 
 TEST(SongEnd, ScoresTheShareThatWasOnPitch) {

@@ -105,8 +105,8 @@ platform::DialogRequest file_request(std::string title, std::string filter,
 
 }  // namespace
 
-void stem_card(gui::Ui& ui, StemEditor& editor, toolshell::FileDialog& dialog, const toolshell::Host& host) {
-  const bool enabled = !dialog.is_open();
+void stem_card(gui::Ui& ui, StemEditor& editor, toolshell::FileDialog& dialog, const toolshell::Host& host,
+               bool enabled) {
   toolshell::card(ui, "เพิ่มเสียงสด (สเต็ม) ลงในเพลง .zov", [&](gui::Ui& inside) {
     toolshell::muted_label(inside,
                            "สเต็ม = เสียงที่อัดจริง (กีตาร์จริง เสียงนำร้อง วงทั้งวง) ใส่เข้าไปในไฟล์เพลงที่แปลงแล้ว เล่นตรงกับ "

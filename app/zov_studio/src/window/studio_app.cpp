@@ -81,9 +81,12 @@ void DodoverozApp::start_run() {
 }
 
 void DodoverozApp::cards(gui::Ui& ui) {
-  folders_card(ui);
+  // Every pick button of a frame shows the dialog as it stood when the frame began, also in the frame that
+  // opens it.
+  const bool no_dialog = !dialog.is_open();
+  folders_card(ui, no_dialog);
   ui.space(12);
-  stem_card(ui, stems, dialog, host_);
+  stem_card(ui, stems, dialog, host_, no_dialog);
 }
 
 void DodoverozApp::pick_folder(std::string& field, std::string_view title) {
@@ -92,9 +95,9 @@ void DodoverozApp::pick_folder(std::string& field, std::string_view title) {
   dialog.open(host_, request, [&field](const std::string& path) { field = utf8::lossy(path); });
 }
 
-void DodoverozApp::folders_card(gui::Ui& ui) {
+void DodoverozApp::folders_card(gui::Ui& ui, bool no_dialog) {
   const bool idle = !batch.is_running();
-  const bool can_pick = idle && !dialog.is_open();
+  const bool can_pick = idle && no_dialog;
   toolshell::card(ui, "เลือกโฟลเดอร์", [&](gui::Ui& inside) {
     toolshell::muted_label(inside,
                            "โฟลเดอร์ NCN ต้นฉบับ (ที่มี Song / Lyrics / Cursor) — ลากโฟลเดอร์มาวางในหน้าต่างนี้ได้เลย");

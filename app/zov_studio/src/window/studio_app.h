@@ -33,13 +33,14 @@ class DodoverozApp : public gui::Program {
  private:
   void take_dropped_folder(gui::Context& ctx);
   void cards(gui::Ui& ui);
-  void folders_card(gui::Ui& ui);
+  void folders_card(gui::Ui& ui, bool no_dialog);
   void pick_folder(std::string& field, std::string_view title);
 
   toolshell::Host host_;
 };
 
-// The stem editor's card.
-void stem_card(gui::Ui& ui, StemEditor& editor, toolshell::FileDialog& dialog, const toolshell::Host& host);
+// The stem editor's card, its buttons enabled as the caller finds the dialog.
+void stem_card(gui::Ui& ui, StemEditor& editor, toolshell::FileDialog& dialog, const toolshell::Host& host,
+               bool enabled);
 
 }  // namespace zov::studio

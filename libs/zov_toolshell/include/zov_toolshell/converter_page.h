@@ -28,7 +28,8 @@ struct ConverterPage {
   gui::Body cards;
   FunctionRef<void()> start;
 };
-// Fills the window, and keeps it repainting while a run is active.
+// Fills the window, and keeps it repainting while a run is active. A click on the run button starts or stops
+// the run once the page is drawn.
 void draw_converter_page(gui::Ui& root, const ConverterPage& page);
 
 // A text field that leaves room in its row for this many pick buttons, the last of which ends at the row's

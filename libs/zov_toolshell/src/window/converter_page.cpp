@@ -51,16 +51,14 @@ bool run_button(gui::Ui& ui, const Batch& batch, const PageTexts& texts) {
   return !batch.is_stopping() && response.cursor(gui::Cursor::pointing_hand).clicked();
 }
 
-void page_column(gui::Ui& ui, const ConverterPage& page) {
+// A click on the run button is only noted here, so that the whole page of this frame shows one state.
+void page_column(gui::Ui& ui, const ConverterPage& page, bool& run_clicked) {
   ui.set_max_width(std::min(ui.available_width(), widest_page));
   ui.row([&](gui::Ui& row) { header(row, page.texts); });
   ui.space(14);
   page.cards(ui);
   ui.space(14);
-  if (run_button(ui, page.batch, page.texts)) {
-    page.batch.is_running() ? page.batch.stop() : page.start();
-    ui.ctx().request_repaint();
-  }
+  run_clicked = run_button(ui, page.batch, page.texts);
   ui.space(12);
   progress_card(ui, page);
   ui.space(12);
@@ -71,11 +69,15 @@ void page_column(gui::Ui& ui, const ConverterPage& page) {
 
 void draw_converter_page(gui::Ui& root, const ConverterPage& page) {
   if (page.batch.is_running()) root.ctx().request_repaint(progress_interval);
+  bool run_clicked = false;
   root.central_panel({.fill = color::page}, [&](gui::Ui& panel) {
     gui::scroll_area(panel, "page", {.fill_height = true}, [&](gui::Ui& sheet) {
-      sheet.frame({.padding = {24, 20}}, [&](gui::Ui& column) { page_column(column, page); });
+      sheet.frame({.padding = {24, 20}}, [&](gui::Ui& column) { page_column(column, page, run_clicked); });
     });
   });
+  if (!run_clicked) return;
+  page.batch.is_running() ? page.batch.stop() : page.start();
+  root.ctx().request_repaint();
 }
 
 gui::Response path_field(gui::Ui& row, std::string& path, std::string_view placeholder, int buttons) {

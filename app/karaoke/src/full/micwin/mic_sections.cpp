@@ -108,6 +108,7 @@ void eq_section(gui::Ui& ui, bool& changed, synth::MicShared& mic, std::size_t s
                                              .response = response,
                                              .name = gui::Id("mic-eq-graph").with(strip),
                                              .fill = colors.ink,
+                                             .border = gui::Stroke{},
                                              .curve = gui::Color::hex(0x60A5FA)});
   if (graph.changed()) {
     for (std::size_t band = 0; band < dots.size(); ++band) {

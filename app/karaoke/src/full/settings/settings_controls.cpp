@@ -78,9 +78,9 @@ void small_heading(gui::Ui& ui, std::string_view text) {
   ui.space(2);
 }
 
-void page_title(gui::Ui& ui, std::string_view title, std::string_view subtitle) {
-  gui::label(ui, tr(title), gui::bold(18), palette().text);
-  dim_text(ui, tr(subtitle), 12.5f);
+void section_heading(gui::Ui& ui, std::string_view title, std::string_view description) {
+  gui::label(ui, tr(title), 18, palette().text);
+  dim_text(ui, tr(description), 12.5f);
   ui.space(4);
 }
 

@@ -18,7 +18,8 @@ void card_header(gui::Ui& ui, std::string_view icon, std::string_view title, std
 void sub_heading(gui::Ui& ui, std::string_view title, std::string_view text);
 // Between the cards of a section.
 void small_heading(gui::Ui& ui, std::string_view text);
-void page_title(gui::Ui& ui, std::string_view title, std::string_view subtitle);
+// The title that opens a section, over its description.
+void section_heading(gui::Ui& ui, std::string_view title, std::string_view description);
 // A small dim line.
 void note(gui::Ui& ui, std::string_view text, float size = 12);
 

@@ -68,7 +68,7 @@ void nav_column(gui::Ui& ui, const App& app, std::string& search, std::uint8_t& 
 
 // The settings that the words find; a click on one opens its section and empties the search.
 void search_results(gui::Ui& ui, const App& app, std::string& search, std::uint8_t& section) {
-  gui::label(ui, tr("ผลการค้นหาการตั้งค่า"), gui::bold(18), palette().text);
+  gui::label(ui, tr("ผลการค้นหาการตั้งค่า"), 18, palette().text);
   ui.space(6);
   const auto found = settings::find_settings(search, app.settings.ui.advanced);
   std::optional<Section> clicked;
@@ -97,7 +97,7 @@ void show_lock_note(gui::Ui& ui, App& app) {
 
 void draw_section(gui::Ui& ui, App& app, Section section) {
   const settings::SectionInfo& info = settings::section_info(section);
-  settings::page_title(ui, info.name, info.description);
+  settings::section_heading(ui, info.name, info.description);
   show_lock_note(ui, app);
   switch (section) {
     case Section::general: return settings::general_section(ui, app);

@@ -37,7 +37,7 @@ gui::Response dim_label(gui::Ui& ui, std::string_view text) {
 void section_row(gui::Ui& ui, std::string_view icon, std::string_view title) {
   ui.row([&](gui::Ui& row) {
     row.painter().fill(row.take({4, 20}), 2, palette().accent);
-    gui::label(row, with_icon(icon, title), 15, palette().text);
+    gui::label(row, with_icon(icon, title), gui::bold(15), palette().text);
   });
   ui.painter().fill(ui.take({ui.available_width(), 1}), veil(45, 30));
   ui.space(2);

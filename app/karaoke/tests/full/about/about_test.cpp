@@ -6,6 +6,7 @@
 #include "search/overlay.h"
 #include "support/test_screen.h"
 #include "ui/style/style.h"
+#include "zov_gui/fonts.h"
 #include "zov_gui/texture.h"
 #include "zov_i18n/tr.h"
 #include "zov_platform/system_info.h"
@@ -32,6 +33,21 @@ TEST(About, TellsOfThisComputerInTheLanguageChosen) {
   EXPECT_TRUE(screen.shows("This computer"));
   EXPECT_TRUE(screen.shows("0 songs from 0 folders"));
   EXPECT_FALSE(screen.shows("เครื่องนี้"));
+}
+
+// A section's heading is strong, beside its icon and its accent bar.
+TEST(About, ItsSectionHeadingsAreStrong) {
+  TestScreen player({}, tall_screen);
+  auto& screen = player.screen();
+  open_overlay(player, OverlayPage::about);
+  screen.settle();
+  for (const std::string_view heading : {"เครื่องนี้", "ระบบที่รองรับ"}) {
+    const std::string title = fmt::format("{}  {}", "\uE11D", heading);
+    const float shown = screen.rect_of(title).width();
+    const float strong = screen.ctx().fonts().measure(title, gui::bold(15)).x;
+    const float plain = screen.ctx().fonts().measure(title, 15).x;
+    EXPECT_LT(std::abs(shown - strong), std::abs(shown - plain)) << heading << ": " << shown << " " << strong;
+  }
 }
 
 // Thai and Lao say "1 ไฟล์" as they say "2 ไฟล์"; English has a singular.

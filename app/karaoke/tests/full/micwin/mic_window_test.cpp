@@ -10,7 +10,9 @@
 #include "support/test_screen.h"
 #include "synth/output.h"
 #include "synth/synth_control.h"
+#include "ui/style/style.h"
 #include "zov_base/unicode.h"
+#include "zov_gui/texture.h"
 #include "zov_synth/engine/engine_live.h"
 #include "zov_synth/mic/mic_shared.h"
 
@@ -44,6 +46,28 @@ TEST(MicEqualiser, KeepsTheHintsClosingLevelWithItsWord) {
     }
   }
   use_language(config::Lang::thai);
+}
+
+// The graph is its ink alone, with no line round it: just below its bottom edge the window shows as it does
+// a little further down.
+TEST(MicEqualiser, TheGraphHasNoOutline) {
+  TestScreen player({}, {1920, 1400});  // tall enough for the open equaliser of the second strip
+  auto& screen = player.screen();
+  player->settings.mic.feature = true;
+  player->sound_windows.mic = true;
+  screen.settle();
+  const gui::Rect below = screen.rect_of("ลากจุดบนกราฟ");
+  const gui::Image picture = screen.render();
+  const int x = static_cast<int>(below.left()) + 20;
+  int bottom = static_cast<int>(below.top()) - 1;
+  while (bottom > below.top() - 30 && picture.at(x, bottom) != ui::palette().ink) --bottom;
+  ASSERT_EQ(picture.at(x, bottom), ui::palette().ink);
+  const gui::Color edge = picture.at(x, bottom + 1);
+  const gui::Color beyond = picture.at(x, bottom + 3);
+  for (const auto& [a, b] :
+       {std::pair{edge.r, beyond.r}, std::pair{edge.g, beyond.g}, std::pair{edge.b, beyond.b}}) {
+    EXPECT_NEAR(a, b, 6) << "the row below the graph at " << bottom + 1;
+  }
 }
 
 TEST(MicStrip, ResetKeepsOnChannelAndLatencyAndAPresetKeepsLevelAndPan) {

@@ -57,6 +57,21 @@ class SettingsPage : public testing::Test {
   TestScreen player;
 };
 
+// The section's heading and the search results' heading in its place are plain, at 18 points.
+TEST_F(SettingsPage, ItsHeadingsArePlain) {
+  auto& screen = open();
+  const auto is_plain = [&](std::string_view heading, int nth) {
+    const float shown = screen.rect_of({heading, nth}).width();
+    const float plain = screen.ctx().fonts().measure(heading, 18).x;
+    const float strong = screen.ctx().fonts().measure(heading, gui::bold(18)).x;
+    EXPECT_LT(std::abs(shown - plain), std::abs(shown - strong)) << heading << ": " << shown << " " << plain;
+  };
+  is_plain("ตั้งค่าทั่วไป", 1);  // the first is the section's own in the column
+  screen.click("ค้นหาการตั้งค่า");
+  screen.type("NCN zov");
+  is_plain("ผลการค้นหาการตั้งค่า", 0);
+}
+
 TEST_F(SettingsPage, OpensByItsKeyAndFindsASettingFromAnyWord) {
   auto& screen = open();
   ASSERT_TRUE(player->overlay.open);
