@@ -262,7 +262,11 @@ void setlist_search(gui::Ui& ui, App& app, SetList& list) {
 
   bool add = false;
   bool cancel = false;
-  picked_rows(ui, *search.picked, add, cancel);
+  const gui::Response rows =
+      ui.scope([&](gui::Ui& inner) { picked_rows(inner, *search.picked, add, cancel); });
+  // A press on the key or tempo buttons would leave the keyboard with nobody: the field keeps it, so that
+  // Enter adds the song as it is set.
+  if (rows.contains_pointer() && ui.ctx().input().pointer.any_pressed()) ui.ctx().request_focus(field);
   if (add || add_now) {
     add_picked(list, search);
     ui.ctx().request_focus(field);

@@ -84,7 +84,6 @@ TEST_F(SetListWindowTest, EnterTakesTheFirstHitAndAPickedSongKeepsItsKeyAndTempo
   screen().click("ลดความเร็วลง 5%");
   EXPECT_TRUE(screen().shows("+2"));
   EXPECT_TRUE(screen().shows("95%"));
-  screen().click({"ลม", 0});  // back in the field
   screen().press(gui::Key::enter);
   ASSERT_EQ(lists()[0].items.size(), 2u);
   EXPECT_EQ(lists()[0].items[1].song.id, "B1");
