@@ -251,8 +251,10 @@ std::optional<std::string> same_card_input(std::string_view output, std::span<co
     if (const auto close = output.find(')', open + 1); close != output.npos)
       card = output.substr(open + 1, close - open - 1);
   }
+  // A card may name its two sides in different cases: "Speakers (Studio Mixer 6)", "Line (STUDIO MIXER 6)".
+  const std::string wanted = to_lower(card);
   for (const std::string& input : inputs) {
-    if (input.find(card) != std::string::npos) return input;
+    if (to_lower(input).find(wanted) != std::string::npos) return input;
   }
   return std::nullopt;
 }

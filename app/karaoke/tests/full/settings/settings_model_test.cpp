@@ -105,9 +105,13 @@ TEST(SettingsTexts, ReadTypedNumbersInTheUnitShown) {
 }
 
 TEST(SettingsDevices, FindTheInputOfTheSameCard) {
-  const std::vector<std::string> inputs = {"Microphone (Onboard Audio)", "Line (Studio Mixer 6)",
-                                           "Line (STUDIO MIXER 6)", "Speakers (Studio in"};
-  EXPECT_EQ(same_card_input("Speakers (STUDIO MIXER 6)", inputs), "Line (STUDIO MIXER 6)");  // case counts
+  const std::vector<std::string> inputs = {"Microphone (Onboard Audio)", "Line (STUDIO MIXER 6)",
+                                           "Line (Studio Mixer 6)", "Speakers (Studio in"};
+  // A card's two sides may differ in case: the first input that holds the name in any case is taken.
+  EXPECT_EQ(same_card_input("Speakers (Studio Mixer 6)", inputs), "Line (STUDIO MIXER 6)");
+  EXPECT_EQ(same_card_input("Speakers (studio mixer 6)", std::vector<std::string>{"Line (Studio Mixer 6)"}),
+            "Line (Studio Mixer 6)");
+  EXPECT_EQ(same_card_input("Out (ÉCOUTE)", std::vector<std::string>{"In (écoute)"}), "In (écoute)");
   EXPECT_EQ(same_card_input("Onboard", inputs),
             "Microphone (Onboard Audio)");  // no parentheses: the whole name
   EXPECT_EQ(same_card_input("Speakers (Elsewhere)", inputs), std::nullopt);
