@@ -84,7 +84,8 @@ void key_and_speed(gui::Ui& row, SetItem& item, bool locked) {
                {.color = palette().dim, .width = key_width + speed_width});
     return;
   }
-  const auto key_text = [](double key) { return std::string(tr("คีย์ ")) + signed_key(static_cast<int>(key)); };
+  // A whole number to drag or type; the sign is the show-mode label's.
+  const auto key_text = [](double key) { return fmt::format("{}{}", tr("คีย์ "), static_cast<int>(key)); };
   gui::drag_value(row, item.key, -set_key_limit, set_key_limit,
                   {.speed = 0.1, .format = key_text, .width = key_width})
       .tooltip(tr("คีย์ของเพลงนี้ (ครึ่งเสียงต่อ 1 ขั้น) ลากหรือคลิกสองครั้งเพื่อพิมพ์"));

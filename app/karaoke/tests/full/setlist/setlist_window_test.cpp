@@ -166,6 +166,21 @@ TEST_F(SetListWindowTest, ShowModeHidesTheEditingAndOffersOnlyTheQueueOverASong)
   EXPECT_EQ(player->queue.songs.size(), 1u);
 }
 
+// The key's drag value is a plain whole number; the one label of show mode gives its sign, +0 too.
+TEST_F(SetListWindowTest, TheKeyIsAWholeNumberToEditAndSignedInShowMode) {
+  const songdb::Song song = *player->library.song_by_uid("A1");
+  lists() = {{.name = "งาน", .items = {{.song = song, .key = 3}, {.song = song}, {.song = song, .key = -3}}}};
+  player->setlist.open = true;
+  screen().settle();
+  for (const std::string_view text : {"คีย์ 3", "คีย์ 0", "คีย์ -3"}) EXPECT_TRUE(screen().shows(text)) << text;
+  EXPECT_FALSE(screen().shows("คีย์ +3"));
+
+  set_show_lock(player, true);
+  screen().settle();
+  for (const std::string_view text : {"คีย์ +3  100%", "คีย์ +0  100%", "คีย์ -3  100%"})
+    EXPECT_TRUE(screen().shows(text)) << text;
+}
+
 TEST_F(SetListWindowTest, TheBannerEndsShowModeWithOneClick) {
   EXPECT_FALSE(screen().shows("โหมดแสดง — ปุ่มอันตรายถูกล็อก"));
   set_show_lock(player, true);
