@@ -71,6 +71,15 @@ bool device_combo(gui::Ui& ui, gui::Id id, float width, std::optional<std::strin
   return true;
 }
 
+// 96 points, or as wide as the longest choice in the language shown needs with the combo's mark beside it.
+float channel_combo_width(const gui::Ui& ui) {
+  constexpr float mark = 16;
+  float widest = 0;
+  for (const std::string& choice : {std::string(tr("ช่องเดิม")), trf("ช่อง {}", 16)})
+    widest = std::max(widest, ui.painter().measure(choice, ui.style().font).x);
+  return std::max(96.0f, widest + 2 * ui.style().button_padding.x + mark);
+}
+
 void audio_device_card(gui::Ui& ui, App& app) {
   gui::Context& ctx = ui.ctx();
   card(ui, [&](gui::Ui& c) {
@@ -315,7 +324,7 @@ void midi_ports_card(gui::Ui& ui, App& app) {
                   std::optional<std::uint8_t> channel = settings.midi.in_channel;
                   const std::string shown = channel ? trf("ช่อง {}", *channel + 1) : std::string(tr("ช่องเดิม"));
                   gui::combo_box(
-                      row, "midi-in-ch", shown, {.width = 150},
+                      row, "midi-in-ch", shown, {.width = channel_combo_width(row)},
                       [&](gui::Ui& list) {
                         if (gui::selectable(list, tr("ช่องเดิม"), !channel).clicked()) channel.reset();
                         for (std::uint8_t at = 0; at < 16; ++at) {
