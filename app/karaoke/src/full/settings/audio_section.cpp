@@ -73,11 +73,10 @@ bool device_combo(gui::Ui& ui, gui::Id id, float width, std::optional<std::strin
 
 // 96 points, or as wide as the longest choice in the language shown needs with the combo's mark beside it.
 float channel_combo_width(const gui::Ui& ui) {
-  constexpr float mark = 16;
-  float widest = 0;
+  float width = 96;
   for (const std::string& choice : {std::string(tr("ช่องเดิม")), trf("ช่อง {}", 16)})
-    widest = std::max(widest, ui.painter().measure(choice, ui.style().font).x);
-  return std::max(96.0f, widest + 2 * ui.style().button_padding.x + mark);
+    width = std::max(width, gui::combo_width_for(ui, choice));
+  return width;
 }
 
 void audio_device_card(gui::Ui& ui, App& app) {
