@@ -181,8 +181,9 @@ class WalkOrder {
   std::vector<std::uint32_t> last_below_;
 };
 
-std::vector<std::string> music_below(std::string_view folder, const WalkOptions& options = {}) {
-  std::vector<std::string> found = walk_files(folder, options);
+// Both music walks: links to folders are followed, and no folder is entered twice, so a loop of links ends.
+std::vector<std::string> music_below(std::string_view folder) {
+  std::vector<std::string> found = walk_files(folder);
   std::erase_if(found, [](const std::string& path) { return !is_music_file(path); });
   return found;
 }
@@ -252,7 +253,7 @@ std::vector<MediaEntry> walk_music_folders(const std::vector<std::string>& folde
   std::vector<std::string> paths;
   for (const auto& folder : folders) {
     if (!is_folder(folder)) continue;
-    auto found = music_below(folder, not_through_links());
+    auto found = music_below(folder);
     if (paths.empty()) {
       paths = std::move(found);
     } else {

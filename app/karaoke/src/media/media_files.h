@@ -28,7 +28,8 @@ MediaEntry plain_entry(std::string_view path);
 // Keyed by its name and its folder's, so that a search finds albums too.
 MediaEntry folder_entry(std::string_view path);
 
-// What the player's own walks take: the folders themselves, never a link to another one.
+// What the video walk takes: the folders themselves, never a link to another one. The music walks follow
+// links.
 const WalkOptions& not_through_links();
 
 // Every music file below the folders, keyed by name and folder, sorted by lower-case path.

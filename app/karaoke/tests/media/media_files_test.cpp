@@ -59,20 +59,28 @@ TEST(MediaFiles, WalksEachFileOnceInLowerCaseOrder) {
   EXPECT_EQ(tracks[0].key, "c sub");
 }
 
-// A link to a folder elsewhere is not followed by the players' walks: only what lies in the folders counts.
-TEST(MediaFiles, PlayerWalksPassOverFolderLinks) {
+// A music folder that links an album elsewhere lists it in the window as the intermission plays it, and a
+// link back up ends; the video walk keeps to the folders themselves.
+TEST(MediaFiles, MusicWalksFollowFolderLinksAndVideoWalksPassThemOver) {
   const test::TempFolder shelf;
   shelf.write("music/own.mp3", "x");
   shelf.write("music/own.mp4", "x");
   shelf.write("elsewhere/linked.mp3", "x");
   shelf.write("elsewhere/linked.mp4", "x");
   std::error_code refused;
-  std::filesystem::create_directory_symlink(shelf / "elsewhere", shelf / "music/link", refused);
+  std::filesystem::create_directory_symlink(shelf / "elsewhere", shelf / "music/album", refused);
+  std::filesystem::create_directory_symlink(shelf / "music", shelf / "elsewhere/back", refused);
   if (refused) GTEST_SKIP() << "no folder link could be made: " << refused.message();
 
+  const std::vector<std::string> music = {shelf / "music/album/linked.mp3", shelf / "music/own.mp3"};
   const auto tracks = walk_music_folders({shelf / "music"});
-  ASSERT_EQ(tracks.size(), 1u);
-  EXPECT_EQ(tracks[0].path, shelf / "music/own.mp3");
+  std::vector<std::string> listed;
+  for (const auto& track : tracks) listed.push_back(track.path);
+  EXPECT_EQ(listed, music);
+  ASSERT_EQ(tracks.size(), 2u);
+  EXPECT_EQ(tracks[0].key, "linked album");
+  EXPECT_EQ(music_folder_scan({shelf / "music"}), music);
+
   const auto videos = walk_video_folders({shelf / "music"});
   ASSERT_EQ(videos.size(), 1u);
   EXPECT_EQ(videos[0].path, shelf / "music/own.mp4");

@@ -98,6 +98,8 @@ struct Combo {
 
 // Shows `text`; `rows` fills the list while it is open.
 Response combo_box(Ui& ui, Id name, std::string_view text, const Combo& combo, Body rows);
+// The least exact width at which a combo box shows `text` whole beside its mark.
+float combo_width_for(const Ui& ui, std::string_view text, std::optional<Font> font = {});
 inline Response combo_box(Ui& ui, Id name, std::string_view text, Body rows) {
   return combo_box(ui, name, text, {}, rows);
 }

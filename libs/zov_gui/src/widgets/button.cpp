@@ -8,7 +8,6 @@ namespace zov::gui {
 namespace {
 
 constexpr Vec2 small_padding{5, 0};
-constexpr float mark_width = 16;
 constexpr float shortcut_gap = 24;
 constexpr float shortcut_size = 12;
 

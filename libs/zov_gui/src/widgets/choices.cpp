@@ -1,4 +1,6 @@
 // The check box, the collapsing header and the combo box.
+#include <cmath>
+
 #include "containers/menu.h"
 #include "widgets/face.h"
 
@@ -89,6 +91,12 @@ Response combo_box(Ui& ui, Id name, std::string_view text, const Combo& combo, B
       .min_width = response.rect.width(), .max_height = combo.max_height, .stay_open = combo.stay_open};
   show_menu(response, MenuKind::list, list, rows);
   return response;
+}
+
+float combo_width_for(const Ui& ui, std::string_view text, std::optional<Font> font) {
+  const Style& style = ui.style();
+  return std::ceil(ui.painter().measure(text, font.value_or(style.font)).x + 2 * style.button_padding.x +
+                   mark_width);
 }
 
 }  // namespace zov::gui

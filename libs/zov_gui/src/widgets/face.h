@@ -6,6 +6,8 @@
 namespace zov::gui {
 
 enum class Mark : std::uint8_t { none, points_right, points_down };
+// The room a mark takes at a button's right end.
+inline constexpr float mark_width = 16;
 
 // A button with a chevron at its right end.
 Response marked_button(Ui& ui, std::string_view text, const Button& button, Mark mark, Id id = {});

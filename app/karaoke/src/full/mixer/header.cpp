@@ -137,18 +137,19 @@ void genre_font_menu(App& app, gui::Ui& menu, std::size_t genre) {
     open_dialog(app, {.kind = DialogKind::genre_font, .slot = genre, .start = last});
 }
 
-// The current genre's own sound font, in the room that the pills leave beside them on a wide row.
+// The current genre's own sound font, in the room that the pills leave beside them on a wide row. It is left
+// out where that room cannot show "Default" whole.
 void genre_font_combo(App& app, gui::Ui& ui, gui::Rect room) {
-  constexpr float least_width = 120;
   constexpr float widest = 260;  // a name, not a field to write in
+  const gui::Font face(10);
   const float width = std::min(room.width() - 8, widest);
-  if (width < least_width) return;
+  if (width < gui::combo_width_for(ui, tr("ค่าเริ่มต้น"), face)) return;
   const std::size_t genre = current_genre(app);
   const auto font = genre_font_of(app, genre);
   const std::string text = font ? font_display_name(app, *font) : std::string(tr("ค่าเริ่มต้น"));
   ui.place(room.with_left(room.min.x + 8), gui::Row{}, [&](gui::Ui& row) {
     gui::combo_box(row, gui::Id("genre-font").with(genre), text,
-                   {.width = width, .font = gui::Font(10), .color = font ? palette().sung : palette().dim},
+                   {.width = width, .font = face, .color = font ? palette().sung : palette().dim},
                    [&](gui::Ui& list) { genre_font_menu(app, list, genre); })
         .tooltip(tr("SoundFont ประจำแนวเพลงนี้ (เลือกจาก SoundFont ที่ใส่ไว้แล้ว)"));
   });

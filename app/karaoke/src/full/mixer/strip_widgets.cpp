@@ -217,10 +217,15 @@ void paint_fader(const gui::Painter& painter, gui::Rect rect, const FaderLook& l
   const gui::Color c2 = look.hot ? gui::Color::hex(0xE8A82C) : gui::Color::hex(0x2F9AEE);
   painter.fill(cap.translate({1.5f, 2}).expand(0.5f), 3, gui::Color::premultiplied(0, 0, 0, 0x5A));
   painter.fill(cap, 3, c2);
-  // The face's light runs from c1 down to c2 over 33 points, as fourteen bands sampled at their middles
-  // would, in one smooth ramp.
-  painter.vertical_gradient(box(cap.min.x + 1, cap.min.y + 1.5f, cap.max.x - 1, cap.min.y + 34.5f),
-                            blend(c1, c2, 1.0f / 28), blend(c1, c2, 27.0f / 28));
+  // The face's light steps from c1 down to c2 in fourteen bands over 33 points, each the colour at its
+  // middle.
+  constexpr int bands = 14;
+  constexpr float band = 33.0f / bands;
+  for (int n = 0; n < bands; ++n) {
+    const float top = cap.min.y + 1.5f + static_cast<float>(n) * band;
+    painter.fill(box(cap.min.x + 1, top, cap.max.x - 1, top + band),
+                 blend(c1, c2, std::min((2.0f * static_cast<float>(n) + 1) / (2 * bands), 1.0f)));
+  }
   painter.vline(cap.min.x + 2, cap.min.y + 4, cap.max.y - 4,
                 {1, gui::Color::premultiplied(0x6E, 0x6E, 0x6E, 0x6E)});
   for (const float offset : {-6.1f, 6.1f, -9.7f, 9.7f, -13.3f, 13.3f}) {

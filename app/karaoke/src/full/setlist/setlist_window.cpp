@@ -84,7 +84,8 @@ void key_and_speed(gui::Ui& row, SetItem& item, bool locked) {
                {.color = palette().dim, .width = key_width + speed_width});
     return;
   }
-  const auto key_text = [](double key) { return std::string(tr("คีย์ ")) + signed_key(static_cast<int>(key)); };
+  // A whole number to drag or type; the sign is the show-mode label's.
+  const auto key_text = [](double key) { return fmt::format("{}{}", tr("คีย์ "), static_cast<int>(key)); };
   gui::drag_value(row, item.key, -set_key_limit, set_key_limit,
                   {.speed = 0.1, .format = key_text, .width = key_width})
       .tooltip(tr("คีย์ของเพลงนี้ (ครึ่งเสียงต่อ 1 ขั้น) ลากหรือคลิกสองครั้งเพื่อพิมพ์"));
@@ -262,7 +263,11 @@ void setlist_search(gui::Ui& ui, App& app, SetList& list) {
 
   bool add = false;
   bool cancel = false;
-  picked_rows(ui, *search.picked, add, cancel);
+  const gui::Response rows =
+      ui.scope([&](gui::Ui& inner) { picked_rows(inner, *search.picked, add, cancel); });
+  // A press on the key or tempo buttons would leave the keyboard with nobody: the field keeps it, so that
+  // Enter adds the song as it is set.
+  if (rows.contains_pointer() && ui.ctx().input().pointer.any_pressed()) ui.ctx().request_focus(field);
   if (add || add_now) {
     add_picked(list, search);
     ui.ctx().request_focus(field);

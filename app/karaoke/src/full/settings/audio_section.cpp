@@ -71,6 +71,14 @@ bool device_combo(gui::Ui& ui, gui::Id id, float width, std::optional<std::strin
   return true;
 }
 
+// 96 points, or as wide as the longest choice in the language shown needs with the combo's mark beside it.
+float channel_combo_width(const gui::Ui& ui) {
+  float width = 96;
+  for (const std::string& choice : {std::string(tr("ช่องเดิม")), trf("ช่อง {}", 16)})
+    width = std::max(width, gui::combo_width_for(ui, choice));
+  return width;
+}
+
 void audio_device_card(gui::Ui& ui, App& app) {
   gui::Context& ctx = ui.ctx();
   card(ui, [&](gui::Ui& c) {
@@ -315,7 +323,7 @@ void midi_ports_card(gui::Ui& ui, App& app) {
                   std::optional<std::uint8_t> channel = settings.midi.in_channel;
                   const std::string shown = channel ? trf("ช่อง {}", *channel + 1) : std::string(tr("ช่องเดิม"));
                   gui::combo_box(
-                      row, "midi-in-ch", shown, {.width = 150},
+                      row, "midi-in-ch", shown, {.width = channel_combo_width(row)},
                       [&](gui::Ui& list) {
                         if (gui::selectable(list, tr("ช่องเดิม"), !channel).clicked()) channel.reset();
                         for (std::uint8_t at = 0; at < 16; ++at) {

@@ -245,14 +245,17 @@ std::optional<double> typed_percent(std::string_view text) {
 }
 
 std::optional<std::string> same_card_input(std::string_view output, std::span<const std::string> inputs) {
-  // The card's name between the parentheses; an output without a closed pair is searched for whole.
+  // The card's name between the parentheses, or after the first one where a name cut short lost its ")";
+  // an output without one is searched for whole.
   std::string_view card = output;
   if (const auto open = output.find('('); open != output.npos) {
-    if (const auto close = output.find(')', open + 1); close != output.npos)
-      card = output.substr(open + 1, close - open - 1);
+    card = output.substr(open + 1);
+    card = card.substr(0, card.find(')'));
   }
+  // A card may name its two sides in different cases: "Speakers (Studio Mixer 6)", "Line (STUDIO MIXER 6)".
+  const std::string wanted = to_lower(card);
   for (const std::string& input : inputs) {
-    if (input.find(card) != std::string::npos) return input;
+    if (to_lower(input).find(wanted) != std::string::npos) return input;
   }
   return std::nullopt;
 }

@@ -92,8 +92,8 @@ std::optional<double> typed_number(std::string_view text);
 // The same for a fraction shown as a percentage: "85 %" is 0.85.
 std::optional<double> typed_percent(std::string_view text);
 
-// The input device on the same card as the output: the text in the output's parentheses, or the whole
-// name, found in an input's name regardless of case.
+// The input device on the same card as the output: the text after the output's "(" up to its ")" or its end,
+// or the whole name without one, found in an input's name regardless of case.
 std::optional<std::string> same_card_input(std::string_view output, std::span<const std::string> inputs);
 // The output's name for that match: the chosen device, else the one that plays, cut at " · ".
 std::string output_name_for_match(const std::optional<std::string>& chosen, std::string_view playing);

@@ -396,6 +396,29 @@ TEST_F(Mixer_, TheGenreRowOffersTheStylesOwnSoundFontBesideThePills) {
   EXPECT_TRUE(screen().shows_whole(font));
 }
 
+// The box takes the room that the pills leave wherever it shows "Default" whole, as at the player's first
+// size, and stays out of a row that the pills fill.
+TEST(MixerGenreRow, TheSoundFontBoxStandsWhereverItsDefaultShowsWhole) {
+  for (const auto& [size, shown] :
+       {std::pair{gui::Vec2{1280, 780}, true}, std::pair{gui::Vec2{1000, 700}, false}}) {
+    SCOPED_TRACE(size.x);
+    TestScreen player(
+        {.settings = [](config::Settings& settings) { settings.ui.language = config::Lang::english; }}, size);
+    player->settings.mixer.docked = true;
+    start_song(player, player.write_song("band", band_music()));
+    player.advance(0.5);
+    open_mixer(player);
+    player.screen().settle();
+    const std::string hover(tr("SoundFont ประจำแนวเพลงนี้ (เลือกจาก SoundFont ที่ใส่ไว้แล้ว)"));
+    ASSERT_EQ(player.screen().find(hover).has_value(), shown);
+    if (shown) {
+      EXPECT_LE(player.screen().rect_of(hover).right(), size.x);
+      EXPECT_TRUE(player.screen().shows_whole("Default"));
+    }
+  }
+  use_language(config::Lang::thai);
+}
+
 // From style 0 to 5 a guitar rises 1.5 dB, from 5 to 9 it falls 2.5 dB; the melody and the drums stay.
 TEST_F(Mixer_, TheGenrePillsMoveEachFamilyByTheStylesSteps) {
   screen().click("5. ร็อค");

@@ -84,7 +84,6 @@ TEST_F(SetListWindowTest, EnterTakesTheFirstHitAndAPickedSongKeepsItsKeyAndTempo
   screen().click("ลดความเร็วลง 5%");
   EXPECT_TRUE(screen().shows("+2"));
   EXPECT_TRUE(screen().shows("95%"));
-  screen().click({"ลม", 0});  // back in the field
   screen().press(gui::Key::enter);
   ASSERT_EQ(lists()[0].items.size(), 2u);
   EXPECT_EQ(lists()[0].items[1].song.id, "B1");
@@ -165,6 +164,21 @@ TEST_F(SetListWindowTest, ShowModeHidesTheEditingAndOffersOnlyTheQueueOverASong)
   EXPECT_EQ(player->playing.current->song.id, "B1");
   screen().click("ใส่เพลงนี้ต่อท้ายคิว");
   EXPECT_EQ(player->queue.songs.size(), 1u);
+}
+
+// The key's drag value is a plain whole number; the one label of show mode gives its sign, +0 too.
+TEST_F(SetListWindowTest, TheKeyIsAWholeNumberToEditAndSignedInShowMode) {
+  const songdb::Song song = *player->library.song_by_uid("A1");
+  lists() = {{.name = "งาน", .items = {{.song = song, .key = 3}, {.song = song}, {.song = song, .key = -3}}}};
+  player->setlist.open = true;
+  screen().settle();
+  for (const std::string_view text : {"คีย์ 3", "คีย์ 0", "คีย์ -3"}) EXPECT_TRUE(screen().shows(text)) << text;
+  EXPECT_FALSE(screen().shows("คีย์ +3"));
+
+  set_show_lock(player, true);
+  screen().settle();
+  for (const std::string_view text : {"คีย์ +3  100%", "คีย์ +0  100%", "คีย์ -3  100%"})
+    EXPECT_TRUE(screen().shows(text)) << text;
 }
 
 TEST_F(SetListWindowTest, TheBannerEndsShowModeWithOneClick) {

@@ -105,14 +105,21 @@ TEST(SettingsTexts, ReadTypedNumbersInTheUnitShown) {
 }
 
 TEST(SettingsDevices, FindTheInputOfTheSameCard) {
-  const std::vector<std::string> inputs = {"Microphone (Onboard Audio)", "Line (Studio Mixer 6)",
-                                           "Line (STUDIO MIXER 6)", "Speakers (Studio in"};
-  EXPECT_EQ(same_card_input("Speakers (STUDIO MIXER 6)", inputs), "Line (STUDIO MIXER 6)");  // case counts
+  const std::vector<std::string> inputs = {"Microphone (Onboard Audio)", "Line (STUDIO MIXER 6)",
+                                           "Line (Studio Mixer 6)"};
+  // A card's two sides may differ in case: the first input that holds the name in any case is taken.
+  EXPECT_EQ(same_card_input("Speakers (Studio Mixer 6)", inputs), "Line (STUDIO MIXER 6)");
+  EXPECT_EQ(same_card_input("Speakers (studio mixer 6)", std::vector<std::string>{"Line (Studio Mixer 6)"}),
+            "Line (Studio Mixer 6)");
+  EXPECT_EQ(same_card_input("Out (ÉCOUTE)", std::vector<std::string>{"In (écoute)"}), "In (écoute)");
   EXPECT_EQ(same_card_input("Onboard", inputs),
             "Microphone (Onboard Audio)");  // no parentheses: the whole name
   EXPECT_EQ(same_card_input("Speakers (Elsewhere)", inputs), std::nullopt);
-  EXPECT_EQ(same_card_input("Speakers (Studio", inputs),
-            "Speakers (Studio in");  // no closed pair: whole name
+  // A name cut short before its ")" still names its card after the "(".
+  EXPECT_EQ(same_card_input(
+                "Speakers (Realtek High Definiti",
+                std::vector<std::string>{"Microphone (Onboard Audio)", "Microphone (Realtek High Definiti"}),
+            "Microphone (Realtek High Definiti");
   EXPECT_EQ(same_card_input("Speakers (Studio", {}), std::nullopt);
   EXPECT_EQ(output_name_for_match(std::nullopt, "Speakers (AG06) · 48000 Hz"), "Speakers (AG06)");
   EXPECT_EQ(output_name_for_match(std::string("Chosen"), "Speakers (AG06) · 48000 Hz"), "Chosen");

@@ -761,7 +761,8 @@ TEST_F(SettingsPage, TakesTheGalleryPictureClickedAndNotTheThemeOfItsNumber) {
             (config::BgSource{config::BgSource::Kind::image, picture}));
 }
 
-// The MIDI input's channel list shows its choice whole in every language.
+// The MIDI input's channel list is 96 points wide, and wider only where a language's choice needs it to show
+// whole ("Keep the channel").
 TEST(SettingsPageFit, TheMidiChannelChoiceFitsItsList) {
   for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
     TestScreen player({.settings = [&](config::Settings& settings) { settings.ui.language = language; }});
@@ -770,6 +771,16 @@ TEST(SettingsPageFit, TheMidiChannelChoiceFitsItsList) {
     screen.click(std::string(tr("เสียงออก")));
     screen.hover(std::string(tr("MIDI Input")));
     EXPECT_TRUE(screen.shows_whole(tr("ช่องเดิม"))) << static_cast<int>(language);
+    const float width =
+        screen
+            .rect_of(std::string(tr("ย้ายทุกโน้ตจากอุปกรณ์ที่ฟังอยู่ไปช่องเดียว เช่น ช่อง 16 "
+                                    "ที่เพลงมักไม่ใช้ (กลองไฟฟ้าส่วนใหญ่ใช้ช่อง 10 อยู่แล้ว เลือก ช่องเดิม)")))
+            .width();
+    if (language == config::Lang::english) {
+      EXPECT_GT(width, 96);
+    } else {
+      EXPECT_EQ(width, 96) << static_cast<int>(language);
+    }
   }
   use_language(config::Lang::thai);
 }
