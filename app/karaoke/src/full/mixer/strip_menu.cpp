@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "command/command.h"
+#include "command/show_pass.h"
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "full/mixer/strip_column.h"
@@ -109,7 +110,9 @@ void strip_menu(App& app, gui::Ui& menu, MixerStripKind kind, std::size_t index)
       }
     }
   }
-  if (menu_item(menu, icon::rotate_ccw, "รีเซ็ตแชนแนลของเพลงนี้")) reset_song_channels(app);
+  if (menu_item(menu, icon::rotate_ccw, "รีเซ็ตแชนแนลของเพลงนี้")) {
+    if (const auto pass = show_pass(app, LockedButton::reset_mix)) reset_song_channels(app, *pass);
+  }
   gui::separator(menu);
   if (menu_item(menu, app.settings.mixer.docked ? icon::check : icon::arrow_down,
                 "ปักมิกเซอร์ไว้ด้านล่าง (ไม่บังเนื้อร้อง)")) {
@@ -119,7 +122,7 @@ void strip_menu(App& app, gui::Ui& menu, MixerStripKind kind, std::size_t index)
   const bool locked = is_mix_locked(app);
   if (menu_item(menu, icon::check, "ล็อคมิกซ์ชุดนี้ไว้กับเพลงนี้เท่านั้น", {.enabled = has_song})) {
     if (locked) {
-      unlock_song_mix(app);
+      if (const auto pass = show_pass(app, LockedButton::forget_song_mix)) unlock_song_mix(app, *pass);
     } else {
       lock_song_mix(app);
     }
