@@ -99,7 +99,9 @@ void strip_menu(App& app, gui::Ui& menu, MixerStripKind kind, std::size_t index)
   }
 
   gui::separator(menu);
-  if (menu_item(menu, icon::volume, "เปิดเสียงทุกช่อง", {.enabled = any_strip_muted_or_soloed(synth)})) {
+  // Every mute and solo at once: a muted drum bus would sound again in mid-song.
+  if (menu_item(menu, icon::volume, "เปิดเสียงทุกช่อง", {.enabled = any_strip_muted_or_soloed(synth)}) &&
+      show_pass(app, LockedButton::reset_mix)) {
     for (const StripKind each : {StripKind::channel, StripKind::piece}) {
       const std::size_t count = each == StripKind::channel ? channel_count : synth::drum_piece_count;
       for (std::size_t n = 0; n < count; ++n) {

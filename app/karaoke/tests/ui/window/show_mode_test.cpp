@@ -255,6 +255,13 @@ TEST(ShowMode, KeepsTheSongTheSoundAndTheMixFromEveryControlThatWouldDisturbThem
          p.screen().press(Key::enter, gui::shift);
        }},
       {"mixer, reset to defaults", nothing, [](TestScreen& p) { click_in_mixer(p, "", "รีเซ็ตค่าเริ่มต้น"); }},
+      {"mixer, every strip on", nothing,
+       [](TestScreen& p) {
+         open_mixer(p);
+         p.screen().settle();
+         p.screen().right_click({fader_tip, 0});
+         p.screen().click("เปิดเสียงทุกช่อง");
+       }},
       {"mixer, the song's channels", nothing, [](TestScreen& p) { run_command(p, Command::reset_mixer); }},
       {"mixer, the kit's tuning", nothing,
        [](TestScreen& p) {
