@@ -299,12 +299,15 @@ void apply(gui::Context& ctx, App& app, const Frame& frame, const config::Output
   config::Settings& settings = app.settings;
   synth::EngineLive& live = app.synth.live;
   const bool mono_changed = frame.mono != live.mono_mask.load();
-  if (!frame.changed && !frame.restart && !mono_changed && settings.outputs == before) return;
-  const auto pass = show_pass(app, LockedButton::sound_output);
-  if (!pass) {
+  const bool moves_sound = frame.changed || frame.restart || mono_changed || settings.outputs != before;
+  const auto pass = moves_sound ? show_pass(app, LockedButton::sound_output) : std::nullopt;
+  if (moves_sound && !pass) {
     settings.outputs = before;
     return;
   }
+  // Choosing to set the routes by hand, and nothing else, only changes which chip is lit.
+  if (frame.manual != kept::manual.get(ctx)) kept::manual.set(ctx, frame.manual);
+  if (!pass) return;
   if (mono_changed) {
     live.mono_mask.store(frame.mono);
     settings.outputs.mono = frame.mono;
@@ -320,7 +323,6 @@ void apply(gui::Context& ctx, App& app, const Frame& frame, const config::Output
     set_out_split(app.synth, settings.outputs.split);
     live.mono_mask.store(settings.outputs.mono);
   }
-  if (frame.manual != kept::manual.get(ctx)) kept::manual.set(ctx, frame.manual);
 }
 
 void content(gui::Ui& ui, App& app) {
