@@ -5,7 +5,10 @@
 # is a stand-in for the system's that notes that it was asked. Then, with a song playing, the settings window,
 # from which a guest could change the sound device and stop the song, opens on none of its three ways in (Ctrl ,
 # the bar's gear and the main menu's entry): each only says that it is locked, the song plays on, and config.json
-# is as it was. Pictures are left in $ZOV_SHOTS.
+# is as it was. So do the other controls that would stop the song, move its sound or throw away the mix: the
+# output split's chips (a card, a preset, its switch), the cut window's end "ตั้งตรงนี้", the queue panel's
+# "ร้องเพลงนี้เลย", the mixer's "รีเซ็ตค่าเริ่มต้น" and the master equaliser's "รีเซ็ตทั้งหมด". Pictures are left
+# in $ZOV_SHOTS.
 #   show_lock.sh PLAYER
 set -euo pipefail
 player=$1
@@ -70,7 +73,7 @@ ended "${owned[0]}" "the player"
 
 # The settings as the player wrote them, with the test songs that this start adds to the library. The show that
 # it leaves behind is forgotten, so that the next start offers none to restore.
-start_test_song '{"tour_done": true}'
+start_test_song '{"tour_done": true, "advanced": true}'
 close_window 'ZOVELTA KARAOKE'
 ended "$pid" "the player"
 cp "$data/config.json" "$HOME/config-before.json"
@@ -107,6 +110,62 @@ refused by_gear "the bar's gear"
 on_window "$window" mousemove --sync $((geometry[0] + 300)) $((geometry[1] + 200)) click 3
 click_widget "ตั้งค่าโปรแกรม เสียง จอ ภาษา และอื่นๆ"
 refused by_menu "the main menu's entry"
+
+# Each of these test songs ends within a minute, so each control is tried on the song started again from its
+# beginning (Home, which show mode leaves to the host), a few seconds in, so that its place is past where a cut
+# may end. Then the lock's toast, and the song still heard: `locks NAME`, after the control's click.
+from_the_top() {
+  on_window "$window" key Home
+  sleep 2
+}
+locks() {
+  await shows "$1" "$locked"
+  await is_heard
+  await hides "$locked"
+}
+# Opens a submenu of the main menu, on a part of the stage that none of these windows covers, and clicks its
+# entry: `from_menu SUBMENU ENTRY`
+from_menu() {
+  on_window "$window" mousemove --sync $((geometry[0] + geometry[2] * 3 / 4)) $((geometry[1] + geometry[3] * 3 / 5)) \
+    click 3
+  widget_at "$1"
+  xdotool mousemove --sync $widget
+  sleep 0.5 # a submenu opens on a rested pointer
+  click_widget "$2"
+}
+# A song waits in the queue, and the queue panel shows it.
+on_window "$window" type ZOVTEST3
+on_window "$window" key Return
+on_window "$window" key Up
+from_the_top
+click_widget "ร้องเพลงนี้เลย"
+locks by_queue
+shot show_lock_queue.png
+on_window "$window" key Escape
+from_menu "เพลงและคิว" "จุดตัดเพลง (จุดเริ่ม / จุดจบ)…"
+from_the_top
+click_widget "ตั้งตรงนี้" 1
+locks by_cut_end
+from_menu "เพลงและคิว" "จุดตัดเพลง (จุดเริ่ม / จุดจบ)…"
+from_menu "เสียงและมิกเซอร์" "แยกเสียงมิดี้ (ส่งออกหลายช่อง)"
+for chip in "คลิกเพื่อให้เสียงทั้งหมดของโปรแกรมออกการ์ดใบนี้ (เสียงจะสะดุดชั่วครู่)" "แยกกลอง" "การแยกเสียง: ปิด"; do
+  from_the_top
+  click_widget "$chip"
+  locks by_split
+done
+shot show_lock_split.png
+click_widget "ปิด" # the window's close button, by its hover text: the window covers most of the stage
+from_menu "เสียงและมิกเซอร์" "อีควอไลเซอร์รวม"
+from_the_top
+click_widget "รีเซ็ตทั้งหมด"
+locks by_master_eq
+click_widget "ปิด"
+on_window "$window" key ctrl+Up
+from_the_top
+click_widget "รีเซ็ตค่าเริ่มต้น"
+locks by_mixer
+shot show_lock_reset.png
+on_window "$window" key ctrl+Down
 # Show mode would keep the window from closing.
 on_window "$window" key ctrl+shift+p
 close_window 'ZOVELTA KARAOKE'

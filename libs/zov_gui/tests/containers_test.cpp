@@ -322,5 +322,50 @@ TEST(Tooltip, WaitsForThePointerToRestAndBelongsToTheInnerWidget) {
   EXPECT_THAT(screen.texts(), ElementsAre("M", "Bass", "Strip"));
 }
 
+// A notice that keeps hover texts off is never covered by one: the hover text goes below its button, above
+// it, or beside it, whichever meets no such notice; elsewhere it stands where it always does.
+TEST(Tooltip, NeverMeetsAnAreaThatKeepsThemOff) {
+  struct Case {
+    Anchor notice;
+    Vec2 button;
+    bool kept_off;
+  };
+  const Case cases[] = {
+      {Anchor::right_bottom, {700, 560}, true},  // at the foot, where it would stand above the button
+      {Anchor::right_top, {700, 20}, true},      // at the top, where it would stand below it
+      {Anchor::right_bottom, {700, 560}, false},
+  };
+  for (const auto& [corner, at, kept_off] : cases) {
+    Harness screen(
+        [&](Ui& ui) {
+          ui.place(Rect::sized(at, {60, 24}), [](Ui& place) {
+            button(place, "Lock")
+                .tooltip("Show mode is on: the risky controls are locked; click to leave it");
+          });
+          const Vec2 inward{0, corner == Anchor::right_top ? 50.0f : -40.0f};
+          area(ui.ctx(), "notice",
+               {.order = Order::tooltip,
+                .anchor = corner,
+                .offset = inward,
+                .min_width = 400,
+                .click_through = true,
+                .keeps_tooltips_off = kept_off},
+               [](Ui& notice) { label(notice, "Show mode is on: risky buttons are locked"); });
+        },
+        {800, 600});
+    screen.hover("Lock");
+    screen.advance(1);
+    const auto notice = screen.ctx().area_rect(Id("notice"));
+    const auto tip = screen.ctx().area_rect(Id("tooltip"));
+    ASSERT_TRUE(notice && tip);
+    EXPECT_EQ(tip->intersects(*notice), !kept_off)
+        << at.y << ": " << tip->left() << " " << tip->top() << " " << tip->right() << " " << tip->bottom()
+        << " / " << notice->left() << " " << notice->top() << " " << notice->right() << " "
+        << notice->bottom();
+    EXPECT_FALSE(tip->intersects(screen.rect_of("Lock"))) << at.y;
+    EXPECT_TRUE(screen.ctx().screen().contains(*tip)) << at.y;
+  }
+}
+
 }  // namespace
 }  // namespace zov::gui

@@ -100,7 +100,7 @@ void run_unlocked(App& app, Command command, ShowPass pass) {
     case Command::rescan: return scan_library(app);
     case Command::melody: return toggle_melody(app);
     case Command::mixer: toggle_mixer(app); return;
-    case Command::reset_mixer: return reset_song_channels(app);
+    case Command::reset_mixer: return reset_song_channels(app, pass);
     case Command::master_effects: return open_mixer(app);
     case Command::sound_panel: return open_sound_panel(app, pass);
     case Command::add_sound_file: return ask_for_sound_files(app, pass);
@@ -136,6 +136,7 @@ bool locked_in_show(Command command) {
     case Command::add_song_folder:
     case Command::sound_panel:
     case Command::reload_instruments:
+    case Command::reset_mixer:
     case Command::list_commands:
     case Command::show_settings: return true;
     default: return false;
@@ -150,8 +151,13 @@ std::optional<ShowPass> show_pass(App& app, Command command) {
   return ShowPass();
 }
 
-std::optional<ShowPass> show_pass(App& app, LockedButton /*button*/) {
-  if (app.shell.show_lock) {
+bool locked_in_show(const App& app, LockedButton button) {
+  if (!app.shell.show_lock) return false;
+  return button != LockedButton::sing_now || is_playing(app);
+}
+
+std::optional<ShowPass> show_pass(App& app, LockedButton button) {
+  if (locked_in_show(app, button)) {
     notify_locked(app);
     return std::nullopt;
   }

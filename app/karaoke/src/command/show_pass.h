@@ -14,8 +14,21 @@ enum class Command : std::uint8_t;
 
 class ShowPass;
 
-// The settings window's dangerous buttons that no command stands for. Show mode locks them all.
-enum class LockedButton : std::uint8_t { reset_settings, remove_song_folder, remove_damaged_songs };
+// The dangerous buttons that no command stands for. Show mode locks them all; `sing_now` only while a song
+// plays, so that an idle show can still be started from the lists.
+enum class LockedButton : std::uint8_t {
+  reset_settings,
+  remove_song_folder,
+  remove_damaged_songs,
+  sound_output,  // the sound system, the card, its channels and the output split: the sound breaks or moves
+  sing_now,      // another song in place of the one that plays
+  end_song,      // a cut's end where the song is now, or a jump to just before it
+  reset_mix,     // the whole mixer, the master equaliser, the song's channels or the kit's tuning at once
+  forget_song_mix,  // the mix locked to the song that plays
+};
+
+// Whether show mode refuses the button now.
+bool locked_in_show(const App& app, LockedButton button);
 
 // A pass for what the command does, unless show mode locks it: then the user is told so, and there is none.
 std::optional<ShowPass> show_pass(App& app, Command command);

@@ -65,7 +65,7 @@ void play_next(App& app) {
   app.medley.advancing = app.medley.song_ended = false;
 }
 
-void play_queued(App& app, std::size_t place) {
+void play_queued(App& app, std::size_t place, ShowPass) {
   if (place < app.queue.songs.size()) start_booked(app, take_entry(app.queue, place));
 }
 

@@ -38,7 +38,7 @@ bool start_now(App& app, songdb::Song song, std::optional<KeyAndSpeed> booked = 
 // Starts the first song of the queue that will open, or stops when there is none.
 void play_next(App& app);
 // Takes an entry out of the queue and starts it.
-void play_queued(App& app, std::size_t place);
+void play_queued(App& app, std::size_t place, ShowPass);
 
 // A song's booked key and speed go with its last entry.
 void remove_queued(PlayQueue& queue, std::size_t place);

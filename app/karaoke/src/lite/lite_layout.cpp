@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "app/shell.h"
 #include "command/command.h"
+#include "command/show_pass.h"
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
 #include "lite/lite_page.h"
@@ -179,7 +180,9 @@ void framed_page(gui::Ui& centre, gui::Body body) {
 void act_on_queue(App& app, LitePage& page, const QueueClicks& clicks) {
   if (clicks.remove) remove_queued(app.queue, *clicks.remove);
   if (!clicks.sing_now || *clicks.sing_now >= app.queue.songs.size()) return;
-  play_queued(app, *clicks.sing_now);
+  const auto pass = show_pass(app, LockedButton::sing_now);
+  if (!pass) return;
+  play_queued(app, *clicks.sing_now, *pass);
   page = LitePage::stage;
 }
 

@@ -58,7 +58,7 @@ void lock_song_mix(App& app) {
   notify(app.toasts, "ล็อคมิกซ์ไว้กับเพลงนี้แล้ว");
 }
 
-void unlock_song_mix(App& app) {
+void unlock_song_mix(App& app, ShowPass) {
   if (!app.playing.current) return;
   forget_song_mix(app.settings, app.playing.current->song.uid);
   app.mix.mix_to_restore.reset();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "command/show_pass.h"
 #include "config/song_memory.h"
 #include "mix/stage_layout.h"
 #include "mix/strip_changes.h"
@@ -71,13 +72,13 @@ MixerState general_mix(const App& app);
 // Mutes the parts that the setting `part_lock` names, and unmutes those that it muted before.
 void apply_strip_changes(App& app);
 // The song's channels back to their defaults, the locked parts still muted.
-void reset_song_channels(App& app);
+void reset_song_channels(App& app, ShowPass);
 
 config::SongMix mix_snapshot(const App& app, std::string_view uid);
 // These three are about the current song.
 bool is_mix_locked(const App& app);
 void lock_song_mix(App& app);
-void unlock_song_mix(App& app);
+void unlock_song_mix(App& app, ShowPass);
 // A locked mix follows what is done to the song's strips while it plays.
 void keep_locked_strips(App& app);
 

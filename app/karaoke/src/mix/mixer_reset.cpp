@@ -51,7 +51,7 @@ void reset_stems(App& app, std::size_t genre_before) {
 
 }  // namespace
 
-void reset_mixer(App& app) {
+void reset_mixer(App& app, ShowPass) {
   SynthControl& synth = app.synth;
   config::Settings& settings = app.settings;
   apply_stage_layout(app, 0);

@@ -55,7 +55,7 @@ void apply_strip_changes(App& app) {
   }
 }
 
-void reset_song_channels(App& app) {
+void reset_song_channels(App& app, ShowPass) {
   reset_strips(app.synth);
   apply_strip_changes(app);
 }

@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "app/host.h"
 #include "command/command.h"
+#include "command/show_pass.h"
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
@@ -145,7 +146,7 @@ struct Applier {
     songdb::Song song = *shown;
     if (play.enqueue) {
       queue_song(app, std::move(song));
-    } else {
+    } else if (show_pass(app, LockedButton::sing_now)) {
       start_song(app, std::move(song));
     }
   }
@@ -161,7 +162,8 @@ struct Applier {
   }
   void operator()(const remote::cmd::Strip& strip) const { apply_strip(app, strip); }
   void operator()(const remote::cmd::QPlay& entry) const {
-    if (position_in(app.queue.songs, entry)) play_queued(app, entry.position);
+    if (!position_in(app.queue.songs, entry)) return;
+    if (const auto pass = show_pass(app, LockedButton::sing_now)) play_queued(app, entry.position, *pass);
   }
   void operator()(const remote::cmd::QRemove& entry) const {
     if (position_in(app.queue.songs, entry)) remove_queued(app.queue, entry.position);

@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "app/host.h"
+#include "command/show_pass.h"
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "library/library.h"
@@ -167,8 +168,10 @@ void act_on_entry(App& app, QueueRowAction action, std::size_t place) {
   switch (action) {
     case QueueRowAction::select: selection = place; break;
     case QueueRowAction::sing_now:
-      close_search(app);
-      play_queued(app, place);
+      if (const auto pass = show_pass(app, LockedButton::sing_now)) {
+        close_search(app);
+        play_queued(app, place, *pass);
+      }
       break;
     case QueueRowAction::move_up:
       if (place > 0 && move_queued(app.queue, place, place - 1)) selection = place - 1;

@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "app/toasts.h"
+#include "command/show_pass.h"
 #include "flow/medley.h"
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
@@ -30,7 +31,8 @@ bool resume_song(App& app, const config::Snapshot& show) {
 }  // namespace
 
 void restore_session(App& app) {
-  if (!app.session.offer) return;
+  // It takes the place of the queue and of the song that plays.
+  if (!app.session.offer || !show_pass(app, LockedButton::sing_now)) return;
   auto show = *std::exchange(app.session.offer, std::nullopt);
 
   auto skipped = std::erase_if(show.queue, [](const songdb::Song& song) { return !song.files_exist(); });

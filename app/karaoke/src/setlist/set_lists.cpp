@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "app/shell.h"
 #include "app/toasts.h"
+#include "command/show_pass.h"
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
 #include "search/song_text.h"
@@ -46,11 +47,12 @@ void tell_skipped(App& app, std::size_t skipped) {
 }  // namespace
 
 bool may_sing_now(const App& app) {
-  return !app.shell.show_lock || app.synth.transport.play_state != PlayState::playing;
+  return !locked_in_show(app, LockedButton::sing_now);
 }
 
 void sing_now(App& app, const config::SetItem& item) {
-  if (is_there(app, item)) start_now(app, item.song, booking_of(item));
+  if (is_there(app, item) && show_pass(app, LockedButton::sing_now))
+    start_now(app, item.song, booking_of(item));
 }
 
 void queue_item(App& app, const config::SetItem& item) {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "command/show_pass.h"
+
 namespace zov::player {
 
 class App;
@@ -55,7 +57,7 @@ struct AudioIo {
 // opens.
 void give_up_asio(App& app);
 // Opens the output anew, as the settings now ask. The current song then counts as finished.
-void restart_audio(App& app);
+void restart_audio(App& app, ShowPass);
 // One attempt to get the sound back: on the chosen device, or else on the system's. The song goes on.
 void check_audio_output(App& app);
 // Once a frame: while the sound stutters, lightens the load one step at a time.

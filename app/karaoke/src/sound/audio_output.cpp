@@ -65,7 +65,7 @@ void give_up_asio(App& app) {
   report_error(app.toasts, "เปิด ASIO ไม่ได้ (ไม่มีไดรเวอร์ หรือมีโปรแกรมอื่นใช้อยู่) จึงใช้ระบบเสียงของ Windows แทน");
 }
 
-void restart_audio(App& app) {
+void restart_audio(App& app, ShowPass) {
   app.synth.outputs.preferred_rate = app.settings.outputs.sample_rate;
   give_up_asio(app);
   start_chosen_output(app);

@@ -84,7 +84,7 @@ TEST(Queue, ABookedKeyAndSpeedGoWithTheSongsLastEntry) {
   queue_song(player, song, booked);
   queue_song(player, song);
   remove_queued(player->queue, 1);
-  play_queued(player, 0);
+  play_queued(player, 0, show_pass(player, LockedButton::sing_now).value());
   EXPECT_EQ(player->synth.transport.key, 2);
   player.advance(2);
   EXPECT_NEAR(player.position(), 2.5, 0.05);

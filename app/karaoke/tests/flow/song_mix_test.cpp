@@ -66,7 +66,7 @@ TEST_F(SongMix, ALockedMixComesWithItsSongAndGoesWithIt) {
   EXPECT_EQ(player->synth.transport.key, 3);
   EXPECT_EQ(general_mix(player).channels[bass].gain_db, -1);
 
-  unlock_song_mix(player);
+  unlock_song_mix(player, show_pass(player, LockedButton::forget_song_mix).value());
   EXPECT_FALSE(is_mix_locked(player));
   EXPECT_EQ(general_mix(player).channels[bass].gain_db, 6);
 }
@@ -146,12 +146,12 @@ TEST_F(SongMix, LockedPartsStayMutedThroughALockedMixAndAResetAndLeaveNeither) {
   start_song(player, plain);
   start_song(player, mixed);
   EXPECT_TRUE(kick()) << "under the locked mix";
-  reset_song_channels(player);
+  reset_song_channels(player, show_pass(player, LockedButton::reset_mix).value());
   EXPECT_TRUE(kick()) << "after the song's channels were reset";
   player->settings.show.part_lock = {true, true, false, false};
   apply_strip_changes(player);
   EXPECT_FALSE(kick());
-  reset_song_channels(player);
+  reset_song_channels(player, show_pass(player, LockedButton::reset_mix).value());
   EXPECT_TRUE(strip().mute) << "the bass";
   EXPECT_TRUE(player->synth.mixer.channels[drum_channel].mute) << "the kit";
 }

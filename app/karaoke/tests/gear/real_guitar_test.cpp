@@ -149,7 +149,7 @@ TEST_F(RealGuitar, SparesALockedMixAndWaitsForTheSetting) {
   player.advance(0.8);
   EXPECT_THAT(amped_channels(), testing::ElementsAre());
 
-  unlock_song_mix(player);
+  unlock_song_mix(player, show_pass(player, LockedButton::forget_song_mix).value());
   player->settings.feel.guitar_real = false;
   player.advance(0.1);
   EXPECT_THAT(amped_channels(), testing::ElementsAre());

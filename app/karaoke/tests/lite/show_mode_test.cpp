@@ -7,12 +7,17 @@
 
 #include "app/dialogs.h"
 #include "app/screen_actions.h"
+#include "command/command.h"
 #include "config/settings.h"
+#include "flow/now_playing.h"
+#include "flow/play_queue.h"
 #include "lite/lite_ids.h"
 #include "lite/sound_sets.h"
 #include "support/lite_screen.h"
 #include "synth/rack.h"
 #include "synth/synth_control.h"
+#include "synth/transport.h"
+#include "zov_fixtures/songs.h"
 
 namespace zov::player::lite {
 namespace {
@@ -111,6 +116,31 @@ TEST(LiteShowMode, RefusesTheSoundWindowAndTheSettingsOnEveryPathThatOffersThem)
       }
     }
   }
+}
+
+// The queue page's sing-now would drop the song that is heard: show mode keeps it while a song plays, and
+// lets it start one while none does.
+TEST(LiteShowMode, SingsAQueuedSongNowOnlyWhileNoneIsHeard) {
+  LiteScreen player;
+  auto& screen = player.screen();
+  queue_song(player, player.write_song({.id = "A1", .title = "ดอกไม้"}));
+  for (const auto& [id, title] : {std::pair{"B2", "ลมหนาว"}, {"C3", "ดอกรัก"}})
+    queue_song(player, player.write_song({.id = id, .title = title}));
+  ASSERT_TRUE(player.advance_until([&] { return player->synth.transport.play_state == PlayState::playing; }));
+  set_show_lock(player, true);
+  player.take_toasts();
+
+  screen.click("คิว (2)");
+  screen.click({"ร้องเลย", 0});
+  EXPECT_EQ(player->playing.current->song.title, "ดอกไม้");
+  EXPECT_EQ(player->synth.transport.play_state, PlayState::playing);
+  EXPECT_EQ(player->queue.songs.size(), 2u);
+  EXPECT_THAT(player.take_toasts(), ElementsAre(locked_toast));
+
+  run_command(player, Command::stop);
+  screen.click({"ร้องเลย", 0});
+  EXPECT_EQ(player->playing.current->song.title, "ลมหนาว");
+  EXPECT_TRUE(player.take_toasts().empty());
 }
 
 }  // namespace

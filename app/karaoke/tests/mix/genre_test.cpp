@@ -203,7 +203,7 @@ TEST_F(Genre, TheResetPutsEveryStripGroupAndStyleBack) {
   player->synth.rack.pieces[2] = PresetRef{};
   player->settings.show.part_lock = {false, false, false, true};
 
-  reset_mixer(player);
+  reset_mixer(player, show_pass(player, LockedButton::reset_mix).value());
   const auto& mixer = player->synth.mixer;
   EXPECT_EQ(mixer.channels[3], synth::StripParams{});
   EXPECT_EQ(mixer.kit[0], synth::StripParams{});
@@ -220,7 +220,7 @@ TEST_F(Genre, TheResetPutsEveryStripGroupAndStyleBack) {
   EXPECT_FALSE(player->synth.rack.pieces[2].has_value());
 
   player->synth.rack.instruments[39] = {};
-  reset_mixer(player);
+  reset_mixer(player, show_pass(player, LockedButton::reset_mix).value());
   EXPECT_TRUE(player->synth.rack.instruments.empty());
 }
 

@@ -84,7 +84,7 @@ TEST_F(StemStyles, RememberAnEditUnderTheMusicStyleThroughAReplayAndAReset) {
   // A reset under another style forgets that style's mix, and keeps this one.
   player->settings.style.stem_genres["g2"] = player->settings.style.stem_genres["g5"];
   player->settings.style.genre = 2;
-  reset_mixer(player);
+  reset_mixer(player, show_pass(player, LockedButton::reset_mix).value());
   EXPECT_FALSE(player->settings.style.stem_genres.contains("g2"));
   EXPECT_TRUE(player->settings.style.stem_genres.contains("g5"));
   EXPECT_EQ(gain(0), 11);

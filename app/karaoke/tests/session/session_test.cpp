@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/screen_actions.h"
 #include "flow/flow_player.h"
 #include "session/session.h"
 #include "synth/transport.h"
@@ -48,6 +49,25 @@ TEST(Session, AShowCutOffInMidSongIsOfferedAgainAndGoesOnWhereItWas) {
 
   player.advance(1);
   EXPECT_NEAR(player.position(), offer.pos + 1, 0.05);
+}
+
+// Restoring takes the place of the queue and of the song: in show mode it waits until no song is heard.
+TEST(Session, ShowModeRestoresOnlyWhileNoSongIsHeard) {
+  CutOffShow player;
+  start_song(player, player.write_song("D4"));
+  ASSERT_TRUE(player.advance_until([&] { return player->synth.transport.play_state == PlayState::playing; }));
+  set_show_lock(player, true);
+  player.take_toasts();
+
+  restore_session(player);
+  EXPECT_EQ(player.current(), "D4");
+  EXPECT_TRUE(player->session.offer);
+  EXPECT_THAT(player.take_toasts(), ElementsAre("! โหมดแสดงเปิดอยู่ — ปุ่มนี้ถูกล็อกไว้ ปลดล็อกโดยกดปุ่มบนจอค้างไว้"));
+
+  toggle_pause(player->synth);
+  restore_session(player);
+  EXPECT_EQ(player.current(), "A1");
+  EXPECT_FALSE(player->session.offer);
 }
 
 TEST(Session, AnUnansweredOfferIsMadeAgainAndAStartFreshEndsIt) {

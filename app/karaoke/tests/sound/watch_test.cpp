@@ -51,7 +51,7 @@ TEST(OutputWatch, AStoredChoiceOfAsioGivesWayToTheSystemsSound) {
   EXPECT_THAT(player.take_toasts(), testing::Contains(StartsWith("! เปิด ASIO ไม่ได้")));
 
   choose_asio(player->settings);
-  restart_audio(player);
+  restart_audio(player, show_pass(player, LockedButton::sound_output).value());
   EXPECT_FALSE(player->settings.outputs.asio);
   EXPECT_THAT(player.take_toasts(), testing::Contains(StartsWith("! เปิด ASIO ไม่ได้")));
 }

@@ -17,6 +17,7 @@ struct Area {
   bool movable = false;
   bool click_through = false;
   bool keep_on_screen = true;
+  bool keeps_tooltips_off = false;  // a hover text never meets it, such as a notice that must be read whole
 };
 
 // Sized by its content, on the layer {order, id}. In its first frame it is only measured. It comes to the

@@ -29,7 +29,8 @@ Response area(Context& ctx, Id id, const Area& area, Body body) {
                                            .min_width = area.min_width,
                                            .max_width = area.max_width,
                                            .sense = area.click_through ? Sense::hover : solid,
-                                           .raised_by_click = area.movable},
+                                           .raised_by_click = area.movable,
+                                           .keeps_tooltips_off = area.keeps_tooltips_off},
                                           area.frame, body);
   if (response.drag_delta() != Vec2{}) {
     ctx.memory().set(id, DraggedBy{corner + response.drag_delta() - home});

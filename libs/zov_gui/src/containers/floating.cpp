@@ -24,7 +24,8 @@ Response show_floating(Context& ctx, const Floating& floating, const Frame& fram
   });
   layers.show(floating.layer, {.rect = ui.used_rect(),
                                .takes_pointer = floating.size && floating.sense != Sense::hover,
-                               .raised_by_click = floating.raised_by_click});
+                               .raised_by_click = floating.raised_by_click,
+                               .keeps_tooltips_off = floating.keeps_tooltips_off});
   return response;
 }
 

@@ -14,6 +14,7 @@ struct Floating {
   float max_width = infinity;
   Sense sense = Sense::click;  // with `hover` it lets the pointer through
   bool raised_by_click = false;
+  bool keeps_tooltips_off = false;
 };
 
 Response show_floating(Context& ctx, const Floating& floating, const Frame& frame, Body body);

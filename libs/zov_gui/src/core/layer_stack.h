@@ -16,6 +16,7 @@ class LayerStack {
     float reach = 0;  // how far outside the rectangle it still takes the pointer
     bool takes_pointer = true;
     bool raised_by_click = false;
+    bool keeps_tooltips_off = false;  // they are placed where they do not meet it
   };
 
   void begin_frame();

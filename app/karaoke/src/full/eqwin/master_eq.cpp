@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "command/show_pass.h"
 #include "config/settings.h"
 #include "mix/mixer_window.h"
 #include "synth/mixer.h"
@@ -75,7 +76,7 @@ void header_row(App& app, gui::Ui& ui, Frame& frame) {
         settings.master.eq_on = !on;
         frame.changed = true;
       }
-      if (gui::button(right, tr("รีเซ็ตทั้งหมด")).clicked()) {
+      if (gui::button(right, tr("รีเซ็ตทั้งหมด")).clicked() && show_pass(app, LockedButton::reset_mix)) {
         settings.master.eq_gains.assign(bands, 0);
         settings.master.eq_q.assign(bands, config::default_master_eq_q);
         frame.changed = true;

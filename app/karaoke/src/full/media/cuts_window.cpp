@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "app/toasts.h"
+#include "command/show_pass.h"
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "full/media/media_windows.h"
@@ -101,11 +102,14 @@ void body(gui::Ui& ui, App& app) {
       play(synth);
     }
     if (cuts_button(row, "ลองฟังก่อนถึงจุดจบ", cut.end > 0, "เลื่อนไปก่อนจุดจบ 5 วินาทีแล้วเล่น ฟังว่าตัดแล้วฟังลื่นหรือไม่") &&
-        loaded) {
+        loaded && show_pass(app, LockedButton::end_song)) {
       seek(synth, std::min(std::max(cut.end - 5, 0.0), length));
       play(synth);
     }
   });
+  // An end where the song already is, or before, ends it at once.
+  if (cut.end != before.end && cut.end > 0 && cut.end <= position && !show_pass(app, LockedButton::end_song))
+    cut.end = before.end;
   store_cut(app.settings, song.uid, before, cut);
 }
 

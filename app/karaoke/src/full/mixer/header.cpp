@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "app/dialogs.h"
+#include "command/show_pass.h"
 #include "config/settings.h"
 #include "flow/feel_windows.h"
 #include "full/mixer/mixer.h"
@@ -270,7 +271,7 @@ void kit_tune_window_body(App& app, gui::Ui& ui) {
   });
   ui.space(4);
   ui.row([&](gui::Ui& row) {
-    if (gui::button(row, tr("รีเซ็ตทั้งชุด")).clicked()) {
+    if (gui::button(row, tr("รีเซ็ตทั้งชุด")).clicked() && show_pass(app, LockedButton::reset_mix)) {
       work.fill(0);
       send_now = true;
     }

@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "command/command.h"
+#include "command/show_pass.h"
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "full/mixer/mixer.h"
@@ -256,7 +257,7 @@ void title_controls(App& app, gui::Ui& row) {
                                  "การจูนหนังกลอง และระดับเสียงรวม"),
                    .enabled = !locked})
           .clicked()) {
-    reset_mixer(app);
+    if (const auto pass = show_pass(app, LockedButton::reset_mix)) reset_mixer(app, *pass);
   }
   const gui::Response lock = lock_button(row, locked, has_song);
   lock.tooltip(!has_song ? tr("เปิดเพลงก่อน")
@@ -264,7 +265,7 @@ void title_controls(App& app, gui::Ui& row) {
                         : tr("ล็อคมิกซ์ชุดนี้ไว้กับเพลงนี้เท่านั้น"));
   if (has_song && lock.clicked()) {
     if (locked) {
-      unlock_song_mix(app);
+      if (const auto pass = show_pass(app, LockedButton::forget_song_mix)) unlock_song_mix(app, *pass);
     } else {
       lock_song_mix(app);
     }

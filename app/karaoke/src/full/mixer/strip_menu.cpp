@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "command/command.h"
+#include "command/show_pass.h"
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "full/mixer/strip_column.h"
@@ -98,7 +99,9 @@ void strip_menu(App& app, gui::Ui& menu, MixerStripKind kind, std::size_t index)
   }
 
   gui::separator(menu);
-  if (menu_item(menu, icon::volume, "เปิดเสียงทุกช่อง", {.enabled = any_strip_muted_or_soloed(synth)})) {
+  // Every mute and solo at once: a muted drum bus would sound again in mid-song.
+  if (menu_item(menu, icon::volume, "เปิดเสียงทุกช่อง", {.enabled = any_strip_muted_or_soloed(synth)}) &&
+      show_pass(app, LockedButton::reset_mix)) {
     for (const StripKind each : {StripKind::channel, StripKind::piece}) {
       const std::size_t count = each == StripKind::channel ? channel_count : synth::drum_piece_count;
       for (std::size_t n = 0; n < count; ++n) {
@@ -109,7 +112,9 @@ void strip_menu(App& app, gui::Ui& menu, MixerStripKind kind, std::size_t index)
       }
     }
   }
-  if (menu_item(menu, icon::rotate_ccw, "รีเซ็ตแชนแนลของเพลงนี้")) reset_song_channels(app);
+  if (menu_item(menu, icon::rotate_ccw, "รีเซ็ตแชนแนลของเพลงนี้")) {
+    if (const auto pass = show_pass(app, LockedButton::reset_mix)) reset_song_channels(app, *pass);
+  }
   gui::separator(menu);
   if (menu_item(menu, app.settings.mixer.docked ? icon::check : icon::arrow_down,
                 "ปักมิกเซอร์ไว้ด้านล่าง (ไม่บังเนื้อร้อง)")) {
@@ -119,7 +124,7 @@ void strip_menu(App& app, gui::Ui& menu, MixerStripKind kind, std::size_t index)
   const bool locked = is_mix_locked(app);
   if (menu_item(menu, icon::check, "ล็อคมิกซ์ชุดนี้ไว้กับเพลงนี้เท่านั้น", {.enabled = has_song})) {
     if (locked) {
-      unlock_song_mix(app);
+      if (const auto pass = show_pass(app, LockedButton::forget_song_mix)) unlock_song_mix(app, *pass);
     } else {
       lock_song_mix(app);
     }

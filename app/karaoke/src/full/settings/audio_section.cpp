@@ -6,6 +6,7 @@
 #include "app/host.h"
 #include "app/toasts.h"
 #include "command/command.h"
+#include "command/show_pass.h"
 #include "config/settings.h"
 #include "full/settings/sections.h"
 #include "full/settings/settings_controls.h"
@@ -85,8 +86,13 @@ void audio_device_card(gui::Ui& ui, App& app) {
     card_header(c, device_glyph, "อุปกรณ์เสียง");
     c.row([&](gui::Ui& row) {
       const float width = std::clamp(row.available_width() - 50, 200.0f, 460.0f);
-      if (device_combo(row, "device", width, app.settings.outputs.device, devices(ctx, app, true)))
-        restart_audio(app);
+      std::optional<std::string> device = app.settings.outputs.device;
+      if (device_combo(row, "device", width, device, devices(ctx, app, true))) {
+        if (const auto pass = show_pass(app, LockedButton::sound_output)) {
+          app.settings.outputs.device = std::move(device);
+          restart_audio(app, *pass);
+        }
+      }
       if (icon_button(row, refresh_glyph, "ค้นหาอุปกรณ์ใหม่"))
         kept::output_devices.set(ctx, {list_devices(app, true), true});
     });
@@ -203,8 +209,10 @@ void digital_mixer_card(gui::Ui& ui, App& app) {
       for (const auto& [text, rate] : rates) {
         if (toggle_chip(row, settings.outputs.sample_rate == rate, text,
                         "ความถี่เสียงที่ใช้ตอนเล่นและอัด ยิ่งสูงยิ่งละเอียดแต่กินเครื่อง · 48000 เหมาะกับงานทั่วไป")) {
-          settings.outputs.sample_rate = rate;
-          restart_audio(app);
+          if (const auto pass = show_pass(app, LockedButton::sound_output)) {
+            settings.outputs.sample_rate = rate;
+            restart_audio(app, *pass);
+          }
         }
       }
     });

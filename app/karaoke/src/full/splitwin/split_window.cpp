@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/host.h"
+#include "command/show_pass.h"
 #include "config/settings.h"
 #include "full/splitwin/route_table.h"
 #include "full/splitwin/split_ids.h"
@@ -282,7 +283,7 @@ void mono_pair_cell(gui::Ui& ui, std::size_t pair, bool enabled, const synth::En
 }
 
 void mono_row(gui::Ui& ui, App& app, Frame& frame, float label_width) {
-  synth::EngineLive& live = app.synth.live;
+  const synth::EngineLive& live = app.synth.live;
   ui.row({.align = gui::Align::start, .spacing = 0.0f}, [&](gui::Ui& row) {
     row.space(label_width);
     for (std::size_t pair = 0; pair < 8; ++pair) {
@@ -290,16 +291,45 @@ void mono_row(gui::Ui& ui, App& app, Frame& frame, float label_width) {
                 [&](gui::Ui& cell) { mono_pair_cell(cell, pair, pair < frame.pairs, live, frame.mono); });
     }
   });
-  if (frame.mono != live.mono_mask.load()) {
+}
+
+// Every control above only marks what it changes, so that show mode can refuse it all in one place: each
+// would break the sound for a moment, move it to another card or send a part of it elsewhere.
+void apply(gui::Context& ctx, App& app, const Frame& frame, const config::OutputSettings& before) {
+  config::Settings& settings = app.settings;
+  synth::EngineLive& live = app.synth.live;
+  const bool mono_changed = frame.mono != live.mono_mask.load();
+  const bool moves_sound = frame.changed || frame.restart || mono_changed || settings.outputs != before;
+  const auto pass = moves_sound ? show_pass(app, LockedButton::sound_output) : std::nullopt;
+  if (moves_sound && !pass) {
+    settings.outputs = before;
+    return;
+  }
+  // Choosing to set the routes by hand, and nothing else, only changes which chip is lit.
+  if (frame.manual != kept::manual.get(ctx)) kept::manual.set(ctx, frame.manual);
+  if (!pass) return;
+  if (mono_changed) {
     live.mono_mask.store(frame.mono);
-    app.settings.outputs.mono = frame.mono;
+    settings.outputs.mono = frame.mono;
+  }
+  if (frame.changed) {
+    settings.outputs.split = frame.map;
+    set_out_split(app.synth, frame.map);
+  }
+  if (frame.restart) {
+    restart_audio(app, *pass);
+    kept::cards.remove(ctx);
+    kept::card_channels.remove(ctx);
+    set_out_split(app.synth, settings.outputs.split);
+    live.mono_mask.store(settings.outputs.mono);
   }
 }
 
 void content(gui::Ui& ui, App& app) {
   gui::Context& ctx = ui.ctx();
-  config::Settings& settings = app.settings;
-  synth::EngineLive& live = app.synth.live;
+  const config::Settings& settings = app.settings;
+  const config::OutputSettings before = settings.outputs;
+  const synth::EngineLive& live = app.synth.live;
   Frame frame{.map = settings.outputs.split,
               .pairs = std::clamp<std::size_t>(live.output_pairs.load(), 1, 8),
               .mono = live.mono_mask.load(),
@@ -323,13 +353,12 @@ void content(gui::Ui& ui, App& app) {
   mono_row(ui, app, frame, label_width);
   gui::separator(ui);
 
-  const synth::SplitMap before = frame.map;
+  const synth::SplitMap routed = frame.map;
   const RowStatus status = row_status(app);
   gui::scroll_area(ui, "split-table", {.max_height = 300}, [&](gui::Ui& table) {
     route_table(table, status, frame.pairs, frame.map, frame.changed, label_width);
   });
-  if (!same_routes(before, frame.map)) frame.manual = true;
-  if (frame.manual != kept::manual.get(ctx)) kept::manual.set(ctx, frame.manual);
+  if (!same_routes(routed, frame.map)) frame.manual = true;
 
   ui.space(4);
   gui::collapsing(ui, tr("สรุป: เสียงไหนออกช่องไหน"), {.name = "split-summary", .open_at_first = true},
@@ -339,18 +368,7 @@ void content(gui::Ui& ui, App& app) {
     gui::label(ui, tr("มีบางกลุ่มถูกส่งไปคู่ที่การ์ดเสียงตอนนี้ไม่มี เสียงกลุ่มนั้นจึงออกรวมที่คู่ 1/2 แทน"),
                {.font = 14, .color = palette().danger, .overflow = gui::Overflow::wrap});
   }
-
-  if (frame.changed) {
-    settings.outputs.split = frame.map;
-    set_out_split(app.synth, frame.map);
-  }
-  if (frame.restart) {
-    restart_audio(app);
-    kept::cards.remove(ctx);
-    kept::card_channels.remove(ctx);
-    set_out_split(app.synth, settings.outputs.split);
-    live.mono_mask.store(settings.outputs.mono);
-  }
+  apply(ctx, app, frame, before);
 }
 
 }  // namespace

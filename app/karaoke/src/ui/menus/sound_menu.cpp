@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "command/command.h"
 #include "command/edition_commands.h"
+#include "command/show_pass.h"
 #include "config/settings.h"
 #include "flow/feel_windows.h"
 #include "flow/now_playing.h"
@@ -48,7 +49,11 @@ void advanced_entries(gui::Ui& menu, App& app) {
   const bool locked = is_mix_locked(app);
   if (menu_item(menu, icon::check, "ล็อคมิกซ์ชุดนี้ไว้กับเพลงนี้เท่านั้น",
                 {.enabled = app.playing.current.has_value(), .checked = locked, .keep_open = true})) {
-    locked ? unlock_song_mix(app) : lock_song_mix(app);
+    if (!locked) {
+      lock_song_mix(app);
+    } else if (const auto pass = show_pass(app, LockedButton::forget_song_mix)) {
+      unlock_song_mix(app, *pass);
+    }
   }
   gui::separator(menu);
   if (shows(app, EditionWindow::rhythm) && menu_item(menu, icon::drum, "จังหวะกลองและเมโทรนอม",

@@ -93,7 +93,8 @@ void toast_stack(gui::Context& ctx, const App& app, float right_margin, float to
                             .anchor = gui::Anchor::right_bottom,
                             .offset = {-right_margin, place.bottom - screen.bottom()},
                             .min_width = card_width,
-                            .click_through = true};
+                            .click_through = true,
+                            .keeps_tooltips_off = true};
   gui::area(ctx, "toasts", corner, [&](gui::Ui& ui) {
     ui.column({.align = gui::Align::end, .spacing = gap}, [&](gui::Ui& stack) {
       for (const std::size_t index : toasts_shown(stack.painter(), toasts, place.room))

@@ -80,7 +80,7 @@ TEST(SplitTable, TellsWhatAClickOnAChannelWouldDo) {
   for (const Case& c : cases) EXPECT_EQ(click_tooltip(c.mask, c.channel, c.pairs), c.tooltip) << c.mask;
 }
 
-TEST(SplitWindow, APresetIsAppliedLitAndResetPutsEverythingBack) {
+TEST(SplitWindow, APresetIsAppliedLitYourOwnKeepsItsRoutesAndResetPutsEverythingBack) {
   TestScreen player({}, {1600, 1000});
   auto& screen = player.screen();
   player->sound_windows.split = true;
@@ -94,6 +94,14 @@ TEST(SplitWindow, APresetIsAppliedLitAndResetPutsEverythingBack) {
   const gui::Color fill = fill_before(screen, "แยกกลอง");
   EXPECT_GE(fill.g, 77);
   EXPECT_GT(fill.g, fill.r + 40);
+
+  // Choosing to set the routes by hand changes none of them: its chip is lit in place of the preset's.
+  screen.click("เลือกเอง");
+  screen.settle();
+  EXPECT_EQ(player->settings.outputs.split, preset_map(1));
+  const gui::Color own = fill_before(screen, "เลือกเอง");
+  EXPECT_GT(own.g, own.r + 40);
+  EXPECT_LT(fill_before(screen, "แยกกลอง").g, 77);
 
   player->settings.outputs.mono = 2;
   player->synth.live.mono_mask.store(2);

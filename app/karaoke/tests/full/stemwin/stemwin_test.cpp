@@ -221,7 +221,7 @@ TEST_F(StemFxWindow, ClosesWhenTheStemIsGoneOrTheMixIsLocked) {
   lock_song_mix(player);
   screen().settle();
   EXPECT_FALSE(ui::kept::stem_fx_open.get(screen().ctx()));
-  unlock_song_mix(player);
+  unlock_song_mix(player, show_pass(player, LockedButton::forget_song_mix).value());
   ui::kept::stem_fx_open.set(screen().ctx(), 99);
   screen().settle();
   EXPECT_FALSE(ui::kept::stem_fx_open.get(screen().ctx()));

@@ -66,7 +66,7 @@ TEST_F(StemEq, TheWindowClosesWhenTheMixLocksOrTheStemIsGone) {
   lock_song_mix(player);
   screen().settle();
   EXPECT_FALSE(open_id());
-  unlock_song_mix(player);
+  unlock_song_mix(player, show_pass(player, LockedButton::forget_song_mix).value());
   ui::kept::stem_eq_open.set(screen().ctx(), 99);
   screen().settle();
   EXPECT_FALSE(open_id());

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/toasts.h"
+#include "config/settings.h"
 #include "config/snapshot.h"
 #include "full/bar/bar_widgets.h"
 #include "session/session.h"
 #include "support/test_screen.h"
+#include "zov_i18n/tr.h"
 
 namespace zov::player {
 namespace {
@@ -81,6 +83,29 @@ TEST(ToastStack, StandsClearOfTheOfferOfTheLastShow) {
       EXPECT_FALSE(shown->intersects(offer->expand(8))) << text << " at " << size.x;
       EXPECT_LE(shown->bottom(), size.y - 74) << text << " at " << size.x;
     }
+  }
+}
+
+// Show mode switched on from the bar tells of it in a toast of two lines, while the pointer still rests on
+// the lock: its hover text stands where it does not meet the toast, in each language.
+TEST(ToastStack, NoHoverTextMeetsIt) {
+  constexpr std::string_view off =
+      "โหมดแสดง: ปิดอยู่ — คลิกเพื่อเปิด ล็อกตั้งค่า ล้างคิว ปิดโปรแกรม กันกดพลาดระหว่างโชว์ (Ctrl Shift P)";
+  constexpr std::string_view on = "โหมดแสดง: เปิดอยู่ — ปุ่มอันตรายถูกล็อก คลิกเพื่อปิดโหมด";
+  for (const config::Lang language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
+    TestScreen player({.settings = [&](config::Settings& settings) { settings.ui.language = language; }},
+                      {900, 560});
+    auto& screen = player.screen();
+    screen.click(std::string(tr(off)));
+    screen.hover(std::string(tr(on)));
+    screen.advance(1.5);
+    const auto toasts = screen.ctx().area_rect(gui::Id("toasts"));
+    const auto hover_text = screen.ctx().area_rect(gui::Id("tooltip"));
+    ASSERT_TRUE(toasts && hover_text) << static_cast<int>(language);
+    if (const char* folder = std::getenv("ZOV_TOAST_SHOTS"))
+      screen.save_png(fmt::format("{}/lock-{}.png", folder, static_cast<int>(language)));
+    EXPECT_FALSE(hover_text->intersects(*toasts)) << static_cast<int>(language);
+    EXPECT_TRUE(screen.shows(tr("โหมดแสดงเปิดแล้ว: ปุ่มอันตรายถูกล็อก ปลดล็อกโดยกดปุ่มบนจอค้างไว้")));
   }
 }
 

@@ -8,11 +8,18 @@
 #include "app/shell.h"
 #include "command/command.h"
 #include "config/settings.h"
+#include "config/settings_file.h"
+#include "flow/now_playing.h"
 #include "flow/play_queue.h"
+#include "flow/start_song.h"
+#include "media/media.h"
+#include "mix/mix_memory.h"
 #include "mix/mixer_window.h"
 #include "search/overlay.h"
 #include "sound/sound_windows.h"
 #include "support/test_screen.h"
+#include "synth/mixer.h"
+#include "synth/transport.h"
 
 namespace zov::player {
 namespace {
@@ -175,6 +182,133 @@ TEST(ShowMode, SwitchedOnClosesTheCommandListAndTheSettings) {
     ASSERT_TRUE(player->overlay.open);
     set_show_lock(player, true);
     EXPECT_EQ(player->overlay.open.has_value(), !locked_in_show(page)) << static_cast<int>(page);
+  }
+}
+
+// What a guest could disturb: the song that is heard, the mix it is heard in, and what the settings keep.
+struct Show {
+  std::optional<std::string> song;  // the current song's code, while it plays
+  config::Settings settings;
+  MixerState mix;
+  PerPiece<std::int32_t> kit_tune{};
+
+  bool operator==(const Show&) const = default;
+};
+
+Show show_of(TestScreen& player) {
+  config::Settings settings = player->settings;
+  settings.master.midi_loud = 0;  // which the player measures while the song plays
+  const bool playing = player->synth.transport.play_state == PlayState::playing;
+  return {.song = playing && player->playing.current ? std::optional(player->playing.current->song.id)
+                                                     : std::nullopt,
+          .settings = std::move(settings),
+          .mix = hand_made_mix(player),
+          .kit_tune = player->synth.mixer.kit_tune};
+}
+
+struct Disturbance {
+  const char* name;
+  std::function<void(TestScreen&)> open;  // before show mode comes on, as a host would have left it
+  std::function<void(TestScreen&)> take;
+};
+
+void click_in_mixer(TestScreen& player, std::string_view page, std::string_view button) {
+  open_mixer(player);
+  player.screen().settle();
+  if (!page.empty()) player.screen().click(page);
+  player.screen().click(button);
+}
+
+// Every control that would stop the song, move its sound or throw away the mix goes through the one door:
+// in show mode, with a song playing, it only says that it is locked; unlocked, the same control does it.
+TEST(ShowMode, KeepsTheSongTheSoundAndTheMixFromEveryControlThatWouldDisturbThem) {
+  const auto split = [](TestScreen& p) { p->sound_windows.split = true; };
+  const auto cuts = [](TestScreen& p) { p->media.cuts_open = true; };
+  const auto quick_queue = [](TestScreen& p) { open_overlay(p, OverlayPage::queue); };
+  const auto locked_mix = [](TestScreen& p) { lock_song_mix(p); };
+  const auto nothing = [](TestScreen&) {};
+  const Disturbance controls[] = {
+      {"split, a card", split, [](TestScreen& p) { p.screen().click("Speakers (2 ช่อง)"); }},
+      {"split, another card", split, [](TestScreen& p) { p.screen().click("Desk (2 ช่อง)"); }},
+      {"split, a preset", split, [](TestScreen& p) { p.screen().click("แยกกลอง"); }},
+      {"split, its switch", split, [](TestScreen& p) { p.screen().click("การแยกเสียง: ปิด"); }},
+      {"split, your own", split, [](TestScreen& p) { p.screen().click("เลือกเอง"); }},
+      {"split, a mono pair", split,
+       [](TestScreen& p) {
+         p.screen().click({"โมโน", 0});
+       }},
+      {"cuts, end here", cuts,
+       [](TestScreen& p) {
+         p.screen().click({"ตั้งตรงนี้", 1});
+       }},
+      {"quick queue, sing now", quick_queue,
+       [](TestScreen& p) {
+         p.screen().click({"ร้องเพลงนี้เลย", 0});
+       }},
+      {"quick queue, Enter", quick_queue, [](TestScreen& p) { p.screen().press(Key::enter); }},
+      {"overlay queue, sing now", [](TestScreen& p) { turn_overlay_page(p, OverlayPage::queue); },
+       [](TestScreen& p) { p.screen().press(Key::enter); }},
+      {"overlay songs, sing now", [](TestScreen& p) { turn_overlay_page(p, OverlayPage::songs); },
+       [](TestScreen& p) {
+         p.screen().type("A3");
+         p.screen().settle();
+         p.screen().press(Key::enter, gui::shift);
+       }},
+      {"mixer, reset to defaults", nothing, [](TestScreen& p) { click_in_mixer(p, "", "รีเซ็ตค่าเริ่มต้น"); }},
+      {"mixer, every strip on", nothing,
+       [](TestScreen& p) {
+         open_mixer(p);
+         p.screen().settle();
+         p.screen().right_click({fader_tip, 0});
+         p.screen().click("เปิดเสียงทุกช่อง");
+       }},
+      {"mixer, the song's channels", nothing, [](TestScreen& p) { run_command(p, Command::reset_mixer); }},
+      {"mixer, the kit's tuning", nothing,
+       [](TestScreen& p) {
+         click_in_mixer(p, "กลอง", "จูนหนังกลอง");
+         p.screen().click("รีเซ็ตทั้งชุด");
+       }},
+      {"mixer, unlock the song's mix", locked_mix,
+       [](TestScreen& p) { click_in_mixer(p, "", "ล็อคอยู่ — กดเพื่อปลดล็อคก่อนแก้ไข"); }},
+      {"master EQ, reset all", [](TestScreen& p) { p->mixer_window.master_eq_window = true; },
+       [](TestScreen& p) { p.screen().click("รีเซ็ตทั้งหมด"); }},
+  };
+  for (const auto& [name, open, take] : controls) {
+    for (const bool locked : {true, false}) {
+      TestScreen player({}, {1600, 1000});
+      player.sound_card.outputs = {"Speakers", "Desk"};
+      player->settings.ui.advanced = true;
+      start_song(player, player.write_song("A1"));
+      queue_song(player, player.write_song("A2"));
+      queue_song(player, player.write_song("A3"));
+      player.scan_songs();
+      ASSERT_TRUE(player.advance_until([&] { return show_of(player).song == "A1"; })) << name;
+      player.advance(3);  // so that the place the song is at is past any cut's shortest length
+      set_strip(player->synth, StripKind::channel, 9, {.mute = true});
+      player->settings.master.eq_gains.assign(player->settings.master.eq_gains.size(), 6.0f);
+      PerPiece<std::int32_t> tuned{};
+      tuned[0] = 200;
+      set_kit_tune(player->synth, tuned);
+      open(player);
+      set_show_lock(player, locked);
+      player.screen().settle();
+      player.take_toasts();
+      const Show before = show_of(player);
+
+      take(player);
+      player.screen().settle();
+      player.advance(0.5);
+      if (locked) {
+        const Show after = show_of(player);
+        EXPECT_EQ(after.song, before.song) << name << " stops the song";
+        EXPECT_EQ(config::to_json(after.settings), config::to_json(before.settings)) << name;
+        EXPECT_TRUE(after.mix == before.mix) << name << " changes the mix";
+        EXPECT_EQ(after.kit_tune, before.kit_tune) << name << " changes the kit's tuning";
+        EXPECT_THAT(player.take_toasts(), testing::Contains(locked_toast)) << name;
+      } else {
+        EXPECT_NE(show_of(player), before) << name << " does nothing unlocked";
+      }
+    }
   }
 }
 

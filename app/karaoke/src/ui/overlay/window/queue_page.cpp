@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "app/shell.h"
 #include "command/command.h"
+#include "command/show_pass.h"
 #include "flow/now_playing.h"
 #include "music/time_text.h"
 #include "search/queue_places.h"
@@ -131,7 +132,9 @@ class QueuePage final : public ListPage {
   }
 
   CommandOutcome sing_now(std::size_t place) {
-    play_queued(app_, place);
+    const auto pass = show_pass(app_, LockedButton::sing_now);
+    if (!pass) return CommandOutcome::stay;
+    play_queued(app_, place, *pass);
     filter();
     return CommandOutcome::close;
   }

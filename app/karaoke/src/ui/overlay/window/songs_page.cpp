@@ -1,5 +1,6 @@
 // The overlay's catalogue search. Its rows are the library's hits themselves, however many.
 #include "app/app.h"
+#include "command/show_pass.h"
 #include "flow/play_queue.h"
 #include "flow/start_song.h"
 #include "library/library.h"
@@ -124,6 +125,7 @@ class SongsPage final : public ListPage {
   }
 
   CommandOutcome sing_now(const songdb::Song& song) {
+    if (!show_pass(app_, LockedButton::sing_now)) return CommandOutcome::stay;
     start_song(app_, song);
     return CommandOutcome::close;
   }
