@@ -113,6 +113,20 @@ TEST(Text, CaretsAndClicksAgreeOnClusterEdges) {
   EXPECT_EQ(layout.offset_at({999, 999}), layout.text().size());
 }
 
+// One letter under thousands of marks is one cluster, drawn with no more marks than a written word carries.
+TEST(Text, ALetterDrawsAtMostThirtyMarksHoweverManyItCarries) {
+  Fonts fonts;
+  std::string text = "aก";
+  for (int i = 0; i < 5000; ++i) text += "\u0E48";
+  text += "b";
+  const auto layout = fonts.layout(text, {14, Family::lyrics});
+  ASSERT_EQ(layout.rows()[0].clusters.size(), 3u);
+  EXPECT_EQ(layout.rows()[0].clusters[1].end, text.size() - 1);
+  EXPECT_EQ(layout.data().glyphs.size(), 1 + 31 + 1u);
+  const auto drawn = text.substr(0, text.size() - 1 - 3 * (5000 - 30)) + "b";
+  EXPECT_EQ(layout.width(), fonts.measure(drawn, {14, Family::lyrics}).x);
+}
+
 TEST(Text, BadBytesDrawAsTheReplacementCharacter) {
   Fonts fonts;
   EXPECT_EQ(fonts.measure("a\xFF\xE0\xB8z", 14), fonts.measure("a\uFFFD\uFFFDz", 14));

@@ -18,6 +18,15 @@ using Kind = ShapedCluster::Kind;
 constexpr float least_ascent = 1.069f;
 constexpr float least_descent = 0.293f;
 constexpr float tab_advance = 1;
+// A letter carries a few marks in any written word. A cluster of thousands, which a hostile file can hold,
+// would cost the shaper time that grows with the square of their number; so a cluster is drawn up to the
+// longest that Unicode's stream-safe text allows (a base and 30 marks), and the rest of it is kept in the
+// text but not drawn.
+constexpr std::size_t most_drawn_code_points = 31;
+
+std::string_view drawn_part(std::string_view cluster) {
+  return utf8::prefix(cluster, most_drawn_code_points);
+}
 
 Kind kind_of(std::string_view cluster) {
   if (cluster.ends_with('\n')) return Kind::line_break;
@@ -74,7 +83,7 @@ void shape_run(std::string_view text, const Run& run, ShapedText& shaped) {
   hb_buffer_set_script(buffer.get(), run.script);
   for (auto i = run.first; i < run.first + run.count; ++i) {
     const auto& cluster = shaped.clusters[i];
-    for (auto rest = text.substr(cluster.begin, cluster.end - cluster.begin); !rest.empty();) {
+    for (auto rest = drawn_part(text.substr(cluster.begin, cluster.end - cluster.begin)); !rest.empty();) {
       hb_buffer_add(buffer.get(), run.face->own_code(utf8::take(rest)), static_cast<unsigned>(i));
     }
   }
@@ -115,8 +124,8 @@ ShapedText shape(std::string_view text, const FaceList& family) {
     shaped.clusters.push_back({std::exchange(begin, end), end, kind, cluster == "\t" ? tab_advance : 0});
 
     auto* const face =
-        kind == Kind::line_break || kind == Kind::control ? nullptr : face_for(cluster, family);
-    const auto script = script_of(cluster);
+        kind == Kind::line_break || kind == Kind::control ? nullptr : face_for(drawn_part(cluster), family);
+    const auto script = script_of(drawn_part(cluster));
     if (!run.takes(face, script)) {
       shape_run(text, run, shaped);
       run = {.first = shaped.clusters.size() - 1, .face = face};
