@@ -11,13 +11,21 @@
 namespace zov::synth::sf2 {
 namespace {
 
-// Zones multiply, so a few damaged indexes could ask for more regions than memory holds.
-// Large real banks have some ten thousand.
+// Zones multiply, so a few damaged indexes could ask for more regions than memory holds, or have every zone
+// of a preset look through thousands of instrument zones that make nothing. Large real banks have some ten
+// thousand regions, made from about as many pairs of zones.
 constexpr std::size_t most_regions = 1'000'000;
+constexpr std::size_t most_zone_pairs = 2'000'000;
 
 std::vector<Zone> zones_of_preset(const Tables& tables, std::size_t preset) {
   return read_zones(tables.preset_zones, tables.presets[preset].first_bag,
                     tables.presets[preset + 1].first_bag, Gen::instrument, Zone::preset_defaults());
+}
+
+std::size_t zone_count_of_instrument(const Tables& tables, std::size_t instrument) {
+  const auto& first_bags = tables.first_bag_of_instrument;
+  if (instrument + 1 >= first_bags.size() || first_bags[instrument + 1] < first_bags[instrument]) return 0;
+  return first_bags[instrument + 1] - first_bags[instrument];
 }
 
 std::vector<Zone> zones_of_instrument(const Tables& tables, std::size_t instrument) {
@@ -41,12 +49,15 @@ void add_regions(std::vector<Region>& regions, const Tables& tables, const Zone&
 Result<std::vector<Preset>> make_presets(const Tables& tables, const SharedSample& pool) {
   std::vector<Preset> presets;
   std::size_t region_count = 0;
+  std::size_t zone_pairs = 0;
   for (std::size_t index = 0; index + 1 < tables.presets.size(); ++index) {
     const auto& header = tables.presets[index];
     Preset preset{.name = header.name,
                   .bank = header.bank,
                   .program = static_cast<std::uint8_t>(std::min<int>(header.program, 127))};
     for (const auto& zone : zones_of_preset(tables, index)) {
+      zone_pairs += zone_count_of_instrument(tables, zone.target(Gen::instrument));
+      if (zone_pairs > most_zone_pairs) return fail("SoundFont has too many zones");
       add_regions(preset.regions, tables, zone, pool);
       if (region_count + preset.regions.size() > most_regions) return fail("SoundFont has too many zones");
     }
