@@ -1,5 +1,6 @@
 // A song whose first lyric line is one letter under MARKS tone marks, as a hostile file may hold: the time
-// from its start to its first frames on the karaoke screen, beside the same song with a written line.
+// from its start to its first frames on the karaoke screen, beside the same song with a written line, and
+// with a line of as many letters.
 #include "bench.h"
 #include "config/settings.h"
 #include "flow/start_song.h"
@@ -32,8 +33,13 @@ Result<Figures> measure_marks(Arguments arguments) {
   for (std::size_t i = 0; i < marks; ++i) line += "\u0E48";
   const double written = first_frames_seconds("ฉันยังคิดถึงเธอทุกค่ำคืนที่ผ่านไป");
   const double marked = first_frames_seconds(line);
-  return Figures{
-      {"written_line_s", written}, {"marked_line_s", marked}, {"marked_to_written", marked / written}};
+  std::string letters;
+  for (std::size_t i = 0; i < marks; ++i) letters += i % 7 == 6 ? " " : "ก";
+  const double long_line = first_frames_seconds(letters);
+  return Figures{{"written_line_s", written},
+                 {"marked_line_s", marked},
+                 {"letters_line_s", long_line},
+                 {"marked_to_written", marked / written}};
 }
 
 const Verb verb("marks", "MARKS", measure_marks);

@@ -100,6 +100,15 @@ TEST(Text, AnEllipsisReplacesWholeClustersAndFits) {
   EXPECT_FALSE(fonts.layout("น้ำที่", 14, elided(room)).is_elided());
 }
 
+TEST(Text, ALongTextCutToOneRowHoldsOnlyWhatItShows) {
+  Fonts fonts;
+  std::string text;
+  for (int i = 0; i < 10000; ++i) text += "ก";
+  const auto cut = fonts.layout(text, 14, elided(fonts.measure("กกกกกกกกกก", 14).x));
+  EXPECT_THAT(rows_of(cut), ElementsAre("กกกกกกกก"));
+  EXPECT_LE(cut.data().clusters.capacity(), 8u);
+}
+
 TEST(Text, CaretsAndClicksAgreeOnClusterEdges) {
   Fonts fonts;
   const auto layout = fonts.layout("office น้ำที่\nນ້ຳ long words", 14, wrapped(70, Align::center));
