@@ -16,13 +16,13 @@ using namespace player;
 constexpr gui::Vec2 full_hd{1920, 1080};
 constexpr int frames = 10;
 
-double first_frames_seconds(const std::string& line) {
+double first_frames_seconds(const std::string& line, const std::string& title = "M1") {
   TestScreen player({.settings = [](config::Settings& settings) { settings.ui.tour_done = true; }}, full_hd);
   player.screen().settle();
-  const fixtures::SongSketch sketch{.id = "M1", .lines = {line, "น้ำตาที่ไหลรินยังไม่เคยจาง"}};
+  const fixtures::SongSketch sketch{.id = "M1", .title = title, .lines = {line, "น้ำตาที่ไหลรินยังไม่เคยจาง"}};
   const auto path = player.folder.write("songs/M1.zov", fixtures::zov_file(fixtures::song_doc(sketch)));
   const double start = steady_seconds();
-  start_song(player, {.uid = "M1", .id = "M1", .title = "M1", .location = songdb::ZovLocation{path}});
+  start_song(player, {.uid = "M1", .id = "M1", .title = title, .location = songdb::ZovLocation{path}});
   for (int i = 0; i < frames; ++i) player.screen().step(1.0 / 60);
   return steady_seconds() - start;
 }
@@ -36,9 +36,11 @@ Result<Figures> measure_marks(Arguments arguments) {
   std::string letters;
   for (std::size_t i = 0; i < marks; ++i) letters += i % 7 == 6 ? " " : "ก";
   const double long_line = first_frames_seconds(letters);
+  const double long_title = first_frames_seconds("ฉันยังคิดถึงเธอ", letters);
   return Figures{{"written_line_s", written},
                  {"marked_line_s", marked},
                  {"letters_line_s", long_line},
+                 {"letters_title_s", long_title},
                  {"marked_to_written", marked / written}};
 }
 
