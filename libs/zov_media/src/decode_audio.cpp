@@ -22,12 +22,13 @@ void append(DecodedAudio& audio, const AudioBlock& block) {
 
 }  // namespace
 
-AudioResult<DecodedAudio> decode_audio(ByteSpan bytes, double max_seconds) {
+AudioResult<DecodedAudio> decode_audio(ByteSpan bytes, double max_seconds, std::size_t max_frames) {
   auto decoder = ZOV_TRY(AudioDecoder::open(bytes));
   DecodedAudio audio;
   while (const auto block = decoder.next()) {
     append(audio, *block);
     if (static_cast<double>(audio.frames()) > max_seconds * audio.sample_rate) break;
+    if (audio.frames() > max_frames) break;
   }
   if (audio.samples.empty())
     return fail_with(AudioError{{"no audio could be decoded"}, AudioError::Kind::nothing_decoded});

@@ -71,8 +71,9 @@ struct DecodedAudio {
   std::size_t frames() const { return samples.size() / channels; }
 };
 
-// Decodes to the end, or until more than `max_seconds` have been decoded.
+// Decodes to the end, or until more than `max_seconds`, or more than `max_frames`, have been decoded.
 AudioResult<DecodedAudio> decode_audio(ByteSpan bytes,
-                                       double max_seconds = std::numeric_limits<double>::infinity());
+                                       double max_seconds = std::numeric_limits<double>::infinity(),
+                                       std::size_t max_frames = std::numeric_limits<std::size_t>::max());
 
 }  // namespace zov::media
