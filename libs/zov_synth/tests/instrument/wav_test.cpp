@@ -5,7 +5,6 @@
 #include "instrument/int16.h"
 #include "zov_base/byte_writer.h"
 #include "zov_fixtures/instruments.h"
-#include "zov_record/flac_sink.h"
 #include "zov_test/results.h"
 #include "zov_test/temp_folder.h"
 
@@ -88,20 +87,7 @@ TEST(SampleFile, IsDecodedOrReadAsItsExtensionSays) {
 // kilobyte could fill memory with hours.
 TEST(SampleFile, RefusesAFileThatDecodesToFarMoreThanItsSizeHolds) {
   const test::TempFolder folder;
-  constexpr std::size_t block = 65535;
-  const auto silent_flac = [&](std::uint64_t frames) {
-    Bytes file{'f', 'L', 'a', 'C'};
-    auto info = record::flac_streaminfo(48000, frames * block, 0, 0);
-    std::fill_n(info.begin() + 4, 4, std::uint8_t{0xFF});  // the smallest and largest block
-    file.insert(file.end(), info.begin(), info.end());
-    const std::vector<std::int32_t> silence(block);
-    for (std::uint64_t i = 0; i < frames; ++i) {
-      const auto frame = record::flac_frame(i, silence, silence);
-      file.insert(file.end(), frame.begin(), frame.end());
-    }
-    return file;
-  };
-  EXPECT_EQ(must(decode_any(folder.write("short.flac", silent_flac(1)))).sample->frames, block);
+  EXPECT_EQ(must(decode_any(folder.write("short.flac", silent_flac(1)))).sample->frames, silent_flac_block);
   const auto hours = silent_flac(64);
   EXPECT_EQ(error_of(decode_any(folder.write("long.flac", hours))),
             fmt::format("decode {}: the audio decodes to more than {} frames, 256 for each byte of the file",
