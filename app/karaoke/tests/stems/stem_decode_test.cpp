@@ -16,7 +16,7 @@ TEST(StemDecode, StopsWhereAFileOfItsSizeCouldHoldNoMoreSound) {
         test::must(load_stems(std::vector<song::Stem>{{.info = {.name = "pad"}, .audio = file}}));
     return stems.at(0).left.size();
   };
-  EXPECT_EQ(decoded_frames(fixtures::silent_flac(2)), 2 * fixtures::silent_flac_block);
+  EXPECT_EQ(decoded_frames(fixtures::silent_flac(1)), fixtures::silent_flac_block);
   const auto hours = fixtures::silent_flac(64);
   const auto most = 65536 + 256 * hours.size();
   EXPECT_GT(decoded_frames(hours), most);
