@@ -1,10 +1,11 @@
 // A song whose first lyric line is one letter under MARKS tone marks, as a hostile file may hold: the time
 // from its start to its first frames on the karaoke screen, beside the same song with a written line, and
-// with a line of as many letters.
+// with a line of as many letters. With SONG.zov, the marked song is also written there, to be played.
 #include "bench.h"
 #include "config/settings.h"
 #include "flow/start_song.h"
 #include "support/test_screen.h"
+#include "zov_base/file.h"
 #include "zov_base/time.h"
 #include "zov_fixtures/songs.h"
 
@@ -33,6 +34,10 @@ Result<Figures> measure_marks(Arguments arguments) {
   for (std::size_t i = 0; i < marks; ++i) line += "\u0E48";
   const double written = first_frames_seconds("ฉันยังคิดถึงเธอทุกค่ำคืนที่ผ่านไป");
   const double marked = first_frames_seconds(line);
+  if (arguments.size() > 1) {
+    const fixtures::SongSketch sketch{.id = "M1", .title = "M1", .lines = {line, "น้ำตาที่ไหลรินยังไม่เคยจาง"}};
+    ZOV_TRY(write_file(arguments[1], fixtures::zov_file(fixtures::song_doc(sketch))));
+  }
   std::string letters;
   for (std::size_t i = 0; i < marks; ++i) letters += i % 7 == 6 ? " " : "ก";
   const double long_line = first_frames_seconds(letters);
@@ -44,7 +49,7 @@ Result<Figures> measure_marks(Arguments arguments) {
                  {"marked_to_written", marked / written}};
 }
 
-const Verb verb("marks", "MARKS", measure_marks);
+const Verb verb("marks", "MARKS [SONG.zov]", measure_marks);
 
 }  // namespace
 }  // namespace zov::bench

@@ -19,13 +19,26 @@ constexpr float least_ascent = 1.069f;
 constexpr float least_descent = 0.293f;
 constexpr float tab_advance = 1;
 // A letter carries a few marks in any written word. A cluster of thousands, which a hostile file can hold,
-// would cost the shaper time that grows with the square of their number; so a cluster is drawn up to the
-// longest that Unicode's stream-safe text allows (a base and 30 marks), and the rest of it is kept in the
-// text but not drawn.
+// would cost the shaper time that grows with the square of their number, and would stand as a spike across
+// the screen; so a cluster is drawn up to its eighth mark and up to the longest that Unicode's stream-safe
+// text allows (a base and 30 more), and the rest of it is kept in the text but not drawn.
+constexpr std::size_t most_drawn_marks = 8;
 constexpr std::size_t most_drawn_code_points = 31;
 
+bool is_mark(char32_t code) {
+  const auto type = u_charType(static_cast<UChar32>(code));
+  return type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK;
+}
+
 std::string_view drawn_part(std::string_view cluster) {
-  return utf8::prefix(cluster, most_drawn_code_points);
+  auto rest = cluster;
+  std::size_t marks = 0;
+  for (std::size_t taken = 0; !rest.empty() && taken < most_drawn_code_points; ++taken) {
+    auto next = rest;
+    if (is_mark(utf8::take(next)) && ++marks > most_drawn_marks) break;
+    rest = next;
+  }
+  return cluster.substr(0, cluster.size() - rest.size());
 }
 
 Kind kind_of(std::string_view cluster) {
