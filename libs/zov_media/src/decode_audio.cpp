@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "zov_media/audio.h"
@@ -20,7 +22,19 @@ void append(DecodedAudio& audio, const AudioBlock& block) {
   }
 }
 
+constexpr std::size_t frames_per_byte = 256;
+constexpr std::size_t frames_of_any_file = 65536;
+
 }  // namespace
+
+std::size_t most_frames_of_real_sound(std::size_t file_bytes) {
+  return frames_of_any_file + frames_per_byte * file_bytes;
+}
+
+std::string far_past_real_sound(std::size_t most_frames) {
+  return fmt::format("the audio decodes to more than {} frames, {} for each byte of the file", most_frames,
+                     frames_per_byte);
+}
 
 AudioResult<DecodedAudio> decode_audio(ByteSpan bytes, double max_seconds, std::size_t max_frames) {
   auto decoder = ZOV_TRY(AudioDecoder::open(bytes));

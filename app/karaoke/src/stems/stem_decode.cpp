@@ -14,10 +14,6 @@ namespace zov::player {
 namespace {
 
 constexpr double max_seconds = 1200;
-// Real audio decodes to a few frames for each byte of its file. Silence packs far tighter, at any rate a
-// header names: a file of a few kilobytes could otherwise fill twenty minutes of every stem at 655 kHz.
-constexpr std::size_t frames_per_byte = 256;
-constexpr std::size_t frames_of_any_file = 65536;
 constexpr std::size_t max_decoders = 8;
 
 std::string reason_for(const media::AudioError& error) {
@@ -56,7 +52,9 @@ Result<synth::Stem> decode_samples(ByteSpan file) try {
   if (!decoder) return fail(reason_for(decoder.error()));
 
   synth::Stem stem;
-  const auto most_frames = frames_of_any_file + frames_per_byte * file.size();
+  // Twenty minutes of silence at the highest rate that a header may name would fill memory from a few
+  // kilobytes.
+  const auto most_frames = media::most_frames_of_real_sound(file.size());
   stem.left.reserve(std::min(expected_frames(*decoder), most_frames));
   while (const auto block = decoder->next()) {
     append(stem, *block);

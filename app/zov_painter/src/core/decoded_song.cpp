@@ -37,10 +37,9 @@ Result<std::shared_ptr<const DecodedSong>> decode_song_file(std::string_view pat
 
   auto decoder = media::AudioDecoder::open(song->file_bytes);
   if (!decoder) return fail(reason(decoder.error()));
-  // Real audio decodes to a few frames for each byte of its file. Silence packs far tighter, at any rate a
-  // header names: a file of a few kilobytes could otherwise fill twenty minutes at 655 kHz.
-  constexpr std::size_t frames_per_byte = 256;
-  const auto most_frames = 65536 + frames_per_byte * song->file_bytes.size();
+  // Twenty minutes of silence at the highest rate that a header may name would fill memory from a few
+  // kilobytes.
+  const auto most_frames = media::most_frames_of_real_sound(song->file_bytes.size());
   // Each block by its own channels: a stream may turn from one channel to two on its way.
   while (const auto block = decoder->next()) {
     const std::size_t channels = block->channels;
@@ -50,10 +49,7 @@ Result<std::shared_ptr<const DecodedSong>> decode_song_file(std::string_view pat
     }
     song->sample_rate = block->sample_rate;
     if (static_cast<double>(song->frames()) > longest_song * song->sample_rate) break;
-    if (song->frames() > most_frames) {
-      return fail("the audio decodes to more than {} frames, {} for each byte of the file", most_frames,
-                  frames_per_byte);
-    }
+    if (song->frames() > most_frames) return fail(media::far_past_real_sound(most_frames));
   }
   // The whole song or none: one cut off where its file stops making sense would be painted and exported
   // short.

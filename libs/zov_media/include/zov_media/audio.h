@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "zov_base/bytes.h"
 #include "zov_base/result.h"
@@ -70,6 +71,13 @@ struct DecodedAudio {
 
   std::size_t frames() const { return samples.size() / channels; }
 };
+
+// Real audio decodes to a few frames for each byte of its file, even quiet sound at a low bit rate. Only near
+// silence packs far tighter: a file of 45 KB can hold an hour of it, at any rate that its header names. No
+// real sound in a file of `file_bytes` decodes to more frames than this.
+std::size_t most_frames_of_real_sound(std::size_t file_bytes);
+// Why a file that decodes to more than those `most_frames` is refused.
+std::string far_past_real_sound(std::size_t most_frames);
 
 // Decodes to the end, or until more than `max_seconds`, or more than `max_frames`, have been decoded.
 AudioResult<DecodedAudio> decode_audio(ByteSpan bytes,

@@ -11,12 +11,6 @@ namespace {
 
 constexpr std::string_view decoded_extensions[] = {"ogg", "oga", "flac"};
 
-// Real samples, even quiet ones at a low bit rate, decode to a few frames for each byte of their file. Near
-// silence can be packed far tighter: a file of 45 KB can hold an hour of it, and a bank of such files would
-// ask for more memory than any machine has.
-constexpr std::size_t frames_per_byte = 256;
-constexpr std::size_t frames_of_any_file = 65536;
-
 std::string describe(const media::AudioError& error) {
   using enum media::AudioError::Kind;
   switch (error.kind) {
@@ -28,13 +22,11 @@ std::string describe(const media::AudioError& error) {
 }
 
 Result<WavData> decode(ByteSpan file) {
-  const auto most_frames = frames_of_any_file + frames_per_byte * file.size();
+  // A bank of files that hold hours of silence each would ask for more memory than any machine has.
+  const auto most_frames = media::most_frames_of_real_sound(file.size());
   const auto audio = media::decode_audio(file, std::numeric_limits<double>::infinity(), most_frames);
   if (!audio) return fail(describe(audio.error()));
-  if (audio->frames() > most_frames) {
-    return fail("the audio decodes to more than {} frames, {} for each byte of the file", most_frames,
-                frames_per_byte);
-  }
+  if (audio->frames() > most_frames) return fail(media::far_past_real_sound(most_frames));
   std::vector<std::int16_t> values(audio->samples.size());
   convert_to_int16(audio->samples, values);
   return WavData{.sample = make_sample(std::move(values), audio->channels),
