@@ -22,16 +22,15 @@ void append(DecodedAudio& audio, const AudioBlock& block) {
   }
 }
 
-constexpr std::size_t frames_per_byte = 256;
 constexpr std::size_t frames_of_any_file = 65536;
 
 }  // namespace
 
-std::size_t most_frames_of_real_sound(std::size_t file_bytes) {
+std::size_t most_frames_of_real_sound(std::size_t file_bytes, std::size_t frames_per_byte) {
   return frames_of_any_file + frames_per_byte * file_bytes;
 }
 
-std::string far_past_real_sound(std::size_t most_frames) {
+std::string far_past_real_sound(std::size_t most_frames, std::size_t frames_per_byte) {
   return fmt::format("the audio decodes to more than {} frames, {} for each byte of the file", most_frames,
                      frames_per_byte);
 }

@@ -54,7 +54,7 @@ Result<synth::Stem> decode_samples(ByteSpan file) try {
   synth::Stem stem;
   // Twenty minutes of silence at the highest rate that a header may name would fill memory from a few
   // kilobytes.
-  const auto most_frames = media::most_frames_of_real_sound(file.size());
+  const auto most_frames = media::most_frames_of_real_sound(file.size(), media::song_frames_per_byte);
   stem.left.reserve(std::min(expected_frames(*decoder), most_frames));
   while (const auto block = decoder->next()) {
     append(stem, *block);

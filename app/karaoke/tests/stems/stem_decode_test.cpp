@@ -18,9 +18,21 @@ TEST(StemDecode, StopsWhereAFileOfItsSizeCouldHoldNoMoreSound) {
   };
   EXPECT_EQ(decoded_frames(fixtures::silent_flac(1)), fixtures::silent_flac_block);
   const auto hours = fixtures::silent_flac(64);
-  const auto most = 65536 + 256 * hours.size();
+  const auto most = 65536 + 1024 * hours.size();
   EXPECT_GT(decoded_frames(hours), most);
   EXPECT_LE(decoded_frames(hours), most + fixtures::silent_flac_block);
+}
+
+// A part that plays only at the song's end is silent up to there, and Vorbis packs silence to some 360 frames
+// a byte: the stem still plays to its end.
+TEST(StemDecode, PlaysAStemThatIsSilentButForItsLastSecondToItsEnd) {
+  constexpr std::uint32_t rate = 48000;
+  fixtures::Pcm values(240 * rate);
+  const auto tone = fixtures::sine_pcm(440, rate, rate);
+  std::ranges::copy(tone, values.end() - rate);
+  const auto stems = test::must(load_stems(
+      std::vector<song::Stem>{{.info = {.name = "bell"}, .audio = fixtures::vorbis_file(values, rate)}}));
+  EXPECT_EQ(stems.at(0).left.size(), values.size());
 }
 
 }  // namespace

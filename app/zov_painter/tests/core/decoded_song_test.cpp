@@ -74,8 +74,8 @@ TEST(DecodeSongFile, RefusesAFileThatDecodesToFarMoreThanItsSizeHolds) {
   EXPECT_EQ((*short_one)->frames(), fixtures::silent_flac_block);
   const auto hours = fixtures::silent_flac(64);
   EXPECT_EQ(test::error_of(decode_song_file(folder.write("long.flac", hours))),
-            fmt::format("the audio decodes to more than {} frames, 256 for each byte of the file",
-                        65536 + 256 * hours.size()));
+            fmt::format("the audio decodes to more than {} frames, 1024 for each byte of the file",
+                        65536 + 1024 * hours.size()));
 }
 
 TEST(DecodeSongFile, TellsWhatItCouldNotOpen) {
