@@ -96,10 +96,10 @@ TEST_F(Sfz, RefusesABankThatAddsUpToFarMoreThanItsFiles) {
             "the bank adds up to more than 67108864 bytes of text, reached in " + folder / "big.sfz");
 
   std::string inherited = "<global> sample=*sine";
-  for (int i = 0; i < 1100; ++i) inherited += fmt::format(" o{}=1", i);
-  for (int i = 0; i < 1000; ++i) inherited += "\n<region>";
+  for (int i = 0; i < 2100; ++i) inherited += fmt::format(" o{}=1", i);
+  for (int i = 0; i < 2000; ++i) inherited += "\n<region>";
   EXPECT_EQ(error_of(load(file(inherited))),
-            "the bank adds up to more than 1048576 opcodes in its regions, reached in " + folder / "Top.sfz");
+            "the bank adds up to more than 4194304 opcodes in its regions, reached in " + folder / "Top.sfz");
 
   std::string defined;
   for (int i = 0; i < 1030; ++i) defined += fmt::format("#define $d{:04} 1\n", i);

@@ -23,10 +23,11 @@ constexpr std::size_t longest_expanded_line = 1 << 16;
 
 // What a bank may add up to. A few small files that include each other again and again, or a long
 // <global> that every region inherits, would otherwise take hours and gigabytes. No real bank comes
-// near any of these.
+// near any of these: a drum kit of 30 pieces under 12 microphones, 25 layers and 4 takes each, is
+// 36,000 regions of some 33 opcodes.
 constexpr std::size_t most_includes = 10'000;
 constexpr std::size_t most_text = std::size_t{64} << 20;  // bytes read, and added by defines
-constexpr std::size_t most_region_opcodes = std::size_t{1} << 20;
+constexpr std::size_t most_region_opcodes = std::size_t{4} << 20;
 constexpr std::size_t most_define_search = std::size_t{1} << 30;  // bytes searched for defined names
 
 // The headers whose opcodes a region inherits, outermost first.
