@@ -100,6 +100,15 @@ TEST(Text, AnEllipsisReplacesWholeClustersAndFits) {
   EXPECT_FALSE(fonts.layout("น้ำที่", 14, elided(room)).is_elided());
 }
 
+TEST(Text, ALongTextCutToOneRowHoldsOnlyWhatItShows) {
+  Fonts fonts;
+  std::string text;
+  for (int i = 0; i < 10000; ++i) text += "ก";
+  const auto cut = fonts.layout(text, 14, elided(fonts.measure("กกกกกกกกกก", 14).x));
+  EXPECT_THAT(rows_of(cut), ElementsAre("กกกกกกกก"));
+  EXPECT_LE(cut.data().clusters.capacity(), 8u);
+}
+
 TEST(Text, CaretsAndClicksAgreeOnClusterEdges) {
   Fonts fonts;
   const auto layout = fonts.layout("office น้ำที่\nນ້ຳ long words", 14, wrapped(70, Align::center));
@@ -111,6 +120,28 @@ TEST(Text, CaretsAndClicksAgreeOnClusterEdges) {
   }
   EXPECT_EQ(layout.offset_at({-9, -9}), 0u);
   EXPECT_EQ(layout.offset_at({999, 999}), layout.text().size());
+}
+
+// One letter under thousands of marks is one cluster, drawn with no more marks than a written word carries;
+// and a cluster of thousands of joined emoji is drawn up to the longest that Unicode's stream-safe text
+// allows.
+TEST(Text, ALetterDrawsAtMostEightMarksHoweverManyItCarries) {
+  Fonts fonts;
+  std::string text = "aก";
+  for (int i = 0; i < 5000; ++i) text += "\u0E48";
+  text += "b";
+  const auto layout = fonts.layout(text, {14, Family::lyrics});
+  ASSERT_EQ(layout.rows()[0].clusters.size(), 3u);
+  EXPECT_EQ(layout.rows()[0].clusters[1].end, text.size() - 1);
+  EXPECT_EQ(layout.data().glyphs.size(), 1 + 1 + 8 + 1u);
+
+  std::string joined = "\U0001F468";
+  for (int i = 0; i < 5000; ++i) joined += "\u200D\U0001F468";
+  const auto chain = fonts.layout(joined, {14, Family::lyrics});
+  ASSERT_EQ(chain.rows()[0].clusters.size(), 1u);
+  EXPECT_LE(chain.data().glyphs.size(), 31u);
+  const auto drawn = text.substr(0, text.size() - 1 - 3 * (5000 - 8)) + "b";
+  EXPECT_EQ(layout.width(), fonts.measure(drawn, {14, Family::lyrics}).x);
 }
 
 TEST(Text, BadBytesDrawAsTheReplacementCharacter) {

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "zov_media/audio.h"
@@ -20,14 +22,26 @@ void append(DecodedAudio& audio, const AudioBlock& block) {
   }
 }
 
+constexpr std::size_t frames_of_any_file = 65536;
+
 }  // namespace
 
-AudioResult<DecodedAudio> decode_audio(ByteSpan bytes, double max_seconds) {
+std::size_t most_frames_of_real_sound(std::size_t file_bytes, std::size_t frames_per_byte) {
+  return frames_of_any_file + frames_per_byte * file_bytes;
+}
+
+std::string far_past_real_sound(std::size_t most_frames, std::size_t frames_per_byte) {
+  return fmt::format("the audio decodes to more than {} frames, {} for each byte of the file", most_frames,
+                     frames_per_byte);
+}
+
+AudioResult<DecodedAudio> decode_audio(ByteSpan bytes, double max_seconds, std::size_t max_frames) {
   auto decoder = ZOV_TRY(AudioDecoder::open(bytes));
   DecodedAudio audio;
   while (const auto block = decoder.next()) {
     append(audio, *block);
     if (static_cast<double>(audio.frames()) > max_seconds * audio.sample_rate) break;
+    if (audio.frames() > max_frames) break;
   }
   if (audio.samples.empty())
     return fail_with(AudioError{{"no audio could be decoded"}, AudioError::Kind::nothing_decoded});

@@ -310,7 +310,8 @@ VorbisDecoder::VorbisDecoder(VorbisDecoder&&) noexcept = default;
 VorbisDecoder& VorbisDecoder::operator=(VorbisDecoder&&) noexcept = default;
 VorbisDecoder::~VorbisDecoder() = default;
 
-std::size_t VorbisDecoder::decode(ByteSpan stream, FunctionRef<void(std::span<const float>)> take) {
+std::size_t VorbisDecoder::decode(ByteSpan stream, FunctionRef<void(std::span<const float>)> take,
+                                  std::size_t most_frames) {
   if (!state_) return 0;
   auto& state = *state_;
   state.assembled.clear();
@@ -320,7 +321,7 @@ std::size_t VorbisDecoder::decode(ByteSpan stream, FunctionRef<void(std::span<co
   std::uint32_t next_sequence = 0;
   bool whole = false;  // whether `assembled` holds a packet from its start
 
-  for (std::size_t at = 0; at < stream.size();) {
+  for (std::size_t at = 0; at < stream.size() && handed <= most_frames;) {
     const auto page = page_at(stream.subspan(at));
     if (!page) {
       at = next_capture(stream, at + 1);

@@ -95,9 +95,12 @@ Reply picture_reply(ByteSpan png) {
 }  // namespace
 
 RequestReader::Status RequestReader::take(std::string_view bytes) {
+  // Only the new bytes, and the three before them, can end the head: a head sent a byte at a time is
+  // looked through once, not once for every byte.
+  const auto searched = received_.size() - std::min<std::size_t>(received_.size(), 3);
   received_.append(bytes);
   if (!head_done_) {
-    const auto end = received_.find("\r\n\r\n");
+    const auto end = received_.find("\r\n\r\n", searched);
     if (end == std::string::npos) return received_.size() > longest_head ? Status::refused : Status::more;
     read_head(std::string_view(received_).substr(0, end));
     request_.body = received_.substr(end + 4);

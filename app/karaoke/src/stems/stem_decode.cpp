@@ -52,10 +52,14 @@ Result<synth::Stem> decode_samples(ByteSpan file) try {
   if (!decoder) return fail(reason_for(decoder.error()));
 
   synth::Stem stem;
-  stem.left.reserve(expected_frames(*decoder));
+  // Twenty minutes of silence at the highest rate that a header may name would fill memory from a few
+  // kilobytes.
+  const auto most_frames = media::most_frames_of_real_sound(file.size(), media::song_frames_per_byte);
+  stem.left.reserve(std::min(expected_frames(*decoder), most_frames));
   while (const auto block = decoder->next()) {
     append(stem, *block);
     if (static_cast<double>(stem.left.size()) > max_seconds * stem.rate) break;
+    if (stem.left.size() > most_frames) break;
   }
   if (stem.left.empty() || stem.rate == 0) return fail("the file has no sound");
   return stem;

@@ -142,6 +142,14 @@ TEST(RemoteRequest, ReadsTheBodyToItsLengthOrTheEnd) {
     EXPECT_EQ(lengthy.request().content_length, c.expected) << c.length;
   }
 
+  // A byte at a time, as a slow or hostile phone may send it, the head ends where the blank line does.
+  RequestReader bytewise;
+  const std::string_view sent = "GET /state HTTP/1.1\r\nA: b\r\n\r\nxy";
+  auto status = RequestReader::Status::more;
+  for (const char c : sent) status = bytewise.take(std::string_view(&c, 1));
+  EXPECT_EQ(status, RequestReader::Status::complete);
+  EXPECT_EQ(bytewise.request().body, "xy");
+
   RequestReader short_body;
   EXPECT_EQ(short_body.take("POST / HTTP/1.1\r\nContent-Length: 10\r\n\r\nabc"), RequestReader::Status::more);
   EXPECT_EQ(short_body.end_of_input(), RequestReader::Status::complete);

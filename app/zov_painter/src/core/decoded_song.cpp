@@ -37,6 +37,10 @@ Result<std::shared_ptr<const DecodedSong>> decode_song_file(std::string_view pat
 
   auto decoder = media::AudioDecoder::open(song->file_bytes);
   if (!decoder) return fail(reason(decoder.error()));
+  // Twenty minutes of silence at the highest rate that a header may name would fill memory from a few
+  // kilobytes.
+  const auto most_frames =
+      media::most_frames_of_real_sound(song->file_bytes.size(), media::song_frames_per_byte);
   // Each block by its own channels: a stream may turn from one channel to two on its way.
   while (const auto block = decoder->next()) {
     const std::size_t channels = block->channels;
@@ -46,6 +50,8 @@ Result<std::shared_ptr<const DecodedSong>> decode_song_file(std::string_view pat
     }
     song->sample_rate = block->sample_rate;
     if (static_cast<double>(song->frames()) > longest_song * song->sample_rate) break;
+    if (song->frames() > most_frames)
+      return fail(media::far_past_real_sound(most_frames, media::song_frames_per_byte));
   }
   // The whole song or none: one cut off where its file stops making sense would be painted and exported
   // short.

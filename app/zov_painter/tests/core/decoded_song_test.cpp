@@ -4,6 +4,7 @@
 
 #include "core/decoded_song.h"
 #include "zov_fixtures/instruments.h"
+#include "zov_test/results.h"
 #include "zov_test/temp_folder.h"
 
 namespace zov::painter {
@@ -63,6 +64,18 @@ TEST(DecodeSongFile, RefusesAFileWhoseStreamBreaksOff) {
   ASSERT_FALSE(broken);
   EXPECT_THAT(broken.error().message, Not(HasSubstr("the file has no sound")));
   EXPECT_FALSE(broken.error().message.empty());
+}
+
+// Silence packs far tighter than sound: a FLAC frame of a few bytes holds 65,535 frames of it.
+TEST(DecodeSongFile, RefusesAFileThatDecodesToFarMoreThanItsSizeHolds) {
+  const test::TempFolder folder;
+  const auto short_one = decode_song_file(folder.write("short.flac", fixtures::silent_flac(1)));
+  ASSERT_TRUE(short_one) << short_one.error().message;
+  EXPECT_EQ((*short_one)->frames(), fixtures::silent_flac_block);
+  const auto hours = fixtures::silent_flac(64);
+  EXPECT_EQ(test::error_of(decode_song_file(folder.write("long.flac", hours))),
+            fmt::format("the audio decodes to more than {} frames, 1024 for each byte of the file",
+                        65536 + 1024 * hours.size()));
 }
 
 TEST(DecodeSongFile, TellsWhatItCouldNotOpen) {

@@ -140,7 +140,11 @@ void break_into_rows(LayoutData& layout, const ShapedText& shaped, const ShapedT
   layout.size = {std::ranges::max(widths), metrics.height * spans.size()};
   layout.baseline = metrics.baseline;
 
-  layout.clusters.reserve(shaped.clusters.size());  // so that the rows' views stay good
+  // So that the rows' views stay good. Only the clusters shown: a long text cut to one row keeps no room
+  // for the rest in every layout made of it.
+  std::size_t shown = 0;
+  for (const auto span : spans) shown += span.end - span.first;
+  layout.clusters.reserve(shown);
   for (std::size_t i = 0; i < spans.size(); ++i) {
     const Vec2 corner{(layout.size.x - widths[i]) * fraction_of(layout.options.align), metrics.height * i};
     place_row(layout, shaped, spans[i], Rect::sized(corner, {widths[i], metrics.height}));

@@ -18,6 +18,28 @@ using Kind = ShapedCluster::Kind;
 constexpr float least_ascent = 1.069f;
 constexpr float least_descent = 0.293f;
 constexpr float tab_advance = 1;
+// A letter carries a few marks in any written word. A cluster of thousands, which a hostile file can hold,
+// would cost the shaper time that grows with the square of their number, and would stand as a spike across
+// the screen; so a cluster is drawn up to its eighth mark and up to the longest that Unicode's stream-safe
+// text allows (a base and 30 more), and the rest of it is kept in the text but not drawn.
+constexpr std::size_t most_drawn_marks = 8;
+constexpr std::size_t most_drawn_code_points = 31;
+
+bool is_mark(char32_t code) {
+  const auto type = u_charType(static_cast<UChar32>(code));
+  return type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK;
+}
+
+std::string_view drawn_part(std::string_view cluster) {
+  auto rest = cluster;
+  std::size_t marks = 0;
+  for (std::size_t taken = 0; !rest.empty() && taken < most_drawn_code_points; ++taken) {
+    auto next = rest;
+    if (is_mark(utf8::take(next)) && ++marks > most_drawn_marks) break;
+    rest = next;
+  }
+  return cluster.substr(0, cluster.size() - rest.size());
+}
 
 Kind kind_of(std::string_view cluster) {
   if (cluster.ends_with('\n')) return Kind::line_break;
@@ -74,7 +96,7 @@ void shape_run(std::string_view text, const Run& run, ShapedText& shaped) {
   hb_buffer_set_script(buffer.get(), run.script);
   for (auto i = run.first; i < run.first + run.count; ++i) {
     const auto& cluster = shaped.clusters[i];
-    for (auto rest = text.substr(cluster.begin, cluster.end - cluster.begin); !rest.empty();) {
+    for (auto rest = drawn_part(text.substr(cluster.begin, cluster.end - cluster.begin)); !rest.empty();) {
       hb_buffer_add(buffer.get(), run.face->own_code(utf8::take(rest)), static_cast<unsigned>(i));
     }
   }
@@ -115,8 +137,8 @@ ShapedText shape(std::string_view text, const FaceList& family) {
     shaped.clusters.push_back({std::exchange(begin, end), end, kind, cluster == "\t" ? tab_advance : 0});
 
     auto* const face =
-        kind == Kind::line_break || kind == Kind::control ? nullptr : face_for(cluster, family);
-    const auto script = script_of(cluster);
+        kind == Kind::line_break || kind == Kind::control ? nullptr : face_for(drawn_part(cluster), family);
+    const auto script = script_of(drawn_part(cluster));
     if (!run.takes(face, script)) {
       shape_run(text, run, shaped);
       run = {.first = shaped.clusters.size() - 1, .face = face};

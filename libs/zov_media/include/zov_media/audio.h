@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "zov_base/bytes.h"
 #include "zov_base/result.h"
@@ -71,8 +72,21 @@ struct DecodedAudio {
   std::size_t frames() const { return samples.size() / channels; }
 };
 
-// Decodes to the end, or until more than `max_seconds` have been decoded.
+// Real audio decodes to a few frames for each byte of its file, even quiet sound at a low bit rate. Silence
+// packs tighter, as encoders write it some 360 frames a byte in Vorbis and 270 in a mono FLAC; only blocks
+// far longer than encoders write pack it tighter still, so that a file of 45 KB can hold an hour, at any rate
+// that its header names. A sample of an instrument is silent for a few seconds at most, which the frames that
+// any file may have cover. A song or one of its stems can be silent but for a few seconds all through.
+inline constexpr std::size_t sample_frames_per_byte = 256;
+inline constexpr std::size_t song_frames_per_byte = 1024;
+// No sound in a file of `file_bytes`, as an encoder writes it, decodes to more frames than this.
+std::size_t most_frames_of_real_sound(std::size_t file_bytes, std::size_t frames_per_byte);
+// Why a file that decodes to more than those `most_frames` is refused.
+std::string far_past_real_sound(std::size_t most_frames, std::size_t frames_per_byte);
+
+// Decodes to the end, or until more than `max_seconds`, or more than `max_frames`, have been decoded.
 AudioResult<DecodedAudio> decode_audio(ByteSpan bytes,
-                                       double max_seconds = std::numeric_limits<double>::infinity());
+                                       double max_seconds = std::numeric_limits<double>::infinity(),
+                                       std::size_t max_frames = std::numeric_limits<std::size_t>::max());
 
 }  // namespace zov::media

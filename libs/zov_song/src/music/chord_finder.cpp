@@ -39,18 +39,58 @@ double window_seconds(double bpm) {
   return bpm > 20 ? std::max(2 * 60 / bpm, 0.8) : 1.0;
 }
 
-void add_note(std::span<Window> windows, double window_length, const ChordNote& note) {
+// What the windows that notes fill from end to end gain: each such run adds its note's weight where it begins
+// and takes it away after it ends, and the running sum is added to the windows once all notes are in. So a
+// note held through a long song costs no more than a short one.
+struct FilledRuns {
+  explicit FilledRuns(std::size_t windows) : all(windows + 1), bass(windows + 1) {}
+
+  void add(std::size_t first, std::size_t last, std::size_t pitch_class, float weight, bool is_bass) {
+    all[first][pitch_class] += is_bass ? bass_emphasis * weight : weight;
+    all[last + 1][pitch_class] -= is_bass ? bass_emphasis * weight : weight;
+    if (!is_bass) return;
+    bass[first][pitch_class] += weight;
+    bass[last + 1][pitch_class] -= weight;
+  }
+
+  void add_to(std::span<Window> windows) const {
+    Chroma<double> all_sum{};
+    Chroma<double> bass_sum{};
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+      for (std::size_t pitch_class = 0; pitch_class < octave; ++pitch_class) {
+        all_sum[pitch_class] += all[i][pitch_class];
+        bass_sum[pitch_class] += bass[i][pitch_class];
+        windows[i].all[pitch_class] += static_cast<float>(all_sum[pitch_class]);
+        windows[i].bass[pitch_class] += static_cast<float>(bass_sum[pitch_class]);
+      }
+    }
+  }
+
+  std::vector<Chroma<double>> all;
+  std::vector<Chroma<double>> bass;
+};
+
+void add_note(std::span<Window> windows, FilledRuns& filled, double window_length, const ChordNote& note) {
   const double start = std::max(0.0, note.start);
   const double end = std::max(start + shortest_note, note.end);
+  const auto first = saturate<std::size_t>(start / window_length);
   const auto last = std::min(saturate<std::size_t>(end / window_length), windows.size() - 1);
   const auto pitch_class = note.key % octave;
-  for (auto i = saturate<std::size_t>(start / window_length); i <= last; ++i) {
+  const bool is_bass = note.key < lowest_treble_key;
+  const auto add = [&](std::size_t i) {
     const double overlap = std::min(end, (i + 1) * window_length) - std::max(start, i * window_length);
-    if (overlap <= 0) continue;
+    if (overlap <= 0) return;
     const float weight = note.velocity / 127.0f * static_cast<float>(overlap);
-    const bool is_bass = note.key < lowest_treble_key;
     windows[i].all[pitch_class] += is_bass ? bass_emphasis * weight : weight;
     if (is_bass) windows[i].bass[pitch_class] += weight;
+  };
+  if (first > last) return;
+  add(first);
+  if (last == first) return;
+  add(last);
+  if (last > first + 1) {
+    filled.add(first + 1, last - 1, pitch_class, note.velocity / 127.0f * static_cast<float>(window_length),
+               is_bass);
   }
 }
 
@@ -147,7 +187,9 @@ std::vector<ChordSpan> find_chords(std::span<const ChordNote> notes, double bpm,
   if (duration > longest_song) return {};
   const double length = window_seconds(bpm);
   std::vector<Window> windows(std::max<std::size_t>(saturate<std::size_t>(std::ceil(duration / length)), 1));
-  for (const auto& note : notes) add_note(windows, length, note);
+  FilledRuns filled(windows.size());
+  for (const auto& note : notes) add_note(windows, filled, length, note);
+  filled.add_to(windows);
 
   const auto path = best_path(windows);
   const double song_end = std::max(length, duration);

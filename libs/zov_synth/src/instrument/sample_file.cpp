@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "instrument/files.h"
 #include "instrument/int16.h"
 #include "zov_base/path.h"
@@ -20,8 +22,12 @@ std::string describe(const media::AudioError& error) {
 }
 
 Result<WavData> decode(ByteSpan file) {
-  const auto audio = media::decode_audio(file);
+  // A bank of files that hold hours of silence each would ask for more memory than any machine has.
+  const auto most_frames = media::most_frames_of_real_sound(file.size(), media::sample_frames_per_byte);
+  const auto audio = media::decode_audio(file, std::numeric_limits<double>::infinity(), most_frames);
   if (!audio) return fail(describe(audio.error()));
+  if (audio->frames() > most_frames)
+    return fail(media::far_past_real_sound(most_frames, media::sample_frames_per_byte));
   std::vector<std::int16_t> values(audio->samples.size());
   convert_to_int16(audio->samples, values);
   return WavData{.sample = make_sample(std::move(values), audio->channels),

@@ -258,6 +258,18 @@ TEST(SoundFont, SaysWhyNothingCanBePlayed) {
   EXPECT_EQ(error_of(check(wav_file({0}))), "not a SoundFont 2 file");
 }
 
+// Each preset zone reads every zone of its instrument, with their generators and modulators: one zone of
+// thousands of modulators under thousands of preset zones is a file of 100 KB that would otherwise read for
+// seconds, and for a minute at the most that the file's indexes allow.
+TEST(SoundFont, RefusesZonesThatMultiplyPastAnyRealBank) {
+  FontSketch font{
+      .instrument_modulators = {{std::vector<FontModulator>(4000, {.source = 2, .destination = 8})}}};
+  font.presets[0].zones.assign(2000, {{plays_instrument, 0}});
+  EXPECT_EQ(error_of(parse(font)), "SoundFont has too many zones");
+  font.presets[0].zones.resize(1990);
+  EXPECT_EQ(must(parse(font)).presets.at(0).regions.size(), 1990u);
+}
+
 // Millions of empty chunks, or a list that claims more than the file holds, are refused for what the
 // chunk list lacks, at next to no cost beyond the file itself.
 TEST(SoundFont, RefusesADamagedChunkListWithoutMemoryForIt) {

@@ -20,6 +20,7 @@ namespace zov::synth::sf2 {
 namespace {
 
 using namespace fixtures;
+using test::error_of;
 using test::must;
 
 // The reference decoder, reading the stream as the format's own library reads it.
@@ -217,6 +218,23 @@ TEST(SoundFontThree, JoinsTheRunsOfManyStreamsOfUnlikeSizesInHeaderOrder) {
     EXPECT_TRUE(within_a_step(ours.first(std::min(truth.size(), ours.size())), truth)) << "sample " << i;
   }
   EXPECT_EQ(position, pool.size());
+}
+
+// Each header that names a stream has it decoded anew, so headers of a few kilobytes that all name one stream
+// could ask for more memory than any machine has.
+TEST(SoundFontThree, RefusesSamplesThatDecodeToFarMoreThanTheBankHolds) {
+  const auto file = std::make_shared<const Bytes>(
+      sound_font_file({.samples = {{.stream = vorbis_file(sine_pcm(440, 44100, 5000), 44100)}}}));
+  const auto tables = must(read_tables(*file));
+  const auto pool_of_copies = [&](std::size_t count) {
+    auto copied = tables;
+    copied.samples.assign(count, tables.samples.front());
+    return make_sample_pool(file, copied);
+  };
+  EXPECT_EQ(must(pool_of_copies(20))->frames, 20 * 5000u);
+  EXPECT_EQ(error_of(pool_of_copies(200)),
+            fmt::format("the samples decode to more than {} frames, 64 for each byte of them",
+                        65536 + 64 * tables.words.size()));
 }
 
 }  // namespace

@@ -14,7 +14,9 @@ namespace {
 
 using test::error_of;
 using test::must;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::FieldsAre;
 using testing::StartsWith;
 
@@ -71,6 +73,50 @@ TEST_F(Sfz, StopsIncludesThatGoRoundOrTooDeep) {
   for (int depth = 1; depth <= 18; ++depth)
     folder.write(std::to_string(depth), fmt::format("#include {}", depth + 1));
   EXPECT_THAT(must(parse_file(file("#include 1"))).warnings, ElementsAre("#include depth exceeded at 18"));
+}
+
+// Each of these is a few kilobytes that would otherwise make seconds of work and hundreds of megabytes,
+// and more of the same would make hours.
+TEST_F(Sfz, RefusesABankThatAddsUpToFarMoreThanItsFiles) {
+  constexpr int levels = 10;
+  for (int level = 1; level < levels; ++level) {
+    folder.write(fmt::format("{}.sfz", level), fmt::format("<region> sample=*sine\n#include {0}.sfz\n"
+                                                           "#include {0}.sfz\n#include {0}.sfz",
+                                                           level + 1));
+  }
+  folder.write(fmt::format("{}.sfz", levels), "<region> sample=*saw");
+  EXPECT_THAT(
+      error_of(load(folder / "1.sfz")),
+      AllOf(StartsWith("the bank adds up to more than 10000 #include lines, reached in "), EndsWith(".sfz")));
+
+  folder.write("big.sfz", "// " + std::string(std::size_t{1} << 20, 'x'));
+  std::string includes = "<region> sample=*sine";
+  for (int i = 0; i < 65; ++i) includes += "\n#include big.sfz";
+  EXPECT_EQ(error_of(load(file(includes))),
+            "the bank adds up to more than 67108864 bytes of text, reached in " + folder / "big.sfz");
+
+  std::string inherited = "<global> sample=*sine";
+  for (int i = 0; i < 2100; ++i) inherited += fmt::format(" o{}=1", i);
+  for (int i = 0; i < 2000; ++i) inherited += "\n<region>";
+  EXPECT_EQ(error_of(load(file(inherited))),
+            "the bank adds up to more than 4194304 opcodes in its regions, reached in " + folder / "Top.sfz");
+
+  std::string defined;
+  for (int i = 0; i < 1030; ++i) defined += fmt::format("#define $d{:04} 1\n", i);
+  for (int i = 0; i < 1050; ++i) defined += "<region> sample=*sine $" + std::string(1000, 'x') + "\n";
+  EXPECT_EQ(error_of(load(file(defined))),
+            "the bank adds up to more than 1073741824 bytes searched for #define names, reached in " +
+                folder / "Top.sfz");
+}
+
+TEST_F(Sfz, DecodesAFileOnceHoweverItIsWritten) {
+  const auto instrument = must(
+      load(file("<region> sample=plain.wav <region> sample=/plain.wav <region> sample=more/../plain.wav")));
+  const auto& regions = instrument.presets.at(0).regions;
+  ASSERT_EQ(regions.size(), 3u);
+  EXPECT_EQ(regions[0].sample, regions[1].sample);
+  EXPECT_EQ(regions[0].sample, regions[2].sample);
+  EXPECT_EQ(instrument.sample_bytes, 2000u);
 }
 
 TEST_F(Sfz, ReadsNumericOpcodes) {

@@ -83,6 +83,17 @@ TEST(SampleFile, IsDecodedOrReadAsItsExtensionSays) {
               testing::StartsWith("decode " + folder / "junk.flac" + ": unknown audio file: "));
 }
 
+// Silence packs far tighter than sound: a FLAC frame of a few bytes holds 65,535 frames of it, so a file of a
+// kilobyte could fill memory with hours.
+TEST(SampleFile, RefusesAFileThatDecodesToFarMoreThanItsSizeHolds) {
+  const test::TempFolder folder;
+  EXPECT_EQ(must(decode_any(folder.write("short.flac", silent_flac(1)))).sample->frames, silent_flac_block);
+  const auto hours = silent_flac(64);
+  EXPECT_EQ(error_of(decode_any(folder.write("long.flac", hours))),
+            fmt::format("decode {}: the audio decodes to more than {} frames, 256 for each byte of the file",
+                        folder / "long.flac", 65536 + 256 * hours.size()));
+}
+
 TEST(SampleFile, IsRoundedAndClippedToSixteenBits) {
   const float values[] = {0, 1.4f * int16_scale, -1.6f * int16_scale, 1, -1, 1e30f, -1e30f};
   Pcm converted(std::size(values));

@@ -1,6 +1,7 @@
 #include "instrument/sf2/sample_pool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,11 @@ static_assert(std::endian::native == std::endian::little, "16-bit samples are pl
 
 constexpr std::size_t word_size = sizeof(std::int16_t);
 constexpr std::size_t most_decoder_threads = 8;
+// The compressed samples of real banks decode to a few words for each byte of the sample chunk (MuseScore's
+// General, 2.7). Silence packs far tighter, and headers may name one stream many times over, each decoded
+// anew: a bank of a few megabytes could ask for more memory than any machine has.
+constexpr std::size_t decoded_words_per_byte = 64;
+constexpr std::size_t words_of_any_bank = 65536;
 
 SharedSample pool_of(std::span<const std::int16_t> words, std::shared_ptr<const void> storage) {
   return std::make_shared<const SampleData>(
@@ -123,20 +129,25 @@ void map_rooms_ahead(const std::vector<Share>& shares) {
 // Each thread decodes a run of consecutive headers, so that neighbouring samples, often the layers of one
 // instrument, are decoded together. The calling thread takes the first run, and any that could not be
 // started on a thread of its own.
-void decode_in_runs(ByteSpan data, const std::vector<SampleHeader>& headers, std::span<std::size_t> lengths,
-                    std::vector<Share>& shares, std::size_t run) {
+// Stops each run once the runs together have made more than `most_words`, and tells whether they did.
+bool decode_in_runs(ByteSpan data, const std::vector<SampleHeader>& headers, std::span<std::size_t> lengths,
+                    std::vector<Share>& shares, std::size_t run, std::size_t most_words) {
+  std::atomic<std::size_t> made = 0;
   const auto decode_run = [&](std::size_t k) {
     media::VorbisDecoder decoder;
     auto& share = shares[k];
-    for (auto i = k * run; i < std::min(headers.size(), (k + 1) * run); ++i) {
+    for (auto i = k * run; i < std::min(headers.size(), (k + 1) * run) && made <= most_words; ++i) {
       const auto before = share.size();
       const auto bytes = stored_bytes(headers[i], data);
       if (!headers[i].is_compressed()) {
         share.append(bytes);
       } else if (!bytes.empty()) {
-        decoder.decode(bytes, [&](std::span<const float> values) { share.append(values); });
+        decoder.decode(
+            bytes, [&](std::span<const float> values) { share.append(values); },
+            most_words - std::min<std::size_t>(made, most_words));
       }
       lengths[i] = share.size() - before;
+      made += lengths[i];
     }
   };
   std::vector<std::jthread> threads;
@@ -151,6 +162,8 @@ void decode_in_runs(ByteSpan data, const std::vector<SampleHeader>& headers, std
   decode_run(0);
   for (const auto k : left) decode_run(k);
   if (!threads.empty()) map_rooms_ahead(shares);
+  threads.clear();
+  return made <= most_words;
 }
 
 void move_to(SampleHeader& header, std::uint64_t position, std::uint64_t frames) {
@@ -189,7 +202,11 @@ Result<SharedSample> convert_samples(ByteSpan data, std::vector<SampleHeader>& h
     room = room.subspan(size);
   }
   std::vector<std::size_t> lengths(headers.size());
-  decode_in_runs(data, headers, lengths, shares, run);
+  const auto most_words = words_of_any_bank + decoded_words_per_byte * data.size();
+  if (!decode_in_runs(data, headers, lengths, shares, run, most_words)) {
+    return fail("the samples decode to more than {} frames, {} for each byte of them", most_words,
+                decoded_words_per_byte);
+  }
 
   const auto total = std::accumulate(lengths.begin(), lengths.end(), std::size_t{0});
   if (!std::ranges::all_of(shares, &Share::fills_room)) {

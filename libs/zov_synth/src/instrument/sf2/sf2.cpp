@@ -11,9 +11,12 @@
 namespace zov::synth::sf2 {
 namespace {
 
-// Zones multiply, so a few damaged indexes could ask for more regions than memory holds.
-// Large real banks have some ten thousand.
+// Zones multiply: each zone of a preset is laid over every zone of its instrument, and damaged indexes can
+// have many presets or instruments read one long run of bags, generators and modulators again and again. So a
+// file of a megabyte could ask for more regions than memory holds, or for hours of reading. Large real banks
+// make some ten thousand regions from under 200,000 records read.
 constexpr std::size_t most_regions = 1'000'000;
+constexpr std::uint64_t most_records_read = 8'000'000;
 
 std::vector<Zone> zones_of_preset(const Tables& tables, std::size_t preset) {
   return read_zones(tables.preset_zones, tables.presets[preset].first_bag,
@@ -41,12 +44,29 @@ void add_regions(std::vector<Region>& regions, const Tables& tables, const Zone&
 Result<std::vector<Preset>> make_presets(const Tables& tables, const SharedSample& pool) {
   std::vector<Preset> presets;
   std::size_t region_count = 0;
+  const auto preset_reading = reading_before(tables.preset_zones);
+  const auto instrument_reading = reading_before(tables.instrument_zones);
+  const auto& instrument_bags = tables.first_bag_of_instrument;
+  std::uint64_t records_read = 0;
+  const auto may_read = [&](std::span<const std::uint64_t> before, std::size_t first_bag,
+                            std::size_t end_bag) {
+    records_read += reading_of(before, first_bag, end_bag);
+    return records_read <= most_records_read;
+  };
   for (std::size_t index = 0; index + 1 < tables.presets.size(); ++index) {
     const auto& header = tables.presets[index];
     Preset preset{.name = header.name,
                   .bank = header.bank,
                   .program = static_cast<std::uint8_t>(std::min<int>(header.program, 127))};
+    if (!may_read(preset_reading, header.first_bag, tables.presets[index + 1].first_bag)) {
+      return fail("SoundFont has too many zones");
+    }
     for (const auto& zone : zones_of_preset(tables, index)) {
+      const auto instrument = zone.target(Gen::instrument);
+      if (instrument + 1 < instrument_bags.size() &&
+          !may_read(instrument_reading, instrument_bags[instrument], instrument_bags[instrument + 1])) {
+        return fail("SoundFont has too many zones");
+      }
       add_regions(preset.regions, tables, zone, pool);
       if (region_count + preset.regions.size() > most_regions) return fail("SoundFont has too many zones");
     }

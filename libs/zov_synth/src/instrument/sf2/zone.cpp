@@ -125,4 +125,22 @@ std::vector<Zone> read_zones(const ZoneTable& table, std::size_t first_bag, std:
   return zones;
 }
 
+std::vector<std::uint64_t> reading_before(const ZoneTable& table) {
+  const auto bags = table.first_generator_of_bag.size();
+  std::vector<std::uint64_t> before(bags + 1);
+  for (std::size_t bag = 0; bag < bags; ++bag) {
+    before[bag + 1] = before[bag] + 1 +
+                      records_of(table.first_generator_of_bag, table.generators, bag).size() +
+                      records_of(table.first_modulator_of_bag, table.modulators, bag).size();
+  }
+  return before;
+}
+
+std::uint64_t reading_of(std::span<const std::uint64_t> before, std::size_t first_bag, std::size_t end_bag) {
+  const auto last = before.size() - 1;
+  first_bag = std::min(first_bag, last);
+  end_bag = std::min(end_bag, last);
+  return first_bag < end_bag ? before[end_bag] - before[first_bag] : 0;
+}
+
 }  // namespace zov::synth::sf2

@@ -103,4 +103,9 @@ class Zone {
 std::vector<Zone> read_zones(const ZoneTable& table, std::size_t first_bag, std::size_t end_bag, Gen target,
                              const Zone& defaults);
 
+// What `read_zones` reads before each bag: the bags, their generators and their modulators, so that reading
+// bags `first` up to `end` costs the difference of the two counts (see `reading_of`). One more than the bags.
+std::vector<std::uint64_t> reading_before(const ZoneTable& table);
+std::uint64_t reading_of(std::span<const std::uint64_t> before, std::size_t first_bag, std::size_t end_bag);
+
 }  // namespace zov::synth::sf2

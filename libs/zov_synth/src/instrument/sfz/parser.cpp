@@ -21,6 +21,15 @@ constexpr std::size_t deepest_include = 17;
 // Defines that name each other can double a line again and again.
 constexpr std::size_t longest_expanded_line = 1 << 16;
 
+// What a bank may add up to. A few small files that include each other again and again, or a long
+// <global> that every region inherits, would otherwise take hours and gigabytes. No real bank comes
+// near any of these: a drum kit of 30 pieces under 12 microphones, 25 layers and 4 takes each, is
+// 36,000 regions of some 33 opcodes.
+constexpr std::size_t most_includes = 10'000;
+constexpr std::size_t most_text = std::size_t{64} << 20;  // bytes read, and added by defines
+constexpr std::size_t most_region_opcodes = std::size_t{4} << 20;
+constexpr std::size_t most_define_search = std::size_t{1} << 30;  // bytes searched for defined names
+
 // The headers whose opcodes a region inherits, outermost first.
 constexpr std::array<std::string_view, 3> outer_headers{"global", "master", "group"};
 
@@ -68,20 +77,27 @@ std::size_t value_length(std::string_view text) {
 
 class Parser {
  public:
-  explicit Parser(std::string_view folder) : folder_(folder) {}
+  explicit Parser(std::string_view top) : top_(top), folder_(path::parent(top)) {}
 
   // An included file goes on in whichever section was open.
   Result<> read(std::string_view path) {
     const auto file = ZOV_TRY(read_source(path));
-    const auto text = without_comments(utf8::lossy(utf8::without_bom(text_of(file))));
     open_files_.push_back(resolved_path(path));
-    for (const auto line : split_lines(text)) read_line(trim(line));
+    if (count(text_, file.size())) {
+      const auto text = without_comments(utf8::lossy(utf8::without_bom(text_of(file))));
+      for (const auto line : split_lines(text)) {
+        if (refusal_) break;
+        read_line(trim(line));
+      }
+    }
     open_files_.pop_back();
+    if (refusal_) return fail(*refusal_);
     return {};
   }
 
-  Document finish() && {
+  Result<Document> finish() && {
     flush_region();
+    if (refusal_) return fail(*refusal_);
     return std::move(document_);
   }
 
@@ -107,23 +123,43 @@ class Parser {
     if (words.size() >= 2) defines_[std::string(words[0])] = words[1];
   }
 
+  struct Total {
+    std::size_t most;
+    std::string_view unit;
+    std::size_t value = 0;
+  };
+
+  // False once the bank has gone past one of its limits, which refuses it.
+  bool count(Total& total, std::size_t more) {
+    if (refusal_) return false;
+    total.value += more;
+    if (total.value <= total.most) return true;
+    const auto& file = open_files_.empty() ? top_ : open_files_.back();
+    refusal_ =
+        fmt::format("the bank adds up to more than {} {}, reached in {}", total.most, total.unit, file);
+    return false;
+  }
+
   void include(std::string_view written) {
+    if (!count(includes_, 1)) return;
     const auto path = resolve_path(folder_, written);
     const bool circular = std::ranges::count(open_files_, resolved_path(path)) > 0;
     if (circular || open_files_.size() > deepest_include) {
       document_.warnings.push_back(fmt::format("#include depth exceeded at {}", written));
-    } else if (const auto done = read(path); !done) {
+    } else if (const auto done = read(path); !done && !refusal_) {
       document_.warnings.push_back(fmt::format("#include {}: {}", written, done.error().message));
     }
   }
 
-  std::string expand(std::string_view line) const {
+  std::string expand(std::string_view line) {
     std::string expanded(line);
     if (!contains(line, "$")) return expanded;
     for (const auto& [name, value] : defines_) {
       if (expanded.size() > line.size() + longest_expanded_line) break;
+      if (!count(define_search_, expanded.size())) return {};
       expanded = replace_all(expanded, name, value);
     }
+    if (!count(text_, expanded.size() - std::min(expanded.size(), line.size()))) return {};
     return expanded;
   }
 
@@ -165,10 +201,12 @@ class Parser {
     for (auto level = inherited_.rbegin(); level != inherited_.rend(); ++level) {
       region_->insert(level->begin(), level->end());
     }
+    if (!count(region_opcodes_, region_->size())) return region_.reset();
     document_.regions.push_back(std::move(*region_));
     region_.reset();
   }
 
+  std::string top_;
   std::string folder_;
   std::vector<std::string> open_files_;
   std::map<std::string, std::string, LongestFirst> defines_;
@@ -176,12 +214,17 @@ class Parser {
   std::optional<Opcodes> region_;
   Opcodes* section_ = nullptr;  // where opcodes go; nowhere under an unknown header
   Document document_;
+  Total includes_{most_includes, "#include lines"};
+  Total text_{most_text, "bytes of text"};
+  Total region_opcodes_{most_region_opcodes, "opcodes in its regions"};
+  Total define_search_{most_define_search, "bytes searched for #define names"};
+  std::optional<std::string> refusal_;
 };
 
 }  // namespace
 
 Result<Document> parse_file(std::string_view path) {
-  Parser parser(path::parent(path));
+  Parser parser(path);
   ZOV_TRY(parser.read(path));
   return std::move(parser).finish();
 }

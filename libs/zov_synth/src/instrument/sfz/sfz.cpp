@@ -1,8 +1,11 @@
 #include "zov_synth/instrument/sfz.h"
 
+#include <set>
+
 #include "instrument/files.h"
 #include "instrument/sfz/opcodes.h"
 #include "instrument/sfz/waveform.h"
+#include "zov_base/file.h"
 #include "zov_base/path.h"
 #include "zov_synth/instrument/wav.h"
 
@@ -17,7 +20,9 @@ std::optional<Source> oscillator(std::string_view name) {
                 .loop = SampleLoop{.end = waveform_frames}};
 }
 
-// Loads each sample once, and reports each that fails once, however many regions name it.
+// Loads each sample once, and reports each that fails once, however many regions name it. A file is
+// decoded once however many ways it is written ("a.wav", "/a.wav", "x/../a.wav"), or a short bank could
+// hold one large file many times over.
 class SampleCache {
  public:
   SampleCache(std::string_view folder, std::string prefix, std::vector<std::string>& warnings)
@@ -30,14 +35,20 @@ class SampleCache {
   }
 
   std::uint64_t size_in_bytes() const {
+    std::set<const SampleData*> counted;
     std::uint64_t total = 0;
-    for (const auto& [written, source] : sources_) total += source ? source->sample->size_in_bytes() : 0;
+    for (const auto& [written, source] : sources_) {
+      if (source && counted.insert(source->sample.get()).second) total += source->sample->size_in_bytes();
+    }
     return total;
   }
 
  private:
   std::optional<Source> read(const std::string& written) {
-    const auto file = wav::decode_any(resolve_path(folder_, prefix_ + written));
+    const auto path = resolve_path(folder_, prefix_ + written);
+    const auto [decoded, is_new] = files_.try_emplace(resolved_path(path));
+    if (is_new) decoded->second = wav::decode_any(path);
+    const auto& file = decoded->second;
     if (!file) {
       warnings_.push_back(fmt::format("{}: {}", written, file.error().message));
       return std::nullopt;
@@ -52,6 +63,7 @@ class SampleCache {
   std::string prefix_;
   std::vector<std::string>& warnings_;
   std::map<std::string, std::optional<Source>> sources_;
+  std::map<std::string, Result<wav::WavData>> files_;
 };
 
 }  // namespace
