@@ -226,15 +226,22 @@ TEST(SoundFontThree, RefusesSamplesThatDecodeToFarMoreThanTheBankHolds) {
   const auto file = std::make_shared<const Bytes>(
       sound_font_file({.samples = {{.stream = vorbis_file(sine_pcm(440, 44100, 5000), 44100)}}}));
   const auto tables = must(read_tables(*file));
-  const auto pool_of_copies = [&](std::size_t count) {
+  const auto copies = [&](std::size_t count) {
     auto copied = tables;
     copied.samples.assign(count, tables.samples.front());
-    return make_sample_pool(file, copied);
+    return copied;
   };
-  EXPECT_EQ(must(pool_of_copies(20))->frames, 20 * 5000u);
-  EXPECT_EQ(error_of(pool_of_copies(200)),
-            fmt::format("the samples decode to more than {} frames, 64 for each byte of them",
-                        65536 + 64 * tables.words.size()));
+  const auto too_much = fmt::format("the samples decode to more than {} frames, 64 for each byte of them",
+                                    65536 + 64 * tables.words.size());
+  // The converter's check measures what the player decodes, and refuses the same bank for the same reason.
+  auto few = copies(20);
+  auto many = copies(200);
+  EXPECT_EQ(must(make_sample_pool(file, few))->frames, 20 * 5000u);
+  EXPECT_EQ(error_of(make_sample_pool(file, many)), too_much);
+  few = copies(20);
+  many = copies(200);
+  EXPECT_EQ(must(measure_sample_pool(few))->frames, 20 * 5000u);
+  EXPECT_EQ(error_of(measure_sample_pool(many)), too_much);
 }
 
 }  // namespace

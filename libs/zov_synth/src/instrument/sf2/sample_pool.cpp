@@ -176,6 +176,16 @@ void move_to(SampleHeader& header, std::uint64_t position, std::uint64_t frames)
   header.end = position + frames;
 }
 
+// The most frames that the samples of a bank may decode to, however many headers share one stream.
+std::size_t most_decoded_words(ByteSpan data) {
+  return words_of_any_bank + decoded_words_per_byte * data.size();
+}
+
+tl::unexpected<Error> too_many_words(std::size_t most_words) {
+  return fail("the samples decode to more than {} frames, {} for each byte of them", most_words,
+              decoded_words_per_byte);
+}
+
 // Every stream is decoded whole and keeps all that it gave. The lengths that the streams state only measure
 // out the pool beforehand, so that a sound bank whose streams tell the truth is decoded straight into place.
 Result<SharedSample> convert_samples(ByteSpan data, std::vector<SampleHeader>& headers) {
@@ -202,11 +212,8 @@ Result<SharedSample> convert_samples(ByteSpan data, std::vector<SampleHeader>& h
     room = room.subspan(size);
   }
   std::vector<std::size_t> lengths(headers.size());
-  const auto most_words = words_of_any_bank + decoded_words_per_byte * data.size();
-  if (!decode_in_runs(data, headers, lengths, shares, run, most_words)) {
-    return fail("the samples decode to more than {} frames, {} for each byte of them", most_words,
-                decoded_words_per_byte);
-  }
+  const auto most_words = most_decoded_words(data);
+  if (!decode_in_runs(data, headers, lengths, shares, run, most_words)) return too_many_words(most_words);
 
   const auto total = std::accumulate(lengths.begin(), lengths.end(), std::size_t{0});
   if (!std::ranges::all_of(shares, &Share::fills_room)) {
@@ -238,7 +245,7 @@ Result<SharedSample> make_sample_pool(const std::shared_ptr<const Bytes>& file, 
   return pool_of(words, storage);
 }
 
-SharedSample measure_sample_pool(Tables& tables) {
+Result<SharedSample> measure_sample_pool(Tables& tables) {
   std::uint64_t frames = tables.words.size() / word_size;
   if (std::ranges::any_of(tables.samples, &SampleHeader::is_compressed)) {
     frames = 0;
@@ -246,6 +253,11 @@ SharedSample measure_sample_pool(Tables& tables) {
       const auto length = expected_frames(header, tables.words);
       move_to(header, frames, length);
       frames += length;
+    }
+    // The lengths that the streams state stand for what they decode to: a bank that the player would refuse
+    // for decoding to too much is refused here by the same measure.
+    if (const auto most_words = most_decoded_words(tables.words); frames > most_words) {
+      return too_many_words(most_words);
     }
   }
   return std::make_shared<const SampleData>(SampleData{.frames = frames});

@@ -12,6 +12,6 @@ Result<SharedSample> make_sample_pool(const std::shared_ptr<const Bytes>& file, 
 // The pool that `make_sample_pool` would make, measured and laid out alike but holding no sample: it counts
 // the frames alone, for reading the zones against. A compressed sample counts the frames its stream states,
 // as nothing is decoded.
-SharedSample measure_sample_pool(Tables& tables);
+Result<SharedSample> measure_sample_pool(Tables& tables);
 
 }  // namespace zov::synth::sf2

@@ -96,7 +96,7 @@ Result<Instrument> parse(Bytes file, std::string_view path) {
 
 Result<> check(ByteSpan file) {
   auto tables = ZOV_TRY(read_tables(file));
-  ZOV_TRY(make_presets(tables, measure_sample_pool(tables)));
+  ZOV_TRY(make_presets(tables, ZOV_TRY(measure_sample_pool(tables))));
   return {};
 }
 
