@@ -4,7 +4,7 @@
 # warns fails, as -Werror would make it fail, and its object goes, so that the next build compiles it again.
 # The command line is the same either way, so that a check run and a developer's build share their objects and the
 # compiler's cache; scripts/build compiles again what warned in a build before, for a check run to see it.
-object= previous=
+object='' previous=''
 for word in "$@"; do
   [ "$previous" != -o ] || object=$word
   previous=$word
