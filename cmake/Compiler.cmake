@@ -30,11 +30,9 @@ endif()
 # compile_warnings.sh, which keeps each object's warnings beside it and fails a compile that warns where ZOV_WERROR=1
 # is in the build's environment (scripts/build sets it for a check run). With -Werror on the command line a check
 # run and a developer's build would each compile everything again, and miss the compiler's cache, after the other.
-set(CMAKE_CXX_COMPILER_LAUNCHER "")
-find_program(ZOV_SH sh)
-if(ZOV_SH)
-  list(APPEND CMAKE_CXX_COMPILER_LAUNCHER ${ZOV_SH} ${CMAKE_CURRENT_LIST_DIR}/compile_warnings.sh)
-endif()
+# Without it a check run would pass over every warning, so a shell is required.
+find_program(ZOV_SH sh REQUIRED)
+set(CMAKE_CXX_COMPILER_LAUNCHER ${ZOV_SH} ${CMAKE_CURRENT_LIST_DIR}/compile_warnings.sh)
 find_program(ZOV_CCACHE ccache)
 if(ZOV_CCACHE)
   # Paths relative to the checkout let every worktree and clone share one cache.
