@@ -4,8 +4,8 @@
 # speaks the language chosen, the Thai ones in our own words and with no word of the language file's; the last
 # page's picture keeps to its column, which it paints whole, clear of the texts and of the box that starts the
 # player, which the host can untick; the Start menu's entry for uninstalling is named in the installation's
-# language, and the uninstaller proper describes itself as an uninstaller. While a program of the suite runs, uninstall.exe asks the host to close it in the installation's
-# language, also on a system of the other. What the host saw is kept in FOLDER.
+# language, and the uninstaller proper describes itself as an uninstaller. While a program of the suite runs,
+# uninstall.exe asks the host to close it in the installation's language, also on a system of the other. What the host saw is kept in FOLDER.
 #   wine_installer_pages.sh FOLDER    (under scripts/headless --no-sound)
 set -euo pipefail
 shots=$(realpath -m "$1")
