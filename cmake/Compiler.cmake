@@ -19,9 +19,6 @@ if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # another unit's copy, which uses them: a caller then reads a register the call overwrote.
   add_compile_options(-fno-ipa-ra)
 endif()
-if(ZOV_WERROR)
-  add_compile_options(-Werror)
-endif()
 
 if(ZOV_SANITIZE)
   add_compile_options(-O1 -g1 -fno-omit-frame-pointer -fsanitize=${ZOV_SANITIZE} -fno-sanitize-recover=all)
@@ -29,11 +26,18 @@ if(ZOV_SANITIZE)
   add_link_options(-fsanitize=${ZOV_SANITIZE})
 endif()
 
+# Warnings as errors are the build's choice, not the command line's: every compile goes through
+# compile_warnings.sh, which keeps each object's warnings beside it and fails a compile that warns where ZOV_WERROR=1
+# is in the build's environment (scripts/build sets it for a check run). With -Werror on the command line a check
+# run and a developer's build would each compile everything again, and miss the compiler's cache, after the other.
+# Without it a check run would pass over every warning, so a shell is required.
+find_program(ZOV_SH sh REQUIRED)
+set(CMAKE_CXX_COMPILER_LAUNCHER ${ZOV_SH} ${CMAKE_CURRENT_LIST_DIR}/compile_warnings.sh)
 find_program(ZOV_CCACHE ccache)
 if(ZOV_CCACHE)
   # Paths relative to the checkout let every worktree and clone share one cache.
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
-                                  CCACHE_NOHASHDIR=1 ${ZOV_CCACHE})
+  list(APPEND CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
+       CCACHE_NOHASHDIR=1 ${ZOV_CCACHE})
 endif()
 
 find_program(ZOV_MOLD mold)

@@ -3,7 +3,8 @@
 ; and its uninstaller removes only what it installed: the host's data folder stays. Neither changes anything
 ; while a program of the suite runs from the installation folder.
 ; Besides installer_common.nsh's: SOURCE (the folder of the zip), FILE_LIST and FOLDER_LIST (the Delete and the
-; RMDir lines of what it installs), UNINSTALLER (uninstall.exe, made from uninstall.nsi) and OUTPUT.
+; RMDir lines of what it installs), UNINSTALLER (uninstall.exe, made from uninstall.nsi), OUTPUT, and CORE_OUTPUT or
+; CORE (below).
 !include "installer_common.nsh"
 
 OutFile "${OUTPUT}"
@@ -24,7 +25,17 @@ InstallDirRegKey HKLM "${PRODUCT_KEY}" "InstallFolder"
 !define MUI_PAGE_CUSTOMFUNCTION_LEAVE un.CloseRunning
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
-!insertmacro ZOV_LANGUAGES "${PRODUCT} Setup"
+; The uninstaller proper that WriteUninstaller writes would carry the installer's version information, and the
+; task list would name it Setup while it uninstalls. So it is made by a first run of this script, given CORE_OUTPUT,
+; that describes itself as the uninstaller and copies out the uninstaller that it makes; the second run, given CORE,
+; makes the installer and puts that copy in place of its own.
+!ifdef CORE_OUTPUT
+  !insertmacro ZOV_LANGUAGES "${PRODUCT} Uninstall"
+  !uninstfinalize 'cp -- "%1" "${CORE_OUTPUT}"'
+!else
+  !insertmacro ZOV_LANGUAGES "${PRODUCT} Setup"
+  !uninstfinalize 'cp -- "${CORE}" "%1"'
+!endif
 !insertmacro ZOV_RUNNING_CHECK ""
 !insertmacro ZOV_RUNNING_CHECK "un."
 
@@ -96,8 +107,10 @@ Section "ZOVELTA KARAOKE"
   Call CloseRunning  ; the directory page asked already; a silent run is asked here
   SetShellVarContext all
   SetOutPath "$INSTDIR"
-  File /r "${SOURCE}\*"
-  File "/oname=uninstall.exe" "${UNINSTALLER}"
+  !ifndef CORE_OUTPUT  ; the first run's installer is thrown away
+    File /r "${SOURCE}\*"
+    File "/oname=uninstall.exe" "${UNINSTALLER}"
+  !endif
   WriteUninstaller "$INSTDIR\${UNINSTALLER_CORE}"
 
   CreateDirectory "${MENU}"

@@ -319,8 +319,11 @@ close_and_wait 'ZOVELTA KARAOKE' $player
 
 # The lite player from its entry, on the full player's settings and catalogue: a test song found and heard; a
 # restart keeps what both players share. The show that the full player left with its song under way is not
-# offered back, so that the keys go to the search.
+# offered back, so that the keys go to the search. Its search is typed in Latin letters, which the Thai keyboard
+# lacks: xdotool would lend each a key of its own, and Wine, which learns of the lent key after its letter has come,
+# loses some of them ("blues test" came as "bue et"). So it starts on an English keyboard.
 rm -f "$data/session.json"
+set_layout us
 start_entry 'ZOV KARAOKE Lite'
 await window_of 'ZOVELTA KARAOKE'
 window=$(window_of 'ZOVELTA KARAOKE')

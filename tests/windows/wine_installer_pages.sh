@@ -4,8 +4,8 @@
 # speaks the language chosen, the Thai ones in our own words and with no word of the language file's; the last
 # page's picture keeps to its column, which it paints whole, clear of the texts and of the box that starts the
 # player, which the host can untick; the Start menu's entry for uninstalling is named in the installation's
-# language. While a program of the suite runs, uninstall.exe asks the host to close it in the installation's
-# language, also on a system of the other. What the host saw is kept in FOLDER.
+# language, and the uninstaller proper describes itself as an uninstaller. While a program of the suite runs,
+# uninstall.exe asks the host to close it in the installation's language, also on a system of the other. What the host saw is kept in FOLDER.
 #   wine_installer_pages.sh FOLDER    (under scripts/headless --no-sound)
 set -euo pipefail
 shots=$(realpath -m "$1")
@@ -127,6 +127,12 @@ click_at $(((left + right) / 2)) $(((top + bottom) / 2))
 await shows "$product" "Button [ ] &Run $product"
 finish english
 grep -qx Uninstall.lnk "$shots/english-menu.txt" || fail "no Uninstall entry: $(cat "$shots/english-menu.txt")"
+# The task list names each program by its description: the uninstaller proper, which uninstall.exe starts, is no Setup.
+for file in "$setup" "$installed/uninstall.exe" "$installed/uninstall-core.exe"; do
+  printf '%s\n' "$("$here/file_version.py" "$file" FileDescription)"
+done >"$shots/descriptions.txt"
+expect "the descriptions of the installer, uninstall.exe and uninstall-core.exe" "$(xargs -d '\n' <"$shots/descriptions.txt")" \
+  "ZOVELTA KARAOKE Setup ZOVELTA KARAOKE Uninstall ZOVELTA KARAOKE Uninstall"
 
 # Thai, on a Thai system, over the English installation; the player is started from the last page.
 click_through th_TH.UTF-8 End thai "เลือกที่ติดตั้ง" "ติดตั้ง $product เสร็จแล้ว"

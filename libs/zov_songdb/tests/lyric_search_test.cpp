@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <latch>
 #include <thread>
 
 #include "catalogues.h"
 #include "random_text.h"
 #include "search/fuzzy.h"
+#include "zov_base/channel.h"
 #include "zov_base/panic.h"
 #include "zov_songdb/search_text.h"
 
@@ -82,10 +82,10 @@ TEST(LyricSearch, TheSignaturesLoseNoSong) {
 }
 
 TEST(LyricSearch, BuildsOnceAndDiscardsAnIndexOfAnotherListOfTheSameLength) {
-  std::latch may_read(1);
+  auto may_read = make_channel<bool>(1);  // every read waits until its sender is gone
   std::atomic<int> reads = 0;
-  LyricSearch lyrics([&](const Song& song) {
-    may_read.wait();
+  LyricSearch lyrics([&, wait = may_read.receiver](const Song& song) {
+    wait.recv();
     ++reads;
     return song.title;
   });
@@ -95,7 +95,7 @@ TEST(LyricSearch, BuildsOnceAndDiscardsAnIndexOfAnotherListOfTheSameLength) {
   EXPECT_FALSE(lyrics.poll(db));
 
   db = catalogue_of({song_of("3", "rain"), song_of("4", "snow")});
-  may_read.count_down();
+  may_read.sender = {};
   EXPECT_TRUE(finish_build(lyrics, db));
   EXPECT_TRUE(lyrics.search(db, "rain").empty());
   EXPECT_TRUE(finish_build(lyrics, db));

@@ -2,11 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include <latch>
-
 #include "config/settings.h"
 #include "library/library.h"
 #include "support/test_app.h"
+#include "zov_base/channel.h"
 
 namespace zov::player {
 namespace {
@@ -14,18 +13,18 @@ namespace {
 TEST(Dialogs, OneIsOpenAtATimeAndItsAnswerIsPutToUse) {
   TestApp player;
   const auto old_picture = player.folder.write("pictures/old.png", "");
-  std::latch user_has_chosen(1);
+  auto user_has_chosen = make_channel<bool>(1);
   std::vector<platform::DialogRequest> shown;
   player.host.dialogs = [&](const platform::DialogRequest& request) {
     shown.push_back(request);
-    user_has_chosen.wait();
+    user_has_chosen.receiver.recv();
     return std::vector<std::string>{"new.png"};
   };
 
   open_dialog(player, {.kind = DialogKind::background_picture, .start = old_picture});
   open_dialog(player, {.kind = DialogKind::background_video});
   player.advance(0.1);
-  user_has_chosen.count_down();
+  user_has_chosen.sender.send(true);
   player.wait_for([&] { return !player->dialogs.is_open(); });
 
   ASSERT_EQ(shown.size(), 1u);
