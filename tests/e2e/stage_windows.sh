@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The stage and the windows around it, as a host meets them in front of a room, each control found by what the
 # player lists that it shows: the lyric lines stay clear of the chord box, of the song's title and of each
-# other, and the phrases of one row keep one size; on the smallest window no window at its first place covers
+# other, and the phrases of one row keep one size; the song's card shows whole above the docked mixer, clear of
+# the title; on the smallest window no window at its first place covers
 # Play and Stop; a click on a window where the stage's key that hides the bar lies stays the window's; 2048 keeps
 # the arrow keys; and F6 pauses with the second screen in front.
 # Pictures are left in $ZOV_SHOTS.
@@ -63,6 +64,31 @@ rows_of_one_height() {
       }
     }' "$ZOV_SCREEN_LIST"
 }
+# Whether each text of the song's card stands on the stage, as the player marks it, and clear of the title.
+card_clear() {
+  awk -F'\t' 'function meet(a, b) { return a[1] < b[3] && b[1] < a[3] && a[2] < b[4] && b[2] < a[4] }
+    $1 == "mark" && $7 == "stage" { stage = $2 " " $3 " " $4 " " $5 }
+    $1 == "mark" && $7 == "card-text" { texts[++n] = $2 " " $3 " " $4 " " $5 }
+    $1 == "text" && $7 ~ / Test  —  / {
+      if (title == "" || $2 < tl) tl = $2
+      if (title == "" || $3 < tt) tt = $3
+      if (title == "" || $4 > tr) tr = $4
+      if (title == "" || $5 > tb) tb = $5
+      title = tl " " tt " " tr " " tb
+    }
+    END {
+      if (stage == "" || title == "" || n < 3) { print "no card shows"; exit 1 }
+      split(stage, s, " ")
+      split(title, t, " ")
+      for (i = 1; i <= n; ++i) {
+        split(texts[i], c, " ")
+        if (meet(c, t)) { print "card text " texts[i] " meets the title " title; exit 1 }
+        if (c[1] < s[1] || c[2] < s[2] || c[3] > s[3] || c[4] > s[4]) {
+          print "card text " texts[i] " leaves the stage " stage; exit 1
+        }
+      }
+    }' "$ZOV_SCREEN_LIST"
+}
 lines_and_chart_shown() {
   listed chord-chart mark >/dev/null && listed lyric-line mark >/dev/null || { echo "no chart or no line shows" && return 1; }
   [[ $(listed "ZOVELTA KARAOKE" text) == *" Test  —  "* ]] || { echo "no title shows" && return 1; }
@@ -97,6 +123,16 @@ size_window 900 560
 lines_stay_clear
 shot stage_chords_mixer_900.png
 closed "with the chords"
+
+# The song's card, kept on by lyrics shown late, above the docked mixer on the smallest window at the largest
+# lyric size.
+sing English '"mixer_docked": true, "lyric_scale": 1.6, "lyric_offset_ms": 60000'
+size_window 900 560
+on_window "$window" key ctrl+Up
+await listed "Reset to defaults"
+await card_clear
+shot stage_card_mixer_900.png
+closed "with the card"
 
 # The full band's song at the lyrics' own size, whose second row's first phrase stands beside the box.
 sing English '"mixer_docked": true' ZOVTEST3

@@ -94,7 +94,7 @@ void toast_stack(gui::Context& ctx, const App& app, float right_margin, float to
                             .offset = {-right_margin, place.bottom - screen.bottom()},
                             .min_width = card_width,
                             .click_through = true};
-  gui::area(ctx, "toasts", corner, [&](gui::Ui& ui) {
+  gui::area(ctx, toast_stack_id, corner, [&](gui::Ui& ui) {
     ui.column({.align = gui::Align::end, .spacing = gap}, [&](gui::Ui& stack) {
       for (const std::size_t index : toasts_shown(stack.painter(), toasts, place.room))
         toast_card(stack, toasts[index], toast_text(stack.painter(), toasts[index]), app.now);

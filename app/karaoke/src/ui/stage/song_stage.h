@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "ui/stage/lyric_palette.h"
 #include "zov_gui/ui.h"
@@ -19,8 +20,8 @@ struct StageRoom {
   std::optional<gui::Rect> live_box;    // the key and volume box, which the lyric lines keep clear of
 };
 
-// Needs a current song.
-void song_stage(gui::Ui& ui, gui::Rect stage, App& app, const LyricPalette& colors,
-                const StageRoom& room = {});
+// Needs a current song. Gives where its texts stand.
+std::vector<gui::Rect> song_stage(gui::Ui& ui, gui::Rect stage, App& app, const LyricPalette& colors,
+                                  const StageRoom& room = {});
 
 }  // namespace zov::player::ui
