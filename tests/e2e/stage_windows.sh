@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The stage and the windows around it, as a host meets them in front of a room, each control found by what the
 # player lists that it shows: the lyric lines stay clear of the chord box, of the song's title and of each
-# other, and the phrases of one row keep one size; the song's card shows whole above the docked mixer, clear of
+# other, and the phrases of one row keep one size; the song's cards show whole above the docked mixer, clear of
 # the title; on the smallest window no window at its first place covers
 # Play and Stop; a click on a window where the stage's key that hides the bar lies stays the window's; 2048 keeps
 # the arrow keys; and F6 pauses with the second screen in front.
@@ -125,13 +125,17 @@ shot stage_chords_mixer_900.png
 closed "with the chords"
 
 # The song's card, kept on by lyrics shown late, above the docked mixer on the smallest window at the largest
-# lyric size.
+# lyric size; then, the song ended with End, the card of its end.
 sing English '"mixer_docked": true, "lyric_scale": 1.6, "lyric_offset_ms": 60000'
 size_window 900 560
 on_window "$window" key ctrl+Up
 await listed "Reset to defaults"
 await card_clear
 shot stage_card_mixer_900.png
+on_window "$window" key End
+await listed "Song finished"
+await card_clear
+shot stage_end_card_mixer_900.png
 closed "with the card"
 
 # The full band's song at the lyrics' own size, whose second row's first phrase stands beside the box.
