@@ -40,8 +40,9 @@ void take_pointer(gui::Ui& ui, gui::Rect stage, App& app, bool second_screen) {
   response.context_menu([&](gui::Ui& menu) { fill_menu(menu, app); });
 }
 
-// Clear of the key that hides the bar, which sits in the main window's corner. It gives way to any text that
-// would stand over it: a lyric line or a card's, and the toasts, whose glass would let it show through.
+// Clear of the key that hides the bar, which sits in the main window's corner. It gives way to whatever would
+// stand over it: a lyric line or a card's text, and the toasts and the LED sign, whose glass would let it
+// show through.
 void watermark(const gui::Context& ctx, const App& app, const gui::Painter& painter, gui::Rect stage,
                bool main_window, std::span<const gui::Rect> over_it) {
   const auto label = painter.layout(product_name, bounded(0.022f * stage.height(), 10, 24));
@@ -119,6 +120,9 @@ void paint_stage(gui::Ui& ui, gui::Rect stage, App& app, bool second_screen) {
     if (chart) texts.push_back(*chart);
     if (live_box) texts.push_back(*live_box);
   }
+  // The sign's strip is nearly opaque, but not quite.
+  if (const auto sign = ledsign::strip_on(app.settings.stage.led, stage, second_screen ? 1 : 0))
+    texts.push_back(*sign);
   // Last, once the stage knows where its texts stand; it meets none of them, so it lies under them all the
   // same.
   watermark(ctx, app, ui.painter(), stage, !second_screen, texts);

@@ -91,7 +91,7 @@ std::vector<gui::Rect> paint_card(const gui::Painter& painter, gui::Rect box, fl
       std::ranges::any_of(room.clear_of, [&](gui::Rect thing) { return thing.intersects(block); });
   if (meets || !bounds.contains(block)) {
     const gui::Rect clear = room_clear_of(bounds, block, room.clear_of).shrink(spare);
-    if (const auto fit = fit_block(block, clear, whole.center); fit && block.height() > 0) {
+    if (const auto fit = fit_block(block, clear, whole.center)) {
       const Card smaller{painter, fit->at(whole.center), size * fit->kept, whole.max_width * fit->kept,
                          fit->kept};
       shown = pieces(smaller, app, colors);

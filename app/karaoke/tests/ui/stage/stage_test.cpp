@@ -366,6 +366,15 @@ TEST(Stage, TheCornerLabelGivesWayToTheLinesAndTheToasts) {
   player.advance(8);
   screen.settle();
   EXPECT_TRUE(label(screen));
+  // and the LED sign's strip along the stage's foot
+  auto& sign = player->settings.stage.led;
+  sign.on = true;
+  sign.text = "ยินดีต้อนรับ";
+  screen.settle();
+  EXPECT_FALSE(label(screen));
+  sign.bottom = false;
+  screen.settle();
+  EXPECT_TRUE(label(screen));
 }
 
 // In the scroll layout at the largest lyric size with chords over the lines, on the smallest window with the
