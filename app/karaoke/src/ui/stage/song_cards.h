@@ -20,7 +20,7 @@ gui::Rect title_line(const gui::Painter& painter, gui::Rect stage, const App& ap
                      std::optional<gui::Rect> cover = std::nullopt);
 
 // What a card keeps to: inside `bounds` (the stage as far as it shows), and clear of what stands on the
-// stage (the song's title, the key and volume box, the chord chart).
+// stage (the song's title, show mode's banner, the key and volume box, the chord chart).
 struct CardRoom {
   gui::Rect bounds = gui::Rect::everything();
   std::span<const gui::Rect> clear_of;

@@ -54,7 +54,8 @@ std::vector<gui::Rect> song_stage(gui::Ui& ui, gui::Rect titled, App& app, const
   const gui::Rect title = title_line(painter, titled, app, room.over_title);
   const gui::Rect stage = titled.translate({0, room.drop});
   // The cards keep clear of what the lyric lines keep clear of, and show whole above a docked mixer.
-  const gui::Rect standing[] = {title, room.live_box.value_or(gui::Rect::nothing()),
+  const gui::Rect banner = room.over_title.value_or(gui::Rect::nothing());
+  const gui::Rect standing[] = {title, banner, room.live_box.value_or(gui::Rect::nothing()),
                                 room.keep_clear.value_or(gui::Rect::nothing())};
   const CardRoom card_room{titled, standing};
   const auto shown_card = [&](std::vector<gui::Rect> texts) {
@@ -69,7 +70,7 @@ std::vector<gui::Rect> song_stage(gui::Ui& ui, gui::Rect titled, App& app, const
   const double time = lyric_time(ui.ctx(), app);
   const auto cue = cue_at(lines, time);
   if (!cue) return shown_card(intro_card(painter, stage, size, app, colors, card_room));
-  const gui::Rect overhead[] = {title, room.live_box.value_or(gui::Rect::nothing())};
+  const gui::Rect overhead[] = {title, banner, room.live_box.value_or(gui::Rect::nothing())};
   auto shown = paint_lyrics(ui.ctx(), painter, {stage, size, room.keep_clear, overhead},
                             {.lines = lines,
                              .song = app.playing.loads,

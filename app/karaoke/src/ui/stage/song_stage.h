@@ -16,8 +16,9 @@ namespace zov::player::ui {
 struct StageRoom {
   float drop = 0;  // moves the cards and lyrics down, below a floating mixer; the title stays
   std::optional<gui::Rect> keep_clear;  // of the lyric lines: the chord chart
-  std::optional<gui::Rect> over_title;  // what stands over the stage's top, which the title ends short of
-  std::optional<gui::Rect> live_box;    // the key and volume box, which the lyric lines keep clear of
+  // what stands over the stage's top, which the title ends short of and the cards and lines keep clear of
+  std::optional<gui::Rect> over_title;
+  std::optional<gui::Rect> live_box;  // the key and volume box, which the lyric lines keep clear of
 };
 
 // Needs a current song. Gives where its texts stand.

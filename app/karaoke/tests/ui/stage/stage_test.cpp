@@ -15,6 +15,7 @@
 #include "search/overlay.h"
 #include "sound/sound_windows.h"
 #include "synth/mixer.h"
+#include "ui/root/window_ids.h"
 #include "ui/stage/beat.h"
 #include "ui/stage/lyric_palette.h"
 #include "ui/stage/lyrics/cue.h"
@@ -219,44 +220,56 @@ TEST(Stage, TheLyricsStayClearOfTheChordChartTheTitleAndTheKeyBox) {
 }
 
 // On the smallest window with the docked mixer and the chords over the lines, frame by frame through the song
-// in every layout: no line that shows, with its chords, meets the song's title. Not the sung phrase that
-// stands beside the one being sung in the wide layout, taller than it for the Thai marks over its letters,
-// nor a sung line that glides up out of the scroll layout's column.
+// in every layout: no line that shows, with its chords, meets the song's title, nor show mode's banner. Not
+// the sung phrase that stands beside the one being sung in the wide layout, taller than it for the Thai marks
+// over its letters, nor a sung line that glides up out of the scroll layout's column.
 TEST(Stage, NoLineMeetsTheTitleThroughTheSong) {
   for (const auto mode : {config::LyricMode::classic, config::LyricMode::wide, config::LyricMode::scroll}) {
     for (const float scale : {1.0f, 1.6f}) {
-      TestScreen player({.settings =
-                             [&](config::Settings& settings) {
-                               settings.ui.tour_done = true;
-                               settings.lyrics.mode = mode;
-                               settings.lyrics.scale = scale;
-                               settings.mixer.docked = true;
-                               settings.chords = {.show = true, .over_lyrics = true, .hidden = false};
-                             }},
-                        {900, 560});
-      start_song(player, player.write_song("A1"));
-      open_mixer(player);
-      auto& current = *player->playing.current;
-      current.chords = {{0, 4, song::ChordKind::minor7, 0}, {4, 9, song::ChordKind::major, 7}};
-      // Long enough to reach under the title, the Thai one first
-      current.timeline.lines.at(0).words.back().text += " เธอคือดวงใจที่รอคอยมานานแสนนาน";
-      current.timeline.lines.at(1).words.back().text += " and the night goes on and on";
-      const double second_line = current.timeline.lines.at(1).start;
-      const auto where = [&] { return fmt::format("mode {} scale {}", int(mode), scale); };
-      bool second_shown = false;
-      while (!player->playing.song_done) {
-        player.frame();
-        auto& screen = player.screen();
-        const auto lines = screen.marked("lyric-line");
-        if (lines.empty()) continue;
-        // as far down as its shadow
-        const gui::Rect title = screen.rect_of("Test Artist");
-        const double time = song_position(player->synth);
-        second_shown = second_shown || time > second_line;
-        for (const gui::Rect& line : lines)
-          ASSERT_FALSE(line.intersects(title)) << where() << " at " << time << " s";
+      for (const bool show_mode : {false, true}) {
+        TestScreen player({.settings =
+                               [&](config::Settings& settings) {
+                                 settings.ui.tour_done = true;
+                                 settings.lyrics.mode = mode;
+                                 settings.lyrics.scale = scale;
+                                 settings.mixer.docked = true;
+                                 settings.chords = {.show = true, .over_lyrics = true, .hidden = false};
+                               }},
+                          {900, 560});
+        start_song(player, player.write_song("A1"));
+        open_mixer(player);
+        if (show_mode) {
+          set_show_lock(player, true);
+          player.screen().settle();  // the banner stands where the stage reads it, a frame before
+        }
+        auto& current = *player->playing.current;
+        current.chords = {{0, 4, song::ChordKind::minor7, 0}, {4, 9, song::ChordKind::major, 7}};
+        // Long enough to reach under the title, the Thai one first
+        current.timeline.lines.at(0).words.back().text += " เธอคือดวงใจที่รอคอยมานานแสนนาน";
+        current.timeline.lines.at(1).words.back().text += " and the night goes on and on";
+        const double second_line = current.timeline.lines.at(1).start;
+        const auto where = [&] {
+          return fmt::format("mode {} scale {} show mode {}", int(mode), scale, show_mode);
+        };
+        bool second_shown = false;
+        while (!player->playing.song_done) {
+          player.frame();
+          auto& screen = player.screen();
+          const auto lines = screen.marked("lyric-line");
+          if (lines.empty()) continue;
+          // as far down as its shadow
+          const gui::Rect title = screen.rect_of("Test Artist");
+          const double time = song_position(player->synth);
+          second_shown = second_shown || time > second_line;
+          const auto banner = screen.ctx().area_rect(gui::Id(ui::perform_banner_id));
+          for (const gui::Rect& line : lines) {
+            ASSERT_FALSE(line.intersects(title)) << where() << " at " << time << " s";
+            ASSERT_FALSE(show_mode && line.intersects(banner.value()))
+                << where() << ", the banner, at " << time << " s";
+          }
+        }
+        EXPECT_TRUE(second_shown) << where();
       }
-      EXPECT_TRUE(second_shown) << where();
     }
   }
 }
@@ -297,6 +310,13 @@ TEST(Stage, TheCardsStandClearOfTheTitleAndAboveTheDockedMixer) {
       screen.settle();
       ASSERT_TRUE(screen.shows(tr("เนื้อร้องบรรทัดแรก")));
       clear("intro");
+      // nor under show mode's banner, which stands over the stage's top
+      set_show_lock(player, true);
+      screen.settle();
+      const gui::Rect banner = screen.ctx().area_rect(gui::Id(ui::perform_banner_id)).value();
+      for (const gui::Rect& text : screen.marked("card-text"))
+        EXPECT_FALSE(text.intersects(banner)) << shown(text) << " meets the banner " << shown(banner);
+      set_show_lock(player, false);
       player->settings.lyrics.offset_ms = 0;
       ASSERT_TRUE(player.advance_until([&] { return player->playing.song_done; }));
       screen.settle();
