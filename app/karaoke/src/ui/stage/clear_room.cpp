@@ -6,15 +6,23 @@
 
 namespace zov::player::ui {
 
-gui::Rect room_clear_of(gui::Rect room, gui::Rect block, std::span<const gui::Rect> things) {
+gui::Rect room_clear_of(gui::Rect room, gui::Rect block, std::span<const gui::Rect> things,
+                        std::optional<float> centred_on) {
+  const auto centred = [&](gui::Rect cut) {
+    if (!centred_on) return cut;
+    const float half = std::min(*centred_on - cut.left(), cut.right() - *centred_on);
+    return cut.with_left(*centred_on - half).with_right(*centred_on + half);
+  };
+  room = centred(room);
   for (const gui::Rect& thing : things) {
     const gui::Rect kept_off = thing.expand(clear_gap);
     if (!kept_off.intersects(room)) continue;
     const gui::Rect cuts[] = {
         room.with_top(std::max(room.top(), kept_off.bottom())),
         room.with_bottom(std::min(room.bottom(), kept_off.top())),
-        kept_off.center().x > block.center().x ? room.with_right(std::min(room.right(), kept_off.left()))
-                                               : room.with_left(std::max(room.left(), kept_off.right())),
+        centred(kept_off.center().x > block.center().x
+                    ? room.with_right(std::min(room.right(), kept_off.left()))
+                    : room.with_left(std::max(room.left(), kept_off.right()))),
     };
     const auto scale = [&](gui::Rect shrunk) {
       return std::min(shrunk.width() / block.width(), shrunk.height() / block.height());

@@ -13,8 +13,10 @@ namespace zov::player::ui {
 inline constexpr float clear_gap = 12;
 
 // The room that `block` keeps to in `room`, clear of each of `things` by the gap: below each, above it or
-// beside it, whichever leaves the block more of its size.
-gui::Rect room_clear_of(gui::Rect room, gui::Rect block, std::span<const gui::Rect> things);
+// beside it, whichever leaves the block more of its size. With `centred_on`, only as wide on each side of
+// that line as the room reaches on both, for a block that stays centred on it.
+gui::Rect room_clear_of(gui::Rect room, gui::Rect block, std::span<const gui::Rect> things,
+                        std::optional<float> centred_on = std::nullopt);
 
 // A block shrunk alike into a room, no larger than it was: each point of it goes to `at(point)`.
 struct BlockFit {

@@ -76,7 +76,8 @@ using CardPieces = std::vector<Piece> (*)(const Card&, const App&, const LyricPa
 
 // Centred in the box, unless a text of it would meet what stands on the stage or leave the room the stage
 // has: then it shrinks alike into the room left below, above or beside what it meets, as near the box's
-// centre as that room lets it.
+// centre as that room lets it. It stays on the box's middle line, as a card is read: beside the title it
+// would stand off to one side, with the title on its line.
 std::vector<gui::Rect> paint_card(const gui::Painter& painter, gui::Rect box, float size,
                                   const CardRoom& room, const App& app, const LyricPalette& colors,
                                   CardPieces pieces) {
@@ -90,7 +91,7 @@ std::vector<gui::Rect> paint_card(const gui::Painter& painter, gui::Rect box, fl
   const bool meets =
       std::ranges::any_of(room.clear_of, [&](gui::Rect thing) { return thing.intersects(block); });
   if (meets || !bounds.contains(block)) {
-    const gui::Rect clear = room_clear_of(bounds, block, room.clear_of).shrink(spare);
+    const gui::Rect clear = room_clear_of(bounds, block, room.clear_of, box.center().x).shrink(spare);
     if (const auto fit = fit_block(block, clear, whole.center)) {
       const Card smaller{painter, fit->at(whole.center), size * fit->kept, whole.max_width * fit->kept,
                          fit->kept};

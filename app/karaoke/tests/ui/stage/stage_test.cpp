@@ -276,7 +276,7 @@ TEST(Stage, NoLineMeetsTheTitleThroughTheSong) {
 
 // The smallest window with the docked mixer, which leaves the stage a strip above it, at the lyric sizes a
 // host picks, in each language: the intro card and the end card show whole on that strip, clear of the song's
-// title in its corner, however long the song's own title is.
+// title in its corner, however long the song's own title is, and centred on the stage as a card is.
 TEST(Stage, TheCardsStandClearOfTheTitleAndAboveTheDockedMixer) {
   for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
     for (const float scale : {1.0f, 1.3f, 1.6f}) {
@@ -303,6 +303,8 @@ TEST(Stage, TheCardsStandClearOfTheTitleAndAboveTheDockedMixer) {
               << where << ": " << shown(text) << " meets the title " << shown(corner);
           EXPECT_TRUE(stage.contains(text))
               << where << ": " << shown(text) << " leaves the stage " << shown(stage);
+          EXPECT_NEAR(text.center().x, stage.center().x, 1.5)
+              << where << ": " << shown(text) << " off centre";
         }
       };
       // the card until the singing is near
@@ -380,7 +382,7 @@ TEST(Stage, TheCornerLabelGivesWayToTheLinesAndTheToasts) {
   ASSERT_TRUE(alone);
   notify(player->toasts, "ใช้ซาวด์ฟอนต์: MuseScore_General.sf3 — เสียงพร้อมแล้ว");
   screen.settle();
-  const auto toasts = screen.ctx().area_rect(gui::Id("toasts"));
+  const auto toasts = screen.ctx().area_rect(gui::Id(ui::toast_stack_id));
   ASSERT_TRUE(toasts && toasts->intersects(*alone)) << "the toast stands clear of the label";
   EXPECT_FALSE(label(screen));
   player.advance(8);
