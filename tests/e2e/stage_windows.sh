@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The stage and the windows around it, as a host meets them in front of a room, each control found by what the
 # player lists that it shows: the lyric lines stay clear of the chord box, of the song's title and of each
-# other, and the phrases of one row keep one size; on the smallest window no window at its first place covers
-# Play and Stop; a click on a window where the stage's key that hides the bar lies stays the window's; 2048 keeps
-# the arrow keys; and F6 pauses with the second screen in front.
+# other, and the phrases of one row keep one size; the song's cards show whole and centred above the docked
+# mixer, clear of the title; on the smallest window no window at its first place covers Play and Stop; a click
+# on a window where the stage's key that hides the bar lies stays the window's; 2048 keeps the arrow keys; and
+# F6 pauses with the second screen in front.
 # Pictures are left in $ZOV_SHOTS.
 #   stage_windows.sh PLAYER
 set -euo pipefail
@@ -21,20 +22,22 @@ sing() {
     \"chords_hidden\": false, \"chords_over_lyrics\": true${2:+, $2}}" "${3:-}"
   await listed "Pause (F6)" tooltip
 }
+# The rule of the checks below that reads the song's title in the stage's corner and its shadow, as the player
+# lists them, into one rectangle, `title`.
+song_title='$1 == "text" && $7 ~ /^ZOVELTA KARAOKE .* Test  —  / {
+    if (title == "" || $2 < tl) tl = $2
+    if (title == "" || $3 < tt) tt = $3
+    if (title == "" || $4 > tr) tr = $4
+    if (title == "" || $5 > tb) tb = $5
+    title = tl " " tt " " tr " " tb
+  }'
 # Whether the lyric lines, as the stage marks them with their chords, stay clear of the chord box, of the song's
 # title in the stage's corner and of each other.
 lines_clear_of_chords() {
   awk -F'\t' 'function meet(a, b) { return a[1] < b[3] && b[1] < a[3] && a[2] < b[4] && b[2] < a[4] }
     $1 == "mark" && $7 == "chord-chart" { box = $2 " " $3 " " $4 " " $5 }
     $1 == "mark" && $7 == "lyric-line" { lines[++n] = $2 " " $3 " " $4 " " $5 }
-    # the title and its shadow, as one
-    $1 == "text" && $7 ~ /^ZOVELTA KARAOKE .* Test  —  / {
-      if (title == "" || $2 < tl) tl = $2
-      if (title == "" || $3 < tt) tt = $3
-      if (title == "" || $4 > tr) tr = $4
-      if (title == "" || $5 > tb) tb = $5
-      title = tl " " tt " " tr " " tb
-    }
+    '"$song_title"'
     END {
       if (box == "" || title == "" || n == 0) exit 0
       split(box, b, " ")
@@ -59,6 +62,30 @@ rows_of_one_height() {
           if (top[i] >= bottom[j] || top[j] >= bottom[i]) continue
           a = bottom[i] - top[i]; b = bottom[j] - top[j]
           if (a - b > 2 || b - a > 2) { print "one row holds phrases " a " and " b " pixels high"; exit 1 }
+        }
+      }
+    }' "$ZOV_SCREEN_LIST"
+}
+# Whether each text of the song's card stands on the stage, as the player marks it, centred on it and clear of
+# the title.
+card_clear() {
+  awk -F'\t' 'function meet(a, b) { return a[1] < b[3] && b[1] < a[3] && a[2] < b[4] && b[2] < a[4] }
+    $1 == "mark" && $7 == "stage" { stage = $2 " " $3 " " $4 " " $5 }
+    $1 == "mark" && $7 == "card-text" { texts[++n] = $2 " " $3 " " $4 " " $5 }
+    '"$song_title"'
+    END {
+      if (stage == "" || title == "" || n < 3) { print "no card shows"; exit 1 }
+      split(stage, s, " ")
+      split(title, t, " ")
+      for (i = 1; i <= n; ++i) {
+        split(texts[i], c, " ")
+        if (meet(c, t)) { print "card text " texts[i] " meets the title " title; exit 1 }
+        if (c[1] < s[1] || c[2] < s[2] || c[3] > s[3] || c[4] > s[4]) {
+          print "card text " texts[i] " leaves the stage " stage; exit 1
+        }
+        off = (c[1] + c[3]) / 2 - (s[1] + s[3]) / 2
+        if (off > 2 || off < -2) {
+          print "card text " texts[i] " stands off the middle of the stage " stage; exit 1
         }
       }
     }' "$ZOV_SCREEN_LIST"
@@ -97,6 +124,20 @@ size_window 900 560
 lines_stay_clear
 shot stage_chords_mixer_900.png
 closed "with the chords"
+
+# The song's card, kept on by lyrics shown late, above the docked mixer on the smallest window at the largest
+# lyric size; then, the song ended with End, the card of its end.
+sing English '"mixer_docked": true, "lyric_scale": 1.6, "lyric_offset_ms": 60000'
+size_window 900 560
+on_window "$window" key ctrl+Up
+await listed "Reset to defaults"
+await card_clear
+shot stage_card_mixer_900.png
+on_window "$window" key End
+await listed "Song finished"
+await card_clear
+shot stage_end_card_mixer_900.png
+closed "with the card"
 
 # The full band's song at the lyrics' own size, whose second row's first phrase stands beside the box.
 sing English '"mixer_docked": true' ZOVTEST3

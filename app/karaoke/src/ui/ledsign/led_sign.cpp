@@ -38,14 +38,20 @@ float text_left(const config::LedConfig& led, gui::Rect strip, float text_width,
   return strip.right() - static_cast<float>(offset);
 }
 
+std::optional<gui::Rect> strip_on(const config::LedConfig& led, gui::Rect stage, int screen) {
+  const bool for_screen = screen == 0 ? led.screen1 : led.screen2;
+  if (!led.on || !for_screen || trim(led.text).empty()) return std::nullopt;
+  const float h = strip_height(led, stage.height());
+  return led.bottom ? stage.with_top(stage.bottom() - h) : stage.with_height(h);
+}
+
 void draw(const config::LedConfig& led, gui::Context& ctx, const gui::Painter& stage_painter, gui::Rect stage,
           int screen) {
-  const bool for_screen = screen == 0 ? led.screen1 : led.screen2;
+  const auto shown = strip_on(led, stage, screen);
+  if (!shown) return;
+  const gui::Rect strip = *shown;
+  const float h = strip.height();
   const std::string_view text = trim(led.text);
-  if (!led.on || !for_screen || text.empty()) return;
-
-  const float h = strip_height(led, stage.height());
-  const gui::Rect strip = led.bottom ? stage.with_top(stage.bottom() - h) : stage.with_height(h);
   // On a layer of its own, above all that the stage paints, whatever its order.
   const gui::Painter painter = ctx.painter({gui::Order::background, gui::Id("led-sign").with(screen)})
                                    .with_clip(stage_painter.clip())

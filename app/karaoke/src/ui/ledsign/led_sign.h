@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "config/displays.h"
@@ -39,8 +40,10 @@ float scroll_speed(float speed);
 // Where the text's left edge stands at `time` seconds in a strip of this width.
 float text_left(const config::LedConfig& led, gui::Rect strip, float text_width, double time);
 
-// `screen` 0 is the main window, 1 the second screen. Paints nothing unless the sign is on for that screen
-// and has a text.
+// `screen` 0 is the main window, 1 the second screen. Where the strip stands on that screen's stage; nothing
+// unless the sign is on for that screen and has a text.
+std::optional<gui::Rect> strip_on(const config::LedConfig& led, gui::Rect stage, int screen);
+// Paints nothing where there is no strip.
 void draw(const config::LedConfig& led, gui::Context& ctx, const gui::Painter& painter, gui::Rect stage,
           int screen);
 

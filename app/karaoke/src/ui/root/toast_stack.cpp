@@ -95,7 +95,7 @@ void toast_stack(gui::Context& ctx, const App& app, float right_margin, float to
                             .min_width = card_width,
                             .click_through = true,
                             .keeps_tooltips_off = true};
-  gui::area(ctx, "toasts", corner, [&](gui::Ui& ui) {
+  gui::area(ctx, toast_stack_id, corner, [&](gui::Ui& ui) {
     ui.column({.align = gui::Align::end, .spacing = gap}, [&](gui::Ui& stack) {
       for (const std::size_t index : toasts_shown(stack.painter(), toasts, place.room))
         toast_card(stack, toasts[index], toast_text(stack.painter(), toasts[index]), app.now);

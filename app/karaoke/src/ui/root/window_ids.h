@@ -14,6 +14,8 @@ struct AppliedSkin;
 
 // The banner that show mode keeps at the top of the main window, over every window and the stage's title.
 inline constexpr std::string_view perform_banner_id = "perform-banner";
+// The toasts' column, which the stage's corner label gives way to.
+inline constexpr std::string_view toast_stack_id = "toasts";
 // The offer to put back the show that did not end cleanly, which the toasts keep clear of.
 inline constexpr std::string_view session_offer_id = "session-offer";
 

@@ -3,6 +3,7 @@
 #include "app/host.h"
 #include "app/product.h"
 #include "app/shell.h"
+#include "app/toasts.h"
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "mix/mixer_window.h"
@@ -23,6 +24,10 @@
 #include "ui/window/full_screen.h"
 #include "zov_base/numeric.h"
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 namespace zov::player::ui {
 namespace {
 
@@ -35,10 +40,19 @@ void take_pointer(gui::Ui& ui, gui::Rect stage, App& app, bool second_screen) {
   response.context_menu([&](gui::Ui& menu) { fill_menu(menu, app); });
 }
 
-// Clear of the key that hides the bar, which sits in the main window's corner.
-void watermark(const gui::Painter& painter, gui::Rect stage, bool main_window) {
-  painter.text(stage.max - Vec2{main_window ? 48.0f : 14.0f, 10}, gui::Anchor::right_bottom, product_name,
-               bounded(0.022f * stage.height(), 10, 24), gui::Color::white_alpha(48));
+// Clear of the key that hides the bar, which sits in the main window's corner. It gives way to whatever would
+// stand over it: a lyric line or a card's text, and the toasts and the LED sign, whose glass would let it
+// show through.
+void watermark(const gui::Context& ctx, const App& app, const gui::Painter& painter, gui::Rect stage,
+               bool main_window, std::span<const gui::Rect> over_it) {
+  const auto label = painter.layout(product_name, bounded(0.022f * stage.height(), 10, 24));
+  const gui::Vec2 corner = stage.max - Vec2{main_window ? 48.0f : 14.0f, 10};
+  const gui::Rect place = gui::Rect::anchored(corner, gui::Anchor::right_bottom, label.size());
+  if (std::ranges::any_of(over_it, [&](gui::Rect text) { return text.intersects(place); })) return;
+  // where the stack stood in the frame before, for it is drawn after the stage
+  const auto toasts = app.toasts.shown.empty() ? std::nullopt : ctx.area_rect(gui::Id(toast_stack_id));
+  if (toasts && toasts->intersects(place)) return;
+  painter.text(place.min, label, gui::Color::white_alpha(48));
 }
 
 void clock_and_beat(gui::Ui& ui, gui::Rect stage, const App& app, const LyricPalette& colors) {
@@ -90,19 +104,28 @@ void paint_stage(gui::Ui& ui, gui::Rect stage, App& app, bool second_screen) {
   auto& ctx = ui.ctx();
   const auto& colors = kept::lyric_palette.set(ctx, LyricPalette::from(app.settings));
   kept::kick_flash.set(ctx, kick_flash(ctx, app));
-  watermark(ui.painter(), stage, !second_screen);
   clock_and_beat(ui, stage, app, colors);
+  std::vector<gui::Rect> texts;
   if (app.score.banner) {
     score_banner(ui.painter(), stage, *app.score.banner, app.now, colors);
     ctx.request_repaint();
   } else if (app.playing.current) {
     const auto chart = second_screen ? std::nullopt : chord_chart(ui, stage, app);
-    song_stage(ui, stage, app, colors,
-               {.drop = second_screen ? 0 : mixer_drop(ui, stage, app),
-                .keep_clear = chart,
-                .over_title = second_screen ? std::nullopt : banner_over_stage(ctx, app),
-                .live_box = second_screen ? std::nullopt : kept::live_box.get(ctx)});
+    const auto live_box = second_screen ? std::nullopt : kept::live_box.get(ctx);
+    texts = song_stage(ui, stage, app, colors,
+                       {.drop = second_screen ? 0 : mixer_drop(ui, stage, app),
+                        .keep_clear = chart,
+                        .over_title = second_screen ? std::nullopt : banner_over_stage(ctx, app),
+                        .live_box = live_box});
+    if (chart) texts.push_back(*chart);
+    if (live_box) texts.push_back(*live_box);
   }
+  // The sign's strip is nearly opaque, but not quite.
+  if (const auto sign = ledsign::strip_on(app.settings.stage.led, stage, second_screen ? 1 : 0))
+    texts.push_back(*sign);
+  // Last, once the stage knows where its texts stand; it meets none of them, so it lies under them all the
+  // same.
+  watermark(ctx, app, ui.painter(), stage, !second_screen, texts);
   ledsign::draw(app.settings.stage.led, ctx, ui.painter(), stage, second_screen ? 1 : 0);
 }
 
@@ -111,6 +134,7 @@ void paint_stage(gui::Ui& ui, gui::Rect stage, App& app, bool second_screen) {
 void karaoke_screen(gui::Ui& ui, App& app, bool second_screen) {
   const auto stage = ui.take(ui.available_size());
   take_pointer(ui, stage, app, second_screen);
+  ui.mark("stage", stage);
   ui.place(stage, [&](gui::Ui& inside) {
     inside.clip_to(stage);
     if (second_screen) {

@@ -46,30 +46,43 @@ std::optional<SongChords> chords_over_lyrics(const App& app) {
 
 }  // namespace
 
-void song_stage(gui::Ui& ui, gui::Rect titled, App& app, const LyricPalette& colors, const StageRoom& room) {
+std::vector<gui::Rect> song_stage(gui::Ui& ui, gui::Rect titled, App& app, const LyricPalette& colors,
+                                  const StageRoom& room) {
   const auto& painter = ui.painter();
   const float size = lyric_size(titled, app.settings);
   follow_chosen_parts(*app.playing.current, app.settings);
   const gui::Rect title = title_line(painter, titled, app, room.over_title);
   const gui::Rect stage = titled.translate({0, room.drop});
+  // The cards keep clear of what the lyric lines keep clear of, and show whole above a docked mixer.
+  const gui::Rect banner = room.over_title.value_or(gui::Rect::nothing());
+  const gui::Rect standing[] = {title, banner, room.live_box.value_or(gui::Rect::nothing()),
+                                room.keep_clear.value_or(gui::Rect::nothing())};
+  const CardRoom card_room{titled, standing};
+  const auto shown_card = [&](std::vector<gui::Rect> texts) {
+    for (const gui::Rect& text : texts) ui.mark("card-text", text);
+    texts.push_back(title);
+    return texts;
+  };
   if (app.playing.song_done && app.synth.transport.play_state != PlayState::playing)
-    return end_card(painter, stage, size, app, colors);
+    return shown_card(end_card(painter, stage, size, app, colors, card_room));
 
   const Lines lines = app.playing.current->timeline.lines;
   const double time = lyric_time(ui.ctx(), app);
   const auto cue = cue_at(lines, time);
-  if (!cue) return intro_card(painter, stage, size, app, colors);
-  const gui::Rect overhead[] = {title, room.live_box.value_or(gui::Rect::nothing())};
-  const auto shown = paint_lyrics(ui.ctx(), painter, {stage, size, room.keep_clear, overhead},
-                                  {.lines = lines,
-                                   .song = app.playing.loads,
-                                   .time = time,
-                                   .cue = *cue,
-                                   .mode = app.settings.lyrics.mode,
-                                   .colors = colors,
-                                   .chords = chords_over_lyrics(app),
-                                   .kick = kept::kick_flash.get(ui.ctx())});
+  if (!cue) return shown_card(intro_card(painter, stage, size, app, colors, card_room));
+  const gui::Rect overhead[] = {title, banner, room.live_box.value_or(gui::Rect::nothing())};
+  auto shown = paint_lyrics(ui.ctx(), painter, {stage, size, room.keep_clear, overhead},
+                            {.lines = lines,
+                             .song = app.playing.loads,
+                             .time = time,
+                             .cue = *cue,
+                             .mode = app.settings.lyrics.mode,
+                             .colors = colors,
+                             .chords = chords_over_lyrics(app),
+                             .kick = kept::kick_flash.get(ui.ctx())});
   for (const gui::Rect& line : shown) ui.mark("lyric-line", line);
+  shown.push_back(title);
+  return shown;
 }
 
 }  // namespace zov::player::ui

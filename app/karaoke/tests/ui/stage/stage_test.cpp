@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ranges>
 
+#include "app/product.h"
 #include "app/screen_actions.h"
 #include "app/shell.h"
+#include "app/toasts.h"
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
 #include "library/library.h"
@@ -12,8 +15,10 @@
 #include "search/overlay.h"
 #include "sound/sound_windows.h"
 #include "synth/mixer.h"
+#include "ui/root/window_ids.h"
 #include "ui/stage/beat.h"
 #include "ui/stage/lyric_palette.h"
+#include "ui/stage/lyrics/cue.h"
 #include "ui/stage/singing_screen.h"
 #include "ui/stage/song_cards.h"
 #include "ui/stage/stage_clock.h"
@@ -25,6 +30,11 @@
 
 namespace zov::player {
 namespace {
+
+std::string shown(gui::Rect rect) {
+  return fmt::format("{:.0f} to {:.0f} x {:.0f} to {:.0f}", rect.left(), rect.right(), rect.top(),
+                     rect.bottom());
+}
 
 TEST(Stage, ShowsTheCardThenTheLinesThenWhatComesNext) {
   SingingScreen player;
@@ -210,46 +220,232 @@ TEST(Stage, TheLyricsStayClearOfTheChordChartTheTitleAndTheKeyBox) {
 }
 
 // On the smallest window with the docked mixer and the chords over the lines, frame by frame through the song
-// in every layout: no line that shows, with its chords, meets the song's title. Not the sung phrase that
-// stands beside the one being sung in the wide layout, taller than it for the Thai marks over its letters,
-// nor a sung line that glides up out of the scroll layout's column.
+// in every layout: no line that shows, with its chords, meets the song's title, nor show mode's banner. Not
+// the sung phrase that stands beside the one being sung in the wide layout, taller than it for the Thai marks
+// over its letters, nor a sung line that glides up out of the scroll layout's column.
 TEST(Stage, NoLineMeetsTheTitleThroughTheSong) {
+  for (const auto mode : {config::LyricMode::classic, config::LyricMode::wide, config::LyricMode::scroll}) {
+    for (const float scale : {1.0f, 1.6f}) {
+      for (const bool show_mode : {false, true}) {
+        TestScreen player({.settings =
+                               [&](config::Settings& settings) {
+                                 settings.ui.tour_done = true;
+                                 settings.lyrics.mode = mode;
+                                 settings.lyrics.scale = scale;
+                                 settings.mixer.docked = true;
+                                 settings.chords = {.show = true, .over_lyrics = true, .hidden = false};
+                               }},
+                          {900, 560});
+        start_song(player, player.write_song("A1"));
+        open_mixer(player);
+        if (show_mode) {
+          set_show_lock(player, true);
+          player.screen().settle();  // the banner stands where the stage reads it, a frame before
+        }
+        auto& current = *player->playing.current;
+        current.chords = {{0, 4, song::ChordKind::minor7, 0}, {4, 9, song::ChordKind::major, 7}};
+        // Long enough to reach under the title, the Thai one first
+        current.timeline.lines.at(0).words.back().text += " เธอคือดวงใจที่รอคอยมานานแสนนาน";
+        current.timeline.lines.at(1).words.back().text += " and the night goes on and on";
+        const double second_line = current.timeline.lines.at(1).start;
+        const auto where = [&] {
+          return fmt::format("mode {} scale {} show mode {}", int(mode), scale, show_mode);
+        };
+        bool second_shown = false;
+        while (!player->playing.song_done) {
+          player.frame();
+          auto& screen = player.screen();
+          const auto lines = screen.marked("lyric-line");
+          if (lines.empty()) continue;
+          // as far down as its shadow
+          const gui::Rect title = screen.rect_of("Test Artist");
+          const double time = song_position(player->synth);
+          second_shown = second_shown || time > second_line;
+          const auto banner = screen.ctx().area_rect(gui::Id(ui::perform_banner_id));
+          for (const gui::Rect& line : lines) {
+            ASSERT_FALSE(line.intersects(title)) << where() << " at " << time << " s";
+            ASSERT_FALSE(show_mode && line.intersects(banner.value()))
+                << where() << ", the banner, at " << time << " s";
+          }
+        }
+        EXPECT_TRUE(second_shown) << where();
+      }
+    }
+  }
+}
+
+// The smallest window with the docked mixer, which leaves the stage a strip above it, at the lyric sizes a
+// host picks, in each language: the intro card and the end card show whole on that strip, clear of the song's
+// title in its corner, however long the song's own title is, and centred on the stage as a card is.
+TEST(Stage, TheCardsStandClearOfTheTitleAndAboveTheDockedMixer) {
+  for (const auto language : {config::Lang::thai, config::Lang::english, config::Lang::lao}) {
+    for (const float scale : {1.0f, 1.3f, 1.6f}) {
+      TestScreen player({.settings =
+                             [&](config::Settings& settings) {
+                               settings.ui.tour_done = true;
+                               settings.ui.language = language;
+                               settings.lyrics.scale = scale;
+                               settings.mixer.docked = true;
+                             }},
+                        {900, 560});
+      const std::string title = "เพลงรักที่ยาวมากจนเกือบเต็มความกว้างของจอ";
+      start_song(player, player.write_song({.id = "A1", .title = title}));
+      open_mixer(player);
+      auto& screen = player.screen();
+      const auto clear = [&](std::string_view card) {
+        const auto where = fmt::format("{} card, language {} scale {}", card, int(language), scale);
+        const auto texts = screen.marked("card-text");
+        ASSERT_GE(texts.size(), 3) << where;
+        const gui::Rect stage = screen.marked("stage").at(0);
+        const gui::Rect corner = screen.rect_of(title + "  —  Test Artist");
+        for (const gui::Rect& text : texts) {
+          EXPECT_FALSE(text.intersects(corner))
+              << where << ": " << shown(text) << " meets the title " << shown(corner);
+          EXPECT_TRUE(stage.contains(text))
+              << where << ": " << shown(text) << " leaves the stage " << shown(stage);
+          EXPECT_NEAR(text.center().x, stage.center().x, 1.5)
+              << where << ": " << shown(text) << " off centre";
+        }
+      };
+      // the card until the singing is near
+      player->settings.lyrics.offset_ms = 5000;
+      screen.settle();
+      ASSERT_TRUE(screen.shows(tr("เนื้อร้องบรรทัดแรก")));
+      clear("intro");
+      // nor under show mode's banner, which stands over the stage's top
+      set_show_lock(player, true);
+      screen.settle();
+      const gui::Rect banner = screen.ctx().area_rect(gui::Id(ui::perform_banner_id)).value();
+      for (const gui::Rect& text : screen.marked("card-text"))
+        EXPECT_FALSE(text.intersects(banner)) << shown(text) << " meets the banner " << shown(banner);
+      set_show_lock(player, false);
+      player->settings.lyrics.offset_ms = 0;
+      ASSERT_TRUE(player.advance_until([&] { return player->playing.song_done; }));
+      screen.settle();
+      ASSERT_TRUE(screen.shows(tr("จบเพลง")));
+      clear("end");
+    }
+  }
+}
+
+// The dim corner label lies under the stage's texts: where a lyric line would stand over it, or a toast,
+// whose glass lets what is under it show through, the label is not drawn. Frame by frame through a song of
+// long lines on the smallest window with the docked mixer, in every layout; then with a toast on a whole
+// screen.
+TEST(Stage, TheCornerLabelGivesWayToTheLinesAndTheToasts) {
+  const auto label = [](gui::Harness& screen) -> std::optional<gui::Rect> {
+    const auto texts = screen.texts();
+    if (std::ranges::find(texts, std::string(product_name)) == texts.end()) return std::nullopt;
+    return screen.rect_of(product_name);
+  };
+  int met = 0;
   for (const auto mode : {config::LyricMode::classic, config::LyricMode::wide, config::LyricMode::scroll}) {
     for (const float scale : {1.0f, 1.6f}) {
       TestScreen player({.settings =
                              [&](config::Settings& settings) {
                                settings.ui.tour_done = true;
+                               settings.ui.language = config::Lang::english;
                                settings.lyrics.mode = mode;
                                settings.lyrics.scale = scale;
                                settings.mixer.docked = true;
-                               settings.chords = {.show = true, .over_lyrics = true, .hidden = false};
                              }},
                         {900, 560});
       start_song(player, player.write_song("A1"));
       open_mixer(player);
-      auto& current = *player->playing.current;
-      current.chords = {{0, 4, song::ChordKind::minor7, 0}, {4, 9, song::ChordKind::major, 7}};
-      // Long enough to reach under the title, the Thai one first
-      current.timeline.lines.at(0).words.back().text += " เธอคือดวงใจที่รอคอยมานานแสนนาน";
-      current.timeline.lines.at(1).words.back().text += " and the night goes on and on";
-      const double second_line = current.timeline.lines.at(1).start;
+      for (auto& line : player->playing.current->timeline.lines)
+        line.words.back().text += " let your heart light up the crowd tonight, all night";
       const auto where = [&] { return fmt::format("mode {} scale {}", int(mode), scale); };
-      bool second_shown = false;
       while (!player->playing.song_done) {
         player.frame();
         auto& screen = player.screen();
         const auto lines = screen.marked("lyric-line");
-        if (lines.empty()) continue;
-        // as far down as its shadow
-        const gui::Rect title = screen.rect_of("Test Artist");
-        const double time = song_position(player->synth);
-        second_shown = second_shown || time > second_line;
+        const auto shown_label = label(screen);
+        if (!shown_label) {
+          met += !lines.empty();
+          continue;
+        }
         for (const gui::Rect& line : lines)
-          ASSERT_FALSE(line.intersects(title)) << where() << " at " << time << " s";
+          ASSERT_FALSE(line.intersects(*shown_label))
+              << where() << " at " << song_position(player->synth) << " s";
       }
-      EXPECT_TRUE(second_shown) << where();
     }
   }
+  EXPECT_GT(met, 0) << "no line reached the corner";
+
+  TestScreen player({.settings = [](config::Settings& settings) { settings.ui.tour_done = true; }},
+                    {1920, 1080});
+  start_song(player, player.write_song("A1"));
+  auto& screen = player.screen();
+  player.advance(8);  // past the toasts of the start
+  screen.settle();
+  const auto alone = label(screen);
+  ASSERT_TRUE(alone);
+  notify(player->toasts, "ใช้ซาวด์ฟอนต์: MuseScore_General.sf3 — เสียงพร้อมแล้ว");
+  screen.settle();
+  const auto toasts = screen.ctx().area_rect(gui::Id(ui::toast_stack_id));
+  ASSERT_TRUE(toasts && toasts->intersects(*alone)) << "the toast stands clear of the label";
+  EXPECT_FALSE(label(screen));
+  player.advance(8);
+  screen.settle();
+  EXPECT_TRUE(label(screen));
+  // and the LED sign's strip along the stage's foot
+  auto& sign = player->settings.stage.led;
+  sign.on = true;
+  sign.text = "ยินดีต้อนรับ";
+  screen.settle();
+  EXPECT_FALSE(label(screen));
+  sign.bottom = false;
+  screen.settle();
+  EXPECT_TRUE(label(screen));
+}
+
+// In the scroll layout at the largest lyric size with chords over the lines, on the smallest window with the
+// docked mixer, where the column makes way for the title: a line change glides the column up in the room it
+// will stand in once it rests. The lines change their size by a jump only as a line comes, not again as the
+// glide ends and they snap into another room. Frame by frame.
+TEST(Stage, TheScrollColumnGlidesInTheRoomItWillStandIn) {
+  TestScreen player({.settings =
+                         [&](config::Settings& settings) {
+                           settings.ui.tour_done = true;
+                           settings.lyrics.mode = config::LyricMode::scroll;
+                           settings.lyrics.scale = 1.6f;
+                           settings.mixer.docked = true;
+                           settings.chords = {.show = true, .over_lyrics = true, .hidden = false};
+                         }},
+                    {900, 560});
+  start_song(player, player.write_song({.id = "A1",
+                                        .title = "เพลงรักที่ยาวมากจนเกือบเต็มความกว้างของจอ",
+                                        .lines = {"สวัสดีครับ เธอคือดวงใจ", "Hello world and the night",
+                                                  "Let your heart light up the crowd", "ดวงดาวบนฟ้า"}}));
+  open_mixer(player);
+  auto& current = *player->playing.current;
+  current.chords = {{0, 4, song::ChordKind::minor7, 0}, {4, 9, song::ChordKind::major, 7}};
+  // A line is known from one frame to the next by its shape, which its size leaves alone.
+  std::vector<gui::Rect> before;
+  std::optional<std::size_t> sung;
+  double changed_at = 0;
+  int changes = 0;
+  while (!player->playing.song_done) {
+    player.frame();
+    const double time = song_position(player->synth);
+    const auto cue = ui::cue_at(current.timeline.lines, time);
+    if (cue && cue->current != sung) {
+      sung = cue->current;
+      changed_at = time;
+      ++changes;
+    }
+    const auto shown = player.screen().marked("lyric-line");
+    const bool jumped = std::ranges::any_of(shown, [&](gui::Rect line) {
+      return std::ranges::any_of(before, [&](gui::Rect was) {
+        const float shape = line.width() / line.height() / (was.width() / was.height());
+        return std::abs(shape - 1) < 0.03f && std::abs(line.height() / was.height() - 1) > 0.08f;
+      });
+    });
+    EXPECT_FALSE(jumped && time - changed_at > 0.05)
+        << "at " << time << " s, " << time - changed_at << " s after the line changed";
+    before = shown;
+  }
+  EXPECT_GE(changes, 3);
 }
 
 // Show mode's banner stands at the top centre over everything: a long title ends in "…" short of it, on the

@@ -1,5 +1,6 @@
 #include "ui/stage/lyrics/lyrics.h"
 
+#include "ui/stage/clear_room.h"
 #include "ui/stage/lyrics/line_marks.h"
 #include "ui/stage/lyrics/wipe.h"
 #include "ui/stage/stage_ids.h"
@@ -16,12 +17,22 @@ namespace {
 constexpr float scroll_seconds = 0.35f;
 constexpr float chord_row_height = 0.6f;  // of the text's size: the names written over a line
 
-std::vector<LinePlace> lay_out(gui::Context& ctx, const LyricScene& scene, const LyricArea& area) {
+// The places of this frame, and where they will stand once the column has glided to the line being sung.
+struct Layout {
+  std::vector<LinePlace> now;
+  std::vector<LinePlace> settled;
+};
+
+Layout lay_out(gui::Context& ctx, const LyricScene& scene, const LyricArea& area) {
   const auto current = scene.cue.current;
-  if (scene.mode == config::LyricMode::classic) return layout_classic(scene.lines, area, current);
-  if (scene.mode == config::LyricMode::wide) return layout_wide(scene.lines, area, current, ctx.fonts());
+  if (scene.mode == config::LyricMode::classic) return {layout_classic(scene.lines, area, current), {}};
+  if (scene.mode == config::LyricMode::wide)
+    return {layout_wide(scene.lines, area, current, ctx.fonts()), {}};
   const auto id = gui::Id("stage-scroll").with(scene.song);
-  return layout_scroll(scene.lines, area, ctx.animate(id, static_cast<float>(current), scroll_seconds));
+  const float target = static_cast<float>(current);
+  const float position = ctx.animate(id, target, scroll_seconds);
+  if (position == target) return {layout_scroll(scene.lines, area, position), {}};
+  return {layout_scroll(scene.lines, area, position), layout_scroll(scene.lines, area, target)};
 }
 
 // Of the text without the spaces at its ends, from its corner.
@@ -67,7 +78,7 @@ struct Fitted {
   gui::Rect reach(bool chords) const { return reach_of(letters, center, text, chords); }
 };
 
-constexpr float chart_gap = 12;
+constexpr float chart_gap = clear_gap;
 
 Fitted fitted_at(const gui::Painter& painter, std::string_view shown, float size, float max_width,
                  gui::Vec2 center) {
@@ -190,26 +201,6 @@ bool shrink_above(const gui::Painter& painter, const LyricScene& scene, const Ly
   return true;
 }
 
-// The room that the lines keep to where one of them meets what stands over the stage's top: below each thing
-// that stands in the room, above it or beside it, whichever leaves the block of lines more of its size.
-gui::Rect room_clear_of(gui::Rect room, gui::Rect block, std::span<const gui::Rect> things) {
-  for (const gui::Rect& thing : things) {
-    const gui::Rect kept_off = thing.expand(chart_gap);
-    if (!kept_off.intersects(room)) continue;
-    const gui::Rect cuts[] = {
-        room.with_top(std::max(room.top(), kept_off.bottom())),
-        room.with_bottom(std::min(room.bottom(), kept_off.top())),
-        kept_off.center().x > block.center().x ? room.with_right(std::min(room.right(), kept_off.left()))
-                                               : room.with_left(std::max(room.left(), kept_off.right())),
-    };
-    const auto scale = [&](gui::Rect shrunk) {
-      return std::min(shrunk.width() / block.width(), shrunk.height() / block.height());
-    };
-    room = *std::ranges::max_element(cuts, {}, scale);
-  }
-  return room;
-}
-
 // In the scroll layout a line that has been sung glides up out of the column, fading as it goes; in the
 // others it stands at rest in its row while the line beside it or below it is sung.
 bool leaving(const LyricScene& scene, const LinePlace& place) {
@@ -223,9 +214,10 @@ bool meets_any(gui::Rect reach, std::span<const gui::Rect> things) {
 // A line that stands on the stage and meets what stands over the stage's top makes all the lines shrink alike
 // into the room left beside or below it, as low as they were and as near their middle as that room lets them.
 // A line on its way out takes no part: it goes where it would meet them (`paint_lyrics`).
-void shrink_clear_of_overhead(const gui::Painter& painter, const LyricScene& scene, const LyricArea& area,
-                              std::span<const LinePlace> places, std::vector<Fitted>& fitted,
-                              std::span<const gui::Rect> overhead) {
+std::optional<BlockFit> fit_clear_of_overhead(const LyricScene& scene, const LyricArea& area,
+                                              std::span<const LinePlace> places,
+                                              std::span<const Fitted> fitted,
+                                              std::span<const gui::Rect> overhead) {
   constexpr float edge = 32;
   constexpr float spare = 1;  // for the letters' rounding at a smaller size
   const bool chords = scene.chords.has_value();
@@ -237,24 +229,22 @@ void shrink_clear_of_overhead(const gui::Painter& painter, const LyricScene& sce
     block = block.unite(reach);
     meets = meets || meets_any(reach, overhead);
   }
-  if (!meets || block.width() <= 0 || block.height() <= 0) return;
+  if (!meets) return std::nullopt;
   const gui::Rect whole{{area.box.left() + edge, area.box.top()},
                         {area.box.right() - edge, area.box.bottom()}};
   std::vector<gui::Rect> things(overhead.begin(), overhead.end());
   if (area.keep_clear) things.push_back(*area.keep_clear);
   const gui::Rect room = room_clear_of(whole, block, things).shrink(spare);
-  if (room.width() <= 0 || room.height() <= 0) return;
-  const float kept = std::min({1.0f, room.width() / block.width(), room.height() / block.height()});
-  const gui::Vec2 size = block.size() * kept;
-  const float left = bounded(block.center().x - size.x / 2, room.left(), room.right() - size.x);
-  const float bottom = bounded(block.bottom(), room.top() + size.y, room.bottom());
+  return fit_block(block, room, {block.center().x, block.bottom()});
+}
+
+void shrink_into(const gui::Painter& painter, const LyricScene& scene, const LyricArea& area,
+                 std::span<const LinePlace> places, std::vector<Fitted>& fitted, const BlockFit& fit) {
   for (std::size_t i = 0; i < places.size(); ++i) {
-    const gui::Vec2 center{left + (fitted[i].center.x - block.left()) * kept,
-                           bottom - (block.bottom() - fitted[i].center.y) * kept};
     // no wider than its share, which a smaller size's rounding could pass
-    const float widest = std::min(area.max_width(), kept * fitted[i].text.layout.width());
-    fitted[i] = fitted_at(painter, shown_text(scene.lines[places[i].line]), kept * fitted[i].text.size,
-                          widest, center);
+    const float widest = std::min(area.max_width(), fit.kept * fitted[i].text.layout.width());
+    fitted[i] = fitted_at(painter, shown_text(scene.lines[places[i].line]), fit.kept * fitted[i].text.size,
+                          widest, fit.at(fitted[i].center));
   }
 }
 
@@ -330,9 +320,15 @@ std::vector<Fitted> fit_lines(const gui::Painter& painter, const LyricScene& sce
 std::vector<gui::Rect> paint_lyrics(gui::Context& ctx, const gui::Painter& painter, const LyricRoom& room,
                                     const LyricScene& scene) {
   const LyricArea area{room.box, room.size, scene.chords ? room.size / 2 : 0, room.keep_clear};
-  const auto places = lay_out(ctx, scene, area);
+  const auto [places, settled] = lay_out(ctx, scene, area);
   auto fitted = fit_lines(painter, scene, area, places);
-  shrink_clear_of_overhead(painter, scene, area, places, fitted, room.overhead);
+  // Where the column glides, it makes way as it will once it stands: decided mid-way, the lines would jump
+  // from one room to another and back.
+  const auto fit = settled.empty()
+                       ? fit_clear_of_overhead(scene, area, places, fitted, room.overhead)
+                       : fit_clear_of_overhead(scene, area, settled, fit_lines(painter, scene, area, settled),
+                                               room.overhead);
+  if (fit) shrink_into(painter, scene, area, places, fitted, *fit);
   std::vector<gui::Rect> shown;
   for (std::size_t i = 0; i < places.size(); ++i) {
     if (leaving(scene, places[i]) && meets_any(fitted[i].reach(scene.chords.has_value()), room.overhead))

@@ -23,8 +23,8 @@ struct LyricScene {
 };
 
 // The lines fill `room.box`, at `room.size`, clear of `room.keep_clear`. Where one would meet what stands
-// over the stage's top (`overhead`: the song's title, the key and volume box), they all shrink alike into
-// the room below it or beside it.
+// over the stage's top (`overhead`: the song's title, show mode's banner, the key and volume box), they all
+// shrink alike into the room below it or beside it.
 struct LyricRoom {
   gui::Rect box;
   float size = 0;
