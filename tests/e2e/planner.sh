@@ -49,15 +49,17 @@ in_planner() { click_at $((inside[0] + inside[2] / 2 - 320 + $1)) $((top + 50 + 
 
 start_player
 toggle_planner
-in_planner 587 413 # add a job on today
-sleep 0.5
-in_planner 300 452 # its client
+# The day's button and the job's fields are found by their texts: the calendar takes five or six rows, as the
+# month falls, and moves what stands below it.
+click_widget 'เพิ่มงาน'
+click_widget 'ใครว่าจ้าง' # its client
 type_thai 'งานวัดป่า'
 await holds "$data/planner.json" 'งานวัดป่า'
 shot planner_job.png
-in_planner 330 483 # its venue, and once it shows in its field the bar closes the window at once
+click_widget 'สถานที่จัดงาน' # its venue, and once it shows in its field the bar closes the window at once
 type_thai 'ศาลา'
-find_text "$window" 'ศาลา' $((inside[2] / 2 - 320)) $((top - inside[1] + 40)) 640 520
+xdotool mousemove --sync $((inside[0] + inside[2] / 2)) $((top + 60)) # the pointer off the word to be read
+find_text "$window" 'ศาลา' $((inside[2] / 2 - 320)) $((top - inside[1] + 40)) 640 620
 toggle_planner
 # A busy player may take a few seconds to close; the player's own save comes only every 30 s.
 patience=10 await holds "$data/planner.json" 'ศาลา'
