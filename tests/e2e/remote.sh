@@ -16,6 +16,8 @@ python3 -c "
 import socket, sys, time
 def bound(port):
     s = socket.socket()
+    # As the player binds: a port whose last connections are still closing counts as free, for it and for us.
+    s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
     try:
         s.bind(('0.0.0.0', port))
     except OSError:
