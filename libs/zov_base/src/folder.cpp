@@ -96,6 +96,11 @@ Result<std::vector<FolderEntry>> list_folder(std::string_view path) {
 }
 
 std::vector<std::string> walk_files(std::string_view root, const WalkOptions& options) {
+  const std::string roots[] = {std::string(root)};
+  return walk_files(roots, options);
+}
+
+std::vector<std::string> walk_files(std::span<const std::string> roots, const WalkOptions& options) {
   // The folders being walked, outermost first, each with its listing and how far through it the walk is.
   // Their records, and the listings' buffers, serve the folders walked after them at the same depth.
   struct Open {
@@ -111,6 +116,11 @@ std::vector<std::string> walk_files(std::string_view root, const WalkOptions& op
   std::unordered_set<std::string> entered;
   std::vector<Open> open;
   std::size_t depth_open = 0;
+  // A folder that the list names is walked under its own name, never as a part of another.
+  std::unordered_set<std::string> listed;
+  if (roots.size() > 1) {
+    for (const std::string& root : roots) listed.insert(resolved_path(root));
+  }
 
   const auto enter = [&](std::string path, std::string resolved, int depth) {
     const auto [known, fresh] = entered.insert(std::move(resolved));
@@ -128,28 +138,35 @@ std::vector<std::string> walk_files(std::string_view root, const WalkOptions& op
     ++depth_open;
   };
 
-  if (options.max_depth >= 0) enter(std::string(root), resolved_path(root), 0);
-  while (depth_open > 0) {
-    Open& folder = open[depth_open - 1];
-    if (folder.next == folder.listing.names.size()) {
-      --depth_open;
-      continue;
+  const auto walk_open = [&] {
+    while (depth_open > 0) {
+      Open& folder = open[depth_open - 1];
+      if (folder.next == folder.listing.names.size()) {
+        --depth_open;
+        continue;
+      }
+      const auto& entry = folder.listing.names[folder.next++];
+      if (!entry.is_file && !entry.is_folder) continue;
+      const std::string_view name = folder.listing.name(entry);
+      std::string path = path::join(folder.path, name);
+      if (entry.is_file) {
+        files.push_back(std::move(path));
+        continue;
+      }
+      const int depth = folder.depth + 1;
+      if (depth > options.max_depth) continue;
+      if (options.enter && !options.enter({.path = path, .is_folder = true, .is_link = entry.is_link})) {
+        continue;
+      }
+      std::string resolved = entry.is_link ? resolved_path(path) : path::join(*folder.resolved, name);
+      if (listed.contains(resolved)) continue;
+      enter(std::move(path), std::move(resolved), depth);  // may move `folder` and its names
     }
-    const auto& entry = folder.listing.names[folder.next++];
-    if (!entry.is_file && !entry.is_folder) continue;
-    const std::string_view name = folder.listing.name(entry);
-    std::string path = path::join(folder.path, name);
-    if (entry.is_file) {
-      files.push_back(std::move(path));
-      continue;
-    }
-    const int depth = folder.depth + 1;
-    if (depth > options.max_depth) continue;
-    if (options.enter && !options.enter({.path = path, .is_folder = true, .is_link = entry.is_link})) {
-      continue;
-    }
-    std::string resolved = entry.is_link ? resolved_path(path) : path::join(*folder.resolved, name);
-    enter(std::move(path), std::move(resolved), depth);  // may move `folder` and its names
+  };
+
+  for (const std::string& root : roots) {
+    if (options.max_depth >= 0) enter(root, resolved_path(root), 0);
+    walk_open();
   }
   return files;
 }

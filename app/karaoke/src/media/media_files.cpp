@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <numeric>
 #include <optional>
+#include <span>
 
 #include "zov_base/file.h"
 #include "zov_base/folder.h"
@@ -181,9 +183,11 @@ class WalkOrder {
   std::vector<std::uint32_t> last_below_;
 };
 
-// Both music walks: links to folders are followed, and no folder is entered twice, so a loop of links ends.
-std::vector<std::string> music_below(std::string_view folder) {
-  std::vector<std::string> found = walk_files(folder);
+// Both music walks: links to folders are followed, and no folder is entered twice in one walk of the list, so
+// a loop of links ends and an album that a listed folder links, or holds, and the list names too is found
+// once.
+std::vector<std::string> music_below(std::span<const std::string> folders) {
+  std::vector<std::string> found = walk_files(folders);
   std::erase_if(found, [](const std::string& path) { return !is_music_file(path); });
   return found;
 }
@@ -250,16 +254,10 @@ void sort_by_lower_path(std::vector<std::string>& paths) {
 }
 
 std::vector<MediaEntry> walk_music_folders(const std::vector<std::string>& folders) {
-  std::vector<std::string> paths;
-  for (const auto& folder : folders) {
-    if (!is_folder(folder)) continue;
-    auto found = music_below(folder);
-    if (paths.empty()) {
-      paths = std::move(found);
-    } else {
-      std::ranges::move(found, std::back_inserter(paths));
-    }
-  }
+  std::vector<std::string> walked;
+  std::ranges::copy_if(folders, std::back_inserter(walked),
+                       [](const std::string& folder) { return is_folder(folder); });
+  std::vector<std::string> paths = music_below(walked);
   WalkOrder order;
   for (const auto& path : paths) order.add(path);
   std::vector<MediaEntry> entries;
@@ -284,14 +282,17 @@ std::vector<MediaEntry> walk_music_folders(const std::vector<std::string>& folde
 }
 
 std::vector<std::string> music_folder_scan(const std::vector<std::string>& paths) {
-  std::vector<std::string> found;
+  std::vector<std::string> folders;
+  std::vector<std::string> files;
   for (const auto& path : paths) {
     if (is_folder(path)) {
-      std::ranges::move(music_below(path), std::back_inserter(found));
+      folders.push_back(path);
     } else if (is_file(path) && is_music_file(path)) {
-      found.push_back(path);
+      files.push_back(path);
     }
   }
+  std::vector<std::string> found = music_below(folders);
+  std::ranges::move(files, std::back_inserter(found));
   sort_by_lower_path(found);
   const auto repeats = std::ranges::unique(
       found, [](const std::string& a, const std::string& b) { return path::equal(a, b); });

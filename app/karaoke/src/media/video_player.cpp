@@ -149,12 +149,9 @@ bool is_video_file(std::string_view path) {
 }
 
 std::vector<MediaEntry> walk_video_folders(const std::vector<std::string>& folders) {
-  std::vector<std::string> found;
-  for (const auto& folder : folders) {
-    for (auto& path : walk_files(folder, not_through_links())) {
-      if (is_video_file(path)) found.push_back(std::move(path));
-    }
-  }
+  // One walk of the list, so that a folder listed beside the folder that holds it gives its videos once.
+  std::vector<std::string> found = walk_files(folders, not_through_links());
+  std::erase_if(found, [](const std::string& path) { return !is_video_file(path); });
   sort_by_lower_path(found);
   std::vector<MediaEntry> entries;
   for (const auto& path : found) entries.push_back(folder_entry(path));

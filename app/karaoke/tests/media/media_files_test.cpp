@@ -81,9 +81,27 @@ TEST(MediaFiles, MusicWalksFollowFolderLinksAndVideoWalksPassThemOver) {
   EXPECT_EQ(tracks[0].key, "linked album");
   EXPECT_EQ(music_folder_scan({shelf / "music"}), music);
 
+  // The album listed beside the folder that links it is one album: each of its songs shows once, from the
+  // folder the list names, in either order.
+  const std::vector<std::string> once = {shelf / "elsewhere/linked.mp3", shelf / "music/own.mp3"};
+  for (const auto& folders : {std::vector<std::string>{shelf / "music", shelf / "elsewhere"},
+                              std::vector<std::string>{shelf / "elsewhere", shelf / "music"}}) {
+    listed.clear();
+    for (const auto& track : walk_music_folders(folders)) listed.push_back(track.path);
+    EXPECT_EQ(listed, once) << folders.front();
+    EXPECT_EQ(music_folder_scan(folders), once) << folders.front();
+  }
+
   const auto videos = walk_video_folders({shelf / "music"});
   ASSERT_EQ(videos.size(), 1u);
   EXPECT_EQ(videos[0].path, shelf / "music/own.mp4");
+  // A folder listed beside the one that holds it is walked once too, for music and videos alike.
+  shelf.write("music/live/stage.mp4", "x");
+  shelf.write("music/live/stage.mp3", "x");
+  const std::vector<std::string> nested = {shelf / "music/live", shelf / "music"};
+  EXPECT_EQ(walk_video_folders(nested).size(), 2u);
+  EXPECT_EQ(walk_music_folders(nested).size(), 3u);
+  EXPECT_EQ(music_folder_scan(nested).size(), 3u);
 }
 
 // The walk lowers a folder's path once and orders folders before names; what it gives must be what each

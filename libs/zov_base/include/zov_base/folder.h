@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,5 +32,8 @@ struct WalkOptions {
 
 // The files below `root` in path order. Links are followed, but no folder is entered twice.
 std::vector<std::string> walk_files(std::string_view root, const WalkOptions& options = {});
+// The files below each root in turn, each root's in path order. No folder is entered twice in the whole walk:
+// a folder that one root holds, or leads to by a link, and that the list names too is walked as that root.
+std::vector<std::string> walk_files(std::span<const std::string> roots, const WalkOptions& options = {});
 
 }  // namespace zov

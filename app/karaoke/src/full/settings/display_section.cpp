@@ -121,6 +121,8 @@ void skin_cards_row(gui::Ui& ui, config::Settings& settings, std::initializer_li
 }
 
 void my_theme_cards(gui::Ui& ui, config::Settings& settings, Skin selected) {
+  // A row is a line high even with nothing in it: without a theme there is no row to leave empty.
+  if (settings.skins.my_themes.empty()) return;
   ui.wrapping_row([&](gui::Ui& row) {
     row.set_spacing({8, 8});
     for (std::size_t at = 0; at < settings.skins.my_themes.size(); ++at) {

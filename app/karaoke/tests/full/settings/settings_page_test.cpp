@@ -645,6 +645,26 @@ TEST(SettingsPageFit, ThemeTilesNameEverySkinAtOneSize) {
   use_language(config::Lang::thai);
 }
 
+// The ordered themes take only the room of their tiles: with none saved, the switches follow the heading
+// closely, where an empty row of tiles left a band as high as a row under it.
+TEST(SettingsPageFit, NoOrderedThemeLeavesNoRoomUnderItsHeading) {
+  const auto gap_under_heading = [](std::vector<config::MyTheme> themes) {
+    TestScreen player({.settings = [&](config::Settings& settings) { settings.skins.my_themes = themes; }});
+    auto& screen = player.screen();
+    screen.press(gui::Key::comma, gui::ctrl);
+    player->overlay.open->settings_section = 5;
+    screen.settle();
+    const std::string switch_label = "เปลี่ยนสกินตามเทศกาลอัตโนมัติ";
+    for (int notch = 0; notch < 40 && !screen.find(switch_label); ++notch)
+      screen.wheel(gui::Vec2{600, 380}, -1);
+    return screen.rect_of(switch_label).top() - screen.rect_of("ธีมที่สั่งทำ").bottom();
+  };
+  const float none = gap_under_heading({});
+  const float one = gap_under_heading({config::MyTheme{.name = "งานวัด"}});
+  constexpr float tile_height = 96;
+  EXPECT_GE(one - none, tile_height) << "with none " << none << ", with one " << one;
+}
+
 // A description that ends in a key's name breaks its line before the name or after it, never inside it, as
 // the general section's do in English on the smallest window.
 TEST(SettingsPageFit, AKeysNameStaysWholeOnOneLine) {
