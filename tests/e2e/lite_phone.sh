@@ -84,7 +84,10 @@ echo "the phone remote on port $port, its key read from the player"
   fail "the server answers a phone without its key"
 
 # The song's first bars are the piano's alone: its channel's strip, as the phones see it once the song has
-# reached the mixer.
+# reached the mixer. A strip is named after what its channel plays, so a song that has ended names none: on a busy
+# machine the search for the key can outlast the 65 s song, which is then sung again (F5, at most every 10 s, as
+# the player may be slow to start it).
+restarted=$HOME/song.restarted
 piano_strip() {
   local state
   state=$(phone_state)
@@ -92,6 +95,13 @@ piano_strip() {
 import json, sys
 print(next(s["s"] for s in json.load(sys.stdin)["strips"] if "piano" in s["name"].lower() and not s.get("master")))' \
     <<<"$state" 2>/dev/null && return
+  if python3 -c 'import json, sys; sys.exit(json.load(sys.stdin)["playing"])' <<<"$state" 2>/dev/null &&
+    { [ ! -e "$restarted" ] || (($(date +%s) - $(stat -c %Y "$restarted") >= 10)); }; then
+    touch "$restarted"
+    on_window "$window" key F5 >&2
+    echo "the song had ended; it is sung again"
+    return 1
+  fi
   echo "the phones see no piano's strip: $(head -c 600 <<<"$state")"
   return 1
 }

@@ -188,6 +188,67 @@ try:
         sys.exit(1)
     passed(f"the lit mute and open detail buttons take the skin's colours: {mute} and {detail}")
 
+    # Each column's number and level text, drawn with the widest level a strip shows, lie whole inside the column,
+    # apart from each other, below the fader and above the picture: in the columns of 64 px and more, and in the
+    # fit lock's narrowest ones (36 px), where the two cannot stand side by side.
+    def labels_apart(width):
+        boxes = browser.script("""
+            const drawn = [], fill = CanvasRenderingContext2D.prototype.fillText;
+            CanvasRenderingContext2D.prototype.fillText = function (text, x, y) {
+              const m = this.measureText(text), w = m.width;
+              const left = this.textAlign === 'center' ? x - w / 2 : this.textAlign === 'right' ? x - w : x;
+              drawn.push({canvas: this.canvas, text, left, right: left + w, top: y - m.actualBoundingBoxAscent,
+                          bottom: y + m.actualBoundingBoxDescent});
+              return fill.apply(this, arguments);
+            };
+            const seen = [];
+            try {
+              const g = geometry();
+              for (const column of Object.values(columns)) {
+                const kept = column.item, local = column.local;
+                column.item = Object.assign({}, kept, kept.master ? {db: -12.5} : {gain_db: -12.5});
+                column.local = null;
+                drawn.length = 0;
+                drawColumn(column);
+                column.item = kept;
+                column.local = local;
+                const find = text => drawn.find(d => d.canvas === column.canvas && d.text === text) || null;
+                seen.push({s: kept.s, w: g.w, fader: g.bottom, plate: g.picY - g.R, level: find('-12.5'),
+                           number: kept.number ? find(kept.number) : null});
+              }
+            } finally {
+              CanvasRenderingContext2D.prototype.fillText = fill;
+              redrawColumns();
+            }
+            return seen;""")
+        if not boxes or boxes[0]["w"] > width:
+            print(f"FAILED: the columns are not {width} px wide or less: {boxes[:1]}")
+            sys.exit(1)
+        for box in boxes:
+            texts = [t for t in (box["level"], box["number"]) if t]
+            for t in texts:
+                del t["canvas"]
+            whole = all(t["left"] >= 0 and t["right"] <= box["w"] and t["top"] >= box["fader"] and
+                        t["bottom"] <= box["plate"] for t in texts)
+            level, number = box["level"], box["number"]
+            apart = level and (not number or level["left"] >= number["right"] + 1 or
+                               level["top"] >= number["bottom"] + 1)
+            if not whole or not apart:
+                print(f"FAILED: in a column {box['w']} px wide, strip {box['s']}'s labels are not whole and apart: "
+                      f"{box}")
+                sys.exit(1)
+        return boxes[0]["w"]
+
+    browser.script("closeDetail()")
+    passed(f"in columns {labels_apart(96)} px wide the number and the level are whole and apart")
+    browser.script("$('mfit').click(); $('askyes').click();")
+    browser.size(568, 320)
+    wait_for("the fit lock narrows the columns to 36 px", lambda: browser.script("return lay.w") == 36)
+    passed(f"in columns {labels_apart(36)} px wide the number and the level are whole and apart")
+    browser.shot("phone_fit_mixer.png")
+    browser.script("$('mfit').click();")
+    browser.size(*LANDSCAPE)
+
     browser.script("S = Object.assign({}, S, {mx: true, pc: true}); render();")
     wait_for("a mixer-only state titles the page", lambda: browser.script("return document.title") == "ZOVELTA MIXER")
     wait_for("and shows the view button lit", lambda: browser.script(
