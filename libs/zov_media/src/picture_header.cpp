@@ -50,7 +50,12 @@ Result<PictureHeader> gif_header(ByteReader& in) {
   const auto height = ZOV_TRY(in.u16_le());
   const auto frame_flags = ZOV_TRY(in.u8());
   if (frame_flags & 0x80) ZOV_TRY(in.skip(3 * (2 << (frame_flags & 7))));
-  ZOV_TRY(in.skip(1));  // the code size, then the data in blocks of a length byte each, up to an empty one
+  // The code size, then the data in blocks of a length byte each, up to an empty one. A pixel has 1 to 8
+  // bits, and its codes start one bit wider, but at 2 even for two colours: SDL_image, given a code size of
+  // 1, writes past its table and frees what it never allocated.
+  if (const auto code_size = ZOV_TRY(in.u8()); code_size < 2 || code_size > 8) {
+    return fail("the GIF's first frame has a code size of {}, outside 2 to 8", code_size);
+  }
   while (const auto size = ZOV_TRY(in.u8())) ZOV_TRY(in.skip(size));
   return PictureHeader{"GIF", width, height, in.position()};
 }

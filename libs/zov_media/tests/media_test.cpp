@@ -153,6 +153,29 @@ TEST(Picture, DecodesOnlyTheFirstFrameOfAGif) {
   EXPECT_THAT(decoded.error().message, testing::Not(testing::HasSubstr("20000")));  // never decoded
 }
 
+TEST(Picture, RefusesAGifWhoseCodesStartNarrowerOrWiderThanAnyPixel) {
+  using namespace std::literals;
+  // A 2 x 2 frame of four pixels of colour 0, with its codes started at the size given.
+  const auto gif = [](std::uint8_t code_size) {
+    return ByteWriter()
+        .text("GIF87a\x02\x00\x02\x00\x80\x00\x00"sv)
+        .text("\x00\x00\x00\xFF\xFF\xFF"sv)
+        .text(",")
+        .u32_le(0)
+        .u16_le(2)
+        .u16_le(2)
+        .u8(0)
+        .u8(code_size)
+        .text("\x02\x44\x01\x00;"sv)
+        .take();
+  };
+  EXPECT_EQ(must(decode_picture(gif(2))).rgba.size(), 2u * 2u * 4u);
+  for (const std::uint8_t size : {0, 1, 9, 12}) {
+    EXPECT_EQ(error_of(decode_picture(gif(size))),
+              fmt::format("the GIF's first frame has a code size of {}, outside 2 to 8", size));
+  }
+}
+
 TEST(Picture, ShrinksInShapeAndEncodes) {
   const auto small = shrunk_to_fit({400, 100, Bytes(400 * 100 * 4, 200)}, 40);
   EXPECT_EQ(std::pair(small.width, small.height), std::pair(40, 10));
