@@ -31,12 +31,16 @@ song_title='$1 == "text" && $7 ~ /^ZOVELTA KARAOKE .* Test  —  / {
     if (title == "" || $5 > tb) tb = $5
     title = tl " " tt " " tr " " tb
   }'
+# What the checks below share: a listed line's rectangle as "left top right bottom", and whether two such
+# rectangles, split into arrays, meet.
+rectangles='function rect() { return $2 " " $3 " " $4 " " $5 }
+  function meet(a, b) { return a[1] < b[3] && b[1] < a[3] && a[2] < b[4] && b[2] < a[4] }'
 # Whether the lyric lines, as the stage marks them with their chords, stay clear of the chord box, of the song's
 # title in the stage's corner and of each other.
 lines_clear_of_chords() {
-  awk -F'\t' 'function meet(a, b) { return a[1] < b[3] && b[1] < a[3] && a[2] < b[4] && b[2] < a[4] }
-    $1 == "mark" && $7 == "chord-chart" { box = $2 " " $3 " " $4 " " $5 }
-    $1 == "mark" && $7 == "lyric-line" { lines[++n] = $2 " " $3 " " $4 " " $5 }
+  awk -F'\t' "$rectangles"'
+    $1 == "mark" && $7 == "chord-chart" { box = rect() }
+    $1 == "mark" && $7 == "lyric-line" { lines[++n] = rect() }
     '"$song_title"'
     END {
       if (box == "" || title == "" || n == 0) exit 0
@@ -69,9 +73,9 @@ rows_of_one_height() {
 # Whether each text of the song's card stands on the stage, as the player marks it, centred on it and clear of
 # the title.
 card_clear() {
-  awk -F'\t' 'function meet(a, b) { return a[1] < b[3] && b[1] < a[3] && a[2] < b[4] && b[2] < a[4] }
-    $1 == "mark" && $7 == "stage" { stage = $2 " " $3 " " $4 " " $5 }
-    $1 == "mark" && $7 == "card-text" { texts[++n] = $2 " " $3 " " $4 " " $5 }
+  awk -F'\t' "$rectangles"'
+    $1 == "mark" && $7 == "stage" { stage = rect() }
+    $1 == "mark" && $7 == "card-text" { texts[++n] = rect() }
     '"$song_title"'
     END {
       if (stage == "" || title == "" || n < 3) { print "no card shows"; exit 1 }
