@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "allocation_watch.h"
 #include "instrument/sfz/opcodes.h"
 #include "instrument/sfz/waveform.h"
 #include "zov_base/path.h"
@@ -107,6 +108,22 @@ TEST_F(Sfz, RefusesABankThatAddsUpToFarMoreThanItsFiles) {
   EXPECT_EQ(error_of(load(file(defined))),
             "the bank adds up to more than 1073741824 bytes searched for #define names, reached in " +
                 folder / "Top.sfz");
+}
+
+// A line of 8 KB that uses a define of 20,000 letters 4,000 times would grow by 80 MB in one replacement
+// before the bank's text was weighed.
+TEST_F(Sfz, WeighsWhatADefineAddsBeforeMakingIt) {
+  std::string text = "#define $a " + std::string(20'000, 'x') + "\n<region> sample=";
+  for (int i = 0; i < 4'000; ++i) text += "$a";
+  const auto path = file(text);
+  Result<Document> parsed = fail("not parsed");
+  const auto asked = heap_bytes_during([&] { parsed = parse_file(path); });
+  EXPECT_EQ(error_of(parsed), "the bank adds up to more than 67108864 bytes of text, reached in " + path);
+  EXPECT_LT(asked, 64 * text.size());
+
+  // Within the bound the same line grows as written.
+  text.resize(text.size() - 2 * 3'000);
+  EXPECT_EQ(must(parse_file(file(text))).regions.at(0).at("sample").size(), 1'000u * 20'000);
 }
 
 TEST_F(Sfz, DecodesAFileOnceHoweverItIsWritten) {

@@ -151,16 +151,28 @@ class Parser {
     }
   }
 
+  // Each name's uses are counted before they are replaced, so that what a replacement would add is weighed
+  // against the bank's text before any of it is made: one line of short uses of a long value could
+  // otherwise ask for gigabytes at once.
   std::string expand(std::string_view line) {
     std::string expanded(line);
     if (!contains(line, "$")) return expanded;
     for (const auto& [name, value] : defines_) {
       if (expanded.size() > line.size() + longest_expanded_line) break;
       if (!count(define_search_, expanded.size())) return {};
+      const auto uses = uses_of(expanded, name);
+      if (uses == 0) continue;
+      if (value.size() > name.size() && !count(text_, uses * (value.size() - name.size()))) return {};
       expanded = replace_all(expanded, name, value);
     }
-    if (!count(text_, expanded.size() - std::min(expanded.size(), line.size()))) return {};
     return expanded;
+  }
+
+  // As `replace_all` finds them: apart, from the left.
+  static std::size_t uses_of(std::string_view text, std::string_view name) {
+    std::size_t uses = 0;
+    for (auto at = text.find(name); at != npos; at = text.find(name, at + name.size())) ++uses;
+    return uses;
   }
 
   // This and `read_opcode` return the rest of the line.
