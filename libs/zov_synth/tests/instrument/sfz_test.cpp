@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "allocation_watch.h"
 #include "instrument/sfz/opcodes.h"
 #include "instrument/sfz/waveform.h"
@@ -134,6 +136,45 @@ TEST_F(Sfz, DecodesAFileOnceHoweverItIsWritten) {
   EXPECT_EQ(regions[0].sample, regions[1].sample);
   EXPECT_EQ(regions[0].sample, regions[2].sample);
   EXPECT_EQ(instrument.sample_bytes, 2000u);
+}
+
+// Each silent file of some fifty bytes decodes to 65,535 frames, well within its own bound; 64 of them add up
+// to 8 MB of samples from 3 KB of files, past what the bank's bytes allow. Links to one file are one file, and
+// leave the bank its few bytes.
+TEST_F(Sfz, BoundsWhatTheWholeBankDecodesToByTheBytesOfItsFiles) {
+  const auto silence = fixtures::silent_flac(1);
+  const auto one = folder.write("silence.flac", silence);
+  constexpr int files = 64;
+  std::string bank, hard_links, symbolic_links;
+  for (int i = 0; i < files; ++i) {
+    const auto name = fmt::format("{}.flac", i);
+    folder.write("copies/" + name, silence);
+    std::filesystem::create_directories(folder / "hard");
+    std::filesystem::create_directories(folder / "symbolic");
+    std::error_code made;
+    std::filesystem::create_hard_link(one, folder / ("hard/" + name), made);
+    if (made) GTEST_SKIP() << "no hard links here: " << made.message();
+    std::filesystem::create_symlink(one, folder / ("symbolic/" + name), made);
+    if (made) GTEST_SKIP() << "no symbolic links here: " << made.message();
+    bank += fmt::format("<region> sample=copies/{} key={}\n", name, i);
+    hard_links += fmt::format("<region> sample=hard/{} key={}\n", name, i);
+    symbolic_links += fmt::format("<region> sample=symbolic/{} key={}\n", name, i);
+  }
+  const auto most = (1 << 21) + 64 * files * silence.size();
+  EXPECT_EQ(error_of(load(file(bank))),
+            fmt::format("the samples decode to more than {} values, 64 for each byte of their files", most));
+
+  for (const auto* linked : {&hard_links, &symbolic_links}) {
+    const auto instrument = must(load(file(*linked)));
+    const auto& regions = instrument.presets.at(0).regions;
+    ASSERT_EQ(regions.size(), std::size_t{files});
+    EXPECT_EQ(regions.front().sample, regions.back().sample);
+    EXPECT_EQ(instrument.sample_bytes, 2 * 2 * fixtures::silent_flac_block);
+  }
+
+  // A bank within its bound loads whole.
+  bank.resize(bank.find("<region> sample=copies/10.flac"));
+  EXPECT_EQ(must(load(file(bank))).presets.at(0).regions.size(), 10u);
 }
 
 TEST_F(Sfz, ReadsNumericOpcodes) {

@@ -20,19 +20,39 @@ std::optional<Source> oscillator(std::string_view name) {
                 .loop = SampleLoop{.end = waveform_frames}};
 }
 
+// What all the samples of a bank may decode to, in values of all their channels: as much for each byte of
+// their files as the samples of a SoundFont 3 bank, beside some seconds that any bank may have. Each file also
+// keeps its own bound, so that one file's silence does not take the others' room.
+constexpr std::uint64_t values_of_any_bank = std::uint64_t{1} << 21;
+constexpr std::uint64_t values_per_byte = 64;
+
 // Loads each sample once, and reports each that fails once, however many regions name it. A file is
-// decoded once however many ways it is written ("a.wav", "/a.wav", "x/../a.wav"), or a short bank could
-// hold one large file many times over.
+// decoded once however it is reached ("a.wav", "/a.wav", "x/../a.wav", a link or a hard link to it), or a short
+// bank could hold one large file many times over.
 class SampleCache {
  public:
   SampleCache(std::string_view folder, std::string prefix, std::vector<std::string>& warnings)
       : folder_(folder), prefix_(std::move(prefix)), warnings_(warnings) {}
+
+  // Before anything is decoded, every file that the bank names adds its bytes to the bank's room.
+  void weigh(const std::string& written) {
+    if (written.starts_with('*') || !names_.try_emplace(written).second) return;
+    auto& name = names_[written];
+    name.path = resolve_path(folder_, prefix_ + written);
+    if (const auto file = identify_file(name.path)) {
+      name.identity = file->identity;
+      if (files_.try_emplace(file->identity).second) most_values_ += values_per_byte * file->size;
+    }
+  }
 
   const std::optional<Source>& get(const std::string& written) {
     const auto [entry, is_new] = sources_.try_emplace(written);
     if (is_new) entry->second = written.starts_with('*') ? oscillator(written.substr(1)) : read(written);
     return entry->second;
   }
+
+  // Why the bank is refused: its samples decode to more than its files' bytes allow.
+  const std::optional<std::string>& refusal() const { return refusal_; }
 
   std::uint64_t size_in_bytes() const {
     std::set<const SampleData*> counted;
@@ -44,26 +64,45 @@ class SampleCache {
   }
 
  private:
+  struct Name {
+    std::string path;
+    std::optional<FileIdentity> identity;  // none for a file that cannot be found
+  };
+
   std::optional<Source> read(const std::string& written) {
-    const auto path = resolve_path(folder_, prefix_ + written);
-    const auto [decoded, is_new] = files_.try_emplace(resolved_path(path));
-    if (is_new) decoded->second = wav::decode_any(path);
-    const auto& file = decoded->second;
+    weigh(written);
+    const auto& name = names_.at(written);
+    const auto decoded = name.identity ? &files_.at(*name.identity) : nullptr;
+    std::optional<Result<wav::WavData>> unknown;
+    auto& file = decoded ? *decoded : unknown;
     if (!file) {
-      warnings_.push_back(fmt::format("{}: {}", written, file.error().message));
+      const auto left = most_values_ - std::min(most_values_, values_);
+      file = wav::decode_any(name.path, static_cast<std::size_t>(std::min<std::uint64_t>(left, SIZE_MAX)));
+      if (*file) values_ += (*file)->sample->int16.size() + (*file)->sample->float32.size();
+      if (values_ > most_values_ && !refusal_) {
+        refusal_ = fmt::format("the samples decode to more than {} values, {} for each byte of their files",
+                               most_values_, values_per_byte);
+      }
+    }
+    if (!*file) {
+      warnings_.push_back(fmt::format("{}: {}", written, file->error().message));
       return std::nullopt;
     }
-    return Source{.sample = file->sample,
-                  .sample_rate = static_cast<float>(file->sample_rate),
-                  .loop = file->loop,
-                  .root_key = file->root_key};
+    return Source{.sample = (*file)->sample,
+                  .sample_rate = static_cast<float>((*file)->sample_rate),
+                  .loop = (*file)->loop,
+                  .root_key = (*file)->root_key};
   }
 
   std::string folder_;
   std::string prefix_;
   std::vector<std::string>& warnings_;
+  std::map<std::string, Name> names_;
+  std::map<FileIdentity, std::optional<Result<wav::WavData>>> files_;
   std::map<std::string, std::optional<Source>> sources_;
-  std::map<std::string, Result<wav::WavData>> files_;
+  std::uint64_t most_values_ = values_of_any_bank;
+  std::uint64_t values_ = 0;
+  std::optional<std::string> refusal_;
 };
 
 }  // namespace
@@ -74,12 +113,17 @@ Result<Instrument> load(std::string_view path) {
   SampleCache samples(path::parent(path), document.control["default_path"], warnings);
   const auto offset = key_offset(document.control);
 
+  for (const auto& opcodes : document.regions) {
+    if (const auto written = opcodes.find("sample"); written != opcodes.end()) samples.weigh(written->second);
+  }
   std::vector<Region> regions;
   std::size_t skipped = 0;
   for (const auto& opcodes : document.regions) {
     const auto written = opcodes.find("sample");
     if (written == opcodes.end()) continue;
-    if (const auto& source = samples.get(written->second); !source) {
+    const auto& source = samples.get(written->second);
+    if (samples.refusal()) return fail(*samples.refusal());
+    if (!source) {
       ++skipped;
     } else if (auto region = make_region(opcodes, *source, offset)) {
       regions.push_back(std::move(*region));
