@@ -98,11 +98,33 @@ TEST_F(Sfz, RefusesABankThatAddsUpToFarMoreThanItsFiles) {
   EXPECT_EQ(error_of(load(file(includes))),
             "the bank adds up to more than 67108864 bytes of text, reached in " + folder / "big.sfz");
 
+  // Nor is more of a file read than the bank's text may still come to.
+  const auto huge = folder.write("huge.sfz", "");
+  std::filesystem::resize_file(huge, std::size_t{256} << 20);
+  Result<Instrument> loaded = fail("not loaded");
+  const auto asked = heap_bytes_during([&] { loaded = load(file("<region> sample=*sine\n#include huge.sfz")); });
+  EXPECT_EQ(error_of(loaded), "the bank adds up to more than 67108864 bytes of text, reached in " + huge);
+  EXPECT_LT(asked, std::size_t{1} << 20);
+
   std::string inherited = "<global> sample=*sine";
   for (int i = 0; i < 2100; ++i) inherited += fmt::format(" o{}=1", i);
   for (int i = 0; i < 2000; ++i) inherited += "\n<region>";
   EXPECT_EQ(error_of(load(file(inherited))),
+            fmt::format("the bank adds up to more than {} opcodes in its regions, 16 for each byte of its files, "
+                        "reached in {}",
+                        65536 + 16 * inherited.size(), folder / "Top.sfz"));
+  EXPECT_EQ(error_of(load(file(inherited + "\n// " + std::string(300'000, 'x')))),
             "the bank adds up to more than 4194304 opcodes in its regions, reached in " + folder / "Top.sfz");
+
+  // One file included again and again counts its bytes once.
+  std::string regions;
+  for (int i = 0; i < 4000; ++i) regions += "<region>\n";
+  folder.write("regions.sfz", regions);
+  std::string repeated = "<global> sample=*sine";
+  for (int i = 0; i < 20; ++i) repeated += "\n#include regions.sfz";
+  EXPECT_EQ(error_of(load(file(repeated))),
+            fmt::format("the bank adds up to more than {} regions, 1 for each byte of its files, reached in {}",
+                        16384 + repeated.size() + regions.size(), folder / "regions.sfz"));
 
   std::string defined;
   for (int i = 0; i < 1030; ++i) defined += fmt::format("#define $d{:04} 1\n", i);

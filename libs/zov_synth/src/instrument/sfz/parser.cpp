@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <set>
 
 #include "instrument/files.h"
 #include "zov_base/file.h"
@@ -29,6 +30,15 @@ constexpr std::size_t most_includes = 10'000;
 constexpr std::size_t most_text = std::size_t{64} << 20;  // bytes read, and added by defines
 constexpr std::size_t most_region_opcodes = std::size_t{4} << 20;
 constexpr std::size_t most_define_search = std::size_t{1} << 30;  // bytes searched for defined names
+// Includes and inherited opcodes repeat what a file holds, so the regions and their opcodes are also bounded
+// by the bytes of the bank's files, each file counted once however often it is included: a region costs
+// some hundreds of bytes, an opcode in it a hundred. A real bank writes a region in a line of some tens of
+// bytes, with tens of opcodes of its own and its groups', and includes a file a dozen times at most, once
+// for each microphone of a kit.
+constexpr std::size_t regions_of_any_bank = 16'384;
+constexpr std::size_t regions_per_byte = 1;
+constexpr std::size_t region_opcodes_of_any_bank = 65'536;
+constexpr std::size_t region_opcodes_per_byte = 16;
 
 // The headers whose opcodes a region inherits, outermost first.
 constexpr std::array<std::string_view, 3> outer_headers{"global", "master", "group"};
@@ -79,11 +89,18 @@ class Parser {
  public:
   explicit Parser(std::string_view top) : top_(top), folder_(path::parent(top)) {}
 
-  // An included file goes on in whichever section was open.
+  // An included file goes on in whichever section was open. A file larger than the bank's text may still
+  // come to is refused unread, and no more than that is read of one that grows meanwhile.
   Result<> read(std::string_view path) {
-    const auto file = ZOV_TRY(read_source(path));
+    const auto identified = identify_file(path);
+    const auto left = text_.most - std::min(text_.most, text_.value);
+    Bytes file;
+    if (!identified || identified->size <= left) {
+      file = ZOV_TRY(with_context("read", path, read_file_start(path, left + 1)));
+    }
     open_files_.push_back(resolved_path(path));
-    if (count(text_, file.size())) {
+    if (!identified || read_files_.insert(identified->identity).second) bytes_ += file.size();
+    if (count(text_, identified && identified->size > left ? identified->size : file.size())) {
       const auto text = without_comments(utf8::lossy(utf8::without_bom(text_of(file))));
       for (const auto line : split_lines(text)) {
         if (refusal_) break;
@@ -127,17 +144,25 @@ class Parser {
     std::size_t most;
     std::string_view unit;
     std::size_t value = 0;
+    // When not 0, the total is also bounded by the bytes of the bank's files.
+    std::size_t per_byte = 0;
+    std::size_t of_any_bank = 0;
   };
 
   // False once the bank has gone past one of its limits, which refuses it.
   bool count(Total& total, std::size_t more) {
     if (refusal_) return false;
     total.value += more;
-    if (total.value <= total.most) return true;
     const auto& file = open_files_.empty() ? top_ : open_files_.back();
-    refusal_ =
-        fmt::format("the bank adds up to more than {} {}, reached in {}", total.most, total.unit, file);
-    return false;
+    if (total.value > total.most) {
+      refusal_ =
+          fmt::format("the bank adds up to more than {} {}, reached in {}", total.most, total.unit, file);
+    } else if (const auto most = total.of_any_bank + total.per_byte * bytes_;
+               total.per_byte > 0 && total.value > most) {
+      refusal_ = fmt::format("the bank adds up to more than {} {}, {} for each byte of its files, reached in {}",
+                             most, total.unit, total.per_byte, file);
+    }
+    return !refusal_;
   }
 
   void include(std::string_view written) {
@@ -213,7 +238,7 @@ class Parser {
     for (auto level = inherited_.rbegin(); level != inherited_.rend(); ++level) {
       region_->insert(level->begin(), level->end());
     }
-    if (!count(region_opcodes_, region_->size())) return region_.reset();
+    if (!count(regions_, 1) || !count(region_opcodes_, region_->size())) return region_.reset();
     document_.regions.push_back(std::move(*region_));
     region_.reset();
   }
@@ -221,6 +246,8 @@ class Parser {
   std::string top_;
   std::string folder_;
   std::vector<std::string> open_files_;
+  std::set<FileIdentity> read_files_;
+  std::size_t bytes_ = 0;  // of the files read, each once by its identity on disk
   std::map<std::string, std::string, LongestFirst> defines_;
   std::array<Opcodes, outer_headers.size()> inherited_;
   std::optional<Opcodes> region_;
@@ -228,7 +255,9 @@ class Parser {
   Document document_;
   Total includes_{most_includes, "#include lines"};
   Total text_{most_text, "bytes of text"};
-  Total region_opcodes_{most_region_opcodes, "opcodes in its regions"};
+  Total regions_{SIZE_MAX, "regions", 0, regions_per_byte, regions_of_any_bank};
+  Total region_opcodes_{most_region_opcodes, "opcodes in its regions", 0, region_opcodes_per_byte,
+                        region_opcodes_of_any_bank};
   Total define_search_{most_define_search, "bytes searched for #define names"};
   std::optional<std::string> refusal_;
 };
