@@ -116,6 +116,14 @@ TEST_F(Sfz, RefusesABankThatAddsUpToFarMoreThanItsFiles) {
   EXPECT_EQ(error_of(load(file(inherited + "\n// " + std::string(300'000, 'x')))),
             "the bank adds up to more than 4194304 opcodes in its regions, reached in " + folder / "Top.sfz");
 
+  // An inherited value is copied into every region.
+  std::string long_value = "<global> sample=*sine a=" + std::string(100'000, 'x');
+  for (int i = 0; i < 500; ++i) long_value += "\n<region>";
+  EXPECT_EQ(error_of(load(file(long_value))),
+            fmt::format("the bank adds up to more than {} bytes of opcodes in its regions, 256 for each byte of its "
+                        "files, reached in {}",
+                        (16 << 20) + 256 * long_value.size(), folder / "Top.sfz"));
+
   // One file included again and again counts its bytes once.
   std::string regions;
   for (int i = 0; i < 4000; ++i) regions += "<region>\n";

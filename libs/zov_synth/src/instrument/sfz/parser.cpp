@@ -39,6 +39,10 @@ constexpr std::size_t regions_of_any_bank = 16'384;
 constexpr std::size_t regions_per_byte = 1;
 constexpr std::size_t region_opcodes_of_any_bank = 65'536;
 constexpr std::size_t region_opcodes_per_byte = 16;
+// What the regions hold of names and values, which an inherited value of a megabyte fills a thousand times.
+constexpr std::size_t most_region_text = std::size_t{256} << 20;
+constexpr std::size_t region_text_of_any_bank = std::size_t{16} << 20;
+constexpr std::size_t region_text_per_byte = 256;
 
 // The headers whose opcodes a region inherits, outermost first.
 constexpr std::array<std::string_view, 3> outer_headers{"global", "master", "group"};
@@ -238,7 +242,11 @@ class Parser {
     for (auto level = inherited_.rbegin(); level != inherited_.rend(); ++level) {
       region_->insert(level->begin(), level->end());
     }
-    if (!count(regions_, 1) || !count(region_opcodes_, region_->size())) return region_.reset();
+    std::size_t text = 0;
+    for (const auto& [name, value] : *region_) text += name.size() + value.size();
+    if (!count(regions_, 1) || !count(region_opcodes_, region_->size()) || !count(region_text_, text)) {
+      return region_.reset();
+    }
     document_.regions.push_back(std::move(*region_));
     region_.reset();
   }
@@ -258,6 +266,8 @@ class Parser {
   Total regions_{SIZE_MAX, "regions", 0, regions_per_byte, regions_of_any_bank};
   Total region_opcodes_{most_region_opcodes, "opcodes in its regions", 0, region_opcodes_per_byte,
                         region_opcodes_of_any_bank};
+  Total region_text_{most_region_text, "bytes of opcodes in its regions", 0, region_text_per_byte,
+                     region_text_of_any_bank};
   Total define_search_{most_define_search, "bytes searched for #define names"};
   std::optional<std::string> refusal_;
 };
