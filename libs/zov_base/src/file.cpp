@@ -156,12 +156,6 @@ bool is_folder_not_link(std::string_view path) {
   return !primitives::link_status(path, status) && status.is_folder;
 }
 
-Result<IdentifiedFile> identify_file(std::string_view path) {
-  primitives::Identity found;
-  ZOV_TRY(outcome(primitives::identity(path, found)));
-  return IdentifiedFile{.identity = {.volume = found.volume, .index = found.index}, .size = found.size};
-}
-
 Result<> copy_file(std::string_view from, std::string_view to) {
   const auto contents = ZOV_TRY(read_file(from));
   return replace_file(to, contents);

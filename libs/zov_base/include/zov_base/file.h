@@ -1,7 +1,6 @@
 // Files, whole or as streams, and the one safe way to replace one. Errors carry the system's text and code.
 #pragma once
 
-#include <compare>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -69,20 +68,6 @@ bool is_folder(std::string_view path);
 // These do not: a link is neither.
 bool is_file_not_link(std::string_view path);
 bool is_folder_not_link(std::string_view path);
-
-// Tells one file from every other, however a path reaches it: two paths of one identity, such as a link or a
-// hard link and the file, are the same file. It follows links.
-struct FileIdentity {
-  std::uint64_t volume = 0;
-  std::uint64_t index = 0;
-
-  auto operator<=>(const FileIdentity&) const = default;
-};
-struct IdentifiedFile {
-  FileIdentity identity;
-  std::uint64_t size = 0;
-};
-Result<IdentifiedFile> identify_file(std::string_view path);
 
 // Both replace a file at `to`.
 Result<> copy_file(std::string_view from, std::string_view to);

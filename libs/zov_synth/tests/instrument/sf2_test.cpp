@@ -270,8 +270,8 @@ TEST(SoundFont, RefusesZonesThatMultiplyPastAnyRealBank) {
   EXPECT_EQ(must(parse(font)).presets.at(0).regions.size(), 1990u);
 }
 
-// 999 preset zones over an instrument of 1,000 zones were a file of 17 KB that made 999,000 regions and half a
-// gigabyte. The regions may come to one for each byte of the tables, beside some that any bank may have.
+// 999 preset zones over an instrument of 1,000 zones were a file of 17 KB that made 999,000 regions and half
+// a gigabyte. The regions may come to one for each byte of the tables, beside some that any bank may have.
 TEST(SoundFont, RefusesMoreRegionsThanTheSizeOfItsTablesAllows) {
   const auto font_of = [](std::size_t preset_zones, std::size_t instrument_zones) {
     FontSketch font{.instruments = {std::vector<FontZone>(instrument_zones, {{plays_sample, 0}})}};

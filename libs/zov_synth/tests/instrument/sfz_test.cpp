@@ -102,17 +102,19 @@ TEST_F(Sfz, RefusesABankThatAddsUpToFarMoreThanItsFiles) {
   const auto huge = folder.write("huge.sfz", "");
   std::filesystem::resize_file(huge, std::size_t{256} << 20);
   Result<Instrument> loaded = fail("not loaded");
-  const auto asked = heap_bytes_during([&] { loaded = load(file("<region> sample=*sine\n#include huge.sfz")); });
+  const auto asked =
+      heap_bytes_during([&] { loaded = load(file("<region> sample=*sine\n#include huge.sfz")); });
   EXPECT_EQ(error_of(loaded), "the bank adds up to more than 67108864 bytes of text, reached in " + huge);
   EXPECT_LT(asked, std::size_t{1} << 20);
 
   std::string inherited = "<global> sample=*sine";
   for (int i = 0; i < 2100; ++i) inherited += fmt::format(" o{}=1", i);
   for (int i = 0; i < 2000; ++i) inherited += "\n<region>";
-  EXPECT_EQ(error_of(load(file(inherited))),
-            fmt::format("the bank adds up to more than {} opcodes in its regions, 16 for each byte of its files, "
-                        "reached in {}",
-                        65536 + 16 * inherited.size(), folder / "Top.sfz"));
+  EXPECT_EQ(
+      error_of(load(file(inherited))),
+      fmt::format("the bank adds up to more than {} opcodes in its regions, 16 for each byte of its files, "
+                  "reached in {}",
+                  65536 + 16 * inherited.size(), folder / "Top.sfz"));
   EXPECT_EQ(error_of(load(file(inherited + "\n// " + std::string(300'000, 'x')))),
             "the bank adds up to more than 4194304 opcodes in its regions, reached in " + folder / "Top.sfz");
 
@@ -120,9 +122,10 @@ TEST_F(Sfz, RefusesABankThatAddsUpToFarMoreThanItsFiles) {
   std::string long_value = "<global> sample=*sine a=" + std::string(100'000, 'x');
   for (int i = 0; i < 500; ++i) long_value += "\n<region>";
   EXPECT_EQ(error_of(load(file(long_value))),
-            fmt::format("the bank adds up to more than {} bytes of opcodes in its regions, 256 for each byte of its "
-                        "files, reached in {}",
-                        (16 << 20) + 256 * long_value.size(), folder / "Top.sfz"));
+            fmt::format(
+                "the bank adds up to more than {} bytes of opcodes in its regions, 256 for each byte of its "
+                "files, reached in {}",
+                (16 << 20) + 256 * long_value.size(), folder / "Top.sfz"));
 
   // One file included again and again counts its bytes once.
   std::string regions;
@@ -130,9 +133,10 @@ TEST_F(Sfz, RefusesABankThatAddsUpToFarMoreThanItsFiles) {
   folder.write("regions.sfz", regions);
   std::string repeated = "<global> sample=*sine";
   for (int i = 0; i < 20; ++i) repeated += "\n#include regions.sfz";
-  EXPECT_EQ(error_of(load(file(repeated))),
-            fmt::format("the bank adds up to more than {} regions, 1 for each byte of its files, reached in {}",
-                        16384 + repeated.size() + regions.size(), folder / "regions.sfz"));
+  EXPECT_EQ(
+      error_of(load(file(repeated))),
+      fmt::format("the bank adds up to more than {} regions, 1 for each byte of its files, reached in {}",
+                  16384 + repeated.size() + regions.size(), folder / "regions.sfz"));
 
   std::string defined;
   for (int i = 0; i < 1030; ++i) defined += fmt::format("#define $d{:04} 1\n", i);
@@ -169,8 +173,8 @@ TEST_F(Sfz, DecodesAFileOnceHoweverItIsWritten) {
 }
 
 // Each silent file of some fifty bytes decodes to 65,535 frames, well within its own bound; 64 of them add up
-// to 8 MB of samples from 3 KB of files, past what the bank's bytes allow. Links to one file are one file, and
-// leave the bank its few bytes.
+// to 8 MB of samples from 3 KB of files, past what the bank's bytes allow. Links to one file are one file,
+// and leave the bank its few bytes.
 TEST_F(Sfz, BoundsWhatTheWholeBankDecodesToByTheBytesOfItsFiles) {
   const auto silence = fixtures::silent_flac(1);
   const auto one = folder.write("silence.flac", silence);

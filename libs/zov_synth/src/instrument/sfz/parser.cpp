@@ -7,6 +7,7 @@
 
 #include "instrument/files.h"
 #include "zov_base/file.h"
+#include "zov_base/file_identity.h"
 #include "zov_base/path.h"
 #include "zov_base/text.h"
 #include "zov_base/unicode.h"
@@ -163,8 +164,9 @@ class Parser {
           fmt::format("the bank adds up to more than {} {}, reached in {}", total.most, total.unit, file);
     } else if (const auto most = total.of_any_bank + total.per_byte * bytes_;
                total.per_byte > 0 && total.value > most) {
-      refusal_ = fmt::format("the bank adds up to more than {} {}, {} for each byte of its files, reached in {}",
-                             most, total.unit, total.per_byte, file);
+      refusal_ =
+          fmt::format("the bank adds up to more than {} {}, {} for each byte of its files, reached in {}",
+                      most, total.unit, total.per_byte, file);
     }
     return !refusal_;
   }

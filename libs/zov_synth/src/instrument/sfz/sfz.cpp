@@ -6,6 +6,7 @@
 #include "instrument/sfz/opcodes.h"
 #include "instrument/sfz/waveform.h"
 #include "zov_base/file.h"
+#include "zov_base/file_identity.h"
 #include "zov_base/path.h"
 #include "zov_synth/instrument/wav.h"
 
@@ -21,14 +22,14 @@ std::optional<Source> oscillator(std::string_view name) {
 }
 
 // What all the samples of a bank may decode to, in values of all their channels: as much for each byte of
-// their files as the samples of a SoundFont 3 bank, beside some seconds that any bank may have. Each file also
-// keeps its own bound, so that one file's silence does not take the others' room.
+// their files as the samples of a SoundFont 3 bank, beside some seconds that any bank may have. Each file
+// also keeps its own bound, so that one file's silence does not take the others' room.
 constexpr std::uint64_t values_of_any_bank = std::uint64_t{1} << 21;
 constexpr std::uint64_t values_per_byte = 64;
 
 // Loads each sample once, and reports each that fails once, however many regions name it. A file is
-// decoded once however it is reached ("a.wav", "/a.wav", "x/../a.wav", a link or a hard link to it), or a short
-// bank could hold one large file many times over.
+// decoded once however it is reached ("a.wav", "/a.wav", "x/../a.wav", a link or a hard link to it), or a
+// short bank could hold one large file many times over.
 class SampleCache {
  public:
   SampleCache(std::string_view folder, std::string prefix, std::vector<std::string>& warnings)
