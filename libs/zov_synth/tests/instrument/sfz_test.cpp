@@ -147,19 +147,27 @@ TEST_F(Sfz, RefusesABankThatAddsUpToFarMoreThanItsFiles) {
 }
 
 // A line of 8 KB that uses a define of 20,000 letters 4,000 times would grow by 80 MB in one replacement
-// before the bank's text was weighed.
+// before the bank's text was weighed. What defines add is weighed before it is made, against the bytes of the
+// bank's files.
 TEST_F(Sfz, WeighsWhatADefineAddsBeforeMakingIt) {
-  std::string text = "#define $a " + std::string(20'000, 'x') + "\n<region> sample=";
-  for (int i = 0; i < 4'000; ++i) text += "$a";
+  const auto bank = [](int uses) {
+    std::string text = "#define $a " + std::string(20'000, 'x') + "\n<region> sample=";
+    for (int i = 0; i < uses; ++i) text += "$a";
+    return text;
+  };
+  const auto text = bank(4'000);
   const auto path = file(text);
   Result<Document> parsed = fail("not parsed");
   const auto asked = heap_bytes_during([&] { parsed = parse_file(path); });
-  EXPECT_EQ(error_of(parsed), "the bank adds up to more than 67108864 bytes of text, reached in " + path);
+  EXPECT_EQ(
+      error_of(parsed),
+      fmt::format("the bank adds up to more than {} bytes of text added by #define, 64 for each byte of its "
+                  "files, reached in {}",
+                  (1 << 20) + 64 * text.size(), path));
   EXPECT_LT(asked, 64 * text.size());
 
   // Within the bound the same line grows as written.
-  text.resize(text.size() - 2 * 3'000);
-  EXPECT_EQ(must(parse_file(file(text))).regions.at(0).at("sample").size(), 1'000u * 20'000);
+  EXPECT_EQ(must(parse_file(file(bank(50)))).regions.at(0).at("sample").size(), 50u * 20'000);
 }
 
 TEST_F(Sfz, DecodesAFileOnceHoweverItIsWritten) {

@@ -40,6 +40,9 @@ constexpr std::size_t regions_of_any_bank = 16'384;
 constexpr std::size_t regions_per_byte = 1;
 constexpr std::size_t region_opcodes_of_any_bank = 65'536;
 constexpr std::size_t region_opcodes_per_byte = 16;
+// What defines add, which a name of two letters for a long value multiplies.
+constexpr std::size_t defined_text_of_any_bank = std::size_t{1} << 20;
+constexpr std::size_t defined_text_per_byte = 64;
 // What the regions hold of names and values, which an inherited value of a megabyte fills a thousand times.
 constexpr std::size_t most_region_text = std::size_t{256} << 20;
 constexpr std::size_t region_text_of_any_bank = std::size_t{16} << 20;
@@ -193,7 +196,10 @@ class Parser {
       if (!count(define_search_, expanded.size())) return {};
       const auto uses = uses_of(expanded, name);
       if (uses == 0) continue;
-      if (value.size() > name.size() && !count(text_, uses * (value.size() - name.size()))) return {};
+      if (const auto added = uses * (value.size() - std::min(value.size(), name.size()));
+          !count(defined_text_, added) || !count(text_, added)) {
+        return {};
+      }
       expanded = replace_all(expanded, name, value);
     }
     return expanded;
@@ -265,6 +271,8 @@ class Parser {
   Document document_;
   Total includes_{most_includes, "#include lines"};
   Total text_{most_text, "bytes of text"};
+  Total defined_text_{SIZE_MAX, "bytes of text added by #define", 0, defined_text_per_byte,
+                      defined_text_of_any_bank};
   Total regions_{SIZE_MAX, "regions", 0, regions_per_byte, regions_of_any_bank};
   Total region_opcodes_{most_region_opcodes, "opcodes in its regions", 0, region_opcodes_per_byte,
                         region_opcodes_of_any_bank};
