@@ -187,27 +187,39 @@ TEST_F(Sfz, BoundsWhatTheWholeBankDecodesToByTheBytesOfItsFiles) {
   const auto silence = fixtures::silent_flac(1);
   const auto one = folder.write("silence.flac", silence);
   constexpr int files = 64;
-  std::string bank, hard_links, symbolic_links;
+  struct Links {
+    const char* kind;
+    void (*make)(const std::filesystem::path&, const std::filesystem::path&, std::error_code&);
+    std::string bank;
+    std::error_code failed;
+  };
+  using std::filesystem::path;
+  Links links[] = {
+      {"hard", [](const path& to, const path& link,
+                  std::error_code& failed) { std::filesystem::create_hard_link(to, link, failed); }},
+      {"symbolic", [](const path& to, const path& link, std::error_code& failed) {
+         std::filesystem::create_symlink(to, link, failed);
+       }}};
+  std::string bank;
   for (int i = 0; i < files; ++i) {
     const auto name = fmt::format("{}.flac", i);
     folder.write("copies/" + name, silence);
-    std::filesystem::create_directories(folder / "hard");
-    std::filesystem::create_directories(folder / "symbolic");
-    std::error_code made;
-    std::filesystem::create_hard_link(one, folder / ("hard/" + name), made);
-    if (made) GTEST_SKIP() << "no hard links here: " << made.message();
-    std::filesystem::create_symlink(one, folder / ("symbolic/" + name), made);
-    if (made) GTEST_SKIP() << "no symbolic links here: " << made.message();
     bank += fmt::format("<region> sample=copies/{} key={}\n", name, i);
-    hard_links += fmt::format("<region> sample=hard/{} key={}\n", name, i);
-    symbolic_links += fmt::format("<region> sample=symbolic/{} key={}\n", name, i);
+    for (auto& link : links) {
+      std::filesystem::create_directories(folder / link.kind);
+      if (!link.failed) link.make(one, folder / fmt::format("{}/{}", link.kind, name), link.failed);
+      link.bank += fmt::format("<region> sample={}/{} key={}\n", link.kind, name, i);
+    }
   }
   const auto most = (1 << 21) + 64 * files * silence.size();
   EXPECT_EQ(error_of(load(file(bank))),
             fmt::format("the samples decode to more than {} values, 64 for each byte of their files", most));
 
-  for (const auto* linked : {&hard_links, &symbolic_links}) {
-    const auto instrument = must(load(file(*linked)));
+  for (const auto& link : links) {
+    SCOPED_TRACE(link.kind);
+    // Windows makes symbolic links only for some users.
+    if (link.failed) continue;
+    const auto instrument = must(load(file(link.bank)));
     const auto& regions = instrument.presets.at(0).regions;
     ASSERT_EQ(regions.size(), std::size_t{files});
     EXPECT_EQ(regions.front().sample, regions.back().sample);
