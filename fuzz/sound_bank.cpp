@@ -10,7 +10,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (auto bank = sfpack::open(to_bytes({data, size}))) {
     const auto again = sfpack::open(sfpack::write(bank->payload, bank->info));
     ensure(again && again->payload == bank->payload, "a written bank reads back differently");
-    fuzz::ensure_playable(synth::sf2::parse(std::move(bank->payload), "fuzz.zovsf"));
+    const auto instrument = synth::sf2::parse(std::move(bank->payload), "fuzz.zovsf");
+    fuzz::ensure_playable(instrument);
+    fuzz::ensure_bounded(instrument, size, size);
   }
   return 0;
 }
