@@ -181,8 +181,8 @@ TEST_F(Sfz, DecodesAFileOnceHoweverItIsWritten) {
 }
 
 // Each silent file of some fifty bytes decodes to 65,535 frames, well within its own bound; 64 of them add up
-// to 8 MB of samples from 3 KB of files, past what the bank's bytes allow. Links to one file are one file,
-// and leave the bank its few bytes.
+// to 16 MB of samples from 3 KB of files, past what the bank's bytes allow. The bank plays the samples that
+// fit and skips the rest. Links to one file are one file, and leave the bank its few bytes.
 TEST_F(Sfz, BoundsWhatTheWholeBankDecodesToByTheBytesOfItsFiles) {
   const auto silence = fixtures::silent_flac(1);
   const auto one = folder.write("silence.flac", silence);
@@ -212,8 +212,18 @@ TEST_F(Sfz, BoundsWhatTheWholeBankDecodesToByTheBytesOfItsFiles) {
     }
   }
   const auto most = (1 << 21) + 64 * files * silence.size();
-  EXPECT_EQ(error_of(load(file(bank))),
-            fmt::format("the samples decode to more than {} values, 64 for each byte of their files", most));
+  const auto values_of_one = 2 * fixtures::silent_flac_block;
+  const auto fit = most / values_of_one;
+  ASSERT_LT(fit, std::size_t{files});
+  const auto partly = must(load(file(bank)));
+  EXPECT_EQ(partly.presets.at(0).regions.size(), fit);
+  EXPECT_EQ(partly.sample_bytes, 2 * values_of_one * fit);
+  ASSERT_EQ(partly.warnings.size(), 1 + files - fit);
+  EXPECT_EQ(partly.warnings.front(), fmt::format("{} region(s) skipped: sample not loaded", files - fit));
+  EXPECT_EQ(partly.warnings.back(),
+            fmt::format("copies/{}.flac: decode {}: the bank's samples decode to more than {} values, 64 for "
+                        "each byte of their files",
+                        files - 1, folder / fmt::format("copies/{}.flac", files - 1), most));
 
   for (const auto& link : links) {
     SCOPED_TRACE(link.kind);

@@ -52,9 +52,6 @@ class SampleCache {
     return entry->second;
   }
 
-  // Why the bank is refused: its samples decode to more than its files' bytes allow.
-  const std::optional<std::string>& refusal() const { return refusal_; }
-
   std::uint64_t size_in_bytes() const {
     std::set<const SampleData*> counted;
     std::uint64_t total = 0;
@@ -76,15 +73,7 @@ class SampleCache {
     const auto decoded = name.identity ? &files_.at(*name.identity) : nullptr;
     std::optional<Result<wav::WavData>> unknown;
     auto& file = decoded ? *decoded : unknown;
-    if (!file) {
-      const auto left = most_values_ - std::min(most_values_, values_);
-      file = wav::decode_any(name.path, static_cast<std::size_t>(std::min<std::uint64_t>(left, SIZE_MAX)));
-      if (*file) values_ += (*file)->sample->int16.size() + (*file)->sample->float32.size();
-      if (values_ > most_values_ && !refusal_) {
-        refusal_ = fmt::format("the samples decode to more than {} values, {} for each byte of their files",
-                               most_values_, values_per_byte);
-      }
-    }
+    if (!file) file = decode(name.path);
     if (!*file) {
       warnings_.push_back(fmt::format("{}: {}", written, file->error().message));
       return std::nullopt;
@@ -95,6 +84,24 @@ class SampleCache {
                   .root_key = (*file)->root_key};
   }
 
+  // A sample that would take the bank past its room is skipped like any sample that cannot be read, and
+  // leaves the room to the others, so that the bank plays what fits.
+  Result<wav::WavData> decode(const std::string& path) {
+    const auto left = most_values_ - std::min(most_values_, values_);
+    auto file = wav::decode_any(path, static_cast<std::size_t>(std::min<std::uint64_t>(left, SIZE_MAX)));
+    if (!file) return file;
+    const auto values = file->sample->int16.size() + file->sample->float32.size();
+    if (values > left) {
+      return with_context(
+          "decode", path,
+          Result<wav::WavData>(fail("the bank's samples decode to more than {} values, {} for each byte of "
+                                    "their files",
+                                    most_values_, values_per_byte)));
+    }
+    values_ += values;
+    return file;
+  }
+
   std::string folder_;
   std::string prefix_;
   std::vector<std::string>& warnings_;
@@ -103,7 +110,6 @@ class SampleCache {
   std::map<std::string, std::optional<Source>> sources_;
   std::uint64_t most_values_ = values_of_any_bank;
   std::uint64_t values_ = 0;
-  std::optional<std::string> refusal_;
 };
 
 }  // namespace
@@ -122,9 +128,7 @@ Result<Instrument> load(std::string_view path) {
   for (const auto& opcodes : document.regions) {
     const auto written = opcodes.find("sample");
     if (written == opcodes.end()) continue;
-    const auto& source = samples.get(written->second);
-    if (samples.refusal()) return fail(*samples.refusal());
-    if (!source) {
+    if (const auto& source = samples.get(written->second); !source) {
       ++skipped;
     } else if (auto region = make_region(opcodes, *source, offset)) {
       regions.push_back(std::move(*region));
