@@ -1,7 +1,9 @@
 // Any SFZ text is refused or playable within what its bytes allow. It can include itself as "a", use the
-// built-in waveforms, and name the samples beside it: "w.wav", "f.flac" and "o.ogg", and "h.flac" and
-// "l.flac", a hard and a symbolic link to "f.flac".
+// built-in waveforms, and name the samples beside it: "w.wav", "f.flac" and "o.ogg", "h.flac" and "l.flac",
+// a hard and a symbolic link to "f.flac", and "s0.flac" to "s31.flac", copies of it that each decode to far
+// more than their bytes, and together to more than the bank may hold.
 #include <filesystem>
+#include <string>
 
 #include "playable.h"
 #include "zov_fixtures/instruments.h"
@@ -25,6 +27,8 @@ const zov::test::TempFolder& folder() {
     folder.write("w.wav", wav);
     folder.write("o.ogg", vorbis);
     const auto flac = folder.write("f.flac", silence);
+    for (int i = 0; i < 32; ++i) folder.write("s" + std::to_string(i) + ".flac", silence);
+    sample_file_bytes += 32 * silence.size();
     std::error_code ignored;
     std::filesystem::create_hard_link(flac, folder / "h.flac", ignored);
     std::filesystem::create_symlink(flac, folder / "l.flac", ignored);
