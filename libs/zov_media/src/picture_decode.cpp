@@ -30,7 +30,8 @@ Result<Picture> decode_picture(ByteSpan bytes, int longest_side) {
     case PictureFormat::bmp: picture = ZOV_TRY(decode_bmp(bytes)); break;
     case PictureFormat::webp: picture = ZOV_TRY(decode_webp(bytes, header, longest_side)); break;
   }
-  return longest_side > 0 ? shrunk_to_fit(std::move(picture), longest_side) : picture;
+  if (longest_side > 0) return shrunk_to_fit(std::move(picture), longest_side);
+  return picture;
 }
 
 Result<Picture> read_picture(std::string_view path, int longest_side) {
