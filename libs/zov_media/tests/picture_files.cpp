@@ -69,7 +69,7 @@ Bytes png_with_chromaticity() {
       .take();
 }
 
-// Two colours, and a frame whose codes end after the first, a clear code.
+// Two colours, and a frame whose codes end after the first, a clear code: no pixel is given.
 Bytes tiny_gif(int width, int height) {
   using namespace std::literals;
   return ByteWriter()
@@ -82,7 +82,7 @@ Bytes tiny_gif(int width, int height) {
       .u32_le(0)
       .u16_le(width)
       .u16_le(height)
-      .text("\x00\x02\x01\x04"sv)
+      .text("\x00\x02\x01\x2C\x00;"sv)
       .take();
 }
 
