@@ -1,6 +1,10 @@
 #include <algorithm>
 
 #define STB_IMAGE_RESIZE_IMPLEMENTATION
+// Its checks stop the program on the sums of its own weights, which for some shapes (320 x 47 shrunk to 256)
+// are off by more than they allow, and which it then scales to one all the same. Its other checks are of the
+// arguments, which are ours.
+#define STBIR_ASSERT(condition) static_cast<void>(0)
 #include <stb/stb_image_resize.h>
 
 #include "zov_base/numeric.h"

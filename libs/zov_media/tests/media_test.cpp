@@ -128,7 +128,7 @@ TEST(Picture, RefusesAHugeOneBeforeDecodingIt) {
 }
 
 TEST(Picture, ReadsAFileOnlyAsTheFormatItsHeaderNames) {
-  // A JPEG's start with no zero byte, then a drawing that SDL_image, left to guess, takes for the picture.
+  // A JPEG's start with no zero byte, then a drawing that a decoder left to guess the format would take.
   const auto svg =
       "<svg xmlns='http://www.w3.org/2000/svg' width='30' height='20'><rect width='30' height='20'/></svg>";
   const auto bytes = ByteWriter().text("\xFF\xD8\xFF\xC0\x11\x11\x08\x01\x01\x01\x01").text(svg).take();
@@ -173,6 +173,16 @@ TEST(Picture, RefusesAGifWhoseCodesStartNarrowerOrWiderThanAnyPixel) {
   for (const std::uint8_t size : {0, 1, 9, 12}) {
     EXPECT_EQ(error_of(decode_picture(gif(size))),
               fmt::format("the GIF's first frame has a code size of {}, outside 2 to 8", size));
+  }
+}
+
+// The resizer checks the sums of its own weights, and some shapes' sums were off by more than it allowed: a
+// picture of 320 x 47 stopped the program. The sums are set right after the check.
+TEST(Picture, ShrinksEveryShapeWithoutStopping) {
+  for (const auto& [width, height, longest_side] : {std::tuple{320, 47, 256}, {47, 320, 256}, {2000, 3, 7}}) {
+    const Picture shrunk = shrunk_to_fit({width, height, Bytes(std::size_t(width) * height * 4, 77)}, longest_side);
+    EXPECT_EQ(std::max(shrunk.width, shrunk.height), longest_side) << width << " x " << height;
+    EXPECT_EQ(shrunk.rgba, Bytes(shrunk.rgba.size(), 77)) << width << " x " << height;
   }
 }
 
