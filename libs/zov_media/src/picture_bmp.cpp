@@ -78,12 +78,12 @@ Result<Layout> read_layout(ByteSpan bytes) {
   layout.top_down = height < 0;
   layout.height = static_cast<std::uint64_t>(std::abs(height));
 
-  const bool fits = (layout.compression == plain && (layout.bits == 1 || layout.bits == 4 || layout.bits == 8 ||
-                                                     layout.bits == 16 || layout.bits == 24 || layout.bits == 32)) ||
-                    (layout.compression == rle8 && layout.bits == 8) ||
-                    (layout.compression == rle4 && layout.bits == 4) ||
-                    ((layout.compression == masks || layout.compression == masks_with_alpha) &&
-                     (layout.bits == 16 || layout.bits == 32));
+  const bool fits =
+      (layout.compression == plain && (layout.bits == 1 || layout.bits == 4 || layout.bits == 8 ||
+                                       layout.bits == 16 || layout.bits == 24 || layout.bits == 32)) ||
+      (layout.compression == rle8 && layout.bits == 8) || (layout.compression == rle4 && layout.bits == 4) ||
+      ((layout.compression == masks || layout.compression == masks_with_alpha) &&
+       (layout.bits == 16 || layout.bits == 32));
   if (!fits) {
     return fail("the BMP cannot be decoded: {} bits a pixel with coding {} is of no known kind", layout.bits,
                 layout.compression);
@@ -96,7 +96,8 @@ Result<Layout> read_layout(ByteSpan bytes) {
     const std::uint32_t count = colours_used == 0 ? most : std::min(colours_used, most);
     const int entry_size = header_size == os2_header_size ? 3 : 4;
     // The palette follows the header. One shorter than its pixels' indices leaves those pixels black.
-    ByteReader entries(bytes.subspan(std::min<std::size_t>(header_start + header_size, bytes.size())), cut_short);
+    ByteReader entries(bytes.subspan(std::min<std::size_t>(header_start + header_size, bytes.size())),
+                       cut_short);
     layout.palette.assign(most, Colour{0, 0, 0, 255});
     for (std::uint32_t i = 0; i < count; ++i) {
       const ByteSpan entry = ZOV_TRY(entries.bytes(entry_size));
@@ -114,7 +115,8 @@ class Canvas {
   void set(std::uint64_t x, std::uint64_t row, const Colour& colour) {
     if (x >= std::uint64_t(picture_.width) || row >= std::uint64_t(picture_.height)) return;
     const std::uint64_t y = top_down_ ? row : picture_.height - 1 - row;
-    std::copy(colour.begin(), colour.end(), &picture_.rgba[(y * picture_.width + x) * Picture::bytes_per_pixel]);
+    std::copy(colour.begin(), colour.end(),
+              &picture_.rgba[(y * picture_.width + x) * Picture::bytes_per_pixel]);
   }
 
  private:
@@ -143,8 +145,9 @@ Result<> read_plain(ByteReader& in, const Layout& layout, Canvas& canvas) {
         continue;
       }
       const auto& [red, green, blue, alpha] = layout.masks;
-      canvas.set(x, row, {channel(pixel, red), channel(pixel, green), channel(pixel, blue),
-                          alpha ? channel(pixel, alpha) : std::uint8_t{255}});
+      canvas.set(x, row,
+                 {channel(pixel, red), channel(pixel, green), channel(pixel, blue),
+                  alpha ? channel(pixel, alpha) : std::uint8_t{255}});
     }
   }
   return {};

@@ -64,7 +64,8 @@ bool start(Decoder& decoder, ByteSpan bytes, int longest_side) {
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
   const std::uint64_t samples = std::uint64_t(info.image_width) * info.image_height * info.num_components;
-  info.mem->max_memory_to_use = static_cast<long>(std::min<std::uint64_t>(2 * samples + working_memory, LONG_MAX));
+  info.mem->max_memory_to_use =
+      static_cast<long>(std::min<std::uint64_t>(2 * samples + working_memory, LONG_MAX));
   // The fewest eighths of the size that still give the longest side wanted.
   constexpr unsigned eighths = 8;
   info.scale_denom = eighths;

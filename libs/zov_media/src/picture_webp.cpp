@@ -28,7 +28,8 @@ Result<> check(VP8StatusCode status) {
 
 Result<Picture> decode_webp(ByteSpan bytes, const PictureHeader&, int longest_side) {
   WebPDecoderConfig config;
-  if (!WebPInitDecoderConfig(&config)) return fail("the WebP decoder is not the one this program was built with");
+  if (!WebPInitDecoderConfig(&config))
+    return fail("the WebP decoder is not the one this program was built with");
   ZOV_TRY(check(WebPGetFeatures(bytes.data(), bytes.size(), &config.input)));
   if (config.input.has_animation) return fail("the WebP cannot be decoded: it is an animation");
   const std::uint64_t full_width = std::max(config.input.width, 0);

@@ -180,9 +180,26 @@ TEST(Picture, RefusesAGifWhoseCodesStartNarrowerOrWiderThanAnyPixel) {
 // picture of 320 x 47 stopped the program. The sums are set right after the check.
 TEST(Picture, ShrinksEveryShapeWithoutStopping) {
   for (const auto& [width, height, longest_side] : {std::tuple{320, 47, 256}, {47, 320, 256}, {2000, 3, 7}}) {
-    const Picture shrunk = shrunk_to_fit({width, height, Bytes(std::size_t(width) * height * 4, 77)}, longest_side);
+    const Picture shrunk =
+        shrunk_to_fit({width, height, Bytes(std::size_t(width) * height * 4, 77)}, longest_side);
     EXPECT_EQ(std::max(shrunk.width, shrunk.height), longest_side) << width << " x " << height;
     EXPECT_EQ(shrunk.rgba, Bytes(shrunk.rgba.size(), 77)) << width << " x " << height;
+  }
+}
+
+// Shrunk far, a clear pixel lends its neighbours none of its colour.
+TEST(Picture, ShrinksFarWeighingEachColourByItsAlpha) {
+  Picture stripes{400, 300, Bytes(400 * 300 * 4)};
+  for (std::size_t i = 0; i < stripes.rgba.size(); i += 4) {
+    const bool red = i / 4 % 2 == 0;
+    stripes.rgba[i + (red ? 0 : 1)] = 255;
+    stripes.rgba[i + 3] = red ? 255 : 0;
+  }
+  const Picture shrunk = shrunk_to_fit(std::move(stripes), 40);
+  EXPECT_EQ(std::pair(shrunk.width, shrunk.height), std::pair(40, 30));
+  for (std::size_t i = 0; i < shrunk.rgba.size(); i += 4) {
+    const std::vector<int> pixel(shrunk.rgba.begin() + i, shrunk.rgba.begin() + i + 4);
+    ASSERT_THAT(pixel, ElementsAre(255, 0, 0, testing::AllOf(testing::Ge(110), testing::Le(145)))) << i / 4;
   }
 }
 

@@ -22,15 +22,17 @@ TEST(PictureDamage, AGifWhoseCodesOutgrowItsColoursGivesAPictureOrAReason) {
   }
 }
 
-// Cut anywhere after its header, inside the chromaticity chunk or inside the pixels, a PNG gives the decoder's
-// reason at once: read through SDL_image, a cut inside a chunk before the pixels was read again for ever.
+// Cut anywhere after its header, inside the chromaticity chunk or inside the pixels, a PNG gives the
+// decoder's reason at once: read through SDL_image, a cut inside a chunk before the pixels was read again for
+// ever.
 TEST(PictureDamage, APngCutShortAnywhereGivesTheDecodersReason) {
   const Bytes png = test::png_with_chromaticity();
   EXPECT_EQ(must(decode_picture(png)).rgba, Bytes(4 * 4 * 4, 200));
   // The end chunk and the last check of the pixels' chunk, once every pixel is in, are not waited for.
   constexpr std::size_t checked_end = 12 + 4;
   for (std::size_t length = 33; length < png.size() - checked_end; ++length) {
-    EXPECT_THAT(error_of(decode_picture(std::span(png).first(length))), StartsWith("the PNG cannot be decoded: "))
+    EXPECT_THAT(error_of(decode_picture(std::span(png).first(length))),
+                StartsWith("the PNG cannot be decoded: "))
         << length;
   }
 }

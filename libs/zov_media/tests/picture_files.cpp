@@ -48,8 +48,10 @@ Bytes hex(std::string_view text) {
 
 Bytes gif_with_wide_codes() {
   return hex(
-      "47494638396114000a00f30000ff0000e3001cc60039aa00558e007171008e5500aa3900c61c00e30000ff0000000000000000000000"
-      "0000000000000021f90400000000002c0000000014000a0000062f10c8496b0d38ebbd85ff60180e64699e27a1ae6cdb16702ccfb361"
+      "47494638396114000a00f30000ff0000e3001cc60039aa00558e007171008e5500aa3900c61c00e30000ff0000000000000000"
+      "000000"
+      "0000000000000021f90400000000002c0000000014000a0000062f10c8496b0d38ebbd85ff60180e64699e27a1ae6cdb16702c"
+      "cfb361"
       "df789e1f7cefff3f8470482c1613c8a472b98c00003b");
 }
 
@@ -58,7 +60,8 @@ Bytes png_with_chromaticity() {
   const Bytes plain = zov::test::must(encode_png({4, 4, Bytes(4 * 4 * 4, 200)}));
   ByteWriter chunk;
   chunk.text("cHRM");
-  for (const std::uint32_t value : {31270, 32900, 64000, 33000, 30000, 60000, 15000, 6000}) chunk.u32_be(value);
+  for (const std::uint32_t value : {31270, 32900, 64000, 33000, 30000, 60000, 15000, 6000})
+    chunk.u32_be(value);
   const std::uint32_t crc = png_crc(chunk.view());
   return ByteWriter()
       .bytes(std::span(plain).first(header_end))
@@ -130,9 +133,9 @@ Bytes tiny_bmp(int width, int height) {
 Bytes tiny_webp(int width, int height) {
   Bits bits;
   bits.put(0x2F, 8).put(width - 1, 14).put(height - 1, 14).put(0, 1).put(0, 3);
-  bits.put(0, 1).put(0, 1).put(0, 1);  // no transforms, no colour cache, one set of codes
+  bits.put(0, 1).put(0, 1).put(0, 1);           // no transforms, no colour cache, one set of codes
   for (const int symbol : {0, 0, 0, 255, 0}) {  // green, red, blue, alpha, distance
-    bits.put(1, 1).put(0, 1);  // a simple code of one symbol
+    bits.put(1, 1).put(0, 1);                   // a simple code of one symbol
     if (symbol < 2) {
       bits.put(0, 1).put(symbol, 1);
     } else {

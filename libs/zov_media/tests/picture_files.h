@@ -11,7 +11,8 @@ Bytes gif_with_wide_codes();
 // A PNG of 4 x 4 with a chromaticity chunk before its pixels.
 Bytes png_with_chromaticity();
 
-// Files of a few dozen bytes (the JPEG's tables, a few hundred), each of a picture of the size given, every pixel alike or left out.
+// Files of a few dozen bytes (the JPEG's tables, a few hundred), each of a picture of the size given, every
+// pixel alike or left out.
 Bytes tiny_gif(int width, int height);
 Bytes tiny_jpeg(int width, int height);
 Bytes tiny_bmp(int width, int height);

@@ -58,7 +58,8 @@ TEST(PictureMemory, AHugePictureCostsOneFullCopyAndTheShrunkOneAtMost) {
       const std::uint64_t before = status_bytes("VmRSS:");
       const auto picture = zov::test::must(decode_picture(bytes, longest_side));
       const std::uint64_t peak = status_bytes("VmHWM:") - before;
-      const std::uint64_t bound = longest_side == 0 ? full_copies_whole * full : full_copies_shown * full + shrunk;
+      const std::uint64_t bound =
+          longest_side == 0 ? full_copies_whole * full : full_copies_shown * full + shrunk;
       EXPECT_LE(peak, bound + working) << name << " at " << longest_side << ": " << peak / megabyte << " MB";
     }
   }
