@@ -59,6 +59,8 @@ void watch_scans(j_common_ptr info) {
 bool start(Decoder& decoder, ByteSpan bytes, int longest_side) {
   if (setjmp(decoder.failed)) return false;
   jpeg_decompress_struct& info = decoder.info;
+  jpeg_create_decompress(&info);  // which clears every field but the error handler and the client data
+  info.progress = &decoder.progress;
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
@@ -112,14 +114,13 @@ struct Destroy {
 
 Result<Picture> decode_jpeg(ByteSpan bytes, const PictureHeader&, int longest_side) {
   Decoder decoder;
+  decoder.progress.progress_monitor = watch_scans;
   decoder.info.err = jpeg_std_error(&decoder.errors);
   decoder.errors.error_exit = stop;
   decoder.errors.emit_message = pass_over;
   decoder.info.client_data = &decoder;
-  jpeg_create_decompress(&decoder.info);
+  // Safe to call on a decoder that was never made: it frees only what it finds.
   const Destroy destroy{&decoder.info};
-  decoder.progress.progress_monitor = watch_scans;
-  decoder.info.progress = &decoder.progress;
 
   if (!start(decoder, bytes, longest_side)) return fail("the JPEG cannot be decoded: {}", decoder.reason);
   const std::uint64_t width = decoder.info.output_width;

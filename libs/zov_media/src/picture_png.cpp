@@ -12,6 +12,10 @@ namespace {
 // Text, colour profiles and the like are kept by the decoder until it is done; none of ours is larger.
 constexpr std::size_t largest_chunk = 8 << 20;
 constexpr std::size_t all_chunks = 32 << 20;
+// The decoder keeps rows of up to 8 bytes a pixel, three at once: a picture within the bound but of one row
+// of a hundred million pixels would take gigabytes for them, from a file of a few hundred kilobytes.
+constexpr std::uint32_t widest = 1 << 20;
+constexpr std::uint32_t tallest = (1u << 31) - 1;  // the most the decoder's limits take
 
 struct FreeContext {
   void operator()(spng_ctx* context) const { spng_ctx_free(context); }
@@ -31,6 +35,7 @@ Result<Picture> decode_png(ByteSpan bytes) {
   // A damaged note beside the picture, such as a colour profile, is passed over; a damaged picture is not.
   ZOV_TRY(check(spng_set_crc_action(png, SPNG_CRC_ERROR, SPNG_CRC_DISCARD)));
   ZOV_TRY(check(spng_set_chunk_limits(png, largest_chunk, all_chunks)));
+  ZOV_TRY(check(spng_set_image_limits(png, widest, tallest)));
   ZOV_TRY(check(spng_set_png_buffer(png, bytes.data(), bytes.size())));
   spng_ihdr header{};
   ZOV_TRY(check(spng_get_ihdr(png, &header)));

@@ -81,6 +81,9 @@ TEST(PictureDamage, RefusesAPictureTooBigForTheBoundBeforeDecodingIt) {
                              test::tiny_bmp(11586, 11586), test::tiny_webp(11586, 11586)}) {
     EXPECT_EQ(error_of(decode_picture(bytes)), "the picture is too big (11586 x 11586)");
   }
+  // Within the bound, but its rows would take gigabytes of the decoder's own.
+  EXPECT_EQ(error_of(decode_picture(test::png_header(100'000'000, 1))),
+            "the PNG cannot be decoded: image width exceeds user limit");
 }
 
 }  // namespace

@@ -72,6 +72,14 @@ Bytes png_with_chromaticity() {
       .take();
 }
 
+Bytes png_header(std::uint32_t width, std::uint32_t height) {
+  using namespace std::literals;
+  ByteWriter chunk;
+  chunk.text("IHDR").u32_be(width).u32_be(height).text("\x10\x06\x00\x00\x00"sv);
+  const std::uint32_t crc = png_crc(chunk.view());
+  return ByteWriter().text("\x89PNG\r\n\x1A\n").u32_be(13).bytes(chunk.view()).u32_be(crc).take();
+}
+
 // Two colours, and a frame whose codes end after the first, a clear code: no pixel is given.
 Bytes tiny_gif(int width, int height) {
   using namespace std::literals;

@@ -10,6 +10,8 @@ namespace zov::media::test {
 Bytes gif_with_wide_codes();
 // A PNG of 4 x 4 with a chromaticity chunk before its pixels.
 Bytes png_with_chromaticity();
+// The signature and header of a PNG of 16-bit RGBA pixels, and nothing after them.
+Bytes png_header(std::uint32_t width, std::uint32_t height);
 
 // Files of a few dozen bytes (the JPEG's tables, a few hundred), each of a picture of the size given, every
 // pixel alike or left out.

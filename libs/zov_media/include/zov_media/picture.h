@@ -17,8 +17,8 @@ struct Picture {
 // Room for a 108-megapixel photograph. A larger picture is refused before any of it is decoded.
 inline constexpr std::uint64_t max_picture_pixels = 128 << 20;
 
-// Of an animation, the first frame. Each format is read by its own library, within the bounds set here: a
-// damaged file gives that library's reason. `longest_side` is the most that the caller will show (0 for the
+// Of an animation, the first frame. Each format is read by its own library (BMP by our own reader), within
+// the bounds set here: a damaged file gives the decoder's reason. `longest_side` is the most that the caller will show (0 for the
 // picture as it is): a larger picture comes out shrunk to it in shape, and a JPEG or WebP is decoded at about
 // that size, so that no full-size copy of its pixels is made.
 Result<Picture> decode_picture(ByteSpan bytes, int longest_side = 0);
