@@ -1,9 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cstring>
+
 #include "picture_files.h"
 #include "zov_base/byte_writer.h"
+#include "zov_base/file.h"
 #include "zov_media/picture.h"
+#include "zov_platform/folders.h"
+#include "zov_platform/process.h"
 #include "zov_test/results.h"
+#include "zov_test/temp_folder.h"
 
 namespace zov::media {
 namespace {
@@ -12,6 +19,82 @@ using testing::HasSubstr;
 using testing::StartsWith;
 using zov::test::error_of;
 using zov::test::must;
+
+// The BMP reader is ours: each layout that the ffmpeg program writes is read as that program reads it.
+TEST(PictureBmp, ReadsEveryLayoutAsAnotherDecoderDoes) {
+  const auto ffmpeg = platform::find_on_path("ffmpeg");
+  if (!ffmpeg) GTEST_SKIP() << "no ffmpeg program to make the files";
+  const zov::test::TempFolder folder;
+  const std::vector<std::string> layouts{"bgra", "bgr24",     "rgb565le",  "rgb555le", "rgb444le", "rgb8",
+                                         "bgr8", "rgb4_byte", "bgr4_byte", "gray",     "pal8",     "monob"};
+  // One run writes every file, and one more reads each back; an odd width pads every row.
+  std::vector<std::string> write{"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc=s=31x17"};
+  std::vector<std::string> read{"-loglevel", "error", "-y"};
+  for (const std::string& layout : layouts) {
+    write.insert(write.end(), {"-frames:v", "1", "-pix_fmt", layout, folder / (layout + ".bmp")});
+    read.insert(read.end(), {"-i", folder / (layout + ".bmp")});
+  }
+  for (std::size_t i = 0; i < layouts.size(); ++i) {
+    read.insert(read.end(), {"-map", std::to_string(i), "-f", "rawvideo", "-pix_fmt", "rgba",
+                             folder / (layouts[i] + ".rgba")});
+  }
+  for (const auto& options : {write, read}) {
+    const auto finished = must(platform::run_to_end({*ffmpeg, options}));
+    ASSERT_EQ(finished.exit_code, 0) << finished.errors;
+  }
+  for (const std::string& layout : layouts) {
+    const Picture picture = must(decode_picture(must(read_file(folder / (layout + ".bmp")))));
+    const Bytes expected = must(read_file(folder / (layout + ".rgba")));
+    ASSERT_EQ(std::pair(picture.width, picture.height), std::pair(31, 17)) << layout;
+    ASSERT_EQ(picture.rgba.size(), expected.size()) << layout;
+    int worst = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+      worst = std::max(worst, std::abs(picture.rgba[i] - expected[i]));
+    EXPECT_LE(worst, 16) << layout;  // 4 bits are widened to 8 by a shift there, in full here
+  }
+}
+
+// Runs, a run of pixels as they are, a jump, the end of a row and of the picture, in 8 and in 4 bits. Rows
+// come from the bottom; what the runs leave out stays clear.
+TEST(PictureBmp, ReadsRunLengthCoding) {
+  using namespace std::literals;
+  const auto bmp = [](int bits, std::string_view runs) {
+    constexpr std::uint32_t pixels_at = 14 + 40 + 3 * 4;
+    return ByteWriter()
+        .text("BM")
+        .u32_le(pixels_at + std::uint32_t(runs.size()))
+        .u32_le(0)
+        .u32_le(pixels_at)
+        .u32_le(40)
+        .i32_le(4)
+        .i32_le(3)
+        .u16_le(1)
+        .u16_le(bits)
+        .u32_le(bits == 8 ? 1 : 2)
+        .zeros(12)
+        .u32_le(3)
+        .u32_le(0)
+        .text("\x00\x00\x00\x00\x00\x00\xFF\x00\xFF\x00\x00\x00"sv)  // black, red, blue
+        .text(runs)
+        .take();
+  };
+  // The bottom row: a red, then red, blue and red as they are; the row's end; a jump of one right; a blue;
+  // the end.
+  const Bytes eight = bmp(8, "\x01\x01\x00\x03\x01\x02\x01\x00\x00\x00\x00\x02\x01\x00\x01\x02\x00\x01"sv);
+  const Bytes four = bmp(4, "\x01\x11\x00\x03\x12\x10\x00\x00\x00\x02\x01\x00\x01\x22\x00\x01"sv);
+  using Pixel = std::array<std::uint8_t, 4>;
+  constexpr Pixel clear{}, red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+  const std::vector<Pixel> expected{clear, clear, clear, clear,  // the top row, never reached
+                                    clear, blue,  clear, clear,  //
+                                    red,   red,   blue,  red};
+  for (const Bytes& file : {eight, four}) {
+    const Picture picture = must(decode_picture(file));
+    ASSERT_EQ(std::pair(picture.width, picture.height), std::pair(4, 3));
+    std::vector<Pixel> pixels(12);
+    std::memcpy(pixels.data(), picture.rgba.data(), picture.rgba.size());
+    EXPECT_EQ(pixels, expected) << (&file == &eight ? "8 bits" : "4 bits");
+  }
+}
 
 TEST(PictureDamage, AGifWhoseCodesOutgrowItsColoursGivesAPictureOrAReason) {
   const auto decoded = decode_picture(test::gif_with_wide_codes());
