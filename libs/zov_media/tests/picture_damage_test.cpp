@@ -106,8 +106,7 @@ TEST(PictureDamage, AGifWhoseCodesOutgrowItsColoursGivesAPictureOrAReason) {
 }
 
 // Cut anywhere after its header, inside the chromaticity chunk or inside the pixels, a PNG gives the
-// decoder's reason at once: read through SDL_image, a cut inside a chunk before the pixels was read again for
-// ever.
+// decoder's reason at once, and is never read again and again as though more were to come.
 TEST(PictureDamage, APngCutShortAnywhereGivesTheDecodersReason) {
   const Bytes png = test::png_with_chromaticity();
   EXPECT_EQ(must(decode_picture(png)).rgba, Bytes(4 * 4 * 4, 200));
