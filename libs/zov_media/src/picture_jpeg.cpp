@@ -21,6 +21,10 @@ constexpr int most_scans = 500;
 // What the decoder may take besides a progressive file's coefficients, which it keeps for the whole
 // picture: two bytes for each sample.
 constexpr std::uint64_t working_memory = 16 << 20;
+// A progressive file's coefficients are made before any scan is read, so that a file of a few hundred bytes
+// would have them all. They may take no more than the pixels of the largest picture: a file whose colours
+// are not subsampled, of more than 89 megapixels, is refused.
+constexpr std::uint64_t most_coefficients = max_picture_pixels * Picture::bytes_per_pixel;
 
 struct Decoder {
   jpeg_decompress_struct info{};
@@ -37,7 +41,7 @@ Decoder& decoder_of(j_common_ptr info) {
 [[noreturn]] void stop(j_common_ptr info) {
   Decoder& decoder = decoder_of(info);
   if (decoder.errors.msg_code == JERR_NO_BACKING_STORE) {
-    std::snprintf(decoder.reason, sizeof decoder.reason, "it would take more memory than its pixels");
+    std::snprintf(decoder.reason, sizeof decoder.reason, "it would take more memory than a picture may");
   } else {
     decoder.errors.format_message(info, decoder.reason);
   }
@@ -66,8 +70,8 @@ bool start(Decoder& decoder, ByteSpan bytes, int longest_side) {
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
   const std::uint64_t samples = std::uint64_t(info.image_width) * info.image_height * info.num_components;
-  info.mem->max_memory_to_use =
-      static_cast<long>(std::min<std::uint64_t>(2 * samples + working_memory, LONG_MAX));
+  info.mem->max_memory_to_use = static_cast<long>(
+      std::min<std::uint64_t>(std::min(2 * samples, most_coefficients) + working_memory, LONG_MAX));
   // The fewest eighths of the size that still give the longest side wanted.
   constexpr unsigned eighths = 8;
   info.scale_denom = eighths;

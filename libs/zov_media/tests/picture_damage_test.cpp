@@ -166,6 +166,9 @@ TEST(PictureDamage, RefusesAPictureTooBigForTheBoundBeforeDecodingIt) {
   // Within the bound, but its rows would take gigabytes of the decoder's own.
   EXPECT_EQ(error_of(decode_picture(test::png_header(100'000'000, 1))),
             "the PNG cannot be decoded: image width exceeds user limit");
+  // Within the bound too, but its coefficients, made before any scan is read, would take 600 MB.
+  EXPECT_EQ(error_of(decode_picture(test::tiny_progressive_jpeg(10'000, 10'000), 900)),
+            "the JPEG cannot be decoded: it would take more memory than a picture may");
 }
 
 }  // namespace

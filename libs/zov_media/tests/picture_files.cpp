@@ -114,6 +114,22 @@ Bytes tiny_jpeg(int width, int height) {
   return jpeg;
 }
 
+Bytes tiny_progressive_jpeg(int width, int height) {
+  Bytes jpeg = tiny_jpeg(width, height);
+  constexpr std::array<std::uint8_t, 2> baseline{0xFF, 0xC0};
+  const auto frame = std::search(jpeg.begin(), jpeg.end(), baseline.begin(), baseline.end()) - jpeg.begin();
+  jpeg[frame + 1] = 0xC2;
+  // Each component's sampling, after its number: the colours as sharp as the brightness.
+  for (int component = 0; component < jpeg[frame + 9]; ++component) jpeg[frame + 11 + 3 * component] = 0x11;
+  // Its scan, the first of a progressive file: the mean of each block alone, of which the file ends after
+  // a few.
+  constexpr std::array<std::uint8_t, 2> scan_marker{0xFF, 0xDA};
+  const auto scan =
+      std::search(jpeg.begin(), jpeg.end(), scan_marker.begin(), scan_marker.end()) - jpeg.begin();
+  jpeg[scan + (jpeg[scan + 2] << 8 | jpeg[scan + 3])] = 0;  // the last coefficient that it holds
+  return jpeg;
+}
+
 // Run-length coded, 8 bits a pixel, its pixels ended at once.
 Bytes tiny_bmp(int width, int height) {
   using namespace std::literals;

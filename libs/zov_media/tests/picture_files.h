@@ -17,6 +17,8 @@ Bytes png_header(std::uint32_t width, std::uint32_t height);
 // pixel alike or left out.
 Bytes tiny_gif(int width, int height);
 Bytes tiny_jpeg(int width, int height);
+// A progressive JPEG of colours not subsampled, whose decoder keeps 6 bytes a pixel for the whole picture.
+Bytes tiny_progressive_jpeg(int width, int height);
 Bytes tiny_bmp(int width, int height);
 Bytes tiny_webp(int width, int height);
 
