@@ -36,18 +36,18 @@ Result<> check(GifFileType* gif, int status) {
   return {};
 }
 
-// The pixel index shown clear, from a graphic control extension, or -1.
-Result<int> read_extension(GifFileType* gif) {
+// A graphic control extension sets the pixel index shown clear (-1 for none); any other, such as a comment
+// after it, leaves it as it was.
+Result<> read_extension(GifFileType* gif, int& clear_index) {
   constexpr int graphic_control_length = 4;
   int code = 0;
   GifByteType* block = nullptr;
-  int clear_index = -1;
   ZOV_TRY(check(gif, DGifGetExtension(gif, &code, &block)));
-  if (code == GRAPHICS_EXT_FUNC_CODE && block && block[0] >= graphic_control_length && (block[1] & 1)) {
-    clear_index = block[4];
+  if (code == GRAPHICS_EXT_FUNC_CODE && block && block[0] >= graphic_control_length) {
+    clear_index = block[1] & 1 ? block[4] : -1;
   }
   while (block) ZOV_TRY(check(gif, DGifGetExtensionNext(gif, &block)));
-  return clear_index;
+  return {};
 }
 
 // A frame's data that ends before its last row, as that of a file cut short, leaves the rows it did not
@@ -68,7 +68,7 @@ Result<Picture> decode_gif(ByteSpan bytes) {
   for (GifRecordType record = UNDEFINED_RECORD_TYPE; record != IMAGE_DESC_RECORD_TYPE;) {
     ZOV_TRY(check(gif, DGifGetRecordType(gif, &record)));
     if (record == TERMINATE_RECORD_TYPE) return fail("the GIF has no picture in it");
-    if (record == EXTENSION_RECORD_TYPE) clear_index = ZOV_TRY(read_extension(gif));
+    if (record == EXTENSION_RECORD_TYPE) ZOV_TRY(read_extension(gif, clear_index));
   }
   ZOV_TRY(check(gif, DGifGetImageDesc(gif)));
   const GifImageDesc& frame = gif->Image;

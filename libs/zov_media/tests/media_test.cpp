@@ -153,6 +153,27 @@ TEST(Picture, DecodesOnlyTheFirstFrameOfAGif) {
   EXPECT_THAT(decoded.error().message, testing::Not(testing::HasSubstr("20000")));  // never decoded
 }
 
+// The frame's graphic control names the colour shown clear; a comment between it and the frame changes
+// nothing.
+TEST(Picture, ShowsClearTheColourThatAGifsFrameNamesPastAComment) {
+  using namespace std::literals;
+  const auto gif = ByteWriter()
+                       .text("GIF89a\x02\x00\x01\x00\x80\x00\x00"sv)
+                       .text("\x00\x00\x00\xFF\xFF\xFF"sv)          // black, white
+                       .text("\x21\xF9\x04\x01\x00\x00\x00\x00"sv)  // black is clear
+                       .text(
+                           "\x21\xFE\x03"
+                           "abc\x00"sv)
+                       .text(",")
+                       .u32_le(0)
+                       .u16_le(2)
+                       .u16_le(1)
+                       .u8(0)
+                       .text("\x02\x02\x44\x0A\x00;"sv)  // a black pixel, then a white one
+                       .take();
+  EXPECT_THAT(must(decode_picture(gif)).rgba, ElementsAre(0, 0, 0, 0, 255, 255, 255, 255));
+}
+
 TEST(Picture, RefusesAGifWhoseCodesStartNarrowerOrWiderThanAnyPixel) {
   using namespace std::literals;
   // A 2 x 2 frame of four pixels of colour 0, with its codes started at the size given.
