@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <zlib.h>
+
 #include "zov_base/byte_writer.h"
 #include "zov_media/picture.h"
 #include "zov_test/results.h"
@@ -72,12 +74,42 @@ Bytes png_with_chromaticity() {
       .take();
 }
 
-Bytes png_header(std::uint32_t width, std::uint32_t height) {
+Bytes png_header(std::uint32_t width, std::uint32_t height, std::uint8_t bits) {
   using namespace std::literals;
   ByteWriter chunk;
-  chunk.text("IHDR").u32_be(width).u32_be(height).text("\x10\x06\x00\x00\x00"sv);
+  chunk.text("IHDR").u32_be(width).u32_be(height).u8(bits).text("\x06\x00\x00\x00"sv);
   const std::uint32_t crc = png_crc(chunk.view());
   return ByteWriter().text("\x89PNG\r\n\x1A\n").u32_be(13).bytes(chunk.view()).u32_be(crc).take();
+}
+
+Bytes tiny_png(int width, int height) {
+  const Bytes row(1 + std::size_t(width) * 4);  // no filter, and its pixels
+  Bytes buffer(64 << 10);
+  ByteWriter data;
+  data.text("IDAT");
+  // Deflated row by row, so that no copy of its pixels is made here either.
+  z_stream stream{};
+  deflateInit(&stream, Z_BEST_COMPRESSION);
+  for (int y = 0; y < height; ++y) {
+    stream.next_in = const_cast<Bytef*>(row.data());
+    stream.avail_in = static_cast<uInt>(row.size());
+    do {
+      stream.next_out = buffer.data();
+      stream.avail_out = static_cast<uInt>(buffer.size());
+      deflate(&stream, y + 1 == height ? Z_FINISH : Z_NO_FLUSH);
+      data.bytes(std::span(buffer).first(buffer.size() - stream.avail_out));
+    } while (stream.avail_out == 0);
+  }
+  deflateEnd(&stream);
+  return ByteWriter()
+      .bytes(png_header(width, height, 8))
+      .u32_be(std::uint32_t(data.view().size() - 4))
+      .bytes(data.view())
+      .u32_be(png_crc(data.view()))
+      .u32_be(0)
+      .text("IEND")
+      .u32_be(png_crc(bytes_of("IEND")))
+      .take();
 }
 
 // Two colours, and a frame whose codes end after the first, a clear code: no pixel is given.

@@ -48,7 +48,8 @@ TEST(PictureMemory, AHugePictureCostsOneFullCopyAndTheShrunkOneAtMost) {
     Bytes bytes;
     int full_copies_whole;
     int full_copies_shown;
-  } files[] = {{"GIF", test::tiny_gif(4000, 4000), 1, 1},
+  } files[] = {{"PNG", test::tiny_png(4000, 4000), 1, 1},
+               {"GIF", test::tiny_gif(4000, 4000), 1, 1},
                {"JPEG", test::tiny_jpeg(4000, 4000), 1, 0},
                {"BMP", test::tiny_bmp(4000, 4000), 1, 1},
                {"WebP", test::tiny_webp(4000, 4000), 2, 1}};
