@@ -30,10 +30,11 @@ std::uint64_t status_bytes(std::string_view field) {
   return 0;
 }
 
-// A picture of 4,000 x 4,000 from a few dozen bytes: its full copy is 64 MB. Decoded whole, it costs that
-// copy; shown at 1,000 pixels, that copy and the shrunk one, and a JPEG not even the full one. A lossless
-// WebP's decoder keeps every pixel of its own besides the copy it writes. A decoder's own picture, a
-// converted copy and ours, held at once, would be three.
+// A picture of 4,000 x 4,000 from a few dozen bytes (a PNG's, 60 kB): its full copy is 64 MB. Decoded
+// whole, it costs that copy; shown at 1,000 pixels, that copy and the shrunk one, and a baseline JPEG not
+// even the full one (a progressive one keeps two bytes a sample, within the largest picture's pixels). A
+// lossless WebP's decoder keeps every pixel of its own besides the copy it writes. A decoder's own picture,
+// a converted copy and ours, held at once, would be three.
 TEST(PictureMemory, AHugePictureCostsOneFullCopyAndTheShrunkOneAtMost) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
   GTEST_SKIP() << "a sanitizer's allocator holds on to what is freed and keeps a shadow of the rest";
