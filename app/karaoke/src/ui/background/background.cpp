@@ -25,9 +25,9 @@ constexpr std::size_t longest_extension = 15;
 
 // On a worker: the picture ready to upload, or what went wrong with it.
 Result<media::Picture> load_picture(const std::string& path) {
-  auto picture = media::read_picture(path);
+  auto picture = media::read_picture(path, largest_side);
   if (!picture) return fail("{}: {}", path, picture.error().message);
-  return media::shrunk_to_fit(std::move(*picture), largest_side);
+  return picture;
 }
 
 void start_load(State& state, gui::Context& ctx, std::string path) {
