@@ -7,6 +7,7 @@
 #include "synth/synth_control.h"
 #include "zov_base/numeric.h"
 #include "zov_base/thread.h"
+#include "zov_i18n/tr.h"
 #include "zov_media/audio.h"
 #include "zov_synth/dsp/denormals.h"
 
@@ -18,7 +19,7 @@ constexpr std::size_t max_decoders = 8;
 
 std::string reason_for(const media::AudioError& error) {
   switch (error.kind) {
-    case media::AudioError::Kind::no_audio_track: return "no audio in the file";
+    case media::AudioError::Kind::no_audio_track: return std::string(tr("ในไฟล์ไม่มีแทร็กเสียง"));
     case media::AudioError::Kind::no_decoder: return "unsupported feature: core (codec):unsupported codec";
     default: return error.message;
   }
@@ -61,7 +62,7 @@ Result<synth::Stem> decode_samples(ByteSpan file) try {
     if (static_cast<double>(stem.left.size()) > max_seconds * stem.rate) break;
     if (stem.left.size() > most_frames) break;
   }
-  if (stem.left.empty() || stem.rate == 0) return fail("the file has no sound");
+  if (stem.left.empty() || stem.rate == 0) return fail(std::string(tr("ไฟล์นี้ไม่มีเสียง")));
   return stem;
 } catch (const std::bad_alloc&) {
   return fail(std::make_error_code(std::errc::not_enough_memory));
