@@ -1,6 +1,6 @@
 #include "stems/stem_decode.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "zov_fixtures/instruments.h"
 #include "zov_test/results.h"
@@ -33,6 +33,40 @@ TEST(StemDecode, PlaysAStemThatIsSilentButForItsLastSecondToItsEnd) {
   const auto stems = test::must(load_stems(
       std::vector<song::Stem>{{.info = {.name = "bell"}, .audio = fixtures::vorbis_file(values, rate)}}));
   EXPECT_EQ(stems.at(0).left.size(), values.size());
+}
+
+std::vector<song::Stem> silent_stems(std::size_t count, std::size_t blocks, std::uint32_t rate = 48000) {
+  std::vector<song::Stem> stems;
+  for (std::size_t i = 0; i < count; ++i) {
+    stems.push_back(
+        {.info = {.name = fmt::format("pad {}", i)}, .audio = fixtures::silent_flac(blocks, rate)});
+  }
+  return stems;
+}
+
+// The stems of a song decode within one budget of samples, taken before the memory; a silent track counts
+// once for its two channels, as it is kept as one.
+TEST(StemDecode, RefusesASongWhoseStemsTogetherPassTheirBudget) {
+  constexpr std::size_t stem_frames = fixtures::silent_flac_block;
+  constexpr std::size_t most = 2 * stem_frames + 20000;  // and the last packet that each may reserve for
+  media::SongBudget two_stems(most);
+  const auto loaded = test::must(load_stems(silent_stems(2, 1), two_stems));
+  EXPECT_EQ(loaded.at(1).left.size(), stem_frames);
+  EXPECT_TRUE(loaded.at(1).right.empty());
+
+  media::SongBudget three_stems(most);
+  EXPECT_THAT(test::error_of(load_stems(silent_stems(3, 1), three_stems)),
+              testing::HasSubstr(fmt::format("เกิน {} ตัวอย่าง", most)));
+}
+
+// A header may name any rate: a stem stops at as many frames as twenty minutes hold at 48 kHz.
+TEST(StemDecode, CountsTheLongestStemInFramesWhateverItsRate) {
+  constexpr std::size_t most_frames = 2 * fixtures::silent_flac_block;
+  media::SongBudget budget(100 * most_frames, most_frames);
+  const auto loaded = test::must(load_stems(silent_stems(1, 8, 192000), budget));
+  EXPECT_GT(loaded.at(0).left.size(), most_frames);
+  EXPECT_LE(loaded.at(0).left.size(), most_frames + fixtures::silent_flac_block);
+  EXPECT_EQ(media::most_song_frames, 1200 * 48000);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "zov_base/path.h"
 #include "zov_base/utf8.h"
 #include "zov_media/audio.h"
+#include "zov_media/song_budget.h"
 
 namespace zov::painter {
 namespace {
@@ -31,10 +32,15 @@ std::uint32_t DecodedSong::duration_ms() const {
 Result<std::shared_ptr<const DecodedSong>> decode_song_file(std::string_view path) {
   auto bytes = read_file(path);
   if (!bytes) return fail("{}: {}", path, bytes.error().message);
-  auto song = std::make_shared<DecodedSong>();
-  song->file_bytes = std::move(*bytes);
-  song->name = utf8::lossy(path::stem(path));
+  auto budget = media::SongBudget::of_files(bytes->size());
+  return decode_song(std::move(*bytes), utf8::lossy(path::stem(path)), budget);
+}
 
+Result<std::shared_ptr<const DecodedSong>> decode_song(Bytes file_bytes, std::string name,
+                                                       media::SongBudget& budget) {
+  auto song = std::make_shared<DecodedSong>();
+  song->file_bytes = std::move(file_bytes);
+  song->name = std::move(name);
   auto decoder = media::AudioDecoder::open(song->file_bytes);
   if (!decoder) return fail(reason(decoder.error()));
   // Twenty minutes of silence at the highest rate that a header may name would fill memory from a few
@@ -44,12 +50,16 @@ Result<std::shared_ptr<const DecodedSong>> decode_song_file(std::string_view pat
   // Each block by its own channels: a stream may turn from one channel to two on its way.
   while (const auto block = decoder->next()) {
     const std::size_t channels = block->channels;
+    const std::size_t frames = block->frames();
+    if (!media::grow_within(budget, song->left, frames) || !media::grow_within(budget, song->right, frames))
+      return fail(media::past_song_budget(budget));
     for (std::size_t at = 0; at < block->samples.size(); at += channels) {
       song->left.push_back(block->samples[at]);
       song->right.push_back(block->samples[at + (channels >= 2 ? 1 : 0)]);
     }
     song->sample_rate = block->sample_rate;
     if (static_cast<double>(song->frames()) > longest_song * song->sample_rate) break;
+    if (song->frames() > budget.most_frames()) break;
     if (song->frames() > most_frames)
       return fail(media::far_past_real_sound(most_frames, media::song_frames_per_byte));
   }

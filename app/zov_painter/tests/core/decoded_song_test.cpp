@@ -78,6 +78,22 @@ TEST(DecodeSongFile, RefusesAFileThatDecodesToFarMoreThanItsSizeHolds) {
                         65536 + 1024 * hours.size()));
 }
 
+// The song is held as two channels, which are taken from its budget before the memory is; a header may name
+// any rate, and the song stops at as many frames as twenty minutes hold at 48 kHz.
+TEST(DecodeSongFile, KeepsTheSongWithinItsBudgetOfSamplesAndFrames) {
+  const auto silence = fixtures::silent_flac(8, 192000);
+  constexpr std::size_t most_frames = 2 * fixtures::silent_flac_block;
+  media::SongBudget budget(100 * most_frames, most_frames);
+  const auto cut = test::must(decode_song(silence, "pad", budget));
+  EXPECT_GT(cut->frames(), most_frames);
+  EXPECT_LE(cut->frames(), most_frames + fixtures::silent_flac_block);
+
+  media::SongBudget small(3 * fixtures::silent_flac_block);
+  EXPECT_EQ(test::error_of(decode_song(silence, "pad", small)),
+            fmt::format("the song's audio decodes to more than {} samples, 32 for each byte of its files",
+                        3 * fixtures::silent_flac_block));
+}
+
 TEST(DecodeSongFile, TellsWhatItCouldNotOpen) {
   const test::TempFolder folder;
   EXPECT_THAT(decode_song_file(folder / "gone.mp3").error().message, HasSubstr("gone.mp3: "));
