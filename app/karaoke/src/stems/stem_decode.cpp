@@ -21,6 +21,7 @@ constexpr std::size_t max_decoders = 8;
 std::string reason_for(const media::AudioError& error) {
   switch (error.kind) {
     case media::AudioError::Kind::no_audio_track: return std::string(tr("ในไฟล์ไม่มีแทร็กเสียง"));
+    case media::AudioError::Kind::nothing_decoded: return std::string(tr("ถอดรหัสเสียงในไฟล์ไม่ได้เลย"));
     case media::AudioError::Kind::no_decoder: return "unsupported feature: core (codec):unsupported codec";
     default: return error.message;
   }
