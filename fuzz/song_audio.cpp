@@ -8,16 +8,17 @@
 #include "stems/stem_decode.h"
 #include "zov_base/panic.h"
 #include "zov_media/audio.h"
+#include "zov_media/song_budget.h"
 
 namespace {
 
-void ensure_sound(const zov::synth::Stem& stem, std::size_t file_bytes) {
+void ensure_sound(const zov::synth::Stem& stem, std::size_t file_bytes, std::size_t song_bytes) {
   using namespace zov;
   ensure(!stem.left.empty() && stem.rate > 0, "a stem without sound");
   ensure(stem.right.empty() || stem.right.size() == stem.left.size(), "a stem's channels differ in length");
   // The last packet may cross the bound: no decoder writes one of a minute.
   const auto most = std::min(media::most_frames_of_real_sound(file_bytes, media::song_frames_per_byte),
-                             media::most_song_frames);
+                             media::SongBudget::of_files(song_bytes).most());
   ensure(stem.left.size() <= most + 60 * 192000, "a stem decoded past its bound");
 }
 
@@ -30,7 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       {.info = {.name = "a"}, .audio = to_bytes(input)},
       {.info = {.name = "zovS:other:0.5:b"}, .audio = to_bytes(input.subspan(size / 2))}};
   if (const auto loaded = player::load_stems(stems)) {
-    for (std::size_t i = 0; i < stems.size(); ++i) ensure_sound(loaded->at(i), stems[i].audio.size());
+    const auto song_bytes = stems[0].audio.size() + stems[1].audio.size();
+    for (std::size_t i = 0; i < stems.size(); ++i)
+      ensure_sound(loaded->at(i), stems[i].audio.size(), song_bytes);
   } else {
     ensure(!loaded.error().message.empty(), "stems refused without a reason");
   }

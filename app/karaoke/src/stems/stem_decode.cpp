@@ -76,8 +76,7 @@ Result<synth::Stem> decode_samples(ByteSpan file, media::SongBudget& budget) try
   synth::Stem stem;
   // Twenty minutes of silence at the highest rate that a header may name would fill memory from a few
   // kilobytes, so a stem also stops where a file of its size could hold no more real sound.
-  const auto most_frames = std::min(
-      media::most_frames_of_real_sound(file.size(), media::song_frames_per_byte), budget.most_frames());
+  const auto most_frames = media::most_frames_of_real_sound(file.size(), media::song_frames_per_byte);
   if (const auto expected = std::min(expected_frames(*decoder), most_frames); budget.take(expected)) {
     stem.left.reserve(expected);
   }

@@ -65,14 +65,16 @@ TEST(StemDecode, RefusesASongWhoseStemsTogetherPassTheirBudget) {
               testing::HasSubstr(fmt::format("เกิน {} ตัวอย่าง", most)));
 }
 
-// A header may name any rate: a stem stops at as many frames as twenty minutes hold at 48 kHz.
-TEST(StemDecode, CountsTheLongestStemInFramesWhateverItsRate) {
-  constexpr std::size_t most_frames = 2 * fixtures::silent_flac_block;
-  media::SongBudget budget(100 * most_frames, most_frames);
-  const auto loaded = test::must(load_stems(silent_stems(1, 8, 192000), budget));
-  EXPECT_GT(loaded.at(0).left.size(), most_frames);
-  EXPECT_LE(loaded.at(0).left.size(), most_frames + fixtures::silent_flac_block);
-  EXPECT_EQ(media::most_song_frames, 1200 * 48000);
+// A studio recording at 192 kHz holds more frames in five minutes than twenty minutes do at 48 kHz. Its bytes
+// pay for them, so it plays to its end rather than fall silent in the middle of the song.
+TEST(StemDecode, PlaysAHighRateStemToItsEnd) {
+  constexpr std::uint32_t rate = 192000;
+  constexpr std::size_t frames = 1200 * 48000 + rate;
+  const auto file = fixtures::riff_file("WAVE", {fixtures::wav_format_chunk({.rate = rate, .bits = 8}),
+                                                 fixtures::riff_chunk("data", Bytes(frames, 0x80))});
+  const auto loaded =
+      test::must(load_stems(std::vector<song::Stem>{{.info = {.name = "room"}, .audio = file}}));
+  EXPECT_EQ(loaded.at(0).left.size(), frames);
 }
 
 }  // namespace

@@ -59,7 +59,6 @@ Result<std::shared_ptr<const DecodedSong>> decode_song(Bytes file_bytes, std::st
     }
     song->sample_rate = block->sample_rate;
     if (static_cast<double>(song->frames()) > longest_song * song->sample_rate) break;
-    if (song->frames() > budget.most_frames()) break;
     if (song->frames() > most_frames)
       return fail(media::far_past_real_sound(most_frames, media::song_frames_per_byte));
   }

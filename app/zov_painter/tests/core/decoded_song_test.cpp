@@ -78,16 +78,18 @@ TEST(DecodeSongFile, RefusesAFileThatDecodesToFarMoreThanItsSizeHolds) {
                         65536 + 1024 * hours.size()));
 }
 
-// The song is held as two channels, which are taken from its budget before the memory is; a header may name
-// any rate, and the song stops at as many frames as twenty minutes hold at 48 kHz.
-TEST(DecodeSongFile, KeepsTheSongWithinItsBudgetOfSamplesAndFrames) {
-  const auto silence = fixtures::silent_flac(8, 192000);
-  constexpr std::size_t most_frames = 2 * fixtures::silent_flac_block;
-  media::SongBudget budget(100 * most_frames, most_frames);
-  const auto cut = test::must(decode_song(silence, "pad", budget));
-  EXPECT_GT(cut->frames(), most_frames);
-  EXPECT_LE(cut->frames(), most_frames + fixtures::silent_flac_block);
+// The song is held as two channels, which are taken from its budget before the memory is. A recording at
+// 192 kHz, whose bytes pay for its rate, is painted to its end, past as many frames as twenty minutes hold at
+// 48 kHz.
+TEST(DecodeSongFile, KeepsTheSongWithinItsBudgetOfSamples) {
+  constexpr std::uint32_t rate = 192000;
+  constexpr std::size_t frames = 1200 * 48000 + rate;
+  auto recording = fixtures::riff_file("WAVE", {fixtures::wav_format_chunk({.rate = rate, .bits = 8}),
+                                                fixtures::riff_chunk("data", Bytes(frames, 0x80))});
+  auto whole = media::SongBudget::of_files(recording.size());
+  EXPECT_EQ(test::must(decode_song(std::move(recording), "room", whole))->frames(), frames);
 
+  const auto silence = fixtures::silent_flac(8, 192000);
   media::SongBudget small(3 * fixtures::silent_flac_block);
   EXPECT_EQ(test::error_of(decode_song(silence, "pad", small)),
             fmt::format("the song's audio decodes to more than {} samples, 32 for each byte of its files",

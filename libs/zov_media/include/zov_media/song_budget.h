@@ -10,22 +10,18 @@
 
 namespace zov::media {
 
-// Twenty minutes at 48 kHz, the rate that the engine plays. A stem or a song at a higher rate decodes to as
-// many frames and no more, which is less time: ten minutes at 96 kHz.
-inline constexpr std::size_t most_song_frames = 1200 * 48000;
-
 // A song's files together, each held as the float samples that it decodes to. One of them may be a long
-// silence at any rate, as a part that plays only at the end; the others pay for what they hold with bytes,
-// as real sound does, of which every encoder writes a few frames a byte. So eight silent stems of twenty
-// minutes in 1.8 MB, 460 million samples, are refused after 115 million.
-inline constexpr std::size_t song_samples_of_any_song = most_song_frames;
+// silence, twenty minutes of one channel at 48 kHz, as a part that plays only at the end; the others pay for
+// what they hold with bytes, as real sound does, of which every encoder writes a few frames a byte. So eight
+// silent stems of twenty minutes in 1.8 MB, 460 million samples, are refused after 115 million, while a real
+// recording at 96 or 192 kHz plays to its end: its bytes pay for its rate.
+inline constexpr std::size_t song_samples_of_any_song = 1200 * 48000;
 inline constexpr std::size_t song_samples_per_byte = 32;
 
 // Shared by the workers that decode one song's files side by side.
 class SongBudget {
  public:
-  explicit SongBudget(std::size_t most_samples, std::size_t most_frames_of_a_file = most_song_frames)
-      : most_(most_samples), most_frames_(most_frames_of_a_file) {}
+  explicit SongBudget(std::size_t most_samples) : most_(most_samples) {}
   // `file_bytes`: the sizes of all the song's audio files, added.
   static SongBudget of_files(std::size_t file_bytes);
 
@@ -35,12 +31,9 @@ class SongBudget {
   // it took: 0 when not even `least` is left.
   std::size_t take_between(std::size_t least, std::size_t most);
   std::size_t most() const { return most_; }
-  // Where each file is cut, as at twenty minutes.
-  std::size_t most_frames() const { return most_frames_; }
 
  private:
   std::size_t most_;
-  std::size_t most_frames_;
   std::atomic<std::size_t> taken_{0};
 };
 
