@@ -18,10 +18,14 @@ namespace {
 constexpr double max_seconds = 1200;
 constexpr std::size_t max_decoders = 8;
 
+std::string no_sound() {
+  return std::string(tr("ไฟล์นี้ไม่มีเสียง"));
+}
+
 std::string reason_for(const media::AudioError& error) {
   switch (error.kind) {
     case media::AudioError::Kind::no_audio_track: return std::string(tr("ในไฟล์ไม่มีแทร็กเสียง"));
-    case media::AudioError::Kind::nothing_decoded: return std::string(tr("ถอดรหัสเสียงในไฟล์ไม่ได้เลย"));
+    case media::AudioError::Kind::nothing_decoded: return no_sound();
     case media::AudioError::Kind::no_decoder: return "unsupported feature: core (codec):unsupported codec";
     default: return error.message;
   }
@@ -85,7 +89,7 @@ Result<synth::Stem> decode_samples(ByteSpan file, media::SongBudget& budget) try
     if (static_cast<double>(stem.left.size()) > max_seconds * stem.rate) break;
     if (stem.left.size() > most_frames) break;
   }
-  if (stem.left.empty() || stem.rate == 0) return fail(std::string(tr("ไฟล์นี้ไม่มีเสียง")));
+  if (stem.left.empty() || stem.rate == 0) return fail(no_sound());
   return stem;
 } catch (const std::bad_alloc&) {
   return fail(std::make_error_code(std::errc::not_enough_memory));

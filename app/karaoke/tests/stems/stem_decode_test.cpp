@@ -35,10 +35,10 @@ TEST(StemDecode, PlaysAStemThatIsSilentButForItsLastSecondToItsEnd) {
   EXPECT_EQ(stems.at(0).left.size(), values.size());
 }
 
-// A file that ends before its first sound is told as one from which nothing could be decoded.
+// A file that ends before its first sound has no sound, as an empty track has.
 TEST(StemDecode, TellsOfAnOggFileOfItsHeadersAlone) {
   const std::vector<song::Stem> stems{{.info = {.name = "bell"}, .audio = fixtures::vorbis_headers(22050)}};
-  EXPECT_EQ(test::error_of(load_stems(stems)), "bell: ถอดรหัสเสียงในไฟล์ไม่ได้เลย");
+  EXPECT_EQ(test::error_of(load_stems(stems)), "bell: ไฟล์นี้ไม่มีเสียง");
 }
 
 std::vector<song::Stem> silent_stems(std::size_t count, std::size_t blocks, std::uint32_t rate = 48000) {

@@ -17,6 +17,7 @@ constexpr std::uint32_t peaks_per_second = 1000 / ms_per_peak;
 std::string reason(const media::AudioError& error) {
   switch (error.kind) {
     case media::AudioError::Kind::no_audio_track: return "no audio in the file";
+    case media::AudioError::Kind::nothing_decoded: return "the file has no sound";
     default: return error.message;
   }
 }

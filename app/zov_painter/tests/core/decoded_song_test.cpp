@@ -99,9 +99,13 @@ TEST(DecodeSongFile, KeepsTheSongWithinItsBudgetOfSamples) {
 TEST(DecodeSongFile, TellsWhatItCouldNotOpen) {
   const test::TempFolder folder;
   EXPECT_THAT(decode_song_file(folder / "gone.mp3").error().message, HasSubstr("gone.mp3: "));
-  const auto silent = decode_song_file(folder.write("empty.wav", fixtures::wav_file({})));
-  ASSERT_FALSE(silent);
-  EXPECT_EQ(silent.error().message, "the file has no sound");
+  // A file of a known kind that holds nothing to play, also an Ogg file that ends after its headers.
+  for (const auto& [name, file] : {std::pair("empty.wav", fixtures::wav_file({})),
+                                   std::pair("headers.ogg", fixtures::vorbis_headers(22050))}) {
+    const auto silent = decode_song_file(folder.write(name, file));
+    ASSERT_FALSE(silent) << name;
+    EXPECT_EQ(silent.error().message, "the file has no sound") << name;
+  }
 }
 
 TEST(BuildWaveform, TakesTheLoudestOfEachChunkAndLetsNoGapWin) {
