@@ -77,9 +77,10 @@ bool FramePacer::shows(double now, double read_seconds) {
   constexpr double lateness_allowed = 3 * video_frame_seconds;
   if (!start_) start_ = now;
   const double due = *start_ + static_cast<double>(frames_++) * video_frame_seconds;
-  // Late and written at once is the tool catching up after a wait. Late and written as soon as the tool could
-  // is a tool slower than the clock, which has nothing newer.
-  return now <= due + lateness_allowed || read_seconds >= video_frame_seconds / 2;
+  // Late and written sooner than the clock goes is the tool catching up after a wait, even on a machine on
+  // which it catches up slowly. Late and written no sooner is a tool slower than the clock, which has nothing
+  // newer: the video then never goes faster than its own speed.
+  return now <= due + lateness_allowed || read_seconds >= video_frame_seconds;
 }
 
 void watch_video_frames(platform::Child& child, const Sender<VideoItem>& items, LastLine& last_line,

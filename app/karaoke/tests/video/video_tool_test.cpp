@@ -70,19 +70,22 @@ std::size_t shown_between(const std::vector<Shown>& shown, double from, double u
 }
 
 // After 8 s in which the screen took nothing, the tool writes the frames of those seconds as fast as it
-// decodes them. They are passed over: no second shows more than its 30 frames, where the 3 s after the wait
-// showed 330, and once the tool is on time again each frame shown is the one due.
+// decodes them: 250 a second, or 45 on a weak machine, on which it is on time again after 16 s. They are
+// passed over: no second shows more than its 30 frames, where the 3 s after the wait showed 330, and each
+// frame shown is the one due.
 TEST(Video, ShowsTheFrameThatIsDueAfterTheScreenTookNone) {
-  const auto shown = frames_shown(0.004, 2, 10, 20);
-  for (double second = 10; second < 20; second += 0.5)
-    EXPECT_LE(shown_between(shown, second, second + 1), 33);
-  for (const auto& [time, frame] : shown) {
-    if (time > 11) {
-      EXPECT_NEAR(static_cast<double>(frame) * video_frame_seconds, time, 0.15) << time;
+  for (const auto [decoding_seconds, end] : {std::pair(0.004, 20.0), std::pair(0.022, 40.0)}) {
+    const auto shown = frames_shown(decoding_seconds, 2, 10, end);
+    for (double second = 10; second < end; second += 0.5)
+      EXPECT_LE(shown_between(shown, second, second + 1), 33) << decoding_seconds << " s at " << second;
+    for (const auto& [time, frame] : shown) {
+      if (time > 11) {
+        EXPECT_NEAR(static_cast<double>(frame) * video_frame_seconds, time, 0.15) << decoding_seconds;
+      }
     }
+    EXPECT_NEAR(shown_between(shown, end - 8, end), 240, 2) << decoding_seconds;
+    EXPECT_NEAR(shown_between(shown, 0, 2), 60, 1) << decoding_seconds;
   }
-  EXPECT_NEAR(shown_between(shown, 12, 20), 240, 2);
-  EXPECT_NEAR(shown_between(shown, 0, 2), 60, 1);
 }
 
 // A tool that decodes only 20 frames a second is late with every one: each is shown, as it has none newer.
