@@ -323,7 +323,8 @@ Result<MonoSource> read_source(std::string_view path, double seconds) {
   std::size_t limit = 0;
   while (const auto block = decoder->next()) {
     if (source.frames.size() > most_frames)
-      return fail(media::far_past_real_sound(most_frames, media::sample_frames_per_byte));
+      return fail(trf("เสียงในไฟล์ยาวเกิน {} เฟรม ({} เฟรมต่อไบต์ของไฟล์) มากกว่าที่เสียงจริงจะมีได้", most_frames,
+                      media::sample_frames_per_byte));
     if (source.rate == 0) {
       source.rate = block->sample_rate;
       // Two frames past the cut, so that the last output sample finds both of its neighbours.

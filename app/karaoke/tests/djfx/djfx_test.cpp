@@ -92,7 +92,7 @@ TEST_F(UserSound, FailuresAreNamed) {
   // A minute of silence at 192 kHz packs into far less than a pad's sound of real sound would take.
   const auto hours = fixtures::silent_flac(200, 192000);
   EXPECT_EQ(djfx::decode_user_sound(folder_.write("long.flac", hours), 48000).error().message,
-            fmt::format("the audio decodes to more than {} frames, 256 for each byte of the file",
+            fmt::format("เสียงในไฟล์ยาวเกิน {} เฟรม (256 เฟรมต่อไบต์ของไฟล์) มากกว่าที่เสียงจริงจะมีได้",
                         65536 + 256 * hours.size()));
   EXPECT_FALSE(djfx::decode_user_sound(folder_.write("junk.mp3", std::string_view("not a sound")), 48000));
   EXPECT_EQ(
