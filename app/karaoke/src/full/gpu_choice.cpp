@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "report/picture_watch.h"
 #include "zov_base/file.h"
 #include "zov_base/folder.h"
 #include "zov_base/numeric.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr std::string_view mode_file = "gpu_mode.txt";
 constexpr std::string_view marker_file = "gpu_starting";
 constexpr std::string_view log_file = "gpu.log";
-constexpr int frames_that_prove_it = 4;
 
 constexpr std::string_view mode_names[] = {"DirectX 12", "Vulkan", "OpenGL"};
 
@@ -48,7 +48,7 @@ GpuChoice::GpuChoice(const Host& host, std::vector<GpuMode> built, std::optional
 GpuMode GpuChoice::choose_backend() {
   mode_ = *std::ranges::lower_bound(built_, std::min(stored_mode(), built_.back()));
   const auto marker = host_.folders.data_file(marker_file);
-  if (marker && exists(*marker)) move_on_after_crash(read_text_file(*marker).value_or(""));
+  if (marker && exists(*marker)) after_crash(read_text_file(*marker).value_or(""));
   write(marker_file, name_of(drawn_with()));
   if (failed_ == drawn_with()) failed_.reset();
   return mode_;
@@ -62,6 +62,16 @@ GpuMode GpuChoice::drawn_with() const {
                       : *forced_ == "vulkan" ? GpuMode::vulkan
                                              : mode_;
   return std::ranges::find(built_, wanted) != built_.end() ? wanted : mode_;
+}
+
+// A run that died in a picture's decoder, while the screen started beside it, did not die of the screen.
+void GpuChoice::after_crash(std::string_view started) {
+  if (host_.pictures && !host_.pictures->died_reading().empty()) {
+    log(fmt::format("the last start with {} ended while it read the picture {}: {} stays the choice", started,
+                    host_.pictures->died_reading().front(), name_of(mode_)));
+    return;
+  }
+  move_on_after_crash(started);
 }
 
 // The marker names the mode that was started; one forced from outside leaves the stored choice as it is.
@@ -87,15 +97,29 @@ void GpuChoice::move_on_after_crash(std::string_view started) {
   mode_ = *next;
 }
 
+void GpuChoice::window_opened() {
+  if (step_ != Step::starting) return;
+  step_ = Step::opened;
+  remove_marker();
+}
+
+void GpuChoice::showing_frame() {
+  if (step_ != Step::opened) return;
+  step_ = Step::first_frame;
+  write(marker_file, name_of(drawn_with()));
+}
+
 void GpuChoice::count_frame() {
-  if (frames_drawn_ < frames_that_prove_it && ++frames_drawn_ == frames_that_prove_it) remove_marker();
+  if (step_ != Step::first_frame) return;
+  step_ = Step::shown;
+  remove_marker();
 }
 
 // The mode named is the one that was tried. One forced from outside leaves the stored choice as it is: the
 // next start, not forced, draws with that; only the stored mode's own failure moves it on.
 bool GpuChoice::fallback_after_failure(std::string_view error) {
   remove_marker();
-  if (frames_drawn_ >= frames_that_prove_it) return false;
+  if (step_ == Step::shown) return false;
   const GpuMode tried = drawn_with();
   failed_ = tried;
   if (tried != mode_) {
