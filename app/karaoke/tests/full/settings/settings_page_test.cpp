@@ -763,22 +763,36 @@ Bytes one_colour_jpeg(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
 }
 
 // The gallery's pictures and the themes below them are numbered alike: a click on the first picture takes the
-// picture, not the first theme.
+// picture, not the first theme. Its tiles are as wide as the source tiles above them, five a row: the fifth
+// picture begins the second row, under the slideshow tile. A damaged picture is left out, and told.
 TEST_F(SettingsPage, TakesTheGalleryPictureClickedAndNotTheThemeOfItsNumber) {
-  const auto picture =
-      player.folder.write("program/background/gallery/lake.jpg", one_colour_jpeg(20, 90, 200));
+  std::vector<std::string> pictures;
+  for (int number = 1; number <= 5; ++number) {
+    pictures.push_back(player.folder.write(fmt::format("program/background/gallery/lake{}.jpg", number),
+                                           one_colour_jpeg(20, 90, 200)));
+  }
+  const auto broken = player.folder.write("program/background/gallery/broken.jpg", "\xff\xd8\xff");
   auto& screen = open();
+  player.take_toasts();
   player->overlay.open->settings_section = 4;
-  screen.settle();
-  screen.click("แสดงภาพทั้งหมด (1 ภาพ)");
-  // Its tile is the slideshow tile's right neighbour. The six tiles of a row and the five of the source row
-  // share the card's width.
-  const float sources = screen.rect_of("รูปของฉัน…").left() - screen.rect_of("สีล้วน").left();
-  const float card = 5 * (sources - 10) + 40;
-  const gui::Rect slideshow = screen.rect_of("สไลด์โชว์ทุกภาพ");
-  screen.click(slideshow.center() + gui::Vec2{std::floor((card - 50) / 6) + 10, -13});
+  // Read on a worker, the gallery shows once it has been read.
+  ASSERT_TRUE(player.advance_until([&] { return screen.shows("แสดงภาพทั้งหมด (5 ภาพ)"); }));
+  const auto toasts = player.take_toasts();
+  ASSERT_EQ(toasts.size(), 1U);
+  EXPECT_THAT(toasts[0], testing::StartsWith(fmt::format("! ใช้รูปพื้นหลังนี้ไม่ได้ — {}: ", broken)));
+  screen.click("แสดงภาพทั้งหมด (5 ภาพ)");
+  const gui::Rect plain = screen.rect_of("สีล้วน");
+  const float step = screen.rect_of("รูปของฉัน…").left() - plain.left();
+  const float width = step - 10;
+  const float height = std::round(width * 9 / 16);
+  const gui::Vec2 slideshow = screen.rect_of("สไลด์โชว์ทุกภาพ").center() - gui::Vec2{0, 13};
+  EXPECT_NEAR(slideshow.x, plain.left() + width / 2, 3);  // the label, centred on the tile
+  screen.click(slideshow + gui::Vec2{step, 0});
   EXPECT_EQ(player->settings.stage.background.source,
-            (config::BgSource{config::BgSource::Kind::image, picture}));
+            (config::BgSource{config::BgSource::Kind::image, pictures[0]}));
+  screen.click(slideshow + gui::Vec2{0, height + 10});
+  EXPECT_EQ(player->settings.stage.background.source,
+            (config::BgSource{config::BgSource::Kind::image, pictures[4]}));
 }
 
 // The MIDI input's channel list is 96 points wide, and wider only where a language's choice needs it to show
