@@ -88,7 +88,7 @@ await holds 'settings["background"]["source"]' "{'Image': '$HOME/picture.png'}"
 
 # A folder, whose pictures take turns: the first in the order of their names shows first.
 choose_source "Folder (slideshow)" "$HOME/Slides"
-tail -2 asked | grep -q -- '--directory' || fail "the dialog was not asked for a folder: $(tail -2 asked)"
+grep -q -- '--directory' < <(tail -2 asked) || fail "the dialog was not asked for a folder: $(tail -2 asked)"
 close_page
 await covered_by "$green"
 shot settings_background_folder.png

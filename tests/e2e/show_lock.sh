@@ -182,4 +182,4 @@ print(json.dumps(settings, indent=1, sort_keys=True))' "$1"
 settings_of "$HOME/config-before.json" >"$HOME/settings-before.json"
 settings_of "$data/config.json" >"$HOME/settings-after.json"
 cmp -s "$HOME/settings-before.json" "$HOME/settings-after.json" ||
-  fail "config.json changed: $(diff "$HOME/settings-before.json" "$HOME/settings-after.json" | head -20)"
+  fail "config.json changed: $(diff "$HOME/settings-before.json" "$HOME/settings-after.json" | sed -n 1,20p)"
