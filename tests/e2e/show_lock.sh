@@ -124,8 +124,11 @@ locks() {
   await hides "$locked"
 }
 # Opens a submenu of the main menu, on a part of the stage that none of these windows covers, and clicks its
-# entry: `from_menu SUBMENU ENTRY`
+# entry: `from_menu SUBMENU ENTRY`. A loaded machine may draw no frame between the click before and its right
+# click, which that frame would then take where the menu of the choice before, or the window just closed, still
+# lies: it waits for the menu to be gone, as it goes when its choice has been taken.
 from_menu() {
+  await hides "เพลงและคิว"
   on_window "$window" mousemove --sync $((geometry[0] + geometry[2] * 3 / 4)) $((geometry[1] + geometry[3] * 3 / 5)) \
     click 3
   widget_at "$1"
@@ -155,6 +158,7 @@ for chip in "คลิกเพื่อให้เสียงทั้งห�
 done
 shot show_lock_split.png
 click_widget "ปิด" # the window's close button, by its hover text: the window covers most of the stage
+await hides "แยกเสียงมิดี้"
 from_menu "เสียงและมิกเซอร์" "อีควอไลเซอร์รวม"
 from_the_top
 click_widget "รีเซ็ตทั้งหมด"
