@@ -39,9 +39,14 @@ add_library() {
   widget_at "เพิ่มคลังเพลง…"
   xdotool mousemove --sync $widget click 1
 }
+# The More menu's entry, whole: the hover text of the button that opens the menu names it too, and shows first.
+more_menu_open() {
+  grep -qxF "รีเซ็ตเสียงค้าง" < <(listed "รีเซ็ตเสียงค้าง" text | cut -f7) || { echo "the More menu is not open" && return 1; }
+}
 reload_from_mixer() {
   widget_at "เพิ่มเติม"
   xdotool mousemove --sync $widget click 1
+  await more_menu_open
   widget_at "รีเซ็ตเสียงค้าง"
   xdotool mousemove --sync $widget click 3
 }
