@@ -17,6 +17,8 @@ namespace {
 constexpr std::string_view mode_file = "gpu_mode.txt";
 constexpr std::string_view marker_file = "gpu_starting";
 constexpr std::string_view log_file = "gpu.log";
+// A driver that dies on the screen's first few frames has not yet proved itself.
+constexpr int frames_that_prove_it = 4;
 
 constexpr std::string_view mode_names[] = {"DirectX 12", "Vulkan", "OpenGL"};
 
@@ -105,21 +107,19 @@ void GpuChoice::window_opened() {
 
 void GpuChoice::showing_frame() {
   if (step_ != Step::opened) return;
-  step_ = Step::first_frame;
-  write(marker_file, name_of(drawn_with()));
+  step_ = Step::showing;
+  if (frames_drawn_ < frames_that_prove_it) write(marker_file, name_of(drawn_with()));
 }
 
 void GpuChoice::count_frame() {
-  if (step_ != Step::first_frame) return;
-  step_ = Step::shown;
-  remove_marker();
+  if (frames_drawn_ < frames_that_prove_it && ++frames_drawn_ == frames_that_prove_it) remove_marker();
 }
 
 // The mode named is the one that was tried. One forced from outside leaves the stored choice as it is: the
 // next start, not forced, draws with that; only the stored mode's own failure moves it on.
 bool GpuChoice::fallback_after_failure(std::string_view error) {
   remove_marker();
-  if (step_ == Step::shown) return false;
+  if (frames_drawn_ >= frames_that_prove_it) return false;
   const GpuMode tried = drawn_with();
   failed_ = tried;
   if (tried != mode_) {

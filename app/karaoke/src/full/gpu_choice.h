@@ -1,6 +1,6 @@
 // Chooses the renderer so that a graphics driver which kills the process is not tried twice: a marker lies on
 // the disk while the screen starts, and one that is found at the start moves the choice on. It covers the
-// screen's own start alone, the window with its renderer and the first frame shown, and not the program's
+// screen's own start alone, the window with its renderer and its first four frames, and not the program's
 // start between them; nor does it count against the screen when the run died reading a picture. No failure of
 // a file stops the start.
 #pragma once
@@ -61,8 +61,9 @@ class GpuChoice {
   std::optional<std::string> forced_;
   std::optional<GpuMode> failed_;
   GpuMode mode_ = GpuMode::opengl;
-  // Starting: the window and its renderer are opening; first frame: it is being shown.
-  enum class Step : std::uint8_t { starting, opened, first_frame, shown } step_ = Step::starting;
+  // Starting: the window and its renderer are opening; showing: its first frames are being shown.
+  enum class Step : std::uint8_t { starting, opened, showing } step_ = Step::starting;
+  int frames_drawn_ = 0;
 };
 
 std::vector<GpuMode> built_gpu_modes();
