@@ -2,6 +2,12 @@
 
 #include <set>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "app/app.h"
 #include "app/life_cycle.h"
 #include "app/shell.h"
@@ -15,6 +21,7 @@
 #include "midi/midi_in.h"
 #include "midi/midi_io.h"
 #include "midi/test_ports.h"
+#include "report/picture_watch.h"
 #include "search/overlay.h"
 #include "support/test_screen.h"
 #include "synth/output.h"
@@ -24,6 +31,8 @@
 #include "ui/stage/stage_ids.h"
 #include "ui/style/style.h"
 #include "zov_base/file.h"
+#include "zov_base/folder.h"
+#include "zov_base/path.h"
 #include "zov_gui/containers.h"
 #include "zov_gui/fonts.h"
 #include "zov_i18n/tr.h"
@@ -794,6 +803,31 @@ TEST_F(SettingsPage, TakesTheGalleryPictureClickedAndNotTheThemeOfItsNumber) {
   EXPECT_EQ(player->settings.stage.background.source,
             (config::BgSource{config::BgSource::Kind::image, pictures[4]}));
 }
+
+#ifndef _WIN32
+// A picture whose reading does not end holds the gallery's worker and not the page, which draws meanwhile and
+// shows the gallery once the reading has ended. The list of pictures being read is a named pipe here: the
+// worker's first read waits at it until the test opens its other end.
+TEST_F(SettingsPage, DrawsWhileTheGalleryIsBeingRead) {
+  player.folder.write("program/background/gallery/lake.jpg", one_colour_jpeg(20, 90, 200));
+  const std::string data = player.folder / "watched";
+  test::must(create_folders(data));
+  player.host.pictures = report::PictureWatch::open(data);
+  const std::string listed = path::join(data, report::reading_marker_name);
+  ASSERT_EQ(mkfifo(listed.c_str(), 0600), 0);
+  auto& screen = open();
+  player->overlay.open->settings_section = 4;
+  screen.settle();
+  EXPECT_TRUE(screen.shows("สีล้วน"));
+  EXPECT_FALSE(screen.shows("แสดงภาพทั้งหมด (1 ภาพ)"));
+
+  // Held open, so that each line the worker writes lies in the pipe until the end.
+  const int reader = ::open(listed.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  EXPECT_TRUE(player.advance_until([&] { return screen.shows("แสดงภาพทั้งหมด (1 ภาพ)"); }));
+  ::close(reader);
+}
+#endif
 
 // The MIDI input's channel list is 96 points wide, and wider only where a language's choice needs it to show
 // whole ("Keep the channel").
