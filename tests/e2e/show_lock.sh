@@ -39,9 +39,14 @@ add_library() {
   widget_at "เพิ่มคลังเพลง…"
   xdotool mousemove --sync $widget click 1
 }
+# The More menu's entry, whole: the hover text of the button that opens the menu names it too, and shows first.
+more_menu_open() {
+  grep -qxF "รีเซ็ตเสียงค้าง" < <(listed "รีเซ็ตเสียงค้าง" text | cut -f7) || { echo "the More menu is not open" && return 1; }
+}
 reload_from_mixer() {
   widget_at "เพิ่มเติม"
   xdotool mousemove --sync $widget click 1
+  await more_menu_open
   widget_at "รีเซ็ตเสียงค้าง"
   xdotool mousemove --sync $widget click 3
 }
@@ -124,8 +129,11 @@ locks() {
   await hides "$locked"
 }
 # Opens a submenu of the main menu, on a part of the stage that none of these windows covers, and clicks its
-# entry: `from_menu SUBMENU ENTRY`
+# entry: `from_menu SUBMENU ENTRY`. A loaded machine may draw no frame between the click before and its right
+# click, which that frame would then take where the menu of the choice before, or the window just closed, still
+# lies: it waits for the menu to be gone, as it goes when its choice has been taken.
 from_menu() {
+  await hides "เพลงและคิว"
   on_window "$window" mousemove --sync $((geometry[0] + geometry[2] * 3 / 4)) $((geometry[1] + geometry[3] * 3 / 5)) \
     click 3
   widget_at "$1"
@@ -155,6 +163,7 @@ for chip in "คลิกเพื่อให้เสียงทั้งห�
 done
 shot show_lock_split.png
 click_widget "ปิด" # the window's close button, by its hover text: the window covers most of the stage
+await hides "แยกเสียงมิดี้"
 from_menu "เสียงและมิกเซอร์" "อีควอไลเซอร์รวม"
 from_the_top
 click_widget "รีเซ็ตทั้งหมด"
@@ -182,4 +191,4 @@ print(json.dumps(settings, indent=1, sort_keys=True))' "$1"
 settings_of "$HOME/config-before.json" >"$HOME/settings-before.json"
 settings_of "$data/config.json" >"$HOME/settings-after.json"
 cmp -s "$HOME/settings-before.json" "$HOME/settings-after.json" ||
-  fail "config.json changed: $(diff "$HOME/settings-before.json" "$HOME/settings-after.json" | head -20)"
+  fail "config.json changed: $(diff "$HOME/settings-before.json" "$HOME/settings-after.json" | sed -n 1,20p)"
