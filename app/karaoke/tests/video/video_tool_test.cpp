@@ -74,7 +74,7 @@ std::size_t shown_between(const std::vector<Shown>& shown, double from, double u
 // passed over: no second shows more than its 30 frames, where the 3 s after the wait showed 330, and each
 // frame shown is the one due.
 TEST(Video, ShowsTheFrameThatIsDueAfterTheScreenTookNone) {
-  for (const auto [decoding_seconds, end] : {std::pair(0.004, 20.0), std::pair(0.022, 40.0)}) {
+  for (const auto& [decoding_seconds, end] : {std::pair(0.004, 20.0), std::pair(0.022, 40.0)}) {
     const auto shown = frames_shown(decoding_seconds, 2, 10, end);
     for (double second = 10; second < end; second += 0.5)
       EXPECT_LE(shown_between(shown, second, second + 1), 33) << decoding_seconds << " s at " << second;
