@@ -226,7 +226,8 @@ TEST(SettingsMidiCard, TeachesOnlyWhileAPortIsReallyOpen) {
   player.start();
   ASSERT_TRUE(any_input_open(player->midi));
   ports.unplug("Keys");
-  open_midi_out(player.app(), "Module");  // which opens the inputs again
+  // which opens the inputs again
+  open_midi_out(player.app(), "Module", show_pass(player.app(), LockedButton::sound_output).value());
   ASSERT_FALSE(any_input_open(player->midi));
   ASSERT_THAT(player.take_toasts(), Contains("! เปิด MIDI Input ไม่ได้ — Keys: ไม่พบอุปกรณ์"));
   ASSERT_THAT(player->settings.midi.ins, testing::IsEmpty());

@@ -15,10 +15,12 @@
 #include "media/media.h"
 #include "mix/mix_memory.h"
 #include "mix/mixer_window.h"
+#include "rhythm/practice_windows.h"
 #include "search/overlay.h"
 #include "sound/sound_windows.h"
 #include "support/test_screen.h"
 #include "synth/mixer.h"
+#include "synth/output.h"
 #include "synth/transport.h"
 
 namespace zov::player {
@@ -191,6 +193,8 @@ struct Show {
   config::Settings settings;
   MixerState mix;
   PerPiece<std::int32_t> kit_tune{};
+  synth::ClickRoute click_route{};  // as the engine was told
+  std::optional<std::string> click_device;
 
   bool operator==(const Show&) const = default;
 };
@@ -203,7 +207,9 @@ Show show_of(TestScreen& player) {
                                                      : std::nullopt,
           .settings = std::move(settings),
           .mix = hand_made_mix(player),
-          .kit_tune = player->synth.mixer.kit_tune};
+          .kit_tune = player->synth.mixer.kit_tune,
+          .click_route = player->synth.outputs.click_route,
+          .click_device = player->synth.outputs.click_device};
 }
 
 struct Disturbance {
@@ -211,6 +217,14 @@ struct Disturbance {
   std::function<void(TestScreen&)> open;  // before show mode comes on, as a host would have left it
   std::function<void(TestScreen&)> take;
 };
+
+// A few seconds past where the song is.
+void drag_the_end_ahead(TestScreen& player) {
+  constexpr std::string_view end_field = "จุดจบเป็นวินาที ลากหรือคลิกสองครั้งเพื่อพิมพ์ 0 คือเล่นจนจบเพลงตามปกติ";
+  auto& screen = player.screen();
+  const gui::Rect field = screen.rect_of(end_field);
+  screen.drag(field.center(), field.center() + gui::Vec2{100, 0});
+}
 
 void click_in_mixer(TestScreen& player, std::string_view page, std::string_view button) {
   open_mixer(player);
@@ -224,6 +238,7 @@ void click_in_mixer(TestScreen& player, std::string_view page, std::string_view 
 TEST(ShowMode, KeepsTheSongTheSoundAndTheMixFromEveryControlThatWouldDisturbThem) {
   const auto split = [](TestScreen& p) { p->sound_windows.split = true; };
   const auto cuts = [](TestScreen& p) { p->media.cuts_open = true; };
+  const auto rhythm = [](TestScreen& p) { p->practice.rhythm = true; };
   const auto quick_queue = [](TestScreen& p) { open_overlay(p, OverlayPage::queue); };
   const auto locked_mix = [](TestScreen& p) { lock_song_mix(p); };
   const auto nothing = [](TestScreen&) {};
@@ -241,6 +256,11 @@ TEST(ShowMode, KeepsTheSongTheSoundAndTheMixFromEveryControlThatWouldDisturbThem
        [](TestScreen& p) {
          p.screen().click({"ตั้งตรงนี้", 1});
        }},
+      {"cuts, an end a few seconds ahead", cuts, drag_the_end_ahead},
+      {"rhythm, music left and the click right", rhythm,
+       [](TestScreen& p) { p.screen().click("เพลงซ้าย · เมโทรนอมขวา"); }},
+      {"rhythm, the click on a device of its own", rhythm,
+       [](TestScreen& p) { p.screen().click("อุปกรณ์เสียงอื่น (เช่น USB)"); }},
       {"quick queue, sing now", quick_queue,
        [](TestScreen& p) {
          p.screen().click({"ร้องเพลงนี้เลย", 0});
@@ -304,7 +324,7 @@ TEST(ShowMode, KeepsTheSongTheSoundAndTheMixFromEveryControlThatWouldDisturbThem
         EXPECT_EQ(config::to_json(after.settings), config::to_json(before.settings)) << name;
         EXPECT_TRUE(after.mix == before.mix) << name << " changes the mix";
         EXPECT_EQ(after.kit_tune, before.kit_tune) << name << " changes the kit's tuning";
-        EXPECT_THAT(player.take_toasts(), testing::Contains(locked_toast)) << name;
+        EXPECT_EQ(std::ranges::count(player.take_toasts(), locked_toast), 1) << name << " is told of once";
       } else {
         EXPECT_NE(show_of(player), before) << name << " does nothing unlocked";
       }
