@@ -118,7 +118,7 @@ void switch_midi_out(App& app, std::optional<std::string> name) {
   app.midi.midi_out.reset();
   const auto opened = name ? connect_output(app, *name) : Result<>();
   send_song_to_port(app.synth, app.midi.midi_out != nullptr);
-  open_midi_in(app, inputs, app.settings.midi.in_channel);
+  (void)connect_inputs(app, inputs);
 
   if (opened) {
     notify(app.toasts, fmt::format("MIDI Output: {}", name ? *name : engine_name));

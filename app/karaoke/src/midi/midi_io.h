@@ -35,7 +35,9 @@ struct MidiIo {
 void start_midi(App& app);
 
 // None, or a port that fails, leaves the song to the engine. The outcome is stored and shown. The song moves
-// to another instrument, so show mode's door must have let it through.
+// to another instrument, so show mode's door must have let it through. The inputs that were open are opened
+// again by their names; one that cannot be is passed over without a word and stays in the settings, for the
+// next start to find.
 void open_midi_out(App& app, std::optional<std::string> name, ShowPass);
 // `channel` moves all input to it. Ports that fail are reported and left out of the settings.
 void open_midi_in(App& app, std::vector<std::string> names, std::optional<std::uint8_t> channel);

@@ -104,23 +104,24 @@ TEST_F(MidiPorts, AKeyboardPlaysWhereverTheSongGoes) {
   EXPECT_FALSE(player->midi.midi_in->learning);
 }
 
-// The inputs close while the output changes: one that cannot be opened again is told of, and no longer named.
-TEST_F(MidiPorts, AnInputLostWhileTheOutputChangesIsToldOf) {
+// The inputs close while the output changes and open again by their names: one that cannot be is passed over
+// without a word and stays named, so that the keyboard is found again once it is back.
+TEST_F(MidiPorts, AnInputLostWhileTheOutputChangesIsKeptForItsReturn) {
   player->settings.midi.ins = {"Keys", "Module"};
   start_midi(player);
   player.take_toasts();
-  player->midi.midi_in->learning = true;
   ports.unplug("Keys");
   choose_output(player, "Module");
-  EXPECT_THAT(player.take_toasts(),
-              ElementsAre("! เปิด MIDI Input ไม่ได้ — Keys: ไม่พบอุปกรณ์", "MIDI Output: Module"));
-  EXPECT_THAT(player->settings.midi.ins, ElementsAre("Module"));
-  EXPECT_TRUE(player->midi.midi_in->learning);
+  EXPECT_THAT(player.take_toasts(), ElementsAre("MIDI Output: Module"));
+  EXPECT_THAT(player->settings.midi.ins, ElementsAre("Keys", "Module"));
+  ports.play("Keys", {0x90, 0x3C, 0x64});
+  ports.play("Module", {0x90, 0x3E, 0x64});
+  EXPECT_THAT(sent_until("90 3E 64"), Not(Contains("90 3C 64")));
 
-  ports.unplug("Module");
-  choose_output(player, std::nullopt);
-  EXPECT_THAT(player->settings.midi.ins, testing::IsEmpty());
-  EXPECT_FALSE(player->midi.midi_in->learning);
+  ports.plug_in("Keys");
+  start_midi(player);
+  ports.play("Keys", {0x90, 0x3C, 0x64});
+  EXPECT_THAT(sent_until("90 3C 64"), Contains("90 3C 64"));
 }
 
 TEST_F(MidiPorts, AreListedByNamesThatLastAndWithoutOurOwn) {
