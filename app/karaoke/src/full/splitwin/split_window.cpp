@@ -221,10 +221,11 @@ void preset_row(gui::Ui& ui, App& app, Frame& frame) {
                   frame.map = preset_map(preset);
                   frame.changed = true;
                   frame.manual = false;
+                  // Fewer pairs open than the preset needs is tried again, also when the card opened with
+                  // fewer channels than were asked of it.
                   const SplitPreset& chosen = split_presets[preset];
-                  if (frame.pairs < chosen.channels / 2u && frame.card_max >= chosen.channels &&
-                      (!requested || *requested < chosen.channels)) {
-                    requested = chosen.channels;
+                  if (frame.pairs < chosen.channels / 2u && frame.card_max >= chosen.channels) {
+                    if (!requested || *requested < chosen.channels) requested = chosen.channels;
                     frame.restart = true;
                   }
                 })
