@@ -22,6 +22,7 @@
 #include "synth/mixer.h"
 #include "synth/output.h"
 #include "synth/transport.h"
+#include "zov_synth/engine/engine_live.h"
 
 namespace zov::player {
 namespace {
@@ -193,7 +194,11 @@ struct Show {
   config::Settings settings;
   MixerState mix;
   PerPiece<std::int32_t> kit_tune{};
-  synth::ClickRoute click_route{};  // as the engine was told
+  // Where the engine was told to send the music and the click.
+  synth::SplitMap split;
+  std::uint32_t mono_pairs = 0;
+  bool own_synth = true;  // not a MIDI port
+  synth::ClickRoute click_route{};
   std::optional<std::string> click_device;
 
   bool operator==(const Show&) const = default;
@@ -208,6 +213,9 @@ Show show_of(TestScreen& player) {
           .settings = std::move(settings),
           .mix = hand_made_mix(player),
           .kit_tune = player->synth.mixer.kit_tune,
+          .split = player->synth.outputs.out_split,
+          .mono_pairs = player->synth.live.mono_mask.load(),
+          .own_synth = player->synth.live.synth_on.load(),
           .click_route = player->synth.outputs.click_route,
           .click_device = player->synth.outputs.click_device};
 }
@@ -324,6 +332,10 @@ TEST(ShowMode, KeepsTheSongTheSoundAndTheMixFromEveryControlThatWouldDisturbThem
         EXPECT_EQ(config::to_json(after.settings), config::to_json(before.settings)) << name;
         EXPECT_TRUE(after.mix == before.mix) << name << " changes the mix";
         EXPECT_EQ(after.kit_tune, before.kit_tune) << name << " changes the kit's tuning";
+        const auto routes = [](const Show& show) {
+          return std::tie(show.split, show.mono_pairs, show.own_synth, show.click_route, show.click_device);
+        };
+        EXPECT_TRUE(routes(after) == routes(before)) << name << " moves the music or the click";
         EXPECT_EQ(std::ranges::count(player.take_toasts(), locked_toast), 1) << name << " is told of once";
       } else {
         EXPECT_NE(show_of(player), before) << name << " does nothing unlocked";
