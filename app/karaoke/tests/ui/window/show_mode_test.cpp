@@ -234,6 +234,28 @@ void drag_the_end_ahead(TestScreen& player) {
   screen.drag(field.center(), field.center() + gui::Vec2{100, 0});
 }
 
+// Down against the field's low end first, so that the drag's first frame changes nothing.
+void drag_the_end_down_then_ahead(TestScreen& player) {
+  constexpr std::string_view end_field = "จุดจบเป็นวินาที ลากหรือคลิกสองครั้งเพื่อพิมพ์ 0 คือเล่นจนจบเพลงตามปกติ";
+  auto& screen = player.screen();
+  const gui::Rect field = screen.rect_of(end_field);
+  screen.pointer_down(field.center());
+  screen.hover(field.center() - gui::Vec2{40, 0});
+  screen.hover(field.center() + gui::Vec2{40, 0});
+  screen.hover(field.center() + gui::Vec2{100, 0});
+  screen.pointer_up();
+}
+
+// The start carries a stored end with it, frame after frame.
+void drag_the_start_past_the_end(TestScreen& player) {
+  constexpr std::string_view start_field = "จุดเริ่มเป็นวินาที ลากหรือคลิกสองครั้งเพื่อพิมพ์ 0 คือไม่ข้ามอะไร";
+  auto& screen = player.screen();
+  const gui::Rect field = screen.rect_of(start_field);
+  screen.pointer_down(field.center());
+  for (const float x : {60.0f, 120.0f, 180.0f}) screen.hover(field.center() + gui::Vec2{x, 0});
+  screen.pointer_up();
+}
+
 void click_in_mixer(TestScreen& player, std::string_view page, std::string_view button) {
   open_mixer(player);
   player.screen().settle();
@@ -246,6 +268,10 @@ void click_in_mixer(TestScreen& player, std::string_view page, std::string_view 
 TEST(ShowMode, KeepsTheSongTheSoundAndTheMixFromEveryControlThatWouldDisturbThem) {
   const auto split = [](TestScreen& p) { p->sound_windows.split = true; };
   const auto cuts = [](TestScreen& p) { p->media.cuts_open = true; };
+  const auto cuts_with_end = [](TestScreen& p) {
+    p->settings.songs.cuts = {{p->playing.current->song.uid, 0, 6}};
+    p->media.cuts_open = true;
+  };
   const auto rhythm = [](TestScreen& p) { p->practice.rhythm = true; };
   const auto quick_queue = [](TestScreen& p) { open_overlay(p, OverlayPage::queue); };
   const auto locked_mix = [](TestScreen& p) { lock_song_mix(p); };
@@ -265,6 +291,8 @@ TEST(ShowMode, KeepsTheSongTheSoundAndTheMixFromEveryControlThatWouldDisturbThem
          p.screen().click({"ตั้งตรงนี้", 1});
        }},
       {"cuts, an end a few seconds ahead", cuts, drag_the_end_ahead},
+      {"cuts, an end dragged down, then ahead", cuts, drag_the_end_down_then_ahead},
+      {"cuts, a start dragged past the end", cuts_with_end, drag_the_start_past_the_end},
       {"rhythm, music left and the click right", rhythm,
        [](TestScreen& p) { p.screen().click("เพลงซ้าย · เมโทรนอมขวา"); }},
       {"rhythm, the click on a device of its own", rhythm,
