@@ -122,6 +122,16 @@ TEST_F(MidiPorts, AnInputLostWhileTheOutputChangesIsKeptForItsReturn) {
   start_midi(player);
   ports.play("Keys", {0x90, 0x3C, 0x64});
   EXPECT_THAT(sent_until("90 3C 64"), Contains("90 3C 64"));
+
+  // Learning waits on when no input comes back: only opening the inputs by hand ends it for want of one.
+  player->midi.midi_in->learning = true;
+  ports.unplug("Keys");
+  ports.unplug("Module");
+  player.take_toasts();
+  choose_output(player, std::nullopt);
+  EXPECT_THAT(player.take_toasts(), ElementsAre("MIDI Output: ZOV Engine"));
+  EXPECT_THAT(player->settings.midi.ins, ElementsAre("Keys", "Module"));
+  EXPECT_TRUE(player->midi.midi_in->learning);
 }
 
 TEST_F(MidiPorts, AreListedByNamesThatLastAndWithoutOurOwn) {
