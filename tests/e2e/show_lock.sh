@@ -6,9 +6,10 @@
 # from which a guest could change the sound device and stop the song, opens on none of its three ways in (Ctrl ,
 # the bar's gear and the main menu's entry): each only says that it is locked, the song plays on, and config.json
 # is as it was. So do the other controls that would stop the song, move its sound or throw away the mix: the
-# output split's chips (a card, a preset, its switch), the cut window's end "ตั้งตรงนี้", the queue panel's
-# "ร้องเพลงนี้เลย", the mixer's "รีเซ็ตค่าเริ่มต้น" and the master equaliser's "รีเซ็ตทั้งหมด". Pictures are left
-# in $ZOV_SHOTS.
+# output split's chips (a card, a preset, its switch), the cut window's end "ตั้งตรงนี้" and an end dragged a few
+# seconds ahead, the queue panel's "ร้องเพลงนี้เลย", the mixer's "รีเซ็ตค่าเริ่มต้น", the master equaliser's
+# "รีเซ็ตทั้งหมด" and the rhythm window's "เพลงซ้าย · เมโทรนอมขวา", after which the song is still heard on the
+# right as well. Pictures are left in $ZOV_SHOTS.
 #   show_lock.sh PLAYER
 set -euo pipefail
 player=$1
@@ -154,6 +155,15 @@ from_menu "เพลงและคิว" "จุดตัดเพลง (จ�
 from_the_top
 click_widget "ตั้งตรงนี้" 1
 locks by_cut_end
+from_the_top
+widget_at "จุดจบเป็นวินาที ลากหรือคลิกสองครั้งเพื่อพิมพ์ 0 คือเล่นจนจบเพลงตามปกติ"
+# shellcheck disable=SC2086 # "X Y"
+on_window "$window" mousemove --sync $widget mousedown 1
+sleep 0.3 # a frame sees the press before the pointer moves
+xdotool mousemove_relative --sync 100 0
+sleep 0.3
+xdotool mouseup 1
+locks by_cut_ahead
 from_menu "เพลงและคิว" "จุดตัดเพลง (จุดเริ่ม / จุดจบ)…"
 from_menu "เสียงและมิกเซอร์" "แยกเสียงมิดี้ (ส่งออกหลายช่อง)"
 for chip in "คลิกเพื่อให้เสียงทั้งหมดของโปรแกรมออกการ์ดใบนี้ (เสียงจะสะดุดชั่วครู่)" "แยกกลอง" "การแยกเสียง: ปิด"; do
@@ -175,6 +185,21 @@ click_widget "รีเซ็ตค่าเริ่มต้น"
 locks by_mixer
 shot show_lock_reset.png
 on_window "$window" key ctrl+Down
+# The split route would take the music off the right side and leave it to the metronome.
+heard_on_the_right() {
+  local port
+  port=$(jack_ports -c system:playback_2 | awk 'NR == 2 && /^ / { print $1 }')
+  [ -n "$port" ] || { echo "nothing plays into system:playback_2" && return 1; }
+  timeout 10 jack_rec -f "$HOME/right.wav" -d 1 "$port" >/dev/null || { echo "$port could not be recorded" && return 1; }
+  has_sound "$HOME/right.wav"
+}
+on_window "$window" key F4
+from_the_top
+click_widget "เพลงซ้าย · เมโทรนอมขวา"
+locks by_click_route
+await heard_on_the_right
+shot show_lock_click_route.png
+on_window "$window" key F4
 # Show mode would keep the window from closing.
 on_window "$window" key ctrl+shift+p
 close_window 'ZOVELTA KARAOKE'

@@ -221,8 +221,8 @@ TEST_F(SettingsPage, TeachesOnlyWithAnInputOpen) {
   EXPECT_THAT(player.take_toasts(), Contains("! ยังไม่ได้เปิดอุปกรณ์ MIDI Input — เปิดสวิตช์ของอุปกรณ์ด้านบนก่อน"));
 }
 
-// A port that could not be opened again is told of and no longer named: the learn card says no input is open
-// and does not wait for a signal.
+// A port that could not be opened again is still named, but the learn card says no input is open and does not
+// wait for a signal.
 TEST(SettingsMidiCard, TeachesOnlyWhileAPortIsReallyOpen) {
   TestPorts ports;
   TestScreen player({.settings =
@@ -235,10 +235,10 @@ TEST(SettingsMidiCard, TeachesOnlyWhileAPortIsReallyOpen) {
   player.start();
   ASSERT_TRUE(any_input_open(player->midi));
   ports.unplug("Keys");
-  open_midi_out(player.app(), "Module");  // which opens the inputs again
+  // which opens the inputs again
+  open_midi_out(player.app(), "Module", show_pass(player.app(), LockedButton::sound_output).value());
   ASSERT_FALSE(any_input_open(player->midi));
-  ASSERT_THAT(player.take_toasts(), Contains("! เปิด MIDI Input ไม่ได้ — Keys: ไม่พบอุปกรณ์"));
-  ASSERT_THAT(player->settings.midi.ins, testing::IsEmpty());
+  ASSERT_THAT(player->settings.midi.ins, testing::ElementsAre("Keys"));
 
   gui::Harness& screen = player.screen();
   screen.press(gui::Key::comma, gui::ctrl);
