@@ -401,11 +401,11 @@ TEST(Stage, TheCornerLabelGivesWayToTheLinesAndTheToasts) {
 }
 
 // At the largest lyric size on the smallest window, with chords over the lines, where the lines make way for
-// the song's title and for the key and volume box, or with the docked mixer in the box's place for a title as
-// long as the stage is wide: a line that stays on the stage stands still while another comes and goes, each
-// line centred on the stage; in the scroll layout a line glides with the column, and one that comes up to
-// the title's room shrinks into it as it glides, never by a hop, also not as the glide ends. Frame by frame
-// through a song of lines long and short.
+// the song's title and for the key and volume box, for the chord strip along the stage's foot, or with the
+// docked mixer in the box's place for a title as long as the stage is wide: a line that stays on the stage
+// stands still while another comes and goes, each line centred on the stage; in the scroll layout a line
+// glides with the column, and one that comes up to the title's room shrinks into it as it glides, never by a
+// hop, also not as the glide ends. Frame by frame through a song of lines long and short.
 TEST(Stage, ALineThatStaysStandsStillWhileAnotherChanges) {
   const fixtures::SongSketch by_the_box{
       .id = "A1",
@@ -416,35 +416,46 @@ TEST(Stage, ALineThatStaysStandsStillWhileAnotherChanges) {
                                             .title = "เพลงรักที่ยาวมากจนเกือบเต็มความกว้างของจอ",
                                             .lines = {"สวัสดีครับ เธอคือดวงใจ", "Hello world and the night",
                                                       "Let your heart light up the crowd", "ดวงดาวบนฟ้า"}};
+  struct Room {
+    bool docked = false;
+    bool strip = false;
+  };
   for (const auto mode : {config::LyricMode::classic, config::LyricMode::wide, config::LyricMode::scroll}) {
-    for (const bool docked : {false, true}) {
+    for (const auto [docked, strip] : {Room{}, Room{.strip = true}, Room{.docked = true}}) {
+      if (strip && mode == config::LyricMode::scroll) continue;
       const fixtures::SongSketch& song = docked ? over_the_mixer : by_the_box;
-      TestScreen player({.settings =
-                             [&](config::Settings& settings) {
-                               settings.ui.tour_done = true;
-                               settings.ui.language = config::Lang::english;
-                               settings.lyrics.mode = mode;
-                               settings.lyrics.scale = 1.6f;
-                               settings.mixer.docked = true;
-                               settings.chords = {.over_lyrics = true, .hidden = false};
-                             }},
-                        {900, 560});
+      TestScreen player(
+          {.settings =
+               [&](config::Settings& settings) {
+                 settings.ui.tour_done = true;
+                 settings.ui.language = config::Lang::english;
+                 settings.lyrics.mode = mode;
+                 settings.lyrics.scale = 1.6f;
+                 settings.mixer.docked = true;
+                 settings.chords = {
+                     .show = strip, .over_lyrics = true, .hidden = false, .style = config::ChordStyle::strip};
+               }},
+          {900, 560});
       start_song(player, player.write_song(song));
       if (docked) open_mixer(player);
+      player->playing.current->chords = {{0, 4, song::ChordKind::minor7, 0},
+                                         {4, 9, song::ChordKind::major, 7}};
       auto& screen = player.screen();
       const auto where = [&](std::size_t line) {
-        return fmt::format("mode {} docked {}, line {} at {:.2f} s", int(mode), docked, line,
+        return fmt::format("mode {} docked {} strip {}, line {} at {:.2f} s", int(mode), docked, strip, line,
                            song_position(player->synth));
       };
       std::map<std::size_t, gui::Rect> before;
       bool box_before = false;
       int followed = 0;
+      int charted = 0;
       while (!player->playing.song_done) {
         player.frame();
         const gui::Rect stage = screen.marked("stage").at(0);
         // The lines make way for the box in the frame in which it comes, as the song starts.
         const bool box = screen.shows("VOL");
         if (std::exchange(box_before, box) != box) before.clear();
+        charted += !screen.marked("chord-chart").empty();
         std::map<std::size_t, gui::Rect> now;
         for (std::size_t line = 0; line < song.lines.size(); ++line) {
           const auto marked = screen.marked(fmt::format("lyric-line {}", line));
@@ -477,7 +488,8 @@ TEST(Stage, ALineThatStaysStandsStillWhileAnotherChanges) {
         }
         before = std::move(now);
       }
-      EXPECT_GT(followed, 500) << "mode " << int(mode) << " docked " << docked;
+      EXPECT_GT(followed, 500) << "mode " << int(mode) << " docked " << docked << " strip " << strip;
+      EXPECT_EQ(charted > 0, strip) << "mode " << int(mode);
     }
   }
 }
