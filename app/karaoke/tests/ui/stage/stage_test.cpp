@@ -403,9 +403,10 @@ TEST(Stage, TheCornerLabelGivesWayToTheLinesAndTheToasts) {
 // At the largest lyric size on the smallest window, with chords over the lines, where the lines make way for
 // the song's title and for the key and volume box, for the chord strip along the stage's foot, or with the
 // docked mixer in the box's place for a title as long as the stage is wide: a line that stays on the stage
-// stands still while another comes and goes, each line centred on the stage; in the scroll layout a line
-// glides with the column, and one that comes up to the title's room shrinks into it as it glides, never by a
-// hop, also not as the glide ends. Frame by frame through a song of lines long and short.
+// stands still while another comes and goes, each line centred on the stage and the two rows of the classic
+// and the wide layout whole on it; in the scroll layout a line glides with the column, and one that comes up
+// to the title's room shrinks into it as it glides, never by a hop, also not as the glide ends. Frame by frame
+// through a song of lines long and short.
 TEST(Stage, ALineThatStaysStandsStillWhileAnotherChanges) {
   const fixtures::SongSketch by_the_box{
       .id = "A1",
@@ -465,6 +466,10 @@ TEST(Stage, ALineThatStaysStandsStillWhileAnotherChanges) {
           // a phrase of the wide layout stands beside the other of its row, which is centred
           if (mode != config::LyricMode::wide) {
             ASSERT_NEAR(place.center().x, stage.center().x, 1) << where(line) << ": " << shown(place);
+          }
+          // and the two rows show whole, over the docked mixer too
+          if (mode != config::LyricMode::scroll) {
+            ASSERT_TRUE(stage.expand(1).contains(place)) << where(line) << ": " << shown(place);
           }
           const auto was = before.find(line);
           if (was == before.end()) continue;

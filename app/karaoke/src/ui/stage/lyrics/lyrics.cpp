@@ -233,6 +233,37 @@ void clear_of_overhead(const gui::Painter& painter, const LyricScene& scene, con
   }
 }
 
+// The two rows of the classic and the wide layout make way alike, by what stands on the stage and never by
+// what the lines say: each row as wide as a line may be and as tall as the tallest letters, so that no line
+// moves when another comes, and both stand on the stage, clear of what stands over its top and of a chord
+// strip along its foot, centred.
+std::optional<BlockFit> rows_clear(const gui::Painter& painter, const LyricScene& scene,
+                                   const LyricArea& area, std::span<const gui::Rect> overhead) {
+  constexpr float edge = 32;
+  constexpr float spare = 1;                    // for the letters' rounding at a smaller size
+  constexpr std::string_view tallest = "ปี่ญูÁg";  // marks over and under
+  const TwoRowPlaces rows = two_rows(area, scene.mode == config::LyricMode::wide);
+  const float size = std::round(rows.size);
+  const float height = letters_of(LyricText::fitted(painter, tallest, size, gui::infinity)).height();
+  const float chords = scene.chords ? chord_row_height * size : 0;
+  const auto band = [&](gui::Vec2 middle) {
+    const gui::Rect letters = gui::Rect::centered(middle, {area.max_width(), height});
+    return letters.with_top(letters.top() - chords);
+  };
+  const gui::Rect block = band(rows.upper).unite(band(rows.lower));
+  const float middle = block.center().x;
+  std::vector<gui::Rect> things(overhead.begin(), overhead.end());
+  // A chart across the stage's middle, as the strip stands, leaves the rows no room beside it; one in a
+  // corner lets each line that meets it make way by itself (`fit_lines`).
+  if (const auto& chart = area.keep_clear; chart && chart->left() < middle && middle < chart->right())
+    things.push_back(*chart);
+  const gui::Rect whole{{area.box.left() + edge, area.box.top()},
+                        {area.box.right() - edge, area.box.bottom()}};
+  if (whole.contains(block) && !meets_any(block.expand(clear_gap), things)) return std::nullopt;
+  const gui::Rect room = room_clear_of(whole, block, things, middle).shrink(spare);
+  return fit_block(block, room, {middle, block.bottom()});
+}
+
 std::optional<gui::Rect> paint_line(gui::Context& ctx, const gui::Painter& painter, const LyricScene& scene,
                                     const LinePlace& place, const LyricArea& area, Fitted fitted) {
   const auto& line = scene.lines[place.line];
@@ -304,8 +335,17 @@ std::vector<Fitted> fit_lines(const gui::Painter& painter, const LyricScene& sce
 
 std::vector<ShownLine> paint_lyrics(gui::Context& ctx, const gui::Painter& painter, const LyricRoom& room,
                                     const LyricScene& scene) {
-  const LyricArea area{room.box, room.size, scene.chords ? room.size / 2 : 0, room.keep_clear};
-  const auto places = lay_out(ctx, scene, area);
+  LyricArea area{room.box, room.size, scene.chords ? room.size / 2 : 0, room.keep_clear};
+  auto places = lay_out(ctx, scene, area);
+  if (scene.mode != config::LyricMode::scroll) {
+    if (const auto fit = rows_clear(painter, scene, area, room.overhead)) {
+      for (LinePlace& place : places) {
+        place.center = fit->at(place.center);
+        place.size *= fit->kept;
+      }
+      area.narrowed = fit->kept;
+    }
+  }
   auto fitted = fit_lines(painter, scene, area, places);
   clear_of_overhead(painter, scene, area, places, fitted, room.overhead);
   std::vector<ShownLine> shown;
