@@ -225,6 +225,9 @@ click_text() {
 click_text English
 click_text "Choose song file"
 answer_dialog "Choose the song file" "$windows_home\\เพลงทดสอบ.mp3" painter-open
+# The pointer still rests on the button that opened the dialog, and once the dialog has gone its hover text comes
+# up over the lines below the button, where the song's length shows: it is moved off before they are read.
+xdotool mousemove 0 0
 find_text "$painter" "Length: 0:20"  # the MP3's
 # Reading finds a line, and the steps' buttons share one: the way from step to step is the button to the next, the
 # only button at the right of the window's lower half above the player's row, found by its face's colour (58 60 65),
