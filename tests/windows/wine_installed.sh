@@ -218,16 +218,17 @@ set_layout us,th
 start_entry 'ZOV Lyric Painter'
 await window_of 'ZOV Lyric Painter'
 painter=$(window_of 'ZOV Lyric Painter')
+# A control's hover text comes up below it, over what follows: the song's length below the button that opens the
+# song, the export button below the box of the rights. So the pointer does not rest where it clicked; a click is
+# the press and the release, taken whether or not the pointer stays for the frame that takes them.
 click_text() {
   find_text "$painter" "$1"
   click_at $text_at
+  xdotool mousemove 0 0
 }
 click_text English
 click_text "Choose song file"
 answer_dialog "Choose the song file" "$windows_home\\เพลงทดสอบ.mp3" painter-open
-# The pointer still rests on the button that opened the dialog, and once the dialog has gone its hover text comes
-# up over the lines below the button, where the song's length shows: it is moved off before they are read.
-xdotool mousemove 0 0
 find_text "$painter" "Length: 0:20"  # the MP3's
 # Reading finds a line, and the steps' buttons share one: the way from step to step is the button to the next, the
 # only button at the right of the window's lower half above the player's row, found by its face's colour (58 60 65),
