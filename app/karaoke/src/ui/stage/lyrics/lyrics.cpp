@@ -6,6 +6,7 @@
 #include "ui/stage/stage_ids.h"
 #include "zov_base/numeric.h"
 #include "zov_base/unicode.h"
+#include "zov_i18n/tr.h"
 
 #include <algorithm>
 #include <numeric>
@@ -240,8 +241,8 @@ void clear_of_overhead(const gui::Painter& painter, const LyricScene& scene, con
 std::optional<BlockFit> rows_clear(const gui::Painter& painter, const LyricScene& scene,
                                    const LyricArea& area, std::span<const gui::Rect> overhead) {
   constexpr float edge = 32;
-  constexpr float spare = 1;                    // for the letters' rounding at a smaller size
-  constexpr std::string_view tallest = "ปี่ญูÁg";  // marks over and under
+  constexpr float spare = 1;                              // for the letters' rounding at a smaller size
+  constexpr std::string_view tallest = verbatim("ปี่ญูÁg");  // marks over and under
   const TwoRowPlaces rows = two_rows(area, scene.mode == config::LyricMode::wide);
   const float size = std::round(rows.size);
   const float height = letters_of(LyricText::fitted(painter, tallest, size, gui::infinity)).height();
