@@ -186,18 +186,11 @@ locks by_mixer
 shot show_lock_reset.png
 on_window "$window" key ctrl+Down
 # The split route would take the music off the right side and leave it to the metronome.
-heard_on_the_right() {
-  local port
-  port=$(jack_ports -c system:playback_2 | awk 'NR == 2 && /^ / { print $1 }')
-  [ -n "$port" ] || { echo "nothing plays into system:playback_2" && return 1; }
-  timeout 10 jack_rec -f "$HOME/right.wav" -d 1 "$port" >/dev/null || { echo "$port could not be recorded" && return 1; }
-  has_sound "$HOME/right.wav"
-}
 on_window "$window" key F4
 from_the_top
 click_widget "เพลงซ้าย · เมโทรนอมขวา"
 locks by_click_route
-await heard_on_the_right
+await is_heard 2
 shot show_lock_click_route.png
 on_window "$window" key F4
 # Show mode would keep the window from closing.

@@ -401,13 +401,14 @@ jack_ports() {
   printf '%s\n' "$said"
 }
 
-# A second of what the player sends to the first output, loud enough to be music. JACK's tools are given a
-# few seconds each: a client that closes while another joins the server can wait for ever.
+# A second of what the player sends to an output, the first by default, loud enough to be music. JACK's tools
+# are given a few seconds each: a client that closes while another joins the server can wait for ever:
+# `is_heard [OUTPUT]`
 is_heard() {
-  local port
+  local port output=system:playback_${1:-1}
   # The ports connected to it follow it, indented; system:playback_10 and on follow when none is.
-  port=$(jack_ports -c system:playback_1 | awk 'NR == 2 && /^ / { print $1 }')
-  [ -n "$port" ] || { echo "nothing plays into system:playback_1" && return 1; }
+  port=$(jack_ports -c "$output" | awk 'NR == 2 && /^ / { print $1 }')
+  [ -n "$port" ] || { echo "nothing plays into $output" && return 1; }
   timeout 10 jack_rec -f "$HOME/heard.wav" -d 1 "$port" >/dev/null || { echo "$port could not be recorded" && return 1; }
   has_sound "$HOME/heard.wav"
 }
