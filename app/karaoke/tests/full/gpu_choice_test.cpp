@@ -24,7 +24,9 @@ void show_frames(GpuChoice& gpu, int frames) {
     gpu.showing_frame();
   }
 }
-void show_first_frames(GpuChoice& gpu) { show_frames(gpu, 4); }
+void show_first_frames(GpuChoice& gpu) {
+  show_frames(gpu, 4);
+}
 
 struct Gpu : testing::Test {
   GpuChoice start(std::vector<GpuMode> built = {direct3d12, vulkan, opengl}) {

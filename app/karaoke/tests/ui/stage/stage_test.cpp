@@ -405,8 +405,8 @@ TEST(Stage, TheCornerLabelGivesWayToTheLinesAndTheToasts) {
 // docked mixer in the box's place for a title as long as the stage is wide: a line that stays on the stage
 // stands still while another comes and goes, each line centred on the stage and the two rows of the classic
 // and the wide layout whole on it; in the scroll layout a line glides with the column, and one that comes up
-// to the title's room shrinks into it as it glides, never by a hop, also not as the glide ends. Frame by frame
-// through a song of lines long and short.
+// to the title's room shrinks into it as it glides, never by a hop, also not as the glide ends. Frame by
+// frame through a song of lines long and short.
 TEST(Stage, ALineThatStaysStandsStillWhileAnotherChanges) {
   const fixtures::SongSketch by_the_box{
       .id = "A1",
