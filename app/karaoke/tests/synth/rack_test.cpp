@@ -111,5 +111,19 @@ TEST_F(Rack, StoredChoicesKeepTheirFilesWhenAnEarlierOneHasGone) {
   EXPECT_THAT(saved.sounds.pieces, ElementsAre(settings.sounds.pieces[0]));
 }
 
+// Songs must not play in silence because every bank that the settings name is gone, as on a drive that is
+// not plugged in: the bank that came with the program plays, and the host is told so.
+TEST_F(Rack, PlaysTheProgramsOwnBankWhenNoneOfItsBanksIsThere) {
+  const std::vector<std::string> gone = {player.folder / "usb/a.sf2", player.folder / "usb/b.sf2"};
+  restore_rack(player, gone);
+  const auto bank = player.folder / "program/soundfonts/default.sf2";
+  EXPECT_THAT(player.take_toasts(),
+              ElementsAre("! ไม่พบ SoundFont: " + gone[0], "! ไม่พบ SoundFont: " + gone[1],
+                          "! ใช้ SoundFont ที่มากับโปรแกรมแทน: " + bank));
+  ASSERT_EQ(synth.rack.entries.size(), 1u);
+  EXPECT_EQ(synth.rack.entries[0].path, bank);
+  EXPECT_THAT(finish_loading(), ElementsAre("SoundFont: default (2 เสียง)"));
+}
+
 }  // namespace
 }  // namespace zov::player
