@@ -65,6 +65,17 @@ bool test_songs_have_moved(const App& app, std::string_view folder) {
   return std::ranges::none_of(sources, is_it) && std::ranges::any_of(sources, is_left_behind);
 }
 
+// The test songs' folders that the program added where it stood before, and that went with it: each would
+// be a folder not found at every scan. One that is still there stays, whatever it holds now.
+void forget_test_songs_left_behind(App& app, std::string_view folder) {
+  const auto& sources = app.library.db().sources();
+  for (auto index = sources.size(); index-- > 0;) {
+    const auto& source = sources[index].path;
+    if (is_test_songs_folder(source) && !path::equal(source, folder) && !exists(source))
+      app.library.remove_source(index);
+  }
+}
+
 }  // namespace
 
 void go_on_after_scan(App& app) {
@@ -132,7 +143,9 @@ void scan_first_folder(App& app, const std::optional<std::string>& asked_for) {
 void add_test_songs(App& app) {
   const auto installed = install_test_songs(app.host.folders);
   if (!installed) return;
-  if (!app.settings.library.test_songs_added || test_songs_have_moved(app, installed->folder)) {
+  const bool moved = test_songs_have_moved(app, installed->folder);
+  forget_test_songs_left_behind(app, installed->folder);
+  if (!app.settings.library.test_songs_added || moved) {
     app.library.test_songs_scan = {.new_folder = installed->folder};
   } else if (installed->changed) {
     app.library.test_songs_scan.emplace();
