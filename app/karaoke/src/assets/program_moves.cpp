@@ -61,6 +61,12 @@ void visit_song(songdb::Song& song, const std::function<void(std::string&)>& vis
              song.location);
 }
 
+std::function<void(std::string&)> follower(const ProgramMove& move) {
+  return [&](std::string& stored) {
+    if (auto moved = move.here(stored)) stored = std::move(*moved);
+  };
+}
+
 }  // namespace
 
 std::optional<std::string> ProgramMove::here(std::string_view stored) const {
@@ -127,10 +133,11 @@ void for_each_stored_path(config::Settings& settings, const std::function<void(s
 }
 
 void follow_program(config::Settings& settings, const ProgramMove& move) {
-  if (move.before.empty()) return;
-  for_each_stored_path(settings, [&](std::string& stored) {
-    if (auto moved = move.here(stored)) stored = std::move(*moved);
-  });
+  if (!move.before.empty()) for_each_stored_path(settings, follower(move));
+}
+
+void follow_program(songdb::Song& song, const ProgramMove& move) {
+  if (!move.before.empty()) visit_song(song, follower(move));
 }
 
 }  // namespace zov::player

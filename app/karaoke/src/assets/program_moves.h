@@ -19,6 +19,10 @@ namespace zov::config {
 struct Settings;
 }
 
+namespace zov::songdb {
+struct Song;
+}
+
 namespace zov::player {
 
 struct Folders;
@@ -39,5 +43,7 @@ void remember_program_folder(const Folders& folders, const ProgramMove& move);
 // Every path that the settings keep, as a file or folder of the host's or of the program's.
 void for_each_stored_path(config::Settings& settings, const std::function<void(std::string&)>& visit);
 void follow_program(config::Settings& settings, const ProgramMove& move);
+// A song kept outside the catalogue, as in the show to put back.
+void follow_program(songdb::Song& song, const ProgramMove& move);
 
 }  // namespace zov::player

@@ -9,7 +9,9 @@
 #include "config/changed_settings.h"
 #include "config/settings.h"
 #include "config/settings_file.h"
+#include "flow/now_playing.h"
 #include "library/library.h"
+#include "session/session.h"
 #include "support/test_app.h"
 #include "synth/rack.h"
 #include "zov_base/folder.h"
@@ -135,6 +137,10 @@ TEST(ProgramMoved, TheSecondStartFindsEverythingInTheNewFolder) {
   player->settings.stage.background.source = {.kind = config::BgSource::Kind::image, .path = picture};
   player->settings.lite.fonts = {old_folder + "/soundfonts/default.sf2"};
   save(player);
+  // The show is left in mid-song, to be offered again.
+  player.start({.song = "ZOVTEST5"});
+  ASSERT_TRUE(player->playing.current);
+  player.advance(4);
 
   std::filesystem::rename(old_folder, player.folder / "moved");
   player.host.folders.program = player.host.folders.working = player.folder / "moved";
@@ -149,6 +155,9 @@ TEST(ProgramMoved, TheSecondStartFindsEverythingInTheNewFolder) {
   EXPECT_THAT(config, testing::HasSubstr(player.folder / "moved/background/own.jpg"));
   ASSERT_EQ(player->synth.rack.entries.size(), 1u);
   EXPECT_NE(player->synth.rack.entries[0].font, nullptr);
+  ASSERT_TRUE(player->session.offer && player->session.offer->song);
+  EXPECT_EQ(songdb::main_path(player->session.offer->song->location),
+            player.folder / "moved/songs/ZOV Test/ZOVTEST5 Jazz Test.zov");
   const auto& sources = player->library.db().sources();
   ASSERT_EQ(sources.size(), 1u);
   EXPECT_EQ(sources[0].path, player.folder / "moved/songs/ZOV Test");
