@@ -218,9 +218,13 @@ set_layout us,th
 start_entry 'ZOV Lyric Painter'
 await window_of 'ZOV Lyric Painter'
 painter=$(window_of 'ZOV Lyric Painter')
+# A control's hover text comes up below it, over what follows: the song's length below the button that opens the
+# song, the export button below the box of the rights. So the pointer does not rest where it clicked; a click is
+# the press and the release, taken whether or not the pointer stays for the frame that takes them.
 click_text() {
   find_text "$painter" "$1"
   click_at $text_at
+  xdotool mousemove 0 0
 }
 click_text English
 click_text "Choose song file"
@@ -229,23 +233,22 @@ find_text "$painter" "Length: 0:20"  # the MP3's
 # Reading finds a line, and the steps' buttons share one: the way from step to step is the button to the next, the
 # only button at the right of the window's lower half above the player's row, found by its face's colour (58 60 65),
 # asked for a little darker so that the cards' frames (61 63 69) are not taken with it, and looked for in a strip
-# left of the cards' rounded corners.
+# left of the cards' rounded corners. The next click waits for a frame that shows the step clicked to, by its first
+# words (`next_step WORDS`): a second click on the button before then would be taken in the same frame, as one.
 next_step() {
   local geometry
   read -ra geometry <<<"$(geometry_of "$painter")"
   click_colour "$painter" -75 $((geometry[3] / 2)) 35 -160 "48 50 55" 400
-  sleep 0.5
+  find_text "$painter" "$1"
 }
-next_step
-next_step
-find_text "$painter" "Type or paste the lyrics"
+next_step "Listen to each channel"
+next_step "Type or paste the lyrics"
 read -r x y <<<"$text_at"
 click_at "$x" $((y + 90))  # the lyrics' box below the hints
 xdotool type --delay 60 "one two"
 xdotool key Return
 xdotool type --delay 60 "three"
-next_step
-sleep 1
+next_step "How to paint"
 xdotool key p
 sleep 2
 for _ in 1 2 3; do
@@ -254,7 +257,7 @@ for _ in 1 2 3; do
 done
 find_text "$painter" "Everything is painted"
 shot installed-painter-painted.png
-next_step
+next_step "Check piece by piece"
 click_text "I have the right"
 shot installed-painter-export.png
 click_text "Export as a"

@@ -153,6 +153,8 @@ photograph_tool() {
   if [ -n "$3" ]; then
     find_text "$window" "$3" 0 0 "${size[0]}" 120
     click_at $text_at
+    # Photographed once a frame has taken the click: the steps' row speaks the language clicked.
+    find_text "$window" "Song file" 0 0 "${size[0]}" 160
   fi
   xdotool mousemove 0 "$((size[1] + 20))"  # no hovered button
   sleep 2
