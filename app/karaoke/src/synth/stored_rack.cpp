@@ -47,6 +47,7 @@ void restore_rack(App& app, std::span<const std::string> paths) {
   // Songs that play with no sound at all are worse than songs on the bank that came with the program.
   if (!paths.empty() && !found_any) {
     if (const auto bank = find_default_bank(app.host.folders); bank && load_soundfonts(synth, *bank)) {
+      synth.rack.stand_in = *bank;
       notify_error(app.toasts, trf("ใช้ SoundFont ที่มากับโปรแกรมแทน: {}", *bank));
     }
   }
@@ -68,10 +69,13 @@ void restore_rack(App& app, std::span<const std::string> paths) {
 }
 
 void store_rack(const SynthControl& synth, config::Settings& settings) {
+  settings.sounds.drum_lock = synth.rack.drum_lock;
+  const auto& entries = synth.rack.entries;
+  if (synth.rack.stand_in && entries.size() == 1 && entries[0].path == *synth.rack.stand_in) return;
+
   settings.sounds.soundfonts.clear();
   for (const RackEntry& entry : synth.rack.entries) settings.sounds.soundfonts.push_back(entry.path);
   settings.sounds.routing = synth.rack.routing;
-  settings.sounds.drum_lock = synth.rack.drum_lock;
 
   settings.sounds.instruments.clear();
   for (const auto& [program, sound] : synth.rack.instruments)
