@@ -23,7 +23,9 @@ cp -al "$built/soundfonts" "$first/" 2>/dev/null || cp -a "$built/soundfonts" "$
 # takes itself: a picture of the gallery behind the lyrics, and the bank as the lite player's set and a style's.
 bank="$first/soundfonts/MuseScore_General.sf3"
 [ -e "$bank" ] || fail "no $bank beside the built player"
-picture=$(ls "$first"/background/gallery/*.jpg | head -1)
+pictures=("$first"/background/gallery/*.jpg)
+picture=${pictures[0]}
+[ -f "$picture" ] || fail "no picture in $first/background/gallery"
 mkdir -p "$data"
 python3 - "$data/config.json" "$picture" "$bank" <<'EOF'
 import json, sys
