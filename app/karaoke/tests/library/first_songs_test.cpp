@@ -8,6 +8,7 @@
 #include "library/library.h"
 #include "support/test_app.h"
 #include "zov_fixtures/songs.h"
+#include "zov_test/results.h"
 
 namespace zov::player {
 namespace {
@@ -98,6 +99,29 @@ TEST(LaterRuns, TheTestSongsPlayFromWhereTheProgramHasMoved) {
   save(player);
   player.start();
   EXPECT_FALSE(player->library.is_scanning());
+}
+
+// A host's own folder of that name, on a drive not plugged in when the program has moved, is not the program's
+// to take out.
+TEST(LaterRuns, AHostsFolderNamedAsTheTestSongsStaysWhenItIsGone) {
+  TestApp player(first_run);
+  player.start();
+  player.finish_starting();
+  const auto own = player.folder / "usb/ZOV Test";
+  std::filesystem::create_directories(own);
+  std::filesystem::copy(player.folder / "program/songs/ZOV Test", own, std::filesystem::copy_options::recursive);
+  test::must(player->library.start_scan(own, false));
+  player.wait_for([&] { return !player->library.is_busy(); });
+  save(player);
+
+  std::filesystem::rename(player.folder / "usb", player.folder / "unplugged");
+  std::filesystem::rename(player.folder / "program", player.folder / "moved");
+  player.host.folders.program = player.host.folders.working = player.folder / "moved";
+  player.start();
+  player.wait_for([&] { return !player->library.is_busy(); });
+  std::vector<std::string> paths;
+  for (const auto& source : player->library.db().sources()) paths.push_back(source.path);
+  EXPECT_THAT(paths, testing::UnorderedElementsAre(own, player.folder / "moved/songs/ZOV Test"));
 }
 
 // A folder of test songs that is still there stays in the catalogue, whatever it holds now.
