@@ -25,6 +25,7 @@ enum class LockedButton : std::uint8_t {
   end_song,      // a cut's end where the song is now, or a jump to just before it
   reset_mix,     // the whole mixer, the master equaliser, the song's channels or the kit's tuning at once
   forget_song_mix,  // the mix locked to the song that plays
+  silence_others,   // a strip's solo or a bus's mute: the rest of the song, or all of it, goes quiet
 };
 
 // Whether show mode refuses the button now.
