@@ -121,6 +121,11 @@ def bare(text):
     return re.sub("[\ue000-\uf8ff]", "", text).strip()
 
 
+def closes(text):
+    """Whether a control's text or hover text says that it closes its window."""
+    return re.fullmatch(r"ปิด(\s*\(.*\))?|✕|ปิดหน้าต่าง.*|ปิดมิกเซอร์.*", bare(text)) is not None
+
+
 def label_of(entry):
     return f"{entry.kind} \"{bare(entry.text)}\""
 
@@ -331,6 +336,7 @@ class Sweep:
         # 30 s and as it closes, so a change is found late, and then looked for among these one at a time.
         self.suspects = []
         self.trying = False
+        self.opener = None  # the key that opened the window being walked
 
     def say(self, text):
         print(text, flush=True)
@@ -430,12 +436,15 @@ class Sweep:
         player.escape()
         for _ in range(6):
             base = {e.key() for e in player.base}
-            closers = [e for e in controls_of(read_list()) if e.key() not in base and
-                       (e.text in ("ปิด", "✕") or e.text.startswith("ปิดหน้าต่าง"))]
+            closers = [e for e in controls_of(read_list()) if e.key() not in base and closes(e.text)]
             if not closers:
                 break
             player.click(closers[0])
             time.sleep(0.4)
+        if not self.at_stage() and self.opener:
+            # A window that a key opens, the same key closes.
+            player.key(self.opener)
+            time.sleep(0.6)
         if not self.at_stage():
             self.say("  (the player is started again: the stage did not come back)")
             self.start_again()
@@ -481,6 +490,7 @@ class Sweep:
             if not fresh:
                 self.back_to_stage()
             fresh = False
+            self.opener = path[0][1] if path and path[0][0] == "key" else None
             listed = self.follow(path)
             if listed is not None and (signature is None or resembles(signature, {e.key() for e in listed})):
                 return listed
@@ -531,6 +541,7 @@ class Sweep:
         if signature is None:
             # A key or the menu: pressed from the stage, it is a control in its own right.
             self.back_to_stage()
+            self.opener = path[0][1] if path and path[0][0] == "key" else None
             before = read_list()
             listed = self.follow(path)
             if path:
@@ -594,7 +605,8 @@ class Sweep:
 
     def press(self, target, near):
         """A click; a field that is dragged or typed into is dragged too, and typed a few seconds past where the
-        song is: such a field is often a time in the song."""
+        song is, since such a field is often a time in the song; and a control that has a menu of its own is
+        clicked with the other button too, which opens it."""
         player = self.player
         player.click(target)
         hover = " ".join(near)
@@ -604,6 +616,9 @@ class Sweep:
             if "พิมพ์" in hover:
                 time.sleep(0.3)
                 player.type_into(target, f"{self.song_place() + 6:.1f}")
+        if "คลิกขวา" in hover:
+            time.sleep(0.3)
+            player.click(target, button=3)
 
     @staticmethod
     def song_place():
