@@ -417,6 +417,7 @@ class Sweep:
         self.trying = True
         self.say(f"  the settings changed ({problem}); {len(suspects)} controls are tried again one at a time")
         for path, step in suspects:
+            self.say(f"    {self.describe([step])} in {self.describe(path)}, alone")
             self.player.start()
             if not self.open(path, None, fresh=True):
                 continue
@@ -598,7 +599,8 @@ class Sweep:
             if not self.after(path, step):
                 continue
             appeared = {e.key() for e in controls_of(read_list())} - here
-            appeared = {k for k in appeared if LOCKED not in k[1]}
+            # What the stage shows again as a window closes is not a window either.
+            appeared = {k for k in appeared - {e.key() for e in self.player.base} if LOCKED not in k[1]}
             # A notice, or a switch that now says the other thing, is no window: a window adds three at least.
             if len(appeared) >= 3 and frozenset(appeared) not in self.seen:
                 waiting.append((path + [step], here, appeared))
