@@ -266,11 +266,15 @@ class Player:
     def right_click_stage(self):
         """The stage's menu, opened on a part of the stage that the bar and the corner boxes leave free."""
         stage = next((e for e in read_list() if e.kind == "mark" and e.text == "stage"), None)
-        if not stage:
-            raise Failure("the player lists no stage")
         x0, y0 = self.inside()
-        x = stage.left + (stage.right - stage.left) * 0.3
-        y = stage.top + (stage.bottom - stage.top) * 0.45
+        if stage:
+            x = stage.left + (stage.right - stage.left) * 0.3
+            y = stage.top + (stage.bottom - stage.top) * 0.45
+        else:  # a page of the lite player's lies over it: the page's own menu, if it has one
+            said = run("xdotool", "getwindowgeometry", "--shell", self.window)
+            width = int(re.search(r"WIDTH=(\d+)", said).group(1))
+            height = int(re.search(r"HEIGHT=(\d+)", said).group(1))
+            x, y = width * 0.3, height * 0.45
         self.front()
         run("xdotool", "mousemove", str(round(x0 + x)), str(round(y0 + y)))
         time.sleep(0.3)
