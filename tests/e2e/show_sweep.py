@@ -415,7 +415,7 @@ class Sweep:
     # start and seen in what the player writes as it closes.
     def check_stored(self):
         problem = self.stored_wrong()
-        if not problem:
+        if not problem or not self.suspects:
             return
         suspects, self.suspects = self.suspects, []
         self.trying = True
@@ -534,7 +534,11 @@ class Sweep:
         self.suspects.append((path, step))
         problem = self.heard_wrong()
         if problem:
-            self.found(f"{self.describe([step])} in {self.describe(path)}", problem)
+            # What it changed in the settings, the player writes as it closes; it is told with the rest.
+            self.player.stop()
+            stored = self.stored_wrong()
+            self.found(f"{self.describe([step])} in {self.describe(path)}", f"{problem}; {stored}" if stored else problem)
+            self.suspects = []
             self.start_again()
             return False
         if len(self.suspects) >= 40 or self.stored_wrong():
