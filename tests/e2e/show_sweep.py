@@ -121,6 +121,13 @@ def bare(text):
     return re.sub("[\ue000-\uf8ff]", "", text).strip()
 
 
+def in_thai(entries):
+    """Whether most hover texts are Thai, as the player's are unless its language was changed."""
+    tips = [e.text for e in entries if e.kind == "tooltip"]
+    thai = [t for t in tips if re.search("[\u0e00-\u0e7f]", t)]
+    return len(thai) * 2 >= len(tips)
+
+
 def closes(text):
     """Whether a control's text or hover text says that it closes its window."""
     return re.fullmatch(r"ปิด(\s*\(.*\))?|✕|ปิดหน้าต่าง.*|ปิดมิกเซอร์.*", bare(text)) is not None
@@ -606,7 +613,13 @@ class Sweep:
             time.sleep(0.6)
             if not self.after(path, step):
                 continue
-            appeared = {e.key() for e in controls_of(read_list())} - here
+            after = read_list()
+            if not in_thai(after):
+                # The language picker: the sweep knows the controls by their Thai, so the player is started again
+                # in it, and nothing that shows in another language is walked.
+                self.start_again()
+                continue
+            appeared = {e.key() for e in controls_of(after)} - here
             # What the stage shows again as a window closes is not a window either.
             appeared = {k for k in appeared - {e.key() for e in self.player.base} if LOCKED not in k[1]}
             # A notice, or a switch that now says the other thing, is no window: a window adds three at least.
