@@ -480,7 +480,11 @@ class Sweep:
             if entry is None:
                 return False
             if plain:
+                # On the way to a window: the click that opened it, and the other button where that opened it.
                 player.click(entry)
+                if "คลิกขวา" in " ".join(near):
+                    time.sleep(0.3)
+                    player.click(entry, button=3)
             else:
                 self.press(entry, near)
         return True
