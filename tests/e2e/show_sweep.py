@@ -552,7 +552,7 @@ class Sweep:
             self.suspects = []
             self.start_again()
             return False
-        if len(self.suspects) >= 40 or self.stored_wrong():
+        if len(self.suspects) >= 20 or self.stored_wrong():
             self.start_again()
             return False
         return True
