@@ -2,8 +2,8 @@
 plays, and after each click finds the show as it was: the song heard on both sides, the same song current, the
 output's ports the same, and the sound's settings and the song's cut unchanged in config.json.
 
-    show_sweep.py --player PLAYER --song SONG --uid UID --data FOLDER [--lite] [--seed SEED] [--controls N]
-                  [--keep-going] [--report FILE]
+    show_sweep.py --player PLAYER --song SONG --uid UID --data FOLDER [--queue CODE] [--seed SEED] [--controls N]
+                  [--keep-going] [--report FILE] [--part SHARE/RUNS] [--window STEP...]
 
 A window is reached by a path of steps from the stage: keys, a right click on the stage, clicks on listed
 controls. Every control of a window (what its list shows that the window it came from did not) is clicked from
@@ -12,7 +12,9 @@ the player is put back (Escape, the close buttons), or started again where that 
 its settings as they were. With --controls only that many controls are clicked, the windows and controls taken
 in an order that SEED shuffles, so that a failure of a sample repeats with its seed. It ends at the first
 control that disturbs the show, unless --keep-going: then it says each and goes on. The count of windows and of
-controls clicked, and what was passed over, go to the report.
+controls clicked, and what was passed over, go to the report. --part walks one share of the ways in from the
+stage, for runs side by side; --window walks the one window that its steps lead to ("menu", "key:KEY" or the
+text of a control, from the stage), as a failure told the way to it.
 """
 import argparse
 import json
@@ -404,7 +406,7 @@ class Sweep:
 
     @staticmethod
     def describe(path):
-        return " › ".join(step[1] if step[0] == "key" else "the stage's menu" if step[0] == "menu"
+        return " › ".join(step[1] if step[0] in ("key", "find") else "the stage's menu" if step[0] == "menu"
                           else bare(step[2]) for step in path) or "the stage"
 
     # Starts the player afresh, its settings as they were. What it wrote as it closed is looked at first.
@@ -474,6 +476,11 @@ class Sweep:
             player.key(step[1])
         elif step[0] == "menu":
             player.right_click_stage()
+        elif step[0] == "find":
+            entry = next((e for e in read_list() if e.kind != "mark" and not e.covered and bare(e.text) == step[1]), None)
+            if entry is None:
+                return False
+            player.click(entry)
         else:
             _, key, _, nth, near = step
             entry = self.find(key, nth)
@@ -524,6 +531,11 @@ class Sweep:
             self.passed_over[f"the key {key}"] = f"{what}: a Part leaves it to the host"
         # The stage's own controls, its menu and every key: each leads to a window of its own or to nothing.
         waiting = [([], set(), None), ([("menu",)], set(), None)] + [([("key", k)], set(), None) for k in KEYS]
+        if self.options.window:
+            # One window alone, as a failure told the way to it: "menu", "key:KEY" or the text of a control.
+            steps = [("menu",) if step == "menu" else ("key", step[4:]) if step.startswith("key:") else ("find", step)
+                     for step in self.options.window]
+            waiting = [(steps, set(), None)]
         if self.options.part:
             # One of several runs side by side: its share of the ways in from the stage.
             share, runs = (int(n) for n in self.options.part.split("/"))
@@ -631,7 +643,7 @@ class Sweep:
                 waiting.append((path + [step], here, appeared))
 
     def press(self, target, near):
-        """A click; a field that is dragged or typed into is dragged too, and typed a few seconds past where the
+        """A click; a field that is dragged or typed into is dragged too, and typed four seconds past where the
         song is, since such a field is often a time in the song; and a control that has a menu of its own is
         clicked with the other button too, which opens it."""
         player = self.player
@@ -642,7 +654,9 @@ class Sweep:
             player.drag(target)
             if "พิมพ์" in hover:
                 time.sleep(0.3)
-                player.type_into(target, f"{self.song_place() + 6:.1f}")
+                player.type_into(target, f"{self.song_place() + 4:.1f}")
+                # A time in the song that ends it ends it by then, so that the check after sees it.
+                time.sleep(6)
         if "คลิกขวา" in hover:
             time.sleep(0.3)
             player.click(target, button=3)
@@ -669,6 +683,7 @@ def main():
     parser.add_argument("--keep-going", action="store_true")
     parser.add_argument("--report", default=None)
     parser.add_argument("--part", default=None)
+    parser.add_argument("--window", nargs="+", default=None)
     options = parser.parse_args()
     if options.seed is None:
         options.seed = random.SystemRandom().randrange(1, 1 << 31)
