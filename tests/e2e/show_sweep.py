@@ -688,6 +688,12 @@ def main():
     if options.seed is None:
         options.seed = random.SystemRandom().randrange(1, 1 << 31)
     print(f"the sweep's seed: {options.seed}", flush=True)
+
+    def stopped(signal_number, _):
+        raise Failure(f"stopped by signal {signal_number} before the end")
+
+    # A sweep cut short still says how far it came.
+    signal.signal(signal.SIGTERM, stopped)
     sweep = Sweep(options)
     failure = None
     try:
