@@ -53,8 +53,9 @@ bool fill_lists(TestScreen& player) {
   ui::settings::kept::output_devices.set(ctx, devices);
   ui::settings::kept::input_devices.set(ctx, devices);
   // The test player's own folders are empty: the pictures are those beside this program.
-  auto shipped =
-      ui::settings::load_gallery(find_asset_dir({.program = platform::program_folder()}, "background"));
+  const auto shipped = ui::settings::gallery_of(
+      ui::settings::read_gallery(find_asset_dir({.program = platform::program_folder()}, "background"), {})
+          .pictures);
   if (shipped->pictures.empty()) return false;
   auto gallery = std::make_shared<ui::settings::Gallery>();
   for (std::size_t at = 0; at < gallery_size; ++at) {
@@ -62,7 +63,7 @@ bool fill_lists(TestScreen& player) {
     picture.path = fmt::format("{}-{}.jpg", picture.path, at);
     gallery->pictures.push_back(std::move(picture));
   }
-  ui::settings::kept::gallery.set(ctx, std::move(gallery));
+  ui::settings::kept::gallery.set(ctx, {.started = true, .gallery = std::move(gallery)});
   return true;
 }
 

@@ -14,7 +14,8 @@ ROOT = Path(__file__).resolve().parent.parent
 SHIPPED = re.compile(r"(app|libs)/(?!.*\b(tests|linux)/)")
 # Debian's copies of these headers serve MinGW too, once they stand apart from the Linux system headers.
 LIBRARY_HEADERS = ["fmt", "tl", "unicode", "stb", "vorbis", "ogg", "sqlite3.h", "turbojpeg.h", "libavcodec",
-                   "libavformat", "libavutil", "sodium.h", "sodium", "qrcodegen", "zlib.h", "zconf.h", "vulkan", "vk_video"]
+                   "libavformat", "libavutil", "sodium.h", "sodium", "qrcodegen", "zlib.h", "zconf.h", "vulkan", "vk_video",
+                   "spng.h", "gif_lib.h", "jpeglib.h", "jerror.h", "jmorecfg.h", "jconfig.h", "webp"]
 SYSTEM_FOLDERS = ["/usr/include", "/usr/include/x86_64-linux-gnu"]
 # SDL is configured per system, and Debian has only the Linux configuration.
 WINDOWS_CONFIGURATION = {

@@ -23,7 +23,7 @@ own $!
 await_window
 
 # The intermission's port set is the second of the player's client: the songs have the first.
-music_port() { jack_ports | grep -m1 '^zovelta-karaoke:out2_1$'; }
+music_port() { grep -m1 '^zovelta-karaoke:out2_1$' < <(jack_ports); }
 tone_level() {
   timeout 20 jack_rec -f "$HOME/$1.wav" -d 3 zovelta-karaoke:out2_1 >/dev/null || return 1
   python3 "$tones" levels "$HOME/$1.wav" 0.5 600

@@ -76,7 +76,7 @@ saved_green() {
     "$data/lights.json" 2>&1 || { echo "lights.json holds $(tr -d ' \n' <"$data/lights.json" | head -c 300)" && return 1; }
 }
 await saved_green
-sent_green() { tail -1 "$packets" | grep -q ' 0 128 20 0 128 20 0 128 20 0 128 20$' || tail -1 "$packets"; }
+sent_green() { grep -q ' 0 128 20 0 128 20 0 128 20 0 128 20$' < <(tail -1 "$packets") || tail -1 "$packets"; }
 await sent_green
 
 # Blackout, identify and each effect, as the packets carry them once they follow the click: within 20 s, the

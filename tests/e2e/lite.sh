@@ -101,7 +101,7 @@ echo '{"tour_done": true, "lite_ready": true}' >"$data/config.json"
 # `row_button TEXT LABEL`
 row_button() {
   local x y text_row
-  text_row=$(listed "$1" text | head -1) || { echo "nothing listed with \"$1\"" && return 1; }
+  text_row=$(listed "$1" text | sed -n 1p) || { echo "nothing listed with \"$1\"" && return 1; }
   read -r x y < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
     END { print x, y }')
   listed "$2" text | awk -F'\t' -v x="$x" -v y="$y" -v row="$(cut -f3,5 <<<"$text_row")" '

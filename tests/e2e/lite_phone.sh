@@ -14,7 +14,7 @@ cd "$HOME"
 phone_port() {
   local port
   port=$(ss -Hltnp | awk -v pid="pid=$pid," '$0 ~ pid { n = split($4, a, ":"); print a[n] }' |
-    awk '$1 >= 8080 && $1 <= 8089' | head -1)
+    awk '$1 >= 8080 && $1 <= 8089' | sed -n 1p)
   [ -n "$port" ] || { echo "the player listens on no port of the phone remote" && return 1; }
   echo "$port"
 }

@@ -62,7 +62,7 @@ press_beside() {
   find_text "$window" "$1" 0 "$top" "${geometry[2]}" $((geometry[3] - top - bar_height))
   read -r _ y <<<"$text_at"
   y=$((y + ${2:-8}))
-  x=$(buttons_on_row $((y - geometry[1])) | head -1)
+  x=$(buttons_on_row $((y - geometry[1])) | sed -n 1p)
   [ -n "$x" ] || fail "no button beside \"$1\""
   click_at "$x" "$y"
 }

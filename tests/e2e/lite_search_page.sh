@@ -23,7 +23,7 @@ shows() {
   if [ "${3:-}" = --in ]; then
     grep -qF "$2" "$HOME/$1.txt" && return
   else
-    cut -f7 "$HOME/$1.txt" | grep -qxF "$2" && return
+    grep -qxF "$2" < <(cut -f7 "$HOME/$1.txt") && return
   fi
   echo "the window does not show \"$2\""
   return 1

@@ -80,7 +80,7 @@ keeps_sound_files() {
 # The label TEXT listed on a button filled with the green of the set in use, which shows between its letters.
 is_green() {
   local line x y w h
-  line=$(listed "$1" text | head -1) || { echo "nothing listed with \"$1\"" && return 1; }
+  line=$(listed "$1" text | sed -n 1p) || { echo "nothing listed with \"$1\"" && return 1; }
   read -r x y < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
     END { print x, y }')
   read -r x y w h < <(awk -F'\t' -v x="$x" -v y="$y" '{ printf "%d %d %d %d\n", x + $2, y + $3, $4 - $2, $5 - $3 }' <<<"$line")
@@ -122,7 +122,7 @@ close_window 'ZOVELTA KARAOKE'
 ended "${owned[-1]}" "the lite player"
 expect "the sound files kept after the damaged pick" "$(setting soundfonts)" "[\"$picked\"]"
 expect "reports of the damaged bank" "$(reports_of_damage)" 1
-lite_fonts | grep -qxF "$damaged" || fail "the damaged bank left the list of sets"
+grep -qxF "$damaged" < <(lite_fonts) || fail "the damaged bank left the list of sets"
 
 # A listed file that is deleted while the player runs leaves the list.
 gone=$(lite_fonts | grep -vxF -e "$picked" -e "$damaged" | sed -n 2p)
@@ -134,5 +134,5 @@ rm "$gone"
 sleep 2
 close_window 'ZOVELTA KARAOKE'
 ended "${owned[-1]}" "the lite player"
-! lite_fonts | grep -qxF "$gone" || fail "the deleted $gone is still listed"
+! grep -qxF "$gone" < <(lite_fonts) || fail "the deleted $gone is still listed"
 expect "sets listed after one was deleted" "$(lite_fonts | wc -l)" 60

@@ -24,7 +24,7 @@ grep -q 'OpenGL 2' "$HOME/boxes" || fail "the box says: $(cat "$HOME/boxes")"
 [ ! -e "$data/gpu_starting" ] || fail "the marker is still there"
 # Other checks run the same program side by side; only one that has this check's home is a second start.
 for pid in $(pgrep -f "^$lite" || true); do
-  if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "HOME=$HOME"; then
+  if grep -qxF "HOME=$HOME" < <(tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null); then
     fail "lite started again: $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
   fi
 done

@@ -55,7 +55,7 @@ tinted_strips() {
   widget_rect "Solo: hear only this track" 0 --kind tooltip
   read -ra solo <<<"$widget"
   read -r x y < <(window_inside)
-  for left in $(listed mixer-strip mark | cut -f2 | head -16); do
+  for left in $(listed mixer-strip mark | cut -f2 | sed -n 1,16p); do
     rgb=$(ffmpeg -loglevel error -f x11grab -video_size 1x1 -i "$DISPLAY+$((x + left + 8)),$((solo[1] - 18))" \
       -frames:v 1 -f rawvideo -pix_fmt rgb24 - | od -An -tu1 -w3)
     awk -v c="$rgb" 'BEGIN { split(c, v, " "); hi = v[1]; lo = v[1]

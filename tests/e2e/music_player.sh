@@ -45,7 +45,7 @@ play_row() {
   xdotool mousemove --sync $widget click --repeat 2 --delay 80 1
 }
 # The player's own port set, the second of its client.
-music_port() { jack_ports | grep -m1 '^zovelta-karaoke:out2_1$'; }
+music_port() { grep -m1 '^zovelta-karaoke:out2_1$' < <(jack_ports); }
 # SECONDS (3 unless given) of it into $HOME/NAME.wav: `record_once NAME [SECONDS]`. The recorder runs at a higher
 # priority, as the player's sound does, with a buffer of 20 s, so that a busy machine holds it up less.
 record_once() {

@@ -88,7 +88,7 @@ await holds 'settings["background"]["source"]' "{'Image': '$HOME/picture.png'}"
 
 # A folder, whose pictures take turns: the first in the order of their names shows first.
 choose_source "Folder (slideshow)" "$HOME/Slides"
-tail -2 asked | grep -q -- '--directory' || fail "the dialog was not asked for a folder: $(tail -2 asked)"
+grep -q -- '--directory' < <(tail -2 asked) || fail "the dialog was not asked for a folder: $(tail -2 asked)"
 close_page
 await covered_by "$green"
 shot settings_background_folder.png
@@ -113,8 +113,9 @@ xdotool mousemove 0 0
 read -r x y <<<"$text_at"
 find_text "$window" "Slideshow of all" $((x - geometry[0] - 150)) $((y - geometry[1] + 15)) 300 100
 read -r x y <<<"$text_at"
-# The gallery's tiles are a sixth of the card's width less their gaps, as the page is always as wide.
-tile_step=111
+# The gallery's tiles are a fifth of the card's width less their gaps, as the source tiles above them, and the page
+# is always as wide.
+tile_step=134
 xdotool mousemove $((x + 3 * tile_step)) $((y - 13))
 find_text "$window" "Picture 3"
 click_at $((x + 3 * tile_step)) $((y - 13))

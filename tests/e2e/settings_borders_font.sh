@@ -125,7 +125,7 @@ reported() {
 # it is laid out: read as scattered words, the dark ground of the stage around it lets nothing be read.
 says() {
   ffmpeg -loglevel error -y -i "$1" -vf "negate,format=gray,scale=iw*3:ih*3:flags=bicubic" "$HOME/toast.png" &&
-    OMP_THREAD_LIMIT=1 tesseract "$HOME/toast.png" - -l eng --psm 6 2>/dev/null | grep -qF "$2"
+    grep -qF "$2" < <(OMP_THREAD_LIMIT=1 tesseract "$HOME/toast.png" - -l eng --psm 6 2>/dev/null)
 }
 told=
 for try in 1 2 3; do
@@ -139,7 +139,7 @@ for try in 1 2 3; do
   sleep 10
   kill $filming
   wait $filming || true
-  for picture in $(ls -r toasts/*.png | awk 'NR % 2' | head -24); do
+  for picture in $(ls -r toasts/*.png | awk 'NR % 2' | sed -n 1,24p); do
     if says "$picture" "This font cannot be used"; then
       told=$picture
       break 2

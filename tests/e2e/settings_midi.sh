@@ -21,7 +21,7 @@ mkfifo "$HOME/keys.fifo"
 exec {keys}<>"$HOME/keys.fifo"
 play() { echo "$*" >&"$keys"; }
 last_sent() {
-  grep '^sent ' "$HOME/keys.log" | tail -1 | grep -q ": $1\$" ||
+  grep -q ": $1\$" < <(grep '^sent ' "$HOME/keys.log" | tail -1) ||
     { echo "the keyboard said last: $(tail -1 "$HOME/keys.log")" && return 1; }
 }
 # Three seconds of what the player sends to the first output into $HOME/heard.wav, with key 60 struck at VELOCITY
@@ -96,7 +96,7 @@ shot midi_none.png
 
 "$keyboard" zov-keys 900 <"$HOME/keys.fifo" 2>"$HOME/keys.log" &
 own $!
-port_there() { jack_ports | grep -qx 'zov-keys:out' || { echo "no zov-keys:out among the ports" && return 1; }; }
+port_there() { grep -qx 'zov-keys:out' < <(jack_ports) || { echo "no zov-keys:out among the ports" && return 1; }; }
 await port_there
 
 # The card's search button, right of its title "MIDI", above the output's row: dark, in the card's lighter fill.

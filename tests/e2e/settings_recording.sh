@@ -89,7 +89,7 @@ record() {
   sleep 3
   press_recorder "210 255 228"
   saved() {
-    recorded=$(comm -13 <(echo "$before") <(ls "$recordings" 2>/dev/null) | head -1)
+    recorded=$(comm -13 <(echo "$before") <(ls "$recordings" 2>/dev/null) | sed -n 1p)
     [ -n "$recorded" ] || { echo "no new file in $recordings: $(ls "$recordings" 2>&1 | tr '\n' ' ')" && return 1; }
     recorded=$recordings/$recorded
     [[ $recorded == *".$extension" ]] || { echo "the new recording is $recorded" && return 1; }

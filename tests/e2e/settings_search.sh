@@ -24,7 +24,7 @@ shot settings_search_ncn_zov.png
 only_the_library() {
   local read
   read=$(lines_in "$window" $((found_x - geometry[0] - 80)) $((found_y - geometry[1] + 20)) 760 400)
-  grep -q 'Song library' <<<"$read" && ! grep -v 'library' <<<"$read" | grep -q '[[:alnum:]]' && return
+  grep -q 'Song library' <<<"$read" && ! grep -q '[[:alnum:]]' < <(grep -v 'library' <<<"$read") && return
   echo "the results read: $(tr '\n' '|' <<<"$read")"
   return 1
 }

@@ -83,7 +83,7 @@ for _ in 1 2 3; do
   click_at "${button[@]}"
 done
 click_colour "$window" 0 -220 $((button[0] - geometry[0] - 2)) 130 "$danger" 60
-recording() { find "$HOME" -path '*ZOV Recordings*' -type f | grep -q .; }
+recording() { grep -q . < <(find "$HOME" -path '*ZOV Recordings*' -type f); }
 await recording
 
 on_window "$window" key End

@@ -6,9 +6,10 @@
 # from which a guest could change the sound device and stop the song, opens on none of its three ways in (Ctrl ,
 # the bar's gear and the main menu's entry): each only says that it is locked, the song plays on, and config.json
 # is as it was. So do the other controls that would stop the song, move its sound or throw away the mix: the
-# output split's chips (a card, a preset, its switch), the cut window's end "ตั้งตรงนี้", the queue panel's
-# "ร้องเพลงนี้เลย", the mixer's "รีเซ็ตค่าเริ่มต้น" and the master equaliser's "รีเซ็ตทั้งหมด". Pictures are left
-# in $ZOV_SHOTS.
+# output split's chips (a card, a preset, its switch), the cut window's end "ตั้งตรงนี้" and an end dragged a few
+# seconds ahead, the queue panel's "ร้องเพลงนี้เลย", the mixer's "รีเซ็ตค่าเริ่มต้น", the master equaliser's
+# "รีเซ็ตทั้งหมด" and the rhythm window's "เพลงซ้าย · เมโทรนอมขวา", after which the song is still heard on the
+# right as well. Pictures are left in $ZOV_SHOTS.
 #   show_lock.sh PLAYER
 set -euo pipefail
 player=$1
@@ -39,9 +40,14 @@ add_library() {
   widget_at "เพิ่มคลังเพลง…"
   xdotool mousemove --sync $widget click 1
 }
+# The More menu's entry, whole: the hover text of the button that opens the menu names it too, and shows first.
+more_menu_open() {
+  grep -qxF "รีเซ็ตเสียงค้าง" < <(listed "รีเซ็ตเสียงค้าง" text | cut -f7) || { echo "the More menu is not open" && return 1; }
+}
 reload_from_mixer() {
   widget_at "เพิ่มเติม"
   xdotool mousemove --sync $widget click 1
+  await more_menu_open
   widget_at "รีเซ็ตเสียงค้าง"
   xdotool mousemove --sync $widget click 3
 }
@@ -124,8 +130,11 @@ locks() {
   await hides "$locked"
 }
 # Opens a submenu of the main menu, on a part of the stage that none of these windows covers, and clicks its
-# entry: `from_menu SUBMENU ENTRY`
+# entry: `from_menu SUBMENU ENTRY`. A loaded machine may draw no frame between the click before and its right
+# click, which that frame would then take where the menu of the choice before, or the window just closed, still
+# lies: it waits for the menu to be gone, as it goes when its choice has been taken.
 from_menu() {
+  await hides "เพลงและคิว"
   on_window "$window" mousemove --sync $((geometry[0] + geometry[2] * 3 / 4)) $((geometry[1] + geometry[3] * 3 / 5)) \
     click 3
   widget_at "$1"
@@ -146,6 +155,15 @@ from_menu "เพลงและคิว" "จุดตัดเพลง (จ�
 from_the_top
 click_widget "ตั้งตรงนี้" 1
 locks by_cut_end
+from_the_top
+widget_at "จุดจบเป็นวินาที ลากหรือคลิกสองครั้งเพื่อพิมพ์ 0 คือเล่นจนจบเพลงตามปกติ"
+# shellcheck disable=SC2086 # "X Y"
+on_window "$window" mousemove --sync $widget mousedown 1
+sleep 0.3 # a frame sees the press before the pointer moves
+xdotool mousemove_relative --sync 100 0
+sleep 0.3
+xdotool mouseup 1
+locks by_cut_ahead
 from_menu "เพลงและคิว" "จุดตัดเพลง (จุดเริ่ม / จุดจบ)…"
 from_menu "เสียงและมิกเซอร์" "แยกเสียงมิดี้ (ส่งออกหลายช่อง)"
 for chip in "คลิกเพื่อให้เสียงทั้งหมดของโปรแกรมออกการ์ดใบนี้ (เสียงจะสะดุดชั่วครู่)" "แยกกลอง" "การแยกเสียง: ปิด"; do
@@ -155,6 +173,7 @@ for chip in "คลิกเพื่อให้เสียงทั้งห�
 done
 shot show_lock_split.png
 click_widget "ปิด" # the window's close button, by its hover text: the window covers most of the stage
+await hides "แยกเสียงมิดี้"
 from_menu "เสียงและมิกเซอร์" "อีควอไลเซอร์รวม"
 from_the_top
 click_widget "รีเซ็ตทั้งหมด"
@@ -166,6 +185,21 @@ click_widget "รีเซ็ตค่าเริ่มต้น"
 locks by_mixer
 shot show_lock_reset.png
 on_window "$window" key ctrl+Down
+# The split route would take the music off the right side and leave it to the metronome.
+heard_on_the_right() {
+  local port
+  port=$(jack_ports -c system:playback_2 | awk 'NR == 2 && /^ / { print $1 }')
+  [ -n "$port" ] || { echo "nothing plays into system:playback_2" && return 1; }
+  timeout 10 jack_rec -f "$HOME/right.wav" -d 1 "$port" >/dev/null || { echo "$port could not be recorded" && return 1; }
+  has_sound "$HOME/right.wav"
+}
+on_window "$window" key F4
+from_the_top
+click_widget "เพลงซ้าย · เมโทรนอมขวา"
+locks by_click_route
+await heard_on_the_right
+shot show_lock_click_route.png
+on_window "$window" key F4
 # Show mode would keep the window from closing.
 on_window "$window" key ctrl+shift+p
 close_window 'ZOVELTA KARAOKE'
@@ -182,4 +216,4 @@ print(json.dumps(settings, indent=1, sort_keys=True))' "$1"
 settings_of "$HOME/config-before.json" >"$HOME/settings-before.json"
 settings_of "$data/config.json" >"$HOME/settings-after.json"
 cmp -s "$HOME/settings-before.json" "$HOME/settings-after.json" ||
-  fail "config.json changed: $(diff "$HOME/settings-before.json" "$HOME/settings-after.json" | head -20)"
+  fail "config.json changed: $(diff "$HOME/settings-before.json" "$HOME/settings-after.json" | sed -n 1,20p)"

@@ -34,7 +34,7 @@ keep_evidence() {
     [ ! -s "${ZOV_SCREEN_LIST:-}" ] || cp "$ZOV_SCREEN_LIST" "$kept/screen.txt"
     jack_ports -c >"$kept/connections.txt"
     [ -z "${ZOV_SOUND_SERVER_LOG:-}" ] || cp "$ZOV_SOUND_SERVER_LOG" "$kept/sound-server.log"
-    { uptime && ps -eo pid,ni,pcpu,stat,comm --sort=-pcpu | head -20; } >"$kept/load.txt"
+    { uptime && ps -eo pid,ni,pcpu,stat,comm --sort=-pcpu | sed -n 1,20p; } >"$kept/load.txt"
     for pid in "${owned[@]}"; do
       is_ours "$pid" || continue
       ps -L -o tid,ni,pcpu,stat,wchan:32,comm -p "$pid" >"$kept/threads-$pid.txt"
@@ -195,7 +195,7 @@ has_keyboard() {
   focus=$(command xdotool getwindowfocus 2>/dev/null) || true
   if [ "$active" = "$1" ] && [ -n "$focus" ]; then
     [ "$focus" = "$1" ] && return
-    xwininfo -children -id "$1" 2>/dev/null | grep -q "^ *$(printf '0x%x' "$focus") " && return
+    grep -q "^ *$(printf '0x%x' "$focus") " < <(xwininfo -children -id "$1" 2>/dev/null) && return
   fi
   echo "in front is ${active:-none} ($(command xdotool getwindowname "${active:-0}" 2>&1)), the keyboard's is" \
     "${focus:-none}; $(is_viewable "$1" && echo "the window $1 is shown")"
@@ -207,7 +207,7 @@ has_keyboard() {
 # check waits for one with `await window_of TITLE`, or with `await_window`.
 window_of() {
   local found
-  found=$(command xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+  found=$(command xdotool search --onlyvisible --name "$1" 2>/dev/null | sed -n 1p)
   [ -n "$found" ] || { echo "no window named \"$1\" shows" >&2 && return 1; }
   echo "$found"
 }
@@ -448,7 +448,7 @@ close_window() {
 # is still shown by that program 20 s later: `close_again PID WHAT`
 close_again() {
   [ "$(xdotool getwindowpid "$closed_window" 2>/dev/null)" = "$1" ] || return 0
-  xdotool search --onlyvisible --pid "$1" 2>/dev/null | grep -qx "$closed_window" || return 0
+  grep -qx "$closed_window" < <(xdotool search --onlyvisible --pid "$1" 2>/dev/null) || return 0
   echo "$2 still showed its window 20 s after Alt+F4: pressed again" >&2
   timeout 30 xdotool windowactivate --sync "$closed_window" 2>/dev/null && xdotool key alt+F4 || true
 }
@@ -580,10 +580,10 @@ connected_to() { jack_ports -c "system:playback_$1" | sed -n '2s/^ *//p'; }
 # does calls this in its wait.
 tone_joined() {
   local tone capture
-  tone=$(jack_ports | grep -m1 "^$1:") || { echo "no port of $1 yet" && return 1; }
-  capture=$(jack_ports | grep -m1 -E "^zovelta-karaoke:in[0-9]*_$2\$") ||
+  tone=$(grep -m1 "^$1:" < <(jack_ports)) || { echo "no port of $1 yet" && return 1; }
+  capture=$(grep -m1 -E "^zovelta-karaoke:in[0-9]*_$2\$" < <(jack_ports)) ||
     { echo "the player has no capture port $2" && return 1; }
-  jack_ports -c "$capture" | grep -q "^ *$1:" && return
+  grep -q "^ *$1:" < <(jack_ports -c "$capture") && return
   timeout 10 jack_connect "$tone" "$capture" || { echo "$tone could not be joined to $capture" && return 1; }
 }
 

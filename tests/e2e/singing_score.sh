@@ -154,7 +154,7 @@ read -r wx wy ww wh <<<"$(geometry_of "$window")"
 # The player's first capture port, found afresh each time: the player names its ports anew when it opens its
 # input again.
 capture_port() {
-  jack_ports | grep -m1 -E '^zovelta-karaoke:in[0-9]*_1$' || { echo "the player has no capture port 1" && return 1; }
+  grep -m1 -E '^zovelta-karaoke:in[0-9]*_1$' < <(jack_ports) || { echo "the player has no capture port 1" && return 1; }
 }
 main_output() { jack_ports -c system:playback_1 | sed -n '2s/^ *//p' | grep . || { echo "nothing plays on output 1" && return 1; }; }
 await main_output
@@ -165,7 +165,7 @@ sing() {
   "$voice_into_jack" "$singer_name" "$1.f32" 90 &
   local singer=$!
   own $singer
-  singer_ports() { jack_ports | grep -q "^$singer_name:out" || { echo "no port of the singer yet" && return 1; }; }
+  singer_ports() { grep -q "^$singer_name:out" < <(jack_ports) || { echo "no port of the singer yet" && return 1; }; }
   await singer_ports
   await capture_port
   # Each port is looked up again when a join fails: a loaded player may open its output or input again between.

@@ -149,7 +149,7 @@ pad_take() {
   timeout 60 nice -n -10 jack_rec -B $((20 * 48000)) -b 32 -f "$HOME/$3.wav" -d "$2" "$port" >"$HOME/rec.said" 2>&1 &
   recorder=$!
   own $recorder
-  until jack_ports -c "$port" | grep -q '^ *jackrec'; do
+  until grep -q '^ *jackrec' < <(jack_ports -c "$port"); do
     [ -d "/proc/$recorder" ] && ((SECONDS < deadline)) ||
       { wait $recorder || true; echo "the recorder did not join $port: $(cat "$HOME/rec.said")" && return 1; }
     sleep 0.2

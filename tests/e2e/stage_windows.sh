@@ -186,7 +186,7 @@ await title_at
 read -r x y <<<"$(title_at)"
 xdotool mousemove --sync "$x" "$y" mousedown 1 mousemove --sync $((x + 200)) $((y + 150)) mousemove --sync \
   $((x + 400)) $((y + 300)) mouseup 1
-covers_the_key() { listed "Hide the bottom bar" tooltip | grep -qP '\t1\t[^\t]*$' || { echo "the key shows" && return 1; }; }
+covers_the_key() { grep -qP '\t1\t[^\t]*$' < <(listed "Hide the bottom bar" tooltip) || { echo "the key shows" && return 1; }; }
 await covers_the_key
 click_widget "Hide the bottom bar" --kind tooltip
 # The next frames show whether the bar went: a hidden bar would never show F6's pause on its Play button.

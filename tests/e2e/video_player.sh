@@ -54,7 +54,7 @@ silent() {
   level=$(loudest_of "$1")
   awk -v l="$level" 'BEGIN { exit !(l == "-inf" || l < -80) }' || { echo "$1 at $level dB" && return 1; }
 }
-view_port() { jack_ports | grep -m1 '^zov_webview:'; }
+view_port() { grep -m1 '^zov_webview:' < <(jack_ports); }
 page_heard() {
   local port
   port=$(view_port) || { echo "the page has no port on the sound server" && return 1; }

@@ -22,7 +22,7 @@ not_maximised_for_a_while() {
 restore_while_held() {
   local wm="" pid
   for pid in $(pgrep -x openbox); do
-    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" && wm=$pid
+    grep -qx "DISPLAY=$DISPLAY" < <(tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null) && wm=$pid
   done
   [ -n "$wm" ] || fail "no window manager of this screen's to hold"
   local failed=0

@@ -11,6 +11,7 @@
 #endif
 
 #include "zov_base/file.h"
+#include "zov_base/file_identity.h"
 #include "zov_base/folder.h"
 #include "zov_base/path.h"
 #include "zov_test/results.h"
@@ -135,6 +136,29 @@ TEST(File, TellsAMissingFileFromOneThatExists) {
   EXPECT_EQ(text_of(must(read_file(folder / "log"))), "abc");
   EXPECT_EQ(must(file_info(folder / "log")).size, 3u);
   EXPECT_EQ(resolved_path(folder / "x/../new"), path::join(resolved_path(folder.path()), "new"));
+}
+
+TEST(File, IsOneFileByAnyLinkAndAnyPath) {
+  const test::TempFolder folder;
+  const auto file = folder.write("เสียง/กลอง.wav", "abc");
+  folder.write("other.wav", "abc");
+  const auto identity = [](const std::string& path) { return must(identify_file(path)).identity; };
+  EXPECT_EQ(must(identify_file(file)).size, 3u);
+  EXPECT_EQ(identity(folder / "เสียง/../เสียง/กลอง.wav"), identity(file));
+  EXPECT_NE(identity(folder / "other.wav"), identity(file));
+  const auto system = [](const std::string& path) {
+    return std::filesystem::path(std::u8string(path.begin(), path.end()));
+  };
+  std::error_code made;
+  std::filesystem::create_hard_link(system(file), system(folder / "hard.wav"), made);
+  if (!made) {
+    EXPECT_EQ(identity(folder / "hard.wav"), identity(file));
+  }
+  std::filesystem::create_symlink(system(file), system(folder / "link.wav"), made);
+  if (!made) {
+    EXPECT_EQ(identity(folder / "link.wav"), identity(file));
+  }
+  EXPECT_TRUE(is_not_found(identify_file(folder / "gone.wav").error()));
 }
 
 TEST(File, ReportsAFullDisk) {

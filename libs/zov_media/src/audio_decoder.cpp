@@ -90,6 +90,9 @@ AudioResult<void> AudioDecoder::State::open_container() {
   opened->pb = io.get();
   opened->format_whitelist = api().av_strdup(containers);
   if (const int status = api().avformat_open_input(&opened, "", nullptr, nullptr); status < 0) {
+    // The kind was known, since a file of no kind is invalid data, but the file ended before its first
+    // sound: an Ogg file of its header pages alone, say.
+    if (status == AVERROR_EOF) return fail_with(nothing_decoded());
     return fail_as(Kind::unknown_format, status == AVERROR(EINVAL) ? AVERROR_INVALIDDATA : status);
   }
   container.reset(opened);

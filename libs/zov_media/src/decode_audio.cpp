@@ -43,8 +43,7 @@ AudioResult<DecodedAudio> decode_audio(ByteSpan bytes, double max_seconds, std::
     if (static_cast<double>(audio.frames()) > max_seconds * audio.sample_rate) break;
     if (audio.frames() > max_frames) break;
   }
-  if (audio.samples.empty())
-    return fail_with(AudioError{{"no audio could be decoded"}, AudioError::Kind::nothing_decoded});
+  if (audio.samples.empty()) return fail_with(nothing_decoded());
   return audio;
 }
 

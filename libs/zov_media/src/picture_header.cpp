@@ -10,7 +10,7 @@ namespace {
 Result<PictureHeader> png_header(ByteReader& in) {
   ZOV_TRY(in.skip(16));
   const auto width = ZOV_TRY(in.u32_be());
-  return PictureHeader{"PNG", width, ZOV_TRY(in.u32_be())};
+  return PictureHeader{PictureFormat::png, width, ZOV_TRY(in.u32_be())};
 }
 
 Result<PictureHeader> jpeg_header(ByteReader& in) {
@@ -27,7 +27,7 @@ Result<PictureHeader> jpeg_header(ByteReader& in) {
   }
   ZOV_TRY(in.skip(1));
   const auto height = ZOV_TRY(in.u16_be());
-  return PictureHeader{"JPG", ZOV_TRY(in.u16_be()), height};
+  return PictureHeader{PictureFormat::jpeg, ZOV_TRY(in.u16_be()), height};
 }
 
 Result<> skip_gif_extension(ByteReader& in) {
@@ -50,14 +50,11 @@ Result<PictureHeader> gif_header(ByteReader& in) {
   const auto height = ZOV_TRY(in.u16_le());
   const auto frame_flags = ZOV_TRY(in.u8());
   if (frame_flags & 0x80) ZOV_TRY(in.skip(3 * (2 << (frame_flags & 7))));
-  // The code size, then the data in blocks of a length byte each, up to an empty one. A pixel has 1 to 8
-  // bits, and its codes start one bit wider, but at 2 even for two colours: SDL_image, given a code size of
-  // 1, writes past its table and frees what it never allocated.
+  // The code size: a pixel has 1 to 8 bits, and its codes start one bit wider, but at 2 even for two colours.
   if (const auto code_size = ZOV_TRY(in.u8()); code_size < 2 || code_size > 8) {
     return fail("the GIF's first frame has a code size of {}, outside 2 to 8", code_size);
   }
-  while (const auto size = ZOV_TRY(in.u8())) ZOV_TRY(in.skip(size));
-  return PictureHeader{"GIF", width, height, in.position()};
+  return PictureHeader{PictureFormat::gif, width, height};
 }
 
 Result<PictureHeader> bmp_header(ByteReader& in) {
@@ -66,7 +63,7 @@ Result<PictureHeader> bmp_header(ByteReader& in) {
   const bool old = ZOV_TRY(in.u32_le()) == old_header_size;
   const std::int64_t width = old ? ZOV_TRY(in.u16_le()) : ZOV_TRY(in.i32_le());
   const std::int64_t height = old ? ZOV_TRY(in.u16_le()) : ZOV_TRY(in.i32_le());  // negative when top-down
-  return PictureHeader{"BMP", static_cast<std::uint64_t>(std::abs(width)),
+  return PictureHeader{PictureFormat::bmp, static_cast<std::uint64_t>(std::abs(width)),
                        static_cast<std::uint64_t>(std::abs(height))};
 }
 
@@ -78,13 +75,13 @@ Result<PictureHeader> webp_header(ByteReader& in) {
   if (kind == "VP8X") {
     ZOV_TRY(in.skip(6));
     const auto sizes = ZOV_TRY(in.u64_le()) >> 16;
-    return PictureHeader{"WEBP", (sizes & bits_24) + 1, (sizes >> 24) + 1};
+    return PictureHeader{PictureFormat::webp, (sizes & bits_24) + 1, (sizes >> 24) + 1};
   }
   const bool lossless = kind == "VP8L";
   ZOV_TRY(in.skip(lossless ? 5 : 10));
   const auto sizes = ZOV_TRY(in.u32_le());
-  if (lossless) return PictureHeader{"WEBP", (sizes & bits_14) + 1, (sizes >> 14 & bits_14) + 1};
-  return PictureHeader{"WEBP", sizes & bits_14, sizes >> 16 & bits_14};
+  if (lossless) return PictureHeader{PictureFormat::webp, (sizes & bits_14) + 1, (sizes >> 14 & bits_14) + 1};
+  return PictureHeader{PictureFormat::webp, sizes & bits_14, sizes >> 16 & bits_14};
 }
 
 }  // namespace

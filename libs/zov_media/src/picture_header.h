@@ -6,13 +6,12 @@
 
 namespace zov::media {
 
+enum class PictureFormat { png, jpeg, gif, bmp, webp };
+
 struct PictureHeader {
-  const char* format;  // as SDL_image names it
-  std::uint64_t width;
+  PictureFormat format;
+  std::uint64_t width;  // of a GIF, its first frame's
   std::uint64_t height;
-  // Of a GIF, the length of the bytes up to the end of its first frame: all that its decoder is given, so
-  // that it cannot go on to a later frame of any other size.
-  std::size_t first_frame_end = 0;
 };
 
 Result<PictureHeader> read_picture_header(ByteSpan bytes);

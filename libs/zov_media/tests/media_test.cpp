@@ -128,7 +128,7 @@ TEST(Picture, RefusesAHugeOneBeforeDecodingIt) {
 }
 
 TEST(Picture, ReadsAFileOnlyAsTheFormatItsHeaderNames) {
-  // A JPEG's start with no zero byte, then a drawing that SDL_image, left to guess, takes for the picture.
+  // A JPEG's start with no zero byte, then a drawing that a decoder left to guess the format would take.
   const auto svg =
       "<svg xmlns='http://www.w3.org/2000/svg' width='30' height='20'><rect width='30' height='20'/></svg>";
   const auto bytes = ByteWriter().text("\xFF\xD8\xFF\xC0\x11\x11\x08\x01\x01\x01\x01").text(svg).take();
@@ -153,6 +153,27 @@ TEST(Picture, DecodesOnlyTheFirstFrameOfAGif) {
   EXPECT_THAT(decoded.error().message, testing::Not(testing::HasSubstr("20000")));  // never decoded
 }
 
+// The frame's graphic control names the colour shown clear; a comment between it and the frame changes
+// nothing.
+TEST(Picture, ShowsClearTheColourThatAGifsFrameNamesPastAComment) {
+  using namespace std::literals;
+  const auto gif = ByteWriter()
+                       .text("GIF89a\x02\x00\x01\x00\x80\x00\x00"sv)
+                       .text("\x00\x00\x00\xFF\xFF\xFF"sv)          // black, white
+                       .text("\x21\xF9\x04\x01\x00\x00\x00\x00"sv)  // black is clear
+                       .text(
+                           "\x21\xFE\x03"
+                           "abc\x00"sv)
+                       .text(",")
+                       .u32_le(0)
+                       .u16_le(2)
+                       .u16_le(1)
+                       .u8(0)
+                       .text("\x02\x02\x44\x0A\x00;"sv)  // a black pixel, then a white one
+                       .take();
+  EXPECT_THAT(must(decode_picture(gif)).rgba, ElementsAre(0, 0, 0, 0, 255, 255, 255, 255));
+}
+
 TEST(Picture, RefusesAGifWhoseCodesStartNarrowerOrWiderThanAnyPixel) {
   using namespace std::literals;
   // A 2 x 2 frame of four pixels of colour 0, with its codes started at the size given.
@@ -173,6 +194,33 @@ TEST(Picture, RefusesAGifWhoseCodesStartNarrowerOrWiderThanAnyPixel) {
   for (const std::uint8_t size : {0, 1, 9, 12}) {
     EXPECT_EQ(error_of(decode_picture(gif(size))),
               fmt::format("the GIF's first frame has a code size of {}, outside 2 to 8", size));
+  }
+}
+
+// The resizer checks the sums of its own weights, and some shapes' sums were off by more than it allowed: a
+// picture of 320 x 47 stopped the program. The sums are set right after the check.
+TEST(Picture, ShrinksEveryShapeWithoutStopping) {
+  for (const auto& [width, height, longest_side] : {std::tuple{320, 47, 256}, {47, 320, 256}, {2000, 3, 7}}) {
+    const Picture shrunk =
+        shrunk_to_fit({width, height, Bytes(std::size_t(width) * height * 4, 77)}, longest_side);
+    EXPECT_EQ(std::max(shrunk.width, shrunk.height), longest_side) << width << " x " << height;
+    EXPECT_EQ(shrunk.rgba, Bytes(shrunk.rgba.size(), 77)) << width << " x " << height;
+  }
+}
+
+// Shrunk far, a clear pixel lends its neighbours none of its colour.
+TEST(Picture, ShrinksFarWeighingEachColourByItsAlpha) {
+  Picture stripes{400, 300, Bytes(400 * 300 * 4)};
+  for (std::size_t i = 0; i < stripes.rgba.size(); i += 4) {
+    const bool red = i / 4 % 2 == 0;
+    stripes.rgba[i + (red ? 0 : 1)] = 255;
+    stripes.rgba[i + 3] = red ? 255 : 0;
+  }
+  const Picture shrunk = shrunk_to_fit(std::move(stripes), 40);
+  EXPECT_EQ(std::pair(shrunk.width, shrunk.height), std::pair(40, 30));
+  for (std::size_t i = 0; i < shrunk.rgba.size(); i += 4) {
+    const std::vector<int> pixel(shrunk.rgba.begin() + i, shrunk.rgba.begin() + i + 4);
+    ASSERT_THAT(pixel, ElementsAre(255, 0, 0, testing::AllOf(testing::Ge(110), testing::Le(145)))) << i / 4;
   }
 }
 

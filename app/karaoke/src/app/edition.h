@@ -104,6 +104,10 @@ class Edition {
   virtual Renderer choose_renderer() { return Renderer::opengl; }
   // True when a new process should try another renderer.
   virtual bool retry_after_window_failure(std::string_view /*error*/) { return false; }
+  // The window and its renderer are there; the program's own start follows.
+  virtual void window_opened() {}
+  // At the end of each frame that the program has drawn, before the renderer shows it.
+  virtual void showing_frame() {}
 
   // The edition's own step of each frame's logic.
   virtual void logic(App&) {}

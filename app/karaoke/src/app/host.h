@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,10 @@
 
 namespace zov::synth::audio {
 class AudioBackend;
+}
+
+namespace zov::report {
+class PictureWatch;
 }
 
 namespace zov::player {
@@ -54,6 +59,8 @@ struct Host {
   std::uintptr_t native_window = 0;  // the owner of dialogs
   std::uint16_t remote_port = 0;     // the first of the ports that the phone remote tries; 0: no remote
   WebViewMaker web_views;            // empty where the system has none
+  // The pictures being read, and those that the run before died reading; none in a test that hands in none.
+  std::shared_ptr<report::PictureWatch> pictures;
 };
 
 }  // namespace zov::player

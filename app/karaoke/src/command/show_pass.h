@@ -20,10 +20,12 @@ enum class LockedButton : std::uint8_t {
   reset_settings,
   remove_song_folder,
   remove_damaged_songs,
-  sound_output,  // the sound system, the card, its channels and the output split: the sound breaks or moves
-  sing_now,      // another song in place of the one that plays
-  end_song,      // a cut's end where the song is now, or a jump to just before it
-  reset_mix,     // the whole mixer, the master equaliser, the song's channels or the kit's tuning at once
+  // The sound system, the card, its rate and channels, the output split and mono pairs, the click's route and
+  // its device, the MIDI output: the sound breaks or moves.
+  sound_output,
+  sing_now,         // another song in place of the one that plays
+  end_song,         // a new end for the song's cut, or a jump to just before it
+  reset_mix,        // the whole mixer, the master equaliser, the song's channels or the kit's tuning at once
   forget_song_mix,  // the mix locked to the song that plays
   silence_others,   // a strip's solo or a bus's mute: the rest of the song, or all of it, goes quiet
 };

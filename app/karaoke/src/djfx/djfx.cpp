@@ -6,8 +6,11 @@
 #include <mutex>
 #include <numbers>
 
+#include "zov_base/file.h"
+#include "zov_base/numeric.h"
 #include "zov_base/path.h"
 #include "zov_base/utf8.h"
+#include "zov_i18n/tr.h"
 #include "zov_media/audio.h"
 
 namespace zov::player::djfx {
@@ -312,9 +315,16 @@ struct MonoSource {
 Result<MonoSource> read_source(std::string_view path, double seconds) {
   auto decoder = media::AudioDecoder::open_file(path);
   if (!decoder) return fail("{}: {}", path, decoder.error().message);
+  // A minute at the highest rate that a header may name is 39 million frames, which silence packs into a few
+  // kilobytes. A pad's sound is a short one, silent for a few seconds at most, as an instrument's sample is.
+  const auto most_frames = media::most_frames_of_real_sound(
+      saturate<std::size_t>(file_info(path).value_or(FileInfo{}).size), media::sample_frames_per_byte);
   MonoSource source;
   std::size_t limit = 0;
   while (const auto block = decoder->next()) {
+    if (source.frames.size() > most_frames)
+      return fail(trf("เสียงในไฟล์ยาวเกิน {} เฟรม ({} เฟรมต่อไบต์ของไฟล์) มากกว่าที่เสียงจริงจะมีได้", most_frames,
+                      media::sample_frames_per_byte));
     if (source.rate == 0) {
       source.rate = block->sample_rate;
       // Two frames past the cut, so that the last output sample finds both of its neighbours.
@@ -355,7 +365,7 @@ std::vector<float> render_builtin(std::size_t slot, std::uint32_t rate) {
 Result<std::vector<float>> decode_user_sound(std::string_view path, std::uint32_t rate) {
   const auto source = ZOV_TRY(read_source(path, longest_user_sound));
   const std::size_t h = source.frames.size();
-  if (h == 0) return tl::unexpected(Error{"empty"});
+  if (h == 0) return fail(std::string(tr("ในไฟล์ไม่มีเสียงเลย")));
   const double from = playing_rate(source.rate);
   const double to = playing_rate(rate);
   const auto length = static_cast<std::size_t>(
@@ -370,7 +380,7 @@ Result<std::vector<float>> decode_user_sound(std::string_view path, std::uint32_
   }
   float peak = 0;
   for (const float sample : out) peak = std::max(peak, std::abs(sample));
-  if (peak < 0.00001f) return tl::unexpected(Error{"silent"});
+  if (peak < 0.00001f) return fail(std::string(tr("เสียงในไฟล์เงียบสนิท")));
   for (float& sample : out) sample *= sound_peak / peak;
   return out;
 }

@@ -17,6 +17,8 @@ class FullEdition : public Edition {
   }
   Renderer choose_renderer() override;
   bool retry_after_window_failure(std::string_view error) override;
+  void window_opened() override { gpu_.window_opened(); }
+  void showing_frame() override { gpu_.showing_frame(); }
   void logic(App& app) override;
   void save(App& app) override;
   void use_sound_files(App& app, const std::vector<std::string>& paths) override;

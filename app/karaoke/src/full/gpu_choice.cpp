@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "report/picture_watch.h"
 #include "zov_base/file.h"
 #include "zov_base/folder.h"
 #include "zov_base/numeric.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr std::string_view mode_file = "gpu_mode.txt";
 constexpr std::string_view marker_file = "gpu_starting";
 constexpr std::string_view log_file = "gpu.log";
+// A driver that dies on the screen's first few frames has not yet proved itself.
 constexpr int frames_that_prove_it = 4;
 
 constexpr std::string_view mode_names[] = {"DirectX 12", "Vulkan", "OpenGL"};
@@ -48,7 +50,7 @@ GpuChoice::GpuChoice(const Host& host, std::vector<GpuMode> built, std::optional
 GpuMode GpuChoice::choose_backend() {
   mode_ = *std::ranges::lower_bound(built_, std::min(stored_mode(), built_.back()));
   const auto marker = host_.folders.data_file(marker_file);
-  if (marker && exists(*marker)) move_on_after_crash(read_text_file(*marker).value_or(""));
+  if (marker && exists(*marker)) after_crash(read_text_file(*marker).value_or(""));
   write(marker_file, name_of(drawn_with()));
   if (failed_ == drawn_with()) failed_.reset();
   return mode_;
@@ -62,6 +64,16 @@ GpuMode GpuChoice::drawn_with() const {
                       : *forced_ == "vulkan" ? GpuMode::vulkan
                                              : mode_;
   return std::ranges::find(built_, wanted) != built_.end() ? wanted : mode_;
+}
+
+// A run that died in a picture's decoder, while the screen started beside it, did not die of the screen.
+void GpuChoice::after_crash(std::string_view started) {
+  if (host_.pictures && !host_.pictures->died_reading().empty()) {
+    log(fmt::format("the last start with {} ended while it read the picture {}: {} stays the choice", started,
+                    host_.pictures->died_reading().front(), name_of(mode_)));
+    return;
+  }
+  move_on_after_crash(started);
 }
 
 // The marker names the mode that was started; one forced from outside leaves the stored choice as it is.
@@ -85,6 +97,18 @@ void GpuChoice::move_on_after_crash(std::string_view started) {
   store_mode(*next);
   failed_ = mode_;
   mode_ = *next;
+}
+
+void GpuChoice::window_opened() {
+  if (step_ != Step::starting) return;
+  step_ = Step::opened;
+  remove_marker();
+}
+
+void GpuChoice::showing_frame() {
+  if (step_ != Step::opened) return;
+  step_ = Step::showing;
+  if (frames_drawn_ < frames_that_prove_it) write(marker_file, name_of(drawn_with()));
 }
 
 void GpuChoice::count_frame() {

@@ -1,8 +1,11 @@
 // Chooses the renderer so that a graphics driver which kills the process is not tried twice: a marker lies on
-// the disk until some frames have been drawn, and one that is found at the start moves the choice on.
-// No failure of a file stops the start.
+// the disk while the screen starts, and one that is found at the start moves the choice on. It covers the
+// screen's own start alone, the window with its renderer and its first four frames, and not the program's
+// start between them; nor does it count against the screen when the run died reading a picture. No failure of
+// a file stops the start.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,11 @@ class GpuChoice {
   GpuMode drawn_with() const;
   // A program that ends by itself has not lost its screen, however few frames it drew.
   void end_cleanly() const { remove_marker(); }
+  // The window and its renderer have opened: what the program does next is not the screen's.
+  void window_opened();
+  // The program has drawn a frame, which the renderer shows next.
+  void showing_frame();
+  // At the start of each frame's logic: the frame before it has been shown.
   void count_frame();
   // True when the program should start again: with the next mode, which has been stored, or, after a mode
   // forced from outside, with the stored one. The start after it is not forced (see `restart_environment`).
@@ -40,6 +48,7 @@ class GpuChoice {
  private:
   std::optional<GpuMode> next_mode() const;
   GpuMode stored_mode() const;
+  void after_crash(std::string_view started);
   void move_on_after_crash(std::string_view started);
   void store_mode(GpuMode mode) const;
   void log(std::string_view message) const;
@@ -52,6 +61,8 @@ class GpuChoice {
   std::optional<std::string> forced_;
   std::optional<GpuMode> failed_;
   GpuMode mode_ = GpuMode::opengl;
+  // Starting: the window and its renderer are opening; showing: its first frames are being shown.
+  enum class Step : std::uint8_t { starting, opened, showing } step_ = Step::starting;
   int frames_drawn_ = 0;
 };
 

@@ -14,6 +14,13 @@ bool differs(double a, double b) {
   return std::isnan(a) || std::isnan(b) || a != b;
 }
 
+void replace_cut(config::Settings& settings, std::string_view uid, CutPoints before, CutPoints after) {
+  if (!differs(before.start, after.start) && !differs(before.end, after.end)) return;
+  std::erase_if(settings.songs.cuts, [&](const config::SongCut& cut) { return cut.uid == uid; });
+  if (after.start > 0 || after.end > 0)
+    settings.songs.cuts.push_back({std::string(uid), after.start, after.end});
+}
+
 }  // namespace
 
 CutPoints song_cut(const config::Settings& settings, std::string_view uid) {
@@ -23,11 +30,17 @@ CutPoints song_cut(const config::Settings& settings, std::string_view uid) {
   return {};
 }
 
-void store_cut(config::Settings& settings, std::string_view uid, CutPoints before, CutPoints after) {
-  if (!differs(before.start, after.start) && !differs(before.end, after.end)) return;
-  std::erase_if(settings.songs.cuts, [&](const config::SongCut& cut) { return cut.uid == uid; });
-  if (after.start > 0 || after.end > 0)
-    settings.songs.cuts.push_back({std::string(uid), after.start, after.end});
+bool new_end(CutPoints before, CutPoints after) {
+  return !(std::isnan(before.end) && std::isnan(after.end)) && before.end != after.end;
+}
+
+void store_cut(config::Settings& settings, std::string_view uid, CutPoints before, CutPoints after,
+               ShowPass) {
+  replace_cut(settings, uid, before, after);
+}
+
+void store_cut_start(config::Settings& settings, std::string_view uid, CutPoints before, double start) {
+  replace_cut(settings, uid, before, {start, before.end});
 }
 
 void start_here(CutPoints& cut, double position) {

@@ -101,19 +101,31 @@ std::vector<std::string> drop_own_ports(std::vector<std::string> names) {
   return names;
 }
 
-// The inputs named, each that cannot be opened told of; the settings then name those that are open, and
-// learning stops when none is.
-void connect_inputs(App& app, const std::vector<std::string>& names) {
+// The inputs named, in their order; the failures, each worded with its port's name.
+std::vector<Error> connect_inputs(App& app, const std::vector<std::string>& names) {
   app.midi.midi_inputs.clear();
+  std::vector<Error> failures;
   for (const auto& name : names) {
-    if (const auto opened = connect_input(app, name); !opened) {
-      report_error(app.toasts, trf("เปิด MIDI Input ไม่ได้ — {}", opened.error().message));
-    }
+    if (auto opened = connect_input(app, name); !opened) failures.push_back(std::move(opened.error()));
   }
-  app.settings.midi.ins = input_names(app.midi);
-  if (app.settings.midi.ins.empty()) {
-    app.midi.midi_in->learning = false;
-    app.midi.learning.reset();
+  return failures;
+}
+
+void switch_midi_out(App& app, std::optional<std::string> name) {
+  // The inputs feed the output, so they close before it and open again after it.
+  const auto inputs = input_names(app.midi);
+  app.midi.midi_inputs.clear();
+  app.midi.midi_out.reset();
+  const auto opened = name ? connect_output(app, *name) : Result<>();
+  send_song_to_port(app.synth, app.midi.midi_out != nullptr);
+  (void)connect_inputs(app, inputs);
+
+  if (opened) {
+    notify(app.toasts, fmt::format("MIDI Output: {}", name ? *name : engine_name));
+    app.settings.midi.out = std::move(name);
+  } else {
+    report_error(app.toasts, trf("เปิด MIDI Output ไม่ได้ ใช้ {} แทน — {}", engine_name, opened.error().message));
+    app.settings.midi.out.reset();
   }
 }
 
@@ -128,7 +140,7 @@ MidiIo::~MidiIo() = default;
 
 void start_midi(App& app) {
   config::Settings& settings = app.settings;
-  if (settings.midi.out) open_midi_out(app, settings.midi.out);
+  if (settings.midi.out) switch_midi_out(app, settings.midi.out);
 
   // Older settings name one input only.
   if (const auto single = std::exchange(settings.retired.midi_in, std::nullopt)) {
@@ -138,27 +150,22 @@ void start_midi(App& app) {
   if (!settings.midi.ins.empty()) open_midi_in(app, settings.midi.ins, settings.midi.in_channel);
 }
 
-void open_midi_out(App& app, std::optional<std::string> name) {
-  // The inputs feed the output, so they close before it and open again after it.
-  const auto inputs = input_names(app.midi);
-  app.midi.midi_inputs.clear();
-  app.midi.midi_out.reset();
-  const auto opened = name ? connect_output(app, *name) : Result<>();
-  send_song_to_port(app.synth, app.midi.midi_out != nullptr);
-  connect_inputs(app, inputs);
-
-  if (opened) {
-    notify(app.toasts, fmt::format("MIDI Output: {}", name ? *name : engine_name));
-    app.settings.midi.out = std::move(name);
-  } else {
-    report_error(app.toasts, trf("เปิด MIDI Output ไม่ได้ ใช้ {} แทน — {}", engine_name, opened.error().message));
-    app.settings.midi.out.reset();
-  }
+void open_midi_out(App& app, std::optional<std::string> name, ShowPass) {
+  switch_midi_out(app, std::move(name));
 }
 
+// Each port that cannot be opened is told of; the settings then name those that are open, and learning stops
+// when none is.
 void open_midi_in(App& app, std::vector<std::string> names, std::optional<std::uint8_t> channel) {
   app.settings.midi.in_channel = channel;
-  connect_inputs(app, names);
+  for (const Error& failure : connect_inputs(app, names)) {
+    report_error(app.toasts, trf("เปิด MIDI Input ไม่ได้ — {}", failure.message));
+  }
+  app.settings.midi.ins = input_names(app.midi);
+  if (app.settings.midi.ins.empty()) {
+    app.midi.midi_in->learning = false;
+    app.midi.learning.reset();
+  }
 }
 
 bool any_input_open(const MidiIo& midi) {

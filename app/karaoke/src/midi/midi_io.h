@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "command/show_pass.h"
 #include "config/midi_binds.h"
 
 namespace zov::player {
@@ -33,8 +34,11 @@ struct MidiIo {
 // At start-up, after the sound output: opens the ports that the settings name.
 void start_midi(App& app);
 
-// None, or a port that fails, leaves the song to the engine. The outcome is stored and shown.
-void open_midi_out(App& app, std::optional<std::string> name);
+// None, or a port that fails, leaves the song to the engine. The outcome is stored and shown. The song moves
+// to another instrument, so show mode's door must have let it through. The inputs that were open are opened
+// again by their names; one that cannot be is passed over without a word and stays in the settings, for the
+// next start to find.
+void open_midi_out(App& app, std::optional<std::string> name, ShowPass);
 // `channel` moves all input to it. Ports that fail are reported and left out of the settings.
 void open_midi_in(App& app, std::vector<std::string> names, std::optional<std::uint8_t> channel);
 

@@ -42,10 +42,9 @@ Result<std::vector<PlaceHit>> read_places(std::string_view body) {
   return hits;
 }
 
-Result<std::vector<PlaceHit>> search_place(const std::string& query) {
-  const auto body =
-      ZOV_TRY(curl_get(places_base() + "/search",
-                       {{"q", query}, {"format", "json"}, {"limit", "6"}, {"accept-language", "th,en"}}));
+Result<std::vector<PlaceHit>> search_place(const std::string& base, const std::string& query) {
+  const auto body = ZOV_TRY(curl_get(
+      base + "/search", {{"q", query}, {"format", "json"}, {"limit", "6"}, {"accept-language", "th,en"}}));
   return read_places(body);
 }
 

@@ -26,7 +26,8 @@ struct PlaceHit {
 std::optional<PlaceHit> parse_places(const json::Value& element);
 // The reply's array, or a Thai text for the user.
 Result<std::vector<PlaceHit>> read_places(std::string_view body);
-Result<std::vector<PlaceHit>> search_place(const std::string& query);
+// `base` as `places_base` gave it when the job started.
+Result<std::vector<PlaceHit>> search_place(const std::string& base, const std::string& query);
 
 // "17.41, 102.78", "17.41;102.78": a latitude and a longitude in range, named with three decimals each.
 std::optional<Place> typed_coordinates(std::string_view text);

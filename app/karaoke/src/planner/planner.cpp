@@ -136,7 +136,9 @@ void fetch_weather(Planner& planner) {
   planner.fetch_started = unix_now(planner);
   planner.status = fetching;
   planner.searching = false;
-  planner.inbox = start_job("weather", [place = *planner.store.place] { return weather_thread(place); });
+  planner.inbox = start_job("weather", [place = *planner.store.place, base = forecast_base()] {
+    return weather_thread(place, base);
+  });
 }
 
 bool place_search_pending(const Planner& planner) {
@@ -154,7 +156,9 @@ void submit_search(Planner& planner, double now) {
 void start_place_search(Planner& planner, std::string query) {
   planner.status = "กำลังค้นหาที่ตั้ง…";
   planner.searching = true;
-  planner.inbox = start_job("places", [query = std::move(query)] { return place_search_thread(query); });
+  planner.inbox = start_job("places", [query = std::move(query), base = places_base()] {
+    return place_search_thread(query, base);
+  });
 }
 
 void poll(Planner& planner) {
@@ -251,12 +255,12 @@ std::vector<UpcomingLine> upcoming_lines(const Planner& planner, const Date& tod
   return lines;
 }
 
-PlannerMsg weather_thread(const Place& place) {
-  return WeatherReply{forecast_request(place.lat, place.lon), place};
+PlannerMsg weather_thread(const Place& place, const std::string& base) {
+  return WeatherReply{forecast_request(base, place.lat, place.lon), place};
 }
 
-PlannerMsg place_search_thread(const std::string& query) {
-  return PlacesReply{search_place(query)};
+PlannerMsg place_search_thread(const std::string& query, const std::string& base) {
+  return PlacesReply{search_place(base, query)};
 }
 
 std::optional<KeptForecast> read_cache(std::string_view text, const Place& place) {

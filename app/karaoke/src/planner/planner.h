@@ -109,9 +109,10 @@ struct UpcomingLine {
 // eight but is not shown.
 std::vector<UpcomingLine> upcoming_lines(const Planner& planner, const Date& today);
 
-// The bodies of the two workers.
-PlannerMsg weather_thread(const Place& place);
-PlannerMsg place_search_thread(const std::string& query);
+// The bodies of the two workers. Each asks the service at `base`, the address that held when it started: one
+// read on the worker could be another by then.
+PlannerMsg weather_thread(const Place& place, const std::string& base);
+PlannerMsg place_search_thread(const std::string& query, const std::string& base);
 
 // weather_cache.json: compact, with the coordinates it was fetched for and the reply as it came.
 std::string cache_text(std::int64_t at, double lat, double lon, std::string_view raw);

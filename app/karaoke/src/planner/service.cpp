@@ -80,8 +80,8 @@ std::string forecast_url(const std::string& base, double lat, double lon) {
   return fmt::format("{}/weatherapi/locationforecast/2.0/compact?lat={:.4f}&lon={:.4f}", base, lat, lon);
 }
 
-Result<std::string> forecast_request(double lat, double lon) {
-  return curl_get(forecast_url(forecast_base(), lat, lon), {});
+Result<std::string> forecast_request(const std::string& base, double lat, double lon) {
+  return curl_get(forecast_url(base, lat, lon), {});
 }
 
 }  // namespace zov::planner

@@ -30,6 +30,7 @@ std::string percent_encoded(std::string_view text);
 Result<std::string> curl_get(const std::string& url, const QueryPairs& pairs);
 
 std::string forecast_url(const std::string& base, double lat, double lon);
-Result<std::string> forecast_request(double lat, double lon);
+// `base` as `forecast_base` gave it when the job started.
+Result<std::string> forecast_request(const std::string& base, double lat, double lon);
 
 }  // namespace zov::planner

@@ -1,6 +1,8 @@
 // Thai in this file is data: reports stay in the maker's language.
 #include "report/crash_marker.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 #include "app/product.h"
@@ -49,19 +51,23 @@ std::string run_time_text(std::uint64_t seconds) {
 }
 
 std::optional<Report> previous_run_report(const PreviousRun& previous) {
-  if (!previous.marker || previous.gpu_starting) return std::nullopt;
+  if (!previous.marker || (previous.gpu_starting && previous.died_reading.empty())) return std::nullopt;
   const auto line = read_marker(*previous.marker);
   const auto boot = std::max<std::int64_t>(previous.now - saturate<std::int64_t>(previous.system_uptime), 0);
   if (line.written == 0 || saturate<std::int64_t>(line.written) < boot) return std::nullopt;
   const auto lasted = run_time_text(line.uptime);
+  const std::string reading = previous.died_reading.empty()
+                                  ? ""
+                                  : fmt::format(" · กำลังอ่านรูป {}", fmt::join(previous.died_reading, ", "));
   if (line.uptime < seconds_of_a_start) {
-    return Report{"startup", fmt::format("โปรแกรมปิดไปเองตอนกำลังเปิด ({} หลังเริ่ม) ไม่มีข้อความผิดพลาด · รุ่นที่ปิดไป {}",
-                                         lasted, line.version)};
+    return Report{"startup",
+                  fmt::format("โปรแกรมปิดไปเองตอนกำลังเปิด ({} หลังเริ่ม) ไม่มีข้อความผิดพลาด · รุ่นที่ปิดไป {}{}", lasted,
+                              line.version, reading)};
   }
   return Report{"closed",
                 fmt::format("โปรแกรมปิดไปเองระหว่างใช้งาน ไม่มีข้อความผิดพลาด (ไม่ใช่การกดปิดปกติ: พังในไดรเวอร์ "
-                            "หรือถูกปิดจาก Task Manager) · เปิดไปแล้วประมาณ {} · รุ่นที่ปิดไป {}",
-                            lasted, line.version)};
+                            "หรือถูกปิดจาก Task Manager) · เปิดไปแล้วประมาณ {} · รุ่นที่ปิดไป {}{}",
+                            lasted, line.version, reading)};
 }
 
 void mark(const Reports& reports) {
@@ -71,9 +77,10 @@ void mark(const Reports& reports) {
                bytes_of(marker_text(unix_seconds(), reports.uptime(), player::program_version)));
 }
 
-void check_previous(Reports& reports) {
+void check_previous(Reports& reports, const std::vector<std::string>& died_reading) {
   PreviousRun previous{
       .gpu_starting = exists(path::join(reports.data_folder(), "gpu_starting")),
+      .died_reading = died_reading,
       .now = unix_seconds(),
       .system_uptime = platform::seconds_since_system_start(),
   };
@@ -91,8 +98,8 @@ void mark_closed() {
   if (const auto* const box = reports()) remove_file(marker_path(*box));
 }
 
-void check_previous() {
-  if (auto* const box = reports()) check_previous(*box);
+void check_previous(const std::vector<std::string>& died_reading) {
+  if (auto* const box = reports()) check_previous(*box, died_reading);
 }
 
 }  // namespace zov::report

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zov::report {
 
@@ -30,11 +31,12 @@ struct Report {
 struct PreviousRun {
   std::optional<std::string> marker;  // the text of running.txt, if there was one
   bool gpu_starting = false;
-  std::int64_t now = 0;             // seconds since 1970
-  std::uint64_t system_uptime = 0;  // seconds since the computer started
+  std::vector<std::string> died_reading;  // the pictures it was reading, from reading.txt
+  std::int64_t now = 0;                   // seconds since 1970
+  std::uint64_t system_uptime = 0;        // seconds since the computer started
 };
 // What to tell of a run that left its marker behind; nothing after a clean end, a reboot or a start
-// that the renderer choice explains.
+// that the renderer choice explains: one that died on its screen's start, and not in a picture.
 std::optional<Report> previous_run_report(const PreviousRun& previous);
 
 class Reports;
@@ -42,10 +44,10 @@ class Reports;
 // For the program's own reports; each does nothing before `reports_dir`.
 void mark();
 void mark_closed();
-void check_previous();
+void check_previous(const std::vector<std::string>& died_reading = {});
 
 // The same, for the reports of a test.
 void mark(const Reports& reports);
-void check_previous(Reports& reports);
+void check_previous(Reports& reports, const std::vector<std::string>& died_reading = {});
 
 }  // namespace zov::report

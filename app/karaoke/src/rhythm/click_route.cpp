@@ -35,13 +35,13 @@ OutputList list_outputs(App& app) {
   return list;
 }
 
-void choose_click_route(App& app, synth::ClickRoute route) {
+void choose_click_route(App& app, synth::ClickRoute route, ShowPass pass) {
   auto& settings = app.settings;
   if (route == settings.outputs.click_route) return;
   if (route != synth::ClickRoute::device) {
     settings.outputs.click_route = route;
-    set_click_route(app.synth, route);
-    (void)open_click_output(app.synth, std::nullopt);
+    set_click_route(app.synth, route, pass);
+    (void)open_click_output(app.synth, std::nullopt, pass);
     return;
   }
   const auto outputs = list_outputs(app);
@@ -50,21 +50,21 @@ void choose_click_route(App& app, synth::ClickRoute route) {
     notify_error(app.toasts, "ไม่พบอุปกรณ์เสียงอื่น");
     return;
   }
-  if (const auto opened = open_click_output(app.synth, *device); !opened) {
-    (void)open_click_output(app.synth, std::nullopt);
+  if (const auto opened = open_click_output(app.synth, *device, pass); !opened) {
+    (void)open_click_output(app.synth, std::nullopt, pass);
     report_error(app.toasts, trf("เปิดอุปกรณ์เสียงไม่ได้: {}", opened.error().message));
     return;
   }
   settings.outputs.click_device = *device;
   settings.outputs.click_route = route;
-  set_click_route(app.synth, route);
+  set_click_route(app.synth, route, pass);
 }
 
-void choose_click_device(App& app, const std::string& device) {
+void choose_click_device(App& app, const std::string& device, ShowPass pass) {
   if (app.settings.outputs.click_device == device) return;
-  if (const auto opened = open_click_output(app.synth, device); !opened) {
+  if (const auto opened = open_click_output(app.synth, device, pass); !opened) {
     // The click goes on where it was heard.
-    (void)open_click_output(app.synth, app.settings.outputs.click_device);
+    (void)open_click_output(app.synth, app.settings.outputs.click_device, pass);
     report_error(app.toasts, trf("เปิดอุปกรณ์เสียงไม่ได้: {}", opened.error().message));
     return;
   }

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "command/show_pass.h"
 #include "zov_synth/engine/commands.h"
 
 namespace zov::player {
@@ -25,9 +26,11 @@ struct OutputList {
 };
 OutputList list_outputs(App& app);
 
-// The current route again does nothing. A device that cannot be opened leaves the route as it was.
-void choose_click_route(App& app, synth::ClickRoute route);
+// The current route again does nothing. A device that cannot be opened leaves the route as it was. A new
+// route moves the music too (the split route takes it off the right side), and a device of the click's own is
+// one more stream on the cards, so both ask show mode's door.
+void choose_click_route(App& app, synth::ClickRoute route, ShowPass);
 // Another device for the Device route; the old one stays when the new one cannot be opened.
-void choose_click_device(App& app, const std::string& device);
+void choose_click_device(App& app, const std::string& device, ShowPass);
 
 }  // namespace zov::player

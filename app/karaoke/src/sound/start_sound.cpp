@@ -6,6 +6,7 @@
 #include "app/host.h"
 #include "app/toasts.h"
 #include "assets/discovery.h"
+#include "command/show_pass.h"
 #include "config/bank_list.h"
 #include "config/settings.h"
 #include "sound/audio_io.h"
@@ -79,19 +80,19 @@ void soften_snare(SynthControl& synth, Settings& settings) {
   set_strip(synth, StripKind::piece, snare, strip);
 }
 
-bool open_click_device(App& app) {
+bool open_click_device(App& app, ShowPass pass) {
   const auto& device = app.settings.outputs.click_device;
   if (!device) return false;
-  const auto opened = open_click_output(app.synth, device);
+  const auto opened = open_click_output(app.synth, device, pass);
   if (!opened)
     report_error(app.toasts, trf("เปิดอุปกรณ์เสียงของเมโทรนอมไม่ได้ ({}): {}", *device, opened.error().message));
   return opened.has_value();
 }
 
-void restore_click_route(App& app) {
+void restore_click_route(App& app, ShowPass pass) {
   auto& route = app.settings.outputs.click_route;
-  if (route == synth::ClickRoute::device && !open_click_device(app)) route = synth::ClickRoute::mixed;
-  set_click_route(app.synth, route);
+  if (route == synth::ClickRoute::device && !open_click_device(app, pass)) route = synth::ClickRoute::mixed;
+  set_click_route(app.synth, route, pass);
 }
 
 // Neither strip sounds yet.
@@ -114,7 +115,8 @@ void start_sound_output(App& app) {
   set_human_feel(synth, human_amounts(settings));
   set_audio_steady(synth, static_cast<std::uint8_t>(settings.engine.audio_steady));
   set_low_spec(synth, settings.engine.lowspec);
-  set_out_split(synth, settings.outputs.split);
+  // The new engine is given these with the rest of its mirrors.
+  synth.outputs.out_split = settings.outputs.split;
   synth.outputs.preferred_rate = settings.outputs.sample_rate;
   synth.outputs.out_channels = settings.outputs.channels;
   synth.live.mono_mask.store(settings.outputs.mono);
@@ -160,7 +162,8 @@ void restore_sound(App& app) {
   restore_rack(app, app.settings.sounds.soundfonts);
   restore_mixer(app.synth, app.settings);
   soften_snare(app.synth, app.settings);
-  restore_click_route(app);
+  // Show mode is off at every start, so the door lets the stored route through.
+  if (const auto pass = show_pass(app, LockedButton::sound_output)) restore_click_route(app, *pass);
 }
 
 }  // namespace zov::player

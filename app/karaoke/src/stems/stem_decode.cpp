@@ -7,7 +7,9 @@
 #include "synth/synth_control.h"
 #include "zov_base/numeric.h"
 #include "zov_base/thread.h"
+#include "zov_i18n/tr.h"
 #include "zov_media/audio.h"
+#include "zov_media/song_budget.h"
 #include "zov_synth/dsp/denormals.h"
 
 namespace zov::player {
@@ -16,9 +18,14 @@ namespace {
 constexpr double max_seconds = 1200;
 constexpr std::size_t max_decoders = 8;
 
+std::string no_sound() {
+  return std::string(tr("ไฟล์นี้ไม่มีเสียง"));
+}
+
 std::string reason_for(const media::AudioError& error) {
   switch (error.kind) {
-    case media::AudioError::Kind::no_audio_track: return "no audio in the file";
+    case media::AudioError::Kind::no_audio_track: return std::string(tr("ในไฟล์ไม่มีแทร็กเสียง"));
+    case media::AudioError::Kind::nothing_decoded: return no_sound();
     case media::AudioError::Kind::no_decoder: return "unsupported feature: core (codec):unsupported codec";
     default: return error.message;
   }
@@ -32,43 +39,64 @@ std::size_t expected_frames(const media::AudioDecoder& decoder) {
   return saturate<std::size_t>(seconds * std::min(decoder.sample_rate(), highest_likely_rate)) + last_packet;
 }
 
-// A file may change between mono and stereo on the way. The stem is mono until its first stereo block.
-void append(synth::Stem& stem, const media::AudioBlock& block) {
-  const bool stereo = block.channels > 1 || !stem.right.empty();
-  if (stereo && stem.right.empty()) {
-    stem.right.reserve(stem.left.capacity());
-    stem.right = stem.left;
+bool channels_alike(const media::AudioBlock& block) {
+  if (block.channels < 2) return true;
+  for (std::size_t at = 0; at < block.samples.size(); at += block.channels) {
+    if (block.samples[at] != block.samples[at + 1]) return false;
   }
+  return true;
+}
+
+// A stem is mono while its two channels are one, as a silent track's are, and until its first stereo block
+// whose channels differ: a file may change between mono and stereo on the way. False when the song has no
+// room left for the block.
+bool append(synth::Stem& stem, const media::AudioBlock& block, media::SongBudget& budget) {
+  const std::size_t frames = block.frames();
+  const bool stereo = !stem.right.empty() || !channels_alike(block);
+  if (stereo && stem.right.empty()) {
+    if (!media::grow_within(budget, stem.right, stem.left.size() + frames)) return false;
+    stem.right.assign(stem.left.begin(), stem.left.end());
+  }
+  if (!media::grow_within(budget, stem.left, frames)) return false;
+  if (stereo && !media::grow_within(budget, stem.right, frames)) return false;
   const std::size_t second = block.channels > 1 ? 1 : 0;
   for (std::size_t at = 0; at < block.samples.size(); at += block.channels) {
     stem.left.push_back(block.samples[at]);
     if (stereo) stem.right.push_back(block.samples[at + second]);
   }
   stem.rate = static_cast<float>(block.sample_rate);
+  return true;
 }
 
-Result<synth::Stem> decode_samples(ByteSpan file) try {
+std::string past_budget(const media::SongBudget& budget) {
+  return trf("เสียงทุกไฟล์ของเพลงนี้รวมกันเกิน {} ตัวอย่าง ({} ต่อไบต์ของไฟล์) มากกว่าที่เสียงจริงจะมีได้", budget.most(),
+             media::song_samples_per_byte);
+}
+
+Result<synth::Stem> decode_samples(ByteSpan file, media::SongBudget& budget) try {
   auto decoder = media::AudioDecoder::open(file);
   if (!decoder) return fail(reason_for(decoder.error()));
 
   synth::Stem stem;
   // Twenty minutes of silence at the highest rate that a header may name would fill memory from a few
-  // kilobytes.
+  // kilobytes, so a stem also stops where a file of its size could hold no more real sound.
   const auto most_frames = media::most_frames_of_real_sound(file.size(), media::song_frames_per_byte);
-  stem.left.reserve(std::min(expected_frames(*decoder), most_frames));
+  if (const auto expected = std::min(expected_frames(*decoder), most_frames); budget.take(expected)) {
+    stem.left.reserve(expected);
+  }
   while (const auto block = decoder->next()) {
-    append(stem, *block);
+    if (!append(stem, *block, budget)) return fail(past_budget(budget));
     if (static_cast<double>(stem.left.size()) > max_seconds * stem.rate) break;
     if (stem.left.size() > most_frames) break;
   }
-  if (stem.left.empty() || stem.rate == 0) return fail("the file has no sound");
+  if (stem.left.empty() || stem.rate == 0) return fail(no_sound());
   return stem;
 } catch (const std::bad_alloc&) {
   return fail(std::make_error_code(std::errc::not_enough_memory));
 }
 
-Result<synth::Stem> decode_audio_file(const song::Stem& source) {
-  auto stem = decode_samples(source.audio);
+Result<synth::Stem> decode_audio_file(const song::Stem& source, media::SongBudget& budget) {
+  auto stem = decode_samples(source.audio, budget);
   if (!stem) return fail("{}: {}", source.info.name, stem.error().message);
   stem->offset = source.info.offset_ms / 1000.0;
   if (source.info.ch && *source.info.ch < channel_count) stem->replaces_channel = source.info.ch;
@@ -82,8 +110,8 @@ void apply_pan(synth::Stem& stem, float pan) {
   for (float& sample : pan > 0 ? stem.left : stem.right) sample *= 1 - std::abs(pan);
 }
 
-Result<synth::Stem> load_stem(const song::Stem& source) {
-  auto stem = ZOV_TRY(decode_audio_file(source));
+Result<synth::Stem> load_stem(const song::Stem& source, media::SongBudget& budget) {
+  auto stem = ZOV_TRY(decode_audio_file(source, budget));
   const auto track = songdb::stem_song_tag_parse(source.info.name);
   if (track) apply_pan(stem, track->pan);
   if (stem.right == stem.left) stem.right = std::vector<float>();
@@ -110,11 +138,18 @@ std::vector<double> block_powers(const synth::Stem& stem) {
 }  // namespace
 
 Result<synth::StemSet> load_stems(std::span<const song::Stem> stems) {
+  std::size_t file_bytes = 0;
+  for (const auto& stem : stems) file_bytes += stem.audio.size();
+  auto budget = media::SongBudget::of_files(file_bytes);
+  return load_stems(stems, budget);
+}
+
+Result<synth::StemSet> load_stems(std::span<const song::Stem> stems, media::SongBudget& budget) {
   std::vector<Result<synth::Stem>> results(stems.size());
   const auto decoders = std::clamp<std::size_t>(processor_count() - 1, 1, max_decoders);
   parallel_for(stems.size(), decoders, [&](std::size_t i) {
     synth::flush_denormals_to_zero();  // the filters would crawl through a track's long silences
-    results[i] = load_stem(stems[i]);
+    results[i] = load_stem(stems[i], budget);
   });
 
   synth::StemSet loaded;
@@ -123,7 +158,8 @@ Result<synth::StemSet> load_stems(std::span<const song::Stem> stems) {
 }
 
 Result<synth::StemSet> load_painted_audio(const song::Stem& stem, songdb::AudioSongTag tag) {
-  auto whole = ZOV_TRY(decode_audio_file(stem));
+  auto budget = media::SongBudget::of_files(stem.audio.size());
+  auto whole = ZOV_TRY(decode_audio_file(stem, budget));
   whole.replaces_channel.reset();
   synth::StemSet stems;
   if (tag.layout == song::ChannelLayout::stereo) {

@@ -29,7 +29,8 @@ void hand_to_engine(App& app, LoadedStems loaded) {
 }
 
 void poll_stem_job(App& app) {
-  auto loaded = take_result(app.stems.job, [] { return fail("reading the tracks stopped half way"); });
+  const auto died = [] { return fail(std::string(tr("อ่านแทร็กเสียงไม่จบ หยุดกลางทาง"))); };
+  auto loaded = take_result(app.stems.job, died);
   if (!loaded) return;
   if (*loaded) {
     hand_to_engine(app, std::move(**loaded));

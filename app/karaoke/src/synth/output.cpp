@@ -67,11 +67,21 @@ void use_silent_engine(SynthControl& synth, const Error& reason) {
   synth.engine->silent_engine.emplace(start_silent_engine(synth.engine->link));
 }
 
+Result<> reopen_click_output(SynthControl& synth) {
+  EngineHost& engine = *synth.engine;
+  engine.click.reset();
+  if (!synth.outputs.click_device) return {};
+  engine.click =
+      ZOV_TRY(audio::start_click_stream(*engine.backend, *synth.outputs.click_device,
+                                        saturate<std::uint32_t>(synth.outputs.rate), engine.click_buffer));
+  return {};
+}
+
 // The song comes last, so that no note of it is played before its instruments and their mix are there.
 void send_mirrors(SynthControl& synth, double position) {
   push_engine_settings(synth);
-  set_out_split(synth, synth.outputs.out_split);
-  set_click_route(synth, synth.outputs.click_route);
+  send(synth, cmd::SetOutputSplit{synth.outputs.out_split});
+  send(synth, cmd::SetClickRoute{synth.outputs.click_route});
   send(synth, cmd::SetClickQueue{synth.engine->click_buffer});
   push_stems(synth);
   set_stem_rate(synth, synth.stems.tempo, synth.stems.pitch);
@@ -102,7 +112,7 @@ void start_output(SynthControl& synth, const std::optional<std::string>& device)
 
   // Both are tied to the engine's rate, and may have died with the output.
   if (synth.outputs.mic_on) open_mic(synth, synth.outputs.mic_device);
-  open_click_output(synth, synth.outputs.click_device);
+  (void)reopen_click_output(synth);
 }
 
 bool output_check_due(SynthControl& synth, double now) {
@@ -122,9 +132,13 @@ bool output_check_due(SynthControl& synth, double now) {
   return true;
 }
 
-void set_out_split(SynthControl& synth, const synth::SplitMap& split) {
+void set_out_split(SynthControl& synth, const synth::SplitMap& split, ShowPass) {
   synth.outputs.out_split = split;
   send(synth, cmd::SetOutputSplit{split});
+}
+
+void set_mono_pairs(SynthControl& synth, std::uint32_t mask, ShowPass) {
+  synth.live.mono_mask.store(mask);
 }
 
 Result<> open_mic(SynthControl& synth, std::optional<std::string> device) {
@@ -148,18 +162,12 @@ const audio::AudioStream* mic_stream(const SynthControl& synth) {
   return synth.engine->mic ? &*synth.engine->mic : nullptr;
 }
 
-Result<> open_click_output(SynthControl& synth, std::optional<std::string> device) {
-  EngineHost& engine = *synth.engine;
-  engine.click.reset();
+Result<> open_click_output(SynthControl& synth, std::optional<std::string> device, ShowPass) {
   synth.outputs.click_device = std::move(device);
-  if (!synth.outputs.click_device) return {};
-  engine.click =
-      ZOV_TRY(audio::start_click_stream(*engine.backend, *synth.outputs.click_device,
-                                        saturate<std::uint32_t>(synth.outputs.rate), engine.click_buffer));
-  return {};
+  return reopen_click_output(synth);
 }
 
-void set_click_route(SynthControl& synth, synth::ClickRoute route) {
+void set_click_route(SynthControl& synth, synth::ClickRoute route, ShowPass) {
   synth.outputs.click_route = route;
   send(synth, cmd::SetClickRoute{route});
 }

@@ -6,6 +6,7 @@
 
 #include "zov_synth/params.h"
 
+#include "command/show_pass.h"
 #include "synth/synth_control.h"
 #include "zov_base/result.h"
 
@@ -37,23 +38,28 @@ struct Outputs {
 };
 
 // Starts a new engine on the device (none: the default one), or on a silent clock when that fails. The engine
-// gets every mirror, and the song goes on where it was. The outcome is in `status` and `output_error`.
+// gets every mirror (among them the split, the click's route and its own device), and the song goes on
+// where it was. The outcome is in `status` and `output_error`. It changes nothing that the mirrors hold, so
+// it takes no pass: the host's way to a new output is `restart_audio`.
 void start_output(SynthControl& synth, const std::optional<std::string>& device);
 
 // Once a frame, on the UI clock. True when the output should be looked at: its stream has failed or stalled,
 // or there is none. That is at most every 5 seconds, and not within 3 seconds of a start.
 bool output_check_due(SynthControl& synth, double now);
 
-void set_out_split(SynthControl& synth, const synth::SplitMap& split);
+// Each of these sends a part of the music, or the click, to other outputs, so show mode's door must have let
+// it through.
+void set_out_split(SynthControl& synth, const synth::SplitMap& split, ShowPass);
+void set_mono_pairs(SynthControl& synth, std::uint32_t mask, ShowPass);  // a bit per output pair
+void set_click_route(SynthControl& synth, synth::ClickRoute route, ShowPass);
+// None closes it. It is opened again with every new output.
+Result<> open_click_output(SynthControl& synth, std::optional<std::string> device, ShowPass);
 
-// Both are opened again with every new output.
+// Opened again with every new output.
 Result<> open_mic(SynthControl& synth, std::optional<std::string> device);
-Result<> open_click_output(SynthControl& synth, std::optional<std::string> device);  // none closes it
 
 void close_mic(SynthControl& synth);
 // Null while the microphone is not open.
 const synth::audio::AudioStream* mic_stream(const SynthControl& synth);
-
-void set_click_route(SynthControl& synth, synth::ClickRoute route);
 
 }  // namespace zov::player

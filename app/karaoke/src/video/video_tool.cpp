@@ -49,14 +49,14 @@ platform::Command video_command(std::string tool, std::string_view video) {
 }
 
 Result<std::unique_ptr<VideoProcess>> VideoProcess::start(const platform::Command& command, std::string path,
-                                                          VideoArrived arrived) {
+                                                          VideoArrived arrived, VideoClock clock) {
   std::shared_ptr<platform::Child> child = ZOV_TRY(platform::Child::start(command));
   auto last_line = std::make_shared<LastLine>();
   auto [sender, receiver] = make_channel<VideoItem>(2);
   const auto errors =
       start_worker("zov-video-errors", [child, last_line] { drain_video_errors(*child, *last_line); });
-  const auto frames = start_worker("zov-video", [child, last_line, sender, arrived] {
-    watch_video_frames(*child, sender, *last_line, arrived);
+  const auto frames = start_worker("zov-video", [child, last_line, sender, arrived, clock] {
+    watch_video_frames(*child, sender, *last_line, arrived, clock);
   });
   if (!errors || !frames) {
     child->kill();
@@ -72,11 +72,26 @@ VideoProcess::~VideoProcess() {
   child_->wait();
 }
 
+bool FramePacer::shows(double now, double read_seconds) {
+  // A frame is late once the one after it is due, and a little more, for a busy machine's uneven reading.
+  constexpr double lateness_allowed = 3 * video_frame_seconds;
+  if (!start_) start_ = now;
+  const double due = *start_ + static_cast<double>(frames_++) * video_frame_seconds;
+  // Late and written sooner than the clock goes is the tool catching up after a wait, even on a machine on
+  // which it catches up slowly. Late and written no sooner is a tool slower than the clock, which has nothing
+  // newer: the video then never goes faster than its own speed.
+  return now <= due + lateness_allowed || read_seconds >= video_frame_seconds;
+}
+
 void watch_video_frames(platform::Child& child, const Sender<VideoItem>& items, LastLine& last_line,
-                        const VideoArrived& arrived) {
+                        const VideoArrived& arrived, const VideoClock& clock) {
+  FramePacer pacer;
   for (;;) {
     Bytes frame(frame_bytes, 0);
+    const double asked = clock();
     if (!child.read_exactly(platform::Child::Stream::output, frame)) break;
+    const double read = clock();
+    if (!pacer.shows(read, read - asked)) continue;
     // While both places are taken, as with a minimised window, the tool waits on its full pipe rather than
     // decode frames that nobody sees. A receiver that has gone kills the tool, whose end ends this loop.
     if (items.send(std::move(frame)) && arrived) arrived();

@@ -2,15 +2,18 @@
 // size to its output, which two workers read.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <variant>
 
 #include "zov_base/bytes.h"
 #include "zov_base/channel.h"
 #include "zov_base/result.h"
+#include "zov_base/time.h"
 #include "zov_platform/process.h"
 
 namespace zov::player {
@@ -28,6 +31,25 @@ using VideoItem = std::variant<Bytes, ToolStopped>;
 
 // Called on a worker when a frame or the tool's end waits in the channel.
 using VideoArrived = std::function<void()>;
+// Seconds on a steady clock; a test hands in its own.
+using VideoClock = std::function<double()>;
+
+inline constexpr double video_frame_seconds = 1.0 / 30;
+
+// Which of the tool's frames reach the screen. The tool writes 30 a second by the clock, and waits while the
+// screen takes none, as when the window is minimised; after such a wait it writes the frames of the whole
+// wait as fast as it can, to be on time again. Those are passed over, so that the screen shows the frame that
+// is due and the video keeps its own speed. A tool too slow for the clock has every frame that it writes
+// shown.
+class FramePacer {
+ public:
+  // `now` is when the frame was read, and `read_seconds` how long its reading took.
+  bool shows(double now, double read_seconds);
+
+ private:
+  std::optional<double> start_;  // when frame 0 was read
+  std::uint64_t frames_ = 0;     // read since then
+};
 
 // The text that one worker writes and the other reads.
 struct LastLine {
@@ -46,7 +68,7 @@ bool video_tool_present();
 class VideoProcess {
  public:
   static Result<std::unique_ptr<VideoProcess>> start(const platform::Command& command, std::string path,
-                                                     VideoArrived arrived);
+                                                     VideoArrived arrived, VideoClock clock = steady_seconds);
   ~VideoProcess();
 
   const std::string& path() const { return path_; }
@@ -66,7 +88,7 @@ Result<std::unique_ptr<VideoProcess>> open_video(const std::string& video, Video
 
 // The workers' bodies. A frame waits while both places of the channel are taken.
 void watch_video_frames(platform::Child& child, const Sender<VideoItem>& items, LastLine& last_line,
-                        const VideoArrived& arrived);
+                        const VideoArrived& arrived, const VideoClock& clock);
 void drain_video_errors(platform::Child& child, LastLine& last_line);
 
 // What the user reads when the tool stopped.

@@ -87,8 +87,13 @@ TEST_F(UserSound, StereoIsMixedToMono) {
 
 TEST_F(UserSound, FailuresAreNamed) {
   EXPECT_EQ(djfx::decode_user_sound(wav("silent.wav", fixtures::Pcm(4000), 8000), 48000).error().message,
-            "silent");
-  EXPECT_EQ(djfx::decode_user_sound(wav("empty.wav", {}, 8000), 48000).error().message, "empty");
+            "เสียงในไฟล์เงียบสนิท");
+  EXPECT_EQ(djfx::decode_user_sound(wav("empty.wav", {}, 8000), 48000).error().message, "ในไฟล์ไม่มีเสียงเลย");
+  // A minute of silence at 192 kHz packs into far less than a pad's sound of real sound would take.
+  const auto hours = fixtures::silent_flac(200, 192000);
+  EXPECT_EQ(djfx::decode_user_sound(folder_.write("long.flac", hours), 48000).error().message,
+            fmt::format("เสียงในไฟล์ยาวเกิน {} เฟรม (256 เฟรมต่อไบต์ของไฟล์) มากกว่าที่เสียงจริงจะมีได้",
+                        65536 + 256 * hours.size()));
   EXPECT_FALSE(djfx::decode_user_sound(folder_.write("junk.mp3", std::string_view("not a sound")), 48000));
   EXPECT_EQ(
       djfx::decode_user_sound(folder_ / "missing.wav", 48000).error().message,
@@ -108,8 +113,8 @@ TEST_F(UserSound, APadKeepsItsSoundWhenANewFileFails) {
     reports.push_back(fmt::format("{}: {}", kind, text));
   };
   set_fx_pad_sound(player, 0, wav("quiet.wav", fixtures::Pcm(4800), 48000));
-  EXPECT_THAT(player.take_toasts(), ElementsAre("ใส่เสียงของคุณที่ปุ่มแล้ว", "! เปิดไฟล์เสียงไม่ได้: silent"));
-  EXPECT_THAT(reports, ElementsAre("error: เปิดไฟล์เสียงไม่ได้: silent"));
+  EXPECT_THAT(player.take_toasts(), ElementsAre("ใส่เสียงของคุณที่ปุ่มแล้ว", "! เปิดไฟล์เสียงไม่ได้: เสียงในไฟล์เงียบสนิท"));
+  EXPECT_THAT(reports, ElementsAre("error: เปิดไฟล์เสียงไม่ได้: เสียงในไฟล์เงียบสนิท"));
   EXPECT_THAT(djfx::slot_label(0), Optional(std::string("My Horn.v2")));
   EXPECT_EQ(player->settings.pads.dj_custom[0], tone);
 

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
+#include "report/picture_watch.h"
+#include "zov_base/file.h"
 #include "zov_platform/system_info.h"
 #include "zov_test/temp_folder.h"
 
@@ -10,6 +14,17 @@ namespace {
 
 using enum GpuMode;
 using testing::EndsWith;
+
+// The screen's start as the window runner goes through it: the window and its renderer open, the program
+// starts, and its frames are shown, each frame's logic before its drawing.
+void show_frames(GpuChoice& gpu, int frames) {
+  gpu.window_opened();
+  for (int frame = 0; frame < frames; ++frame) {
+    gpu.count_frame();
+    gpu.showing_frame();
+  }
+}
+void show_first_frames(GpuChoice& gpu) { show_frames(gpu, 4); }
 
 struct Gpu : testing::Test {
   GpuChoice start(std::vector<GpuMode> built = {direct3d12, vulkan, opengl}) {
@@ -28,22 +43,69 @@ TEST_F(Gpu, ReadsAnyModeFile) {
     home.write("data/gpu_mode.txt", text);
     auto gpu = start();
     EXPECT_EQ(gpu.choose_backend(), mode) << text;
-    for (int frame = 0; frame < 4; ++frame) gpu.count_frame();
+    show_first_frames(gpu);
     EXPECT_FALSE(gpu.fallback_after_failure("a window that has worked needs no other renderer"));
   }
   EXPECT_EQ(reports, 0);
 }
 
-TEST_F(Gpu, EachStartThatDiesBeforeItsFourthFrameMovesOn) {
-  for (const GpuMode mode : {direct3d12, vulkan, opengl, opengl}) {
-    auto gpu = start();
-    EXPECT_EQ(gpu.choose_backend(), mode);
-    for (int frame = 0; frame < 3; ++frame) gpu.count_frame();
+// Dying while the window and its renderer open, or while its first three frames are shown, is the screen's
+// doing; the program's own start between them, and all from the fourth frame on, is not.
+TEST_F(Gpu, OnlyAStartThatDiesInTheScreensOwnStartMovesOn) {
+  const auto dies_opening = [](GpuChoice&) {};
+  const auto dies_showing_first = [](GpuChoice& gpu) { show_frames(gpu, 1); };
+  const auto dies_showing_third = [](GpuChoice& gpu) { show_frames(gpu, 3); };
+  for (const auto& dies : {std::function<void(GpuChoice&)>(dies_opening), std::function(dies_showing_first),
+                           std::function(dies_showing_third)}) {
+    home.write("data/gpu_mode.txt", "0");
+    remove_file(home / "data/gpu_starting");
+    for (const GpuMode mode : {direct3d12, vulkan, opengl, opengl}) {
+      auto gpu = start();
+      EXPECT_EQ(gpu.choose_backend(), mode);
+      dies(gpu);
+    }
+    EXPECT_EQ(home.read("data/gpu_mode.txt"), "2");
+    EXPECT_THAT(home.read("data/gpu.log"),
+                EndsWith("with Vulkan crashed before the window showed: trying OpenGL\n"));
   }
-  EXPECT_EQ(home.read("data/gpu_mode.txt"), "2");
-  EXPECT_THAT(home.read("data/gpu.log"),
-              EndsWith("with Vulkan crashed before the window showed: trying OpenGL\n"));
-  EXPECT_EQ(reports, 3);
+  EXPECT_EQ(reports, 9);
+
+  const auto dies_starting = [](GpuChoice& gpu) { gpu.window_opened(); };
+  const auto dies_later = [](GpuChoice& gpu) {
+    show_frames(gpu, 6);  // later frames leave the disk alone
+  };
+  for (const auto& dies : {std::function<void(GpuChoice&)>(dies_starting), std::function(dies_later)}) {
+    home.write("data/gpu_mode.txt", "0");
+    home.write("data/gpu.log", "");
+    remove_file(home / "data/gpu_starting");
+    for (int run = 0; run < 2; ++run) {
+      auto gpu = start();
+      EXPECT_EQ(gpu.choose_backend(), direct3d12);
+      dies(gpu);
+      EXPECT_FALSE(exists(home / "data/gpu_starting"));
+    }
+    EXPECT_EQ(home.read("data/gpu_mode.txt"), "0");
+    EXPECT_EQ(home.read("data/gpu.log"), "");
+  }
+  EXPECT_EQ(reports, 9);
+}
+
+// A picture that kills the decoder while the first frame is shown is the picture's fault; the choice stays,
+// and the screen is tried again.
+TEST_F(Gpu, ARunThatDiedReadingAPictureLeavesTheChoice) {
+  home.write("data/gpu_mode.txt", "1");
+  home.write("data/gpu_starting", "Vulkan");
+  home.write("data/reading.txt", "/pictures/broken.gif\n");
+  host.pictures = report::PictureWatch::open(home / "data");
+  auto gpu = start();
+  EXPECT_EQ(gpu.choose_backend(), vulkan);
+  EXPECT_EQ(gpu.failed(), std::nullopt);
+  EXPECT_EQ(home.read("data/gpu_mode.txt"), "1");
+  EXPECT_THAT(
+      home.read("data/gpu.log"),
+      EndsWith("  the last start with Vulkan ended while it read the picture /pictures/broken.gif: Vulkan "
+               "stays the choice\n"));
+  EXPECT_EQ(reports, 0);
 }
 
 TEST_F(Gpu, AModeThatIsNotBuiltIsPassedOverInSilence) {
@@ -108,7 +170,7 @@ Machine start_until_a_window_shows(const Host& host, std::optional<std::string> 
     GpuChoice gpu(host, {direct3d12, vulkan, opengl}, forced, failed);
     gpu.choose_backend();
     if (gpu.drawn_with() != failing) {
-      for (int frame = 0; frame < 4; ++frame) gpu.count_frame();
+      show_first_frames(gpu);
       machine.drawn = gpu.drawn_with();
       machine.told_failed = gpu.failed();
       gpu.end_cleanly();

@@ -35,7 +35,7 @@ TEST_F(Jack, AModuleHearsTheSongInTheNewKeyTheDrumsAsTheyAreAndAKeyboard) {
   TestApp player;
   EXPECT_THAT(midi_port_refresh(player->midi).outputs, Contains(port_of("module")));
   open_midi_in(player, {port_of("keys")}, {});
-  open_midi_out(player, port_of("module"));
+  open_midi_out(player, port_of("module"), show_pass(player, LockedButton::sound_output).value());
   ASSERT_TRUE(player->settings.midi.out) << player.take_toasts().back();
   EXPECT_THAT(midi_port_refresh(player->midi).inputs, testing::Each(testing::Not(testing::HasSubstr("ZOV"))));
 

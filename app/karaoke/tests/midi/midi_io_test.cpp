@@ -17,6 +17,11 @@ using testing::ElementsAre;
 using testing::Not;
 using testing::StartsWith;
 
+// The settings page asks show mode's door before it opens another output; these are unlocked.
+void choose_output(App& app, std::optional<std::string> name) {
+  open_midi_out(app, std::move(name), show_pass(app, LockedButton::sound_output).value());
+}
+
 struct MidiPorts : testing::Test {
   MidiPorts() {
     player.host.midi = &ports;
@@ -48,7 +53,7 @@ TEST_F(MidiPorts, AModuleChosenInMidSongIsResetAndCaughtUp) {
   play(synth);
   player.advance(0.2);
 
-  open_midi_out(player, "Module");
+  choose_output(player, "Module");
   EXPECT_THAT(player.take_toasts(), Contains("MIDI Output: Module"));
   EXPECT_EQ(player->settings.midi.out, "Module");
   set_strip(synth, StripKind::channel, 0, {.solo = true});
@@ -64,9 +69,9 @@ TEST_F(MidiPorts, AModuleChosenInMidSongIsResetAndCaughtUp) {
 
 TEST_F(MidiPorts, AnOutputThatFailsLeavesTheSongToTheEngine) {
   for (const auto& [name, reason] : {std::pair("Gone", "Gone: ไม่พบอุปกรณ์"), {"Busy", "Busy: in use"}}) {
-    open_midi_out(player, "Module");
+    choose_output(player, "Module");
     EXPECT_FALSE(player->synth.live.synth_on.load());
-    open_midi_out(player, name);
+    choose_output(player, name);
     EXPECT_EQ(player.take_toasts().back(),
               fmt::format("! เปิด MIDI Output ไม่ได้ ใช้ ZOV Engine แทน — {}", reason));
     EXPECT_EQ(player->settings.midi.out, std::nullopt);
@@ -90,7 +95,7 @@ TEST_F(MidiPorts, AKeyboardPlaysWhereverTheSongGoes) {
             (synth::MidiMessage{0x93, 0x3C, 0x64}));
 
   set_key(player->synth, 2);
-  open_midi_out(player, "Module");
+  choose_output(player, "Module");
   ports.play("Keys", {0x90, 0x3C, 0x64});
   EXPECT_THAT(sent_until("93 3C 64"), Not(Contains("93 3E 64")));
 
@@ -99,23 +104,34 @@ TEST_F(MidiPorts, AKeyboardPlaysWhereverTheSongGoes) {
   EXPECT_FALSE(player->midi.midi_in->learning);
 }
 
-// The inputs close while the output changes: one that cannot be opened again is told of, and no longer named.
-TEST_F(MidiPorts, AnInputLostWhileTheOutputChangesIsToldOf) {
+// The inputs close while the output changes and open again by their names: one that cannot be is passed over
+// without a word and stays named, so that the keyboard is found again once it is back.
+TEST_F(MidiPorts, AnInputLostWhileTheOutputChangesIsKeptForItsReturn) {
   player->settings.midi.ins = {"Keys", "Module"};
   start_midi(player);
   player.take_toasts();
+  ports.unplug("Keys");
+  choose_output(player, "Module");
+  EXPECT_THAT(player.take_toasts(), ElementsAre("MIDI Output: Module"));
+  EXPECT_THAT(player->settings.midi.ins, ElementsAre("Keys", "Module"));
+  ports.play("Keys", {0x90, 0x3C, 0x64});
+  ports.play("Module", {0x90, 0x3E, 0x64});
+  EXPECT_THAT(sent_until("90 3E 64"), Not(Contains("90 3C 64")));
+
+  ports.plug_in("Keys");
+  start_midi(player);
+  ports.play("Keys", {0x90, 0x3C, 0x64});
+  EXPECT_THAT(sent_until("90 3C 64"), Contains("90 3C 64"));
+
+  // Learning waits on when no input comes back: only opening the inputs by hand ends it for want of one.
   player->midi.midi_in->learning = true;
   ports.unplug("Keys");
-  open_midi_out(player, "Module");
-  EXPECT_THAT(player.take_toasts(),
-              ElementsAre("! เปิด MIDI Input ไม่ได้ — Keys: ไม่พบอุปกรณ์", "MIDI Output: Module"));
-  EXPECT_THAT(player->settings.midi.ins, ElementsAre("Module"));
-  EXPECT_TRUE(player->midi.midi_in->learning);
-
   ports.unplug("Module");
-  open_midi_out(player, std::nullopt);
-  EXPECT_THAT(player->settings.midi.ins, testing::IsEmpty());
-  EXPECT_FALSE(player->midi.midi_in->learning);
+  player.take_toasts();
+  choose_output(player, std::nullopt);
+  EXPECT_THAT(player.take_toasts(), ElementsAre("MIDI Output: ZOV Engine"));
+  EXPECT_THAT(player->settings.midi.ins, ElementsAre("Keys", "Module"));
+  EXPECT_TRUE(player->midi.midi_in->learning);
 }
 
 TEST_F(MidiPorts, AreListedByNamesThatLastAndWithoutOurOwn) {

@@ -23,6 +23,7 @@ class TestPorts : public MidiBackend {
   void fail_to_list(std::string why) { failure_ = std::move(why); }
   // The port is gone: no longer listed, and it cannot be opened again.
   void unplug(const std::string& name) { std::erase(names_, name); }
+  void plug_in(const std::string& name) { names_.push_back(name); }
 
   Result<std::unique_ptr<MidiOutConnection>> connect_output(const std::string& name) override {
     if (name == "Busy") return fail("in use");

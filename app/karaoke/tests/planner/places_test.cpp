@@ -61,7 +61,7 @@ class Services : public testing::Test {
 TEST_F(Services, SendTheSearchAsDataInItsOrderWithTheAgent) {
   service.reply(R"([{"lat": "16.4419", "lon": "102.8360", "display_name": "ขอนแก่น, ประเทศไทย"}])");
 
-  const auto hits = test::must(search_place("บ้าน ดง & =@x -o"));
+  const auto hits = test::must(search_place(service.address(), "บ้าน ดง & =@x -o"));
 
   EXPECT_THAT(hits, ElementsAre(PlaceHit{"ขอนแก่น, ประเทศไทย", 16.4419, 102.836}));
   ASSERT_EQ(service.requests().size(), 1);
@@ -75,7 +75,7 @@ TEST_F(Services, SendTheSearchAsDataInItsOrderWithTheAgent) {
 
 TEST_F(Services, AskTheForecastWithFourDecimals) {
   service.reply("{}");
-  EXPECT_EQ(test::must(forecast_request(17.41, 102.78)), "{}");
+  EXPECT_EQ(test::must(forecast_request(service.address(), 17.41, 102.78)), "{}");
   EXPECT_THAT(
       service.requests().at(0),
       testing::StartsWith("GET /weatherapi/locationforecast/2.0/compact?lat=17.4100&lon=102.7800 HTTP/1.1"));
@@ -106,13 +106,14 @@ TEST_F(Services, EncodeThePairsThemselvesIntoTheSameRequest) {
 
 TEST_F(Services, TellWhenNothingCameBack) {
   service.reply("");
-  EXPECT_EQ(test::error_of(search_place("อุดรธานี")), "เชื่อมต่อบริการพยากรณ์อากาศไม่ได้ ตรวจสอบอินเทอร์เน็ต");
+  EXPECT_EQ(test::error_of(search_place(service.address(), "อุดรธานี")),
+            "เชื่อมต่อบริการพยากรณ์อากาศไม่ได้ ตรวจสอบอินเทอร์เน็ต");
   service.reply("<html>oops</html>", 500);
-  EXPECT_EQ(test::error_of(search_place("อุดรธานี")), "คำตอบการค้นหาที่ตั้งอ่านไม่ได้ ลองใหม่อีกครั้ง");
+  EXPECT_EQ(test::error_of(search_place(service.address(), "อุดรธานี")), "คำตอบการค้นหาที่ตั้งอ่านไม่ได้ ลองใหม่อีกครั้ง");
 
   const std::string path = std::getenv("PATH");
   test::set_environment("PATH", "");
-  const auto missing = forecast_request(17.41, 102.78);
+  const auto missing = forecast_request(service.address(), 17.41, 102.78);
   test::set_environment("PATH", path);
   EXPECT_EQ(test::error_of(missing), "เรียกโปรแกรม curl ไม่ได้ (ไม่พบ curl.exe) จึงดึงพยากรณ์อากาศไม่ได้");
 }

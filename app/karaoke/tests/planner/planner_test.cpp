@@ -200,6 +200,24 @@ TEST_F(PlannerTest, OffersThePlacesFoundAndKeepsThemWhenANewSearchFindsNone) {
   EXPECT_EQ(service.requests().size(), 3);
 }
 
+// A job asks the service that was named when it started, however late its worker runs: a fetch that outlives
+// its window, or a test, asks no other.
+TEST_F(PlannerTest, AJobAsksTheServiceNamedWhenItStarted) {
+  for (const auto& [typed, variable] :
+       {std::pair{"อุดรธานี", "ZOV_PLACES_URL"}, {"17.41, 102.78", "ZOV_FORECAST_URL"}}) {
+    Planner planner(host);
+    planner.search_text = typed;
+    submit_search(planner, 0);
+    ASSERT_TRUE(planner.inbox) << typed;
+    test::LocalService later;
+    test::set_environment(variable, later.address());
+    finish_job(planner);
+    test::set_environment(variable, service.address());
+    EXPECT_TRUE(later.requests().empty()) << typed;
+  }
+  EXPECT_EQ(service.requests().size(), 2);
+}
+
 // A place search takes the place of a weather fetch still on its way; a second search waits for the first.
 TEST_F(PlannerTest, ASearchTakesThePlaceOfAPendingWeatherFetch) {
   Planner planner(host);

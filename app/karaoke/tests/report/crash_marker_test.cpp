@@ -71,6 +71,16 @@ TEST(CrashMarker, ReportsARunThatEndedByItselfOnce) {
   EXPECT_FALSE(report(std::to_string(now - up_for - 1) + " 45 7.0.0"));  // the computer restarted since
   EXPECT_TRUE(report(std::to_string(now - up_for) + " 45 7.0.0"));
   EXPECT_FALSE(report(written + " 45 7.0.0", true));
+
+  // A run that died in a picture while its screen started is not the screen's to explain.
+  const auto in_a_picture = previous_run_report({.marker = written + " 1 7.0.0",
+                                                 .gpu_starting = true,
+                                                 .died_reading = {"/a/lake.gif", "/b/sea.gif"},
+                                                 .now = now,
+                                                 .system_uptime = up_for});
+  ASSERT_TRUE(in_a_picture);
+  EXPECT_EQ(in_a_picture->kind, "startup");
+  EXPECT_THAT(in_a_picture->message, HasSubstr("รุ่นที่ปิดไป 7.0.0 · กำลังอ่านรูป /a/lake.gif, /b/sea.gif"));
 }
 
 TEST(CrashMarker, ChecksTheLastRunAndMarksThisOne) {

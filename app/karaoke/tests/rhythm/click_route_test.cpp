@@ -11,6 +11,14 @@ namespace {
 
 using synth::ClickRoute;
 
+// The rhythm window asks show mode's door before either; these are unlocked.
+void choose_route(App& app, ClickRoute route) {
+  choose_click_route(app, route, show_pass(app, LockedButton::sound_output).value());
+}
+void choose_device(App& app, const std::string& device) {
+  choose_click_device(app, device, show_pass(app, LockedButton::sound_output).value());
+}
+
 TEST(ClickDevice, TakesTheStoredOneWhileItIsListedElseAnotherThanTheDefault) {
   using Names = std::vector<std::string>;
   const struct {
@@ -33,18 +41,18 @@ TEST(ClickRoute, OpensTheDeviceOfItsOwnAndClosesItForAnotherRouteButKeepsItsName
   TestApp player;
   player.sound_card.outputs = {"Speakers", "USB"};
   player->settings.outputs.click_device = "A device that has gone";
-  choose_click_route(player, ClickRoute::device);
+  choose_route(player, ClickRoute::device);
   EXPECT_EQ(player->settings.outputs.click_route, ClickRoute::device);
   EXPECT_EQ(player->settings.outputs.click_device, "USB");
   EXPECT_THAT(player.sound_card.in_use(), testing::Contains("USB"));
 
-  choose_click_route(player, ClickRoute::split);
+  choose_route(player, ClickRoute::split);
   EXPECT_EQ(player->settings.outputs.click_route, ClickRoute::split);
   EXPECT_EQ(player->settings.outputs.click_device, "USB");
   EXPECT_THAT(player.sound_card.in_use(), testing::Not(testing::Contains("USB")));
 
-  choose_click_route(player, ClickRoute::device);
-  choose_click_device(player, "Speakers");
+  choose_route(player, ClickRoute::device);
+  choose_device(player, "Speakers");
   EXPECT_EQ(player->settings.outputs.click_device, "Speakers");
   EXPECT_THAT(player.sound_card.in_use(), testing::Not(testing::Contains("USB")));
 }
@@ -53,7 +61,7 @@ TEST(ClickRoute, WithNoOutputAtAllTheRouteStays) {
   TestApp player;
   player.take_toasts();
   player.sound_card.outputs.clear();
-  choose_click_route(player, ClickRoute::device);
+  choose_route(player, ClickRoute::device);
   EXPECT_EQ(player->settings.outputs.click_route, ClickRoute::mixed);
   EXPECT_EQ(player.take_toasts(), std::vector<std::string>{"! ไม่พบอุปกรณ์เสียงอื่น"});
 }

@@ -21,6 +21,9 @@ class TestSoundCard : public synth::audio::AudioBackend {
   std::size_t non_finite = 0;            // samples that were not a number or infinite
   bool taping = false;                   // keeps what plays in `tape`, left and right in turn
   std::vector<float> tape;
+  // What the outputs say they can play. A stream of more than two channels still fails to open, as on a card
+  // that the system has set up for stereo.
+  std::uint16_t listed_channels = 2;
 
   // With no frames it only shows that the device is alive.
   void play_block(std::size_t frames = block_frames) {
@@ -64,14 +67,15 @@ class TestSoundCard : public synth::audio::AudioBackend {
                        .direction = direction,
                        .is_default = found.empty(),
                        .default_config = synth::audio::StreamConfig{.rate = rate, .channels = 2},
-                       .ranges = {{.channels = 2, .min_rate = rate, .max_rate = rate}}});
+                       .ranges = {{.channels = listed_channels, .min_rate = rate, .max_rate = rate}}});
     }
     return found;
   }
 
   Result<std::unique_ptr<synth::audio::BackendStream>> build(
-      const synth::audio::Device& device, const synth::audio::StreamConfig&, synth::audio::BufferRequest,
-      std::unique_ptr<synth::audio::StreamCallback> callback) override {
+      const synth::audio::Device& device, const synth::audio::StreamConfig& config,
+      synth::audio::BufferRequest, std::unique_ptr<synth::audio::StreamCallback> callback) override {
+    if (config.channels > 2) return fail("the card is set up for stereo");
     return std::make_unique<Stream>(*this, device.name, std::move(callback));
   }
 

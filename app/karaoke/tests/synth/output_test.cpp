@@ -37,12 +37,13 @@ TEST_F(Output, AClickForTheBandNeverReachesTheAudienceAfterARestart) {
     return play_for(0.3);
   };
   ASSERT_GT(click(), 0.01);
-  set_click_route(synth, synth::ClickRoute::device);
+  // What the settings hold at a start, before the output opens.
+  synth.outputs.click_route = synth::ClickRoute::device;
   start_output(synth, {});
   EXPECT_EQ(click(), 0);
 
   card.outputs.push_back("Headphones");
-  test::must(open_click_output(synth, "Headphones"));
+  synth.outputs.click_device = "Headphones";
   start_output(synth, {});
   EXPECT_THAT(card.in_use(), ElementsAre("Speakers", "Headphones"));
   EXPECT_GT(click(), 0.01);

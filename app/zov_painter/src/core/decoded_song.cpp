@@ -7,6 +7,7 @@
 #include "zov_base/path.h"
 #include "zov_base/utf8.h"
 #include "zov_media/audio.h"
+#include "zov_media/song_budget.h"
 
 namespace zov::painter {
 namespace {
@@ -16,6 +17,7 @@ constexpr std::uint32_t peaks_per_second = 1000 / ms_per_peak;
 std::string reason(const media::AudioError& error) {
   switch (error.kind) {
     case media::AudioError::Kind::no_audio_track: return "no audio in the file";
+    case media::AudioError::Kind::nothing_decoded: return "the file has no sound";
     default: return error.message;
   }
 }
@@ -31,10 +33,15 @@ std::uint32_t DecodedSong::duration_ms() const {
 Result<std::shared_ptr<const DecodedSong>> decode_song_file(std::string_view path) {
   auto bytes = read_file(path);
   if (!bytes) return fail("{}: {}", path, bytes.error().message);
-  auto song = std::make_shared<DecodedSong>();
-  song->file_bytes = std::move(*bytes);
-  song->name = utf8::lossy(path::stem(path));
+  auto budget = media::SongBudget::of_files(bytes->size());
+  return decode_song(std::move(*bytes), utf8::lossy(path::stem(path)), budget);
+}
 
+Result<std::shared_ptr<const DecodedSong>> decode_song(Bytes file_bytes, std::string name,
+                                                       media::SongBudget& budget) {
+  auto song = std::make_shared<DecodedSong>();
+  song->file_bytes = std::move(file_bytes);
+  song->name = std::move(name);
   auto decoder = media::AudioDecoder::open(song->file_bytes);
   if (!decoder) return fail(reason(decoder.error()));
   // Twenty minutes of silence at the highest rate that a header may name would fill memory from a few
@@ -44,6 +51,9 @@ Result<std::shared_ptr<const DecodedSong>> decode_song_file(std::string_view pat
   // Each block by its own channels: a stream may turn from one channel to two on its way.
   while (const auto block = decoder->next()) {
     const std::size_t channels = block->channels;
+    const std::size_t frames = block->frames();
+    if (!media::grow_within(budget, song->left, frames) || !media::grow_within(budget, song->right, frames))
+      return fail(media::past_song_budget(budget));
     for (std::size_t at = 0; at < block->samples.size(); at += channels) {
       song->left.push_back(block->samples[at]);
       song->right.push_back(block->samples[at + (channels >= 2 ? 1 : 0)]);

@@ -8,6 +8,7 @@
 
 #include "zov_base/bytes.h"
 #include "zov_base/result.h"
+#include "zov_media/song_budget.h"
 
 namespace zov::painter {
 
@@ -33,6 +34,9 @@ struct Waveform {
 };
 
 Result<std::shared_ptr<const DecodedSong>> decode_song_file(std::string_view path);
+// The same from the file's bytes, within a budget of the caller's in place of the one that their size gives.
+Result<std::shared_ptr<const DecodedSong>> decode_song(Bytes file_bytes, std::string name,
+                                                       media::SongBudget& budget);
 // The largest absolute value of each chunk of samples.
 std::vector<float> build_waveform(std::span<const float> samples, std::size_t chunk);
 Waveform waveform_of(const DecodedSong& song);

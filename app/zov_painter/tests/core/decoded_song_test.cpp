@@ -78,12 +78,34 @@ TEST(DecodeSongFile, RefusesAFileThatDecodesToFarMoreThanItsSizeHolds) {
                         65536 + 1024 * hours.size()));
 }
 
+// The song is held as two channels, which are taken from its budget before the memory is. A recording at
+// 192 kHz, whose bytes pay for its rate, is painted to its end, past as many frames as twenty minutes hold at
+// 48 kHz.
+TEST(DecodeSongFile, KeepsTheSongWithinItsBudgetOfSamples) {
+  constexpr std::uint32_t rate = 192000;
+  constexpr std::size_t frames = 1200 * 48000 + rate;
+  auto recording = fixtures::riff_file("WAVE", {fixtures::wav_format_chunk({.rate = rate, .bits = 8}),
+                                                fixtures::riff_chunk("data", Bytes(frames, 0x80))});
+  auto whole = media::SongBudget::of_files(recording.size());
+  EXPECT_EQ(test::must(decode_song(std::move(recording), "room", whole))->frames(), frames);
+
+  const auto silence = fixtures::silent_flac(8, 192000);
+  media::SongBudget small(3 * fixtures::silent_flac_block);
+  EXPECT_EQ(test::error_of(decode_song(silence, "pad", small)),
+            fmt::format("the song's audio decodes to more than {} samples, 32 for each byte of its files",
+                        3 * fixtures::silent_flac_block));
+}
+
 TEST(DecodeSongFile, TellsWhatItCouldNotOpen) {
   const test::TempFolder folder;
   EXPECT_THAT(decode_song_file(folder / "gone.mp3").error().message, HasSubstr("gone.mp3: "));
-  const auto silent = decode_song_file(folder.write("empty.wav", fixtures::wav_file({})));
-  ASSERT_FALSE(silent);
-  EXPECT_EQ(silent.error().message, "the file has no sound");
+  // A file of a known kind that holds nothing to play, also an Ogg file that ends after its headers.
+  for (const auto& [name, file] : {std::pair("empty.wav", fixtures::wav_file({})),
+                                   std::pair("headers.ogg", fixtures::vorbis_headers(22050))}) {
+    const auto silent = decode_song_file(folder.write(name, file));
+    ASSERT_FALSE(silent) << name;
+    EXPECT_EQ(silent.error().message, "the file has no sound") << name;
+  }
 }
 
 TEST(BuildWaveform, TakesTheLoudestOfEachChunkAndLetsNoGapWin) {

@@ -21,6 +21,10 @@ struct AudioError : Error {
 template <class T>
 using AudioResult = Result<T, AudioError>;
 
+inline AudioError nothing_decoded() {
+  return {{"no audio could be decoded"}, AudioError::Kind::nothing_decoded};
+}
+
 // One decoded packet, valid until the decoder is next used.
 struct AudioBlock {
   std::uint32_t sample_rate = 0;

@@ -17,9 +17,12 @@ struct Picture {
 // Room for a 108-megapixel photograph. A larger picture is refused before any of it is decoded.
 inline constexpr std::uint64_t max_picture_pixels = 128 << 20;
 
-// Of an animation, the first frame.
-Result<Picture> decode_picture(ByteSpan bytes);
-Result<Picture> read_picture(std::string_view path);
+// Of an animation, the first frame. Each format is read by its own library (BMP by our own reader), within
+// the bounds set here: a damaged file gives the decoder's reason. `longest_side` is the most that the caller will show (0 for the
+// picture as it is): a larger picture comes out shrunk to it in shape, and a JPEG or WebP is decoded at about
+// that size, so that no full-size copy of its pixels is made.
+Result<Picture> decode_picture(ByteSpan bytes, int longest_side = 0);
+Result<Picture> read_picture(std::string_view path, int longest_side = 0);
 
 // With a triangle filter.
 Picture resized(const Picture& picture, int width, int height);

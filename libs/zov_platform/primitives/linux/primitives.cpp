@@ -110,6 +110,15 @@ std::error_code status(std::string_view path, Status& found) {
   return {};
 }
 
+std::error_code identity(std::string_view path, Identity& found) {
+  struct stat status {};
+  if (stat(std::string(path).c_str(), &status) != 0) return last_error();
+  found = {.volume = static_cast<std::uint64_t>(status.st_dev),
+           .index = static_cast<std::uint64_t>(status.st_ino),
+           .size = S_ISREG(status.st_mode) ? static_cast<std::uint64_t>(status.st_size) : 0};
+  return {};
+}
+
 std::error_code link_status(std::string_view path, Status& found) {
   struct stat status {};
   if (lstat(std::string(path).c_str(), &status) != 0) return last_error();

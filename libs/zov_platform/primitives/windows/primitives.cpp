@@ -226,6 +226,23 @@ std::error_code status(std::string_view path, Status& found) {
   return {};
 }
 
+std::error_code identity(std::string_view path, Identity& found) {
+  const HANDLE handle = CreateFileW(long_path(path).c_str(), 0, share_all, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return file_error();
+  BY_HANDLE_FILE_INFORMATION file{};
+  const bool known = GetFileInformationByHandle(handle, &file);
+  const auto error = file_error();
+  CloseHandle(handle);
+  if (!known) return error;
+  const auto wide_number = [](DWORD high, DWORD low) { return std::uint64_t{high} << 32 | low; };
+  const bool is_folder = file.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
+  found = {.volume = file.dwVolumeSerialNumber,
+           .index = wide_number(file.nFileIndexHigh, file.nFileIndexLow),
+           .size = is_folder ? 0 : wide_number(file.nFileSizeHigh, file.nFileSizeLow)};
+  return {};
+}
+
 namespace {
 
 // Whether the reparse point stands for another path, as a symbolic link or a junction does; a placeholder of

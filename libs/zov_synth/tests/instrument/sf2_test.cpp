@@ -270,6 +270,22 @@ TEST(SoundFont, RefusesZonesThatMultiplyPastAnyRealBank) {
   EXPECT_EQ(must(parse(font)).presets.at(0).regions.size(), 1990u);
 }
 
+// 999 preset zones over an instrument of 1,000 zones were a file of 17 KB that made 999,000 regions and half
+// a gigabyte. The regions may come to one for each byte of the tables, beside some that any bank may have.
+TEST(SoundFont, RefusesMoreRegionsThanTheSizeOfItsTablesAllows) {
+  const auto font_of = [](std::size_t preset_zones, std::size_t instrument_zones) {
+    FontSketch font{.instruments = {std::vector<FontZone>(instrument_zones, {{plays_sample, 0}})}};
+    font.presets[0].zones.assign(preset_zones, {{plays_instrument, 0}});
+    return sound_font_file(font);
+  };
+  const auto many = font_of(200, 200);
+  EXPECT_LT(many.size(), 4'000u);
+  EXPECT_EQ(error_of(sf2::parse(many, "")), "SoundFont has too many zones");
+  EXPECT_EQ(error_of(check(many)), "SoundFont has too many zones");
+  // Many presets that share one instrument, as a real bank's may, load.
+  EXPECT_EQ(must(sf2::parse(font_of(80, 200), "")).presets.at(0).regions.size(), 16'000u);
+}
+
 // Millions of empty chunks, or a list that claims more than the file holds, are refused for what the
 // chunk list lacks, at next to no cost beyond the file itself.
 TEST(SoundFont, RefusesADamagedChunkListWithoutMemoryForIt) {

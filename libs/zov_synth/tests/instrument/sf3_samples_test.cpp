@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <numeric>
 #include <set>
 
 #include "instrument/int16.h"
@@ -242,6 +243,32 @@ TEST(SoundFontThree, RefusesSamplesThatDecodeToFarMoreThanTheBankHolds) {
   many = copies(200);
   EXPECT_EQ(must(measure_sample_pool(few))->frames, 20 * 5000u);
   EXPECT_EQ(error_of(measure_sample_pool(many)), too_much);
+}
+
+// Ten headers of a few bytes that name one stream stating 2^40 frames would have the pool reserve
+// terabytes, and the kernel asked for gigabytes of it, before the first frame is decoded.
+TEST(SoundFontThree, ReservesNoMoreThanTheBankMayDecodeToWhateverItsStreamsState) {
+  const auto tone = sine_pcm(440, 44100, 5000);
+  const auto file = std::make_shared<const Bytes>(sound_font_file(
+      {.samples = {{.stream = with_stated_length(vorbis_file(tone, 44100), std::int64_t{1} << 40)}}}));
+  const auto one = must(read_tables(*file));
+  auto tables = one;
+  tables.samples.assign(10, one.samples.front());
+  const auto most = 65536 + 64 * tables.words.size();
+
+  const auto planned = planned_lengths(tables.words, tables.samples);
+  EXPECT_EQ(std::accumulate(planned.begin(), planned.end(), std::size_t{0}), most);
+  EXPECT_EQ(planned.front(), most);
+  // A truthful stream keeps the room that it states.
+  const auto truthful =
+      must(read_tables(sound_font_file({.samples = {{.stream = vorbis_file(tone, 44100)}}})));
+  EXPECT_EQ(planned_lengths(truthful.words, truthful.samples).front(), tone.size());
+
+  // What the streams really hold is decoded whole, into the room that was reserved.
+  auto single = one;
+  const auto decoded = must(make_sample_pool(file, single))->frames;
+  ASSERT_GE(decoded, tone.size());
+  EXPECT_EQ(must(make_sample_pool(file, tables))->frames, 10 * decoded);
 }
 
 }  // namespace

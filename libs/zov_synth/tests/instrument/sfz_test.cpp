@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "allocation_watch.h"
 #include "instrument/sfz/opcodes.h"
 #include "instrument/sfz/waveform.h"
 #include "zov_base/path.h"
@@ -95,11 +98,45 @@ TEST_F(Sfz, RefusesABankThatAddsUpToFarMoreThanItsFiles) {
   EXPECT_EQ(error_of(load(file(includes))),
             "the bank adds up to more than 67108864 bytes of text, reached in " + folder / "big.sfz");
 
+  // Nor is more of a file read than the bank's text may still come to.
+  const auto huge = folder.write("huge.sfz", "");
+  std::filesystem::resize_file(huge, std::size_t{256} << 20);
+  Result<Instrument> loaded = fail("not loaded");
+  const auto asked =
+      heap_bytes_during([&] { loaded = load(file("<region> sample=*sine\n#include huge.sfz")); });
+  EXPECT_EQ(error_of(loaded), "the bank adds up to more than 67108864 bytes of text, reached in " + huge);
+  EXPECT_LT(asked, std::size_t{1} << 20);
+
   std::string inherited = "<global> sample=*sine";
   for (int i = 0; i < 2100; ++i) inherited += fmt::format(" o{}=1", i);
   for (int i = 0; i < 2000; ++i) inherited += "\n<region>";
-  EXPECT_EQ(error_of(load(file(inherited))),
+  EXPECT_EQ(
+      error_of(load(file(inherited))),
+      fmt::format("the bank adds up to more than {} opcodes in its regions, 16 for each byte of its files, "
+                  "reached in {}",
+                  65536 + 16 * inherited.size(), folder / "Top.sfz"));
+  EXPECT_EQ(error_of(load(file(inherited + "\n// " + std::string(300'000, 'x')))),
             "the bank adds up to more than 4194304 opcodes in its regions, reached in " + folder / "Top.sfz");
+
+  // An inherited value is copied into every region.
+  std::string long_value = "<global> sample=*sine a=" + std::string(100'000, 'x');
+  for (int i = 0; i < 500; ++i) long_value += "\n<region>";
+  EXPECT_EQ(error_of(load(file(long_value))),
+            fmt::format(
+                "the bank adds up to more than {} bytes of opcodes in its regions, 256 for each byte of its "
+                "files, reached in {}",
+                (16 << 20) + 256 * long_value.size(), folder / "Top.sfz"));
+
+  // One file included again and again counts its bytes once.
+  std::string regions;
+  for (int i = 0; i < 4000; ++i) regions += "<region>\n";
+  folder.write("regions.sfz", regions);
+  std::string repeated = "<global> sample=*sine";
+  for (int i = 0; i < 20; ++i) repeated += "\n#include regions.sfz";
+  EXPECT_EQ(
+      error_of(load(file(repeated))),
+      fmt::format("the bank adds up to more than {} regions, 1 for each byte of its files, reached in {}",
+                  16384 + repeated.size() + regions.size(), folder / "regions.sfz"));
 
   std::string defined;
   for (int i = 0; i < 1030; ++i) defined += fmt::format("#define $d{:04} 1\n", i);
@@ -107,6 +144,30 @@ TEST_F(Sfz, RefusesABankThatAddsUpToFarMoreThanItsFiles) {
   EXPECT_EQ(error_of(load(file(defined))),
             "the bank adds up to more than 1073741824 bytes searched for #define names, reached in " +
                 folder / "Top.sfz");
+}
+
+// A line of 8 KB that uses a define of 20,000 letters 4,000 times would grow by 80 MB in one replacement
+// before the bank's text was weighed. What defines add is weighed before it is made, against the bytes of the
+// bank's files.
+TEST_F(Sfz, WeighsWhatADefineAddsBeforeMakingIt) {
+  const auto bank = [](int uses) {
+    std::string text = "#define $a " + std::string(20'000, 'x') + "\n<region> sample=";
+    for (int i = 0; i < uses; ++i) text += "$a";
+    return text;
+  };
+  const auto text = bank(4'000);
+  const auto path = file(text);
+  Result<Document> parsed = fail("not parsed");
+  const auto asked = heap_bytes_during([&] { parsed = parse_file(path); });
+  EXPECT_EQ(
+      error_of(parsed),
+      fmt::format("the bank adds up to more than {} bytes of text added by #define, 64 for each byte of its "
+                  "files, reached in {}",
+                  (1 << 20) + 64 * text.size(), path));
+  EXPECT_LT(asked, 64 * text.size());
+
+  // Within the bound the same line grows as written.
+  EXPECT_EQ(must(parse_file(file(bank(50)))).regions.at(0).at("sample").size(), 50u * 20'000);
 }
 
 TEST_F(Sfz, DecodesAFileOnceHoweverItIsWritten) {
@@ -117,6 +178,67 @@ TEST_F(Sfz, DecodesAFileOnceHoweverItIsWritten) {
   EXPECT_EQ(regions[0].sample, regions[1].sample);
   EXPECT_EQ(regions[0].sample, regions[2].sample);
   EXPECT_EQ(instrument.sample_bytes, 2000u);
+}
+
+// Each silent file of some fifty bytes decodes to 65,535 frames, well within its own bound; 64 of them add up
+// to 16 MB of samples from 3 KB of files, past what the bank's bytes allow. The bank plays the samples that
+// fit and skips the rest. Links to one file are one file, and leave the bank its few bytes.
+TEST_F(Sfz, BoundsWhatTheWholeBankDecodesToByTheBytesOfItsFiles) {
+  const auto silence = fixtures::silent_flac(1);
+  const auto one = folder.write("silence.flac", silence);
+  constexpr int files = 64;
+  struct Links {
+    const char* kind;
+    void (*make)(const std::filesystem::path&, const std::filesystem::path&, std::error_code&);
+    std::string bank;
+    std::error_code failed;
+  };
+  using std::filesystem::path;
+  Links links[] = {
+      {"hard", [](const path& to, const path& link,
+                  std::error_code& failed) { std::filesystem::create_hard_link(to, link, failed); }},
+      {"symbolic", [](const path& to, const path& link, std::error_code& failed) {
+         std::filesystem::create_symlink(to, link, failed);
+       }}};
+  std::string bank;
+  for (int i = 0; i < files; ++i) {
+    const auto name = fmt::format("{}.flac", i);
+    folder.write("copies/" + name, silence);
+    bank += fmt::format("<region> sample=copies/{} key={}\n", name, i);
+    for (auto& link : links) {
+      std::filesystem::create_directories(folder / link.kind);
+      if (!link.failed) link.make(one, folder / fmt::format("{}/{}", link.kind, name), link.failed);
+      link.bank += fmt::format("<region> sample={}/{} key={}\n", link.kind, name, i);
+    }
+  }
+  const auto most = (1 << 21) + 64 * files * silence.size();
+  const auto values_of_one = 2 * fixtures::silent_flac_block;
+  const auto fit = most / values_of_one;
+  ASSERT_LT(fit, std::size_t{files});
+  const auto partly = must(load(file(bank)));
+  EXPECT_EQ(partly.presets.at(0).regions.size(), fit);
+  EXPECT_EQ(partly.sample_bytes, 2 * values_of_one * fit);
+  ASSERT_EQ(partly.warnings.size(), 1 + files - fit);
+  EXPECT_EQ(partly.warnings.front(), fmt::format("{} region(s) skipped: sample not loaded", files - fit));
+  EXPECT_EQ(partly.warnings.back(),
+            fmt::format("copies/{}.flac: decode {}: the bank's samples decode to more than {} values, 64 for "
+                        "each byte of their files",
+                        files - 1, folder / fmt::format("copies/{}.flac", files - 1), most));
+
+  for (const auto& link : links) {
+    SCOPED_TRACE(link.kind);
+    // Windows makes symbolic links only for some users.
+    if (link.failed) continue;
+    const auto instrument = must(load(file(link.bank)));
+    const auto& regions = instrument.presets.at(0).regions;
+    ASSERT_EQ(regions.size(), std::size_t{files});
+    EXPECT_EQ(regions.front().sample, regions.back().sample);
+    EXPECT_EQ(instrument.sample_bytes, 2 * 2 * fixtures::silent_flac_block);
+  }
+
+  // A bank within its bound loads whole.
+  bank.resize(bank.find("<region> sample=copies/10.flac"));
+  EXPECT_EQ(must(load(file(bank))).presets.at(0).regions.size(), 10u);
 }
 
 TEST_F(Sfz, ReadsNumericOpcodes) {

@@ -83,6 +83,41 @@ TEST(SampleFile, IsDecodedOrReadAsItsExtensionSays) {
               testing::StartsWith("decode " + folder / "junk.flac" + ": unknown audio file: "));
 }
 
+// The pages of an Ogg file, each whole: its header and its body.
+std::vector<ByteSpan> ogg_pages(ByteSpan file) {
+  std::vector<ByteSpan> pages;
+  for (std::size_t at = 0; at + 27 <= file.size();) {
+    const std::size_t segments = file[at + 26];
+    std::size_t size = 27 + segments;
+    for (std::size_t i = 0; i < segments; ++i) size += file[at + 27 + i];
+    pages.push_back(file.subspan(at, size));
+    at += size;
+  }
+  return pages;
+}
+
+// An Ogg file is known by its first page: one that ends before its first sound has nothing to decode, which
+// is not the same as a file of an unknown kind.
+TEST(SampleFile, SaysThatNothingCouldBeDecodedFromTheHeadersOfAnOggAlone) {
+  const test::TempFolder folder;
+  const auto vorbis = vorbis_file(sine_pcm(440, 22050, 22050), 22050);
+  const auto pages = ogg_pages(vorbis);
+  Bytes headers;
+  for (const auto page : pages) {
+    if (std::ranges::any_of(page.subspan(6, 8), [](std::uint8_t byte) { return byte != 0; })) break;
+    headers.insert(headers.end(), page.begin(), page.end());
+  }
+  ASSERT_LT(headers.size(), vorbis.size());
+  Bytes cut_sound = headers;
+  const auto first_sound = pages.at(std::ranges::count_if(
+      pages, [&](ByteSpan page) { return page.data() < vorbis.data() + headers.size(); }));
+  cut_sound.insert(cut_sound.end(), first_sound.begin(), first_sound.begin() + first_sound.size() / 2);
+  for (const auto& [name, file] : {std::pair("headers.ogg", headers), std::pair("cut.ogg", cut_sound)}) {
+    EXPECT_EQ(error_of(decode_any(folder.write(name, file))),
+              "decode " + folder / name + ": no audio could be decoded");
+  }
+}
+
 // Silence packs far tighter than sound: a FLAC frame of a few bytes holds 65,535 frames of it, so a file of a
 // kilobyte could fill memory with hours.
 TEST(SampleFile, RefusesAFileThatDecodesToFarMoreThanItsSizeHolds) {

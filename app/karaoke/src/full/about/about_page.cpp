@@ -141,13 +141,16 @@ struct Credit {
 
 // What the player is built with, each under its own licence.
 constexpr Credit credits[] = {
-    {"SDL2, SDL2_image", "หน้าต่าง แป้นพิมพ์ เมาส์ และการวาดภาพ", "zlib"},
+    {"SDL2", "หน้าต่าง แป้นพิมพ์ เมาส์ และการวาดภาพ", "zlib"},
     {"HarfBuzz", "จัดรูปตัวอักษรไทยและลาว", "MIT"},
     {"FreeType", "วาดตัวอักษร", "FreeType License"},
     {"ICU", "ตัดคำและแปลงตัวอักษร", "Unicode License"},
     {"RtAudio, RtMidi", "อุปกรณ์เสียงและพอร์ต MIDI", "MIT"},
     {"FFmpeg", "ถอดรหัสไฟล์เสียง และวิดีโอพื้นหลัง", "LGPL 2.1"},
     {"libjpeg-turbo", "รูปภาพ JPEG", "BSD"},
+    {"libspng", "รูปภาพ PNG", "BSD"},
+    {"giflib", "รูปภาพ GIF", "MIT"},
+    {"libwebp", "รูปภาพ WebP", "BSD"},
     {"stb_image_resize, stb_image_write", "ย่อขยายและบันทึกรูปภาพ", "MIT / Public Domain"},
     {"SQLite", "คลังเพลง", "Public Domain"},
     {"libsodium", "รหัสเข้าใช้ของรีโมตมือถือ", "ISC"},

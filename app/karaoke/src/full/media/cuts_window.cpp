@@ -6,6 +6,7 @@
 #include "command/show_pass.h"
 #include "config/settings.h"
 #include "flow/now_playing.h"
+#include "full/media/media_ids.h"
 #include "full/media/media_windows.h"
 #include "media/media.h"
 #include "media/song_cuts.h"
@@ -44,12 +45,12 @@ void cuts_note(gui::Ui& ui, std::string_view text) {
 }
 
 // Shows one decimal and the unit; a stored value beyond the range is shown as it is and kept until edited.
-bool seconds_field(gui::Ui& ui, double& value, double length, std::string_view hover) {
+gui::Response seconds_field(gui::Ui& ui, double& value, double length, std::string_view hover) {
   const std::string suffix = fmt::format(" {}", tr("วิ"));
   const gui::Response response = gui::drag_value(
       ui, value, 0, std::max(length, 1.0), {.speed = 0.1, .decimals = 1, .suffix = suffix, .width = 96});
   response.tooltip(tr(hover));
-  return response.changed();
+  return response;
 }
 
 void body(gui::Ui& ui, App& app) {
@@ -77,12 +78,16 @@ void body(gui::Ui& ui, App& app) {
   const CutPoints before = song_cut(app.settings, song.uid);
   CutPoints cut = before;
   bool edited = false;
+  bool in_hand = false;  // a drag of either field goes on
   gui::label(ui, tr("จุดเริ่มเพลง"), {.color = palette().dim});
   ui.row([&](gui::Ui& row) {
     if (cuts_button(row, "ตั้งตรงนี้", true, "ใช้ตำแหน่งที่เพลงอยู่ตอนนี้เป็นจุดเริ่ม (เลื่อนเพลงไปที่จุดที่ต้องการก่อน)")) {
       start_here(cut, position);
     }
-    edited |= seconds_field(row, cut.start, length, "จุดเริ่มเป็นวินาที ลากหรือคลิกสองครั้งเพื่อพิมพ์ 0 คือไม่ข้ามอะไร");
+    const gui::Response start =
+        seconds_field(row, cut.start, length, "จุดเริ่มเป็นวินาที ลากหรือคลิกสองครั้งเพื่อพิมพ์ 0 คือไม่ข้ามอะไร");
+    edited |= start.changed();
+    in_hand |= start.held();
     if (cuts_button(row, "ล้าง", cut.start > 0, "เอาจุดเริ่มออก เพลงเริ่มจากต้นเพลงตามปกติ")) cut.start = 0;
   });
   ui.space(4);
@@ -90,7 +95,10 @@ void body(gui::Ui& ui, App& app) {
   ui.row([&](gui::Ui& row) {
     if (cuts_button(row, "ตั้งตรงนี้", true, "ใช้ตำแหน่งที่เพลงอยู่ตอนนี้เป็นจุดจบ เล่นถึงตรงนี้แล้วเพลงจบเหมือนจบเอง"))
       end_here(cut, position, app.toasts);
-    edited |= seconds_field(row, cut.end, length, "จุดจบเป็นวินาที ลากหรือคลิกสองครั้งเพื่อพิมพ์ 0 คือเล่นจนจบเพลงตามปกติ");
+    const gui::Response end =
+        seconds_field(row, cut.end, length, "จุดจบเป็นวินาที ลากหรือคลิกสองครั้งเพื่อพิมพ์ 0 คือเล่นจนจบเพลงตามปกติ");
+    edited |= end.changed();
+    in_hand |= end.held();
     if (cuts_button(row, "ล้าง", cut.end > 0, "เอาจุดจบออก เพลงเล่นจนจบตามปกติ")) cut.end = 0;
   });
   if (edited) follow_start(cut);
@@ -107,10 +115,20 @@ void body(gui::Ui& ui, App& app) {
       play(synth);
     }
   });
-  // An end where the song already is, or before, ends it at once.
-  if (cut.end != before.end && cut.end > 0 && cut.end <= position && !show_pass(app, LockedButton::end_song))
-    cut.end = before.end;
-  store_cut(app.settings, song.uid, before, cut);
+  // Any new end changes when the song ends: one a few seconds ahead ends it then, and one where it is now
+  // ends it at once. Show mode keeps the cut as it was, the start too, since a new start may carry the end
+  // with it. A drag that show mode refuses, of the end or of a start that pushes it, is told of at its first
+  // refused frame and not again until the field is let go.
+  gui::Context& ctx = ui.ctx();
+  if (!in_hand) kept::cut_refusal_told.remove(ctx);
+  if (!new_end(before, cut)) return store_cut_start(app.settings, song.uid, before, cut.start);
+  if (in_hand && kept::cut_refusal_told.get(ctx) && locked_in_show(app, LockedButton::end_song)) return;
+  const auto pass = show_pass(app, LockedButton::end_song);
+  if (!pass) {
+    if (in_hand) kept::cut_refusal_told.set(ctx, true);
+    return;
+  }
+  store_cut(app.settings, song.uid, before, cut, *pass);
 }
 
 }  // namespace

@@ -285,12 +285,14 @@ void kit_tune_window_body(App& app, gui::Ui& ui) {
     }
   });
   // The window keeps its own copy only while a row is in the hand; otherwise it shows what the engine has, so
-  // that a reset or an edit elsewhere is never sent back. A drag is heard as it goes.
+  // that a reset or an edit elsewhere is never sent back. A tuning is sent when the drag or the typing ends,
+  // never on every frame of a drag, so that the song's drums are heard at the old tuning or the chosen one
+  // and never at those the drag passes on its way.
   if (in_use && !send_now) {
     kept::kit_tune_work.set(ctx, work);
-  } else {
-    kept::kit_tune_work.remove(ctx);
+    return;
   }
+  kept::kit_tune_work.remove(ctx);
   if (work != engine) set_kit_tune(app.synth, work);
 }
 

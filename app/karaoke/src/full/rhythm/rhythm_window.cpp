@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "command/show_pass.h"
 #include "config/settings.h"
 #include "flow/now_playing.h"
 #include "rhythm/click_route.h"
@@ -210,9 +211,10 @@ void click_route_row(gui::Ui& ui, App& app) {
     dim_label(row, tr("เสียงเมโทรนอมออกทาง"));
     for (const Route& route : routes) {
       const bool enabled = route.route != ClickRoute::pair || has_pairs;
-      if (switch_button(row, tr(route.caption), app.settings.outputs.click_route == route.route, {0, 28},
-                        tr(route.tooltip), enabled)) {
-        choose_click_route(app, route.route);
+      const bool current = app.settings.outputs.click_route == route.route;
+      if (switch_button(row, tr(route.caption), current, {0, 28}, tr(route.tooltip), enabled) && !current) {
+        if (const auto pass = show_pass(app, LockedButton::sound_output))
+          choose_click_route(app, route.route, *pass);
       }
     }
   });
@@ -225,7 +227,9 @@ void click_device_row(gui::Ui& ui, App& app) {
     gui::combo_box(row, row.id("click-device"), shown, {.width = 300}, [&](gui::Ui& list) {
       for (const auto& name : list_outputs(app).names) {
         list.scope(name, [&](gui::Ui& entry) {
-          if (gui::selectable(entry, name, name == shown).clicked()) choose_click_device(app, name);
+          if (!gui::selectable(entry, name, name == shown).clicked() || name == shown) return;
+          if (const auto pass = show_pass(app, LockedButton::sound_output))
+            choose_click_device(app, name, *pass);
         });
       }
     });

@@ -322,7 +322,9 @@ void midi_ports_card(gui::Ui& ui, App& app) {
                             picked = name;
                         }
                       });
-                  if (picked != current) open_midi_out(app, picked);
+                  if (picked == current) return;
+                  if (const auto pass = show_pass(app, LockedButton::sound_output))
+                    open_midi_out(app, std::move(picked), *pass);
                 });
     gui::separator(c);
     setting_row(c, "MIDI Input",

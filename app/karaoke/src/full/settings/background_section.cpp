@@ -7,12 +7,15 @@
 #include "app/app.h"
 #include "app/dialogs.h"
 #include "app/host.h"
+#include "app/jobs.h"
+#include "app/toasts.h"
 #include "assets/discovery.h"
 #include "config/settings.h"
 #include "full/settings/sections.h"
 #include "full/settings/settings_controls.h"
 #include "full/settings/settings_ids.h"
 #include "full/settings/settings_model.h"
+#include "report/picture_watch.h"
 #include "ui/background/background.h"
 #include "ui/background/background_ids.h"
 #include "ui/background/themes.h"
@@ -146,8 +149,9 @@ void source_tiles(gui::Ui& ui, App& app, float width) {
 
 }  // namespace
 
-std::shared_ptr<const Gallery> load_gallery(const std::optional<std::string>& folder) {
-  auto gallery = std::make_shared<Gallery>();
+GalleryRead read_gallery(const std::optional<std::string>& folder,
+                         const std::shared_ptr<report::PictureWatch>& watch) {
+  GalleryRead gallery;
   if (!folder) return gallery;
   const std::string pictures = path::join(*folder, "gallery");
   const std::string thumbs = path::join(*folder, "gallery_thumbs");
@@ -165,15 +169,56 @@ std::shared_ptr<const Gallery> load_gallery(const std::optional<std::string>& fo
   for (const std::string& picture : found) {
     const std::string_view name = path::file_name(picture);
     const std::string read = thumbnails.contains(name) ? path::join(thumbs, name) : picture;
+    if (watch && watch->died_reading(read)) {
+      gallery.skipped.push_back(read);
+      continue;
+    }
+    const auto reading = watch ? std::optional(watch->reading(read)) : std::nullopt;
     auto decoded = media::read_picture(read);
-    if (!decoded) continue;
+    if (!decoded) {
+      gallery.unreadable.push_back(fmt::format("{}: {}", read, decoded.error().message));
+      continue;
+    }
     const Size size = thumbnail_size(decoded->width, decoded->height);
-    const media::Picture scaled = media::resized(*decoded, size.width, size.height);
-    gallery->pictures.push_back(
-        {picture, gui::Texture(gui::Image::from_rgba(scaled.width, scaled.height, scaled.rgba))});
+    gallery.pictures.push_back({picture, media::resized(*decoded, size.width, size.height)});
   }
   return gallery;
 }
+
+std::shared_ptr<const Gallery> gallery_of(std::vector<GalleryRead::Picture> pictures) {
+  auto gallery = std::make_shared<Gallery>();
+  for (GalleryRead::Picture& picture : pictures) {
+    const media::Picture& thumbnail = picture.thumbnail;
+    gallery->pictures.push_back(
+        {std::move(picture.path),
+         gui::Texture(gui::Image::from_rgba(thumbnail.width, thumbnail.height, thumbnail.rgba))});
+  }
+  return gallery;
+}
+
+namespace {
+
+// Read on a worker once a run, when the page first shows the gallery; what could not be read is told.
+const Gallery* shown_gallery(gui::Context& ctx, App& app) {
+  GalleryLoad& load = kept::gallery.at(ctx);
+  if (!load.started) {
+    load.started = true;
+    load.reading = start_job("gallery", [folders = app.host.folders, watch = app.host.pictures] {
+      return read_gallery(find_asset_dir(folders, "background"), watch);
+    });
+  }
+  if (auto read = take_result(load.reading, [] { return GalleryRead{}; })) {
+    load.gallery = gallery_of(std::move(read->pictures));
+    for (const std::string& unreadable : read->unreadable)
+      report_error(app.toasts, trf("ใช้รูปพื้นหลังนี้ไม่ได้ — {}", unreadable));
+    for (const std::string& skipped : read->skipped)
+      report_error(app.toasts, trf("ข้ามรูป {}: ครั้งก่อนโปรแกรมปิดไปเองขณะอ่านรูปนี้", skipped));
+  }
+  if (load.reading) ctx.request_repaint(0.05);
+  return load.gallery.get();
+}
+
+}  // namespace
 
 namespace {
 
@@ -200,12 +245,12 @@ bool gallery_tile(gui::Ui& ui, float width, const gui::Texture* texture, bool se
   return response.clicked();
 }
 
-void gallery_part(gui::Ui& ui, App& app, float card_width) {
+// `width` is each tile's, as the source tiles'.
+void gallery_part(gui::Ui& ui, App& app, float width) {
   gui::Context& ctx = ui.ctx();
-  auto& kept = kept::gallery.at(ctx);
-  if (!kept) kept = load_gallery(find_asset_dir(app.host.folders, "background"));
-  const Gallery& gallery = *kept;
-  if (gallery.pictures.empty()) return;
+  const Gallery* read = shown_gallery(ctx, app);
+  if (!read || read->pictures.empty()) return;
+  const Gallery& gallery = *read;
   config::BgSource& source = app.settings.stage.background.source;
   sub_heading(ui, "ภาพที่มากับโปรแกรม", "คลิกภาพเพื่อใช้เป็นพื้นหลัง หรือเลือก \"สไลด์โชว์ทุกภาพ\" ให้เปลี่ยนภาพไปเรื่อย ๆ");
   bool& open = kept::gallery_open.at(ctx);
@@ -222,7 +267,6 @@ void gallery_part(gui::Ui& ui, App& app, float card_width) {
   if (gui::button(ui, text, shown).clicked()) open = !open;
   ui.space(6);
   if (!open) return;
-  const float width = std::floor((card_width - 50) / 6);
   const std::string folder(path::parent(gallery.pictures.front().path));
   ui.wrapping_row([&](gui::Ui& row) {
     if (gallery_tile(row, width, nullptr, source.kind == Kind::folder && source.path == folder,
@@ -276,7 +320,7 @@ void background_card(gui::Ui& ui, App& app) {
                 "รูปของคุณเอง โฟลเดอร์รูปที่เปลี่ยนไปเรื่อย ๆ หรือวิดีโอ (mp4, mkv, webm, avi, mov)");
     c.space(4);
     source_tiles(c, app, chooser);
-    gallery_part(c, app, card_width);
+    gallery_part(c, app, chooser);
     sub_heading(c, "ธีมที่โปรแกรมวาดเอง", "ไม่ต้องใช้ไฟล์ภาพหรือวิดีโอ คมชัดบนจอ LED ใหญ่ ภาพขยับตามจังหวะเพลง");
     theme_tiles(c, background, chooser);
     const Kind kind = background.source.kind;

@@ -221,10 +221,11 @@ void preset_row(gui::Ui& ui, App& app, Frame& frame) {
                   frame.map = preset_map(preset);
                   frame.changed = true;
                   frame.manual = false;
+                  // Fewer pairs open than the preset needs is tried again, also when the card opened with
+                  // fewer channels than were asked of it.
                   const SplitPreset& chosen = split_presets[preset];
-                  if (frame.pairs < chosen.channels / 2u && frame.card_max >= chosen.channels &&
-                      (!requested || *requested < chosen.channels)) {
-                    requested = chosen.channels;
+                  if (frame.pairs < chosen.channels / 2u && frame.card_max >= chosen.channels) {
+                    if (!requested || *requested < chosen.channels) requested = chosen.channels;
                     frame.restart = true;
                   }
                 })
@@ -297,7 +298,7 @@ void mono_row(gui::Ui& ui, App& app, Frame& frame, float label_width) {
 // would break the sound for a moment, move it to another card or send a part of it elsewhere.
 void apply(gui::Context& ctx, App& app, const Frame& frame, const config::OutputSettings& before) {
   config::Settings& settings = app.settings;
-  synth::EngineLive& live = app.synth.live;
+  const synth::EngineLive& live = app.synth.live;
   const bool mono_changed = frame.mono != live.mono_mask.load();
   const bool moves_sound = frame.changed || frame.restart || mono_changed || settings.outputs != before;
   const auto pass = moves_sound ? show_pass(app, LockedButton::sound_output) : std::nullopt;
@@ -309,19 +310,19 @@ void apply(gui::Context& ctx, App& app, const Frame& frame, const config::Output
   if (frame.manual != kept::manual.get(ctx)) kept::manual.set(ctx, frame.manual);
   if (!pass) return;
   if (mono_changed) {
-    live.mono_mask.store(frame.mono);
+    set_mono_pairs(app.synth, frame.mono, *pass);
     settings.outputs.mono = frame.mono;
   }
   if (frame.changed) {
     settings.outputs.split = frame.map;
-    set_out_split(app.synth, frame.map);
+    set_out_split(app.synth, frame.map, *pass);
   }
   if (frame.restart) {
     restart_audio(app, *pass);
     kept::cards.remove(ctx);
     kept::card_channels.remove(ctx);
-    set_out_split(app.synth, settings.outputs.split);
-    live.mono_mask.store(settings.outputs.mono);
+    set_out_split(app.synth, settings.outputs.split, *pass);
+    set_mono_pairs(app.synth, settings.outputs.mono, *pass);
   }
 }
 

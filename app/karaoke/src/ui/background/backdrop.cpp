@@ -15,7 +15,10 @@ namespace zov::player::ui {
 
 void update_backdrop(gui::Context& ctx, App& app) {
   background::State& state = kept::background.at(ctx);
-  if (!state.default_picture) state.default_picture = default_background_path(app.host.folders);
+  if (!state.default_picture) {
+    state.default_picture = default_background_path(app.host.folders);
+    state.watch = app.host.pictures;
+  }
   // The slideshow's "next picture" asks by setting its time to 0.
   if (app.shell.background_next_at == 0) state.next_slide = 0;
   const auto message = background::update(state, ctx, skin::background_pictures(app.settings, app.host));

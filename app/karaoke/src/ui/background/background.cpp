@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "report/picture_watch.h"
 #include "ui/background/themes.h"
 #include "ui/background/video.h"
 #include "zov_base/file.h"
@@ -25,25 +26,45 @@ constexpr std::size_t longest_extension = 15;
 
 // On a worker: the picture ready to upload, or what went wrong with it.
 Result<media::Picture> load_picture(const std::string& path) {
-  auto picture = media::read_picture(path);
+  auto picture = media::read_picture(path, largest_side);
   if (!picture) return fail("{}: {}", path, picture.error().message);
-  return media::shrunk_to_fit(std::move(*picture), largest_side);
+  return picture;
 }
 
 void start_load(State& state, gui::Context& ctx, std::string path) {
   auto [sender, receiver] = make_channel<Result<media::Picture>>(1);
   state.loading = PictureLoad{.path = path, .result = std::move(receiver)};
-  const auto started = start_worker("zov-background", [path, sender, repaint = ctx.repainter()]() mutable {
-    sender.try_send(load_picture(path));
-    repaint();
-  });
+  const auto started = start_worker(
+      "zov-background", [path, sender, watch = state.watch, repaint = ctx.repainter()]() mutable {
+        {
+          const auto reading = watch ? std::optional(watch->reading(path)) : std::nullopt;
+          sender.try_send(load_picture(path));
+        }
+        repaint();
+      });
   if (!started) state.loading.reset();
 }
 
-std::optional<std::string> wanted_image(State& state, const std::string& path) {
+// True for a picture that the run before died reading; the first time, the message names it.
+bool skipped(State& state, const std::string& path, std::optional<std::string>& message) {
+  if (!state.watch || !state.watch->died_reading(path)) return false;
+  if (std::ranges::none_of(state.told_skipped,
+                           [&](const std::string& told) { return path::equal(told, path); })) {
+    state.told_skipped.push_back(path);
+    message = trf("ข้ามรูป {}: ครั้งก่อนโปรแกรมปิดไปเองขณะอ่านรูปนี้", path);
+  }
+  return true;
+}
+
+std::optional<std::string> wanted_image(State& state, const std::string& path,
+                                        std::optional<std::string>& message) {
+  const auto built_in = state.default_picture.value_or(std::nullopt);
+  if (skipped(state, path, message)) {
+    return built_in && !state.watch->died_reading(*built_in) ? built_in : std::nullopt;
+  }
   // Anything but a folder is the reader's to refuse, a named pipe as a damaged picture, by name.
   if (exists(path) && !is_folder(path)) return path;
-  return state.default_picture.value_or(std::nullopt).value_or(path);
+  return built_in.value_or(path);
 }
 
 void advance_slideshow(State& state, const config::Background& background, double now) {
@@ -65,8 +86,14 @@ std::optional<std::string> wanted_slide(State& state, gui::Context& ctx, const c
   advance_slideshow(state, background, now);
   const auto& pictures = state.folder->pictures;
   if (pictures.empty()) return std::nullopt;
+  const std::string& slide = pictures[state.slide_index % pictures.size()];
+  // Passed over at the next frame, with the picture before it left on the screen.
+  if (skipped(state, slide, message)) {
+    state.failed_picture = slide;
+    if (pictures.size() >= 2) state.next_slide = 0;
+  }
   if (pictures.size() >= 2) ctx.request_repaint(std::max(state.next_slide - now, least_slide_wait));
-  return pictures[state.slide_index % pictures.size()];
+  return slide;
 }
 
 // A picture that is no longer wanted must not turn up, not even when its load ended since the last frame.
@@ -222,7 +249,7 @@ std::optional<std::string> update(State& state, gui::Context& ctx, const config:
   const auto& source = background.source;
   if (source.kind != Kind::folder) state.folder.reset();
   switch (source.kind) {
-    case Kind::image: wanted = wanted_image(state, source.path); break;
+    case Kind::image: wanted = wanted_image(state, source.path, message); break;
     case Kind::folder: wanted = wanted_slide(state, ctx, background, message); break;
     case Kind::theme: ctx.request_repaint(theme_repaint); break;
     case Kind::video: video = source.path; break;

@@ -22,6 +22,10 @@ namespace zov::player {
 class VideoProcess;
 }
 
+namespace zov::report {
+class PictureWatch;
+}
+
 namespace zov::player::ui::background {
 
 inline constexpr double fade_seconds = 1;
@@ -63,6 +67,10 @@ struct State {
   std::uint64_t slide_index = 0;
   double next_slide = 0;                                      // 0 advances at the next frame
   std::optional<std::optional<std::string>> default_picture;  // the caller looks it up once
+  // Each load is listed there while it reads; what the run before died reading is passed over, and told of
+  // once. The caller hands it in; without one every picture is read.
+  std::shared_ptr<report::PictureWatch> watch;
+  std::vector<std::string> told_skipped;
 
   // The video
   std::unique_ptr<VideoProcess> video;

@@ -111,7 +111,7 @@ void paint_stage(gui::Ui& ui, gui::Rect stage, App& app, bool second_screen) {
     ctx.request_repaint();
   } else if (app.playing.current) {
     const auto chart = second_screen ? std::nullopt : chord_chart(ui, stage, app);
-    const auto live_box = second_screen ? std::nullopt : kept::live_box.get(ctx);
+    const auto live_box = second_screen ? std::nullopt : live_box_place(ctx, app);
     texts = song_stage(ui, stage, app, colors,
                        {.drop = second_screen ? 0 : mixer_drop(ui, stage, app),
                         .keep_clear = chart,

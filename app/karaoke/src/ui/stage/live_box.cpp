@@ -24,6 +24,7 @@ using gui::Anchor;
 using gui::Rect;
 using gui::Vec2;
 
+constexpr std::string_view live_box_id = "livebox";
 constexpr Vec2 from_window_corner{-18, 64};
 constexpr float box_width = 170;
 constexpr gui::Margin padding{0, 0, 7, 3};
@@ -128,17 +129,27 @@ float live_box_bottom() {
   return from_window_corner.y + padding.top + padding.bottom + most_rows * row_height;
 }
 
+std::optional<gui::Rect> live_box_place(const gui::Context& ctx, const App& app) {
+  if (!app.playing.current || is_room_needed(app)) return std::nullopt;
+  // Its size as it was measured, at its corner of the window as it is now: the measuring frame, its first,
+  // leaves it elsewhere.
+  const auto measured = ctx.area_rect(gui::Id(live_box_id));
+  if (!measured) return std::nullopt;
+  const gui::Rect screen = ctx.screen();
+  return Rect::sized(
+      {screen.right() + from_window_corner.x - measured->width(), screen.top() + from_window_corner.y},
+      measured->size());
+}
+
 void live_box(gui::Context& ctx, App& app) {
-  kept::live_box.set(ctx, std::nullopt);
   if (!app.playing.current || is_room_needed(app)) return;
   // Part of the stage, under every window, also when it comes back with the next song.
   const gui::Area place{.order = gui::Order::background,
                         .anchor = Anchor::right_top,
                         .offset = from_window_corner,
                         .frame = panel_frame(padding, 0)};
-  const auto box = gui::area(ctx, "livebox", place, [&](gui::Ui& ui) { rows(ui, app); });
+  const auto box = gui::area(ctx, live_box_id, place, [&](gui::Ui& ui) { rows(ui, app); });
   box.context_menu([&](gui::Ui& menu) { main_menu(menu, app); });
-  kept::live_box.set(ctx, box.rect);
 }
 
 }  // namespace zov::player::ui

@@ -71,16 +71,22 @@ std::vector<gui::Rect> song_stage(gui::Ui& ui, gui::Rect titled, App& app, const
   const auto cue = cue_at(lines, time);
   if (!cue) return shown_card(intro_card(painter, stage, size, app, colors, card_room));
   const gui::Rect overhead[] = {title, banner, room.live_box.value_or(gui::Rect::nothing())};
-  auto shown = paint_lyrics(ui.ctx(), painter, {stage, size, room.keep_clear, overhead},
-                            {.lines = lines,
-                             .song = app.playing.loads,
-                             .time = time,
-                             .cue = *cue,
-                             .mode = app.settings.lyrics.mode,
-                             .colors = colors,
-                             .chords = chords_over_lyrics(app),
-                             .kick = kept::kick_flash.get(ui.ctx())});
-  for (const gui::Rect& line : shown) ui.mark("lyric-line", line);
+  const auto lines_shown = paint_lyrics(ui.ctx(), painter, {stage, size, room.keep_clear, overhead},
+                                        {.lines = lines,
+                                         .song = app.playing.loads,
+                                         .time = time,
+                                         .cue = *cue,
+                                         .mode = app.settings.lyrics.mode,
+                                         .colors = colors,
+                                         .chords = chords_over_lyrics(app),
+                                         .kick = kept::kick_flash.get(ui.ctx())});
+  std::vector<gui::Rect> shown;
+  for (const auto& [line, reach] : lines_shown) {
+    ui.mark("lyric-line", reach);
+    // so that a check can follow one line through the song
+    ui.mark(fmt::format("lyric-line {}", line), reach);
+    shown.push_back(reach);
+  }
   shown.push_back(title);
   return shown;
 }

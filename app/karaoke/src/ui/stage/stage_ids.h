@@ -18,8 +18,6 @@ inline constexpr MemoryId<float> kick_flash{"kick-flash"};  // 0 to 1
 inline constexpr MemoryId<KickDetector> kick_detector{"kick-detector"};
 inline constexpr MemoryId<float> wipe_glide{"wipe-glide"};  // with the window and the line's index
 inline constexpr MemoryId<LyricClock> lyric_clock{"lyric-clock"};
-// Where the key and volume box stood in the frame before, if it showed; the lyric lines keep clear of it.
-inline constexpr MemoryId<std::optional<gui::Rect>> live_box{"live-box"};
 
 }  // namespace kept
 }  // namespace zov::player::ui

@@ -11,6 +11,7 @@
 #include "config/settings_file.h"
 #include "report/crash_log.h"
 #include "report/crash_marker.h"
+#include "report/picture_watch.h"
 #include "report/reports.h"
 #include "report/upload.h"
 #include "ui/root/window_ids.h"
@@ -62,7 +63,10 @@ class PlayerWindow : public gui::Program {
   }
 
   void logic(gui::Context& ctx) override { frame_logic(app_, ctx); }
-  void ui(gui::Ui& root) override { draw_frame(app_, root); }
+  void ui(gui::Ui& root) override {
+    draw_frame(app_, root);
+    app_.edition.showing_frame();
+  }
   void save(gui::Store& store) override {
     player::save(app_);
     if (const auto* tab = kept::mixer_tab.find(ctx_))
@@ -74,13 +78,14 @@ class PlayerWindow : public gui::Program {
   gui::Context& ctx_;
 };
 
-void prepare_process(const Host& host, const Edition& edition) {
+void prepare_process(Host& host, const Edition& edition) {
   if (const auto& data = host.folders.data) {
     if (const auto older = older_data_folder()) adopt_older_data(*older, *data);
     report::reports_dir(*data, edition.info().label);
     report::install_crash_log(*data, host.write_report);
   }
-  report::check_previous();
+  host.pictures = report::PictureWatch::open(host.folders.data);
+  report::check_previous(host.pictures->died_reading());
   platform::process_power();
   platform::return_large_blocks();
   song::set_program_version(*song::parse_version(program_version));
@@ -111,6 +116,7 @@ Result<> run_window(const Args& args, Host& host, Edition& edition) {
     host.renderer = edition.renderer_label(renderer, startup.adapter_name);
     host.adapter = startup.adapter_name;
     host.native_window = reinterpret_cast<std::uintptr_t>(startup.native_window);
+    edition.window_opened();
     return std::make_unique<PlayerWindow>(app, args, startup);
   });
 }
@@ -118,6 +124,7 @@ Result<> run_window(const Args& args, Host& host, Edition& edition) {
 Result<> play(const Args& args, const std::vector<std::string>& arguments, Host& host, Edition& edition) {
   prepare_process(host, edition);
   const auto ran = run_window(args, host, edition);
+  host.pictures->close();
   report::mark_closed();
   if (ran) return {};
 

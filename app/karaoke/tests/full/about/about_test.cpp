@@ -117,8 +117,8 @@ TEST(About, CreditsTheLibrariesThePlayerUses) {
   TestScreen player;
   auto& screen = open_credits(player);
   // Each is hovered, which scrolls it into view first.
-  for (const char* used : {"HarfBuzz", "RtAudio, RtMidi", "stb_image_resize, stb_image_write", "SQLite",
-                           "libsodium", "QR Code generator"}) {
+  for (const char* used : {"HarfBuzz", "RtAudio, RtMidi", "libspng", "giflib", "libwebp",
+                           "stb_image_resize, stb_image_write", "SQLite", "libsodium", "QR Code generator"}) {
     screen.hover(used);
     EXPECT_TRUE(screen.shows(used)) << used;
   }

@@ -446,15 +446,18 @@ TEST_F(Mixer_, TheDrumTuningWindowFollowsAResetMadeElsewhere) {
   EXPECT_EQ(player->synth.mixer.kit_tune[0], 0);
 }
 
-// A piece is heard at its new tuning while its slider is still being dragged, not only once it is let go.
-TEST_F(Mixer_, TheDrumTuningIsSentWhileTheSliderMoves) {
+// A piece is tuned once its slider is let go, not at each value that the drag passes.
+TEST_F(Mixer_, TheDrumTuningIsSentWhenTheSliderIsLetGo) {
   screen().click("กลอง");
   screen().click("จูนหนังกลอง");
   const gui::Rect kick = screen().rect_of({"0 ct", 0});
   screen().pointer_down(kick.center());
   screen().hover(gui::Vec2{kick.right() + 40, kick.center().y});
-  EXPECT_GT(player->synth.mixer.kit_tune[0], 0);
+  screen().hover(gui::Vec2{kick.right() + 60, kick.center().y});
+  EXPECT_EQ(player->synth.mixer.kit_tune[0], 0);
   screen().pointer_up();
+  screen().settle();
+  EXPECT_GT(player->synth.mixer.kit_tune[0], 0);
 }
 
 // The kit-wide buttons move every piece by 100 cents, never past the slider's ends.

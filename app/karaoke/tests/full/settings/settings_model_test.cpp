@@ -5,6 +5,8 @@
 #include "full/settings/settings_ids.h"
 #include "full/settings/settings_model.h"
 #include "i18n/language.h"
+#include "report/picture_watch.h"
+#include "zov_base/file.h"
 #include "zov_media/picture.h"
 #include "zov_test/temp_folder.h"
 
@@ -153,23 +155,36 @@ Bytes jpeg(int width, int height) {
   return media::encode_jpeg(picture, 80).value();
 }
 
-TEST(SettingsGallery, ReadsThumbnailsOfTheSameNameAndSkipsWhatItCannotRead) {
+// What cannot be read is left out and named with the reader's reason; what the run before died reading is
+// left out unread.
+TEST(SettingsGallery, ReadsThumbnailsOfTheSameNameAndLeavesOutWhatItCannotRead) {
   test::TempFolder assets;
   assets.write("gallery/b.jpg", jpeg(640, 360));
   assets.write("gallery/a.JPG", jpeg(64, 64));
   assets.write("gallery/broken.jpg", "not a picture");
   assets.write("gallery/c.png", jpeg(8, 8));
+  assets.write("gallery/d.jpg", jpeg(8, 8));
   assets.write("gallery_thumbs/b.jpg", jpeg(32, 18));  // read in place of the picture
   assets.write("gallery_thumbs/a.JPG/inside", "a folder is no thumbnail");
+  assets.write("data/reading.txt", assets / "gallery/d.jpg");
+  const auto watch = report::PictureWatch::open(assets / "data");
 
-  const auto gallery = load_gallery(assets.path());
-  ASSERT_EQ(gallery->pictures.size(), 2U);
-  EXPECT_EQ(gallery->pictures[0].path, assets / "gallery/a.JPG");
-  EXPECT_EQ(gallery->pictures[0].texture.size(), (gui::Vec2{180, 180}));
-  EXPECT_EQ(gallery->pictures[1].texture.size(), (gui::Vec2{320, 180}));
+  const GalleryRead gallery = read_gallery(assets.path(), watch);
+  ASSERT_EQ(gallery.pictures.size(), 2U);
+  EXPECT_EQ(gallery.pictures[0].path, assets / "gallery/a.JPG");
+  EXPECT_EQ(gallery.pictures[0].thumbnail.width, 180);
+  EXPECT_EQ(gallery.pictures[0].thumbnail.height, 180);
+  EXPECT_EQ(gallery.pictures[1].path, assets / "gallery/b.jpg");
+  EXPECT_EQ(gallery.pictures[1].thumbnail.width, 320);
+  EXPECT_EQ(gallery.pictures[1].thumbnail.height, 180);
+  ASSERT_EQ(gallery.unreadable.size(), 1U);
+  EXPECT_THAT(gallery.unreadable[0], testing::StartsWith(assets / "gallery/broken.jpg: "));
+  EXPECT_GT(gallery.unreadable[0].size(), (assets / "gallery/broken.jpg: ").size());
+  EXPECT_THAT(gallery.skipped, testing::ElementsAre(assets / "gallery/d.jpg"));
+  EXPECT_FALSE(exists(assets / "data/reading.txt"));
 
-  EXPECT_TRUE(load_gallery(assets / "missing")->pictures.empty());
-  EXPECT_TRUE(load_gallery(std::nullopt)->pictures.empty());
+  EXPECT_TRUE(read_gallery(assets / "missing", nullptr).pictures.empty());
+  EXPECT_TRUE(read_gallery(std::nullopt, nullptr).pictures.empty());
 }
 
 }  // namespace

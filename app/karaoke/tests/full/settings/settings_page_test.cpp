@@ -2,6 +2,12 @@
 
 #include <set>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "app/app.h"
 #include "app/life_cycle.h"
 #include "app/shell.h"
@@ -15,6 +21,7 @@
 #include "midi/midi_in.h"
 #include "midi/midi_io.h"
 #include "midi/test_ports.h"
+#include "report/picture_watch.h"
 #include "search/overlay.h"
 #include "support/test_screen.h"
 #include "synth/output.h"
@@ -24,6 +31,8 @@
 #include "ui/stage/stage_ids.h"
 #include "ui/style/style.h"
 #include "zov_base/file.h"
+#include "zov_base/folder.h"
+#include "zov_base/path.h"
 #include "zov_gui/containers.h"
 #include "zov_gui/fonts.h"
 #include "zov_i18n/tr.h"
@@ -212,8 +221,8 @@ TEST_F(SettingsPage, TeachesOnlyWithAnInputOpen) {
   EXPECT_THAT(player.take_toasts(), Contains("! ยังไม่ได้เปิดอุปกรณ์ MIDI Input — เปิดสวิตช์ของอุปกรณ์ด้านบนก่อน"));
 }
 
-// A port that could not be opened again is told of and no longer named: the learn card says no input is open
-// and does not wait for a signal.
+// A port that could not be opened again is still named, but the learn card says no input is open and does not
+// wait for a signal.
 TEST(SettingsMidiCard, TeachesOnlyWhileAPortIsReallyOpen) {
   TestPorts ports;
   TestScreen player({.settings =
@@ -226,10 +235,10 @@ TEST(SettingsMidiCard, TeachesOnlyWhileAPortIsReallyOpen) {
   player.start();
   ASSERT_TRUE(any_input_open(player->midi));
   ports.unplug("Keys");
-  open_midi_out(player.app(), "Module");  // which opens the inputs again
+  // which opens the inputs again
+  open_midi_out(player.app(), "Module", show_pass(player.app(), LockedButton::sound_output).value());
   ASSERT_FALSE(any_input_open(player->midi));
-  ASSERT_THAT(player.take_toasts(), Contains("! เปิด MIDI Input ไม่ได้ — Keys: ไม่พบอุปกรณ์"));
-  ASSERT_THAT(player->settings.midi.ins, testing::IsEmpty());
+  ASSERT_THAT(player->settings.midi.ins, testing::ElementsAre("Keys"));
 
   gui::Harness& screen = player.screen();
   screen.press(gui::Key::comma, gui::ctrl);
@@ -763,23 +772,62 @@ Bytes one_colour_jpeg(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
 }
 
 // The gallery's pictures and the themes below them are numbered alike: a click on the first picture takes the
-// picture, not the first theme.
+// picture, not the first theme. Its tiles are as wide as the source tiles above them, five a row: the fifth
+// picture begins the second row, under the slideshow tile. A damaged picture is left out, and told.
 TEST_F(SettingsPage, TakesTheGalleryPictureClickedAndNotTheThemeOfItsNumber) {
-  const auto picture =
-      player.folder.write("program/background/gallery/lake.jpg", one_colour_jpeg(20, 90, 200));
+  std::vector<std::string> pictures;
+  for (int number = 1; number <= 5; ++number) {
+    pictures.push_back(player.folder.write(fmt::format("program/background/gallery/lake{}.jpg", number),
+                                           one_colour_jpeg(20, 90, 200)));
+  }
+  const auto broken = player.folder.write("program/background/gallery/broken.jpg", "\xff\xd8\xff");
+  auto& screen = open();
+  player.take_toasts();
+  player->overlay.open->settings_section = 4;
+  // Read on a worker, the gallery shows once it has been read.
+  ASSERT_TRUE(player.advance_until([&] { return screen.shows("แสดงภาพทั้งหมด (5 ภาพ)"); }));
+  const auto toasts = player.take_toasts();
+  ASSERT_EQ(toasts.size(), 1U);
+  EXPECT_THAT(toasts[0], testing::StartsWith(fmt::format("! ใช้รูปพื้นหลังนี้ไม่ได้ — {}: ", broken)));
+  screen.click("แสดงภาพทั้งหมด (5 ภาพ)");
+  const gui::Rect plain = screen.rect_of("สีล้วน");
+  const float step = screen.rect_of("รูปของฉัน…").left() - plain.left();
+  const float width = step - 10;
+  const float height = std::round(width * 9 / 16);
+  const gui::Vec2 slideshow = screen.rect_of("สไลด์โชว์ทุกภาพ").center() - gui::Vec2{0, 13};
+  EXPECT_NEAR(slideshow.x, plain.left() + width / 2, 3);  // the label, centred on the tile
+  screen.click(slideshow + gui::Vec2{step, 0});
+  EXPECT_EQ(player->settings.stage.background.source,
+            (config::BgSource{config::BgSource::Kind::image, pictures[0]}));
+  screen.click(slideshow + gui::Vec2{0, height + 10});
+  EXPECT_EQ(player->settings.stage.background.source,
+            (config::BgSource{config::BgSource::Kind::image, pictures[4]}));
+}
+
+#ifndef _WIN32
+// A picture whose reading does not end holds the gallery's worker and not the page, which draws meanwhile and
+// shows the gallery once the reading has ended. The list of pictures being read is a named pipe here: the
+// worker's first read waits at it until the test opens its other end.
+TEST_F(SettingsPage, DrawsWhileTheGalleryIsBeingRead) {
+  player.folder.write("program/background/gallery/lake.jpg", one_colour_jpeg(20, 90, 200));
+  const std::string data = player.folder / "watched";
+  test::must(create_folders(data));
+  player.host.pictures = report::PictureWatch::open(data);
+  const std::string listed = path::join(data, report::reading_marker_name);
+  ASSERT_EQ(mkfifo(listed.c_str(), 0600), 0);
   auto& screen = open();
   player->overlay.open->settings_section = 4;
   screen.settle();
-  screen.click("แสดงภาพทั้งหมด (1 ภาพ)");
-  // Its tile is the slideshow tile's right neighbour. The six tiles of a row and the five of the source row
-  // share the card's width.
-  const float sources = screen.rect_of("รูปของฉัน…").left() - screen.rect_of("สีล้วน").left();
-  const float card = 5 * (sources - 10) + 40;
-  const gui::Rect slideshow = screen.rect_of("สไลด์โชว์ทุกภาพ");
-  screen.click(slideshow.center() + gui::Vec2{std::floor((card - 50) / 6) + 10, -13});
-  EXPECT_EQ(player->settings.stage.background.source,
-            (config::BgSource{config::BgSource::Kind::image, picture}));
+  EXPECT_TRUE(screen.shows("สีล้วน"));
+  EXPECT_FALSE(screen.shows("แสดงภาพทั้งหมด (1 ภาพ)"));
+
+  // Held open, so that each line the worker writes lies in the pipe until the end.
+  const int reader = ::open(listed.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  EXPECT_TRUE(player.advance_until([&] { return screen.shows("แสดงภาพทั้งหมด (1 ภาพ)"); }));
+  ::close(reader);
 }
+#endif
 
 // The MIDI input's channel list is 96 points wide, and wider only where a language's choice needs it to show
 // whole ("Keep the channel").

@@ -112,6 +112,28 @@ TEST(SplitWindow, APresetIsAppliedLitYourOwnKeepsItsRoutesAndResetPutsEverything
   EXPECT_TRUE(screen.shows("การแยกเสียง: ปิด"));
 }
 
+// A card that opened with fewer channels than were asked of it is asked again by a preset that needs more
+// pairs than are open, as is one whose channels were never asked for.
+TEST(SplitWindow, APresetAsksTheCardAgainWheneverFewerPairsAreOpenThanItNeeds) {
+  for (const std::optional<std::uint16_t> asked :
+       {std::optional<std::uint16_t>(4), std::optional<std::uint16_t>()}) {
+    TestScreen player({.settings = [&](config::Settings& settings) { settings.outputs.channels = asked; },
+                       .started = false},
+                      {1600, 1000});
+    player.sound_card.listed_channels = 4;
+    player.start();
+    ASSERT_EQ(player->synth.outputs.stream_channels, 2);
+    player->sound_windows.split = true;
+    player.screen().settle();
+    player.take_toasts();
+    player.screen().click("แยกกลอง");
+    player.screen().settle();
+    EXPECT_EQ(player->settings.outputs.channels, 4);
+    EXPECT_THAT(player.take_toasts(), testing::Contains("เสียงออก: Speakers · 48000 Hz · buffer 480 fr"))
+        << asked.value_or(0);
+  }
+}
+
 TEST(SplitWindow, FirstOpensNearTheTopLeftCorner) {
   TestScreen player({}, {1600, 1000});
   player->sound_windows.split = true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "report/picture_watch.h"
 #include "ui/background/background.h"
 #include "ui/background/themes.h"
 #include "ui/background/video.h"
@@ -251,6 +252,43 @@ TEST_F(BackgroundSteps, MovesTheSlideshowOnAfterItsTime) {
   frame(show);
   until_loaded(show);
   EXPECT_EQ(path::file_name(state.current->path), "1.png");
+}
+
+// What the run before died reading is passed over, and named: a picture gives way to the program's own, and a
+// slideshow goes on at once to the next, each time its turn comes.
+TEST_F(BackgroundSteps, PassesOverAPictureThatTheRunBeforeDiedReading) {
+  const auto died = scratch / "show/1.png";
+  write_picture(died, 2, 2);
+  write_picture(scratch / "show/2.png", 3, 3);
+  const auto studio = scratch / "studio.png";
+  write_picture(studio, 4, 4);
+  scratch.write("data/reading.txt", died + "\n");
+  const auto watch = report::PictureWatch::open(scratch / "data");
+  const std::string told = fmt::format("ข้ามรูป {}: ครั้งก่อนโปรแกรมปิดไปเองขณะอ่านรูปนี้", died);
+
+  state.watch = watch;
+  state.default_picture = studio;
+  const config::Background picture{.source = {.kind = Kind::image, .path = died}};
+  EXPECT_EQ(frame(picture), told);
+  until_loaded(picture);
+  ASSERT_TRUE(state.current);
+  EXPECT_EQ(state.current->path, studio);
+  EXPECT_FALSE(frame(picture));
+
+  state = {};
+  state.watch = watch;
+  const config::Background show{.source = {.kind = Kind::folder, .path = scratch / "show"}, .slide_secs = 4};
+  EXPECT_EQ(frame(show), told);
+  EXPECT_FALSE(state.loading);
+  frame(show);
+  until_loaded(show);
+  ASSERT_TRUE(state.current);
+  EXPECT_EQ(path::file_name(state.current->path), "2.png");
+  frame(show, 4.1);
+  EXPECT_FALSE(state.loading);
+  EXPECT_FALSE(frame(show));
+  EXPECT_EQ(path::file_name(state.current->path), "2.png");
+  EXPECT_FALSE(exists(scratch / "data/reading.txt"));
 }
 
 TEST_F(BackgroundSteps, AMissingVideoGivesWayToOurOwnMovingPictureWithoutAWord) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <ranges>
 
 #include "app/product.h"
@@ -399,53 +400,103 @@ TEST(Stage, TheCornerLabelGivesWayToTheLinesAndTheToasts) {
   EXPECT_TRUE(label(screen));
 }
 
-// In the scroll layout at the largest lyric size with chords over the lines, on the smallest window with the
-// docked mixer, where the column makes way for the title: a line change glides the column up in the room it
-// will stand in once it rests. The lines change their size by a jump only as a line comes, not again as the
-// glide ends and they snap into another room. Frame by frame.
-TEST(Stage, TheScrollColumnGlidesInTheRoomItWillStandIn) {
-  TestScreen player({.settings =
-                         [&](config::Settings& settings) {
-                           settings.ui.tour_done = true;
-                           settings.lyrics.mode = config::LyricMode::scroll;
-                           settings.lyrics.scale = 1.6f;
-                           settings.mixer.docked = true;
-                           settings.chords = {.show = true, .over_lyrics = true, .hidden = false};
-                         }},
-                    {900, 560});
-  start_song(player, player.write_song({.id = "A1",
-                                        .title = "เพลงรักที่ยาวมากจนเกือบเต็มความกว้างของจอ",
-                                        .lines = {"สวัสดีครับ เธอคือดวงใจ", "Hello world and the night",
-                                                  "Let your heart light up the crowd", "ดวงดาวบนฟ้า"}}));
-  open_mixer(player);
-  auto& current = *player->playing.current;
-  current.chords = {{0, 4, song::ChordKind::minor7, 0}, {4, 9, song::ChordKind::major, 7}};
-  // A line is known from one frame to the next by its shape, which its size leaves alone.
-  std::vector<gui::Rect> before;
-  std::optional<std::size_t> sung;
-  double changed_at = 0;
-  int changes = 0;
-  while (!player->playing.song_done) {
-    player.frame();
-    const double time = song_position(player->synth);
-    const auto cue = ui::cue_at(current.timeline.lines, time);
-    if (cue && cue->current != sung) {
-      sung = cue->current;
-      changed_at = time;
-      ++changes;
+// At the largest lyric size on the smallest window, with chords over the lines, where the lines make way for
+// the song's title and for the key and volume box, for the chord strip along the stage's foot, or with the
+// docked mixer in the box's place for a title as long as the stage is wide: a line that stays on the stage
+// stands still while another comes and goes, each line centred on the stage and the two rows of the classic
+// and the wide layout whole on it; in the scroll layout a line glides with the column, and one that comes up
+// to the title's room shrinks into it as it glides, never by a hop, also not as the glide ends. Frame by frame
+// through a song of lines long and short.
+TEST(Stage, ALineThatStaysStandsStillWhileAnotherChanges) {
+  const fixtures::SongSketch by_the_box{
+      .id = "A1",
+      .title = "Tonight",
+      .lines = {"Let your heart light up the crowd tonight", "Hello", "And the night goes on and on and on",
+                "Sing it with me now", "Goodbye"}};
+  const fixtures::SongSketch over_the_mixer{.id = "A2",
+                                            .title = "เพลงรักที่ยาวมากจนเกือบเต็มความกว้างของจอ",
+                                            .lines = {"สวัสดีครับ เธอคือดวงใจ", "Hello world and the night",
+                                                      "Let your heart light up the crowd", "ดวงดาวบนฟ้า"}};
+  struct Room {
+    bool docked = false;
+    bool strip = false;
+  };
+  for (const auto mode : {config::LyricMode::classic, config::LyricMode::wide, config::LyricMode::scroll}) {
+    for (const auto [docked, strip] : {Room{}, Room{.strip = true}, Room{.docked = true}}) {
+      if (strip && mode == config::LyricMode::scroll) continue;
+      const fixtures::SongSketch& song = docked ? over_the_mixer : by_the_box;
+      TestScreen player(
+          {.settings =
+               [&](config::Settings& settings) {
+                 settings.ui.tour_done = true;
+                 settings.ui.language = config::Lang::english;
+                 settings.lyrics.mode = mode;
+                 settings.lyrics.scale = 1.6f;
+                 settings.mixer.docked = true;
+                 settings.chords = {
+                     .show = strip, .over_lyrics = true, .hidden = false, .style = config::ChordStyle::strip};
+               }},
+          {900, 560});
+      start_song(player, player.write_song(song));
+      if (docked) open_mixer(player);
+      player->playing.current->chords = {{0, 4, song::ChordKind::minor7, 0},
+                                         {4, 9, song::ChordKind::major, 7}};
+      auto& screen = player.screen();
+      const auto where = [&](std::size_t line) {
+        return fmt::format("mode {} docked {} strip {}, line {} at {:.2f} s", int(mode), docked, strip, line,
+                           song_position(player->synth));
+      };
+      std::map<std::size_t, gui::Rect> before;
+      bool box_before = false;
+      int followed = 0;
+      int charted = 0;
+      while (!player->playing.song_done) {
+        player.frame();
+        const gui::Rect stage = screen.marked("stage").at(0);
+        // The lines make way for the box in the frame in which it comes, as the song starts.
+        const bool box = screen.shows("VOL");
+        if (std::exchange(box_before, box) != box) before.clear();
+        charted += !screen.marked("chord-chart").empty();
+        std::map<std::size_t, gui::Rect> now;
+        for (std::size_t line = 0; line < song.lines.size(); ++line) {
+          const auto marked = screen.marked(fmt::format("lyric-line {}", line));
+          if (!marked.empty()) now[line] = marked.front();
+        }
+        for (const auto& [line, place] : now) {
+          // a phrase of the wide layout stands beside the other of its row, which is centred
+          if (mode != config::LyricMode::wide) {
+            ASSERT_NEAR(place.center().x, stage.center().x, 1) << where(line) << ": " << shown(place);
+          }
+          // and the two rows show whole, over the docked mixer too
+          if (mode != config::LyricMode::scroll) {
+            ASSERT_TRUE(stage.expand(1).contains(place)) << where(line) << ": " << shown(place);
+          }
+          const auto was = before.find(line);
+          if (was == before.end()) continue;
+          ++followed;
+          if (mode != config::LyricMode::scroll) {
+            ASSERT_NEAR(place.left(), was->second.left(), 0.5)
+                << where(line) << ": " << shown(was->second) << " to " << shown(place);
+            ASSERT_NEAR(place.top(), was->second.top(), 0.5)
+                << where(line) << ": " << shown(was->second) << " to " << shown(place);
+            ASSERT_NEAR(place.height(), was->second.height(), 0.5)
+                << where(line) << ": " << shown(was->second) << " to " << shown(place);
+          } else {
+            // By one frame of the column's glide at most, which takes 0.35 s over a line's pitch: a line
+            // that comes up to the title's room shrinks into it as it glides, and never by a hop.
+            constexpr float glide_step = 12;
+            ASSERT_LT(std::abs(place.top() - was->second.top()), glide_step)
+                << where(line) << ": " << shown(was->second) << " to " << shown(place);
+            ASSERT_LT(std::abs(place.bottom() - was->second.bottom()), glide_step)
+                << where(line) << ": " << shown(was->second) << " to " << shown(place);
+          }
+        }
+        before = std::move(now);
+      }
+      EXPECT_GT(followed, 500) << "mode " << int(mode) << " docked " << docked << " strip " << strip;
+      EXPECT_EQ(charted > 0, strip) << "mode " << int(mode);
     }
-    const auto shown = player.screen().marked("lyric-line");
-    const bool jumped = std::ranges::any_of(shown, [&](gui::Rect line) {
-      return std::ranges::any_of(before, [&](gui::Rect was) {
-        const float shape = line.width() / line.height() / (was.width() / was.height());
-        return std::abs(shape - 1) < 0.03f && std::abs(line.height() / was.height() - 1) > 0.08f;
-      });
-    });
-    EXPECT_FALSE(jumped && time - changed_at > 0.05)
-        << "at " << time << " s, " << time - changed_at << " s after the line changed";
-    before = shown;
   }
-  EXPECT_GE(changes, 3);
 }
 
 // Show mode's banner stands at the top centre over everything: a long title ends in "…" short of it, on the

@@ -15,11 +15,14 @@
 #include "media/media.h"
 #include "mix/mix_memory.h"
 #include "mix/mixer_window.h"
+#include "rhythm/practice_windows.h"
 #include "search/overlay.h"
 #include "sound/sound_windows.h"
 #include "support/test_screen.h"
 #include "synth/mixer.h"
+#include "synth/output.h"
 #include "synth/transport.h"
+#include "zov_synth/engine/engine_live.h"
 
 namespace zov::player {
 namespace {
@@ -191,6 +194,12 @@ struct Show {
   config::Settings settings;
   MixerState mix;
   PerPiece<std::int32_t> kit_tune{};
+  // Where the engine was told to send the music and the click.
+  synth::SplitMap split;
+  std::uint32_t mono_pairs = 0;
+  bool own_synth = true;  // not a MIDI port
+  synth::ClickRoute click_route{};
+  std::optional<std::string> click_device;
 
   bool operator==(const Show&) const = default;
 };
@@ -203,7 +212,12 @@ Show show_of(TestScreen& player) {
                                                      : std::nullopt,
           .settings = std::move(settings),
           .mix = hand_made_mix(player),
-          .kit_tune = player->synth.mixer.kit_tune};
+          .kit_tune = player->synth.mixer.kit_tune,
+          .split = player->synth.outputs.out_split,
+          .mono_pairs = player->synth.live.mono_mask.load(),
+          .own_synth = player->synth.live.synth_on.load(),
+          .click_route = player->synth.outputs.click_route,
+          .click_device = player->synth.outputs.click_device};
 }
 
 struct Disturbance {
@@ -211,6 +225,36 @@ struct Disturbance {
   std::function<void(TestScreen&)> open;  // before show mode comes on, as a host would have left it
   std::function<void(TestScreen&)> take;
 };
+
+// A few seconds past where the song is.
+void drag_the_end_ahead(TestScreen& player) {
+  constexpr std::string_view end_field = "จุดจบเป็นวินาที ลากหรือคลิกสองครั้งเพื่อพิมพ์ 0 คือเล่นจนจบเพลงตามปกติ";
+  auto& screen = player.screen();
+  const gui::Rect field = screen.rect_of(end_field);
+  screen.drag(field.center(), field.center() + gui::Vec2{100, 0});
+}
+
+// Down against the field's low end first, so that the drag's first frame changes nothing.
+void drag_the_end_down_then_ahead(TestScreen& player) {
+  constexpr std::string_view end_field = "จุดจบเป็นวินาที ลากหรือคลิกสองครั้งเพื่อพิมพ์ 0 คือเล่นจนจบเพลงตามปกติ";
+  auto& screen = player.screen();
+  const gui::Rect field = screen.rect_of(end_field);
+  screen.pointer_down(field.center());
+  screen.hover(field.center() - gui::Vec2{40, 0});
+  screen.hover(field.center() + gui::Vec2{40, 0});
+  screen.hover(field.center() + gui::Vec2{100, 0});
+  screen.pointer_up();
+}
+
+// The start carries a stored end with it, frame after frame.
+void drag_the_start_past_the_end(TestScreen& player) {
+  constexpr std::string_view start_field = "จุดเริ่มเป็นวินาที ลากหรือคลิกสองครั้งเพื่อพิมพ์ 0 คือไม่ข้ามอะไร";
+  auto& screen = player.screen();
+  const gui::Rect field = screen.rect_of(start_field);
+  screen.pointer_down(field.center());
+  for (const float x : {60.0f, 120.0f, 180.0f}) screen.hover(field.center() + gui::Vec2{x, 0});
+  screen.pointer_up();
+}
 
 void click_in_mixer(TestScreen& player, std::string_view page, std::string_view button) {
   open_mixer(player);
@@ -224,6 +268,11 @@ void click_in_mixer(TestScreen& player, std::string_view page, std::string_view 
 TEST(ShowMode, KeepsTheSongTheSoundAndTheMixFromEveryControlThatWouldDisturbThem) {
   const auto split = [](TestScreen& p) { p->sound_windows.split = true; };
   const auto cuts = [](TestScreen& p) { p->media.cuts_open = true; };
+  const auto cuts_with_end = [](TestScreen& p) {
+    p->settings.songs.cuts = {{p->playing.current->song.uid, 0, 6}};
+    p->media.cuts_open = true;
+  };
+  const auto rhythm = [](TestScreen& p) { p->practice.rhythm = true; };
   const auto quick_queue = [](TestScreen& p) { open_overlay(p, OverlayPage::queue); };
   const auto locked_mix = [](TestScreen& p) { lock_song_mix(p); };
   const auto nothing = [](TestScreen&) {};
@@ -241,6 +290,13 @@ TEST(ShowMode, KeepsTheSongTheSoundAndTheMixFromEveryControlThatWouldDisturbThem
        [](TestScreen& p) {
          p.screen().click({"ตั้งตรงนี้", 1});
        }},
+      {"cuts, an end a few seconds ahead", cuts, drag_the_end_ahead},
+      {"cuts, an end dragged down, then ahead", cuts, drag_the_end_down_then_ahead},
+      {"cuts, a start dragged past the end", cuts_with_end, drag_the_start_past_the_end},
+      {"rhythm, music left and the click right", rhythm,
+       [](TestScreen& p) { p.screen().click("เพลงซ้าย · เมโทรนอมขวา"); }},
+      {"rhythm, the click on a device of its own", rhythm,
+       [](TestScreen& p) { p.screen().click("อุปกรณ์เสียงอื่น (เช่น USB)"); }},
       {"quick queue, sing now", quick_queue,
        [](TestScreen& p) {
          p.screen().click({"ร้องเพลงนี้เลย", 0});
@@ -304,7 +360,11 @@ TEST(ShowMode, KeepsTheSongTheSoundAndTheMixFromEveryControlThatWouldDisturbThem
         EXPECT_EQ(config::to_json(after.settings), config::to_json(before.settings)) << name;
         EXPECT_TRUE(after.mix == before.mix) << name << " changes the mix";
         EXPECT_EQ(after.kit_tune, before.kit_tune) << name << " changes the kit's tuning";
-        EXPECT_THAT(player.take_toasts(), testing::Contains(locked_toast)) << name;
+        const auto routes = [](const Show& show) {
+          return std::tie(show.split, show.mono_pairs, show.own_synth, show.click_route, show.click_device);
+        };
+        EXPECT_TRUE(routes(after) == routes(before)) << name << " moves the music or the click";
+        EXPECT_EQ(std::ranges::count(player.take_toasts(), locked_toast), 1) << name << " is told of once";
       } else {
         EXPECT_NE(show_of(player), before) << name << " does nothing unlocked";
       }

@@ -41,6 +41,14 @@ struct Status {
 std::error_code status(std::string_view path, Status& found);
 // Of the path itself: a link (on Windows a symbolic link or a junction) is neither a file nor a folder.
 std::error_code link_status(std::string_view path, Status& found);
+// What tells one file from every other on the machine, however a path reaches it: through links, hard links
+// or any spelling. Of what a link leads to.
+struct Identity {
+  std::uint64_t volume = 0;
+  std::uint64_t index = 0;
+  std::uint64_t size = 0;  // of a file
+};
+std::error_code identity(std::string_view path, Identity& found);
 // A file, or a folder that is empty. One that is not there counts as removed.
 std::error_code remove(std::string_view path);
 std::error_code create_folders(std::string_view path);

@@ -1,6 +1,8 @@
 // Sample files: WAV with its loop and root key, and the Ogg and FLAC files that SFZ instruments name.
 #pragma once
 
+#include <limits>
+
 #include "zov_base/bytes.h"
 #include "zov_base/result.h"
 #include "zov_synth/instrument/instrument.h"
@@ -17,8 +19,11 @@ struct WavData {
 
 Result<WavData> read(ByteSpan file);
 Result<WavData> read_file(std::string_view path);
-// Files named .ogg, .oga or .flac are decoded to 16 bits; every other is read as WAV.
-Result<WavData> decode_any(std::string_view path);
+// Files named .ogg, .oga or .flac are decoded to 16 bits; every other is read as WAV. Decoding stops soon
+// after `most_values` (of all channels), for a caller that has no more room, which then finds more values in
+// the sample than it allowed.
+Result<WavData> decode_any(std::string_view path,
+                           std::size_t most_values = std::numeric_limits<std::size_t>::max());
 
 // An instrument that plays the one sample on every key.
 Result<Instrument> load_instrument(std::string_view path);

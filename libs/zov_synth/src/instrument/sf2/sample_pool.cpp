@@ -186,11 +186,24 @@ tl::unexpected<Error> too_many_words(std::size_t most_words) {
               decoded_words_per_byte);
 }
 
+}  // namespace
+
+std::vector<std::size_t> planned_lengths(ByteSpan data, const std::vector<SampleHeader>& headers) {
+  std::vector<std::size_t> planned(headers.size());
+  auto left = most_decoded_words(data);
+  for (std::size_t i = 0; i < headers.size(); ++i) {
+    planned[i] = std::min(expected_frames(headers[i], data), left);
+    left -= planned[i];
+  }
+  return planned;
+}
+
+namespace {
+
 // Every stream is decoded whole and keeps all that it gave. The lengths that the streams state only measure
 // out the pool beforehand, so that a sound bank whose streams tell the truth is decoded straight into place.
 Result<SharedSample> convert_samples(ByteSpan data, std::vector<SampleHeader>& headers) {
-  std::vector<std::size_t> expected(headers.size());
-  std::ranges::transform(headers, expected.begin(), [&](const auto& h) { return expected_frames(h, data); });
+  auto expected = planned_lengths(data, headers);
   auto expected_total = std::accumulate(expected.begin(), expected.end(), std::size_t{0});
   auto storage = allocate_words(expected_total);
   if (!storage) {

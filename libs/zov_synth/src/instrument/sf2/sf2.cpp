@@ -13,10 +13,17 @@ namespace {
 
 // Zones multiply: each zone of a preset is laid over every zone of its instrument, and damaged indexes can
 // have many presets or instruments read one long run of bags, generators and modulators again and again. So a
-// file of a megabyte could ask for more regions than memory holds, or for hours of reading. Large real banks
-// make some ten thousand regions from under 200,000 records read.
+// file of a few kilobytes could ask for more regions than memory holds, or for hours of reading. Large real
+// banks make some ten thousand regions from under 200,000 records read, and one region from every 17 to 100
+// bytes of their tables (MuseScore's General and TimGM6mb): a region for each byte, beside some that any
+// bank may have, leaves room for many presets that share their instruments.
+constexpr std::size_t regions_of_any_bank = 16'384;
 constexpr std::size_t most_regions = 1'000'000;
 constexpr std::uint64_t most_records_read = 8'000'000;
+
+std::size_t most_regions_of(const Tables& tables) {
+  return std::min(most_regions, regions_of_any_bank + tables.table_bytes);
+}
 
 std::vector<Zone> zones_of_preset(const Tables& tables, std::size_t preset) {
   return read_zones(tables.preset_zones, tables.presets[preset].first_bag,
@@ -48,6 +55,7 @@ Result<std::vector<Preset>> make_presets(const Tables& tables, const SharedSampl
   const auto instrument_reading = reading_before(tables.instrument_zones);
   const auto& instrument_bags = tables.first_bag_of_instrument;
   std::uint64_t records_read = 0;
+  const auto most = most_regions_of(tables);
   const auto may_read = [&](std::span<const std::uint64_t> before, std::size_t first_bag,
                             std::size_t end_bag) {
     records_read += reading_of(before, first_bag, end_bag);
@@ -68,7 +76,7 @@ Result<std::vector<Preset>> make_presets(const Tables& tables, const SharedSampl
         return fail("SoundFont has too many zones");
       }
       add_regions(preset.regions, tables, zone, pool);
-      if (region_count + preset.regions.size() > most_regions) return fail("SoundFont has too many zones");
+      if (region_count + preset.regions.size() > most) return fail("SoundFont has too many zones");
     }
     if (preset.regions.empty()) continue;
     preset.regions.shrink_to_fit();

@@ -109,6 +109,12 @@ Result<Tables> read_tables(ByteSpan file) {
   tables.instrument_zones = ZOV_TRY(
       read_zone_table(chunks.instrument_bags, chunks.instrument_generators, chunks.instrument_modulators));
   tables.samples = ZOV_TRY(read_records(chunks.samples, sfpack::sample_record, read_sample));
+  for (const auto table :
+       {chunks.presets, chunks.preset_bags, chunks.preset_generators,
+        chunks.preset_modulators.value_or(ByteSpan{}), chunks.instruments, chunks.instrument_bags,
+        chunks.instrument_generators, chunks.instrument_modulators.value_or(ByteSpan{}), chunks.samples}) {
+    tables.table_bytes += table.size();
+  }
   return tables;
 }
 

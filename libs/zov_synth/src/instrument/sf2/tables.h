@@ -70,6 +70,7 @@ struct Tables {
   std::vector<std::uint16_t> first_bag_of_instrument;
   ZoneTable instrument_zones;
   std::vector<SampleHeader> samples;
+  std::size_t table_bytes = 0;  // of the chunks that all these tables were read from
 };
 
 Result<Tables> read_tables(ByteSpan file);

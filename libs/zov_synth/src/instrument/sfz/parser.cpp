@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <set>
 
 #include "instrument/files.h"
 #include "zov_base/file.h"
+#include "zov_base/file_identity.h"
 #include "zov_base/path.h"
 #include "zov_base/text.h"
 #include "zov_base/unicode.h"
@@ -29,6 +31,22 @@ constexpr std::size_t most_includes = 10'000;
 constexpr std::size_t most_text = std::size_t{64} << 20;  // bytes read, and added by defines
 constexpr std::size_t most_region_opcodes = std::size_t{4} << 20;
 constexpr std::size_t most_define_search = std::size_t{1} << 30;  // bytes searched for defined names
+// Includes and inherited opcodes repeat what a file holds, so the regions and their opcodes are also bounded
+// by the bytes of the bank's files, each file counted once however often it is included: a region costs
+// some hundreds of bytes, an opcode in it a hundred. A real bank writes a region in a line of some tens of
+// bytes, with tens of opcodes of its own and its groups', and includes a file a dozen times at most, once
+// for each microphone of a kit.
+constexpr std::size_t regions_of_any_bank = 16'384;
+constexpr std::size_t regions_per_byte = 1;
+constexpr std::size_t region_opcodes_of_any_bank = 65'536;
+constexpr std::size_t region_opcodes_per_byte = 16;
+// What defines add, which a name of two letters for a long value multiplies.
+constexpr std::size_t defined_text_of_any_bank = std::size_t{1} << 20;
+constexpr std::size_t defined_text_per_byte = 64;
+// What the regions hold of names and values, which an inherited value of a megabyte fills a thousand times.
+constexpr std::size_t most_region_text = std::size_t{256} << 20;
+constexpr std::size_t region_text_of_any_bank = std::size_t{16} << 20;
+constexpr std::size_t region_text_per_byte = 256;
 
 // The headers whose opcodes a region inherits, outermost first.
 constexpr std::array<std::string_view, 3> outer_headers{"global", "master", "group"};
@@ -79,11 +97,18 @@ class Parser {
  public:
   explicit Parser(std::string_view top) : top_(top), folder_(path::parent(top)) {}
 
-  // An included file goes on in whichever section was open.
+  // An included file goes on in whichever section was open. A file larger than the bank's text may still
+  // come to is refused unread, and no more than that is read of one that grows meanwhile.
   Result<> read(std::string_view path) {
-    const auto file = ZOV_TRY(read_source(path));
+    const auto identified = identify_file(path);
+    const auto left = text_.most - std::min(text_.most, text_.value);
+    Bytes file;
+    if (!identified || identified->size <= left) {
+      file = ZOV_TRY(with_context("read", path, read_file_start(path, left + 1)));
+    }
     open_files_.push_back(resolved_path(path));
-    if (count(text_, file.size())) {
+    if (!identified || read_files_.insert(identified->identity).second) bytes_ += file.size();
+    if (count(text_, identified && identified->size > left ? identified->size : file.size())) {
       const auto text = without_comments(utf8::lossy(utf8::without_bom(text_of(file))));
       for (const auto line : split_lines(text)) {
         if (refusal_) break;
@@ -127,17 +152,26 @@ class Parser {
     std::size_t most;
     std::string_view unit;
     std::size_t value = 0;
+    // When not 0, the total is also bounded by the bytes of the bank's files.
+    std::size_t per_byte = 0;
+    std::size_t of_any_bank = 0;
   };
 
   // False once the bank has gone past one of its limits, which refuses it.
   bool count(Total& total, std::size_t more) {
     if (refusal_) return false;
     total.value += more;
-    if (total.value <= total.most) return true;
     const auto& file = open_files_.empty() ? top_ : open_files_.back();
-    refusal_ =
-        fmt::format("the bank adds up to more than {} {}, reached in {}", total.most, total.unit, file);
-    return false;
+    if (total.value > total.most) {
+      refusal_ =
+          fmt::format("the bank adds up to more than {} {}, reached in {}", total.most, total.unit, file);
+    } else if (const auto most = total.of_any_bank + total.per_byte * bytes_;
+               total.per_byte > 0 && total.value > most) {
+      refusal_ =
+          fmt::format("the bank adds up to more than {} {}, {} for each byte of its files, reached in {}",
+                      most, total.unit, total.per_byte, file);
+    }
+    return !refusal_;
   }
 
   void include(std::string_view written) {
@@ -151,16 +185,31 @@ class Parser {
     }
   }
 
+  // Each name's uses are counted before they are replaced, so that what a replacement would add is weighed
+  // against the bank's text before any of it is made: one line of short uses of a long value could
+  // otherwise ask for gigabytes at once.
   std::string expand(std::string_view line) {
     std::string expanded(line);
     if (!contains(line, "$")) return expanded;
     for (const auto& [name, value] : defines_) {
       if (expanded.size() > line.size() + longest_expanded_line) break;
       if (!count(define_search_, expanded.size())) return {};
+      const auto uses = uses_of(expanded, name);
+      if (uses == 0) continue;
+      if (const auto added = uses * (value.size() - std::min(value.size(), name.size()));
+          !count(defined_text_, added) || !count(text_, added)) {
+        return {};
+      }
       expanded = replace_all(expanded, name, value);
     }
-    if (!count(text_, expanded.size() - std::min(expanded.size(), line.size()))) return {};
     return expanded;
+  }
+
+  // As `replace_all` finds them: apart, from the left.
+  static std::size_t uses_of(std::string_view text, std::string_view name) {
+    std::size_t uses = 0;
+    for (auto at = text.find(name); at != npos; at = text.find(name, at + name.size())) ++uses;
+    return uses;
   }
 
   // This and `read_opcode` return the rest of the line.
@@ -201,7 +250,11 @@ class Parser {
     for (auto level = inherited_.rbegin(); level != inherited_.rend(); ++level) {
       region_->insert(level->begin(), level->end());
     }
-    if (!count(region_opcodes_, region_->size())) return region_.reset();
+    std::size_t text = 0;
+    for (const auto& [name, value] : *region_) text += name.size() + value.size();
+    if (!count(regions_, 1) || !count(region_opcodes_, region_->size()) || !count(region_text_, text)) {
+      return region_.reset();
+    }
     document_.regions.push_back(std::move(*region_));
     region_.reset();
   }
@@ -209,6 +262,8 @@ class Parser {
   std::string top_;
   std::string folder_;
   std::vector<std::string> open_files_;
+  std::set<FileIdentity> read_files_;
+  std::size_t bytes_ = 0;  // of the files read, each once by its identity on disk
   std::map<std::string, std::string, LongestFirst> defines_;
   std::array<Opcodes, outer_headers.size()> inherited_;
   std::optional<Opcodes> region_;
@@ -216,7 +271,13 @@ class Parser {
   Document document_;
   Total includes_{most_includes, "#include lines"};
   Total text_{most_text, "bytes of text"};
-  Total region_opcodes_{most_region_opcodes, "opcodes in its regions"};
+  Total defined_text_{SIZE_MAX, "bytes of text added by #define", 0, defined_text_per_byte,
+                      defined_text_of_any_bank};
+  Total regions_{SIZE_MAX, "regions", 0, regions_per_byte, regions_of_any_bank};
+  Total region_opcodes_{most_region_opcodes, "opcodes in its regions", 0, region_opcodes_per_byte,
+                        region_opcodes_of_any_bank};
+  Total region_text_{most_region_text, "bytes of opcodes in its regions", 0, region_text_per_byte,
+                     region_text_of_any_bank};
   Total define_search_{most_define_search, "bytes searched for #define names"};
   std::optional<std::string> refusal_;
 };

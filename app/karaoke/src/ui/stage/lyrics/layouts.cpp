@@ -78,6 +78,11 @@ std::vector<LinePlace> layout_classic(Lines lines, const LyricArea& area, std::s
   return places;
 }
 
+TwoRowPlaces two_rows(const LyricArea& area, bool wide) {
+  const TwoRows& rows = wide ? wide_rows : classic_rows;
+  return {rows.center(area, 0), rows.center(area, 1), row_text_size * area.size};
+}
+
 std::vector<LinePlace> layout_wide(Lines lines, const LyricArea& area, std::size_t current,
                                    gui::Fonts& fonts) {
   const auto current_pair = current / 2;

@@ -14,8 +14,9 @@ struct LyricArea {
   float size = 0;       // of the text, before a layout scales it
   float chord_row = 0;  // the extra height of each line while chords stand over it
   std::optional<gui::Rect> keep_clear;
+  float narrowed = 1;  // of the width that a line may take, where the rows have shrunk to make way
 
-  float max_width() const { return box.width() - 64; }
+  float max_width() const { return (box.width() - 64) * narrowed; }
 };
 
 struct LinePlace {
@@ -32,5 +33,12 @@ std::vector<LinePlace> layout_classic(Lines lines, const LyricArea& area, std::s
 // Likewise, with two lines side by side in each row.
 std::vector<LinePlace> layout_wide(Lines lines, const LyricArea& area, std::size_t current,
                                    gui::Fonts& fonts);
+// The middles of the two rows of those layouts, whatever lines stand in them, and the size of their letters.
+struct TwoRowPlaces {
+  gui::Vec2 upper;
+  gui::Vec2 lower;
+  float size = 0;
+};
+TwoRowPlaces two_rows(const LyricArea& area, bool wide);
 
 }  // namespace zov::player::ui

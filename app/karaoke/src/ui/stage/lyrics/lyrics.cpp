@@ -17,22 +17,12 @@ namespace {
 constexpr float scroll_seconds = 0.35f;
 constexpr float chord_row_height = 0.6f;  // of the text's size: the names written over a line
 
-// The places of this frame, and where they will stand once the column has glided to the line being sung.
-struct Layout {
-  std::vector<LinePlace> now;
-  std::vector<LinePlace> settled;
-};
-
-Layout lay_out(gui::Context& ctx, const LyricScene& scene, const LyricArea& area) {
+std::vector<LinePlace> lay_out(gui::Context& ctx, const LyricScene& scene, const LyricArea& area) {
   const auto current = scene.cue.current;
-  if (scene.mode == config::LyricMode::classic) return {layout_classic(scene.lines, area, current), {}};
-  if (scene.mode == config::LyricMode::wide)
-    return {layout_wide(scene.lines, area, current, ctx.fonts()), {}};
+  if (scene.mode == config::LyricMode::classic) return layout_classic(scene.lines, area, current);
+  if (scene.mode == config::LyricMode::wide) return layout_wide(scene.lines, area, current, ctx.fonts());
   const auto id = gui::Id("stage-scroll").with(scene.song);
-  const float target = static_cast<float>(current);
-  const float position = ctx.animate(id, target, scroll_seconds);
-  if (position == target) return {layout_scroll(scene.lines, area, position), {}};
-  return {layout_scroll(scene.lines, area, position), layout_scroll(scene.lines, area, target)};
+  return layout_scroll(scene.lines, area, ctx.animate(id, static_cast<float>(current), scroll_seconds));
 }
 
 // Of the text without the spaces at its ends, from its corner.
@@ -211,41 +201,67 @@ bool meets_any(gui::Rect reach, std::span<const gui::Rect> things) {
   return std::ranges::any_of(things, [&](gui::Rect thing) { return thing.intersects(reach); });
 }
 
-// A line that stands on the stage and meets what stands over the stage's top makes all the lines shrink alike
-// into the room left beside or below it, as low as they were and as near their middle as that room lets them.
-// A line on its way out takes no part: it goes where it would meet them (`paint_lyrics`).
-std::optional<BlockFit> fit_clear_of_overhead(const LyricScene& scene, const LyricArea& area,
-                                              std::span<const LinePlace> places,
-                                              std::span<const Fitted> fitted,
-                                              std::span<const gui::Rect> overhead) {
+// A row that meets what stands over the stage's top shrinks into the room left beside it or below it, about
+// the middle of its foot: it stays centred where it stood, and it makes way by its own letters alone, so that
+// no other line moves when it changes. In the scroll layout a row's room follows it as it glides.
+void clear_of_overhead(const gui::Painter& painter, const LyricScene& scene, const LyricArea& area,
+                       std::span<const LinePlace> places, std::vector<Fitted>& fitted,
+                       std::span<const gui::Rect> overhead) {
   constexpr float edge = 32;
   constexpr float spare = 1;  // for the letters' rounding at a smaller size
   const bool chords = scene.chords.has_value();
-  gui::Rect block = gui::Rect::nothing();
-  bool meets = false;
-  for (std::size_t i = 0; i < places.size(); ++i) {
-    const gui::Rect reach = fitted[i].reach(chords);
-    if (leaving(scene, places[i]) || reach.top() >= area.box.bottom()) continue;
-    block = block.unite(reach);
-    meets = meets || meets_any(reach, overhead);
-  }
-  if (!meets) return std::nullopt;
-  const gui::Rect whole{{area.box.left() + edge, area.box.top()},
-                        {area.box.right() - edge, area.box.bottom()}};
   std::vector<gui::Rect> things(overhead.begin(), overhead.end());
   if (area.keep_clear) things.push_back(*area.keep_clear);
-  const gui::Rect room = room_clear_of(whole, block, things).shrink(spare);
-  return fit_block(block, room, {block.center().x, block.bottom()});
+  for (const Row& row : rows_of(places, fitted)) {
+    const gui::Rect reach = united(row.free, [&](const Fitted& line) { return line.reach(chords); });
+    // as near as the room keeps it, so that a row gliding up begins to shrink where it stands
+    if (reach.top() >= area.box.bottom() || !meets_any(reach.expand(clear_gap), overhead)) continue;
+    const float middle = reach.center().x;
+    const gui::Rect whole{{area.box.left() + edge, area.box.top()},
+                          {area.box.right() - edge, reach.bottom()}};
+    const gui::Rect room =
+        room_clear_of(whole, reach, things, middle).shrink(spare).with_bottom(reach.bottom());
+    const auto fit = fit_block(reach, room, {middle, reach.bottom()});
+    if (!fit) continue;
+    for (std::size_t k = 0; k < row.lines.size(); ++k) {
+      const std::size_t i = row.lines[k];
+      // no wider than its share, which a smaller size's rounding could pass
+      const float widest = std::min(area.max_width(), fit->kept * fitted[i].text.layout.width());
+      fitted[i] = fitted_at(painter, shown_text(scene.lines[places[i].line]), fit->kept * fitted[i].text.size,
+                            widest, fit->at(fitted[i].center));
+    }
+  }
 }
 
-void shrink_into(const gui::Painter& painter, const LyricScene& scene, const LyricArea& area,
-                 std::span<const LinePlace> places, std::vector<Fitted>& fitted, const BlockFit& fit) {
-  for (std::size_t i = 0; i < places.size(); ++i) {
-    // no wider than its share, which a smaller size's rounding could pass
-    const float widest = std::min(area.max_width(), fit.kept * fitted[i].text.layout.width());
-    fitted[i] = fitted_at(painter, shown_text(scene.lines[places[i].line]), fit.kept * fitted[i].text.size,
-                          widest, fit.at(fitted[i].center));
-  }
+// The two rows of the classic and the wide layout make way alike, by what stands on the stage and never by
+// what the lines say: each row as wide as a line may be and as tall as the tallest letters, so that no line
+// moves when another comes, and both stand on the stage, clear of what stands over its top and of a chord
+// strip along its foot, centred.
+std::optional<BlockFit> rows_clear(const gui::Painter& painter, const LyricScene& scene,
+                                   const LyricArea& area, std::span<const gui::Rect> overhead) {
+  constexpr float edge = 32;
+  constexpr float spare = 1;                    // for the letters' rounding at a smaller size
+  constexpr std::string_view tallest = "ปี่ญูÁg";  // marks over and under
+  const TwoRowPlaces rows = two_rows(area, scene.mode == config::LyricMode::wide);
+  const float size = std::round(rows.size);
+  const float height = letters_of(LyricText::fitted(painter, tallest, size, gui::infinity)).height();
+  const float chords = scene.chords ? chord_row_height * size : 0;
+  const auto band = [&](gui::Vec2 middle) {
+    const gui::Rect letters = gui::Rect::centered(middle, {area.max_width(), height});
+    return letters.with_top(letters.top() - chords);
+  };
+  const gui::Rect block = band(rows.upper).unite(band(rows.lower));
+  const float middle = block.center().x;
+  std::vector<gui::Rect> things(overhead.begin(), overhead.end());
+  // A chart across the stage's middle, as the strip stands, leaves the rows no room beside it; one in a
+  // corner lets each line that meets it make way by itself (`fit_lines`).
+  if (const auto& chart = area.keep_clear; chart && chart->left() < middle && middle < chart->right())
+    things.push_back(*chart);
+  const gui::Rect whole{{area.box.left() + edge, area.box.top()},
+                        {area.box.right() - edge, area.box.bottom()}};
+  if (whole.contains(block) && !meets_any(block.expand(clear_gap), things)) return std::nullopt;
+  const gui::Rect room = room_clear_of(whole, block, things, middle).shrink(spare);
+  return fit_block(block, room, {middle, block.bottom()});
 }
 
 std::optional<gui::Rect> paint_line(gui::Context& ctx, const gui::Painter& painter, const LyricScene& scene,
@@ -317,24 +333,27 @@ std::vector<Fitted> fit_lines(const gui::Painter& painter, const LyricScene& sce
 
 }  // namespace
 
-std::vector<gui::Rect> paint_lyrics(gui::Context& ctx, const gui::Painter& painter, const LyricRoom& room,
+std::vector<ShownLine> paint_lyrics(gui::Context& ctx, const gui::Painter& painter, const LyricRoom& room,
                                     const LyricScene& scene) {
-  const LyricArea area{room.box, room.size, scene.chords ? room.size / 2 : 0, room.keep_clear};
-  const auto [places, settled] = lay_out(ctx, scene, area);
+  LyricArea area{room.box, room.size, scene.chords ? room.size / 2 : 0, room.keep_clear};
+  auto places = lay_out(ctx, scene, area);
+  if (scene.mode != config::LyricMode::scroll) {
+    if (const auto fit = rows_clear(painter, scene, area, room.overhead)) {
+      for (LinePlace& place : places) {
+        place.center = fit->at(place.center);
+        place.size *= fit->kept;
+      }
+      area.narrowed = fit->kept;
+    }
+  }
   auto fitted = fit_lines(painter, scene, area, places);
-  // Where the column glides, it makes way as it will once it stands: decided mid-way, the lines would jump
-  // from one room to another and back.
-  const auto fit = settled.empty()
-                       ? fit_clear_of_overhead(scene, area, places, fitted, room.overhead)
-                       : fit_clear_of_overhead(scene, area, settled, fit_lines(painter, scene, area, settled),
-                                               room.overhead);
-  if (fit) shrink_into(painter, scene, area, places, fitted, *fit);
-  std::vector<gui::Rect> shown;
+  clear_of_overhead(painter, scene, area, places, fitted, room.overhead);
+  std::vector<ShownLine> shown;
   for (std::size_t i = 0; i < places.size(); ++i) {
     if (leaving(scene, places[i]) && meets_any(fitted[i].reach(scene.chords.has_value()), room.overhead))
       continue;
     if (const auto line = paint_line(ctx, painter, scene, places[i], area, std::move(fitted[i])))
-      shown.push_back(*line);
+      shown.push_back({places[i].line, *line});
   }
   return shown;
 }

@@ -22,9 +22,11 @@ struct LyricScene {
   float kick = 0;                    // 0 to 1
 };
 
-// The lines fill `room.box`, at `room.size`, clear of `room.keep_clear`. Where one would meet what stands
-// over the stage's top (`overhead`: the song's title, show mode's banner, the key and volume box), they all
-// shrink alike into the room below it or beside it.
+// The lines fill `room.box`, at `room.size`, clear of `room.keep_clear` and of what stands over the stage's
+// top
+// (`overhead`: the song's title, show mode's banner, the key and volume box), each centred where the layout
+// puts it. The two rows of the classic and the wide layout make way together by the stage alone; a line of
+// the scroll column that would meet one of them shrinks into the room below it or beside it by itself.
 struct LyricRoom {
   gui::Rect box;
   float size = 0;
@@ -32,8 +34,13 @@ struct LyricRoom {
   std::span<const gui::Rect> overhead;
 };
 
-// Gives where each line stands that it drew, with the chords over it.
-std::vector<gui::Rect> paint_lyrics(gui::Context& ctx, const gui::Painter& painter, const LyricRoom& room,
+// A line that was drawn, where it stands with the chords over it.
+struct ShownLine {
+  std::size_t line = 0;
+  gui::Rect reach;
+};
+
+std::vector<ShownLine> paint_lyrics(gui::Context& ctx, const gui::Painter& painter, const LyricRoom& room,
                                     const LyricScene& scene);
 
 }  // namespace zov::player::ui
