@@ -24,9 +24,10 @@ enum class LockedButton : std::uint8_t {
   // its device, the MIDI output: the sound breaks or moves.
   sound_output,
   sing_now,         // another song in place of the one that plays
-  end_song,         // a new end for the song's cut, or a jump to just before it
+  song_cut,         // a new start or end for the song's cut, or a jump to just before its end
   reset_mix,        // the whole mixer, the master equaliser, the song's channels or the kit's tuning at once
   forget_song_mix,  // the mix locked to the song that plays
+  silence_others,   // a strip's solo or a bus's mute: the rest of the song, or all of it, goes quiet
 };
 
 // Whether show mode refuses the button now.

@@ -30,17 +30,14 @@ CutPoints song_cut(const config::Settings& settings, std::string_view uid) {
   return {};
 }
 
-bool new_end(CutPoints before, CutPoints after) {
-  return !(std::isnan(before.end) && std::isnan(after.end)) && before.end != after.end;
+bool new_cut(CutPoints before, CutPoints after) {
+  const auto moved = [](double was, double is) { return !(std::isnan(was) && std::isnan(is)) && was != is; };
+  return moved(before.start, after.start) || moved(before.end, after.end);
 }
 
 void store_cut(config::Settings& settings, std::string_view uid, CutPoints before, CutPoints after,
                ShowPass) {
   replace_cut(settings, uid, before, after);
-}
-
-void store_cut_start(config::Settings& settings, std::string_view uid, CutPoints before, double start) {
-  replace_cut(settings, uid, before, {start, before.end});
 }
 
 void start_here(CutPoints& cut, double position) {

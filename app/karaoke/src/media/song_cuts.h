@@ -22,13 +22,12 @@ struct CutPoints {
 
 // The first stored cut of the song, or none.
 CutPoints song_cut(const config::Settings& settings, std::string_view uid);
-// Whether the end differs; a stored end that is not a number and stays so is the same.
-bool new_end(CutPoints before, CutPoints after);
+// Whether either point differs; a stored point that is not a number and stays so is the same.
+bool new_cut(CutPoints before, CutPoints after);
 // When the points differ from `before`, the song's entries give way to one at the end of the list, or to
-// none when both are 0. A new end changes when the song ends, so show mode's door must have let it through;
-// the start alone changes only where the song begins and where a stop goes back to.
+// none when both are 0. A new end changes when the song ends, and a new start where it begins again after a
+// stop and every night after, so show mode's door must have let either through.
 void store_cut(config::Settings& settings, std::string_view uid, CutPoints before, CutPoints after, ShowPass);
-void store_cut_start(config::Settings& settings, std::string_view uid, CutPoints before, double start);
 
 // The song's place becomes the start; an end that it passes is dropped.
 void start_here(CutPoints& cut, double position);

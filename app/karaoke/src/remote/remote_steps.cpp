@@ -14,6 +14,7 @@
 #include "library/library.h"
 #include "mix/genre.h"
 #include "mix/mix_memory.h"
+#include "mix/silencing.h"
 #include "mix/strip_list.h"
 #include "remote/remote_server.h"
 #include "synth/levels.h"
@@ -125,7 +126,8 @@ void apply_strip(App& app, const remote::cmd::Strip& command) {
     return;
   }
   strip = strip.clamp();
-  if (strip != *current) set_strip(app.synth, ref->kind, ref->index, strip);
+  if (strip != *current && may_change(app, *current, strip))
+    set_strip(app.synth, ref->kind, ref->index, strip);
 }
 
 template <class Command>

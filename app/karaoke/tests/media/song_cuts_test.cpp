@@ -14,7 +14,7 @@ namespace {
 
 TEST(SongCuts, AnEditReplacesEveryEntryOfTheSongWithOneAtTheEnd) {
   TestApp player;
-  const ShowPass pass = show_pass(player, LockedButton::end_song).value();
+  const ShowPass pass = show_pass(player, LockedButton::song_cut).value();
   config::Settings settings;
   settings.songs.cuts = {{"A", 1, 0}, {"B", 2, 0}, {"A", 3, 9}};
   EXPECT_EQ(song_cut(settings, "A"), (CutPoints{1, 0}));
@@ -23,14 +23,15 @@ TEST(SongCuts, AnEditReplacesEveryEntryOfTheSongWithOneAtTheEnd) {
   EXPECT_EQ(settings.songs.cuts.size(), 3u);  // nothing changed, nothing written
   store_cut(settings, "A", {1, 0}, {30, 60}, pass);
   EXPECT_EQ(settings.songs.cuts, (std::vector<config::SongCut>{{"B", 2, 0}, {"A", 30, 60}}));
-  store_cut_start(settings, "A", {30, 60}, 20);
+  store_cut(settings, "A", {30, 60}, {20, 60}, pass);
   EXPECT_EQ(settings.songs.cuts, (std::vector<config::SongCut>{{"B", 2, 0}, {"A", 20, 60}}));
   store_cut(settings, "A", {20, 60}, {0, 0}, pass);
   EXPECT_EQ(settings.songs.cuts, (std::vector<config::SongCut>{{"B", 2, 0}}));
-  store_cut_start(settings, "B", {NAN, 0}, 2);  // a stored value that is not a number counts as changed
+  store_cut(settings, "B", {NAN, 0}, {2, 0}, pass);  // a stored value that is not a number counts as changed
   EXPECT_EQ(settings.songs.cuts, (std::vector<config::SongCut>{{"B", 2, 0}}));
-  EXPECT_FALSE(new_end({0, NAN}, {5, NAN}));
-  EXPECT_TRUE(new_end({0, NAN}, {0, 0}));
+  EXPECT_FALSE(new_cut({NAN, NAN}, {NAN, NAN}));
+  EXPECT_TRUE(new_cut({0, NAN}, {0, 0}));
+  EXPECT_TRUE(new_cut({0, 60}, {5, 60}));
 }
 
 TEST(SongCuts, TheEndKeepsASecondAfterTheStart) {

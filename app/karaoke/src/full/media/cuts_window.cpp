@@ -110,20 +110,20 @@ void body(gui::Ui& ui, App& app) {
       play(synth);
     }
     if (cuts_button(row, "ลองฟังก่อนถึงจุดจบ", cut.end > 0, "เลื่อนไปก่อนจุดจบ 5 วินาทีแล้วเล่น ฟังว่าตัดแล้วฟังลื่นหรือไม่") &&
-        loaded && show_pass(app, LockedButton::end_song)) {
+        loaded && show_pass(app, LockedButton::song_cut)) {
       seek(synth, std::min(std::max(cut.end - 5, 0.0), length));
       play(synth);
     }
   });
   // Any new end changes when the song ends: one a few seconds ahead ends it then, and one where it is now
-  // ends it at once. Show mode keeps the cut as it was, the start too, since a new start may carry the end
-  // with it. A drag that show mode refuses, of the end or of a start that pushes it, is told of at its first
-  // refused frame and not again until the field is let go.
+  // ends it at once. Show mode keeps the cut as it was, the start too: a new start may carry the end with
+  // it, and it is where the song begins again after a stop and on every night after. A drag that show mode
+  // refuses is told of at its first refused frame and not again until the field is let go.
   gui::Context& ctx = ui.ctx();
   if (!in_hand) kept::cut_refusal_told.remove(ctx);
-  if (!new_end(before, cut)) return store_cut_start(app.settings, song.uid, before, cut.start);
-  if (in_hand && kept::cut_refusal_told.get(ctx) && locked_in_show(app, LockedButton::end_song)) return;
-  const auto pass = show_pass(app, LockedButton::end_song);
+  if (!new_cut(before, cut)) return;
+  if (in_hand && kept::cut_refusal_told.get(ctx) && locked_in_show(app, LockedButton::song_cut)) return;
+  const auto pass = show_pass(app, LockedButton::song_cut);
   if (!pass) {
     if (in_hand) kept::cut_refusal_told.set(ctx, true);
     return;

@@ -11,6 +11,7 @@
 #include "full/mixer/strip_widgets.h"
 #include "full/stemwin/stemwin_ids.h"
 #include "mix/mix_memory.h"
+#include "mix/silencing.h"
 #include "stems/stem_mix.h"
 #include "stems/stems.h"
 #include "synth/levels.h"
@@ -201,7 +202,7 @@ void stem_strip(App& app, gui::Ui& ui, std::size_t id, const MixerStrip& row, gu
 
   if (pill_button(ui, at.solo, base.with("solo"), "Solo", strip.solo, gui::Color::rgba(46, 213, 115, 92),
                   tr("โซโล่: ฟังเฉพาะแทรกนี้ (เปิดหลายแทรกพร้อมกันได้) · ไฟเขียว = เปิดอยู่"))) {
-    strip.solo = !strip.solo;
+    if (may_silence(app, strip.solo, !strip.solo)) strip.solo = !strip.solo;
   }
   {
     // The EQ opens this stem's window, or closes it when it shows this stem already.

@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "full/mixer/strip_widgets.h"
 #include "mix/mixer_window.h"
+#include "mix/silencing.h"
 #include "synth/levels.h"
 #include "synth/mixer.h"
 #include "synth/readings.h"
@@ -281,7 +282,7 @@ void channel_buttons(App& app, gui::Ui& ui, const MixerStrip& strip, const Strip
           .tooltip(tr("โซโล่"))
           .clicked())
     copy.solo = !copy.solo;
-  if (!(copy == *params)) set_strip(synth, kind, strip.index, copy);
+  if (!(copy == *params) && may_change(app, *params, copy)) set_strip(synth, kind, strip.index, copy);
   const StripRef target{kind, strip.index};
   auto& detail = app.mixer_window.strip_detail_window;
   const bool shown = detail == target;
@@ -318,8 +319,10 @@ void bus_buttons(App& app, gui::Ui& ui, const MixerStrip& strip, const StripLayo
   const bool fx_on = !copy.fx_bypass;
   if (toggle_pill(ui, at.fx_pill, id.with("fx"), "FX", fx_on, fx_tooltip(fx_on, true)).clicked())
     copy.fx_bypass = !copy.fx_bypass;
-  if (!(copy == synth.mixer.groups[group]) && strip.index < mixer_group_count)
+  if (!(copy == synth.mixer.groups[group]) && strip.index < mixer_group_count &&
+      may_change(app, synth.mixer.groups[group], copy)) {
     set_group(synth, strip.index, copy);
+  }
 }
 
 // The value box, the number, the picture with its glow and the melody's badge.

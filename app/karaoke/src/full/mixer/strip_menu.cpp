@@ -9,6 +9,7 @@
 #include "full/mixer/strip_column.h"
 #include "mix/mix_memory.h"
 #include "mix/mixer_window.h"
+#include "mix/silencing.h"
 #include "sound/sound_actions.h"
 #include "sound/sound_windows.h"
 #include "synth/mixer.h"
@@ -33,7 +34,7 @@ void strip_block(App& app, gui::Ui& menu, StripKind kind, std::size_t index) {
   const auto send = [&](auto change) {
     synth::StripParams copy = strip;
     change(copy);
-    set_strip(synth, kind, index, copy);
+    if (may_change(app, strip, copy)) set_strip(synth, kind, index, copy);
   };
 
   if (kind == StripKind::channel) {

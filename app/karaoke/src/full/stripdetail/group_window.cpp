@@ -8,6 +8,7 @@
 #include "full/stripdetail/detail_rows.h"
 #include "full/stripdetail/insert_section.h"
 #include "mix/mixer_window.h"
+#include "mix/silencing.h"
 #include "mix/strip_list.h"
 #include "synth/mixer.h"
 #include "ui/kit.h"
@@ -72,7 +73,7 @@ void group_body(gui::Ui& ui, App& app, std::size_t group) {
           .clicked()) {
     edited = synth::GroupParams{};
   }
-  if (!(edited == before)) set_group(app.synth, group, edited);
+  if (!(edited == before) && may_change(app, before, edited)) set_group(app.synth, group, edited);
 }
 
 void group_header(gui::Ui& ui, App& app, std::size_t group) {

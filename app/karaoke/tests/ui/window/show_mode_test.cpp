@@ -246,6 +246,14 @@ void drag_the_end_down_then_ahead(TestScreen& player) {
   screen.pointer_up();
 }
 
+// A later start, with no end stored: where the song begins again after a stop.
+void drag_the_start_ahead(TestScreen& player) {
+  constexpr std::string_view start_field = "จุดเริ่มเป็นวินาที ลากหรือคลิกสองครั้งเพื่อพิมพ์ 0 คือไม่ข้ามอะไร";
+  auto& screen = player.screen();
+  const gui::Rect field = screen.rect_of(start_field);
+  screen.drag(field.center(), field.center() + gui::Vec2{100, 0});
+}
+
 // The start carries a stored end with it, frame after frame.
 void drag_the_start_past_the_end(TestScreen& player) {
   constexpr std::string_view start_field = "จุดเริ่มเป็นวินาที ลากหรือคลิกสองครั้งเพื่อพิมพ์ 0 คือไม่ข้ามอะไร";
@@ -290,6 +298,11 @@ TEST(ShowMode, KeepsTheSongTheSoundAndTheMixFromEveryControlThatWouldDisturbThem
        [](TestScreen& p) {
          p.screen().click({"ตั้งตรงนี้", 1});
        }},
+      {"cuts, start here", cuts,
+       [](TestScreen& p) {
+         p.screen().click({"ตั้งตรงนี้", 0});
+       }},
+      {"cuts, a start a few seconds ahead", cuts, drag_the_start_ahead},
       {"cuts, an end a few seconds ahead", cuts, drag_the_end_ahead},
       {"cuts, an end dragged down, then ahead", cuts, drag_the_end_down_then_ahead},
       {"cuts, a start dragged past the end", cuts_with_end, drag_the_start_past_the_end},

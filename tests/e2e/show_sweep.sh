@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Show mode against every control: with show mode on and an hour-long song playing, every window and menu that
+# the player opens (its menus, the bar's groups, the windows that they lead to, the function keys and the
+# shortcuts) has each control that it lists clicked, and after each the song is still heard on both sides, the
+# same song plays, and the sound's settings and the song's cut in config.json are as they were
+# (`show_sweep.py`). With CONTROLS given, only a sample of that many is clicked, chosen by SEED (a new one
+# unless given, printed either way), so that a failure repeats with its seed.
+#   show_sweep.sh PLAYER SONG_MAKER [CONTROLS [SEED]] [-- OPTION...]
+set -euo pipefail
+player=$1 song_maker=$2
+shift 2
+sample=() options=()
+while (($#)); do
+  [ "$1" = -- ] && { shift && options=("$@") && break; }
+  ((${#sample[@]})) && sample+=(--seed "$1") || sample+=(--controls "$1")
+  shift
+done
+source "$(dirname "$0")/show_tools.sh"
+cd "$HOME"
+
+# A dialog is a stand-in that notes that it was asked, so that no window of the system's stands in the way.
+mkdir -p stand-ins
+printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s/asked"\nexit 1\n' "$HOME" >stand-ins/zenity
+chmod +x stand-ins/zenity
+export PATH=$HOME/stand-ins:$PATH
+
+# An hour of a steady band with words, so that the song outlasts the sweep: a test song's sheet, its systems
+# written out 900 times.
+{
+  printf 'id ZOVLONG1\ntitle ZOVELTA Long Show Test\nartist ZOVELTA\nkey C\ntempo 120\nbeats 7200\n\n'
+  printf 'part voice channel=9 program=74 velocity=98 volume=108\npart piano channel=1 program=1 velocity=80\n'
+  printf 'part bass channel=2 program=34 velocity=92\npart kit program=1 volume=100\npart kick note=36 velocity=96\n'
+  printf 'part hat note=42 velocity=70\n\nvoicing C G3 C4 E4 G4\nvoicing F A3 C4 F4 A4\n'
+  for _ in $(seq 900); do
+    printf '\nchords C | F\nvoice E4 - G4 - | F4 - A4 -\nwords ร้อง-ยาว-ทั้ง-คืน\npiano x - x x\n'
+    printf 'bass C2 - G2 - | F2 - C2 -\nkick x..x x...\nhat xoxo xoxo\n'
+  done
+} >long.sheet
+"$song_maker" long.sheet long.zov
+
+# Settings as the player writes them whole, with the test songs in its library (one of them waits in the queue
+# through the sweep): a first start adds them and writes its settings.
+start_test_song '{"tour_done": true, "advanced": true}'
+close_window 'ZOVELTA KARAOKE'
+ended "$pid" "the player"
+rm -f "$data/session.json"
+
+# The full player queues a song by its code typed on the stage; the lite player only from its search page.
+queue=()
+[[ $player == *_lite ]] || queue=(--queue ZOVTEST3)
+python3 "$e2e_folder/show_sweep.py" --player "$player" --song "$HOME/long.zov" --uid ZOVLONG1 --data "$data" \
+  "${queue[@]}" --report "${ZOV_SHOTS:-$HOME}/show_sweep.txt" "${sample[@]}" "${options[@]}" ||
+  fail "a control disturbed the show, or the sweep could not go on"
