@@ -260,8 +260,8 @@ TEST(SoundFontThree, ReservesNoMoreThanTheBankMayDecodeToWhateverItsStreamsState
   EXPECT_EQ(std::accumulate(planned.begin(), planned.end(), std::size_t{0}), most);
   EXPECT_EQ(planned.front(), most);
   // A truthful stream keeps the room that it states.
-  const auto truthful =
-      must(read_tables(sound_font_file({.samples = {{.stream = vorbis_file(tone, 44100)}}})));
+  const auto truthful_file = sound_font_file({.samples = {{.stream = vorbis_file(tone, 44100)}}});
+  const auto truthful = must(read_tables(truthful_file));
   EXPECT_EQ(planned_lengths(truthful.words, truthful.samples).front(), tone.size());
 
   // What the streams really hold is decoded whole, into the room that was reserved.
