@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "i18n/language.h"
 #include "zov_fixtures/instruments.h"
 #include "zov_test/results.h"
 
@@ -37,6 +38,7 @@ TEST(StemDecode, PlaysAStemThatIsSilentButForItsLastSecondToItsEnd) {
 
 // A file that ends before its first sound has no sound, as an empty track has.
 TEST(StemDecode, TellsOfAnOggFileOfItsHeadersAlone) {
+  use_language(config::Lang::thai);
   const std::vector<song::Stem> stems{{.info = {.name = "bell"}, .audio = fixtures::vorbis_headers(22050)}};
   EXPECT_EQ(test::error_of(load_stems(stems)), "bell: ไฟล์นี้ไม่มีเสียง");
 }
@@ -53,6 +55,7 @@ std::vector<song::Stem> silent_stems(std::size_t count, std::size_t blocks, std:
 // The stems of a song decode within one budget of samples, taken before the memory; a silent track counts
 // once for its two channels, as it is kept as one.
 TEST(StemDecode, RefusesASongWhoseStemsTogetherPassTheirBudget) {
+  use_language(config::Lang::thai);
   constexpr std::size_t stem_frames = fixtures::silent_flac_block;
   constexpr std::size_t most = 2 * stem_frames + 20000;  // and the last packet that each may reserve for
   media::SongBudget two_stems(most);
