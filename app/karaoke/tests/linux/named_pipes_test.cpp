@@ -85,6 +85,14 @@ TEST(NamedPipes, EachIsToldOfAsADamagedFileOfItsKindIs) {
                                                 testing::HasSubstr(refused(kit.path())))));
   }
   {
+    SCOPED_TRACE("the catalogue");
+    TestApp player({.started = false});
+    test::must(create_folders(player.folder / "data"));
+    const test::NamedPipe catalogue(player.folder / "data/songs.dat");
+    player.start();
+    EXPECT_THAT(player.take_toasts(), Contains(testing::HasSubstr(refused(catalogue.path()))));
+  }
+  {
     SCOPED_TRACE("a song file on the command line");
     TestApp player({.started = false});
     player.start({.song = song.path()});
