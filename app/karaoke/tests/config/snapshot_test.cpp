@@ -31,7 +31,7 @@ TEST(Snapshot, IsOneCompactLineThatReadsBack) {
 
 TEST(Snapshot, RefusesAPathThatHasNoText) {
   EXPECT_EQ(test::error_of(Snapshot{.queue = {song_at("\xFF.zov")}}.to_json()),
-            "ที่อยู่ไฟล์มีอักขระ UTF-8 ที่ไม่ถูกต้อง");
+            "path contains invalid UTF-8 characters");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include "zov_base/overloaded.h"
 #include "zov_base/utf8.h"
-#include "zov_i18n/tr.h"
 #include "zov_json/record.h"
 #include "zov_songdb/song_json.h"
 
@@ -44,7 +43,7 @@ Result<Snapshot> Snapshot::from_json(std::string_view text) {
 
 Result<std::string> Snapshot::to_json() const {
   if ((song && !has_writable_paths(*song)) || !std::ranges::all_of(queue, has_writable_paths)) {
-    return fail(std::string(tr("ที่อยู่ไฟล์มีอักขระ UTF-8 ที่ไม่ถูกต้อง")));
+    return fail("path contains invalid UTF-8 characters");
   }
   return json::write(*this);
 }
