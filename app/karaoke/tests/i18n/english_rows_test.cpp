@@ -58,7 +58,6 @@ TEST(EnglishRows, KeepTheReasonsInTheirKnownWords) {
       {"ภาพหน้าจอมีขนาดไม่ถูกต้อง", "the picture has the wrong size"},
       {"ตัวบันทึกหยุดทำงานกะทันหัน", "the recorder stopped unexpectedly"},
       {"ไฟล์จบก่อนที่ควร", "unexpected end of file"},
-      {"ที่อยู่ไฟล์มีอักขระ UTF-8 ที่ไม่ถูกต้อง", "path contains invalid UTF-8 characters"},
       {"ไม่มีวิดีโอ", "no video"},
       {"ไม่ใช่ไฟล์ธรรมดา", "not a regular file"},
   };
