@@ -2,7 +2,8 @@
 #
 # A library of the translations in <folder>/*.tsv, whose "texts.h" declares `i18n::program_texts()`, and the
 # test <name>_check, which fails when a text in the sources has no row or a row is faulty; with REASONS, also
-# when a reason given to `fail` is in English, for a program that tells its host every reason in a toast.
+# when a reason given to `fail` or a text given to a toast is in English, for a program that tells its host
+# every reason in a toast.
 # A row is Thai, English and Lao between tabs, and for a text's second meaning the name of that meaning;
 # "\n" is a line break, and "# " opens a comment line.
 

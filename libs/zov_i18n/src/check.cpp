@@ -63,10 +63,11 @@ class LiteralScanner {
         const bool counted = callee == "trn";
         const bool wanted =
             callee == "tr" || callee == "trf" || counted || (has_thai(text) && callee != "verbatim");
-        const bool english = !has_thai(text) && has_words(text) && !within("verbatim");
+        // What goes through the catalogue has a row, which the texts' check sees to.
+        const bool english = !has_thai(text) && has_words(text) && !within("verbatim") && !wanted;
         const bool filled_first =
             has_thai(text) && !placeholders(text).empty() && (callee == "fail" || callee == "format");
-        if (within("fail") && (english || filled_first)) found.reasons.push_back({text, line, filled_first});
+        if (within_reason() && (english || filled_first)) found.reasons.push_back({text, line, filled_first});
         std::string meaning = callee == "tr" ? meaning_after() : std::string();
         if (wanted) found.texts.push_back({std::move(text), line, counted, std::move(meaning)});
       } else {
@@ -120,6 +121,13 @@ class LiteralScanner {
   }
 
   bool within(std::string_view call) const { return std::ranges::find(calls_, call) != calls_.end(); }
+
+  // Within a call that makes a reason or hands a text to a toast.
+  bool within_reason() const {
+    return std::ranges::any_of(std::initializer_list<std::string_view>{"fail", "notify", "notify_error",
+                                                                       "report_error", "report_failure"},
+                               [&](std::string_view call) { return within(call); });
+  }
 
   // A mark covers its own line and the lines after it up to the next blank one.
   bool untold(int line) const {

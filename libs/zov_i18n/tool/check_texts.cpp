@@ -1,5 +1,6 @@
 // Checks one program's translations against the source folders that the arguments name. With --reasons
-// first, a reason given to `fail` that the host could not read in the host's language is a fault too.
+// first, a reason given to `fail` or a toast that the host could not read in the host's language is a fault
+// too.
 #include <fmt/core.h>
 
 #include "texts.h"
