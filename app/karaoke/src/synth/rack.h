@@ -49,6 +49,9 @@ struct Rack {
   KitFiles kit_files{};
   bool kit_free = false;  // kit folders play `kit_files`
   bool kit_mix = false;   // the first sound file fills the pieces that a kit lacks
+  // The program's own bank, playing alone for the host's banks that none were there (a drive not plugged in).
+  // While the rack holds only it, the host's choices stay as stored, to come back with the drive.
+  std::optional<std::string> stand_in;
 };
 
 class App;

@@ -1,7 +1,9 @@
 #include "synth/stored_rack.h"
 
 #include "app/app.h"
+#include "app/host.h"
 #include "app/toasts.h"
+#include "assets/discovery.h"
 #include "config/settings.h"
 #include "synth/presets.h"
 #include "synth/rack.h"
@@ -31,12 +33,22 @@ void store_sound(const SynthControl& synth, std::vector<Saved>& list, Replaced r
 void restore_rack(App& app, std::span<const std::string> paths) {
   SynthControl& synth = app.synth;
   const config::Settings& settings = app.settings;
+  bool found_any = false;
   for (const auto& path : paths) {
     // Anything else that is there, as a named pipe, is for the reader to refuse with its reason.
     if (!exists(path)) {
       notify_error(app.toasts, trf("ไม่พบ SoundFont: {}", path));
-    } else if (const auto added = load_soundfonts(synth, path); !added) {
+      continue;
+    }
+    found_any = true;
+    if (const auto added = load_soundfonts(synth, path); !added)
       notify_error(app.toasts, added.error().message);
+  }
+  // Songs that play with no sound at all are worse than songs on the bank that came with the program.
+  if (!paths.empty() && !found_any) {
+    if (const auto bank = find_default_bank(app.host.folders); bank && load_soundfonts(synth, *bank)) {
+      synth.rack.stand_in = *bank;
+      notify_error(app.toasts, trf("ใช้ SoundFont ที่มากับโปรแกรมแทน: {}", *bank));
     }
   }
 
@@ -57,10 +69,13 @@ void restore_rack(App& app, std::span<const std::string> paths) {
 }
 
 void store_rack(const SynthControl& synth, config::Settings& settings) {
+  settings.sounds.drum_lock = synth.rack.drum_lock;
+  const auto& entries = synth.rack.entries;
+  if (synth.rack.stand_in && entries.size() == 1 && entries[0].path == *synth.rack.stand_in) return;
+
   settings.sounds.soundfonts.clear();
   for (const RackEntry& entry : synth.rack.entries) settings.sounds.soundfonts.push_back(entry.path);
   settings.sounds.routing = synth.rack.routing;
-  settings.sounds.drum_lock = synth.rack.drum_lock;
 
   settings.sounds.instruments.clear();
   for (const auto& [program, sound] : synth.rack.instruments)

@@ -111,5 +111,36 @@ TEST_F(Rack, StoredChoicesKeepTheirFilesWhenAnEarlierOneHasGone) {
   EXPECT_THAT(saved.sounds.pieces, ElementsAre(settings.sounds.pieces[0]));
 }
 
+// Songs must not play in silence because every bank that the settings name is gone, as on a drive that is
+// not plugged in: the bank that came with the program plays, and the host is told so.
+TEST_F(Rack, PlaysTheProgramsOwnBankWhenNoneOfItsBanksIsThere) {
+  const std::vector<std::string> gone = {player.folder / "usb/a.sf2", player.folder / "usb/b.sf2"};
+  restore_rack(player, gone);
+  const auto bank = player.folder / "program/soundfonts/default.sf2";
+  EXPECT_THAT(player.take_toasts(),
+              ElementsAre("! ไม่พบ SoundFont: " + gone[0], "! ไม่พบ SoundFont: " + gone[1],
+                          "! ใช้ SoundFont ที่มากับโปรแกรมแทน: " + bank));
+  ASSERT_EQ(synth.rack.entries.size(), 1u);
+  EXPECT_EQ(synth.rack.entries[0].path, bank);
+  EXPECT_THAT(finish_loading(), ElementsAre("SoundFont: default (2 เสียง)"));
+
+  // The host's banks come back with the drive: while the stand-in plays alone, they stay as stored.
+  config::Settings& settings = player->settings;
+  settings.sounds.soundfonts = gone;
+  settings.sounds.routing = {1, 1};
+  settings.sounds.instruments = {{1, gone[1], 0, 5}};
+  const auto chosen = settings.sounds;
+  store_rack(synth, settings);
+  EXPECT_EQ(settings.sounds.soundfonts, chosen.soundfonts);
+  EXPECT_EQ(settings.sounds.routing, chosen.routing);
+  EXPECT_EQ(settings.sounds.instruments, chosen.instruments);
+
+  // A rack that the host has changed since is stored as it is.
+  const auto own = write_font("own.sf2");
+  must(load_soundfonts(synth, own));
+  store_rack(synth, settings);
+  EXPECT_THAT(settings.sounds.soundfonts, ElementsAre(bank, own));
+}
+
 }  // namespace
 }  // namespace zov::player
