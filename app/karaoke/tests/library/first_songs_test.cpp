@@ -101,15 +101,16 @@ TEST(LaterRuns, TheTestSongsPlayFromWhereTheProgramHasMoved) {
   EXPECT_FALSE(player->library.is_scanning());
 }
 
-// A host's own folder of that name, on a drive not plugged in when the program has moved, is not the program's
-// to take out.
+// A host's own folder of that name, on a drive not plugged in when the program has moved, is not the
+// program's to take out.
 TEST(LaterRuns, AHostsFolderNamedAsTheTestSongsStaysWhenItIsGone) {
   TestApp player(first_run);
   player.start();
   player.finish_starting();
   const auto own = player.folder / "usb/ZOV Test";
   std::filesystem::create_directories(own);
-  std::filesystem::copy(player.folder / "program/songs/ZOV Test", own, std::filesystem::copy_options::recursive);
+  std::filesystem::copy(player.folder / "program/songs/ZOV Test", own,
+                        std::filesystem::copy_options::recursive);
   test::must(player->library.start_scan(own, false));
   player.wait_for([&] { return !player->library.is_busy(); });
   save(player);
