@@ -15,6 +15,7 @@
 #include "support/test_app.h"
 #include "synth/rack.h"
 #include "zov_base/folder.h"
+#include "zov_base/path.h"
 #include "zov_json/reader.h"
 #include "zov_test/results.h"
 #include "zov_test/temp_folder.h"
@@ -149,10 +150,16 @@ TEST(ProgramMoved, TheSecondStartFindsEverythingInTheNewFolder) {
   EXPECT_THAT(player.take_toasts(), Not(testing::Contains(testing::StartsWith("! "))));
   save(player);
 
-  const auto config = player.folder.read("data/config.json");
-  EXPECT_THAT(config, Not(testing::HasSubstr(old_folder + "/")));
-  EXPECT_THAT(config, testing::HasSubstr(player.folder / "moved/soundfonts/default.sf2"));
-  EXPECT_THAT(config, testing::HasSubstr(player.folder / "moved/background/own.jpg"));
+  // As the file holds them, read back: its text escapes the separators of Windows.
+  auto stored = test::must(config::settings_from_json(player.folder.read("data/config.json"), {}));
+  std::vector<std::string> into_old_folder;
+  for_each_stored_path(stored, [&](std::string& path) {
+    if (path::relative_to(path, old_folder)) into_old_folder.push_back(path);
+  });
+  EXPECT_THAT(into_old_folder, IsEmpty());
+  EXPECT_THAT(stored.sounds.soundfonts, ElementsAre(player.folder / "moved/soundfonts/default.sf2"));
+  EXPECT_THAT(stored.lite.fonts, ElementsAre(player.folder / "moved/soundfonts/default.sf2"));
+  EXPECT_EQ(stored.stage.background.source.path, player.folder / "moved/background/own.jpg");
   ASSERT_EQ(player->synth.rack.entries.size(), 1u);
   EXPECT_NE(player->synth.rack.entries[0].font, nullptr);
   ASSERT_TRUE(player->session.offer && player->session.offer->song);
