@@ -108,7 +108,7 @@ TEST(LaterRuns, AHostsFolderNamedAsTheTestSongsStaysWhenItIsGone) {
   player.start();
   player.finish_starting();
   const auto own = player.folder / "usb/ZOV Test";
-  std::filesystem::create_directories(own);
+  std::filesystem::create_directories(player.folder / "usb");
   std::filesystem::copy(player.folder / "program/songs/ZOV Test", own,
                         std::filesystem::copy_options::recursive);
   test::must(player->library.start_scan(own, false));
