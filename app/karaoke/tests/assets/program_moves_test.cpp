@@ -105,9 +105,9 @@ void collect_texts(json::Reader& in, std::vector<std::string>& texts) {
   }
 }
 
-// The settings file of the tests holds every key off its default. Each of its texts is a path that follows
-// the program, or one of the texts below, which name no file: a key that comes to hold a path fails here
-// until it is followed too.
+// The settings file of the tests holds every key off its default (`SettingsJson.KeepsEveryKeyAsItWasRead`
+// fails on a key that it lacks). Each of its texts is a path that follows the program, or one of the texts
+// below, which name no file: a key that comes to hold a path fails here until it is followed too.
 TEST(StoredPaths, EveryPathOfTheSettingsFollowsTheProgram) {
   auto settings = test::must(config::settings_from_json(config::changed_settings, {}));
   settings.stage.background.source = {.kind = config::BgSource::Kind::image, .path = "background.jpg"};
