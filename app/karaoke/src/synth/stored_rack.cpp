@@ -53,8 +53,7 @@ void restore_rack(App& app, std::span<const std::string> paths) {
   SynthControl& synth = app.synth;
   const config::Settings& settings = app.settings;
   AbsentBanks& absent = synth.rack.absent;
-  absent = {};
-  synth.rack.restored.clear();
+  choose_rack_anew(synth);
   for (const auto& path : paths) {
     // Anything else that is there, as a named pipe, is for the reader to refuse with its reason.
     if (!exists(path)) {
