@@ -65,7 +65,7 @@ struct Rack {
   // The host's banks that were there at the start, in order. While the rack holds them and nothing else but
   // the stand-in, the host's choices stay as stored.
   std::vector<std::string> restored;
-  bool stand_in_due = false;  // until the banks of the start have loaded: whether any of them plays
+  bool stand_in_due = false;  // the banks of the start are loading: if none of them plays, the stand-in will
   // The program's own bank, playing for the host's banks when none of them plays, whether they are not there
   // or cannot be read.
   std::optional<std::string> stand_in;
