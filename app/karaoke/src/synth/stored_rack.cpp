@@ -103,8 +103,9 @@ void stand_in_when_silent(App& app) {
   synth.rack.stand_in_due = false;
   if (std::ranges::any_of(synth.rack.entries, [](const RackEntry& entry) { return entry.font != nullptr; }))
     return;
+  // Our own bank among those that cannot be read leaves nothing to stand in with.
   const auto bank = find_default_bank(app.host.folders);
-  if (!bank || !load_soundfonts(synth, *bank)) return;
+  if (!bank || find_in_rack(synth, *bank) || !load_soundfonts(synth, *bank)) return;
   synth.rack.stand_in = *bank;
   notify_error(app.toasts, trf("ใช้ SoundFont ที่มากับโปรแกรมแทน: {}", *bank));
 }

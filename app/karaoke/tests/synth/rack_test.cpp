@@ -12,6 +12,7 @@ using test::must;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::Optional;
 using testing::StartsWith;
 using testing::UnorderedElementsAre;
@@ -129,6 +130,30 @@ TEST_F(Rack, StoredChoicesKeepTheirFilesAndTheBanksThatAreNotThere) {
   EXPECT_THAT(saved.sounds.soundfonts, ElementsAre(paths[0], paths[2], paths[3]));
 }
 
+// Storing again what was not there at the start must not undo what the host does with the bank since.
+TEST_F(Rack, ABankThatCameBackAndWasTakenOutIsNotStoredAgain) {
+  const auto kept = write_font("a.sf2");
+  const auto usb = player.folder / "usb/b.sf2";
+  config::Settings& settings = player->settings;
+  settings.sounds.routing = {1};
+  settings.sounds.instruments = {{1, usb, 0, 5}};
+  settings.sounds.pieces = {{3, usb, 0, 0}};
+  restore_rack(player, std::vector{kept, usb});
+  finish_loading();
+
+  // The drive is plugged in, the host adds its bank and then takes it out again.
+  player.folder.write("usb/b.sf2", small_font_file());
+  const auto added = must(load_soundfonts(synth, usb));
+  finish_loading();
+  remove_soundfont(synth, added);
+  config::Settings saved;
+  store_rack(synth, saved);
+  EXPECT_THAT(saved.sounds.soundfonts, ElementsAre(kept));
+  EXPECT_EQ(saved.sounds.routing, PerChannel<std::size_t>{});
+  EXPECT_THAT(saved.sounds.instruments, IsEmpty());
+  EXPECT_THAT(saved.sounds.pieces, IsEmpty());
+}
+
 // Songs must not play in silence because every bank that the settings name is gone, as on a drive that is
 // not plugged in: the bank that came with the program plays, and the host is told so.
 TEST_F(Rack, PlaysTheProgramsOwnBankWhenNoneOfItsBanksIsThere) {
@@ -179,6 +204,13 @@ TEST_F(Rack, PlaysTheProgramsOwnBankWhenNoneOfItsBanksCanBeRead) {
   EXPECT_EQ(synth.rack.layers.at(0).font, 2u);
   store_rack(synth, settings);
   EXPECT_EQ(settings.sounds, chosen);
+
+  // Our own bank that cannot be read is not told of as playing for itself.
+  while (!synth.rack.entries.empty()) remove_soundfont(synth, 0);
+  player.folder.write("program/soundfonts/default.sf2", "RIFF");
+  restore_rack(player, std::vector{bank});
+  EXPECT_THAT(finish_loading(), Not(Contains(StartsWith("! ใช้ SoundFont ที่มากับโปรแกรมแทน"))));
+  EXPECT_THAT(rack_paths(), ElementsAre(bank));
 
   // One bank that plays is enough.
   while (!synth.rack.entries.empty()) remove_soundfont(synth, 0);
