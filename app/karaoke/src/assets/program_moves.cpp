@@ -22,12 +22,13 @@ void add_once(std::vector<std::string>& folders, std::string_view folder) {
   if (!folder.empty() && std::ranges::none_of(folders, same)) folders.emplace_back(folder);
 }
 
-std::vector<std::string> remembered(const Folders& folders) {
-  std::vector<std::string> found;
+// Nothing when the program has not remembered its folders yet.
+std::optional<std::vector<std::string>> remembered(const Folders& folders) {
   const auto file = folders.data_file(memory_file);
-  if (!file) return found;
+  if (!file) return std::nullopt;
   const auto text = read_text_file(*file);
-  if (!text) return found;
+  if (!text) return std::nullopt;
+  std::vector<std::string> found;
   for (const auto line : split_lines(*text)) add_once(found, line);
   return found;
 }
@@ -82,7 +83,12 @@ std::optional<std::string> ProgramMove::here(std::string_view stored) const {
 }
 
 ProgramMove find_program_move(const Folders& folders, const config::Settings& settings) {
-  ProgramMove move{.now = folders.program, .before = remembered(folders)};
+  auto memory = remembered(folders);
+  const bool first_to_remember = !memory;
+  ProgramMove move{.now = folders.program, .before = std::move(memory).value_or(std::vector<std::string>{})};
+  // Once the folders are remembered, a bank of ours that is not there is the host's own copy in a folder of
+  // theirs, as on a drive not plugged in: that folder was never the program's.
+  if (!first_to_remember) return move;
   const auto look_at = [&](std::string_view bank) {
     if (const auto folder = folder_of_our_bank(bank)) add_once(move.before, *folder);
   };

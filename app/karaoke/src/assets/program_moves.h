@@ -4,9 +4,9 @@
 //
 // The folders that the program has run from are remembered in the data folder, newest first. Data of a
 // version that did not remember them still names our own default bank at its place in the program's folder,
-// which tells where that folder was. A stored path is followed only when nothing is there any more and the
-// same place holds something in the program's folder now: a second copy of the program, still installed,
-// keeps what points into it.
+// which tells where that folder was; that is read only until the folders are remembered. A stored path is
+// followed only when nothing is there any more and the same place holds something in the program's folder
+// now: a second copy of the program, still installed, keeps what points into it.
 #pragma once
 
 #include <functional>

@@ -81,7 +81,15 @@ TEST_F(ProgramMoves, OurOwnBankAtItsPlaceTellsWhereTheProgramWas) {
                                 home / "copy/soundfonts/ZOVdefault.zovsf",  // still there
                                 home / "mine/banks/ZOVdefault.zovsf"};      // not at its place
   settings.lite.fonts = {home / "lite/soundfonts/ZOVdefault-slim.zovsf"};
-  EXPECT_THAT(find_program_move(folders, settings).before, ElementsAre(home / "old", home / "lite"));
+  const auto move = find_program_move(folders, settings);
+  EXPECT_THAT(move.before, ElementsAre(home / "old", home / "lite"));
+
+  // Once the folders are remembered, such a bank is the host's copy in a folder of their own.
+  remember_program_folder(folders, move);
+  settings.sounds.soundfonts = {home / "usb/soundfonts/MuseScore_General.sf3"};
+  settings.lite.fonts.clear();
+  EXPECT_THAT(find_program_move(folders, settings).before,
+              ElementsAre(home / "now", home / "old", home / "lite"));
 }
 
 // The values of every string in a JSON text, at any depth.
