@@ -3,7 +3,8 @@
 # and "shared/soundfonts" folders hold 75 copies of a General MIDI bank under varied names, one to four folders
 # deep: the first 60 in path order that lie no more than three levels down join the loaded bank in the list that
 # the settings keep; one picked on the help page is then the only set in the rack and in the settings, and stays so
-# when a damaged one is picked after it; and one that is deleted while the player runs drops out of the list.
+# when a damaged one is picked after it; and one that is deleted while the player runs, as on a drive taken out,
+# stays in the list for when it comes back but is not offered meanwhile.
 #   lite_sound_sets.sh LITE
 set -euo pipefail
 lite=$1
@@ -124,15 +125,17 @@ expect "the sound files kept after the damaged pick" "$(setting soundfonts)" "[\
 expect "reports of the damaged bank" "$(reports_of_damage)" 1
 grep -qxF "$damaged" < <(lite_fonts) || fail "the damaged bank left the list of sets"
 
-# A listed file that is deleted while the player runs leaves the list.
+# A listed file that is deleted while the player runs stays listed, and the help page no longer counts it.
 gone=$(lite_fonts | grep -vxF -e "$picked" -e "$damaged" | sed -n 2p)
+listed_before=$(lite_fonts | wc -l)
 "$player" &
 own $!
-await window_of 'ZOVELTA KARAOKE'
-sleep 2
+await_window
+click_widget "วิธีใช้ อัปเดตโปรแกรม เปลี่ยนภาษา และเลือกเสียงดนตรี" --kind tooltip
+scroll_to_listed "พบซาวด์ในเครื่อง $listed_before ชุด"
 rm "$gone"
-sleep 2
+await listed "พบซาวด์ในเครื่อง $((listed_before - 1)) ชุด" text
 close_window 'ZOVELTA KARAOKE'
 ended "${owned[-1]}" "the lite player"
-! grep -qxF "$gone" < <(lite_fonts) || fail "the deleted $gone is still listed"
-expect "sets listed after one was deleted" "$(lite_fonts | wc -l)" 60
+grep -qxF "$gone" < <(lite_fonts) || fail "the deleted $gone left the list"
+expect "sets listed after one was deleted" "$(lite_fonts | wc -l)" "$listed_before"

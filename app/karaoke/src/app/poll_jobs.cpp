@@ -23,6 +23,7 @@
 #include "score/score.h"
 #include "stems/stem_poll.h"
 #include "synth/rack.h"
+#include "synth/stored_rack.h"
 #include "synth/transport.h"
 
 namespace zov::player {
@@ -60,6 +61,7 @@ void poll_jobs(App& app) {
   poll_medley(app);
   sync_midi_out(app);
   poll_rack(app);
+  stand_in_when_silent(app);
   poll_song_end(app);
   poll_fill_hits(app);
   poll_delayed_start(app);

@@ -5,6 +5,7 @@
 #include "app/host.h"
 #include "app/toasts.h"
 #include "assets/discovery.h"
+#include "assets/program_moves.h"
 #include "config/settings_file.h"
 #include "i18n/language.h"
 #include "zov_base/file.h"
@@ -64,6 +65,9 @@ bool load_settings(App& app, const Args& args, const std::optional<std::string>&
   auto [settings, error, copy_kept] =
       app.settings_file.load(machine, config::from_storage(stored_copy, machine));
 
+  const auto move = find_program_move(folders, settings);
+  follow_program(settings, move);
+  remember_program_folder(folders, move);
   settings.ui.advanced = true;
   settings.ui.look = std::min(settings.ui.look, config::UiLook::classic);
   adopt_studio_look(settings, folders);

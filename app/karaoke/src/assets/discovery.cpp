@@ -110,7 +110,7 @@ std::optional<std::string> find_default_bank(const Folders& folders) {
   const auto homes = below(bases, {"soundfonts", "assets/soundfonts", "app/karaoke/assets/soundfonts"});
 
   if (const auto pro = first_files(bases + homes, is_pro_bank_file); !pro.empty()) return pro.front();
-  for (const auto name : {"ZOVdefault-slim.zovsf", "ZOVdefault.zovsf", "MuseScore_General.sf3"}) {
+  for (const auto name : default_bank_names) {
     if (auto bank = first_of(below(homes, {name}), is_file_not_link)) return bank;
   }
   const auto banks = first_files(homes, is_bank_file);

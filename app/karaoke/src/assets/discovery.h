@@ -3,6 +3,7 @@
 // link is not taken: what it leads to may be anywhere.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@ struct Folders;
 std::optional<std::string> find_asset_dir(const Folders& folders, std::string_view name);
 std::optional<std::string> find_drum_wav_dir(const Folders& folders);
 std::optional<std::string> default_background_path(const Folders& folders);
+
+// Our own banks, best first, as they lie in a sound-font folder.
+inline constexpr std::array<std::string_view, 3> default_bank_names = {
+    "ZOVdefault-slim.zovsf", "ZOVdefault.zovsf", "MuseScore_General.sf3"};
 
 // A pro bank, else one of our default banks, else any bank of the sound-font folders.
 std::optional<std::string> find_default_bank(const Folders& folders);

@@ -10,6 +10,7 @@
 #include "app/host.h"
 #include "app/toasts.h"
 #include "assets/discovery.h"
+#include "assets/program_moves.h"
 #include "config/settings.h"
 #include "library/installed_songs.h"
 #include "library/library.h"
@@ -64,6 +65,26 @@ bool test_songs_have_moved(const App& app, std::string_view folder) {
     return is_test_songs_folder(source.path) && !holds_test_songs(source.path);
   };
   return std::ranges::none_of(sources, is_it) && std::ranges::any_of(sources, is_left_behind);
+}
+
+// The test songs' folders that the program added where it stood before, and that went with it: each would
+// be a folder not found at every scan. Only the folder at the place in an earlier program folder where the
+// test songs lie in the program's folder now is the program's own: a host's folder of the same name, as on a
+// drive not plugged in, stays, and so does one that is still there, whatever it holds now.
+void forget_test_songs_left_behind(App& app, std::string_view folder) {
+  const auto move = find_program_move(app.host.folders, app.settings);
+  const auto place = path::relative_to(folder, move.now);
+  if (!place || place->empty()) return;
+  const auto is_ours = [&](std::string_view source) {
+    return std::ranges::any_of(move.before, [&](const std::string& before) {
+      return !path::equal(before, move.now) && path::relative_to(source, before) == *place;
+    });
+  };
+  const auto& sources = app.library.db().sources();
+  for (auto index = sources.size(); index-- > 0;) {
+    const auto& source = sources[index].path;
+    if (is_test_songs_folder(source) && is_ours(source) && !exists(source)) app.library.remove_source(index);
+  }
 }
 
 }  // namespace
@@ -133,7 +154,9 @@ void scan_first_folder(App& app, const std::optional<std::string>& asked_for) {
 void add_test_songs(App& app) {
   const auto installed = install_test_songs(app.host.folders);
   if (!installed) return;
-  if (!app.settings.library.test_songs_added || test_songs_have_moved(app, installed->folder)) {
+  const bool moved = test_songs_have_moved(app, installed->folder);
+  forget_test_songs_left_behind(app, installed->folder);
+  if (!app.settings.library.test_songs_added || moved) {
     app.library.test_songs_scan = {.new_folder = installed->folder};
   } else if (installed->changed) {
     app.library.test_songs_scan.emplace();

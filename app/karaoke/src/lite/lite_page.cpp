@@ -138,17 +138,21 @@ bool sound_set_button(gui::Ui& ui, std::string_view path, bool in_use, bool enab
   return gui::button(ui, sound_set_label(path), button).clicked();
 }
 
-// Opens in the folder of the last listed file.
-void ask_for_sound_file(App& app, ShowPass) {
+// Opens in the folder of the last set offered.
+void ask_for_sound_file(App& app, const std::vector<std::string>& offered, ShowPass) {
   if (app.dialogs.is_open()) return;
-  const auto& known = app.settings.lite.fonts;
   open_dialog(app, {.kind = DialogKind::sound_files,
-                    .start = known.empty() ? std::nullopt : std::optional<std::string>(known.back())});
+                    .start = offered.empty() ? std::nullopt : std::optional<std::string>(offered.back())});
 }
 
 void sound_section(gui::Ui& ui, App& app) {
   section_heading(ui, "เสียงดนตรี");
-  explanation(ui, trf("พบซาวด์ในเครื่อง {} ชุด", app.settings.lite.fonts.size()));
+  // A set on a drive that is not plugged in waits for it unseen.
+  std::vector<std::string> at_hand;
+  for (const auto& path : app.settings.lite.fonts) {
+    if (is_sound_set_at_hand(app, path)) at_hand.push_back(path);
+  }
+  explanation(ui, trf("พบซาวด์ในเครื่อง {} ชุด", at_hand.size()));
   explanation(ui, tr("เลือกได้ครั้งละหนึ่งชุด ปุ่มสีเขียวคือชุดที่ใช้อยู่ เปลี่ยนได้ตอนที่ไม่มีเพลงเล่นอยู่"));
 
   const bool playing = app.synth.transport.play_state == PlayState::playing;
@@ -156,8 +160,8 @@ void sound_section(gui::Ui& ui, App& app) {
   bool wants_dialog = false;
   std::optional<std::string> chosen;
   const std::optional<std::string> set_in_use = sound_set_in_use(app);
-  for (std::size_t index = 0; index < app.settings.lite.fonts.size(); ++index) {
-    const std::string& path = app.settings.lite.fonts[index];
+  for (std::size_t index = 0; index < at_hand.size(); ++index) {
+    const std::string& path = at_hand[index];
     const bool in_use = set_in_use && path::equal(*set_in_use, path);
     ui.scope(index, [&](gui::Ui& scoped) {
       if (!sound_set_button(scoped, path, in_use, enabled, sound_set_hover(playing, in_use))) return;
@@ -176,7 +180,7 @@ void sound_section(gui::Ui& ui, App& app) {
   const auto pass = show_pass(app, Command::sound_panel);
   if (!pass) return;
   if (chosen) set_sound_set(app, std::move(*chosen), *pass);
-  if (wants_dialog) ask_for_sound_file(app, *pass);
+  if (wants_dialog) ask_for_sound_file(app, at_hand, *pass);
 }
 
 void loudness_section(gui::Ui& ui, config::Settings& settings) {

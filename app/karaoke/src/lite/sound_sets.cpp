@@ -8,6 +8,7 @@
 #include "app/toasts.h"
 #include "config/settings.h"
 #include "synth/rack.h"
+#include "synth/stored_rack.h"
 #include "synth/synth_control.h"
 #include "synth/transport.h"
 #include "update/updates.h"
@@ -73,11 +74,14 @@ void take_search(App& app, ChooserState& state) {
   }
 }
 
-// A listed file that is gone from the disk leaves the list, unless the rack still holds it.
+// A listed file that is not there, as on a drive not plugged in, stays listed to come back with the drive,
+// but only the first few of them: a list brought from another computer must not make every frame's work long.
 void forget_vanished(App& app) {
   auto& listed = app.settings.lite.fonts;
-  std::erase_if(listed,
-                [&](const std::string& path) { return !exists(path) && !find_in_rack(app.synth, path); });
+  std::size_t absent = 0;
+  std::erase_if(listed, [&](const std::string& path) {
+    return !is_sound_set_at_hand(app, path) && ++absent > most_absent_sets;
+  });
 }
 
 void finish_pick(App& app) {
@@ -100,6 +104,7 @@ void finish_pick(App& app) {
     if (other == files.end()) break;
     remove_soundfont(app.synth, static_cast<std::size_t>(other - files.begin()));
   }
+  choose_rack_anew(app.synth);
   notify(app.toasts, "เปลี่ยนเสียงดนตรีแล้ว");
 }
 
@@ -115,6 +120,10 @@ void check_for_updates_when_due(App& app, ChooserState& state) {
 }
 
 }  // namespace
+
+bool is_sound_set_at_hand(const App& app, std::string_view path) {
+  return exists(path) || find_in_rack(app.synth, path);
+}
 
 void add_lite_font(App& app, std::string_view path) {
   auto& listed = app.settings.lite.fonts;

@@ -24,6 +24,9 @@ void set_sound_set(App& app, std::string path, ShowPass);
 // Lists the file unless it is listed already.
 void add_lite_font(App& app, std::string_view path);
 
+// On the disk, or in the rack: a listed set that is not is kept, but not offered.
+bool is_sound_set_at_hand(const App& app, std::string_view path);
+
 // The rack's file when it holds exactly one: the set in use.
 std::optional<std::string> sound_set_in_use(const App& app);
 
@@ -36,6 +39,7 @@ void clear_pending_sound_set();
 inline constexpr int folders_searched_upwards = 5;  // the program's folder and four above it
 inline constexpr int levels_searched = 3;           // a searched folder, its subfolders and theirs
 inline constexpr std::size_t most_found_sets = 60;
+inline constexpr std::size_t most_absent_sets = 8;  // listed sets kept while their files are not there
 inline constexpr double seconds_to_first_update_check = 60;
 inline constexpr double seconds_between_update_checks = 6 * 3600;
 

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/host.h"
+#include "assets/program_moves.h"
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
 #include "report/crash_log.h"
@@ -86,6 +87,11 @@ void start_session_writer(App& app) {
   const auto path = app.host.folders.data_file("session.json");
   if (!path) return;
   app.session.offer = interrupted_show(*path);
+  if (auto& offer = app.session.offer) {
+    const auto move = find_program_move(app.host.folders, app.settings);
+    if (offer->song) follow_program(*offer->song, move);
+    for (auto& song : offer->queue) follow_program(song, move);
+  }
 
   auto channel = make_channel<std::string>(unbounded);
   auto writer = start_thread("session", [texts = channel.receiver, path] { write_snapshots(texts, *path); });

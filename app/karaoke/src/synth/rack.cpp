@@ -61,6 +61,17 @@ void forget_entry(SynthControl& synth, std::size_t index) {
   }
 }
 
+// A bank that was not there at the start and that the host takes out since it came back stays out.
+void forget_absent_bank(AbsentBanks& absent, std::string_view path) {
+  const auto same = [&](std::string_view other) { return path::equal(other, path); };
+  std::erase_if(absent.paths, same);
+  for (auto& route : absent.routes) {
+    if (route && same(*route)) route.reset();
+  }
+  std::erase_if(absent.instruments, [&](const config::SavedInstrument& saved) { return same(saved.font); });
+  std::erase_if(absent.pieces, [&](const config::SavedPiece& saved) { return same(saved.font); });
+}
+
 }  // namespace
 
 std::optional<std::size_t> find_in_rack(const SynthControl& synth, std::string_view path) {
@@ -72,6 +83,7 @@ std::optional<std::size_t> find_in_rack(const SynthControl& synth, std::string_v
 
 void remove_soundfont(SynthControl& synth, std::size_t index) {
   if (index >= synth.rack.entries.size()) return;
+  forget_absent_bank(synth.rack.absent, synth.rack.entries[index].path);
   forget_entry(synth, index);
   drop_on_low_priority(std::move(synth.rack.entries[index]));
   synth.rack.entries.erase(synth.rack.entries.begin() + static_cast<std::ptrdiff_t>(index));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "config/replacements.h"
 #include "synth/layer.h"
 
 #include "synth/synth_control.h"
@@ -38,6 +39,16 @@ struct RackEntry {
   std::shared_ptr<RackJob> job;  // while a load is pending
 };
 
+// The host's banks that were not there at the start, and the routes and choices that name them: they are
+// stored again as they were, to come back with the drive.
+struct AbsentBanks {
+  std::vector<std::string> paths;
+  PerChannel<std::optional<std::string>> routes{};  // the absent bank that each channel played
+  PerChannel<std::string> played_instead{};         // the rack's file that each of those plays meanwhile
+  std::vector<config::SavedInstrument> instruments;
+  std::vector<config::SavedPiece> pieces;
+};
+
 struct Rack {
   std::vector<RackEntry> entries;
   std::vector<Layer> layers;                                        // one for each slot of the engine
@@ -49,6 +60,15 @@ struct Rack {
   KitFiles kit_files{};
   bool kit_free = false;  // kit folders play `kit_files`
   bool kit_mix = false;   // the first sound file fills the pieces that a kit lacks
+  // What the settings name of the host's banks that were not there at the start (a drive not plugged in).
+  AbsentBanks absent;
+  // The host's banks that were there at the start, in order. While the rack holds them and nothing else but
+  // the stand-in, the host's choices stay as stored.
+  std::vector<std::string> restored;
+  bool stand_in_due = false;  // the banks of the start are loading: if none of them plays, the stand-in will
+  // The program's own bank, playing for the host's banks when none of them plays, whether they are not there
+  // or cannot be read.
+  std::optional<std::string> stand_in;
 };
 
 class App;

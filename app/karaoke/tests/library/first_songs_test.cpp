@@ -8,6 +8,7 @@
 #include "library/library.h"
 #include "support/test_app.h"
 #include "zov_fixtures/songs.h"
+#include "zov_test/results.h"
 
 namespace zov::player {
 namespace {
@@ -64,32 +65,80 @@ TEST(LaterRuns, ScanOnlyWhenATestSongHadToBeWrittenAgain) {
 }
 
 // Installed again in another folder with the data kept: the test songs play from where they are now, and the
-// old folder is told of as any missing folder is. A host who took the test songs out keeps them out.
+// old folder, which went with the program, leaves the catalogue. A host who took the test songs out keeps
+// them out.
 TEST(LaterRuns, TheTestSongsPlayFromWhereTheProgramHasMoved) {
   TestApp player(first_run);
   player.start();
   player.finish_starting();
   save(player);
 
-  const auto old_folder = player.folder / "program/songs/ZOV Test";
   std::filesystem::rename(player.folder / "program", player.folder / "moved");
   player.host.folders.program = player.host.folders.working = player.folder / "moved";
   player.start({.song = "ZOVTEST5"});
   player.wait_for([&] { return !player->library.is_busy(); });
   EXPECT_EQ(current_id(player), "ZOVTEST5");
   const auto& sources = player->library.db().sources();
-  ASSERT_EQ(sources.size(), 2u);
-  EXPECT_EQ(sources[1].path, player.folder / "moved/songs/ZOV Test");
+  ASSERT_EQ(sources.size(), 1u);
+  EXPECT_EQ(sources[0].path, player.folder / "moved/songs/ZOV Test");
   for (const auto& song : player->library.db().songs()) {
-    EXPECT_THAT(songdb::main_path(song.location), testing::StartsWith(sources[1].path));
+    EXPECT_THAT(songdb::main_path(song.location), testing::StartsWith(sources[0].path));
   }
-  EXPECT_THAT(player.take_toasts(), Contains("! อ่านไม่ได้: " + old_folder + ": folder not found"));
+  EXPECT_THAT(player.take_toasts(), testing::Not(Contains(testing::StartsWith("! "))));
 
-  player->library.remove_source(1);
+  // Each later move leaves no folder behind either.
+  save(player);
+  std::filesystem::rename(player.folder / "moved", player.folder / "again");
+  player.host.folders.program = player.host.folders.working = player.folder / "again";
+  player.start();
+  player.wait_for([&] { return !player->library.is_busy(); });
+  ASSERT_EQ(player->library.db().sources().size(), 1u);
+  EXPECT_EQ(player->library.db().sources()[0].path, player.folder / "again/songs/ZOV Test");
+
   player->library.remove_source(0);
   save(player);
   player.start();
   EXPECT_FALSE(player->library.is_scanning());
+}
+
+// A host's own folder of that name, on a drive not plugged in when the program has moved, is not the
+// program's to take out.
+TEST(LaterRuns, AHostsFolderNamedAsTheTestSongsStaysWhenItIsGone) {
+  TestApp player(first_run);
+  player.start();
+  player.finish_starting();
+  const auto own = player.folder / "usb/ZOV Test";
+  std::filesystem::create_directories(player.folder / "usb");
+  std::filesystem::copy(player.folder / "program/songs/ZOV Test", own,
+                        std::filesystem::copy_options::recursive);
+  test::must(player->library.start_scan(own, false));
+  player.wait_for([&] { return !player->library.is_busy(); });
+  save(player);
+
+  std::filesystem::rename(player.folder / "usb", player.folder / "unplugged");
+  std::filesystem::rename(player.folder / "program", player.folder / "moved");
+  player.host.folders.program = player.host.folders.working = player.folder / "moved";
+  player.start();
+  player.wait_for([&] { return !player->library.is_busy(); });
+  std::vector<std::string> paths;
+  for (const auto& source : player->library.db().sources()) paths.push_back(source.path);
+  EXPECT_THAT(paths, testing::UnorderedElementsAre(own, player.folder / "moved/songs/ZOV Test"));
+}
+
+// A folder of test songs that is still there stays in the catalogue, whatever it holds now.
+TEST(LaterRuns, AnOldTestSongsFolderThatIsStillThereStays) {
+  TestApp player(first_run);
+  player.start();
+  player.finish_starting();
+  save(player);
+
+  std::filesystem::copy(player.folder / "program", player.folder / "moved",
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::remove(player.folder / "program/songs/ZOV Test/ZOVTEST5 Jazz Test.zov");
+  player.host.folders.program = player.host.folders.working = player.folder / "moved";
+  player.start();
+  player.wait_for([&] { return !player->library.is_busy(); });
+  EXPECT_THAT(player->library.db().sources(), testing::SizeIs(2));
 }
 
 // A second copy of the program, beside the first: the test songs still lie where the catalogue has them, and

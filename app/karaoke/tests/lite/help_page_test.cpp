@@ -167,10 +167,13 @@ TEST(LiteHelp, ListsTheSoundSetsPicksOneAndAsksForAnotherFile) {
     ASSERT_TRUE(write_file(file, Bytes{1}));
     player->settings.lite.fonts.push_back(file);
   }
+  // A set on a drive that is not plugged in is not offered.
+  player->settings.lite.fonts.push_back(path::join(player.folder.path(), "usb/strings.sf2"));
   auto& screen = player.screen();
   open_help(player);
-  EXPECT_TRUE(screen.shows(trf("พบซาวด์ในเครื่อง {} ชุด", player->settings.lite.fonts.size())));
+  EXPECT_TRUE(screen.shows(trf("พบซาวด์ในเครื่อง {} ชุด", player->settings.lite.fonts.size() - 1)));
   EXPECT_TRUE(screen.shows("ZOV_live") && screen.shows("piano.old"));
+  EXPECT_FALSE(screen.shows("strings"));
   screen.click("เพิ่มซาวด์จากเครื่อง");
   player.wait_for([&] { return !player->dialogs.is_open(); });
   {

@@ -112,7 +112,9 @@ TEST_F(Chooser, AppliesTheFirstRunChoicesOnceAndKeepsAdvancedModeOff) {
   EXPECT_FALSE(settings.master.auto_level);
 }
 
-TEST_F(Chooser, ListsTheRackAndWhatTheSearchFindsOnceAndForgetsDeletedFiles) {
+// A listed file that is not there, as on a drive not plugged in, stays listed to come back with the drive,
+// and is not offered meanwhile.
+TEST_F(Chooser, ListsTheRackAndWhatTheSearchFindsOnceAndKeepsAFileThatIsNotThere) {
   const auto found = player.write_bank("program/SoundFont/found.sf2");
   const auto gone = player.write_bank("program/SoundFont/gone.sf2");
   settle();
@@ -122,11 +124,17 @@ TEST_F(Chooser, ListsTheRackAndWhatTheSearchFindsOnceAndForgetsDeletedFiles) {
   std::filesystem::remove(first);  // still in the rack
   player.write_bank("program/SoundFont/later.sf2");
   settle();
-  EXPECT_THAT(player->settings.lite.fonts, ElementsAre(first, found));
+  EXPECT_THAT(player->settings.lite.fonts, ElementsAre(first, found, gone));
+  EXPECT_TRUE(is_sound_set_at_hand(player, first));
+  EXPECT_FALSE(is_sound_set_at_hand(player, gone));
+
+  player.write_bank("program/SoundFont/gone.sf2");
+  EXPECT_TRUE(is_sound_set_at_hand(player, gone));
 }
 
-// A settings file from elsewhere: what the disk still has stays listed as it was, and the rest goes at once.
-TEST_F(Chooser, KeepsAHugeListOfWhatIsThereAndDropsTheRest) {
+// A settings file from elsewhere: what the disk still has stays listed as it was, and of the rest only the
+// first few.
+TEST_F(Chooser, KeepsAHugeListOfWhatIsThereAndAFewOfTheRest) {
   settle();
   const auto bank = player.write_bank("bank.sf2");
   const auto folder = player.folder / "program";
@@ -134,7 +142,11 @@ TEST_F(Chooser, KeepsAHugeListOfWhatIsThereAndDropsTheRest) {
   listed = {bank, bank, folder};
   for (int i = 0; i < 10'000; ++i) listed.push_back(player.folder / fmt::format("gone/{}.sf2", i));
   lite_sound_chooser(player, state);
-  EXPECT_THAT(listed, ElementsAre(bank, bank, folder, first));
+  std::vector<std::string> kept = {bank, bank, folder};
+  for (std::size_t i = 0; i < most_absent_sets; ++i)
+    kept.push_back(player.folder / fmt::format("gone/{}.sf2", i));
+  kept.push_back(first);
+  EXPECT_EQ(listed, kept);
 }
 
 TEST_F(Chooser, APickLeavesOnlyItsFileInTheRackOnceLoaded) {

@@ -19,6 +19,7 @@
 #include "synth/mixer.h"
 #include "synth/output.h"
 #include "synth/rack.h"
+#include "synth/stored_rack.h"
 #include "synth/synth_control.h"
 #include "ui/kit.h"
 #include "ui/menus/menus.h"
@@ -294,6 +295,7 @@ void builtin_sound_card(gui::Ui& ui, App& app) {
         return report_error(app.toasts, "ยังไม่มีไฟล์เสียงที่ติดมากับโปรแกรม (วางไว้ที่โฟลเดอร์ assets/soundfonts)");
       }
       while (!app.synth.rack.entries.empty()) remove_soundfont(app.synth, 0);
+      choose_rack_anew(app.synth);
       const auto loaded = load_soundfonts(app.synth, *again);
       if (!loaded) return report_error(app.toasts, loaded.error().message);
       notify(app.toasts, tr("ใช้เสียงของโปรแกรม", "done"));

@@ -35,6 +35,7 @@ void toast_card(gui::Ui& stack, const Toast& toast, const gui::TextLayout& text,
   const gui::Painter painter = stack.painter().faded(opacity);
   const gui::Rect card = stack.take(text.size() + padding * 2);
   painter.box(card, 0, colors.glass.with_alpha(232), {1, toast.error ? colors.danger : veil(90, 60)});
+  if (toast.error) stack.mark("error-toast", card);
   painter.text(card.min + padding, text, toast.error ? mix(colors.text, colors.danger, 0.35f) : colors.text);
 }
 

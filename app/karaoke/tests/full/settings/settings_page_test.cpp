@@ -25,6 +25,8 @@
 #include "search/overlay.h"
 #include "support/test_screen.h"
 #include "synth/output.h"
+#include "synth/rack.h"
+#include "synth/stored_rack.h"
 #include "synth/synth_control.h"
 #include "ui/background/background.h"
 #include "ui/background/background_ids.h"
@@ -267,9 +269,15 @@ TEST(SettingsPageSound, TellsThatTheProgramsOwnSoundIsInUse) {
   auto& screen = player.screen();
   screen.press(gui::Key::comma, gui::ctrl);
   player.take_toasts();
+  // A bank that was not there at the start is let go with the rest: the host has chosen the program's own.
+  player->synth.rack.absent.paths = {player.folder / "usb/bank.sf2"};
   screen.click("Use the program's sound");
   EXPECT_THAT(player.take_toasts(), Contains("Using the program's own sound"));
   use_language(config::Lang::thai);
+  config::Settings saved;
+  store_rack(player->synth, saved);
+  EXPECT_THAT(saved.sounds.soundfonts,
+              testing::ElementsAre(player.folder / "program/soundfonts/default.sf2"));
 }
 
 TEST_F(SettingsPage, CopiesTheSettingsFilesPath) {
