@@ -400,15 +400,16 @@ TEST(Stage, TheCornerLabelGivesWayToTheLinesAndTheToasts) {
   EXPECT_TRUE(label(screen));
 }
 
-// At the largest lyric size on the smallest window, with chords over the lines, where the lines make way for
-// the song's title and for the key and volume box, for the chord strip along the stage's foot or the chord
-// box in its corner, or with the docked mixer in the box's place for a title as long as the stage is wide: a
-// line that stays on the stage stands still while another comes and goes, clear of the chart, each line
-// centred on the stage and the two rows of the classic and the wide layout whole on it; in the scroll layout
-// a line glides with the column, and one that comes up to the title's room or beside the chart shrinks into
-// it as it glides, never by a hop, also not as the glide ends. Where the largest chord box leaves the column
-// no room on the stage's middle, the column stands beside it, its lines centred on one line there. Frame by
-// frame through a song of lines long and short.
+// At the largest lyric size on the smallest window (and, over the chord strip, at the lyrics' own size on a
+// whole screen), with chords over the lines, where the lines make way for the song's title and for the key
+// and volume box, for the chord strip along the stage's foot or the chord box in its corner, or with the
+// docked mixer in the box's place for a title as long as the stage is wide: a line that stays on the stage
+// stands still while another comes and goes, clear of the chart, each line centred on the stage and the two
+// rows of the classic and the wide layout whole on it; in the scroll layout a line glides with the column,
+// and one that comes up to the title's room or beside the chart shrinks into it as it glides, never by a hop,
+// also not as the glide ends. Where the largest chord box leaves the column no room on the stage's middle,
+// the column stands beside it, its lines centred on one line there. Frame by frame through a song of lines
+// long and short.
 TEST(Stage, ALineThatStaysStandsStillWhileAnotherChanges) {
   const fixtures::SongSketch by_the_box{
       .id = "A1",
@@ -423,22 +424,24 @@ TEST(Stage, ALineThatStaysStandsStillWhileAnotherChanges) {
     bool docked = false;
     std::optional<config::ChordStyle> chart;
     bool largest_chart = false;
+    bool whole_screen = false;  // at the lyrics' own size
   };
   constexpr Room rooms[] = {{},
                             {.chart = config::ChordStyle::strip},
                             {.chart = config::ChordStyle::guitar},
                             {.chart = config::ChordStyle::guitar, .largest_chart = true},
+                            {.chart = config::ChordStyle::strip, .whole_screen = true},
                             {.docked = true}};
   for (const auto mode : {config::LyricMode::classic, config::LyricMode::wide, config::LyricMode::scroll}) {
-    for (const auto [docked, chart, largest_chart] : rooms) {
-      if (largest_chart && mode != config::LyricMode::scroll) continue;
+    for (const auto [docked, chart, largest_chart, whole_screen] : rooms) {
+      if ((largest_chart || whole_screen) && mode != config::LyricMode::scroll) continue;
       const fixtures::SongSketch& song = docked ? over_the_mixer : by_the_box;
       TestScreen player({.settings =
                              [&](config::Settings& settings) {
                                settings.ui.tour_done = true;
                                settings.ui.language = config::Lang::english;
                                settings.lyrics.mode = mode;
-                               settings.lyrics.scale = 1.6f;
+                               settings.lyrics.scale = whole_screen ? 1.0f : 1.6f;
                                settings.mixer.docked = true;
                                settings.chords = {.show = chart.has_value(),
                                                   .over_lyrics = true,
@@ -446,15 +449,16 @@ TEST(Stage, ALineThatStaysStandsStillWhileAnotherChanges) {
                                                   .style = chart.value_or(config::ChordStyle::strip),
                                                   .box_pct = largest_chart ? 60.0f : 12.0f};
                              }},
-                        {900, 560});
+                        whole_screen ? gui::Vec2{1920, 1080} : gui::Vec2{900, 560});
       start_song(player, player.write_song(song));
       if (docked) open_mixer(player);
       player->playing.current->chords = {{0, 4, song::ChordKind::minor7, 0},
                                          {4, 9, song::ChordKind::major, 7}};
       auto& screen = player.screen();
       const auto where = [&](std::size_t line) {
-        return fmt::format("mode {} docked {} chart {} largest {}, line {} at {:.2f} s", int(mode), docked,
-                           chart ? int(*chart) : -1, largest_chart, line, song_position(player->synth));
+        return fmt::format("mode {} docked {} chart {} largest {} whole screen {}, line {} at {:.2f} s",
+                           int(mode), docked, chart ? int(*chart) : -1, largest_chart, whole_screen, line,
+                           song_position(player->synth));
       };
       std::map<std::size_t, gui::Rect> before;
       bool box_before = false;
