@@ -408,8 +408,8 @@ TEST(Stage, TheCornerLabelGivesWayToTheLinesAndTheToasts) {
 // rows of the classic and the wide layout whole on it; in the scroll layout a line glides with the column,
 // and one that comes up to the title's room or beside the chart shrinks into it as it glides, never by a hop,
 // also not as the glide ends. Where the largest chord box leaves the column no room on the stage's middle,
-// the column stands beside it, its lines centred on one line there. Frame by frame through a song of lines
-// long and short.
+// the column stands beside it, its lines centred on one line there; and the line being sung always shows.
+// Frame by frame through a song of lines long and short.
 TEST(Stage, ALineThatStaysStandsStillWhileAnotherChanges) {
   const fixtures::SongSketch by_the_box{
       .id = "A1",
@@ -477,6 +477,14 @@ TEST(Stage, ALineThatStaysStandsStillWhileAnotherChanges) {
         for (std::size_t line = 0; line < song.lines.size(); ++line) {
           const auto marked = screen.marked(fmt::format("lyric-line {}", line));
           if (!marked.empty()) now[line] = marked.front();
+        }
+        // The line being sung always shows, however little room the chart leaves it.
+        const double time = song_position(player->synth);
+        const auto& sung = player->playing.current->timeline.lines;
+        for (std::size_t line = 0; line < sung.size(); ++line) {
+          if (sung[line].start <= time && time < sung[line].end) {
+            ASSERT_TRUE(now.contains(line)) << where(line) << ": being sung, and not shown";
+          }
         }
         for (const auto& [line, place] : now) {
           if (largest_chart) {
