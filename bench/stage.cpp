@@ -1,6 +1,8 @@
 // The cost of one full-screen frame of the karaoke screen in mid-line, with chords over the lyrics and the
-// bar, beside a frame of the same window with nothing sung. With --lite, the lite player's frames at its own
-// window size: the stage with its bar and each of its pages at their fullest, beside the full player's stage.
+// bar, beside a frame of the same window with nothing sung; and on the smallest window at the largest lyric
+// size, where the lines make way for the chord strip, a frame of the scroll layout beside one of the wide.
+// With --lite, the lite player's frames at its own window size: the stage with its bar and each of its pages
+// at their fullest, beside the full player's stage.
 #include <chrono>
 #include <thread>
 
@@ -39,6 +41,16 @@ void set_up(config::Settings& settings, bool widest_borders) {
   }
 }
 
+constexpr gui::Vec2 smallest_window{900, 560};
+
+// The largest lyric size and the chord strip, in the scroll layout or the default one.
+void set_up_crowded(config::Settings& settings, bool scroll) {
+  set_up(settings, false);
+  settings.lyrics.scale = 1.6f;
+  settings.chords.style = config::ChordStyle::strip;
+  if (scroll) settings.lyrics.mode = config::LyricMode::scroll;
+}
+
 songdb::Song song_with_chords(TestScreen& player) {
   fixtures::SongSketch sketch{
       .id = "B1", .title = "ดอกไม้ริมทาง", .lines = {"ฉันยังคิดถึงเธอทุกค่ำคืนที่ผ่านไป", "น้ำตาที่ไหลรินยังไม่เคยจาง"}};
@@ -74,6 +86,14 @@ double frame_ms(bool sing, bool widest_borders, gui::Vec2 size = full_hd, bool r
                     size);
   if (sing) hold_in_mid_line(player);
   return settled_frame_ms(player, size, redraw);
+}
+
+// Each frame laid out afresh, as a song that moves on asks.
+double crowded_frame_ms(bool scroll) {
+  TestScreen player({.settings = [&](config::Settings& settings) { set_up_crowded(settings, scroll); }},
+                    smallest_window);
+  hold_in_mid_line(player);
+  return settled_frame_ms(player, smallest_window, true);
 }
 
 constexpr gui::Vec2 lite_window{1024, 640};
@@ -132,6 +152,8 @@ Result<Figures> measure_stage(Arguments arguments) {
   const double empty = frame_ms(false, false);
   const double halo = frame_ms(true, false);
   const double borders = frame_ms(true, true);
+  const double scroll_strip = crowded_frame_ms(true);
+  const double wide_strip = crowded_frame_ms(false);
   double time = 0;
   const double moving_picture = median_ms(runs, [&] { ui::background::builtin_frame(time += 1.0 / 30); });
   return Figures{
@@ -140,6 +162,9 @@ Result<Figures> measure_stage(Arguments arguments) {
       {"mid_line_widest_borders_frame_ms", borders},
       {"mid_line_to_empty", halo / empty},
       {"widest_borders_to_empty", borders / empty},
+      {"scroll_over_strip_900_frame_ms", scroll_strip},
+      {"wide_over_strip_900_frame_ms", wide_strip},
+      {"scroll_to_wide_over_strip", scroll_strip / wide_strip},
       {"own_moving_picture_frame_ms", moving_picture},  // 30 of them a second while no video tool is found
   };
 }

@@ -400,13 +400,16 @@ TEST(Stage, TheCornerLabelGivesWayToTheLinesAndTheToasts) {
   EXPECT_TRUE(label(screen));
 }
 
-// At the largest lyric size on the smallest window, with chords over the lines, where the lines make way for
-// the song's title and for the key and volume box, for the chord strip along the stage's foot, or with the
+// At the largest lyric size on the smallest window (and, over the chord strip, at the lyrics' own size on a
+// whole screen), with chords over the lines, where the lines make way for the song's title and for the key
+// and volume box, for the chord strip along the stage's foot or the chord box in its corner, or with the
 // docked mixer in the box's place for a title as long as the stage is wide: a line that stays on the stage
-// stands still while another comes and goes, each line centred on the stage and the two rows of the classic
-// and the wide layout whole on it; in the scroll layout a line glides with the column, and one that comes up
-// to the title's room shrinks into it as it glides, never by a hop, also not as the glide ends. Frame by
-// frame through a song of lines long and short.
+// stands still while another comes and goes, clear of the chart, each line centred on the stage and the two
+// rows of the classic and the wide layout whole on it; in the scroll layout a line glides with the column,
+// and one that comes up to the title's room or beside the chart shrinks into it as it glides, never by a hop,
+// also not as the glide ends. Where the largest chord box leaves the column no room on the stage's middle,
+// the column stands beside it, its lines centred on one line there; and the line being sung always shows.
+// Frame by frame through a song of lines long and short.
 TEST(Stage, ALineThatStaysStandsStillWhileAnotherChanges) {
   const fixtures::SongSketch by_the_box{
       .id = "A1",
@@ -419,54 +422,81 @@ TEST(Stage, ALineThatStaysStandsStillWhileAnotherChanges) {
                                                       "Let your heart light up the crowd", "ดวงดาวบนฟ้า"}};
   struct Room {
     bool docked = false;
-    bool strip = false;
+    std::optional<config::ChordStyle> chart;
+    bool largest_chart = false;
+    bool whole_screen = false;  // at the lyrics' own size
   };
+  constexpr Room rooms[] = {{},
+                            {.chart = config::ChordStyle::strip},
+                            {.chart = config::ChordStyle::guitar},
+                            {.chart = config::ChordStyle::guitar, .largest_chart = true},
+                            {.chart = config::ChordStyle::strip, .whole_screen = true},
+                            {.docked = true}};
   for (const auto mode : {config::LyricMode::classic, config::LyricMode::wide, config::LyricMode::scroll}) {
-    for (const auto [docked, strip] : {Room{}, Room{.strip = true}, Room{.docked = true}}) {
-      if (strip && mode == config::LyricMode::scroll) continue;
+    for (const auto [docked, chart, largest_chart, whole_screen] : rooms) {
+      if ((largest_chart || whole_screen) && mode != config::LyricMode::scroll) continue;
       const fixtures::SongSketch& song = docked ? over_the_mixer : by_the_box;
-      TestScreen player(
-          {.settings =
-               [&](config::Settings& settings) {
-                 settings.ui.tour_done = true;
-                 settings.ui.language = config::Lang::english;
-                 settings.lyrics.mode = mode;
-                 settings.lyrics.scale = 1.6f;
-                 settings.mixer.docked = true;
-                 settings.chords = {
-                     .show = strip, .over_lyrics = true, .hidden = false, .style = config::ChordStyle::strip};
-               }},
-          {900, 560});
+      TestScreen player({.settings =
+                             [&](config::Settings& settings) {
+                               settings.ui.tour_done = true;
+                               settings.ui.language = config::Lang::english;
+                               settings.lyrics.mode = mode;
+                               settings.lyrics.scale = whole_screen ? 1.0f : 1.6f;
+                               settings.mixer.docked = true;
+                               settings.chords = {.show = chart.has_value(),
+                                                  .over_lyrics = true,
+                                                  .hidden = false,
+                                                  .style = chart.value_or(config::ChordStyle::strip),
+                                                  .box_pct = largest_chart ? 60.0f : 12.0f};
+                             }},
+                        whole_screen ? gui::Vec2{1920, 1080} : gui::Vec2{900, 560});
       start_song(player, player.write_song(song));
       if (docked) open_mixer(player);
       player->playing.current->chords = {{0, 4, song::ChordKind::minor7, 0},
                                          {4, 9, song::ChordKind::major, 7}};
       auto& screen = player.screen();
       const auto where = [&](std::size_t line) {
-        return fmt::format("mode {} docked {} strip {}, line {} at {:.2f} s", int(mode), docked, strip, line,
+        return fmt::format("mode {} docked {} chart {} largest {} whole screen {}, line {} at {:.2f} s",
+                           int(mode), docked, chart ? int(*chart) : -1, largest_chart, whole_screen, line,
                            song_position(player->synth));
       };
       std::map<std::size_t, gui::Rect> before;
       bool box_before = false;
       int followed = 0;
       int charted = 0;
+      std::optional<float> beside_chart;  // the middle of the column that stands beside the largest chart
       while (!player->playing.song_done) {
         player.frame();
         const gui::Rect stage = screen.marked("stage").at(0);
         // The lines make way for the box in the frame in which it comes, as the song starts.
         const bool box = screen.shows("VOL");
         if (std::exchange(box_before, box) != box) before.clear();
-        charted += !screen.marked("chord-chart").empty();
+        const auto shown_chart = screen.marked("chord-chart");
+        charted += !shown_chart.empty();
         std::map<std::size_t, gui::Rect> now;
         for (std::size_t line = 0; line < song.lines.size(); ++line) {
           const auto marked = screen.marked(fmt::format("lyric-line {}", line));
           if (!marked.empty()) now[line] = marked.front();
         }
+        // The line being sung always shows, however little room the chart leaves it.
+        const double time = song_position(player->synth);
+        const auto& sung = player->playing.current->timeline.lines;
+        for (std::size_t line = 0; line < sung.size(); ++line) {
+          if (sung[line].start <= time && time < sung[line].end) {
+            ASSERT_TRUE(now.contains(line)) << where(line) << ": being sung, and not shown";
+          }
+        }
         for (const auto& [line, place] : now) {
-          // a phrase of the wide layout stands beside the other of its row, which is centred
-          if (mode != config::LyricMode::wide) {
+          if (largest_chart) {
+            if (!beside_chart) beside_chart = place.center().x;
+            ASSERT_NEAR(place.center().x, *beside_chart, 1) << where(line) << ": " << shown(place);
+          } else if (mode != config::LyricMode::wide) {
+            // (a phrase of the wide layout stands beside the other of its row, which is centred)
             ASSERT_NEAR(place.center().x, stage.center().x, 1) << where(line) << ": " << shown(place);
           }
+          for (const gui::Rect& drawn : shown_chart)
+            ASSERT_FALSE(place.intersects(drawn))
+                << where(line) << ": " << shown(place) << " meets the chart";
           // and the two rows show whole, over the docked mixer too
           if (mode != config::LyricMode::scroll) {
             ASSERT_TRUE(stage.expand(1).contains(place)) << where(line) << ": " << shown(place);
@@ -493,8 +523,12 @@ TEST(Stage, ALineThatStaysStandsStillWhileAnotherChanges) {
         }
         before = std::move(now);
       }
-      EXPECT_GT(followed, 500) << "mode " << int(mode) << " docked " << docked << " strip " << strip;
-      EXPECT_EQ(charted > 0, strip) << "mode " << int(mode);
+      EXPECT_GT(followed, 500) << where(0);
+      EXPECT_EQ(charted > 0, chart.has_value()) << where(0);
+      if (largest_chart) {
+        ASSERT_TRUE(beside_chart) << where(0);
+        EXPECT_GT(*beside_chart, screen.marked("stage").at(0).center().x) << where(0);
+      }
     }
   }
 }

@@ -69,6 +69,10 @@ std::vector<LinePlace> layout_scroll(Lines lines, const LyricArea& area, float p
   return places;
 }
 
+LinePlace column_middle(const LyricArea& area) {
+  return place_in_column(0, area, 0);
+}
+
 std::vector<LinePlace> layout_classic(Lines lines, const LyricArea& area, std::size_t current) {
   std::vector<LinePlace> places;
   for (auto line = current; line <= current + 1 && line < lines.size(); ++line) {

@@ -28,6 +28,8 @@ struct LinePlace {
 
 // A column that glides up. `position` is the index of the line in the middle, with a fraction in between.
 std::vector<LinePlace> layout_scroll(Lines lines, const LyricArea& area, float position);
+// Where the column's middle line stands, whichever line stands there, and its size.
+LinePlace column_middle(const LyricArea& area);
 // Two rows, which the lines take in turn.
 std::vector<LinePlace> layout_classic(Lines lines, const LyricArea& area, std::size_t current);
 // Likewise, with two lines side by side in each row.

@@ -16,7 +16,8 @@ namespace zov::player::ui {
 namespace {
 
 constexpr float scroll_seconds = 0.35f;
-constexpr float chord_row_height = 0.6f;  // of the text's size: the names written over a line
+constexpr float chord_row_height = 0.6f;                // of the text's size: the names written over a line
+constexpr std::string_view tallest = verbatim("ปี่ญูÁg");  // marks over and under
 
 std::vector<LinePlace> lay_out(gui::Context& ctx, const LyricScene& scene, const LyricArea& area) {
   const auto current = scene.cue.current;
@@ -55,11 +56,12 @@ gui::Rect reach_of(gui::Rect letters, gui::Vec2 center, const LyricText& text, b
   return chords ? placed.with_top(placed.top() - chord_row_height * text.size) : placed;
 }
 
-// A row that would cross the chord chart narrows to the room beside it, its middle where it was, as long as
-// that leaves its letters most of their size; otherwise it rises above the chart, as far as the line above it
-// leaves room. Where that is not far enough it narrows all the same, and where it cannot (a chart as wide as
-// the stage), all the lines shrink alike into the room above the chart. A row is one line, or in the wide
-// layout the two phrases of one sung line, which make way together and keep one size.
+// In the classic and the wide layout, a row that would cross the chord chart narrows to the room beside it,
+// its middle where it was, as long as that leaves its letters most of their size; otherwise it rises above
+// the chart, as far as the line above it leaves room. Where that is not far enough it narrows all the same,
+// and where it cannot (a chart as wide as the stage), all the lines shrink alike into the room above the
+// chart. A row is one line, or in the wide layout the two phrases of one sung line, which make way together
+// and keep one size.
 struct Fitted {
   LyricText text;
   gui::Rect letters;
@@ -171,7 +173,7 @@ bool shrink_above(const gui::Painter& painter, const LyricScene& scene, const Ly
                   std::span<const LinePlace> places, std::vector<Fitted>& fitted) {
   constexpr float spare = 1;  // for the letters' rounding at a smaller size
   const bool chords = scene.chords.has_value();
-  // A line still below the stage comes up into it later, at the size it is given then.
+  // A line below the stage's foot is not drawn, and takes no room.
   const auto on_stage = [&](const Fitted& line) { return line.reach(chords).top() < area.box.bottom(); };
   gui::Rect block = gui::Rect::nothing();
   for (const Fitted& line : fitted) {
@@ -241,8 +243,7 @@ void clear_of_overhead(const gui::Painter& painter, const LyricScene& scene, con
 std::optional<BlockFit> rows_clear(const gui::Painter& painter, const LyricScene& scene,
                                    const LyricArea& area, std::span<const gui::Rect> overhead) {
   constexpr float edge = 32;
-  constexpr float spare = 1;                              // for the letters' rounding at a smaller size
-  constexpr std::string_view tallest = verbatim("ปี่ญูÁg");  // marks over and under
+  constexpr float spare = 1;  // for the letters' rounding at a smaller size
   const TwoRowPlaces rows = two_rows(area, scene.mode == config::LyricMode::wide);
   const float size = std::round(rows.size);
   const float height = letters_of(LyricText::fitted(painter, tallest, size, gui::infinity)).height();
@@ -301,7 +302,8 @@ std::vector<Fitted> free_lines(const gui::Painter& painter, const LyricScene& sc
   return fitted;
 }
 
-// From the top down, so that each row knows where the lines above it end.
+// The rows of the classic and the wide layout, from the top down, so that each knows where the lines above it
+// end.
 std::vector<Fitted> fit_lines(const gui::Painter& painter, const LyricScene& scene, const LyricArea& area,
                               std::span<const LinePlace> places) {
   const bool chords = scene.chords.has_value();
@@ -332,22 +334,95 @@ std::vector<Fitted> fit_lines(const gui::Painter& painter, const LyricScene& sce
   return fitted;
 }
 
+// How much of its size the chart leaves a line of the scroll column in its own place: centred beside the
+// chart, or between the line's top and the chart's, whichever is more. Both are whole where the line stands
+// clear of the chart, and both change as smoothly as the line moves, so that its fit follows it as the column
+// glides.
+float kept_clear_of_chart(gui::Rect reach, float middle, gui::Rect chart) {
+  constexpr float spare = 1;  // for the letters' rounding at a smaller size
+  if (!reach.intersects(chart) || reach.width() <= 0 || reach.height() <= 0) return 1;
+  const float beside = 2 * (chart.center().x < middle ? middle - chart.right() : chart.left() - middle);
+  const float above = chart.top() - reach.top();
+  return bounded(std::max((beside - spare) / reach.width(), (above - spare) / reach.height()), 0, 1);
+}
+
+// Where the chart leaves the column's middle line less than half of its size, as the largest chart does, the
+// whole column stands in the room on the chart's far side, centred there. By the stage alone, so that the
+// column stays there through the song.
+std::optional<BlockFit> column_clear(const gui::Painter& painter, const LyricScene& scene,
+                                     const LyricArea& area) {
+  constexpr float edge = 32;
+  constexpr float least_kept = 0.5f;
+  if (!area.keep_clear) return std::nullopt;
+  const LinePlace middle = column_middle(area);
+  const float size = std::round(middle.size);
+  const float height = letters_of(LyricText::fitted(painter, tallest, size, gui::infinity)).height();
+  const gui::Rect letters = gui::Rect::centered(middle.center, {area.max_width(), height});
+  const gui::Rect band = scene.chords ? letters.with_top(letters.top() - chord_row_height * size) : letters;
+  const gui::Rect chart = area.keep_clear->expand(chart_gap);
+  const float in_place = kept_clear_of_chart(band, middle.center.x, chart);
+  if (in_place >= least_kept) return std::nullopt;
+  const bool chart_on_left = chart.center().x < middle.center.x;
+  const float left = chart_on_left ? chart.right() : area.box.left() + edge;
+  const float right = chart_on_left ? area.box.right() - edge : chart.left();
+  const float kept = std::min(1.0f, (right - left) / band.width());
+  if (kept <= in_place) return std::nullopt;
+  // the middle line's centre goes to the room's middle, at its own height
+  const gui::Vec2 to{(left + right - kept * band.width()) / 2, band.center().y + kept * band.height() / 2};
+  return BlockFit{band, to, kept};
+}
+
+// Each line of the scroll column makes way for the chart by itself, shrunk about its top and centred where it
+// stood, so that no other line moves when it changes; one that would keep too little to be read waits behind
+// the chart, and is left out of the places.
+std::vector<Fitted> clear_in_column(const gui::Painter& painter, const LyricScene& scene,
+                                    const LyricArea& area, std::vector<LinePlace>& places) {
+  constexpr float smallest_size = 10;
+  const bool chords = scene.chords.has_value();
+  std::vector<Fitted> fitted = free_lines(painter, scene, area, places);
+  if (!area.keep_clear) return fitted;
+  const gui::Rect chart = area.keep_clear->expand(chart_gap);
+  std::vector<LinePlace> shown;
+  std::vector<Fitted> clear;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const Fitted& free = fitted[i];
+    const gui::Rect reach = free.reach(chords);
+    const float kept = kept_clear_of_chart(reach, free.center.x, chart);
+    if (kept < 1) {
+      // Rounded down, so that its letters stay within the room.
+      const float size = std::floor(kept * free.text.size);
+      if (size < smallest_size) continue;
+      const float widest = std::min(area.max_width(), kept * free.text.layout.width());
+      Fitted made =
+          fitted_at(painter, shown_text(scene.lines[places[i].line]), size, widest, {free.center.x, 0});
+      made.center.y = reach.top() - made.reach(chords).top();
+      clear.push_back(std::move(made));
+    } else {
+      clear.push_back(free);
+    }
+    shown.push_back(places[i]);
+  }
+  places = std::move(shown);
+  return clear;
+}
+
 }  // namespace
 
 std::vector<ShownLine> paint_lyrics(gui::Context& ctx, const gui::Painter& painter, const LyricRoom& room,
                                     const LyricScene& scene) {
   LyricArea area{room.box, room.size, scene.chords ? room.size / 2 : 0, room.keep_clear};
   auto places = lay_out(ctx, scene, area);
-  if (scene.mode != config::LyricMode::scroll) {
-    if (const auto fit = rows_clear(painter, scene, area, room.overhead)) {
-      for (LinePlace& place : places) {
-        place.center = fit->at(place.center);
-        place.size *= fit->kept;
-      }
-      area.narrowed = fit->kept;
+  const bool scroll = scene.mode == config::LyricMode::scroll;
+  if (const auto fit =
+          scroll ? column_clear(painter, scene, area) : rows_clear(painter, scene, area, room.overhead)) {
+    for (LinePlace& place : places) {
+      place.center = fit->at(place.center);
+      place.size *= fit->kept;
     }
+    area.narrowed = fit->kept;
   }
-  auto fitted = fit_lines(painter, scene, area, places);
+  auto fitted =
+      scroll ? clear_in_column(painter, scene, area, places) : fit_lines(painter, scene, area, places);
   clear_of_overhead(painter, scene, area, places, fitted, room.overhead);
   std::vector<ShownLine> shown;
   for (std::size_t i = 0; i < places.size(); ++i) {

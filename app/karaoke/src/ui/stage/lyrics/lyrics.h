@@ -22,11 +22,11 @@ struct LyricScene {
   float kick = 0;                    // 0 to 1
 };
 
-// The lines fill `room.box`, at `room.size`, clear of `room.keep_clear` and of what stands over the stage's
-// top
-// (`overhead`: the song's title, show mode's banner, the key and volume box), each centred where the layout
-// puts it. The two rows of the classic and the wide layout make way together by the stage alone; a line of
-// the scroll column that would meet one of them shrinks into the room below it or beside it by itself.
+// The lines fill `room.box`, at `room.size`, clear of `room.keep_clear` (the chord chart) and of what stands
+// over the stage's top (`overhead`: the song's title, show mode's banner, the key and volume box), each
+// centred where the layout puts it. The two rows of the classic and the wide layout make way together by the
+// stage alone; a line of the scroll column that would meet one of them shrinks by itself into the room left
+// beside it, below what stands over the top or above the chart.
 struct LyricRoom {
   gui::Rect box;
   float size = 0;
