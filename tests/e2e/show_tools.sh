@@ -31,7 +31,8 @@ keep_evidence() {
     done
     [ -z "${data:-}" ] || [ ! -d "$data/reports" ] || cp -a "$data/reports" "$kept/"
     [ ! -e "$HOME/heard.wav" ] || cp "$HOME/heard.wav" "$kept/"
-    [ ! -s "${ZOV_SCREEN_LIST:-}" ] || cp "$ZOV_SCREEN_LIST" "$kept/screen.txt"
+    # A Windows program's checks name it in Windows' way, and keep its own name in `screen_list`.
+    [ ! -s "${screen_list:-${ZOV_SCREEN_LIST:-}}" ] || cp "${screen_list:-$ZOV_SCREEN_LIST}" "$kept/screen.txt"
     jack_ports -c >"$kept/connections.txt"
     [ -z "${ZOV_SOUND_SERVER_LOG:-}" ] || cp "$ZOV_SOUND_SERVER_LOG" "$kept/sound-server.log"
     { uptime && ps -eo pid,ni,pcpu,stat,comm --sort=-pcpu | sed -n 1,20p; } >"$kept/load.txt"
