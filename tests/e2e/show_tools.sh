@@ -41,6 +41,8 @@ keep_evidence() {
       ps -L -o tid,ni,pcpu,stat,wchan:32,comm -p "$pid" >"$kept/threads-$pid.txt"
       timeout 60 gdb -p "$pid" -batch -ex 'thread apply all bt' >>"$kept/threads-$pid.txt" 2>&1
     done
+    # What a kind of check knows besides, where it has more to tell: `keep_more_evidence FOLDER`
+    ! declare -F keep_more_evidence >/dev/null || keep_more_evidence "$kept"
   ) 2>>"$kept/errors.txt"
   echo "What was seen and known then is kept in $kept" >&2
 }

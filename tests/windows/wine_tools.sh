@@ -112,6 +112,20 @@ type_into_dialog() {
   fail "the dialog \"$1\" did not take \"$2\" in three tries: $said"
 }
 
+# A failure keeps besides (`keep_evidence`) the windows as Windows and the X server have them, and the threads of
+# the suite's programs in this check's Wine, also of those started from the Start menu, which are no children of
+# the script, with where each thread is.
+keep_more_evidence() {
+  local pid
+  [ ! -x "$HOME/window_texts.exe" ] || timeout 60 wine "$HOME/window_texts.exe" "" </dev/null >"$1/windows.txt"
+  xwininfo -root -tree >"$1/x-windows.txt"
+  for pid in $(pgrep -u "$(id -u)" -f '[Zz][Oo][Vv].*\.exe'); do
+    grep -qzxF "WINEPREFIX=$WINEPREFIX" "/proc/$pid/environ" 2>/dev/null || continue
+    ps -L -o tid,ni,pcpu,stat,wchan:32,comm -p "$pid" >"$1/windows-program-$pid.txt"
+    timeout 60 gdb -p "$pid" -batch -ex 'thread apply all bt' >>"$1/windows-program-$pid.txt" 2>&1
+  done
+}
+
 # What the player keeps is whole: its settings and show read as JSON, its catalogue passes SQLite's check.
 is_whole() {
   local file
