@@ -258,6 +258,13 @@ await painter_plays
 xdotool key --delay 700 space space space
 find_text "$painter" "Everything is painted"
 shot installed-painter-painted.png
+# Paused before the export. Under Wine the painter draws with OpenGL through the connection to the X server on
+# which Wine shows the dialog's window from the dialog's thread, and on a loaded machine the two were seen to wait
+# for each other for good while the song played: the dialog's window made but never shown, and the painter's frames
+# stopped. Windows has no such connection.
+painter_paused() { ! painter_plays 2>/dev/null || { echo "the painter still plays" && return 1; }; }
+on_window "$painter" key p
+await painter_paused
 next_step "Check piece by piece"
 click_text "I have the right"
 shot installed-painter-export.png
