@@ -31,7 +31,8 @@ keep_evidence() {
     done
     [ -z "${data:-}" ] || [ ! -d "$data/reports" ] || cp -a "$data/reports" "$kept/"
     [ ! -e "$HOME/heard.wav" ] || cp "$HOME/heard.wav" "$kept/"
-    [ ! -s "${ZOV_SCREEN_LIST:-}" ] || cp "$ZOV_SCREEN_LIST" "$kept/screen.txt"
+    # A Windows program's checks name it in Windows' way, and keep its own name in `screen_list`.
+    [ ! -s "${screen_list:-${ZOV_SCREEN_LIST:-}}" ] || cp "${screen_list:-$ZOV_SCREEN_LIST}" "$kept/screen.txt"
     jack_ports -c >"$kept/connections.txt"
     [ -z "${ZOV_SOUND_SERVER_LOG:-}" ] || cp "$ZOV_SOUND_SERVER_LOG" "$kept/sound-server.log"
     { uptime && ps -eo pid,ni,pcpu,stat,comm --sort=-pcpu | sed -n 1,20p; } >"$kept/load.txt"
@@ -40,6 +41,8 @@ keep_evidence() {
       ps -L -o tid,ni,pcpu,stat,wchan:32,comm -p "$pid" >"$kept/threads-$pid.txt"
       timeout 60 gdb -p "$pid" -batch -ex 'thread apply all bt' >>"$kept/threads-$pid.txt" 2>&1
     done
+    # What a kind of check knows besides, where it has more to tell: `keep_more_evidence FOLDER`
+    ! declare -F keep_more_evidence >/dev/null || keep_more_evidence "$kept"
   ) 2>>"$kept/errors.txt"
   echo "What was seen and known then is kept in $kept" >&2
 }

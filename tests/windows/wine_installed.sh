@@ -193,20 +193,15 @@ shot installed-soundfont-converter.png
 close_and_wait 'ZOV SoundFont'
 
 # Windows' own file dialog, answered as a host answers it: the path typed into its name box, Thai letters and all,
-# and Enter. Wine takes the keys' letters from the keyboard's layout as it was when the program started, and the
-# letters that xdotool types by changing the layout lose their case or the first of them: the program starts on a
-# layout with both the Latin and the Thai letters (see `set_layout`). The screen is kept as NAME before Enter:
-# `answer_dialog TITLE PATH NAME`
+# and Enter once the box holds it. Wine takes the keys' letters from the keyboard's layout as it was when the
+# program started, and the letters that xdotool types by changing the layout lose their case or the first of them:
+# the program starts on a layout with both the Latin and the Thai letters (see `set_layout`). The screen is kept as
+# NAME before Enter: `answer_dialog TITLE PATH NAME`
 answer_dialog() {
-  local dialog
   await window_of "$1"
-  dialog=$(window_of "$1")
-  on_window "$dialog"
-  sleep 1
-  xdotool type --delay 80 "$2"
-  sleep 1
+  type_into_dialog "$1" "$2"
   shot "installed-dialog-$3.png"
-  xdotool key Return
+  on_window "$(shown_window "$1")" key Return
   dialog_gone() { [ -z "$(window_of "$1")" ] || { echo "the dialog \"$1\" is still open" && return 1; }; }
   await dialog_gone "$1"
 }
@@ -244,19 +239,32 @@ next_step() {
 next_step "Listen to each channel"
 next_step "Type or paste the lyrics"
 read -r x y <<<"$text_at"
+# The keys go to the painter once it has the keyboard back from the dialog.
+on_window "$painter"
 click_at "$x" $((y + 90))  # the lyrics' box below the hints
 xdotool type --delay 60 "one two"
 xdotool key Return
 xdotool type --delay 60 "three"
 next_step "How to paint"
-xdotool key p
-sleep 2
-for _ in 1 2 3; do
-  xdotool key space
-  sleep 0.7
-done
+# Painted as the song plays, a piece a key, as a host taps them. The song plays once its button of play and pause,
+# at the left of the player's row, is lit (the colour of a choice taken).
+painter_plays() {
+  local geometry
+  read -ra geometry <<<"$(geometry_of "$painter")"
+  centre_of_colour "${geometry[0]}" $((geometry[1] + geometry[3] - 80)) 200 80 "154 230 180" 500 >/dev/null
+}
+on_window "$painter" key p
+await painter_plays
+xdotool key --delay 700 space space space
 find_text "$painter" "Everything is painted"
 shot installed-painter-painted.png
+# Paused before the export. Under Wine the painter draws with OpenGL through the connection to the X server on
+# which Wine shows the dialog's window from the dialog's thread, and on a loaded machine the two were seen to wait
+# for each other for good while the song played: the dialog's window made but never shown, and the painter's frames
+# stopped. Windows has no such connection.
+painter_paused() { ! painter_plays 2>/dev/null || { echo "the painter still plays" && return 1; }; }
+on_window "$painter" key p
+await painter_paused
 next_step "Check piece by piece"
 click_text "I have the right"
 shot installed-painter-export.png
@@ -279,10 +287,11 @@ expect "the catalogue after a restart" "$(query "select uid, path from songs ord
 expect "plays after a restart" "$(query "select uid, plays from stats")" "ZOVTEST5|1"
 read -ra geometry <<<"$(geometry_of "$window")"
 click_at $((geometry[0] + geometry[2] / 2)) $((geometry[1] + geometry[3] / 3))
+rm -f "$screen_list"
 on_window "$window" key ctrl+k
-sleep 1
-xdotool type --delay 80 "add a song folder"
-sleep 1
+await window_shows "Type a command"
+on_window "$window" type --delay 80 "add a song folder"
+await window_shows "add a song folder"
 xdotool key Return
 answer_dialog "Choose a song folder" "$windows_home\\Music\\เพลงไทย" player-library
 is_added() {

@@ -47,7 +47,13 @@ click_colour "$window" $((geometry[2] / 2)) -70 0 0 "255 93 115" 20
 read -r group_x group_y <<<"$clicked_at"
 click_colour "$window" $((group_x - geometry[0] - 60)) $((group_y - geometry[1] - 110)) 50 80 "255 93 115" 10
 recordings=$user_folder/Music/ZOV\ Recordings
-sleep 4
+# Stopped once the file holds two seconds of the song, at the 192 kbps that a recording takes unless told.
+has_recorded() {
+  local size
+  size=$(find "$recordings" "$HOME/Music" -name '*.mp3' -printf '%s\n' 2>/dev/null | sed -n 1p)
+  ((${size:-0} >= 2 * 192000 / 8)) || { echo "the recording holds ${size:-no} bytes in $recordings" && return 1; }
+}
+await has_recorded
 click_at "$group_x" "$group_y"
 is_saved() {
   local file

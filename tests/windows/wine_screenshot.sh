@@ -12,6 +12,9 @@
 set -euo pipefail
 linux=$(realpath "$1") windows=$(realpath "$2") shots=$(realpath -m "$3")
 source "$(dirname "$0")/wine_tools.sh"
+# The players list nothing of what they show here: the Linux ones would take the list's Windows name for a file of
+# their working folder.
+unset ZOV_SCREEN_LIST
 mkdir -p "$shots"
 
 song=ZOVTEST3  # "ยินดีต้อนรับสู่เวทีนี้" is sung from 5 s to 9 s, at 96 beats a minute

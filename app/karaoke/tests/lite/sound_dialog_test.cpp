@@ -27,7 +27,8 @@ TEST(LiteSoundDialog, MakesEachPickedFileTheSoundSetInTurn) {
   answer = picked;
   open_dialog(player, {.kind = DialogKind::sound_files});
   player.wait_for([&] { return !player->dialogs.is_open(); });
-  EXPECT_EQ(pending_sound_set(), picked[2]);
+  // A small bank may load within the frame that took the answer, so the last pick is waited for as the set in
+  // use.
   player.wait_for([&] { return !pending_sound_set(); });
   EXPECT_EQ(sound_set_in_use(player), picked[2]);
   for (const auto& path : picked) EXPECT_THAT(player->settings.lite.fonts, testing::Contains(path));
