@@ -8,7 +8,30 @@ namespace {
 constexpr float click_radius = 5;
 constexpr double double_click_time = 0.35;
 
+const PointerButtonEvent* as_button(const Event& event) {
+  return std::get_if<PointerButtonEvent>(&event);
+}
+
+// What a press must not overtake: a key or text for the field that has the keyboard, or the wheel for what
+// lies under the pointer, all of them as they were before the click.
+bool is_told(const Event& event) {
+  return std::holds_alternative<KeyEvent>(event) || std::holds_alternative<TextEvent>(event) ||
+         std::holds_alternative<CompositionEvent>(event) || std::holds_alternative<WheelEvent>(event);
+}
+
 }  // namespace
+
+std::size_t InputTracker::frames_share() const {
+  bool told = false;
+  for (std::size_t taken = 0; taken < waiting_.size(); ++taken) {
+    const Event& event = waiting_[taken].event;
+    const PointerButtonEvent* button = as_button(event);
+    if (button && button->pressed && told) return taken;
+    if (button && !button->pressed) return taken + 1;
+    told = told || is_told(event);
+  }
+  return waiting_.size();
+}
 
 std::vector<ButtonChange> InputTracker::begin_frame(WindowInput raw, double time) {
   Pointer& pointer = input.pointer;
@@ -24,10 +47,13 @@ std::vector<ButtonChange> InputTracker::begin_frame(WindowInput raw, double time
   input.dropped_files = std::move(raw.dropped_files);
   input.screenshot = std::move(raw.screenshot);
 
+  for (Event& event : raw.events) waiting_.push_back({std::move(event), time});
   std::vector<ButtonChange> changes;
+  // Each as of the frame that it came before, so that two clicks that came together make a double click.
+  double at = time;
   const Overloaded take{
-      [&](const PointerMoved& event) { move_to(event.pos, time); },
-      [&](const PointerButtonEvent& event) { changes.push_back(change_button(event, time)); },
+      [&](const PointerMoved& event) { move_to(event.pos, at); },
+      [&](const PointerButtonEvent& event) { changes.push_back(change_button(event, at)); },
       [&](const PointerLeft&) { outside_ = true; },
       [&](const WheelEvent& event) { input.wheel += event.notches * points_per_notch; },
       [&](const KeyEvent& event) {
@@ -36,7 +62,11 @@ std::vector<ButtonChange> InputTracker::begin_frame(WindowInput raw, double time
       },
       [&](const auto& text) { input.events.emplace_back(text); },
   };
-  for (const Event& event : raw.events) std::visit(take, event);
+  for (std::size_t share = frames_share(); share > 0; --share) {
+    at = waiting_.front().time;
+    std::visit(take, waiting_.front().event);
+    waiting_.pop_front();
+  }
 
   if (outside_ && !pointer.any_down() && changes.empty()) pointer.pos.reset();
   if (!input.window.focused) input.keys_down = {};
