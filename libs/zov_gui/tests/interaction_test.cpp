@@ -99,8 +99,14 @@ class Together {
     moved += response.drag_delta();
   }
 
+  bool covered = true;
   Harness screen{[this](Ui& ui) {
-                   if (ui.input().consume(Key::escape)) log.emplace_back("escape");
+                   // As the player's shortcuts do, one key acts in a frame.
+                   if (ui.input().consume(Key::escape)) {
+                     log.emplace_back("escape");
+                   } else if (ui.input().consume(Key::home)) {
+                     log.emplace_back("home");
+                   }
                    for (const auto& [name, rect] : {std::pair{"left", Rect{{0, 0}, {100, 100}}},
                                                     std::pair{"right", Rect{{100, 0}, {200, 100}}}}) {
                      note(name, ui.interact(rect, name, Sense::click));
@@ -108,6 +114,12 @@ class Together {
                        log.push_back(std::string(name) + " wheel");
                    }
                    note("fader", ui.interact({{0, 100}, {200, 200}}, "fader", Sense::drag));
+                   note("under", ui.interact({{200, 0}, {300, 100}}, "under", Sense::click));
+                   if (covered) {
+                     const Response cover = ui.interact({{200, 0}, {300, 100}}, "cover", Sense::click);
+                     note("cover", cover);
+                     covered = !cover.clicked();
+                   }
                  },
                  {400, 300}};
 };
@@ -118,8 +130,8 @@ std::vector<Event> click_at(Vec2 pos, PointerButton button = PointerButton::prim
 std::vector<Event> drag_along(Vec2 from, Vec2 to) {
   return {PointerButtonEvent{from}, PointerMoved{to}, PointerButtonEvent{to, PointerButton::primary, false}};
 }
-std::vector<Event> escape() {
-  return {KeyEvent{Key::escape}, KeyEvent{.key = Key::escape, .pressed = false}};
+std::vector<Event> key(Key key = Key::escape) {
+  return {KeyEvent{key}, KeyEvent{.key = key, .pressed = false}};
 }
 std::vector<Event> wheel_at(Vec2 pos) {
   return {PointerMoved{pos}, WheelEvent{{0, 1}}};
@@ -154,15 +166,19 @@ TEST(Together, EverythingThatOneSlowFrameTakesReachesItsControlInTheOrderItCame)
        then(drag_along({20, 150}, {60, 150}), click_at(right)),
        {"fader drag", "fader drop", "right click"},
        {40, 0}},
-      {"a click, then a key", then(click_at(left), escape()), {"left click", "escape"}},
-      {"a key, then a click", then(escape(), click_at(left)), {"escape", "left click"}},
-      {"a key pressed and let go", escape(), {"escape"}},
+      {"a click, then a key", then(click_at(left), key()), {"left click", "escape"}},
+      {"a key, then a click", then(key(), click_at(left)), {"escape", "left click"}},
+      {"a key pressed and let go", key(), {"escape"}},
+      {"two keys", then(key(Key::home), key()), {"home", "escape"}},
       {"the wheel, then a click elsewhere",
        then(wheel_at(left), click_at(right)),
        {"left wheel", "right click"}},
       {"a click, then the wheel elsewhere",
        then(click_at(left), wheel_at(right)),
        {"left click", "right wheel"}},
+      {"a click that takes away what it hit, then a right click there",
+       then(click_at({250, 50}), click_at({250, 50}, secondary)),
+       {"cover click", "under right"}},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.name);

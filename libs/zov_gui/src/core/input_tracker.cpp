@@ -19,16 +19,27 @@ bool is_told(const Event& event) {
          std::holds_alternative<CompositionEvent>(event) || std::holds_alternative<WheelEvent>(event);
 }
 
+bool is_key_press(const Event& event) {
+  const auto* key = std::get_if<KeyEvent>(&event);
+  return key && key->pressed;
+}
+
 }  // namespace
 
+// A press waits for a frame drawn after the click before it, which may have closed or opened what lies under
+// the pointer: a press finds its control among what the frame before drew. A key waits for the frame after
+// another, as a shortcut may end what a frame does with its keys.
 std::size_t InputTracker::frames_share() const {
   bool told = false;
+  bool keyed = false;
   for (std::size_t taken = 0; taken < waiting_.size(); ++taken) {
     const Event& event = waiting_[taken].event;
     const PointerButtonEvent* button = as_button(event);
-    if (button && button->pressed && told) return taken;
+    if (button && button->pressed && (told || released_)) return taken;
     if (button && !button->pressed) return taken + 1;
+    if (is_key_press(event) && keyed) return taken;
     told = told || is_told(event);
+    keyed = keyed || is_key_press(event);
   }
   return waiting_.size();
 }
@@ -62,11 +73,15 @@ std::vector<ButtonChange> InputTracker::begin_frame(WindowInput raw, double time
       },
       [&](const auto& text) { input.events.emplace_back(text); },
   };
+  bool released = false;
   for (std::size_t share = frames_share(); share > 0; --share) {
     at = waiting_.front().time;
+    const PointerButtonEvent* button = as_button(waiting_.front().event);
+    released = released || (button && !button->pressed);
     std::visit(take, waiting_.front().event);
     waiting_.pop_front();
   }
+  released_ = released;
 
   if (outside_ && !pointer.any_down() && changes.empty()) pointer.pos.reset();
   if (!input.window.focused) input.keys_down = {};

@@ -19,8 +19,9 @@ class InputTracker {
   Input input;
 
   // Gives the presses and releases in their order. A frame takes at most one press and one release of a
-  // button, and no press after keys, text or the wheel: what comes after that waits for the next frame, so
-  // that each click reaches the control under it and all else is taken in the order it came.
+  // button, no press after keys, text or the wheel, none in the frame after a release, and at most one press
+  // of a key: what comes after that waits for a later frame, so that each click reaches the control that was
+  // drawn under it by then, each key is heard, and all else is taken in the order it came.
   std::vector<ButtonChange> begin_frame(WindowInput raw, double time);
   // Events that came with those of the frame, for the next.
   bool has_waiting() const { return !waiting_.empty(); }
@@ -52,6 +53,7 @@ class InputTracker {
 
   std::deque<Arrival> waiting_;
   std::optional<Click> last_click_;
+  bool released_ = false;  // a button, in the frame before
   bool strayed_ = false;
   bool outside_ = false;
 };
