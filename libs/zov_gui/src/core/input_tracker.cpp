@@ -19,27 +19,30 @@ bool is_told(const Event& event) {
          std::holds_alternative<CompositionEvent>(event) || std::holds_alternative<WheelEvent>(event);
 }
 
-bool is_key_press(const Event& event) {
+const KeyEvent* as_key_press(const Event& event) {
   const auto* key = std::get_if<KeyEvent>(&event);
-  return key && key->pressed;
+  return key && key->pressed ? key : nullptr;
 }
 
 }  // namespace
 
 // A press waits for a frame drawn after the click before it, which may have closed or opened what lies under
 // the pointer: a press finds its control among what the frame before drew. A key waits for the frame after
-// another, as a shortcut may end what a frame does with its keys.
+// another, as a shortcut may end what a frame does with its keys; but the repeats of a key held down go with
+// the frame that they come in, so that a slow frame acts on them once, as on the key, and none is left over
+// to act after the key is let go.
 std::size_t InputTracker::frames_share() const {
   bool told = false;
   bool keyed = false;
   for (std::size_t taken = 0; taken < waiting_.size(); ++taken) {
     const Event& event = waiting_[taken].event;
     const PointerButtonEvent* button = as_button(event);
+    const KeyEvent* key = as_key_press(event);
     if (button && button->pressed && (told || released_)) return taken;
     if (button && !button->pressed) return taken + 1;
-    if (is_key_press(event) && keyed) return taken;
+    if (key && !key->repeat && keyed) return taken;
     told = told || is_told(event);
-    keyed = keyed || is_key_press(event);
+    keyed = keyed || key;
   }
   return waiting_.size();
 }
