@@ -207,6 +207,15 @@ TEST(Together, TextTypedBeforeAClickOnAnotherFieldStaysInItsField) {
   EXPECT_EQ(second, "c");
 }
 
+// Input sent faster than frames take it, a key at a time, waits no longer than a few hundred events.
+TEST(Together, AFloodOfKeysHoldsNoClickBackForLong) {
+  std::vector<Event> flood;
+  for (int each = 0; each < 300; ++each) flood = then(std::move(flood), key());
+  Together screen;
+  screen.take(then(std::move(flood), click_at({50, 50})));
+  EXPECT_THAT(screen.log, ::testing::Contains("left click"));
+}
+
 TEST_F(Pointing, NothingHappensWhenDisabledOrReleasedElsewhere) {
   screen.drag({150, 50}, {300, 50});
   enabled = false;

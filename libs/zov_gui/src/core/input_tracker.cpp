@@ -7,6 +7,9 @@ namespace {
 
 constexpr float click_radius = 5;
 constexpr double double_click_time = 0.35;
+// Input that comes faster than frames take it, as from a program that sends it, would otherwise wait longer
+// and longer: past this many events a frame takes all that waits.
+constexpr std::size_t most_waiting = 256;
 
 const PointerButtonEvent* as_button(const Event& event) {
   return std::get_if<PointerButtonEvent>(&event);
@@ -32,6 +35,7 @@ const KeyEvent* as_key_press(const Event& event) {
 // the frame that they come in, so that a slow frame acts on them once, as on the key, and none is left over
 // to act after the key is let go.
 std::size_t InputTracker::frames_share() const {
+  if (waiting_.size() > most_waiting) return waiting_.size();
   bool told = false;
   bool keyed = false;
   for (std::size_t taken = 0; taken < waiting_.size(); ++taken) {

@@ -21,7 +21,8 @@ class InputTracker {
   // Gives the presses and releases in their order. A frame takes at most one press and one release of a
   // button, no press after keys, text or the wheel, none in the frame after a release, and at most one press
   // of a key: what comes after that waits for a later frame, so that each click reaches the control that was
-  // drawn under it by then, each key is heard, and all else is taken in the order it came.
+  // drawn under it by then, each key is heard, and all else is taken in the order it came. Past a few hundred
+  // waiting events a frame takes them all.
   std::vector<ButtonChange> begin_frame(WindowInput raw, double time);
   // Events that came with those of the frame, for the next.
   bool has_waiting() const { return !waiting_.empty(); }
