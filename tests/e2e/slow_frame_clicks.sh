@@ -17,7 +17,6 @@ widget_at "มิกเซอร์และเอฟเฟกต์ (Ctrl ↑)"
 mixer=$widget
 # shellcheck disable=SC2086 # "X Y"
 on_window "$window" mousemove --sync $mute
-sleep 0.3 # a frame sees the pointer over the first button
 kill -STOP "${owned[0]}"
 # shellcheck disable=SC2086
 xdotool click 1 mousemove --sync $mixer click 1
