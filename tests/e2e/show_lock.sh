@@ -34,6 +34,11 @@ shows() {
   echo "the window does not show \"$2\""
   return 1
 }
+hides() {
+  cp "$ZOV_SCREEN_LIST" "$HOME/now.txt" 2>/dev/null && ! grep -qF "$1" "$HOME/now.txt" && return
+  echo "the window still shows \"$1\""
+  return 1
+}
 
 add_library() {
   on_window "$window" mousemove --sync $((geometry[0] + 300)) $((geometry[1] + 200)) click 3
@@ -58,6 +63,8 @@ await shows banner "โหมดแสดง — ปุ่มอันตรา�
 add_library
 await shows locked_menu "$locked"
 shot show_lock_menu.png
+# The mixer's refusal is told by a toast of its own, not by this one.
+await hides "$locked"
 on_window "$window" key ctrl+Up
 reload_from_mixer
 await shows locked_mixer "$locked"
@@ -100,11 +107,6 @@ refused() {
   await is_heard
   [ "$1" != by_menu ] || shot show_lock_settings.png
   await hides "$locked"
-}
-hides() {
-  cp "$ZOV_SCREEN_LIST" "$HOME/now.txt" 2>/dev/null && ! grep -qF "$1" "$HOME/now.txt" && return
-  echo "the window still shows \"$1\""
-  return 1
 }
 start_test_song ""
 on_window "$window" key ctrl+shift+p

@@ -69,8 +69,151 @@ TEST_F(Pointing, WholeGesturesWithinOneSlowFrameCount) {
       PointerButtonEvent{.pos = {150, 50}}, PointerButtonEvent{.pos = {150, 50}, .pressed = false},
       PointerButtonEvent{.pos = {50, 50}}, PointerButtonEvent{.pos = {80, 50}, .pressed = false}};
   screen.settle();
-  EXPECT_THAT(log, ElementsAre("fader drag", "fader drop", "button click"));
+  EXPECT_THAT(log, ElementsAre("button click", "fader drag", "fader drop"));
   EXPECT_EQ(moved, (Vec2{30, 0}));
+}
+
+// Two buttons side by side over a fader, each telling of the wheel over it, and Escape, which the frame takes
+// before it draws them as the player's shortcuts are.
+class Together {
+ public:
+  std::vector<std::string> log;
+  Vec2 moved;
+
+  void take(std::vector<Event> events) {
+    screen.settle();
+    screen.next_input().events = std::move(events);
+    screen.settle();
+  }
+
+ private:
+  void note(const std::string& name, const Response& response) {
+    const std::pair<bool, const char*> happenings[] = {
+        {response.drag_started(), "drag"},       {response.drag_ended(), "drop"},
+        {response.clicked(), "click"},           {response.double_clicked(), "double"},
+        {response.secondary_clicked(), "right"},
+    };
+    for (const auto& [happened, what] : happenings) {
+      if (happened) log.push_back(name + ' ' + what);
+    }
+    moved += response.drag_delta();
+  }
+
+  bool covered = true;
+  Harness screen{[this](Ui& ui) {
+                   // As the player's shortcuts do, one key acts in a frame.
+                   if (ui.input().consume(Key::escape)) {
+                     log.emplace_back("escape");
+                   } else if (ui.input().consume(Key::home)) {
+                     log.emplace_back("home");
+                   }
+                   for (const auto& [name, rect] : {std::pair{"left", Rect{{0, 0}, {100, 100}}},
+                                                    std::pair{"right", Rect{{100, 0}, {200, 100}}}}) {
+                     note(name, ui.interact(rect, name, Sense::click));
+                     if (ui.contains_pointer(rect) && ui.input().consume_wheel() != Vec2{})
+                       log.push_back(std::string(name) + " wheel");
+                   }
+                   note("fader", ui.interact({{0, 100}, {200, 200}}, "fader", Sense::drag));
+                   note("under", ui.interact({{200, 0}, {300, 100}}, "under", Sense::click));
+                   if (covered) {
+                     const Response cover = ui.interact({{200, 0}, {300, 100}}, "cover", Sense::click);
+                     note("cover", cover);
+                     covered = !cover.clicked();
+                   }
+                 },
+                 {400, 300}};
+};
+
+std::vector<Event> click_at(Vec2 pos, PointerButton button = PointerButton::primary) {
+  return {PointerButtonEvent{pos, button, true}, PointerButtonEvent{pos, button, false}};
+}
+std::vector<Event> drag_along(Vec2 from, Vec2 to) {
+  return {PointerButtonEvent{from}, PointerMoved{to}, PointerButtonEvent{to, PointerButton::primary, false}};
+}
+std::vector<Event> key(Key key = Key::escape) {
+  return {KeyEvent{key}, KeyEvent{.key = key, .pressed = false}};
+}
+std::vector<Event> wheel_at(Vec2 pos) {
+  return {PointerMoved{pos}, WheelEvent{{0, 1}}};
+}
+std::vector<Event> then(std::vector<Event> first, const std::vector<Event>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+TEST(Together, EverythingThatOneSlowFrameTakesReachesItsControlInTheOrderItCame) {
+  constexpr Vec2 left{50, 50}, right{150, 50};
+  const auto secondary = PointerButton::secondary;
+  const struct {
+    const char* name;
+    std::vector<Event> events;
+    std::vector<std::string> log;
+    Vec2 moved;
+  } cases[] = {
+      {"two buttons clicked", then(click_at(left), click_at(right)), {"left click", "right click"}},
+      {"a double click", then(click_at(left), click_at(left)), {"left click", "left click", "left double"}},
+      {"two right clicks",
+       then(click_at(left, secondary), click_at(right, secondary)),
+       {"left right", "right right"}},
+      {"a click, then a right click",
+       then(click_at(right), click_at(left, secondary)),
+       {"right click", "left right"}},
+      {"two drags",
+       then(drag_along({20, 150}, {60, 150}), drag_along({100, 150}, {130, 150})),
+       {"fader drag", "fader drop", "fader drag", "fader drop"},
+       {70, 0}},
+      {"a drag, then a click",
+       then(drag_along({20, 150}, {60, 150}), click_at(right)),
+       {"fader drag", "fader drop", "right click"},
+       {40, 0}},
+      {"a click, then a key", then(click_at(left), key()), {"left click", "escape"}},
+      {"a key, then a click", then(key(), click_at(left)), {"escape", "left click"}},
+      {"a key pressed and let go", key(), {"escape"}},
+      {"two keys", then(key(Key::home), key()), {"home", "escape"}},
+      {"a key held down",
+       {KeyEvent{Key::home}, KeyEvent{.key = Key::home, .repeat = true},
+        KeyEvent{.key = Key::home, .repeat = true}},
+       {"home"}},
+      {"the wheel, then a click elsewhere",
+       then(wheel_at(left), click_at(right)),
+       {"left wheel", "right click"}},
+      {"a click, then the wheel elsewhere",
+       then(click_at(left), wheel_at(right)),
+       {"left click", "right wheel"}},
+      {"a click that takes away what it hit, then a right click there",
+       then(click_at({250, 50}), click_at({250, 50}, secondary)),
+       {"cover click", "under right"}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    Together screen;
+    screen.take(each.events);
+    EXPECT_EQ(screen.log, each.log);
+    EXPECT_EQ(screen.moved, each.moved);
+  }
+}
+
+TEST(Together, TextTypedBeforeAClickOnAnotherFieldStaysInItsField) {
+  std::string first, second;
+  Harness screen([&](Ui& ui) {
+    text_field(ui, first, {.hint = "first"});
+    text_field(ui, second, {.hint = "second"});
+  });
+  const Vec2 other = screen.rect_of("second").center();
+  screen.click("first");
+  screen.next_input().events = then({TextEvent{"ab"}}, then(click_at(other), {TextEvent{"c"}}));
+  screen.settle();
+  EXPECT_EQ(first, "ab");
+  EXPECT_EQ(second, "c");
+}
+
+// Input sent faster than frames take it, a key at a time, waits no longer than a few hundred events.
+TEST(Together, AFloodOfKeysHoldsNoClickBackForLong) {
+  std::vector<Event> flood;
+  for (int each = 0; each < 300; ++each) flood = then(std::move(flood), key());
+  Together screen;
+  screen.take(then(std::move(flood), click_at({50, 50})));
+  EXPECT_THAT(screen.log, ::testing::Contains("left click"));
 }
 
 TEST_F(Pointing, NothingHappensWhenDisabledOrReleasedElsewhere) {

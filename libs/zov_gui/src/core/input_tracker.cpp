@@ -7,8 +7,49 @@ namespace {
 
 constexpr float click_radius = 5;
 constexpr double double_click_time = 0.35;
+// Input that comes faster than frames take it, as from a program that sends it, would otherwise wait longer
+// and longer: past this many events a frame takes all that waits.
+constexpr std::size_t most_waiting = 256;
+
+const PointerButtonEvent* as_button(const Event& event) {
+  return std::get_if<PointerButtonEvent>(&event);
+}
+
+// What a press must not overtake: a key or text for the field that has the keyboard, or the wheel for what
+// lies under the pointer, all of them as they were before the click.
+bool is_told(const Event& event) {
+  return std::holds_alternative<KeyEvent>(event) || std::holds_alternative<TextEvent>(event) ||
+         std::holds_alternative<CompositionEvent>(event) || std::holds_alternative<WheelEvent>(event);
+}
+
+const KeyEvent* as_key_press(const Event& event) {
+  const auto* key = std::get_if<KeyEvent>(&event);
+  return key && key->pressed ? key : nullptr;
+}
 
 }  // namespace
+
+// A press waits for a frame drawn after the click before it, which may have closed or opened what lies under
+// the pointer: a press finds its control among what the frame before drew. A key waits for the frame after
+// another, as a shortcut may end what a frame does with its keys; but the repeats of a key held down go with
+// the frame that they come in, so that a slow frame acts on them once, as on the key, and none is left over
+// to act after the key is let go.
+std::size_t InputTracker::frames_share() const {
+  if (waiting_.size() > most_waiting) return waiting_.size();
+  bool told = false;
+  bool keyed = false;
+  for (std::size_t taken = 0; taken < waiting_.size(); ++taken) {
+    const Event& event = waiting_[taken].event;
+    const PointerButtonEvent* button = as_button(event);
+    const KeyEvent* key = as_key_press(event);
+    if (button && button->pressed && (told || released_)) return taken;
+    if (button && !button->pressed) return taken + 1;
+    if (key && !key->repeat && keyed) return taken;
+    told = told || is_told(event);
+    keyed = keyed || key;
+  }
+  return waiting_.size();
+}
 
 std::vector<ButtonChange> InputTracker::begin_frame(WindowInput raw, double time) {
   Pointer& pointer = input.pointer;
@@ -24,10 +65,13 @@ std::vector<ButtonChange> InputTracker::begin_frame(WindowInput raw, double time
   input.dropped_files = std::move(raw.dropped_files);
   input.screenshot = std::move(raw.screenshot);
 
+  for (Event& event : raw.events) waiting_.push_back({std::move(event), time});
   std::vector<ButtonChange> changes;
+  // Each as of the frame that it came before, so that two clicks that came together make a double click.
+  double at = time;
   const Overloaded take{
-      [&](const PointerMoved& event) { move_to(event.pos, time); },
-      [&](const PointerButtonEvent& event) { changes.push_back(change_button(event, time)); },
+      [&](const PointerMoved& event) { move_to(event.pos, at); },
+      [&](const PointerButtonEvent& event) { changes.push_back(change_button(event, at)); },
       [&](const PointerLeft&) { outside_ = true; },
       [&](const WheelEvent& event) { input.wheel += event.notches * points_per_notch; },
       [&](const KeyEvent& event) {
@@ -36,7 +80,15 @@ std::vector<ButtonChange> InputTracker::begin_frame(WindowInput raw, double time
       },
       [&](const auto& text) { input.events.emplace_back(text); },
   };
-  for (const Event& event : raw.events) std::visit(take, event);
+  bool released = false;
+  for (std::size_t share = frames_share(); share > 0; --share) {
+    at = waiting_.front().time;
+    const PointerButtonEvent* button = as_button(waiting_.front().event);
+    released = released || (button && !button->pressed);
+    std::visit(take, waiting_.front().event);
+    waiting_.pop_front();
+  }
+  released_ = released;
 
   if (outside_ && !pointer.any_down() && changes.empty()) pointer.pos.reset();
   if (!input.window.focused) input.keys_down = {};

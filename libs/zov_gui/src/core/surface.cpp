@@ -43,8 +43,9 @@ std::optional<double> Surface::end_frame(double time) {
   grid_columns.end_frame();
   output.layers = layers.draw_lists();
   const auto tooltip_delay = tooltip.end_frame(time, tracker.input.pointer.last_move_time);
-  // A click may have changed what was drawn before it was seen, so one more frame follows every one.
-  if (had_news_ || layers.has_changed() || focus.has_news()) return 0;
+  // A click may have changed what was drawn before it was seen, so one more frame follows every one; and what
+  // came after a click is taken by the next frame, at once.
+  if (had_news_ || layers.has_changed() || focus.has_news() || tracker.has_waiting()) return 0;
   return tooltip_delay;
 }
 

@@ -166,6 +166,20 @@ TEST(Bar, MutesAndGivesTheVolumeBack) {
   EXPECT_EQ(fresh->synth.mixer.volume, 0.8f);
 }
 
+// A host on a slow machine clicks two buttons before the player has drawn again: both act, in turn.
+TEST(Bar, TakesTwoButtonsClickedWithinOneFrame) {
+  TestScreen player;
+  auto& screen = player.screen();
+  player->synth.mixer.volume = 0.5f;
+  const gui::Vec2 mute = screen.rect_of("ปิดเสียง").center();
+  const gui::Vec2 mixer = screen.rect_of("มิกเซอร์และเอฟเฟกต์ (Ctrl ↑)").center();
+  screen.next_input().events = {gui::PointerButtonEvent{mute}, gui::PointerButtonEvent{mute, {}, false},
+                                gui::PointerButtonEvent{mixer}, gui::PointerButtonEvent{mixer, {}, false}};
+  screen.settle();
+  EXPECT_EQ(player->synth.mixer.volume, 0);
+  EXPECT_TRUE(player->mixer_window.open);
+}
+
 TEST(Bar, TheVolumeSlidesOutAndFollowsThePointer) {
   TestScreen player;
   auto& screen = player.screen();

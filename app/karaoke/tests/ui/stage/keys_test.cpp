@@ -4,6 +4,7 @@
 #include "config/settings.h"
 #include "flow/play_queue.h"
 #include "mix/mixer_window.h"
+#include "rhythm/practice_windows.h"
 #include "search/overlay.h"
 #include "search/search_box.h"
 #include "sound/sound_windows.h"
@@ -56,38 +57,43 @@ TEST(StageKeys, KeyTempoAndCommandsAreForAdvancedMode) {
   EXPECT_EQ(player->synth.transport.play_state, PlayState::playing) << "the overlay has the keys";
 }
 
-// Presses that a busy frame brings together: the rows are tried in their order, and the first that acts ends
-// the frame's keys.
-TEST(StageKeys, TryTheRowsInTheirOrderWithinOneFrame) {
+// Presses that a busy frame brings together each act, in the order they came, although a row that acts ends
+// the keys of its frame.
+TEST(StageKeys, EachPressThatABusyFrameBringsActsInItsTurn) {
   SingingScreen player;
   auto& screen = player.screen();
   const auto press_together = [&](std::initializer_list<std::pair<Key, gui::Modifiers>> keys) {
-    for (const auto& [key, modifiers] : keys)
+    for (const auto& [key, modifiers] : keys) {
       screen.next_input().events.push_back(gui::KeyEvent{.key = key, .modifiers = modifiers});
-    screen.step();
+      screen.next_input().events.push_back(
+          gui::KeyEvent{.key = key, .pressed = false, .modifiers = modifiers});
+    }
     screen.settle();
   };
   player->settings.ui.advanced = false;
   const bool scored = player->settings.show.score_enabled;
-  // Ctrl K outside advanced mode is taken and does nothing; the rows after it still see Ctrl R.
+  // Ctrl K outside advanced mode is taken and does nothing; Ctrl R still acts.
   press_together({{Key::k, ctrl}, {Key::r, ctrl}});
   EXPECT_FALSE(player->overlay.open.has_value());
   EXPECT_NE(player->settings.show.score_enabled, scored);
 
-  // Ctrl M comes before Ctrl R, and ends the frame's keys.
+  // Ctrl M comes before Ctrl R among the rows, and ends its frame's keys.
   screen.take_commands();
+  const bool scored_then = player->settings.show.score_enabled;
   press_together({{Key::r, ctrl}, {Key::m, ctrl}});
   const auto commands = screen.take_commands();
   EXPECT_TRUE(std::ranges::any_of(commands, [](const gui::WindowCommand& command) {
     return std::holds_alternative<gui::command::Maximize>(command);
   }));
-  EXPECT_NE(player->settings.show.score_enabled, scored) << "Ctrl R acted after Ctrl M";
+  EXPECT_NE(player->settings.show.score_enabled, scored_then) << "Ctrl R was lost";
 
-  // The sound window's key comes before the melody's.
-  const bool melody_off = player->settings.mixer.melody_off;
-  press_together({{Key::g, ctrl}, {Key::f, ctrl}});
-  EXPECT_TRUE(player->sound_windows.panel.has_value());
-  EXPECT_EQ(player->settings.mixer.melody_off, melody_off) << "Ctrl G acted before Ctrl F";
+  // The mixer closes and the rhythm window opens, as a host does it in haste.
+  player->settings.ui.advanced = true;
+  screen.press(Key::up, ctrl);
+  ASSERT_TRUE(player->mixer_window.open);
+  press_together({{Key::down, ctrl}, {Key::f4, {}}});
+  EXPECT_FALSE(player->mixer_window.open);
+  EXPECT_TRUE(player->practice.rhythm) << "F4 was lost";
 }
 
 // The queue panel of an empty queue leaves the keys that it has no use for to the stage: Delete lowers the
