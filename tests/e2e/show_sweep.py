@@ -14,7 +14,8 @@ in an order that SEED shuffles, so that a failure of a sample repeats with its s
 control that disturbs the show, unless --keep-going: then it says each and goes on. The count of windows and of
 controls clicked, and what was passed over, go to the report. --part walks one share of the ways in from the
 stage, for runs side by side; --window walks the one window that its steps lead to ("menu", "key:KEY" or the
-text of a control, from the stage), as a failure told the way to it.
+text of a control, from the stage), as a failure told the way to it, and --leave TEXT... clicks no control of
+those texts, for a run beside one that walks what they open.
 """
 import argparse
 import json
@@ -585,8 +586,12 @@ class Sweep:
             # A key or the menu: pressed from the stage, it is a control in its own right.
             self.back_to_stage()
             self.opener = path[0][1] if path and path[0][0] == "key" else None
-            before = read_list()
-            listed = self.follow(path)
+            # A window reached by several steps (--window) is what its last step added to the one before.
+            before = self.follow(path[:-1]) if len(path) > 1 else read_list()
+            if before is None:
+                self.unreached.append(self.describe(path))
+                return
+            listed = self.follow(path[-1:])
             if path:
                 self.say(f"  {self.describe(path)}")
                 if not self.after([], path[0]):
@@ -629,6 +634,8 @@ class Sweep:
             if why:
                 self.passed_over[label_of(entry)] = why
                 continue
+            if any(bare(e.text) in (self.options.leave or []) for e in named):
+                continue  # another run walks it
             now = read_list()
             if self.find(key, nth, now) is None or not resembles(signature, {e.key() for e in now}):
                 listed_again = self.open(path, signature)
@@ -696,6 +703,7 @@ def main():
     parser.add_argument("--report", default=None)
     parser.add_argument("--part", default=None)
     parser.add_argument("--window", nargs="+", default=None)
+    parser.add_argument("--leave", nargs="+", default=None)
     options = parser.parse_args()
     if options.seed is None:
         options.seed = random.SystemRandom().randrange(1, 1 << 31)
