@@ -31,26 +31,26 @@ LIST = os.environ["ZOV_SCREEN_LIST"]
 HOME = os.environ["HOME"]
 LOCKED = "โหมดแสดงเปิดอยู่"  # the lock's toast, in both players
 
-# What a Part leaves open in show mode, with the reason; none of them is clicked. Each is matched whole against a
-# control's text, its hover text or the texts that it holds. The song's transport is known by its words only
-# where they are shown, as the menu's entries and the lite player's buttons show them, or by the key in a hover
-# text, as the bar has it: the music and video players' buttons carry the same words as hover texts, and play
-# other music, so they are clicked. The bar's mute and volume are the stage's alone, so that a strip's mute,
-# whose hover text is the same word, is clicked.
-SHOWN, ANY, STAGE = "shown", "any", "stage"
+# What a Part leaves open in show mode, with the reason; none of them is clicked. Each row gives the words that
+# the control shows and the hover text or words that name it anywhere, each matched whole against a control's
+# text, its hover text or the texts that it holds. The song's transport is known by its words only where they
+# are shown, as the menu's entries and the lite player's buttons show them, or by the key in a hover text, as the
+# bar has it: the music and video players' buttons carry the same words as hover texts, and play other music, so
+# they are clicked.
 OPEN_BY_A_PART = [
-    (r"พัก|เล่น", SHOWN, "play and pause (F5, F6) are the host's"),
-    (r"พัก \(F6\)|เล่น \(F5\)", ANY, "play and pause (F5, F6) are the host's"),
-    (r"หยุด|หยุด \(กลับไปต้นเพลง\)", SHOWN, "stop (F7) is the host's"),
-    (r"หยุดและกลับไปต้นเพลง \(F7\)", ANY, "stop (F7) is the host's"),
-    (r"เพลงถัดไป", SHOWN, "End and the bar's next go on to the queued song"),
-    (r"เพลงถัดไปในคิว \(End\)", ANY, "End and the bar's next go on to the queued song"),
-    (r"เริ่มเพลงนี้ใหม่", SHOWN, "Home starts the song again"),
-    (r"ลองฟังจากจุดเริ่ม", ANY, "the cut window's try from the start does what Home does"),
-    (r"ปิดเสียง|เปิดเสียง", STAGE, "the bar's mute"),
-    (r"ระดับเสียงดนตรี|VOL", STAGE, "the bar's and the stage box's volume"),
-    (r"ปลดล็อก|ปิดโหมดแสดง.*|โหมดแสดง: เปิดอยู่.*|เปิดโหมดแสดง.*", ANY, "it ends show mode, which is what it is for"),
-    (r"F5 F6|F7|F8|F9|End|Alt End|Home", SHOWN, "a menu entry's key that a Part leaves to the host"),
+    (r"พัก|เล่น", r"พัก \(F6\)|เล่น \(F5\)", "play and pause (F5, F6) are the host's"),
+    (r"หยุด|หยุด \(กลับไปต้นเพลง\)", r"หยุดและกลับไปต้นเพลง \(F7\)", "stop (F7) is the host's"),
+    (r"เพลงถัดไป", r"เพลงถัดไปในคิว \(End\)", "End and the bar's next go on to the queued song"),
+    (r"เริ่มเพลงนี้ใหม่", None, "Home starts the song again"),
+    (None, r"ลองฟังจากจุดเริ่ม", "the cut window's try from the start does what Home does"),
+    (None, r"ปลดล็อก|ปิดโหมดแสดง.*|โหมดแสดง: เปิดอยู่.*|เปิดโหมดแสดง.*", "it ends show mode, which is what it is for"),
+    (r"F5 F6|F7|F8|F9|End|Alt End|Home", None, "a menu entry's key that a Part leaves to the host"),
+]
+# The bar's mute and volume are the stage's alone, so that a strip's mute, whose hover text is the same word, is
+# clicked.
+OPEN_ON_THE_STAGE = [
+    (r"ปิดเสียง|เปิดเสียง", "the bar's mute"),
+    (r"ระดับเสียงดนตรี|VOL", "the bar's and the stage box's volume"),
 ]
 # Keys tried from the stage, each a control of its own: the function keys and the shortcuts that open a window.
 KEYS = ["F1", "F2", "F3", "F4", "F10", "F11", "F12", "ctrl+p", "ctrl+k", "ctrl+comma", "ctrl+f", "ctrl+e",
@@ -150,10 +150,14 @@ def label_of(entry):
 
 def open_by_a_part(near, on_stage):
     """NEAR holds a control's own entry, its hover text's and those of the texts that it holds."""
-    for pattern, where, why in OPEN_BY_A_PART:
-        if where == STAGE and not on_stage:
-            continue
-        if any((where != SHOWN or e.kind == "text") and re.fullmatch(pattern, bare(e.text)) for e in near):
+    def named(pattern, entries):
+        return pattern is not None and any(re.fullmatch(pattern, bare(e.text)) for e in entries)
+    shown = [e for e in near if e.kind == "text"]
+    for words, anywhere, why in OPEN_BY_A_PART:
+        if named(words, shown) or named(anywhere, near):
+            return why
+    for anywhere, why in OPEN_ON_THE_STAGE if on_stage else []:
+        if named(anywhere, near):
             return why
     return None
 
