@@ -63,6 +63,9 @@ KEYS_OPEN = {
     "ctrl+Right": "a seek on", "ctrl+BackSpace": "hanging notes cut", "shift+Up": "louder", "shift+Down": "softer",
     "ctrl+shift+p": "show mode itself",
 }
+# The main menu's submenus, each a way in of its own, so that runs side by side share them out: the menu's own walk
+# leaves them. A player whose menu has no such entry passes over it.
+SUBMENUS = ["เพลงและคิว", "คอร์ดและโน้ตเครื่องดนตรี", "เสียงและมิกเซอร์", "เนื้อร้องและหน้าจอ"]
 SOUND_KEYS = ["device", "sample_rate", "click_route", "click_device", "out_split", "out_mono", "out_channels",
               "asio"]
 
@@ -545,8 +548,11 @@ class Sweep:
             raise Failure(f"the show is not as it should be before any click: {still}")
         for key, what in KEYS_OPEN.items():
             self.passed_over[f"the key {key}"] = f"{what}: a Part leaves it to the host"
-        # The stage's own controls, its menu and every key: each leads to a window of its own or to nothing.
-        waiting = [([], set(), None), ([("menu",)], set(), None)] + [([("key", k)], set(), None) for k in KEYS]
+        # The stage's own controls, its menu and its submenus, and every key: each leads to a window of its own or
+        # to nothing.
+        waiting = [([], set(), None), ([("menu",)], set(), None)]
+        waiting += [([("menu",), ("find", entry)], set(), None) for entry in SUBMENUS]
+        waiting += [([("key", k)], set(), None) for k in KEYS]
         if self.options.window:
             # One window alone, as a failure told the way to it: "menu", "key:KEY" or the text of a control.
             steps = [("menu",) if step == "menu" else ("key", step[4:]) if step.startswith("key:") else ("find", step)
@@ -596,9 +602,12 @@ class Sweep:
                 self.unreached.append(self.describe(path))
                 return
             listed = self.follow(path[-1:])
+            if listed is None and path[-1][0] == "find" and not self.options.window:
+                self.say(f"  {self.describe(path)}: not in this player's menu")
+                return
             if path:
                 self.say(f"  {self.describe(path)}")
-                if not self.after([], path[0]):
+                if not self.after(path[:-1], path[-1]):
                     listed = self.open(path, None)
             if listed is None:
                 return
@@ -638,8 +647,9 @@ class Sweep:
             if why:
                 self.passed_over[label_of(entry)] = why
                 continue
-            if any(bare(e.text) in (self.options.leave or []) for e in named):
-                continue  # another run walks it
+            leave = (self.options.leave or []) + (SUBMENUS if path == [("menu",)] else [])
+            if any(bare(e.text) in leave for e in named):
+                continue  # a way in of its own, or another run's
             now = read_list()
             if self.find(key, nth, now) is None or not resembles(signature, {e.key() for e in now}):
                 listed_again = self.open(path, signature)
