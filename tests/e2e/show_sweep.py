@@ -31,20 +31,20 @@ LIST = os.environ["ZOV_SCREEN_LIST"]
 HOME = os.environ["HOME"]
 LOCKED = "โหมดแสดงเปิดอยู่"  # the lock's toast, in both players
 
-# What a Part leaves open in show mode, with the reason; none of them is clicked. Each row gives the words that
+# What show mode leaves open to the host, with the reason; none of them is clicked. Each row gives the words that
 # the control shows and the hover text or words that name it anywhere, each matched whole against a control's
 # text, its hover text or the texts that it holds. The song's transport is known by its words only where they
 # are shown, as the menu's entries and the lite player's buttons show them, or by the key in a hover text, as the
 # bar has it: the music and video players' buttons carry the same words as hover texts, and play other music, so
 # they are clicked.
-OPEN_BY_A_PART = [
+LEFT_TO_THE_HOST = [
     (r"พัก|เล่น", r"พัก \(F6\)|เล่น \(F5\)", "play and pause (F5, F6) are the host's"),
     (r"หยุด|หยุด \(กลับไปต้นเพลง\)", r"หยุดและกลับไปต้นเพลง \(F7\)", "stop (F7) is the host's"),
-    (r"เพลงถัดไป", r"เพลงถัดไปในคิว \(End\)", "End and the bar's next go on to the queued song"),
+    (r"เพลงถัดไป(: .+| \(คิวว่าง\))?", r"เพลงถัดไปในคิว \(End\)", "End and the bar's next go on to the queued song"),
     (r"เริ่มเพลงนี้ใหม่", None, "Home starts the song again"),
     (None, r"ลองฟังจากจุดเริ่ม", "the cut window's try from the start does what Home does"),
     (None, r"ปลดล็อก|ปิดโหมดแสดง.*|โหมดแสดง: เปิดอยู่.*|เปิดโหมดแสดง.*", "it ends show mode, which is what it is for"),
-    (r"F5 F6|F7|F8|F9|End|Alt End|Home", None, "a menu entry's key that a Part leaves to the host"),
+    (r"F5 F6|F7|F8|F9|End|Alt End|Home", None, "a menu entry's key that show mode leaves to the host"),
 ]
 # The bar's mute and volume are the stage's alone, so that a strip's mute, whose hover text is the same word, is
 # clicked.
@@ -55,7 +55,7 @@ OPEN_ON_THE_STAGE = [
 # Keys tried from the stage, each a control of its own: the function keys and the shortcuts that open a window.
 KEYS = ["F1", "F2", "F3", "F4", "F10", "F11", "F12", "ctrl+p", "ctrl+k", "ctrl+comma", "ctrl+f", "ctrl+e",
         "ctrl+r", "ctrl+c", "ctrl+g", "ctrl+l", "ctrl+b", "ctrl+Up", "Up", "ctrl+shift+m", "alt+BackSpace"]
-# The keys that a Part leaves to the host: play, pause, stop, seek, Home, End, key and tempo.
+# The keys that show mode leaves to the host: play, pause, stop, seek, Home, End, key and tempo.
 KEYS_OPEN = {
     "F5": "play", "F6": "pause", "F7": "stop", "F8": "a bar back", "F9": "a bar on", "Home": "the song again",
     "End": "the queued song", "alt+End": "the end of the show after this song", "Insert": "the key up",
@@ -151,12 +151,12 @@ def label_of(entry):
     return f"{entry.kind} \"{bare(entry.text)}\""
 
 
-def open_by_a_part(near, on_stage):
+def left_to_the_host(near, on_stage):
     """NEAR holds a control's own entry, its hover text's and those of the texts that it holds."""
     def named(pattern, entries):
         return pattern is not None and any(re.fullmatch(pattern, bare(e.text)) for e in entries)
     shown = [e for e in near if e.kind == "text"]
-    for words, anywhere, why in OPEN_BY_A_PART:
+    for words, anywhere, why in LEFT_TO_THE_HOST:
         if named(words, shown) or named(anywhere, near):
             return why
     for anywhere, why in OPEN_ON_THE_STAGE if on_stage else []:
@@ -547,7 +547,7 @@ class Sweep:
         if still:
             raise Failure(f"the show is not as it should be before any click: {still}")
         for key, what in KEYS_OPEN.items():
-            self.passed_over[f"the key {key}"] = f"{what}: a Part leaves it to the host"
+            self.passed_over[f"the key {key}"] = f"{what}: show mode leaves it to the host"
         # The stage's own controls, its menu and its submenus, and every key: each leads to a window of its own or
         # to nothing.
         waiting = [([], set(), None), ([("menu",)], set(), None)]
@@ -643,7 +643,7 @@ class Sweep:
             if entry.kind == "tooltip":
                 named += [e for e in listed if e.kind == "text" and entry.holds(*e.centre())]
             near = [e.text for e in named]
-            why = open_by_a_part(named, not path)
+            why = left_to_the_host(named, not path)
             if why:
                 self.passed_over[label_of(entry)] = why
                 continue
