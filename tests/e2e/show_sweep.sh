@@ -34,8 +34,15 @@ stand_in_dialogs
 } >long.sheet
 "$song_maker" long.sheet long.zov
 
-# One of the test songs waits in the queue through the sweep.
+# One of the test songs waits in the queue through the sweep. A set list holds the song that the first start
+# played, twice, so that its window shows its rows.
 settings_with_test_songs '{"tour_done": true, "advanced": true}'
+python3 -c 'import json, sys
+settings_file, show_file = sys.argv[1:3]
+settings = json.load(open(settings_file, encoding="utf-8"))
+song = json.load(open(show_file, encoding="utf-8"))["song"]
+settings["setlists"] = [{"name": "คืนนี้", "items": [{"song": song, "key": key, "speed": 1} for key in (0, 2)]}]
+json.dump(settings, open(settings_file, "w", encoding="utf-8"), ensure_ascii=False)' "$data/config.json" "$HOME/show.json"
 
 # The full player queues a song by its code typed on the stage; the lite player only from its search page.
 queue=()

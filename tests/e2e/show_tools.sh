@@ -505,13 +505,13 @@ EOF
 }
 
 # The test songs in the player's library, and its settings as it writes them whole from SETTINGS given to the
-# first start, which adds them; the show that it leaves behind is forgotten, so that the next start offers none to
-# restore: `settings_with_test_songs SETTINGS`
+# first start, which adds them; the show that it leaves behind is kept aside as $HOME/show.json, so that the next
+# start offers none to restore: `settings_with_test_songs SETTINGS`
 settings_with_test_songs() {
   start_test_song "$1"
   close_window 'ZOVELTA KARAOKE'
   ended "$pid" "the player"
-  rm -f "$data/session.json"
+  mv "$data/session.json" "$HOME/show.json"
 }
 
 # A stage-light node of the check's own on the Art-Net port, which writes a line for each packet into LOG
