@@ -1,7 +1,9 @@
-# zov_translations(<name> TABLES <folder> SOURCES <folder>...)
+# zov_translations(<name> TABLES <folder> SOURCES <folder>... [REASONS])
 #
 # A library of the translations in <folder>/*.tsv, whose "texts.h" declares `i18n::program_texts()`, and the
-# test <name>_check, which fails when a text in the sources has no row or a row is faulty.
+# test <name>_check, which fails when a text in the sources has no row or a row is faulty; with REASONS, also
+# when a reason given to `fail` or a text given to a toast is in English, for a program that tells its host
+# every reason in a toast.
 # A row is Thai, English and Lao between tabs, and for a text's second meaning the name of that meaning;
 # "\n" is a line break, and "# " opens a comment line.
 
@@ -21,7 +23,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
 endif()
 
 function(zov_translations name)
-  cmake_parse_arguments(arg "" TABLES SOURCES ${ARGN})
+  cmake_parse_arguments(arg "REASONS" TABLES SOURCES ${ARGN})
   cmake_path(ABSOLUTE_PATH arg_TABLES)
   file(GLOB tables CONFIGURE_DEPENDS ${arg_TABLES}/*.tsv)
   set(folder ${CMAKE_CURRENT_BINARY_DIR}/${name})
@@ -38,7 +40,11 @@ function(zov_translations name)
     add_executable(${name}_check ${PROJECT_SOURCE_DIR}/libs/zov_i18n/tool/check_texts.cpp)
     target_link_libraries(${name}_check PRIVATE ${name})
     zov_test_program(${name}_check)
-    add_test(NAME ${name}_check COMMAND ${name}_check ${arg_SOURCES} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+    set(reasons)
+    if(arg_REASONS)
+      set(reasons --reasons)
+    endif()
+    add_test(NAME ${name}_check COMMAND ${name}_check ${reasons} ${arg_SOURCES} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
     set_tests_properties(${name}_check PROPERTIES LABELS app/${name})
   endif()
 endfunction()

@@ -29,7 +29,7 @@ is_listed() {
 }
 await is_listed
 plays() { [ -f "$data/session.json" ] && show_matches "\"title\":\"$1\".*\"playing\":true"; }
-refused() { listed "$midi: not a regular file" text >/dev/null; }
+refused() { listed "$midi: ไม่ใช่ไฟล์ธรรมดา" text >/dev/null; }
 
 on_window "$window" key Escape
 type_title() { on_window "$window" type --delay 60 "$1" && xdotool key Return; }

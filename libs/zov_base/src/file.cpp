@@ -211,4 +211,12 @@ std::string system_path(std::string_view path) {
   return primitives::system_path(path);
 }
 
+std::string not_a_file_reason() {
+  return primitives::not_a_file_error().message();
+}
+
+void name_not_a_file(std::string (*words)()) {
+  primitives::name_not_a_file(words);
+}
+
 }  // namespace zov

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "zov_base/text.h"
@@ -29,13 +30,31 @@ bool each_form_has(std::string_view translation, const std::vector<std::string_v
                              [&](std::string_view form) { return placeholders(form) == wanted; });
 }
 
-// Knows just enough C++ to tell string literals from comments, characters and numbers.
+// A letter outside the placeholders: "{}: {}" says nothing in any language.
+bool has_words(std::string_view text) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == '{') {
+      at = std::min(text.find('}', at), text.size());
+    } else if (is_ascii_letter(text[at])) {
+      return true;
+    }
+  }
+  return false;
+}
+
+struct Scanned {
+  std::vector<SourceText> texts;  // those that need a row
+  std::vector<UntoldReason> reasons;
+};
+
+// Knows just enough C++ to tell string literals from comments, characters and numbers, and which calls'
+// brackets a literal stands in.
 class LiteralScanner {
  public:
   explicit LiteralScanner(std::string_view source) : source_(source), rest_(source) {}
 
-  std::vector<SourceText> scan() {
-    std::vector<SourceText> texts;
+  Scanned scan() {
+    Scanned found;
     for (skip_blanks(); !rest_.empty(); skip_blanks()) {
       if (rest_.starts_with('"')) {
         const int line = line_number();
@@ -44,13 +63,19 @@ class LiteralScanner {
         const bool counted = callee == "trn";
         const bool wanted =
             callee == "tr" || callee == "trf" || counted || (has_thai(text) && callee != "verbatim");
+        // What goes through the catalogue has a row, which the texts' check sees to.
+        const bool english = !has_thai(text) && has_words(text) && !within("verbatim") && !wanted;
+        const bool filled_first =
+            has_thai(text) && !placeholders(text).empty() && (callee == "fail" || callee == "format");
+        if (within_reason() && (english || filled_first)) found.reasons.push_back({text, line, filled_first});
         std::string meaning = callee == "tr" ? meaning_after() : std::string();
-        if (wanted) texts.push_back({std::move(text), line, counted, std::move(meaning)});
+        if (wanted) found.texts.push_back({std::move(text), line, counted, std::move(meaning)});
       } else {
         skip_token();
       }
     }
-    return texts;
+    std::erase_if(found.reasons, [&](const UntoldReason& reason) { return untold(reason.line); });
+    return found;
   }
 
  private:
@@ -64,6 +89,8 @@ class LiteralScanner {
   void skip_blanks() {
     while (!rest_.empty()) {
       if (rest_.starts_with("//")) {
+        if (contains(rest_.substr(0, rest_.find('\n')), untold_reason_mark))
+          untold_lines_.insert(line_number());
         skip_past("\n");
       } else if (rest_.starts_with("/*")) {
         skip_past("*/");
@@ -82,12 +109,34 @@ class LiteralScanner {
       skip_past(")\"");
     } else if (!word.empty() && rest_.starts_with('(')) {
       callee_ = word;
+      calls_.push_back(word);
       rest_.remove_prefix(1);
     } else if (word.empty() && rest_.starts_with('\'')) {
       take_quoted();
     } else if (word.empty()) {
+      if (rest_.front() == '(') calls_.emplace_back();
+      if (rest_.front() == ')' && !calls_.empty()) calls_.pop_back();
       rest_.remove_prefix(1);
     }
+  }
+
+  bool within(std::string_view call) const { return std::ranges::find(calls_, call) != calls_.end(); }
+
+  // Within a call that makes a reason or hands a text to a toast.
+  bool within_reason() const {
+    return std::ranges::any_of(std::initializer_list<std::string_view>{"fail", "notify", "notify_error",
+                                                                       "report_error", "report_failure"},
+                               [&](std::string_view call) { return within(call); });
+  }
+
+  // A mark covers its own line and the lines after it up to the next blank one.
+  bool untold(int line) const {
+    const auto lines = split_lines(source_);
+    for (int at = line; at >= 1 && at <= static_cast<int>(lines.size()); --at) {
+      if (untold_lines_.contains(at)) return true;
+      if (lines[at - 1].find_first_not_of(" \t\r") == std::string_view::npos) return false;
+    }
+    return false;
   }
 
   // A name, or a number with its digit separators.
@@ -129,7 +178,9 @@ class LiteralScanner {
 
   std::string_view source_;
   std::string_view rest_;
-  std::string_view callee_;  // the function whose bracket was the last token
+  std::string_view callee_;              // the function whose bracket was the last token
+  std::vector<std::string_view> calls_;  // the calls whose brackets are open, innermost last
+  std::set<int> untold_lines_;
 };
 
 }  // namespace
@@ -160,7 +211,11 @@ std::vector<std::string> table_faults(const Table& table) {
 
 std::vector<SourceText> texts_to_translate(std::string_view source) {
   if (contains(source, verbatim_file_mark)) return {};
-  return LiteralScanner(source).scan();
+  return LiteralScanner(source).scan().texts;
+}
+
+std::vector<UntoldReason> untranslated_reasons(std::string_view source) {
+  return LiteralScanner(source).scan().reasons;
 }
 
 }  // namespace zov::i18n

@@ -110,5 +110,25 @@ tr("ปิด", "off"); f(tr("สี่"), "ห้า");)source";
                                  "7 ปิด as off", "7 สี่", "7 ห้า"));
 }
 
+TEST(TextCheck, FindsTheReasonsAndToastsThatTheHostCouldNotRead) {
+  constexpr std::string_view source = R"source(return fail("no video");
+return fail(std::string(tr("ไม่มีวิดีโอ"))); return fail("{}: {}", path, why);
+Result<int>(fail(broken("unexpected end"))); fail(fmt::format("เขียนไม่ได้: {}", why));
+fail(trf("เขียนไม่ได้: {}", why)); fail("ไม่ได้ {}", x); f("no video"); fail(verbatim("as it stands"));
+fail("for the terminal");  // not told to the host
+// Said where the program was started: not told to the host.
+fail("unknown option");
+fail("{} needs a value");
+
+fail("told"); notify(toasts, "saved"); report_error(toasts, trf("SoundFont: {}", verbatim("NCN")));
+notify_error(toasts, fmt::format("MIDI: {}", port)); report_failure(toasts, lost, "audio lost");)source";
+  std::vector<std::string> found;
+  for (const auto& [text, line, filled_first] : untranslated_reasons(source))
+    found.push_back(fmt::format("{} {}{}", line, text, filled_first ? " (filled first)" : ""));
+  EXPECT_THAT(found,
+              ElementsAre("1 no video", "3 unexpected end", "3 เขียนไม่ได้: {} (filled first)",
+                          "4 ไม่ได้ {} (filled first)", "10 told", "10 saved", "11 MIDI: {}", "11 audio lost"));
+}
+
 }  // namespace
 }  // namespace zov::i18n

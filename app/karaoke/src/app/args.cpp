@@ -37,6 +37,7 @@ Result<Args> parse_args(std::span<const std::string> words, std::string_view pro
     const auto option = std::ranges::find_if(value_options, [&](const ValueOption& known) {
       return *word == known.short_name || *word == known.long_name;
     });
+    // Both are printed where the program was started, in English, as its usage is: not told to the host.
     if (option == std::end(value_options)) return fail("unknown option {}\n\n{}", *word, usage(program));
     if (++word == words.end()) return fail("{} needs a value", option->long_name);
     option->store(args, *word);

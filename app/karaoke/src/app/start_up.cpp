@@ -8,6 +8,7 @@
 #include "crowd/cheer.h"
 #include "djfx/fx_pads.h"
 #include "flow/start_song.h"
+#include "i18n/language.h"
 #include "library/library.h"
 #include "library/library_steps.h"
 #include "media/media_steps.h"
@@ -21,6 +22,8 @@
 namespace zov::player {
 
 void begin_start_up(App& app) {
+  // The catalogue is read before the settings: its reasons are in the player's words from the start.
+  use_language(app.settings.ui.language);
   if (app.host.folders.data) app.library.read_ahead(*app.host.folders.data);
 }
 

@@ -4,13 +4,14 @@
 #include "zov_base/folder.h"
 #include "zov_base/path.h"
 #include "zov_base/utf8.h"
+#include "zov_i18n/tr.h"
 
 namespace zov::config {
 namespace {
 
 Result<> parse_file(std::string_view path, const DataFile::Parser& parse) {
   const auto text = ZOV_TRY(read_text_file(path));
-  if (!utf8::is_valid(text)) return fail("the file is not valid UTF-8");
+  if (!utf8::is_valid(text)) return fail(std::string(tr("ไฟล์นี้ไม่ใช่ข้อความ UTF-8 ที่ถูกต้อง")));
   return parse(text);
 }
 

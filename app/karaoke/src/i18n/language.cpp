@@ -7,6 +7,8 @@
 
 #include "i18n/lao_marks.h"
 #include "texts.h"
+#include "zov_base/file.h"
+#include "zov_i18n/tr.h"
 
 namespace zov::player {
 namespace {
@@ -42,6 +44,8 @@ const i18n::Table& table_for(config::Lang language) {
 }  // namespace
 
 void use_language(config::Lang language) {
+  // What the readers below the player say of a named pipe, in the language in use.
+  name_not_a_file([] { return std::string(tr("ไม่ใช่ไฟล์ธรรมดา")); });
   i18n::use(table_for(language), static_cast<i18n::Language>(language));
 }
 

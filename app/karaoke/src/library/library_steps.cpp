@@ -36,7 +36,8 @@ void tell_of_check(App& app, const Result<std::size_t>& damaged) {
 void tell_of_scan(App& app, const ScanReport& report) {
   if (const auto& added = report.added) {
     notify(app.toasts,
-           trf("เพิ่มคลังเพลง {}: {}", added->kind == songdb::SourceKind::ncn ? "NCN" : ".zov", added->path));
+           trf("เพิ่มคลังเพลง {}: {}",
+               added->kind == songdb::SourceKind::ncn ? verbatim("NCN") : verbatim(".zov"), added->path));
   }
   const auto songs = trn("{} เพลง", report.songs);
   notify(app.toasts, report.duplicates > 0

@@ -381,7 +381,7 @@ void place_video(App& app, ViewBounds bounds, std::uintptr_t parent) {
     return;
   }
   const auto address = video_address(player, full);
-  auto made = !address             ? Result<std::unique_ptr<WebView>>(fail("no video"))
+  auto made = !address ? Result<std::unique_ptr<WebView>>(fail(std::string(tr("ไม่มีวิดีโอ"))))
               : app.host.web_views ? app.host.web_views({.parent = parent,
                                                          .address = *address,
                                                          .start_script = std::string(bridge_script()),

@@ -121,7 +121,7 @@ void switch_midi_out(App& app, std::optional<std::string> name) {
   (void)connect_inputs(app, inputs);
 
   if (opened) {
-    notify(app.toasts, fmt::format("MIDI Output: {}", name ? *name : engine_name));
+    notify(app.toasts, trf("MIDI Output: {}", name ? *name : engine_name));
     app.settings.midi.out = std::move(name);
   } else {
     report_error(app.toasts, trf("เปิด MIDI Output ไม่ได้ ใช้ {} แทน — {}", engine_name, opened.error().message));

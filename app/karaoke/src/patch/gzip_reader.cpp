@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "zov_i18n/tr.h"
+
 namespace zov::patch {
 namespace {
 
@@ -11,6 +13,10 @@ constexpr std::size_t input_size = 1 << 18;
 constexpr int gzip_only = 16 + MAX_WBITS;
 
 }  // namespace
+
+std::string unexpected_end() {
+  return std::string(tr("ไฟล์จบก่อนที่ควร"));
+}
 
 struct GzipReader::State {
   explicit State(File source) : file(std::move(source)), input(input_size) {
@@ -34,7 +40,7 @@ GzipReader::GzipReader(GzipReader&&) noexcept = default;
 
 Result<std::size_t> GzipReader::read(std::span<std::uint8_t> buffer) {
   State& s = *state_;
-  if (!s.ready) return fail("the decompressor could not start");
+  if (!s.ready) return fail(std::string(tr("เริ่มตัวคลายไฟล์บีบอัดไม่ได้")));
   std::size_t filled = 0;
   while (filled < buffer.size() && !s.ended) {
     if (s.stream.avail_in == 0 && !s.input_over) {
@@ -43,7 +49,7 @@ Result<std::size_t> GzipReader::read(std::span<std::uint8_t> buffer) {
       s.stream.next_in = s.input.data();
       s.stream.avail_in = static_cast<uInt>(count);
     }
-    if (s.stream.avail_in == 0 && s.input_over) return fail("unexpected end of file");
+    if (s.stream.avail_in == 0 && s.input_over) return fail(unexpected_end());
     s.stream.next_out = buffer.data() + filled;
     s.stream.avail_out = static_cast<uInt>(buffer.size() - filled);
     const int status = inflate(&s.stream, Z_NO_FLUSH);
@@ -51,8 +57,7 @@ Result<std::size_t> GzipReader::read(std::span<std::uint8_t> buffer) {
     if (status == Z_STREAM_END) {
       s.ended = true;
     } else if (status != Z_OK && status != Z_BUF_ERROR) {
-      return fail(s.stream.msg ? std::string(s.stream.msg)
-                               : fmt::format("the decompressor failed ({})", status));
+      return fail(s.stream.msg ? std::string(s.stream.msg) : trf("คลายไฟล์บีบอัดไม่สำเร็จ ({})", status));
     }
   }
   return filled;

@@ -12,6 +12,7 @@
 #include "zov_base/text.h"
 #include "zov_base/unicode.h"
 #include "zov_base/utf8.h"
+#include "zov_i18n/tr.h"
 
 namespace zov::patch {
 namespace {
@@ -35,7 +36,7 @@ std::optional<Tag> read_tag(std::string_view text) {
 }
 
 std::string broken(std::string_view why) {
-  return fmt::format("ไฟล์แพตช์เสียหรือไม่ครบ ({})", why);
+  return trf("ไฟล์แพตช์เสียหรือไม่ครบ ({})", why);
 }
 
 // Reads the whole buffer; false when the stream ends first.
@@ -64,7 +65,7 @@ class Unpacker {
         if (entries == 0) return fail("แพตช์ว่างเปล่า");
         return std::move(unpacked_);
       }
-      if (*count < 2) return fail(broken("unexpected end of file"));
+      if (*count < 2) return fail(broken(unexpected_end()));
       ZOV_TRY(read_entry(little_endian(length), entries));
     }
   }
@@ -74,7 +75,7 @@ class Unpacker {
     std::uint8_t start[magic.size()];
     const auto count = in_.read(start);
     if (!count) return fail(broken(count.error().message));
-    if (*count > 0 && *count < magic.size()) return fail(broken("unexpected end of file"));
+    if (*count > 0 && *count < magic.size()) return fail(broken(unexpected_end()));
     if (*count == 0 || text_of(start) != magic) return fail("นี่ไม่ใช่ไฟล์แพตช์ของ ZOV");
     return {};
   }
@@ -82,7 +83,7 @@ class Unpacker {
   Result<> read_exactly(std::span<std::uint8_t> buffer) {
     const auto whole = read_all(in_, buffer);
     if (!whole) return fail(broken(whole.error().message));
-    if (!*whole) return fail(broken("unexpected end of file"));
+    if (!*whole) return fail(broken(unexpected_end()));
     return {};
   }
 
@@ -90,7 +91,7 @@ class Unpacker {
     std::string name(name_length, '\0');
     ZOV_TRY(read_exactly({reinterpret_cast<std::uint8_t*>(name.data()), name.size()}));
     if (!utf8::is_valid(name)) return fail("ชื่อไฟล์ในแพตช์ไม่ถูกต้อง");
-    if (!is_safe_name(name)) return fail(fmt::format("แพตช์มีชื่อไฟล์ที่ไม่ปลอดภัย จึงไม่ใช้: {}", name));
+    if (!is_safe_name(name)) return fail(trf("แพตช์มีชื่อไฟล์ที่ไม่ปลอดภัย จึงไม่ใช้: {}", name));
     std::uint8_t size_bytes[8];
     ZOV_TRY(read_exactly(size_bytes));
     if (entries_before >= most_entries) return fail("แพตช์มีไฟล์มากเกินไป");
@@ -115,9 +116,9 @@ class Unpacker {
   Result<> copy_file_out(const std::string& name, std::uint64_t size) {
     const auto target = path::join(stage_, name);
     if (const auto made = create_folders(path::parent(target)); !made)
-      return fail(fmt::format("สร้างโฟลเดอร์ชั่วคราวไม่ได้: {}", made.error().message));
+      return fail(trf("สร้างโฟลเดอร์ชั่วคราวไม่ได้: {}", made.error().message));
     auto file = File::open(target, File::Mode::create);
-    if (!file) return fail(fmt::format("เขียนไฟล์ชั่วคราวไม่ได้: {}", file.error().message));
+    if (!file) return fail(trf("เขียนไฟล์ชั่วคราวไม่ได้: {}", file.error().message));
     buffer_.resize(copy_buffer_size);
     for (std::uint64_t left = size; left > 0;) {
       const auto chunk =
@@ -139,7 +140,7 @@ class Unpacker {
 
 Result<Unpacked> unpack(std::string_view patch_path, std::string_view stage, std::uint32_t expected) {
   auto file = File::open(patch_path);
-  if (!file) return fail(fmt::format("อ่านไฟล์แพตช์ไม่ได้: {}", file.error().message));
+  if (!file) return fail(trf("อ่านไฟล์แพตช์ไม่ได้: {}", file.error().message));
   GzipReader in(std::move(*file));
   auto unpacked = ZOV_TRY(Unpacker(in, stage).run());
 
@@ -147,7 +148,7 @@ Result<Unpacked> unpack(std::string_view patch_path, std::string_view stage, std
   if (const auto written =
           write_file(path::join(stage, deletes_file), bytes_of(join(unpacked.deletes, "\n")));
       !written) {
-    return fail(fmt::format("เขียนไฟล์ชั่วคราวไม่ได้: {}", written.error().message));
+    return fail(trf("เขียนไฟล์ชั่วคราวไม่ได้: {}", written.error().message));
   }
   const auto level = read_text_file(path::join(stage, level_file)).value_or("");
   if (split_tag(level, player::program_version) != expected)
@@ -189,7 +190,7 @@ bool is_safe_name(std::string_view name) {
 Result<Unpacked> apply(std::string_view patch_path, std::string_view stage, std::uint32_t expected) {
   remove_folder(stage);
   if (const auto made = create_folders(stage); !made)
-    return fail(fmt::format("สร้างโฟลเดอร์ชั่วคราวไม่ได้: {}", made.error().message));
+    return fail(trf("สร้างโฟลเดอร์ชั่วคราวไม่ได้: {}", made.error().message));
   auto unpacked = unpack(patch_path, stage, expected);
   if (!unpacked) remove_folder(stage);
   return unpacked;

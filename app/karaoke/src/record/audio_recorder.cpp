@@ -61,7 +61,7 @@ Result<std::string> stop_recorder(std::unique_ptr<Recorder> recorder) {
   recorder->live->capture_on.store(false);
   if (recorder->thread.joinable()) recorder->thread.join();
   auto& result = recorder->outcome->result;
-  if (!result) return fail(std::string(recorder_died));
+  if (!result) return fail(recorder_died());
   if (!*result) return fail_with(result->error());
   ZOV_TRY(check_still_there(recorder->path));
   return std::move(recorder->path);

@@ -10,6 +10,7 @@
 #include "zov_base/numeric.h"
 #include "zov_base/thread.h"
 #include "zov_base/time.h"
+#include "zov_i18n/tr.h"
 #include "zov_media/picture.h"
 #include "zov_record/avi_writer.h"
 #include "zov_record/pcm16.h"
@@ -81,7 +82,7 @@ Result<> drain_audio(Video& video, synth::EngineLive& live) {
 
 Result<Bytes> frame_of(Video& video, const WindowPicture& picture) {
   const auto pixels = static_cast<std::size_t>(picture.width) * picture.height;
-  if (picture.rgba.size() < pixels * 4) return fail("the picture has the wrong size");
+  if (picture.rgba.size() < pixels * 4) return fail(std::string(tr("ภาพหน้าจอมีขนาดไม่ถูกต้อง")));
   media::Picture frame{.width = video.width, .height = video.height};
   if (picture.width == video.width && picture.height == video.height) {
     frame.rgba.assign(picture.rgba.begin(), picture.rgba.begin() + static_cast<std::ptrdiff_t>(pixels * 4));
@@ -164,7 +165,7 @@ Result<SavedVideo> screenrec::run(const Receiver<WindowPicture>& pictures, synth
   (void)drain_audio(video, live);
   if (!video.writer) {
     if (!failed) return fail_with(failed.error());
-    return fail("no picture was taken, so there is no video");
+    return fail(std::string(tr("ยังไม่ได้ถ่ายภาพหน้าจอเลย จึงไม่มีวิดีโอ")));
   }
   const auto finished = finish_file(video);
   if (!failed) return fail_with(failed.error());
@@ -202,7 +203,7 @@ Result<SavedVideo> stop_screen_recorder(std::unique_ptr<ScreenRecorder> recorder
   recorder->live->capture_on.store(false);
   if (recorder->thread.joinable()) recorder->thread.join();
   auto& result = recorder->outcome->result;
-  if (!result) return fail(std::string(recorder_died));
+  if (!result) return fail(recorder_died());
   if (*result) ZOV_TRY(check_still_there((*result)->path));
   return std::move(*result);
 }

@@ -1,8 +1,13 @@
 #include "record/thread_outcome.h"
 
 #include "zov_base/file.h"
+#include "zov_i18n/tr.h"
 
 namespace zov::player {
+
+std::string recorder_died() {
+  return std::string(tr("ตัวบันทึกหยุดทำงานกะทันหัน"));
+}
 
 Result<> check_still_there(const std::string& path) {
   if (is_file(path)) return {};

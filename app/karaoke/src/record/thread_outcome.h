@@ -10,7 +10,8 @@
 
 namespace zov::player {
 
-inline constexpr std::string_view recorder_died = "the recorder stopped unexpectedly";
+// The reason given for a recorder whose thread ended by a panic.
+std::string recorder_died();
 
 template <class T>
 struct ThreadOutcome {

@@ -75,7 +75,7 @@ Result<std::size_t> receive(Connection& connection, std::span<std::uint8_t> buff
                             std::chrono::milliseconds limit, SocketClock::time_point due) {
   const auto until = std::min(SocketClock::now() + limit, due);
   for (;;) {
-    if (connection.ended) return fail("its place was given to another");
+    if (connection.ended) return fail("its place was given to another");  // not told to the host
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - SocketClock::now());
     auto got = connection.stream.receive(buffer, std::clamp(left, 0ms, turn));
     if (got || !platform::is_time_out(got.error()) || left <= turn) return got;

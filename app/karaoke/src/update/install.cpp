@@ -84,7 +84,7 @@ Result<> start_patch_script(const PatchScript& script) {
   const auto script_path = path::join(folder, windows ? "apply_patch.bat" : "apply_patch.sh");
   const auto text = windows ? batch_patch_script(script) : shell_patch_script(script);
   if (const auto written = write_file(script_path, bytes_of(text)); !written)
-    return fail(fmt::format("เขียนสคริปต์ไม่ได้: {}", written.error().message));
+    return fail(trf("เขียนสคริปต์ไม่ได้: {}", written.error().message));
 
   const auto writable = program_folder_is_writable(script.program);
   if (!windows) {

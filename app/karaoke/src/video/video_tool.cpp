@@ -140,7 +140,7 @@ bool video_tool_present() {
 Result<std::unique_ptr<VideoProcess>> open_video(const std::string& video, VideoArrived arrived) {
   // The tool would wait on a named pipe for something to write to it, and show nothing, for ever.
   if (const auto found = file_info(video); found && !found->is_file && !found->is_folder) {
-    return fail("{}: not a regular file", video);
+    return fail("{}: {}", video, not_a_file_reason());
   }
   auto started = VideoProcess::start(video_command(find_video_tool(), video), video, std::move(arrived));
   if (started) return started;

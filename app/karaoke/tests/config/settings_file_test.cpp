@@ -66,7 +66,7 @@ TEST_F(SettingsFile, IsCopiedAsideWhenDamagedAndThenReplaced) {
   const std::pair<std::string, std::string> cases[] = {
       {R"({"volume":0.5,"volume":0.5})", "duplicate field `volume` at line 1 column 22"},
       {"", "EOF while parsing a value at line 1 column 0"},
-      {"{\"device\":\"\xA1\"}", "the file is not valid UTF-8"},
+      {"{\"device\":\"\xA1\"}", "ไฟล์นี้ไม่ใช่ข้อความ UTF-8 ที่ถูกต้อง"},
   };
   for (const auto& [damaged, reason] : cases) {
     const auto named = folder.write("show.cfg", damaged);

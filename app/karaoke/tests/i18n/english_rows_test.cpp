@@ -50,6 +50,21 @@ TEST(EnglishRows, ReadAsTheScreensGiveThem) {
   use_language(config::Lang::thai);
 }
 
+// The reasons that the player has always given in these words keep them in English.
+TEST(EnglishRows, KeepTheReasonsInTheirKnownWords) {
+  use_language(config::Lang::english);
+  const std::pair<std::string_view, std::string_view> rows[] = {
+      {"ยังไม่ได้ถ่ายภาพหน้าจอเลย จึงไม่มีวิดีโอ", "no picture was taken, so there is no video"},
+      {"ภาพหน้าจอมีขนาดไม่ถูกต้อง", "the picture has the wrong size"},
+      {"ตัวบันทึกหยุดทำงานกะทันหัน", "the recorder stopped unexpectedly"},
+      {"ไฟล์จบก่อนที่ควร", "unexpected end of file"},
+      {"ไม่มีวิดีโอ", "no video"},
+      {"ไม่ใช่ไฟล์ธรรมดา", "not a regular file"},
+  };
+  for (const auto& [thai, english] : rows) EXPECT_EQ(tr(thai), english) << thai;
+  use_language(config::Lang::thai);
+}
+
 TEST(EnglishRows, CountTheLibrarysDamagedAndDuplicateSongsAsTheCardsGiveThem) {
   use_language(config::Lang::english);
   struct Row {

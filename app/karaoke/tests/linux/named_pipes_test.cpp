@@ -6,6 +6,7 @@
 #include "config/settings.h"
 #include "mix/genre.h"
 #include "skin/theme_install.h"
+#include "support/language.h"
 #include "support/test_app.h"
 #include "synth/rack.h"
 #include "ui/background/background.h"
@@ -23,18 +24,28 @@ namespace {
 using test::error_of;
 using testing::Contains;
 
-TEST(NamedPipes, ADroppedThemeThatIsAPipeIsToldByItsPath) {
-  TestApp player;
-  const test::NamedPipe pipe(player.folder / "night.zovtheme");
-  skin::import_dropped_themes(player, std::vector<std::string>{pipe.path()});
-  EXPECT_EQ(player.take_toasts(), std::vector<std::string>{"! " + pipe.path() + ": not a regular file"});
-  EXPECT_TRUE(player->settings.skins.my_themes.empty());
+// What a pipe is refused for, in the host's language.
+constexpr std::string_view not_a_file = "ไม่ใช่ไฟล์ธรรมดา";
+
+TEST(NamedPipes, ADroppedThemeThatIsAPipeIsToldByItsPathInTheHostsLanguage) {
+  for (const auto& [language, reason] :
+       {std::pair(config::Lang::thai, not_a_file),
+        std::pair(config::Lang::english, std::string_view("not a regular file"))}) {
+    const InLanguage speaking(language);
+    TestApp player({.settings = [&](config::Settings& s) { s.ui.language = language; }});
+    player.frame();
+    const test::NamedPipe pipe(player.folder / "night.zovtheme");
+    skin::import_dropped_themes(player, std::vector<std::string>{pipe.path()});
+    EXPECT_EQ(player.take_toasts(), std::vector<std::string>{fmt::format("! {}: {}", pipe.path(), reason)});
+    EXPECT_TRUE(player->settings.skins.my_themes.empty());
+  }
 }
 
 TEST(NamedPipes, AVideoThatIsAPipeIsNotHandedToTheTool) {
+  const InLanguage thai(config::Lang::thai);
   const test::TempFolder folder;
   const test::NamedPipe pipe(folder / "stage.mp4");
-  EXPECT_EQ(error_of(open_video(pipe.path(), {})), pipe.path() + ": not a regular file");
+  EXPECT_EQ(error_of(open_video(pipe.path(), {})), fmt::format("{}: {}", pipe.path(), not_a_file));
 }
 
 // Wherever a damaged file of its kind is told of, a pipe is told of the same way: by its path and the
@@ -43,7 +54,7 @@ TEST(NamedPipes, EachIsToldOfAsADamagedFileOfItsKindIs) {
   const test::TempFolder pipes;
   const test::NamedPipe bank(pipes / "bank.sf2");
   const test::NamedPipe song(pipes / "song.zov");
-  const auto refused = [](const std::string& path) { return path + ": not a regular file"; };
+  const auto refused = [](const std::string& path) { return fmt::format("{}: {}", path, not_a_file); };
   const auto rack_settled = [](TestApp& player) {
     player.wait_for([&] { return !is_rack_loading(player->synth); });
     return player.take_toasts();
@@ -74,6 +85,14 @@ TEST(NamedPipes, EachIsToldOfAsADamagedFileOfItsKindIs) {
                                                 testing::HasSubstr(refused(kit.path())))));
   }
   {
+    SCOPED_TRACE("the catalogue");
+    TestApp player({.started = false});
+    test::must(create_folders(player.folder / "data"));
+    const test::NamedPipe catalogue(player.folder / "data/songs.dat");
+    player.start();
+    EXPECT_THAT(player.take_toasts(), Contains(testing::HasSubstr(refused(catalogue.path()))));
+  }
+  {
     SCOPED_TRACE("a song file on the command line");
     TestApp player({.started = false});
     player.start({.song = song.path()});
@@ -82,6 +101,7 @@ TEST(NamedPipes, EachIsToldOfAsADamagedFileOfItsKindIs) {
 }
 
 TEST(NamedPipes, ABackgroundThatIsAPipeIsToldOfAsADamagedOneIs) {
+  const InLanguage thai(config::Lang::thai);
   const test::TempFolder pipes;
   const test::NamedPipe picture(pipes / "stage.jpg");
   const test::NamedPipe video(pipes / "stage.mp4");
@@ -99,13 +119,14 @@ TEST(NamedPipes, ABackgroundThatIsAPipeIsToldOfAsADamagedOneIs) {
   frame({.kind = Kind::image, .path = picture.path()});
   ASSERT_TRUE(wait_for_workers(std::chrono::minutes(1)));
   EXPECT_EQ(frame({.kind = Kind::image, .path = picture.path()}),
-            "ใช้รูปพื้นหลังนี้ไม่ได้ — " + picture.path() + ": not a regular file");
+            fmt::format("ใช้รูปพื้นหลังนี้ไม่ได้ — {}: {}", picture.path(), not_a_file));
   config::Settings settings;
   skin::load_theme_picture(settings, {.background = picture.path()});
   EXPECT_EQ(settings.stage.background.source.path, picture.path());  // for the stage to refuse, as above
 
   if (!video_tool_present()) GTEST_SKIP() << "no ffmpeg, which a video background needs";
-  EXPECT_EQ(frame({.kind = Kind::video, .path = video.path()}), video.path() + ": not a regular file");
+  EXPECT_EQ(frame({.kind = Kind::video, .path = video.path()}),
+            fmt::format("{}: {}", video.path(), not_a_file));
 }
 
 }  // namespace

@@ -208,6 +208,17 @@ TEST(VideoPlayer, SaysWhenNoViewCanBeMadeAndStops) {
   EXPECT_EQ(video.error, toasts[0].substr(2));
 }
 
+// A video that has left the list while it plays has no page to show, and says so in the host's language.
+TEST(VideoPlayer, SaysThatThereIsNoVideoWhenItsFileLeftTheList) {
+  VideoApp player;
+  start_file(player.video(), 0);
+  player.video().files.clear();
+  player.frame();
+  place_video(player, {0, 0, 10, 10}, 0);
+  EXPECT_FALSE(player.video().playing);
+  EXPECT_THAT(player.take_toasts(), testing::ElementsAre(testing::EndsWith(" — ไม่มีวิดีโอ")));
+}
+
 // A view that was made and then stopped, as when its program ended, ends the video as if it had never been
 // made.
 TEST(VideoPlayer, AViewThatStopsLaterStopsTheVideoWithItsText) {

@@ -106,8 +106,7 @@ TEST(Recording, RefusesWhileTheScreenIsRecordedOrNothingSounds) {
               ElementsAre("! หยุดบันทึกวิดีโอก่อน แล้วค่อยบันทึกเสียง MP3 (สองอย่างใช้เสียงชุดเดียวกัน)"));
   EXPECT_FALSE(player->recording.audio);
   toggle_screen_recording(player, current_title(player));
-  EXPECT_THAT(player.take_toasts(),
-              ElementsAre("! บันทึกวิดีโอไม่ได้: no picture was taken, so there is no video"));
+  EXPECT_THAT(player.take_toasts(), ElementsAre("! บันทึกวิดีโอไม่ได้: ยังไม่ได้ถ่ายภาพหน้าจอเลย จึงไม่มีวิดีโอ"));
   EXPECT_THAT(player.recordings(), IsEmpty());
 
   Recorded silent({.started = false});

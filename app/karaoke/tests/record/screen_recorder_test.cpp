@@ -114,5 +114,22 @@ TEST(ScreenRecorder, StopsRepeatingFramesAtTheSizeLimit) {
   EXPECT_EQ(file[48], 4);
 }
 
+// Both reasons reach the host in a toast.
+TEST(ScreenRecorder, TellsWhyItStoppedInTheHostsLanguage) {
+  TestApp player;
+  auto [sender, receiver] = make_channel<WindowPicture>(2);
+  auto short_picture = picture(64, 48);
+  short_picture.rgba = short_picture.rgba.first(64 * 47 * 4);
+  sender.send(std::move(short_picture));
+  sender = {};
+  EXPECT_EQ(test::error_of(screenrec::run(receiver, player->synth.live, 48000, player.folder / "short.avi")),
+            "ภาพหน้าจอมีขนาดไม่ถูกต้อง");
+
+  // A thread that ended without its result, as by a panic.
+  auto ended = std::make_unique<ScreenRecorder>();
+  ended->live = &player->synth.live;
+  EXPECT_EQ(test::error_of(stop_screen_recorder(std::move(ended))), "ตัวบันทึกหยุดทำงานกะทันหัน");
+}
+
 }  // namespace
 }  // namespace zov::player

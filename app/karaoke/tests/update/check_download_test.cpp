@@ -159,8 +159,7 @@ TEST_F(Site, RemovesABrokenPatchAndItsStage) {
   broken.resize(broken.size() - 20);
   auto manifest = publish("patch.json", "7.0.0-p2", "p2.zovpatch", broken);
   manifest.patch = 2;
-  EXPECT_EQ(test::error_of(download(manifest, downloads.path())),
-            "ไฟล์แพตช์เสียหรือไม่ครบ (unexpected end of file)");
+  EXPECT_EQ(test::error_of(download(manifest, downloads.path())), "ไฟล์แพตช์เสียหรือไม่ครบ (ไฟล์จบก่อนที่ควร)");
   EXPECT_THAT(downloaded(), IsEmpty());
 }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "support/language.h"
 #include "support/patch_writer.h"
 #include "zov_base/file.h"
 #include "zov_base/folder.h"
@@ -90,12 +91,12 @@ TEST_F(Unpacking, RefusesBrokenAndForeignPatches) {
   const std::pair<Bytes, std::string_view> cases[] = {
       {gzip(""), "นี่ไม่ใช่ไฟล์แพตช์ของ ZOV"},
       {gzip("ZOVPATCH2\nxx"), "นี่ไม่ใช่ไฟล์แพตช์ของ ZOV"},
-      {gzip("ZOVPATCH"), "ไฟล์แพตช์เสียหรือไม่ครบ (unexpected end of file)"},
+      {gzip("ZOVPATCH"), "ไฟล์แพตช์เสียหรือไม่ครบ (ไฟล์จบก่อนที่ควร)"},
       {to_bytes(bytes_of("ZOVPATCH1\n plain")), "ไฟล์แพตช์เสียหรือไม่ครบ (incorrect header check)"},
       {gzip(patch::magic), "แพตช์ว่างเปล่า"},
-      {cut, "ไฟล์แพตช์เสียหรือไม่ครบ (unexpected end of file)"},
+      {cut, "ไฟล์แพตช์เสียหรือไม่ครบ (ไฟล์จบก่อนที่ควร)"},
       {bad_crc, "ไฟล์แพตช์เสียหรือไม่ครบ (incorrect data check)"},
-      {gzip(short_entry), "ไฟล์แพตช์เสียหรือไม่ครบ (unexpected end of file)"},
+      {gzip(short_entry), "ไฟล์แพตช์เสียหรือไม่ครบ (ไฟล์จบก่อนที่ควร)"},
       {gzip(patch_body({level, {"../evil", "x"}})), "แพตช์มีชื่อไฟล์ที่ไม่ปลอดภัย จึงไม่ใช้: ../evil"},
       {gzip(patch_body({level, {"a\xff", "x"}})), "ชื่อไฟล์ในแพตช์ไม่ถูกต้อง"},
       {gzip(huge_entry), "แพตช์ใหญ่เกินไป"},
@@ -108,6 +109,15 @@ TEST_F(Unpacking, RefusesBrokenAndForeignPatches) {
   }
   EXPECT_EQ(test::error_of(apply(folder / "missing.zovpatch", stage, 2)).substr(0, 30),
             std::string_view("อ่านไฟล์แพตช์ไม่ได้: ").substr(0, 30));
+}
+
+// The reasons are filled in after the text is translated, so that the host reads the whole of it.
+TEST_F(Unpacking, TellsWhyAPatchIsRefusedInTheHostsLanguage) {
+  const player::InLanguage english(config::Lang::english);
+  EXPECT_EQ(test::error_of(unpack(gzip("ZOVPATCH"))),
+            "The patch file is damaged or incomplete (unexpected end of file)");
+  EXPECT_EQ(test::error_of(unpack({{"../evil", "x"}})),
+            "The patch holds an unsafe file name, so it is not used: ../evil");
 }
 
 TEST_F(Unpacking, TakesAtMostTwentyThousandEntries) {

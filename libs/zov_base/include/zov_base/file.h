@@ -95,4 +95,10 @@ inline bool is_not_found(const Error& error) {
   return error.code == std::errc::no_such_file_or_directory;
 }
 
+// The reason that a reader gives for a path that holds neither a file nor a folder, such as a named pipe:
+// "not a regular file", or what `words` says once a program that speaks its host's language has named them.
+// Any thread may read it; `words` must be safe on any thread.
+std::string not_a_file_reason();
+void name_not_a_file(std::string (*words)());
+
 }  // namespace zov

@@ -28,4 +28,18 @@ struct SourceText {
 std::vector<SourceText> texts_to_translate(std::string_view source);
 inline constexpr std::string_view verbatim_file_mark = "Thai in this file is data";
 
+// A reason that a player gives its host, who reads it in a toast, and so reads it in the host's language:
+// a literal within the brackets of a call of `fail`, or of one that pushes a toast (`notify`, `notify_error`,
+// `report_error`, `report_failure`), that is in English and not looked up itself, or a Thai one that is
+// filled in (`fail` with arguments, `fmt::format`) before it is translated, so that no row can match it. A
+// reason that never reaches the host (one for the terminal, or one that nothing shows) has
+// `untold_reason_mark` in a comment on its line, or above it with no blank line between.
+struct UntoldReason {
+  std::string text;
+  int line = 0;
+  bool filled_first = false;  // else in English
+};
+std::vector<UntoldReason> untranslated_reasons(std::string_view source);
+inline constexpr std::string_view untold_reason_mark = "not told to the host";
+
 }  // namespace zov::i18n

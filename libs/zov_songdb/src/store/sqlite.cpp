@@ -44,7 +44,7 @@ DbResult<Connection> Connection::open(std::string_view path, std::chrono::millis
   const bool is_uri = path.starts_with("file:");
   // SQLite would wait for ever on a named pipe for something to write to it. A folder it refuses itself.
   if (const auto found = file_info(path); !is_uri && found && !found->is_file && !found->is_folder) {
-    return fail_on(path, SongDbError::Kind::sqlite, "not a regular file");
+    return fail_on(path, SongDbError::Kind::sqlite, not_a_file_reason());
   }
   // On Windows SQLite's default VFS refuses a path over about 1030 bytes and hands the system the rest as
   // they are written, which stops at 260 characters; its long-path VFS takes the form that no length stops.

@@ -43,6 +43,7 @@ Result<Snapshot> Snapshot::from_json(std::string_view text) {
 
 Result<std::string> Snapshot::to_json() const {
   if ((song && !has_writable_paths(*song)) || !std::ranges::all_of(queue, has_writable_paths)) {
+    // The session writer then keeps the file it wrote before, and says nothing: not told to the host.
     return fail("path contains invalid UTF-8 characters");
   }
   return json::write(*this);

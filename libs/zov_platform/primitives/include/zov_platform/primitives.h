@@ -64,6 +64,9 @@ struct Access {
 // What a reader is given for a path that holds neither a file nor a folder, such as a named pipe or a device:
 // it is refused before any byte is read, for a pipe would hold the reader until something writes to it.
 std::error_code not_a_file_error();
+// Its message is "not a regular file" until a program names words of its own, in its host's language.
+using NotAFileWords = std::string (*)();
+void name_not_a_file(NotAFileWords words);
 
 // Child processes do not inherit the stream, and others may read, write and delete the file. A stream for
 // reading is of a file alone: a folder fails with errc::is_a_directory, anything else with not_a_file_error.
