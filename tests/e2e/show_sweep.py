@@ -1,9 +1,10 @@
 """Walks every window and menu of a player in show mode and clicks every control that it lists, while a long song
 plays, and after each click finds the show as it was: the song heard on both sides, the same song current, the
-output's ports the same, and the sound's settings and the song's cut unchanged in config.json.
+output's ports the same, and the sound's settings, the song's cut and the medley's trim unchanged in config.json.
 
     show_sweep.py --player PLAYER --song SONG --uid UID --data FOLDER [--queue CODE] [--seed SEED] [--controls N]
                   [--keep-going] [--report FILE] [--part SHARE/RUNS] [--window STEP...]
+                  [--leave TEXT...]
 
 A window is reached by a path of steps from the stage: keys, a right click on the stage, clicks on listed
 controls. Every control of a window (what its list shows that the window it came from did not) is clicked from
@@ -68,6 +69,9 @@ KEYS_OPEN = {
 SUBMENUS = ["เพลงและคิว", "คอร์ดและโน้ตเครื่องดนตรี", "เสียงและมิกเซอร์", "เนื้อร้องและหน้าจอ"]
 SOUND_KEYS = ["device", "sample_rate", "click_route", "click_device", "out_split", "out_mono", "out_channels",
               "asio"]
+# The settings that move the end of the song that plays: the long song's drums go on to its end, so that the trim
+# would end it only then, and it is found here.
+END_KEYS = ["medley_trim"]
 
 
 def run(*args, timeout=30, check=False):
@@ -401,7 +405,7 @@ class Sweep:
     def stored_wrong(self):
         now = self.player.settings_now()
         problems = []
-        for key in SOUND_KEYS:
+        for key in SOUND_KEYS + END_KEYS:
             if now.get(key) != self.base_settings.get(key):
                 problems.append(f"config.json's {key} became {json.dumps(now.get(key))} from "
                                 f"{json.dumps(self.base_settings.get(key))}")

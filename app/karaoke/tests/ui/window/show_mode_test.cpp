@@ -10,6 +10,7 @@
 #include "command/command.h"
 #include "config/settings.h"
 #include "config/settings_file.h"
+#include "flow/medley.h"
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
 #include "flow/start_song.h"
@@ -290,6 +291,14 @@ TEST(ShowMode, KeepsTheSongTheSoundAndTheMixFromEveryControlThatWouldDisturbThem
        [](TestScreen& p) { p.screen().click("เพลงซ้าย · เมโทรนอมขวา"); }},
       {"rhythm, the click on a device of its own", rhythm,
        [](TestScreen& p) { p.screen().click("อุปกรณ์เสียงอื่น (เช่น USB)"); }},
+      // The song would end at its last drum hit, with songs waiting. Show mode closes the window as it comes
+      // on, and the menu opens it again.
+      {"medley, the trim", nothing,
+       [](TestScreen& p) {
+         p->medley.window_open = true;
+         p.screen().settle();
+         p.screen().click("ตัดหัวท้าย + ใส่ลูกส่งอัตโนมัติ: ปิด (กดเพื่อเปิด)");
+       }},
       {"quick queue, sing now", quick_queue,
        [](TestScreen& p) {
          p.screen().click({"ร้องเพลงนี้เลย", 0});
