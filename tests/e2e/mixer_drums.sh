@@ -12,15 +12,13 @@ source "$(dirname "$0")/show_tools.sh"
 source "$(dirname "$0")/mixer_tools.sh"
 
 cd "$HOME" # the drums folder is looked for from the working folder too
-mkdir -p "zov Drums" stand-ins
+mkdir -p "zov Drums"
 tone() { ffmpeg -loglevel error -f lavfi -i "sine=f=$1:d=0.5" -af volume=0.5 -ar 48000 "$2"; }
 tone 1500 "zov Drums/36.wav"
 tone 1900 "zov Drums/38.wav"
 tone 2500 "zov Drums/42.wav"
 tone 700 picked.wav
-printf '#!/bin/sh\necho "%s"\n' "$HOME/picked.wav" >stand-ins/zenity
-chmod +x stand-ins/zenity
-export PATH=$HOME/stand-ins:$PATH
+stand_in_dialogs "$HOME/picked.wav"
 
 mixer_on_test_song '{"tour_done": true, "mixer_docked": true, "advanced": true, "human_drums": 0}'
 strip_widget Kick "โซโล่"

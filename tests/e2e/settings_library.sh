@@ -31,15 +31,8 @@ songs=10000
 ncn_folder Hits Song $songs
 ncn_folder Duets Duet 40
 
-# The folder dialog, answered with what $HOME/answer holds; what it was asked is kept in $HOME/asked.
-mkdir -p stand-ins
-cat >stand-ins/zenity <<EOF
-#!/bin/sh
-printf '%s\n' "\$*" >>"$HOME/asked"
-cat "$HOME/answer"
-EOF
-chmod +x stand-ins/zenity
-export PATH=$HOME/stand-ins:$PATH
+# The folder dialog, answered with what $HOME/answer holds.
+stand_in_dialogs
 
 query() { sqlite3 -readonly -cmd '.timeout 5000' "$data/songs.dat" "$1"; }
 # How many songs of the catalogue's come from a folder of the home folder: `songs_in FOLDER COUNT`

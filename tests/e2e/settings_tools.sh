@@ -168,14 +168,7 @@ print(len(apart))' "$HOME/$1" "$HOME/$2"
 # The file dialog, answered by a stand-in on the path with what $HOME/answer holds, as a host's pick would be;
 # each question it was asked is kept in $HOME/asked.
 answer_dialogs() {
-  mkdir -p "$HOME/stand-ins"
-  cat >"$HOME/stand-ins/zenity" <<EOF
-#!/bin/sh
-printf '%s\n' "\$*" >>"$HOME/asked"
-cat "$HOME/answer"
-EOF
-  chmod +x "$HOME/stand-ins/zenity"
-  export PATH=$HOME/stand-ins:$PATH
+  stand_in_dialogs
   touch "$HOME/asked"
 }
 dialogs_asked() { grep -c -- '--file-selection' "$HOME/asked" || true; }

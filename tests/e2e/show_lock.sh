@@ -17,10 +17,7 @@ shots=${ZOV_SHOTS:-$HOME}
 source "$(dirname "$0")/show_tools.sh"
 cd "$HOME"
 
-mkdir -p stand-ins
-printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s/asked"\nexit 1\n' "$HOME" >stand-ins/zenity
-chmod +x stand-ins/zenity
-export PATH=$HOME/stand-ins:$PATH
+stand_in_dialogs
 
 start_player '{"tour_done": true, "test_songs_added": true}'
 read -ra geometry <<<"$(placed_geometry "$window")"
@@ -84,13 +81,8 @@ await asked
 close_window 'ZOVELTA KARAOKE'
 ended "${owned[0]}" "the player"
 
-# The settings as the player wrote them, with the test songs that this start adds to the library. The show that
-# it leaves behind is forgotten, so that the next start offers none to restore.
-start_test_song '{"tour_done": true, "advanced": true}'
-close_window 'ZOVELTA KARAOKE'
-ended "$pid" "the player"
+settings_with_test_songs '{"tour_done": true, "advanced": true}'
 cp "$data/config.json" "$HOME/config-before.json"
-rm "$data/session.json"
 
 # The lock's toast, and no settings window; the song is still heard. The toast is waited out, so that the next
 # way in shows its own: `refused NAME WAY`

@@ -1,9 +1,10 @@
 """Walks every window and menu of a player in show mode and clicks every control that it lists, while a long song
 plays, and after each click finds the show as it was: the song heard on both sides, the same song current, the
-output's ports the same, and the sound's settings and the song's cut unchanged in config.json.
+output's ports the same, and the sound's settings, the song's cut and the medley's trim unchanged in config.json.
 
     show_sweep.py --player PLAYER --song SONG --uid UID --data FOLDER [--queue CODE] [--seed SEED] [--controls N]
                   [--keep-going] [--report FILE] [--part SHARE/RUNS] [--window STEP...]
+                  [--leave TEXT...]
 
 A window is reached by a path of steps from the stage: keys, a right click on the stage, clicks on listed
 controls. Every control of a window (what its list shows that the window it came from did not) is clicked from
@@ -14,7 +15,8 @@ in an order that SEED shuffles, so that a failure of a sample repeats with its s
 control that disturbs the show, unless --keep-going: then it says each and goes on. The count of windows and of
 controls clicked, and what was passed over, go to the report. --part walks one share of the ways in from the
 stage, for runs side by side; --window walks the one window that its steps lead to ("menu", "key:KEY" or the
-text of a control, from the stage), as a failure told the way to it.
+text of a control, from the stage), as a failure told the way to it, and --leave TEXT... clicks no control of
+those texts, for a run beside one that walks what they open.
 """
 import argparse
 import json
@@ -30,31 +32,31 @@ LIST = os.environ["ZOV_SCREEN_LIST"]
 HOME = os.environ["HOME"]
 LOCKED = "โหมดแสดงเปิดอยู่"  # the lock's toast, in both players
 
-# What a Part leaves open in show mode, with the reason; none of them is clicked. Each is matched whole against a
-# control's text, its hover text or the texts that it holds. The song's transport is known by its words only
-# where they are shown, as the menu's entries and the lite player's buttons show them, or by the key in a hover
-# text, as the bar has it: the music and video players' buttons carry the same words as hover texts, and play
-# other music, so they are clicked. The bar's mute and volume are the stage's alone, so that a strip's mute,
-# whose hover text is the same word, is clicked.
-SHOWN, ANY, STAGE = "shown", "any", "stage"
-OPEN_BY_A_PART = [
-    (r"พัก|เล่น", SHOWN, "play and pause (F5, F6) are the host's"),
-    (r"พัก \(F6\)|เล่น \(F5\)", ANY, "play and pause (F5, F6) are the host's"),
-    (r"หยุด|หยุด \(กลับไปต้นเพลง\)", SHOWN, "stop (F7) is the host's"),
-    (r"หยุดและกลับไปต้นเพลง \(F7\)", ANY, "stop (F7) is the host's"),
-    (r"เพลงถัดไป", SHOWN, "End and the bar's next go on to the queued song"),
-    (r"เพลงถัดไปในคิว \(End\)", ANY, "End and the bar's next go on to the queued song"),
-    (r"เริ่มเพลงนี้ใหม่", SHOWN, "Home starts the song again"),
-    (r"ลองฟังจากจุดเริ่ม", ANY, "the cut window's try from the start does what Home does"),
-    (r"ปิดเสียง|เปิดเสียง", STAGE, "the bar's mute"),
-    (r"ระดับเสียงดนตรี|VOL", STAGE, "the bar's and the stage box's volume"),
-    (r"ปลดล็อก|ปิดโหมดแสดง.*|โหมดแสดง: เปิดอยู่.*|เปิดโหมดแสดง.*", ANY, "it ends show mode, which is what it is for"),
-    (r"F5 F6|F7|F8|F9|End|Alt End|Home", SHOWN, "a menu entry's key that a Part leaves to the host"),
+# What show mode leaves open to the host, with the reason; none of them is clicked. Each row gives the words that
+# the control shows and the hover text or words that name it anywhere, each matched whole against a control's
+# text, its hover text or the texts that it holds. The song's transport is known by its words only where they
+# are shown, as the menu's entries and the lite player's buttons show them, or by the key in a hover text, as the
+# bar has it: the music and video players' buttons carry the same words as hover texts, and play other music, so
+# they are clicked.
+LEFT_TO_THE_HOST = [
+    (r"พัก|เล่น", r"พัก \(F6\)|เล่น \(F5\)", "play and pause (F5, F6) are the host's"),
+    (r"หยุด|หยุด \(กลับไปต้นเพลง\)", r"หยุดและกลับไปต้นเพลง \(F7\)", "stop (F7) is the host's"),
+    (r"เพลงถัดไป(: .+| \(คิวว่าง\))?", r"เพลงถัดไปในคิว \(End\)", "End and the bar's next go on to the queued song"),
+    (r"เริ่มเพลงนี้ใหม่", None, "Home starts the song again"),
+    (None, r"ลองฟังจากจุดเริ่ม", "the cut window's try from the start does what Home does"),
+    (None, r"ปลดล็อก|ปิดโหมดแสดง.*|โหมดแสดง: เปิดอยู่.*|เปิดโหมดแสดง.*", "it ends show mode, which is what it is for"),
+    (r"F5 F6|F7|F8|F9|End|Alt End|Home", None, "a menu entry's key that show mode leaves to the host"),
+]
+# The bar's mute and volume are the stage's alone, so that a strip's mute, whose hover text is the same word, is
+# clicked.
+OPEN_ON_THE_STAGE = [
+    (r"ปิดเสียง|เปิดเสียง", "the bar's mute"),
+    (r"ระดับเสียงดนตรี|VOL", "the bar's and the stage box's volume"),
 ]
 # Keys tried from the stage, each a control of its own: the function keys and the shortcuts that open a window.
 KEYS = ["F1", "F2", "F3", "F4", "F10", "F11", "F12", "ctrl+p", "ctrl+k", "ctrl+comma", "ctrl+f", "ctrl+e",
         "ctrl+r", "ctrl+c", "ctrl+g", "ctrl+l", "ctrl+b", "ctrl+Up", "Up", "ctrl+shift+m", "alt+BackSpace"]
-# The keys that a Part leaves to the host: play, pause, stop, seek, Home, End, key and tempo.
+# The keys that show mode leaves to the host: play, pause, stop, seek, Home, End, key and tempo.
 KEYS_OPEN = {
     "F5": "play", "F6": "pause", "F7": "stop", "F8": "a bar back", "F9": "a bar on", "Home": "the song again",
     "End": "the queued song", "alt+End": "the end of the show after this song", "Insert": "the key up",
@@ -62,8 +64,14 @@ KEYS_OPEN = {
     "ctrl+Right": "a seek on", "ctrl+BackSpace": "hanging notes cut", "shift+Up": "louder", "shift+Down": "softer",
     "ctrl+shift+p": "show mode itself",
 }
+# The main menu's submenus, each a way in of its own, so that runs side by side share them out: the menu's own walk
+# leaves them. A player whose menu has no such entry passes over it.
+SUBMENUS = ["เพลงและคิว", "คอร์ดและโน้ตเครื่องดนตรี", "เสียงและมิกเซอร์", "เนื้อร้องและหน้าจอ"]
 SOUND_KEYS = ["device", "sample_rate", "click_route", "click_device", "out_split", "out_mono", "out_channels",
               "asio"]
+# The settings that move the end of the song that plays: the long song's drums go on to its end, so that the trim
+# would end it only then, and it is found here.
+END_KEYS = ["medley_trim"]
 
 
 def run(*args, timeout=30, check=False):
@@ -147,12 +155,16 @@ def label_of(entry):
     return f"{entry.kind} \"{bare(entry.text)}\""
 
 
-def open_by_a_part(near, on_stage):
+def left_to_the_host(near, on_stage):
     """NEAR holds a control's own entry, its hover text's and those of the texts that it holds."""
-    for pattern, where, why in OPEN_BY_A_PART:
-        if where == STAGE and not on_stage:
-            continue
-        if any((where != SHOWN or e.kind == "text") and re.fullmatch(pattern, bare(e.text)) for e in near):
+    def named(pattern, entries):
+        return pattern is not None and any(re.fullmatch(pattern, bare(e.text)) for e in entries)
+    shown = [e for e in near if e.kind == "text"]
+    for words, anywhere, why in LEFT_TO_THE_HOST:
+        if named(words, shown) or named(anywhere, near):
+            return why
+    for anywhere, why in OPEN_ON_THE_STAGE if on_stage else []:
+        if named(anywhere, near):
             return why
     return None
 
@@ -393,7 +405,7 @@ class Sweep:
     def stored_wrong(self):
         now = self.player.settings_now()
         problems = []
-        for key in SOUND_KEYS:
+        for key in SOUND_KEYS + END_KEYS:
             if now.get(key) != self.base_settings.get(key):
                 problems.append(f"config.json's {key} became {json.dumps(now.get(key))} from "
                                 f"{json.dumps(self.base_settings.get(key))}")
@@ -539,9 +551,12 @@ class Sweep:
         if still:
             raise Failure(f"the show is not as it should be before any click: {still}")
         for key, what in KEYS_OPEN.items():
-            self.passed_over[f"the key {key}"] = f"{what}: a Part leaves it to the host"
-        # The stage's own controls, its menu and every key: each leads to a window of its own or to nothing.
-        waiting = [([], set(), None), ([("menu",)], set(), None)] + [([("key", k)], set(), None) for k in KEYS]
+            self.passed_over[f"the key {key}"] = f"{what}: show mode leaves it to the host"
+        # The stage's own controls, its menu and its submenus, and every key: each leads to a window of its own or
+        # to nothing.
+        waiting = [([], set(), None), ([("menu",)], set(), None)]
+        waiting += [([("menu",), ("find", entry)], set(), None) for entry in SUBMENUS]
+        waiting += [([("key", k)], set(), None) for k in KEYS]
         if self.options.window:
             # One window alone, as a failure told the way to it: "menu", "key:KEY" or the text of a control.
             steps = [("menu",) if step == "menu" else ("key", step[4:]) if step.startswith("key:") else ("find", step)
@@ -585,11 +600,18 @@ class Sweep:
             # A key or the menu: pressed from the stage, it is a control in its own right.
             self.back_to_stage()
             self.opener = path[0][1] if path and path[0][0] == "key" else None
-            before = read_list()
-            listed = self.follow(path)
+            # A window reached by several steps (--window) is what its last step added to the one before.
+            before = self.follow(path[:-1]) if len(path) > 1 else read_list()
+            if before is None:
+                self.unreached.append(self.describe(path))
+                return
+            listed = self.follow(path[-1:])
+            if listed is None and path[-1][0] == "find" and not self.options.window:
+                self.say(f"  {self.describe(path)}: not in this player's menu")
+                return
             if path:
                 self.say(f"  {self.describe(path)}")
-                if not self.after([], path[0]):
+                if not self.after(path[:-1], path[-1]):
                     listed = self.open(path, None)
             if listed is None:
                 return
@@ -625,10 +647,13 @@ class Sweep:
             if entry.kind == "tooltip":
                 named += [e for e in listed if e.kind == "text" and entry.holds(*e.centre())]
             near = [e.text for e in named]
-            why = open_by_a_part(named, not path)
+            why = left_to_the_host(named, not path)
             if why:
                 self.passed_over[label_of(entry)] = why
                 continue
+            leave = (self.options.leave or []) + (SUBMENUS if path == [("menu",)] else [])
+            if any(bare(e.text) in leave for e in named):
+                continue  # a way in of its own, or another run's
             now = read_list()
             if self.find(key, nth, now) is None or not resembles(signature, {e.key() for e in now}):
                 listed_again = self.open(path, signature)
@@ -696,6 +721,7 @@ def main():
     parser.add_argument("--report", default=None)
     parser.add_argument("--part", default=None)
     parser.add_argument("--window", nargs="+", default=None)
+    parser.add_argument("--leave", nargs="+", default=None)
     options = parser.parse_args()
     if options.seed is None:
         options.seed = random.SystemRandom().randrange(1, 1 << 31)

@@ -18,11 +18,7 @@ done
 source "$(dirname "$0")/show_tools.sh"
 cd "$HOME"
 
-# A dialog is a stand-in that notes that it was asked, so that no window of the system's stands in the way.
-mkdir -p stand-ins
-printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s/asked"\nexit 1\n' "$HOME" >stand-ins/zenity
-chmod +x stand-ins/zenity
-export PATH=$HOME/stand-ins:$PATH
+stand_in_dialogs
 
 # An hour of a steady band with words, so that the song outlasts the sweep: a test song's sheet, its systems
 # written out 900 times.
@@ -38,12 +34,15 @@ export PATH=$HOME/stand-ins:$PATH
 } >long.sheet
 "$song_maker" long.sheet long.zov
 
-# Settings as the player writes them whole, with the test songs in its library (one of them waits in the queue
-# through the sweep): a first start adds them and writes its settings.
-start_test_song '{"tour_done": true, "advanced": true}'
-close_window 'ZOVELTA KARAOKE'
-ended "$pid" "the player"
-rm -f "$data/session.json"
+# One of the test songs waits in the queue through the sweep. A set list holds the song that the first start
+# played, twice, so that its window shows its rows.
+settings_with_test_songs '{"tour_done": true, "advanced": true}'
+python3 -c 'import json, sys
+settings_file, show_file = sys.argv[1:3]
+settings = json.load(open(settings_file, encoding="utf-8"))
+song = json.load(open(show_file, encoding="utf-8"))["song"]
+settings["setlists"] = [{"name": "คืนนี้", "items": [{"song": song, "key": key, "speed": 1} for key in (0, 2)]}]
+json.dump(settings, open(settings_file, "w", encoding="utf-8"), ensure_ascii=False)' "$data/config.json" "$HOME/show.json"
 
 # The full player queues a song by its code typed on the stage; the lite player only from its search page.
 queue=()

@@ -491,6 +491,32 @@ e2e_folder=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # The sound server's recorder as the checks run it (bin/jack_rec) comes before the system's.
 export PATH=$e2e_folder/bin:$PATH
 
+# The system's file dialogs, stood in for by a script on the path, so that no window of the system's stands in the
+# way: it notes each question in $HOME/asked and answers with what $HOME/answer holds, or as a host who closes the
+# dialog while there is no such file. ANSWER, when given, is written there: `stand_in_dialogs [ANSWER]`
+stand_in_dialogs() {
+  mkdir -p "$HOME/stand-ins"
+  [ -z "${1:-}" ] || printf '%s\n' "$1" >"$HOME/answer"
+  cat >"$HOME/stand-ins/zenity" <<EOF
+#!/bin/sh
+printf '%s\n' "\$*" >>"$HOME/asked"
+[ -e "$HOME/answer" ] || exit 1
+cat "$HOME/answer"
+EOF
+  chmod +x "$HOME/stand-ins/zenity"
+  export PATH=$HOME/stand-ins:$PATH
+}
+
+# The test songs in the player's library, and its settings as it writes them whole from SETTINGS given to the
+# first start, which adds them; the show that it leaves behind is kept aside as $HOME/show.json, so that the next
+# start offers none to restore: `settings_with_test_songs SETTINGS`
+settings_with_test_songs() {
+  start_test_song "$1"
+  close_window 'ZOVELTA KARAOKE'
+  ended "$pid" "the player"
+  mv "$data/session.json" "$HOME/show.json"
+}
+
 # A stage-light node of the check's own on the Art-Net port, which writes a line for each packet into LOG
 # (`art_net_node.py`), waited for until it listens; it ends with the script, or after SECONDS, 600 unless told:
 # `art_net_node LOG [SECONDS]`

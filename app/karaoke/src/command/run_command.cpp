@@ -153,7 +153,8 @@ std::optional<ShowPass> show_pass(App& app, Command command) {
 
 bool locked_in_show(const App& app, LockedButton button) {
   if (!app.shell.show_lock) return false;
-  return button != LockedButton::sing_now || is_playing(app);
+  const bool while_playing = button == LockedButton::sing_now || button == LockedButton::medley_trim;
+  return !while_playing || is_playing(app);
 }
 
 std::optional<ShowPass> show_pass(App& app, LockedButton button) {

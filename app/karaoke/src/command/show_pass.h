@@ -14,8 +14,8 @@ enum class Command : std::uint8_t;
 
 class ShowPass;
 
-// The dangerous buttons that no command stands for. Show mode locks them all; `sing_now` only while a song
-// plays, so that an idle show can still be started from the lists.
+// The dangerous buttons that no command stands for. Show mode locks them all; `sing_now` and `medley_trim`
+// only while a song plays, so that an idle show can still be started from the lists and set up.
 enum class LockedButton : std::uint8_t {
   reset_settings,
   remove_song_folder,
@@ -25,6 +25,7 @@ enum class LockedButton : std::uint8_t {
   sound_output,
   sing_now,         // another song in place of the one that plays
   song_cut,         // a new start or end for the song's cut, or a jump to just before its end
+  medley_trim,      // the medley's trim: the song that plays ends at its last drum hit, or no longer
   reset_mix,        // the whole mixer, the master equaliser, the song's channels or the kit's tuning at once
   forget_song_mix,  // the mix locked to the song that plays
   silence_others,   // a strip's solo or a bus's mute: the rest of the song, or all of it, goes quiet

@@ -10,7 +10,7 @@
 
 namespace zov::player {
 
-void switch_medley_trim(config::Settings& settings) {
+void switch_medley_trim(config::Settings& settings, ShowPass) {
   settings.medley.trim = !settings.medley.trim;
   if (settings.medley.trim) settings.medley.on = true;
 }

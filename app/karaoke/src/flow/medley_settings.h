@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "command/show_pass.h"
+
 namespace zov::config {
 struct Settings;
 }
@@ -21,8 +23,8 @@ inline constexpr std::int32_t medley_key_limit = 6;  // semitones either way
 inline constexpr double preview_bpm = 110;
 
 // Trimming needs the medley, so switching it on switches the medley on too; switching it off leaves the
-// medley as it is.
-void switch_medley_trim(config::Settings& settings);
+// medley as it is. The trim moves the end of the song that plays, so it takes show mode's pass.
+void switch_medley_trim(config::Settings& settings, ShowPass);
 // A tempo or key of the host's own in place of the first song's. One already chosen stays.
 void choose_own_medley_tempo(config::Settings& settings);
 void choose_own_medley_key(config::Settings& settings);

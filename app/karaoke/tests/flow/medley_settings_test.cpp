@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/screen_actions.h"
+#include "command/show_pass.h"
 #include "flow/flow_player.h"
 #include "flow/medley.h"
 #include "flow/medley_fills.h"
@@ -11,11 +12,13 @@ namespace zov::player {
 namespace {
 
 TEST(MedleySettings, TrimNeedsTheMedleyButLeavesItOnWhenSwitchedOff) {
+  FlowPlayer player;
+  const ShowPass pass = show_pass(player, LockedButton::medley_trim).value();
   config::Settings settings;
-  switch_medley_trim(settings);
+  switch_medley_trim(settings, pass);
   EXPECT_TRUE(settings.medley.trim);
   EXPECT_TRUE(settings.medley.on);
-  switch_medley_trim(settings);
+  switch_medley_trim(settings, pass);
   EXPECT_FALSE(settings.medley.trim);
   EXPECT_TRUE(settings.medley.on);
 }

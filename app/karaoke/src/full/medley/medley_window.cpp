@@ -5,6 +5,7 @@
 #include <span>
 
 #include "app/app.h"
+#include "command/show_pass.h"
 #include "config/settings.h"
 #include "flow/medley.h"
 #include "flow/medley_fills.h"
@@ -44,14 +45,16 @@ void switch_row(gui::Ui& ui, config::Settings& settings) {
   });
 }
 
-void trim_section(gui::Ui& ui, config::Settings& settings) {
+// The trim changes when the song that plays ends, so show mode keeps it as it is while a song plays.
+void trim_section(gui::Ui& ui, App& app) {
+  config::Settings& settings = app.settings;
   heading_label(ui, "ตัดหัวท้ายอัตโนมัติ");
   if (chip_button(
           ui, settings.medley.trim ? "ตัดหัวท้าย + ใส่ลูกส่งอัตโนมัติ: เปิด" : "ตัดหัวท้าย + ใส่ลูกส่งอัตโนมัติ: ปิด (กดเพื่อเปิด)",
           settings.medley.trim,
           "กดปุ่มเดียวได้เมดเลย์เนียน: เพลงจะถูกตัดตรงที่กลองจบ ใส่ลูกส่งกลอง แล้วเพลงถัดไปข้ามอินโทรขึ้นจังหวะกลองเลย "
           "กลองจึงต่อกันไม่สะดุด (กดเปิดนี้จะเปิดเมดเลย์ให้ด้วย)")) {
-    switch_medley_trim(settings);
+    if (const auto pass = show_pass(app, LockedButton::medley_trim)) switch_medley_trim(settings, *pass);
   }
   hint_text(ui,
             "ตัดท้ายเพลงตอนกลองของเพลงหยุด ใส่ลูกส่ง แล้วเพลงถัดไปข้ามอินโทรเริ่มที่จังหวะกลองแรก ทำงานเฉพาะตอนเปิดปุ่มนี้เท่านั้น "
@@ -175,7 +178,7 @@ void medley_content(gui::Ui& ui, App& app) {
   ui.space(6);
   switch_row(ui, settings);
   ui.space(8);
-  trim_section(ui, settings);
+  trim_section(ui, app);
   ui.space(8);
   heading_label(ui, "เลือกแบบเมดเลย์");
   // The rest of this frame follows the style that it began with.

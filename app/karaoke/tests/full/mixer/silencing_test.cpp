@@ -13,14 +13,19 @@
 #include "mix/mixer_window.h"
 #include "remote/remote_cmd.h"
 #include "remote/remote_steps.h"
+#include "stems/stems.h"
 #include "support/test_screen.h"
 #include "synth/mixer.h"
+#include "synth/stem_mixer.h"
+#include "zov_fixtures/instruments.h"
+#include "zov_fixtures/songs.h"
 
 namespace zov::player {
 namespace {
 
 constexpr std::string_view locked_toast = "! โหมดแสดงเปิดอยู่ — ปุ่มนี้ถูกล็อกไว้ ปลดล็อกโดยกดปุ่มบนจอค้างไว้";
 constexpr std::string_view fader_tip = "ลากเพื่อปรับ หรือเลื่อนล้อเมาส์ · ดับเบิลคลิกเพื่อค่าเริ่มต้น · คลิกขวาดูเมนู";
+constexpr std::string_view stem_solo_tip = "โซโล่: ฟังเฉพาะแทรกนี้ (เปิดหลายแทรกพร้อมกันได้) · ไฟเขียว = เปิดอยู่";
 
 // How many strips are soloed, and buses muted: what leaves the rest of the song silent.
 int silencing(TestScreen& player) {
@@ -28,12 +33,24 @@ int silencing(TestScreen& player) {
   const auto soloed = [](const synth::StripParams& strip) { return strip.solo; };
   return static_cast<int>(std::ranges::count_if(mixer.channels, soloed) +
                           std::ranges::count_if(mixer.kit, soloed) +
-                          std::ranges::count_if(mixer.groups, &synth::GroupParams::mute));
+                          std::ranges::count_if(mixer.groups, &synth::GroupParams::mute) +
+                          std::ranges::count_if(player->synth.stems.strips, &StemStripParams::solo));
+}
+
+// A studio song of its recorded tracks, each a few seconds of a tone, whose strips the mixer shows.
+songdb::Song studio_song(TestScreen& player) {
+  constexpr std::uint32_t rate = 44100;
+  const Bytes tone = fixtures::wav_file(fixtures::sine_pcm(220, rate, 4 * rate), {.rate = rate});
+  auto row = player.write_song("S1");
+  row.location = songdb::ZovLocation{
+      player.folder.write("songs/S1.zovs", fixtures::zovs_file(fixtures::stem_song({.id = "S1"}, tone)))};
+  return row;
 }
 
 struct Control {
   const char* name;
   std::function<void(TestScreen&)> take;
+  bool studio = false;  // played from its recorded tracks
 };
 
 void in_mixer(TestScreen& player, const std::function<void(gui::Harness&)>& take) {
@@ -68,12 +85,17 @@ TEST(ShowModeMixer, KeepsEverySoloAndBusMuteOffAndLetsTheHostTurnThemOff) {
        [](TestScreen& p) {
          apply_remote_command(p, remote::cmd::Strip{.field = "solo", .strip = 0, .value = 1});
        }},
+      {"a recorded track's Solo",
+       [](TestScreen& p) { in_mixer(p, [](gui::Harness& s) {
+                             s.click({stem_solo_tip, 0});
+                           }); }, true},
   };
-  for (const auto& [name, take] : controls) {
+  for (const auto& [name, take, studio] : controls) {
     for (const bool locked : {true, false}) {
       TestScreen player({}, {1600, 1000});
-      start_song(player, player.write_song("A1"));
+      start_song(player, studio ? studio_song(player) : player.write_song("A1"));
       ASSERT_TRUE(player.advance_until([&] { return player->playing.current.has_value(); })) << name;
+      player.wait_for([&] { return !player->stems.job; });
       set_show_lock(player, locked);
       player.screen().settle();
       player.take_toasts();

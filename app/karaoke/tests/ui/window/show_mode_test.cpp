@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <vector>
 
 #include "app/dialogs.h"
 #include "app/screen_actions.h"
@@ -9,6 +10,7 @@
 #include "command/command.h"
 #include "config/settings.h"
 #include "config/settings_file.h"
+#include "flow/medley.h"
 #include "flow/now_playing.h"
 #include "flow/play_queue.h"
 #include "flow/start_song.h"
@@ -226,42 +228,18 @@ struct Disturbance {
   std::function<void(TestScreen&)> take;
 };
 
-// A few seconds past where the song is.
-void drag_the_end_ahead(TestScreen& player) {
-  constexpr std::string_view end_field = "จุดจบเป็นวินาที ลากหรือคลิกสองครั้งเพื่อพิมพ์ 0 คือเล่นจนจบเพลงตามปกติ";
-  auto& screen = player.screen();
-  const gui::Rect field = screen.rect_of(end_field);
-  screen.drag(field.center(), field.center() + gui::Vec2{100, 0});
-}
+constexpr std::string_view start_field = "จุดเริ่มเป็นวินาที ลากหรือคลิกสองครั้งเพื่อพิมพ์ 0 คือไม่ข้ามอะไร";
+constexpr std::string_view end_field = "จุดจบเป็นวินาที ลากหรือคลิกสองครั้งเพื่อพิมพ์ 0 คือเล่นจนจบเพลงตามปกติ";
 
-// Down against the field's low end first, so that the drag's first frame changes nothing.
-void drag_the_end_down_then_ahead(TestScreen& player) {
-  constexpr std::string_view end_field = "จุดจบเป็นวินาที ลากหรือคลิกสองครั้งเพื่อพิมพ์ 0 คือเล่นจนจบเพลงตามปกติ";
-  auto& screen = player.screen();
-  const gui::Rect field = screen.rect_of(end_field);
-  screen.pointer_down(field.center());
-  screen.hover(field.center() - gui::Vec2{40, 0});
-  screen.hover(field.center() + gui::Vec2{40, 0});
-  screen.hover(field.center() + gui::Vec2{100, 0});
-  screen.pointer_up();
-}
-
-// A later start, with no end stored: where the song begins again after a stop.
-void drag_the_start_ahead(TestScreen& player) {
-  constexpr std::string_view start_field = "จุดเริ่มเป็นวินาที ลากหรือคลิกสองครั้งเพื่อพิมพ์ 0 คือไม่ข้ามอะไร";
-  auto& screen = player.screen();
-  const gui::Rect field = screen.rect_of(start_field);
-  screen.drag(field.center(), field.center() + gui::Vec2{100, 0});
-}
-
-// The start carries a stored end with it, frame after frame.
-void drag_the_start_past_the_end(TestScreen& player) {
-  constexpr std::string_view start_field = "จุดเริ่มเป็นวินาที ลากหรือคลิกสองครั้งเพื่อพิมพ์ 0 คือไม่ข้ามอะไร";
-  auto& screen = player.screen();
-  const gui::Rect field = screen.rect_of(start_field);
-  screen.pointer_down(field.center());
-  for (const float x : {60.0f, 120.0f, 180.0f}) screen.hover(field.center() + gui::Vec2{x, 0});
-  screen.pointer_up();
+// A drag of a field of the cut window from its middle through these offsets, a frame at each.
+std::function<void(TestScreen&)> drag(std::string_view field, std::vector<float> offsets) {
+  return [=](TestScreen& player) {
+    auto& screen = player.screen();
+    const gui::Vec2 middle = screen.rect_of(field).center();
+    screen.pointer_down(middle);
+    for (const float x : offsets) screen.hover(middle + gui::Vec2{x, 0});
+    screen.pointer_up();
+  };
 }
 
 void click_in_mixer(TestScreen& player, std::string_view page, std::string_view button) {
@@ -302,14 +280,25 @@ TEST(ShowMode, KeepsTheSongTheSoundAndTheMixFromEveryControlThatWouldDisturbThem
        [](TestScreen& p) {
          p.screen().click({"ตั้งตรงนี้", 0});
        }},
-      {"cuts, a start a few seconds ahead", cuts, drag_the_start_ahead},
-      {"cuts, an end a few seconds ahead", cuts, drag_the_end_ahead},
-      {"cuts, an end dragged down, then ahead", cuts, drag_the_end_down_then_ahead},
-      {"cuts, a start dragged past the end", cuts_with_end, drag_the_start_past_the_end},
+      // A later start, with no end stored: where the song begins again after a stop.
+      {"cuts, a start a few seconds ahead", cuts, drag(start_field, {50, 100})},
+      {"cuts, an end a few seconds ahead", cuts, drag(end_field, {50, 100})},
+      // Down against the field's low end first, so that the drag's first frame changes nothing.
+      {"cuts, an end dragged down, then ahead", cuts, drag(end_field, {-40, 40, 100})},
+      // The start carries a stored end with it, frame after frame.
+      {"cuts, a start dragged past the end", cuts_with_end, drag(start_field, {60, 120, 180})},
       {"rhythm, music left and the click right", rhythm,
        [](TestScreen& p) { p.screen().click("เพลงซ้าย · เมโทรนอมขวา"); }},
       {"rhythm, the click on a device of its own", rhythm,
        [](TestScreen& p) { p.screen().click("อุปกรณ์เสียงอื่น (เช่น USB)"); }},
+      // The song would end at its last drum hit, with songs waiting. Show mode closes the window as it comes
+      // on, and the menu opens it again.
+      {"medley, the trim", nothing,
+       [](TestScreen& p) {
+         p->medley.window_open = true;
+         p.screen().settle();
+         p.screen().click("ตัดหัวท้าย + ใส่ลูกส่งอัตโนมัติ: ปิด (กดเพื่อเปิด)");
+       }},
       {"quick queue, sing now", quick_queue,
        [](TestScreen& p) {
          p.screen().click({"ร้องเพลงนี้เลย", 0});
