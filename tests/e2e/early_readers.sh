@@ -7,7 +7,7 @@
 #   early_readers.sh SOURCE_FOLDER
 set -euo pipefail
 cd "$1"
-scripts=(.ci/run tests/e2e/*.sh)
+scripts=(.ci/run tests/e2e/*.sh tests/windows/*.sh)
 for file in scripts/*; do
   [[ $(head -c 64 "$file") == '#!'*sh* ]] && scripts+=("$file")
 done

@@ -68,7 +68,7 @@ KEYS_OPEN = {
 # leaves them. A player whose menu has no such entry passes over it.
 SUBMENUS = ["เพลงและคิว", "คอร์ดและโน้ตเครื่องดนตรี", "เสียงและมิกเซอร์", "เนื้อร้องและหน้าจอ"]
 SOUND_KEYS = ["device", "sample_rate", "click_route", "click_device", "out_split", "out_mono", "out_channels",
-              "asio"]
+              "asio", "midi_out"]
 # The settings that move the end of the song that plays: the long song's drums go on to its end, so that the trim
 # would end it only then, and it is found here.
 END_KEYS = ["medley_trim"]

@@ -20,7 +20,7 @@ shots=$build/screens  # what the host saw on the way, for a look
 mkdir -p "$shots"
 source "$(dirname "$0")/wine_tools.sh"
 
-setup=$(find "$package" -maxdepth 1 -name 'ZOVELTA-KARAOKE-*-windows-x64-setup.exe' | head -1)
+setup=$(find "$package" -maxdepth 1 -name 'ZOVELTA-KARAOKE-*-windows-x64-setup.exe' | sed -n 1p)
 [ -n "$setup" ] || fail "no installer in $package (scripts/package-windows makes it)"
 # The installed programs alone: what they need must have come with them.
 installed_run() { env -u WINEPATH WINEDLLOVERRIDES='mscoree,mshtml,winedbg.exe,winemenubuilder.exe=' wine "$@"; }
@@ -46,7 +46,7 @@ expect "Start-menu entries" "${entries[*]}" \
 desktop_entry=$WINEPREFIX/drive_c/users/Public/Desktop/ZOV\ KARAOKE\ Lite.lnk
 [ -s "$desktop_entry" ] || fail "the installer put no lite player on the desktop: $(ls "$(dirname "$desktop_entry")")"
 registered() { wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZOVELTA KARAOKE' /v "$1"; }
-registered QuietUninstallString | grep -q 'uninstall.exe" /S' || fail "Windows was not told how to uninstall it"
+grep -q 'uninstall.exe" /S' < <(registered QuietUninstallString) || fail "Windows was not told how to uninstall it"
 # Add/Remove Programs shows the size of what is installed, in KB.
 size=$(registered EstimatedSize | awk '/EstimatedSize/ { print $3 }' | tr -d '\r')
 installed_kb=$(du -sk --apparent-size "$installed" | cut -f1)
@@ -361,7 +361,7 @@ find "$installed" -newer "$HOME/installed.txt" | sort | grep . && fail "the lite
 timeout $patience bash -c 'installed_run "$1" /S' - "$installed/uninstall.exe" ||
   fail "the silent uninstaller did not end well within $patience s"
 timeout $patience wineserver -w || fail "Wine's programs did not end within $patience s of the uninstaller"
-[ ! -e "$installed" ] || fail "the uninstaller left $(find "$installed" | head -5)"
+[ ! -e "$installed" ] || fail "the uninstaller left $(find "$installed" | sed -n 1,5p)"
 [ ! -e "$menu" ] || fail "the uninstaller left the Start-menu entries"
 [ ! -e "$desktop_entry" ] || fail "the uninstaller left the lite player on the desktop"
 ! registered DisplayName &>/dev/null || fail "the uninstaller left its registry key"

@@ -60,7 +60,7 @@ on_system() {
 }
 # What the windows named TITLE... show (window_texts.cpp's lines), and whether they show TEXT.
 texts() { LC_ALL=C.UTF-8 timeout 60 wine "$tool" "$1" | tr -d '\r'; }
-shows() { texts "$1" | grep -qF -- "$2" || { echo "no \"$2\" in: $(texts "$1")" && return 1; }; }
+shows() { grep -qF -- "$2" < <(texts "$1") || { echo "no \"$2\" in: $(texts "$1")" && return 1; }; }
 # The colour of a pixel of the screen, as RRGGBB: `colour_at X Y`
 colour_at() {
   timeout 20 ffmpeg -loglevel error -f x11grab -video_size 1x1 -i "$DISPLAY+$1,$2" -frames:v 1 -f rawvideo \
@@ -75,12 +75,12 @@ check_picture() {
   page=$(grep -m1 '^control .* #32770 - $' "$1") || fail "no last page in $1"
   read -r _ left top _ bottom _ <<<"$page"
   picture=$(awk -v l="$left" -v t="$top" -v b="$bottom" \
-    '$1 == "control" && $2 == l && $3 == t && $5 == b && $6 == "Static"' "$1" | head -1)
+    '$1 == "control" && $2 == l && $3 == t && $5 == b && $6 == "Static"' "$1" | sed -n 1p)
   [ -n "$picture" ] || fail "no picture of the last page's height at its corner in $1"
   read -r _ _ _ right _ <<<"$picture"
   inner_left=$(awk -v l="$left" -v t="$top" -v b="$bottom" \
     '$1 == "control" && $3 >= t && $5 <= b && $2 >= l && !($2 == l && $3 == t) && $8 != "" { print $2 }' "$1" |
-    sort -n | head -1)
+    sort -n | sed -n 1p)
   [ -n "$inner_left" ] || fail "no text on the last page in $1"
   ((inner_left >= right)) || fail "the last page's picture (to $right) covers the texts (from $inner_left): $(cat "$1")"
   await column_painted $(((left + right) / 2)) $((top + 2)) $((bottom - 3))

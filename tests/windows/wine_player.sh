@@ -57,12 +57,12 @@ await has_recorded
 click_at "$group_x" "$group_y"
 is_saved() {
   local file
-  file=$(find "$recordings" "$HOME/Music" -name '*.mp3' 2>/dev/null | head -1)
+  file=$(find "$recordings" "$HOME/Music" -name '*.mp3' 2>/dev/null | sed -n 1p)
   [ -n "$file" ] || { echo "no MP3 in $recordings" && return 1; }
   ffprobe -v error -show_entries format=format_name,duration -of csv=p=0 "$file"
 }
 await is_saved
-has_sound "$(find "$recordings" -name '*.mp3' | head -1)" >/dev/null || fail "the recording is silent"
+has_sound "$(find "$recordings" -name '*.mp3' | sed -n 1p)" >/dev/null || fail "the recording is silent"
 
 # Played to its end, counted, and kept over a restart with the settings.
 has_ended() { show_matches '"playing":false'; }

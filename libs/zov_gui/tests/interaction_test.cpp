@@ -216,6 +216,14 @@ TEST(Together, AFloodOfKeysHoldsNoClickBackForLong) {
   EXPECT_THAT(screen.log, ::testing::Contains("left click"));
 }
 
+TEST(Together, AMouseThatReportsEveryMillisecondLosesNoClickOfASlowFrame) {
+  std::vector<Event> moves;
+  for (int each = 0; each < 600; ++each) moves.emplace_back(PointerMoved{{float(50 + each % 100), 50}});
+  Together screen;
+  screen.take(then(then(std::move(moves), click_at({50, 50})), click_at({150, 50})));
+  EXPECT_THAT(screen.log, ::testing::IsSupersetOf({"left click", "right click"}));
+}
+
 TEST_F(Pointing, NothingHappensWhenDisabledOrReleasedElsewhere) {
   screen.drag({150, 50}, {300, 50});
   enabled = false;

@@ -1,5 +1,7 @@
 #include "core/input_tracker.h"
 
+#include <algorithm>
+
 #include "zov_base/overloaded.h"
 
 namespace zov::gui {
@@ -8,7 +10,9 @@ namespace {
 constexpr float click_radius = 5;
 constexpr double double_click_time = 0.35;
 // Input that comes faster than frames take it, as from a program that sends it, would otherwise wait longer
-// and longer: past this many events a frame takes all that waits.
+// and longer: past this many waiting buttons, keys, texts and wheel turns a frame takes all that waits. The
+// pointer's moves do not count: a mouse reports up to a thousand a second, and a frame takes every move up to
+// the next button or key anyway, so they never pile up by themselves.
 constexpr std::size_t most_waiting = 256;
 
 const PointerButtonEvent* as_button(const Event& event) {
@@ -35,7 +39,9 @@ const KeyEvent* as_key_press(const Event& event) {
 // the frame that they come in, so that a slow frame acts on them once, as on the key, and none is left over
 // to act after the key is let go.
 std::size_t InputTracker::frames_share() const {
-  if (waiting_.size() > most_waiting) return waiting_.size();
+  const auto moves = std::ranges::count_if(
+      waiting_, [](const Arrival& arrival) { return std::holds_alternative<PointerMoved>(arrival.event); });
+  if (waiting_.size() - static_cast<std::size_t>(moves) > most_waiting) return waiting_.size();
   bool told = false;
   bool keyed = false;
   for (std::size_t taken = 0; taken < waiting_.size(); ++taken) {
