@@ -10,11 +10,11 @@ namespace zov::platform {
 namespace {
 
 // What the owner's toolkit needs to hear to count the keyboard as the window's: that it has the keyboard,
-// told while the window is in front.
-bool told_in_front = false;
+// told while the window is in front. The last window told so.
+HWND told_in_front = nullptr;
 
 LRESULT CALLBACK owner_events(HWND window, UINT message, WPARAM w, LPARAM l) {
-  if (message == WM_SETFOCUS && GetForegroundWindow() == window) told_in_front = true;
+  if (message == WM_SETFOCUS && GetForegroundWindow() == window) told_in_front = window;
   return DefWindowProcW(window, message, w, l);
 }
 
@@ -65,15 +65,25 @@ TEST(AfterDialog, PutsItsOwnerInFrontAndTellsItThatItHasTheKeyboard) {
   SetForegroundWindow(owner);
   take_messages();
 
-  show_dialog_over(owner);
-  // Whatever the system told the owner while the dialog closed, it is told again once the answer is taken.
-  told_in_front = false;
-  after_dialog(reinterpret_cast<std::uintptr_t>(owner));
-  take_messages();
-  EXPECT_EQ(GetForegroundWindow(), owner);
-  EXPECT_EQ(GetFocus(), owner);
-  EXPECT_TRUE(told_in_front);
+  // The system puts the owner in front again in its own time: when the answer is taken it may be there
+  // already, or another of the program's windows may still be.
+  HWND other = CreateWindowExW(0, kind.lpszClassName, L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 340, 0, 320,
+                               200, nullptr, nullptr, program, nullptr);
+  for (const HWND front : {owner, other}) {
+    SCOPED_TRACE(front == owner ? "the owner in front" : "another of its windows in front");
+    show_dialog_over(owner);
+    SetForegroundWindow(front);
+    take_messages();
+    // Whatever the system told the owner while the dialog closed, it is told again once the answer is taken.
+    told_in_front = nullptr;
+    after_dialog(reinterpret_cast<std::uintptr_t>(owner));
+    take_messages();
+    EXPECT_EQ(GetForegroundWindow(), owner);
+    EXPECT_EQ(GetFocus(), owner);
+    EXPECT_EQ(told_in_front, owner);
+  }
 
+  DestroyWindow(other);
   DestroyWindow(owner);
   take_messages();
   after_dialog(reinterpret_cast<std::uintptr_t>(owner));  // gone: nothing to give the keyboard to
