@@ -332,6 +332,7 @@ await is_added
 shot installed-player-library.png
 # The player takes a key once its folder dialog has closed: Esc closes the settings, which the command opened.
 await has_keyboard "$window"
+await window_shows "General settings"
 rm -f "$screen_list"
 xdotool key Escape
 settings_closed() {
