@@ -5,12 +5,15 @@
 // check box its state ("[x]" or "[ ]", "-" for anything else), then its text with its line breaks as "|":
 //   window 347 257 932 643 #32770 - ZOVELTA KARAOKE 7.0.0 Setup
 //   control 560 425 901 441 Button [x] &Run ZOVELTA KARAOKE 7.0.0
-// Run without arguments it does nothing until it is ended, as a stand-in for the suite's programs.
+// Given an empty TITLE it lists all of them, then the window that Windows has in front and the window that
+// has the keyboard in that one's thread, in the same form ("front", "keyboard"), or "none". Run without
+// arguments it does nothing until it is ended, as a stand-in for the suite's programs.
 #include <windows.h>
 
 #include <cstdio>
 #include <cwchar>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -74,6 +77,20 @@ int main() {
   }
   wanted = arguments[1];
   EnumWindows(each_window, 0);
+  if (*wanted == L'\0') {
+    const HWND front = GetForegroundWindow();
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof(thread);
+    const bool known =
+        front != nullptr && GetGUIThreadInfo(GetWindowThreadProcessId(front, nullptr), &thread);
+    for (const auto& [kind, window] :
+         {std::pair("front", front), std::pair("keyboard", known ? thread.hwndFocus : nullptr)}) {
+      if (window == nullptr)
+        std::printf("%s none\n", kind);
+      else
+        print_line(kind, window);
+    }
+  }
   std::fflush(stdout);
   return 0;
 }

@@ -112,10 +112,22 @@ ends_with_2() {
   timeout $patience bash -c 'installed_run "$@"' - "$@" || code=$?
   expect "the code of $(basename "$1") ${*:2} beside the running player" "$code" 2
 }
+# Whatever one of them went on to start, as the uninstaller starts the uninstaller proper, would run as it ended:
+# no Windows program of this Wine runs but the player and Wine's own.
+nothing_else_runs() {
+  local pid program others=()
+  for pid in $(pgrep -u "$(id -u)" -f '\.exe'); do
+    grep -qzxF "WINEPREFIX=$WINEPREFIX" "/proc/$pid/environ" 2>/dev/null || continue
+    program=$(tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | sed -n 1p)
+    [[ ${program,,} == *.exe && ${program,,} != 'c:\windows\'* && ${program,,} != *'\zov_karaoke.exe' ]] ||
+      continue
+    others+=("$program")
+  done
+  ((${#others[@]} == 0)) || { echo "beside the player runs ${others[*]}" && return 1; }
+}
 ends_with_2 "$setup" /S
 ends_with_2 "$installed/uninstall.exe" /S
-# An uninstaller that went on would be at work by now.
-sleep 5
+await nothing_else_runs
 what_is_installed | diff "$HOME/installed-running.txt" - || fail "a silent run beside the running player changed it"
 # Clicked: the language is asked first (English, as the system's), then the folder, and Install asks to close it.
 asked_to_close() {
@@ -180,7 +192,7 @@ library=Music/เพลงไทย
 converted() { [ "$(find "$library" -name '*.zov' | wc -l)" = 2 ] || { ls -R "$library" && return 1; }; }
 run_tool ZOV_SONG_STUDIO 'ZOV Song Dodoveroz' 'ZOV Song' "เพลงเอ็นซีเอ็น" "$library"
 await converted
-sleep 2
+find_text "$(window_of 'ZOV Song')" "เสร็จแล้ว (2/2)"  # the run's end, as its window tells it
 shot installed-song-converter.png
 close_and_wait 'ZOV Song'
 
@@ -188,7 +200,7 @@ mkdir -p "ซาวด์ฟอนต์" && cp /usr/share/sounds/sf2/TimGM6mb.s
 packed() { [ -s "คลังเสียง/TimGM6mb.zovsf" ] || { ls -l "คลังเสียง" && return 1; }; }
 run_tool ZOV_SOUND_STUDIO 'ZOV SoundFont Dodoveroz' 'ZOV SoundFont' "ซาวด์ฟอนต์" "คลังเสียง"
 await packed
-sleep 2
+find_text "$(window_of 'ZOV SoundFont')" "เสร็จแล้ว (1/1)"
 shot installed-soundfont-converter.png
 close_and_wait 'ZOV SoundFont'
 
@@ -225,6 +237,16 @@ click_text English
 click_text "Choose song file"
 answer_dialog "Choose the song file" "$windows_home\\เพลงทดสอบ.mp3" painter-open
 find_text "$painter" "Length: 0:20"  # the MP3's
+# The painter shows TEXT that was typed into it after its DIALOG dialog had closed: `await took_keys TEXT DIALOG`
+took_keys() {
+  local geometry picture=$HOME/typed.png
+  read -ra geometry <<<"$(geometry_of "$painter")"
+  ffmpeg -loglevel error -y -f x11grab -video_size "${geometry[2]}x${geometry[3]}" \
+    -i "$DISPLAY+${geometry[0]},${geometry[1]}" -frames:v 1 "$picture" &&
+    OMP_THREAD_LIMIT=1 python3 "$e2e_folder/screen_text.py" "$picture" "${geometry[0]}" "${geometry[1]}" "$1" \
+      &>/dev/null ||
+    { echo "it shows no \"$1\": the painter took no key after its $2 dialog closed" && return 1; }
+}
 # Reading finds a line, and the steps' buttons share one: the way from step to step is the button to the next, the
 # only button at the right of the window's lower half above the player's row, found by its face's colour (58 60 65),
 # asked for a little darker so that the cards' frames (61 63 69) are not taken with it, and looked for in a strip
@@ -239,12 +261,14 @@ next_step() {
 next_step "Listen to each channel"
 next_step "Type or paste the lyrics"
 read -r x y <<<"$text_at"
-# The keys go to the painter once it has the keyboard back from the dialog.
+# The keys go to the painter once it has the keyboard back from the dialog: a program that leaves it nowhere after a
+# dialog takes the clicks and none of the keys.
 on_window "$painter"
 click_at "$x" $((y + 90))  # the lyrics' box below the hints
 xdotool type --delay 60 "one two"
 xdotool key Return
 xdotool type --delay 60 "three"
+await took_keys "one two" "song-file"
 next_step "How to paint"
 # Painted as the song plays, a piece a key, as a host taps them. The song plays once its button of play and pause,
 # at the left of the player's row, is lit (the colour of a choice taken).
@@ -272,6 +296,13 @@ click_text "Export as a"
 answer_dialog "Choose the folder for the .zovM file" "$windows_home\\Music\\เพลงไทย" painter-export
 exported() { [ -s "$library/เพลงทดสอบ.zovm" ] || { ls -l "$library" && return 1; }; }
 await exported
+# A song code typed after the folder dialog, into its box right of its label, as a host changes a detail after an
+# export.
+find_text "$painter" "Song code (optional)"
+read -r x y <<<"$text_at"
+click_at $((x + 250)) "$y"
+xdotool type --delay 60 "4711"
+await took_keys "4711" "folder"
 close_and_wait 'ZOV Lyric Painter'
 
 # The player started again from its entry keeps its settings, its catalogue and its count of plays, and adds the
@@ -298,8 +329,17 @@ is_added() {
   answers 3 "select count(*) from songs where title in ('ลมหนาว', 'ฝนตก', 'เพลงทดสอบ')"
 }
 await is_added
-sleep 2
 shot installed-player-library.png
+# The player takes a key once its folder dialog has closed: Esc closes the settings, which the command opened.
+await has_keyboard "$window"
+await window_shows "General settings"
+rm -f "$screen_list"
+xdotool key Escape
+settings_closed() {
+  [ -s "$screen_list" ] && ! window_shows "General settings" >/dev/null ||
+    { echo "the settings still show: the player took no key after its folder dialog closed" && return 1; }
+}
+await settings_closed
 close_and_wait 'ZOVELTA KARAOKE'
 settings_kept || fail "the settings were not kept over a restart: $(settings_kept)"
 expect "the library's folder" "$(query "select path from sources where path like '%เพลงไทย%'")" \

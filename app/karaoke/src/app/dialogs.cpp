@@ -102,6 +102,7 @@ void open_dialog(App& app, DialogRequest request) {
 void poll_dialog(App& app) {
   const auto picked = take_result(app.dialogs.answer, [] { return std::vector<std::string>(); });
   if (!picked) return;
+  platform::after_dialog(app.host.native_window);
   if (app.dialogs.request.kind == DialogKind::sound_files) return app.edition.use_sound_files(app, *picked);
   for (const auto& path : *picked) use_picked(app, app.dialogs.request, path);
 }

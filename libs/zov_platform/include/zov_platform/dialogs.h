@@ -30,6 +30,11 @@ std::string dialog_start_folder(std::string_view path);
 // Waits for the user, so it belongs on a worker. The chosen paths; none when cancelled.
 std::vector<std::string> native_dialog(const DialogRequest& request);
 
+// Once the answer of a dialog that `parent` owned is taken, on that window's own thread: the window is in
+// front again and has the keyboard, so that what the host types next reaches it. Nothing where the host has
+// gone to another program meanwhile, or where there is no window.
+void after_dialog(std::uintptr_t parent);
+
 // What programs hold in place of `native_dialog`, so that a test can answer for the user.
 using Dialogs = std::function<std::vector<std::string>(const DialogRequest&)>;
 

@@ -47,4 +47,8 @@ std::vector<std::string> native_dialog(const DialogRequest& request) {
   return {lines.begin(), lines.end()};
 }
 
+// The dialog is a program of its own that the window manager keeps over the window, and gives the keyboard
+// back to the window when it ends.
+void after_dialog(std::uintptr_t) {}
+
 }  // namespace zov::platform

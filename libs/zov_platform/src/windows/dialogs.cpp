@@ -75,4 +75,23 @@ std::vector<std::string> native_dialog(const DialogRequest& request) {
   return chosen_paths(dialog);
 }
 
+// A dialog shown from another thread ends there, and the system then activates its owner on the owner's
+// thread, in its own time: the owner may hear that it is active and has the keyboard before it is the window
+// in front. SDL, under the programs' windows, counts the keyboard as the window's only when it hears so while
+// the window is in front, and gives the keys that come while it counts none as the keyboard's to no window:
+// the window would take clicks and no key. So the window is brought to the front here, on its own thread, and
+// its keyboard focus taken again while it is there.
+void after_dialog(std::uintptr_t parent) {
+  const auto window = reinterpret_cast<HWND>(parent);
+  if (window == nullptr || !IsWindow(window)) return;
+  if (const HWND front = GetForegroundWindow(); front != nullptr && front != window) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(front, &process);
+    if (process != GetCurrentProcessId()) return;
+  }
+  SetForegroundWindow(window);
+  SetFocus(nullptr);
+  SetFocus(window);
+}
+
 }  // namespace zov::platform

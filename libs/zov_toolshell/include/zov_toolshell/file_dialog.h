@@ -14,12 +14,14 @@ class FileDialog {
 
   // Does nothing while another is open. The request's folder may also name a file of that folder.
   void open(const Host& host, platform::DialogRequest request, Use use);
-  // Once a frame: hands what was picked to `use`, on the calling thread.
+  // Once a frame, on the window's thread: once the dialog has closed, gives the window back the keyboard and
+  // hands what was picked to `use`.
   void poll();
 
  private:
   Receiver<std::vector<std::string>> answer_;
   Use use_;
+  std::uintptr_t parent_ = 0;
 };
 
 }  // namespace zov::toolshell

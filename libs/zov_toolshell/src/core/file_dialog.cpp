@@ -16,12 +16,15 @@ void FileDialog::open(const Host& host, platform::DialogRequest request, Use use
   });
   answer_ = std::move(channel.receiver);
   use_ = std::move(use);
+  parent_ = host.native_window;
 }
 
 void FileDialog::poll() {
+  if (!is_open()) return;
   const auto picked = answer_.try_recv();
   if (!picked && picked.error() == RecvError::empty) return;
   answer_ = {};
+  platform::after_dialog(parent_);
   const Use use = std::exchange(use_, {});
   if (picked && !picked->empty()) use(picked->front());
 }
