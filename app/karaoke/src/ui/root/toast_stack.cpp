@@ -121,12 +121,14 @@ Stack stack_in_room(const gui::Painter& painter, std::span<const Toast> toasts, 
     auto shown = toasts_fitting(painter, toasts, place.room);
     if (!best || shown.size() > best->shown.size()) best = Stack{place, std::move(shown)};
   }
-  // Where none fits, the newest error, or else the newest, stands in its corner all the same: a toast that is
-  // never seen tells nothing.
-  if (best->shown.empty()) {
+  // Where none fits, or what must stay in sight fills every column, the newest error, or else the newest,
+  // stands in its corner all the same: a toast that is never seen tells nothing.
+  if (!best || best->shown.empty()) {
     const auto error = std::ranges::find_if(toasts.rbegin(), toasts.rend(), &Toast::error);
     const auto newest = error == toasts.rend() ? toasts.rbegin() : error;
-    best = Stack{places.front(), {static_cast<std::size_t>(toasts.rend() - newest - 1)}};
+    const StackPlace corner{room.right(), room.bottom(), room.height()};
+    best = Stack{places.empty() ? corner : places.front(),
+                 {static_cast<std::size_t>(toasts.rend() - newest - 1)}};
   }
   return std::move(*best);
 }

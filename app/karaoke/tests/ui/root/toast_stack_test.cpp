@@ -157,6 +157,28 @@ TEST(ToastStack, StandsClearOfWhatMustStayInSight) {
   }
 }
 
+// On the smallest window the main menu opened near the middle stands across the toasts' column from top to
+// bottom, with no room for a column left of it: the newest toast shows in its corner all the same.
+TEST(ToastStack, ShowsTheNewestWhereAMenuLeavesItNoRoom) {
+  TestScreen player({.settings = [](config::Settings& settings) { settings.ui.advanced = true; }},
+                    {900, 560});
+  ASSERT_TRUE(start_song(player.app(), player.write_song("S1")));
+  auto& screen = player.screen();
+  screen.settle();
+  screen.right_click(gui::Vec2{250, 40});
+  screen.settle();
+  const std::vector<gui::Rect> menus = screen.ctx().open_menu_rects();
+  ASSERT_EQ(menus.size(), 1u);
+  ASSERT_LT(menus[0].left(), 900 - 16 - 400);
+  ASSERT_GE(menus[0].height(), 560 - 86);
+  notify(player->toasts, "Added to the queue: the first song");
+  notify_error(player->toasts, "SoundFont not found: the bank on the disk that is not plugged in today");
+  screen.settle();
+  EXPECT_TRUE(screen.shows("SoundFont not found"));
+  EXPECT_FALSE(screen.shows("Added to the queue"));
+  EXPECT_GT(screen.rect_of("SoundFont not found").right(), menus[0].right());
+}
+
 // Show mode switched on from the bar tells of it in a toast of two lines, while the pointer still rests on
 // the lock: its hover text stands where it does not meet the toast, in each language.
 TEST(ToastStack, NoHoverTextMeetsIt) {
