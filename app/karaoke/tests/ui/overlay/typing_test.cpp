@@ -44,6 +44,17 @@ TEST(TypedSearch, SeeksASlashToo) {
   EXPECT_EQ(player->search.query, "/");
 }
 
+// Each quick panel by its area and how it opens.
+struct QuickPanel {
+  const char* area;
+  void (*open)(SearchBox&);
+};
+constexpr QuickPanel quick_panels[] = {
+    {"quick-search", [](SearchBox& box) { box.open = true; }},
+    {"quick-queue", [](SearchBox& box) { box.queue_open = true; }},
+    {"quick-now", [](SearchBox& box) { box.detail_open = true; }},
+};
+
 // On a large screen the title grows, and each quick panel gives way below it.
 TEST(TypedSearch, ThePanelsLieBelowTheSongsTitleLine) {
   TestScreen player({.settings = [](config::Settings& settings) { settings.ui.tour_done = true; }},
@@ -53,16 +64,7 @@ TEST(TypedSearch, ThePanelsLieBelowTheSongsTitleLine) {
   player.advance(0.5);
   const gui::Rect title = screen.rect_of("ดอกไม้ริมทาง  —  วงทดสอบ");
 
-  struct Case {
-    const char* area;
-    void (*open)(SearchBox&);
-  };
-  constexpr Case panels[] = {
-      {"quick-search", [](SearchBox& box) { box.open = true; }},
-      {"quick-queue", [](SearchBox& box) { box.queue_open = true; }},
-      {"quick-now", [](SearchBox& box) { box.detail_open = true; }},
-  };
-  for (const auto& [area, open] : panels) {
+  for (const auto& [area, open] : quick_panels) {
     clear_search(player);
     open(player->search);
     screen.settle();
@@ -87,12 +89,7 @@ TEST(TypedSearch, ThePanelsStayOnTheStageAboveTheDockedMixer) {
   open_mixer(player.app());
   player.advance(0.5);
 
-  constexpr std::pair<const char*, void (*)(SearchBox&)> panels[] = {
-      {"quick-search", [](SearchBox& box) { box.open = true; }},
-      {"quick-queue", [](SearchBox& box) { box.queue_open = true; }},
-      {"quick-now", [](SearchBox& box) { box.detail_open = true; }},
-  };
-  for (const auto& [area, open] : panels) {
+  for (const auto& [area, open] : quick_panels) {
     clear_search(player);
     open(player->search);
     screen.settle();
