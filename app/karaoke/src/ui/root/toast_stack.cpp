@@ -1,6 +1,7 @@
 #include "ui/root/toast_stack.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <span>
 
@@ -100,14 +101,16 @@ std::vector<gui::Rect> kept_clear(const gui::Context& ctx, const App& app, std::
 }
 
 // Its corner unless something there must stay in sight: then the stretch of its column beside that, or of a
-// column just left of it, that shows the most of the toasts, the nearest to the corner of those.
+// column just left of it, that shows the most of the toasts: where it stood the frame before if that is one
+// of those, so that it does not leap across the window when a toast leaves it, else the nearest to the
+// corner.
 struct Stack {
   StackPlace place;
   std::vector<std::size_t> shown;
 };
 
 Stack stack_in_room(const gui::Painter& painter, std::span<const Toast> toasts, gui::Rect room,
-                    std::span<const gui::Rect> clear_of) {
+                    std::span<const gui::Rect> clear_of, std::optional<gui::Vec2> stood) {
   std::vector<StackPlace> places;
   add_places(places, room.right(), room.bottom(), room.top(), clear_of);
   for (const gui::Rect& thing : clear_of) {
@@ -116,10 +119,15 @@ Stack stack_in_room(const gui::Painter& painter, std::span<const Toast> toasts, 
         right - card_width >= room.left())
       add_places(places, right, room.bottom(), room.top(), clear_of);
   }
+  const auto stood_in = [&](const StackPlace& place) {
+    return stood && std::abs(place.right - stood->x) < 0.5f && std::abs(place.bottom - stood->y) < 0.5f;
+  };
   std::optional<Stack> best;
   for (const StackPlace& place : places) {
     auto shown = toasts_fitting(painter, toasts, place.room);
-    if (!best || shown.size() > best->shown.size()) best = Stack{place, std::move(shown)};
+    if (!best || shown.size() > best->shown.size() ||
+        (shown.size() == best->shown.size() && stood_in(place) && !stood_in(best->place)))
+      best = Stack{place, std::move(shown)};
   }
   // Where none fits, or what must stay in sight fills every column, the newest error, or else the newest,
   // stands in its corner all the same: a toast that is never seen tells nothing.
@@ -140,14 +148,19 @@ void toast_stack(gui::Context& ctx, const App& app, const ToastRoom& room) {
   // Above the bottom bar, and above a popup of it while one is open.
   const float popup_reach = std::exchange(kept::bar_popup_reach.at(ctx), 0.0f);
   const std::optional<gui::Rect> mixer = std::exchange(kept::mixer_header.at(ctx), std::nullopt);
-  if (toasts.empty() || app.overlay.open || app.sound_windows.panel) return;
+  std::optional<gui::Vec2>& stood = kept::toast_corner.at(ctx);
+  if (toasts.empty() || app.overlay.open || app.sound_windows.panel) {
+    stood.reset();
+    return;
+  }
 
   // As wide as the widest can be, so that none shifts when another comes or goes.
   const gui::Rect screen = ctx.screen();
   const gui::Rect column{{screen.left() + room.right_margin, screen.top() + room.top_clear + top_margin},
                          {screen.right() - room.right_margin, screen.bottom() - 86 - popup_reach}};
   const gui::Painter measure = ctx.painter({gui::Order::tooltip, gui::Id(toast_stack_id)});
-  const Stack stack = stack_in_room(measure, toasts, column, kept_clear(ctx, app, mixer));
+  const Stack stack = stack_in_room(measure, toasts, column, kept_clear(ctx, app, mixer), stood);
+  stood = gui::Vec2{stack.place.right, stack.place.bottom};
   const gui::Area corner = {
       .order = gui::Order::tooltip,
       .anchor = gui::Anchor::right_bottom,

@@ -179,6 +179,32 @@ TEST(ToastStack, ShowsTheNewestWhereAMenuLeavesItNoRoom) {
   EXPECT_GT(screen.rect_of("SoundFont not found").right(), menus[0].right());
 }
 
+// Beside the open main menu on a whole screen, the errors stand where they stood when the notices above them
+// leave, though the room above the menu could now hold them.
+TEST(ToastStack, StaysWhereItStandsWhileAMenuIsOpen) {
+  constexpr gui::Vec2 size{1920, 1080};
+  TestScreen player({.settings = [](config::Settings& settings) { settings.ui.advanced = true; }}, size);
+  ASSERT_TRUE(start_song(player.app(), player.write_song("S1")));
+  auto& screen = player.screen();
+  screen.settle();
+  screen.right_click(gui::Vec2{size.x - 300, 0.3f * size.y});
+  screen.settle();
+  notify_error(player->toasts,
+               "SoundFont not found: /media/host/banks/a bank on the disk that is not plugged in");
+  notify_error(player->toasts,
+               "Using the SoundFont that came with the program instead: C:/Program Files/Bank");
+  notify(player->toasts, "Added to the queue: the first song");
+  notify(player->toasts, "Added to the queue: the second song");
+  screen.settle();
+  const gui::Rect first = screen.rect_of("SoundFont not found");
+  player.advance(4);
+  ASSERT_EQ(screen.ctx().open_menu_rects().size(), 1u);
+  EXPECT_FALSE(screen.shows("Added to the queue"));
+  const gui::Rect last = screen.rect_of("SoundFont not found");
+  EXPECT_EQ(last.left(), first.left());
+  EXPECT_EQ(last.top(), first.top());
+}
+
 // Show mode switched on from the bar tells of it in a toast of two lines, while the pointer still rests on
 // the lock: its hover text stands where it does not meet the toast, in each language.
 TEST(ToastStack, NoHoverTextMeetsIt) {
