@@ -291,9 +291,10 @@ void lite_bar_ui(App& app, gui::Ui& root) {
 
   close_button(ctx, app);
   // The help page's scroll bar stays in reach beside the toasts, and the close button above them.
-  ui::toast_stack(ctx, app,
-                  page == LitePage::help ? help_page_inset + help_bar_lane + toast_margin : toast_margin,
-                  close_corner.y + close_height);
+  ui::toast_stack(
+      ctx, app,
+      {.right_margin = page == LitePage::help ? help_page_inset + help_bar_lane + toast_margin : toast_margin,
+       .top_clear = close_corner.y + close_height});
 }
 
 }  // namespace zov::player::lite

@@ -1,6 +1,8 @@
 // All that lasts from frame to frame. Input goes in, layers of drawing come out. For the UI thread only.
 #pragma once
 
+#include <vector>
+
 #include "zov_base/function_ref.h"
 #include "zov_gui/input.h"
 #include "zov_gui/layer.h"
@@ -76,6 +78,8 @@ class Context {
 
   // Menus, combo box lists and other popups.
   bool is_menu_open() const;
+  // Where the open ones stand, as far as they have been shown.
+  std::vector<Rect> open_menu_rects() const;
   void close_menus();
 
   Id focused() const;

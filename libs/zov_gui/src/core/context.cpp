@@ -188,6 +188,14 @@ bool Context::is_menu_open() const {
   return !core_->current->menus.empty();
 }
 
+std::vector<Rect> Context::open_menu_rects() const {
+  std::vector<Rect> rects;
+  for (const OpenMenu& menu : core_->current->menus.all()) {
+    if (const auto rect = core_->current->layers.last_rect(menu.layer.id)) rects.push_back(*rect);
+  }
+  return rects;
+}
+
 void Context::close_menus() {
   core_->current->menus.close_all();
 }

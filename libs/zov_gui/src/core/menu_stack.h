@@ -35,6 +35,7 @@ struct OpenMenu {
 class MenuStack {
  public:
   bool empty() const { return menus_.empty(); }
+  const std::vector<OpenMenu>& all() const { return menus_; }
   OpenMenu* owned_by(Id owner);
   OpenMenu* on_layer(Layer layer);
   // The menu that was opened from a widget on this layer.

@@ -23,6 +23,7 @@
 #include "synth/stem_mixer.h"
 #include "synth/transport.h"
 #include "ui/menus/menu_item.h"
+#include "ui/root/window_ids.h"
 #include "zov_base/numeric.h"
 #include "zov_gui/chip.h"
 #include "zov_synth/engine/clips.h"
@@ -323,6 +324,8 @@ void mixer_body(App& app, gui::Ui& ui, const Geometry& geometry) {
     });
   });
   if (!geometry.studio) header(app, ui, geometry.header_width);
+  ui.mark("mixer-header", ui.used_rect());
+  kept::mixer_header.set(ui.ctx(), ui.used_rect());
 
   const StripList& list = *geometry.list;
   const std::size_t gaps = list.sections.empty() ? 0 : list.sections.size() - 1;

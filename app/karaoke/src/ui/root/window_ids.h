@@ -27,6 +27,10 @@ inline constexpr MemoryId<bool> popup_open_last_frame{"popup-open-last-frame"};
 inline constexpr MemoryId<gui::Vec2> popup_offset{"popup-offset"};  // with the popup's name
 // How far a popup of the bottom bar reaches above it in this frame, which the toasts stand above.
 inline constexpr MemoryId<float> bar_popup_reach{"bar-popup-reach"};
+// Where the mixer's header stands in this frame, docked or floating, which the toasts keep clear of.
+inline constexpr MemoryId<std::optional<gui::Rect>> mixer_header{"mixer-header"};
+// The bottom right corner of the toasts in the frame before, while they show.
+inline constexpr MemoryId<std::optional<gui::Vec2>> toast_corner{"toast-corner"};
 // The tab of the mixer's header, which the window's store keeps between runs; values past 3 read as 3.
 inline constexpr MemoryId<std::uint8_t> mixer_tab{"mixer-tab"};
 

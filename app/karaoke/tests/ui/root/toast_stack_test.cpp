@@ -3,7 +3,10 @@
 #include "app/toasts.h"
 #include "config/settings.h"
 #include "config/snapshot.h"
+#include "flow/now_playing.h"
+#include "flow/start_song.h"
 #include "full/bar/bar_widgets.h"
+#include "mix/mixer_window.h"
 #include "session/session.h"
 #include "support/test_screen.h"
 #include "zov_i18n/tr.h"
@@ -84,6 +87,122 @@ TEST(ToastStack, StandsClearOfTheOfferOfTheLastShow) {
       EXPECT_LE(shown->bottom(), size.y - 74) << text << " at " << size.x;
     }
   }
+}
+
+// While a song plays, the toasts stand clear of what the host must see meanwhile, on the smallest window and
+// on a whole screen: the main menu opened near the corner, the offer to put back the last show with the key
+// and volume box beside it, and the docked mixer's header.
+TEST(ToastStack, StandsClearOfWhatMustStayInSight) {
+  struct Case {
+    const char* what;
+    std::function<void(TestScreen&)> open;
+    std::function<std::vector<gui::Rect>(gui::Harness&)> kept_in_sight;
+  };
+  const auto area = [](gui::Harness& screen, const char* id) {
+    const auto rect = screen.ctx().area_rect(gui::Id(id));
+    EXPECT_TRUE(rect) << id;
+    return rect.value_or(gui::Rect::nothing());
+  };
+  const std::vector<Case> cases = {
+      {"the main menu",
+       [](TestScreen& player) {
+         const gui::Rect screen = player.screen().ctx().screen();
+         player.screen().right_click(gui::Vec2{screen.right() - 300, 0.3f * screen.height()});
+       },
+       [](gui::Harness& screen) { return screen.ctx().open_menu_rects(); }},
+      {"the offer and the key box",
+       [](TestScreen& player) {
+         player->session.offer = config::Snapshot{.song = player->playing.current->song, .pos = 75};
+       },
+       [&](gui::Harness& screen) {
+         return std::vector{area(screen, "session-offer"), area(screen, "livebox")};
+       }},
+      {"the docked mixer",
+       [](TestScreen& player) {
+         player->settings.mixer.docked = true;
+         open_mixer(player.app());
+       },
+       [](gui::Harness& screen) { return screen.marked("mixer-header"); }},
+  };
+  const std::vector<std::string> texts = {
+      "SoundFont not found: /media/host/banks/a bank on the disk that is not plugged in today.sf2",
+      "Using the SoundFont that came with the program instead: C:/Program Files/ZOVELTA KARAOKE/soundfonts",
+      "Added to the queue: the first song", "Added to the queue: the second song"};
+  for (const gui::Vec2 size : {gui::Vec2{900, 560}, gui::Vec2{1920, 1080}}) {
+    for (const Case& test : cases) {
+      TestScreen player({.settings = [](config::Settings& settings) { settings.ui.advanced = true; }}, size);
+      ASSERT_TRUE(start_song(player.app(), player.write_song("S1")));
+      auto& screen = player.screen();
+      screen.settle();
+      test.open(player);
+      notify_error(player->toasts, texts[0]);
+      notify_error(player->toasts, texts[1]);
+      notify(player->toasts, texts[2]);
+      notify(player->toasts, texts[3]);
+      screen.settle();
+      screen.settle();  // the offer stands where the toasts read it, a frame before
+      const std::string where = fmt::format("{} at {}", test.what, size.x);
+      if (const char* folder = std::getenv("ZOV_TOAST_SHOTS"))
+        screen.save_png(fmt::format("{}/{} {}.png", folder, test.what, size.x));
+      const std::vector<gui::Rect> kept = test.kept_in_sight(screen);
+      ASSERT_FALSE(kept.empty()) << where;
+      EXPECT_TRUE(screen.shows(texts[0].substr(0, 20))) << where;
+      for (const std::string& text : texts) {
+        const auto shown = screen.find(text.substr(0, 20));
+        if (!shown) continue;
+        EXPECT_LE(shown->bottom(), size.y - 74) << text << ", " << where;
+        for (const gui::Rect& thing : kept) EXPECT_FALSE(shown->intersects(thing)) << text << ", " << where;
+      }
+    }
+  }
+}
+
+// On the smallest window the main menu opened near the middle stands across the toasts' column from top to
+// bottom, with no room for a column left of it: the newest toast shows in its corner all the same.
+TEST(ToastStack, ShowsTheNewestWhereAMenuLeavesItNoRoom) {
+  TestScreen player({.settings = [](config::Settings& settings) { settings.ui.advanced = true; }},
+                    {900, 560});
+  ASSERT_TRUE(start_song(player.app(), player.write_song("S1")));
+  auto& screen = player.screen();
+  screen.settle();
+  screen.right_click(gui::Vec2{250, 40});
+  screen.settle();
+  const std::vector<gui::Rect> menus = screen.ctx().open_menu_rects();
+  ASSERT_EQ(menus.size(), 1u);
+  ASSERT_LT(menus[0].left(), 900 - 16 - 400);
+  ASSERT_GE(menus[0].height(), 560 - 86);
+  notify(player->toasts, "Added to the queue: the first song");
+  notify_error(player->toasts, "SoundFont not found: the bank on the disk that is not plugged in today");
+  screen.settle();
+  EXPECT_TRUE(screen.shows("SoundFont not found"));
+  EXPECT_FALSE(screen.shows("Added to the queue"));
+  EXPECT_GT(screen.rect_of("SoundFont not found").right(), menus[0].right());
+}
+
+// Beside the open main menu on a whole screen, the errors stand where they stood when the notices above them
+// leave, though the room above the menu could now hold them.
+TEST(ToastStack, StaysWhereItStandsWhileAMenuIsOpen) {
+  constexpr gui::Vec2 size{1920, 1080};
+  TestScreen player({.settings = [](config::Settings& settings) { settings.ui.advanced = true; }}, size);
+  ASSERT_TRUE(start_song(player.app(), player.write_song("S1")));
+  auto& screen = player.screen();
+  screen.settle();
+  screen.right_click(gui::Vec2{size.x - 300, 0.3f * size.y});
+  screen.settle();
+  notify_error(player->toasts,
+               "SoundFont not found: /media/host/banks/a bank on the disk that is not plugged in");
+  notify_error(player->toasts,
+               "Using the SoundFont that came with the program instead: C:/Program Files/Bank");
+  notify(player->toasts, "Added to the queue: the first song");
+  notify(player->toasts, "Added to the queue: the second song");
+  screen.settle();
+  const gui::Rect first = screen.rect_of("SoundFont not found");
+  player.advance(4);
+  ASSERT_EQ(screen.ctx().open_menu_rects().size(), 1u);
+  EXPECT_FALSE(screen.shows("Added to the queue"));
+  const gui::Rect last = screen.rect_of("SoundFont not found");
+  EXPECT_EQ(last.left(), first.left());
+  EXPECT_EQ(last.top(), first.top());
 }
 
 // Show mode switched on from the bar tells of it in a toast of two lines, while the pointer still rests on

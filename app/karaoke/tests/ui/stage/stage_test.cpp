@@ -434,7 +434,7 @@ TEST(Stage, ALineThatStaysStandsStillWhileAnotherChanges) {
                             {.docked = true}};
   for (const auto mode : {config::LyricMode::classic, config::LyricMode::wide, config::LyricMode::scroll}) {
     for (const auto [docked, chart, largest_chart, whole_screen] : rooms) {
-      if ((largest_chart || whole_screen) && mode != config::LyricMode::scroll) continue;
+      if (whole_screen && mode != config::LyricMode::scroll) continue;
       const fixtures::SongSketch& song = docked ? over_the_mixer : by_the_box;
       TestScreen player({.settings =
                              [&](config::Settings& settings) {
@@ -488,8 +488,15 @@ TEST(Stage, ALineThatStaysStandsStillWhileAnotherChanges) {
         }
         for (const auto& [line, place] : now) {
           if (largest_chart) {
-            if (!beside_chart) beside_chart = place.center().x;
-            ASSERT_NEAR(place.center().x, *beside_chart, 1) << where(line) << ": " << shown(place);
+            // beside it, at a size that can be read from the room, rather than shrunk into the room below it
+            ASSERT_GE(place.height(), 20) << where(line) << ": " << shown(place);
+            for (const gui::Rect& drawn : shown_chart)
+              ASSERT_GT(place.left(), drawn.right()) << where(line) << ": " << shown(place);
+            // (the phrases of a wide row stand side by side)
+            if (mode != config::LyricMode::wide) {
+              if (!beside_chart) beside_chart = place.center().x;
+              ASSERT_NEAR(place.center().x, *beside_chart, 1) << where(line) << ": " << shown(place);
+            }
           } else if (mode != config::LyricMode::wide) {
             // (a phrase of the wide layout stands beside the other of its row, which is centred)
             ASSERT_NEAR(place.center().x, stage.center().x, 1) << where(line) << ": " << shown(place);
@@ -525,7 +532,7 @@ TEST(Stage, ALineThatStaysStandsStillWhileAnotherChanges) {
       }
       EXPECT_GT(followed, 500) << where(0);
       EXPECT_EQ(charted > 0, chart.has_value()) << where(0);
-      if (largest_chart) {
+      if (largest_chart && mode != config::LyricMode::wide) {
         ASSERT_TRUE(beside_chart) << where(0);
         EXPECT_GT(*beside_chart, screen.marked("stage").at(0).center().x) << where(0);
       }

@@ -30,6 +30,15 @@ void panel_area(gui::Context& ctx, gui::Id id, gui::Vec2 corner, gui::Body panel
             });
 }
 
+// A panel that would reach past the stage's foot, over a docked mixer's header, rises by as much, as far as
+// the stage's top: its height is the frame before's.
+gui::Vec2 on_stage(const gui::Context& ctx, gui::Id id, gui::Rect stage, gui::Vec2 corner) {
+  constexpr float foot_margin = 8;
+  const auto last = ctx.area_rect(id);
+  if (!last) return corner;
+  return {corner.x, std::max(stage.top(), std::min(corner.y, stage.bottom() - foot_margin - last->height()))};
+}
+
 std::optional<LyricPreview> preview_of_selected_hit(App& app, gui::Context& ctx) {
   SearchBox& box = app.search;
   app.previews.poll();
@@ -67,15 +76,15 @@ void carry_out(App& app, SearchAction action) {
   }
 }
 
-void show_search(App& app, gui::Context& ctx, gui::Vec2 corner, float width) {
+void show_search(App& app, gui::Context& ctx, gui::Rect stage, gui::Vec2 corner, float width) {
   const std::optional<LyricPreview> preview = preview_of_selected_hit(app, ctx);
-  panel_area(ctx, "quick-search", corner, [&](gui::Ui& ui) {
+  panel_area(ctx, "quick-search", on_stage(ctx, "quick-search", stage, corner), [&](gui::Ui& ui) {
     if (const auto action = quick_search_panel(ui, app, width, preview)) carry_out(app, *action);
   });
 }
 
-void show_queue(App& app, gui::Context& ctx, gui::Vec2 corner, float width) {
-  panel_area(ctx, "quick-queue", corner, [&](gui::Ui& ui) {
+void show_queue(App& app, gui::Context& ctx, gui::Rect stage, gui::Vec2 corner, float width) {
+  panel_area(ctx, "quick-queue", on_stage(ctx, "quick-queue", stage, corner), [&](gui::Ui& ui) {
     const QueueReport report = quick_queue_panel(ui, app, width);
     if (report.close) close_search(app);
     if (!report.action) return;
@@ -85,9 +94,9 @@ void show_queue(App& app, gui::Context& ctx, gui::Vec2 corner, float width) {
   });
 }
 
-void show_detail(App& app, gui::Context& ctx, gui::Vec2 corner, float width) {
+void show_detail(App& app, gui::Context& ctx, gui::Rect stage, gui::Vec2 corner, float width) {
   if (!app.playing.current) return clear_search(app);
-  panel_area(ctx, "quick-now", corner, [&](gui::Ui& ui) {
+  panel_area(ctx, "quick-now", on_stage(ctx, "quick-now", stage, corner), [&](gui::Ui& ui) {
     if (quick_song_detail_panel(ui, app, width)) clear_search(app);
   });
 }
@@ -103,9 +112,10 @@ void quick_overlay(gui::Ui& ui, App& app, gui::Rect stage) {
   const float room = stage.width() - 2 * stage_margin;
   switch (app.search.face()) {
     case SearchFace::closed: return;
-    case SearchFace::search: return show_search(app, ui.ctx(), corner, std::max(room, 300.0f));
-    case SearchFace::queue: return show_queue(app, ui.ctx(), corner, std::max(room, 300.0f));
-    case SearchFace::detail: return show_detail(app, ui.ctx(), corner, std::clamp(room, 240.0f, 360.0f));
+    case SearchFace::search: return show_search(app, ui.ctx(), stage, corner, std::max(room, 300.0f));
+    case SearchFace::queue: return show_queue(app, ui.ctx(), stage, corner, std::max(room, 300.0f));
+    case SearchFace::detail:
+      return show_detail(app, ui.ctx(), stage, corner, std::clamp(room, 240.0f, 360.0f));
   }
 }
 

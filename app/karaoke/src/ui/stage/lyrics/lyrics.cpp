@@ -239,11 +239,12 @@ void clear_of_overhead(const gui::Painter& painter, const LyricScene& scene, con
 // The two rows of the classic and the wide layout make way alike, by what stands on the stage and never by
 // what the lines say: each row as wide as a line may be and as tall as the tallest letters, so that no line
 // moves when another comes, and both stand on the stage, clear of what stands over its top and of a chord
-// strip along its foot, centred.
+// strip along its foot, centred, or beside a chart that would leave them too little room there.
 std::optional<BlockFit> rows_clear(const gui::Painter& painter, const LyricScene& scene,
                                    const LyricArea& area, std::span<const gui::Rect> overhead) {
   constexpr float edge = 32;
   constexpr float spare = 1;  // for the letters' rounding at a smaller size
+  constexpr float least_kept = 0.5f;
   const TwoRowPlaces rows = two_rows(area, scene.mode == config::LyricMode::wide);
   const float size = std::round(rows.size);
   const float height = letters_of(LyricText::fitted(painter, tallest, size, gui::infinity)).height();
@@ -263,7 +264,19 @@ std::optional<BlockFit> rows_clear(const gui::Painter& painter, const LyricScene
                         {area.box.right() - edge, area.box.bottom()}};
   if (whole.contains(block) && !meets_any(block.expand(clear_gap), things)) return std::nullopt;
   const gui::Rect room = room_clear_of(whole, block, things, middle).shrink(spare);
-  return fit_block(block, room, {middle, block.bottom()});
+  const auto centred = fit_block(block, room, {middle, block.bottom()});
+  if (things.size() == overhead.size() || (centred && centred->kept >= least_kept)) return centred;
+  // Where the chart leaves the rows less than half of their size, as the largest chart does, both stand in
+  // the room on its far side, centred there, clear of what stands over the stage's top.
+  const gui::Rect chart = area.keep_clear->expand(chart_gap);
+  const gui::Rect far =
+      chart.center().x < middle ? whole.with_left(chart.right()) : whole.with_right(chart.left());
+  if (far.width() <= 0) return centred;
+  const gui::Rect moved = block.translate({far.center().x - middle, 0});
+  const gui::Rect far_room = room_clear_of(far, moved, overhead, far.center().x).shrink(spare);
+  const auto beside = fit_block(moved, far_room, {far.center().x, moved.bottom()});
+  if (!beside || (centred && beside->kept <= centred->kept)) return centred;
+  return BlockFit{block, beside->to, beside->kept};
 }
 
 std::optional<gui::Rect> paint_line(gui::Context& ctx, const gui::Painter& painter, const LyricScene& scene,
