@@ -3,7 +3,7 @@ plays, and after each click finds the show as it was: the song heard on both sid
 output's ports the same, and the sound's settings, the song's cut and the medley's trim unchanged in config.json.
 
     show_sweep.py --player PLAYER --song SONG --uid UID --data FOLDER [--queue CODE] [--seed SEED] [--controls N]
-                  [--keep-going] [--report FILE] [--part SHARE/RUNS] [--window STEP...]
+                  [--keep-going] [--report FILE] [--part SHARE/RUNS] [--window STEP... [--slice SHARE/RUNS]]
                   [--leave TEXT...]
 
 A window is reached by a path of steps from the stage: keys, a right click on the stage, clicks on listed
@@ -15,9 +15,12 @@ in an order that SEED shuffles, so that a failure of a sample repeats with its s
 control that disturbs the show, unless --keep-going: then it says each and goes on. The count of windows and of
 controls clicked, and what was passed over, go to the report. --part walks one share of the ways in from the
 stage, for runs side by side; --window walks the one window that its steps lead to ("menu", "key:KEY" or the
-text of a control, from the stage), as a failure told the way to it, and --leave TEXT... clicks no control of
-those texts, for a run beside one that walks what they open.
+text of a control, from the stage), as a failure told the way to it, and --slice clicks only its share of that
+window's own controls (each control's share is fixed by its text, so that runs side by side that take the other
+shares click the rest) and walks in full what they open. --leave TEXT... clicks no control of those texts, and
+passes over a way in "key:KEY", for a run beside one that walks what they open.
 """
+import zlib
 import argparse
 import json
 import os
@@ -46,6 +49,8 @@ LEFT_TO_THE_HOST = [
     (None, r"ลองฟังจากจุดเริ่ม", "the cut window's try from the start does what Home does"),
     (None, r"ปลดล็อก|ปิดโหมดแสดง.*|โหมดแสดง: เปิดอยู่.*|เปิดโหมดแสดง.*", "it ends show mode, which is what it is for"),
     (r"F5 F6|F7|F8|F9|End|Alt End|Home", None, "a menu entry's key that show mode leaves to the host"),
+    (None, r"ล็อคมิกซ์ชุดนี้ไว้กับเพลงนี้เท่านั้น",
+     "it keeps the mix that plays with the song, and the host's mixing after it, which show mode leaves open"),
 ]
 # The bar's mute and volume are the stage's alone, so that a strip's mute, whose hover text is the same word, is
 # clicked.
@@ -415,6 +420,10 @@ class Sweep:
         for mix in self.base_settings.get("song_mixes", []):
             if mixes.get(mix.get("uid")) != mix:
                 problems.append(f"the song mix of {mix.get('uid')} changed")
+        # A mix stored for the song that plays comes back whenever it starts, so a new one is a change too.
+        stored = {m.get("uid") for m in self.base_settings.get("song_mixes", [])}
+        if self.options.uid in mixes and self.options.uid not in stored:
+            problems.append(f"a song mix of {self.options.uid} was stored")
         return "; ".join(problems) or None
 
     def cut_of(self, settings):
@@ -556,7 +565,7 @@ class Sweep:
         # to nothing.
         waiting = [([], set(), None), ([("menu",)], set(), None)]
         waiting += [([("menu",), ("find", entry)], set(), None) for entry in SUBMENUS]
-        waiting += [([("key", k)], set(), None) for k in KEYS]
+        waiting += [([("key", k)], set(), None) for k in KEYS if f"key:{k}" not in (self.options.leave or [])]
         if self.options.window:
             # One window alone, as a failure told the way to it: "menu", "key:KEY" or the text of a control.
             steps = [("menu",) if step == "menu" else ("key", step[4:]) if step.startswith("key:") else ("find", step)
@@ -633,6 +642,10 @@ class Sweep:
         self.windows += 1
         self.say(f"window {self.windows}: {self.describe(path)}, {len(mine)} controls")
         order = list(range(len(mine)))
+        if self.options.slice and self.windows == 1:
+            share, runs = (int(n) for n in self.options.slice.split("/"))
+            order = [i for i in order if self.share_of(mine, i, runs) == share - 1]
+            self.say(f"  its share {share} of {runs}: {len(order)} controls")
         self.random.shuffle(order)
         here = {e.key() for e in listed}
         for index in order:
@@ -679,6 +692,14 @@ class Sweep:
             if len(appeared) >= 3 and frozenset(appeared) not in self.seen:
                 waiting.append((path + [step], here, appeared))
 
+    @staticmethod
+    def share_of(mine, index, runs):
+        """Which of RUNS shares a window's control falls in, by its text and its place among those of that text,
+        the same in every run however the list is ordered or what comes and goes around it."""
+        kind, text = mine[index].key()
+        nth = [e.key() for e in mine[:index]].count((kind, text))
+        return zlib.crc32(f"{kind}\t{text}\t{nth}".encode()) % runs
+
     def press(self, target, near):
         """A click; a field that is dragged or typed into is dragged too, and typed four seconds past where the
         song is, since such a field is often a time in the song; and a control that has a menu of its own is
@@ -722,6 +743,7 @@ def main():
     parser.add_argument("--part", default=None)
     parser.add_argument("--window", nargs="+", default=None)
     parser.add_argument("--leave", nargs="+", default=None)
+    parser.add_argument("--slice", default=None)
     options = parser.parse_args()
     if options.seed is None:
         options.seed = random.SystemRandom().randrange(1, 1 << 31)
