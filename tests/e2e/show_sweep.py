@@ -15,7 +15,7 @@ in an order that SEED shuffles, so that a failure of a sample repeats with its s
 control that disturbs the show, unless --keep-going: then it says each and goes on. The count of windows and of
 controls clicked, and what was passed over, go to the report. --part walks one share of the ways in from the
 stage, for runs side by side; --window walks the one window that its steps lead to ("menu", "key:KEY" or the
-text of a control, from the stage), as a failure told the way to it, and --slice clicks only its share of that
+text of a control, "TEXT#N" for the Nth of that text from 0, from the stage), as a failure told the way to it, and --slice clicks only its share of that
 window's own controls (each control's share is fixed by its text, so that runs side by side that take the other
 shares click the rest) and walks in full what they open. --leave TEXT... clicks no control of those texts, and
 passes over a way in "key:KEY", for a run beside one that walks what they open.
@@ -49,7 +49,7 @@ LEFT_TO_THE_HOST = [
     (None, r"ลองฟังจากจุดเริ่ม", "the cut window's try from the start does what Home does"),
     (None, r"ปลดล็อก|ปิดโหมดแสดง.*|โหมดแสดง: เปิดอยู่.*|เปิดโหมดแสดง.*", "it ends show mode, which is what it is for"),
     (r"F5 F6|F7|F8|F9|End|Alt End|Home", None, "a menu entry's key that show mode leaves to the host"),
-    (None, r"ล็อคมิกซ์ชุดนี้ไว้กับเพลงนี้เท่านั้น",
+    (None, r"ล็อคมิกซ์ชุดนี้ไว้กับเพลงนี้เท่านั้น|จำการตั้งมิกเซอร์ คีย์ และความเร็วไว้กับเพลงนี้เท่านั้น .*",
      "it keeps the mix that plays with the song, and the host's mixing after it, which show mode leaves open"),
 ]
 # The bar's mute and volume are the stage's alone, so that a strip's mute, whose hover text is the same word, is
@@ -509,7 +509,10 @@ class Sweep:
         elif step[0] == "menu":
             player.right_click_stage()
         elif step[0] == "find":
-            entry = next((e for e in read_list() if e.kind != "mark" and not e.covered and bare(e.text) == step[1]), None)
+            # "TEXT#N" is the Nth (from 0) of the controls of that text, as a failure told a strip's or a slot's.
+            text, nth = re.fullmatch(r"(.*?)(?:#(\d+))?", step[1]).groups()
+            same = [e for e in read_list() if e.kind != "mark" and not e.covered and bare(e.text) == text]
+            entry = same[int(nth or 0)] if int(nth or 0) < len(same) else None
             if entry is None:
                 return False
             player.click(entry)
