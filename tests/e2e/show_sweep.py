@@ -15,12 +15,12 @@ in an order that SEED shuffles, so that a failure of a sample repeats with its s
 control that disturbs the show, unless --keep-going: then it says each and goes on. The count of windows and of
 controls clicked, and what was passed over, go to the report. --part walks one share of the ways in from the
 stage, for runs side by side; --window walks the one window that its steps lead to ("menu", "key:KEY" or the
-text of a control, "TEXT#N" for the Nth of that text from 0, from the stage), as a failure told the way to it, and --slice clicks only its share of that
-window's own controls (each control's share is fixed by its text, so that runs side by side that take the other
-shares click the rest) and walks in full what they open. --leave TEXT... clicks no control of those texts, and
-passes over a way in "key:KEY", for a run beside one that walks what they open.
+text of a control, "TEXT#N" for the Nth of that text from 0, from the stage), as a failure told the way to it,
+and --slice clicks only its share of that window's own controls (each control's share is fixed by its text, so
+that runs side by side that take the other shares click the rest) and walks in full what they open. --leave
+TEXT... clicks no control of those texts, and passes over a way in "key:KEY", for a run beside one that walks
+what they open. A mix newly stored for the song that plays is a change of the settings too.
 """
-import zlib
 import argparse
 import json
 import os
@@ -30,6 +30,7 @@ import signal
 import subprocess
 import sys
 import time
+import zlib
 
 LIST = os.environ["ZOV_SCREEN_LIST"]
 HOME = os.environ["HOME"]
