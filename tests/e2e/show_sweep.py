@@ -16,10 +16,11 @@ control that disturbs the show, unless --keep-going: then it says each and goes 
 controls clicked, and what was passed over, go to the report. --part walks one share of the ways in from the
 stage, for runs side by side; --window walks the one window that its steps lead to ("menu", "key:KEY" or the
 text of a control, "TEXT#N" for the Nth of that text from 0, from the stage), as a failure told the way to it,
-and --slice clicks only its share of that window's own controls (each control's share is fixed by its text, so
-that runs side by side that take the other shares click the rest) and walks in full what they open. --leave
-TEXT... clicks no control of those texts, and passes over a way in "key:KEY", for a run beside one that walks
-what they open. A mix newly stored for the song that plays is a change of the settings too.
+and fails when it cannot open it; --slice clicks only its share of that window's own controls (each control's
+share is fixed by its text, so that runs side by side that take the other shares click the rest) and walks in
+full what they open. --leave TEXT... clicks no control of those texts, and passes over a way in "key:KEY", for a
+run beside one that walks what they open. A mix newly stored for the song that plays is a change of the settings
+too.
 """
 import argparse
 import json
@@ -613,10 +614,12 @@ class Sweep:
             # A key or the menu: pressed from the stage, it is a control in its own right.
             self.back_to_stage()
             self.opener = path[0][1] if path and path[0][0] == "key" else None
-            # A window reached by several steps (--window) is what its last step added to the one before.
-            before = self.follow(path[:-1]) if len(path) > 1 else read_list()
+            # A window reached by several steps (--window) is what its last step added to the one before, which
+            # is tried again from a fresh start when its way fails once.
+            before = (self.follow(path[:-1]) or self.open(path[:-1], None)) if len(path) > 1 else read_list()
             if before is None:
                 self.unreached.append(self.describe(path))
+                self.not_reached(path)
                 return
             listed = self.follow(path[-1:])
             if listed is None and path[-1][0] == "find" and not self.options.window:
@@ -627,6 +630,7 @@ class Sweep:
                 if not self.after(path[:-1], path[-1]):
                     listed = self.open(path, None)
             if listed is None:
+                self.not_reached(path)
                 return
             parent = {e.key() for e in before} if path else set()
             signature = {e.key() for e in controls_of(listed)} - parent
@@ -695,6 +699,11 @@ class Sweep:
             # A notice, or a switch that now says the other thing, is no window: a window adds three at least.
             if len(appeared) >= 3 and frozenset(appeared) not in self.seen:
                 waiting.append((path + [step], here, appeared))
+
+    def not_reached(self, path):
+        """A run of one window that cannot open it has clicked none of its controls, which is no pass."""
+        if self.options.window:
+            raise Failure(f"{self.describe(path)} could not be opened")
 
     @staticmethod
     def share_of(mine, index, runs):
