@@ -511,7 +511,8 @@ class Sweep:
         elif step[0] == "menu":
             player.right_click_stage()
         elif step[0] == "find":
-            # "TEXT#N" is the Nth (from 0) of the controls of that text, as a failure told a strip's or a slot's.
+            # "TEXT#N" is the Nth (from 0, in the list's order) of the controls of that text: one strip's or slot's
+            # among many alike, which a failure's way names by its text alone.
             text, nth = re.fullmatch(r"(.*?)(?:#(\d+))?", step[1]).groups()
             same = [e for e in read_list() if e.kind != "mark" and not e.covered and bare(e.text) == text]
             entry = same[int(nth or 0)] if int(nth or 0) < len(same) else None
