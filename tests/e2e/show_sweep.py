@@ -3,7 +3,7 @@ plays, and after each click finds the show as it was: the song heard on both sid
 output's ports the same, and the sound's settings, the song's cut and the medley's trim unchanged in config.json.
 
     show_sweep.py --player PLAYER --song SONG --uid UID --data FOLDER [--queue CODE] [--seed SEED] [--controls N]
-                  [--keep-going] [--report FILE] [--part SHARE/RUNS] [--window STEP...]
+                  [--keep-going] [--report FILE] [--part SHARE/RUNS] [--window STEP... [--slice SHARE/RUNS]]
                   [--leave TEXT...]
 
 A window is reached by a path of steps from the stage: keys, a right click on the stage, clicks on listed
@@ -15,8 +15,12 @@ in an order that SEED shuffles, so that a failure of a sample repeats with its s
 control that disturbs the show, unless --keep-going: then it says each and goes on. The count of windows and of
 controls clicked, and what was passed over, go to the report. --part walks one share of the ways in from the
 stage, for runs side by side; --window walks the one window that its steps lead to ("menu", "key:KEY" or the
-text of a control, from the stage), as a failure told the way to it, and --leave TEXT... clicks no control of
-those texts, for a run beside one that walks what they open.
+text of a control, "TEXT#N" for the Nth of that text from 0, from the stage), as a failure told the way to it,
+and fails when it cannot open it; --slice clicks only its share of that window's own controls (each control's
+share is fixed by its text, so that runs side by side that take the other shares click the rest) and walks in
+full what they open. --leave TEXT... clicks no control of those texts, and passes over a way in "key:KEY", for a
+run beside one that walks what they open. A mix newly stored for the song that plays is a change of the settings
+too.
 """
 import argparse
 import json
@@ -27,6 +31,7 @@ import signal
 import subprocess
 import sys
 import time
+import zlib
 
 LIST = os.environ["ZOV_SCREEN_LIST"]
 HOME = os.environ["HOME"]
@@ -46,6 +51,8 @@ LEFT_TO_THE_HOST = [
     (None, r"ลองฟังจากจุดเริ่ม", "the cut window's try from the start does what Home does"),
     (None, r"ปลดล็อก|ปิดโหมดแสดง.*|โหมดแสดง: เปิดอยู่.*|เปิดโหมดแสดง.*", "it ends show mode, which is what it is for"),
     (r"F5 F6|F7|F8|F9|End|Alt End|Home", None, "a menu entry's key that show mode leaves to the host"),
+    (None, r"ล็อคมิกซ์ชุดนี้ไว้กับเพลงนี้เท่านั้น|จำการตั้งมิกเซอร์ คีย์ และความเร็วไว้กับเพลงนี้เท่านั้น .*",
+     "it keeps the mix that plays with the song, and the host's mixing after it, which show mode leaves open"),
 ]
 # The bar's mute and volume are the stage's alone, so that a strip's mute, whose hover text is the same word, is
 # clicked.
@@ -415,6 +422,10 @@ class Sweep:
         for mix in self.base_settings.get("song_mixes", []):
             if mixes.get(mix.get("uid")) != mix:
                 problems.append(f"the song mix of {mix.get('uid')} changed")
+        # A mix stored for the song that plays comes back whenever it starts, so a new one is a change too.
+        stored = {m.get("uid") for m in self.base_settings.get("song_mixes", [])}
+        if self.options.uid in mixes and self.options.uid not in stored:
+            problems.append(f"a song mix of {self.options.uid} was stored")
         return "; ".join(problems) or None
 
     def cut_of(self, settings):
@@ -500,7 +511,11 @@ class Sweep:
         elif step[0] == "menu":
             player.right_click_stage()
         elif step[0] == "find":
-            entry = next((e for e in read_list() if e.kind != "mark" and not e.covered and bare(e.text) == step[1]), None)
+            # "TEXT#N" is the Nth (from 0, in the list's order) of the controls of that text: one strip's or slot's
+            # among many alike, which a failure's way names by its text alone.
+            text, nth = re.fullmatch(r"(.*?)(?:#(\d+))?", step[1]).groups()
+            same = [e for e in read_list() if e.kind != "mark" and not e.covered and bare(e.text) == text]
+            entry = same[int(nth or 0)] if int(nth or 0) < len(same) else None
             if entry is None:
                 return False
             player.click(entry)
@@ -556,7 +571,7 @@ class Sweep:
         # to nothing.
         waiting = [([], set(), None), ([("menu",)], set(), None)]
         waiting += [([("menu",), ("find", entry)], set(), None) for entry in SUBMENUS]
-        waiting += [([("key", k)], set(), None) for k in KEYS]
+        waiting += [([("key", k)], set(), None) for k in KEYS if f"key:{k}" not in (self.options.leave or [])]
         if self.options.window:
             # One window alone, as a failure told the way to it: "menu", "key:KEY" or the text of a control.
             steps = [("menu",) if step == "menu" else ("key", step[4:]) if step.startswith("key:") else ("find", step)
@@ -600,10 +615,12 @@ class Sweep:
             # A key or the menu: pressed from the stage, it is a control in its own right.
             self.back_to_stage()
             self.opener = path[0][1] if path and path[0][0] == "key" else None
-            # A window reached by several steps (--window) is what its last step added to the one before.
-            before = self.follow(path[:-1]) if len(path) > 1 else read_list()
+            # A window reached by several steps (--window) is what its last step added to the one before, which
+            # is tried again from a fresh start when its way fails once.
+            before = (self.follow(path[:-1]) or self.open(path[:-1], None)) if len(path) > 1 else read_list()
             if before is None:
                 self.unreached.append(self.describe(path))
+                self.not_reached(path)
                 return
             listed = self.follow(path[-1:])
             if listed is None and path[-1][0] == "find" and not self.options.window:
@@ -614,6 +631,7 @@ class Sweep:
                 if not self.after(path[:-1], path[-1]):
                     listed = self.open(path, None)
             if listed is None:
+                self.not_reached(path)
                 return
             parent = {e.key() for e in before} if path else set()
             signature = {e.key() for e in controls_of(listed)} - parent
@@ -633,6 +651,10 @@ class Sweep:
         self.windows += 1
         self.say(f"window {self.windows}: {self.describe(path)}, {len(mine)} controls")
         order = list(range(len(mine)))
+        if self.options.slice and self.windows == 1:
+            share, runs = (int(n) for n in self.options.slice.split("/"))
+            order = [i for i in order if self.share_of(mine, i, runs) == share - 1]
+            self.say(f"  its share {share} of {runs}: {len(order)} controls")
         self.random.shuffle(order)
         here = {e.key() for e in listed}
         for index in order:
@@ -679,6 +701,19 @@ class Sweep:
             if len(appeared) >= 3 and frozenset(appeared) not in self.seen:
                 waiting.append((path + [step], here, appeared))
 
+    def not_reached(self, path):
+        """A run of one window that cannot open it has clicked none of its controls, which is no pass."""
+        if self.options.window:
+            raise Failure(f"{self.describe(path)} could not be opened")
+
+    @staticmethod
+    def share_of(mine, index, runs):
+        """Which of RUNS shares a window's control falls in, by its text and its place among those of that text,
+        the same in every run however the list is ordered or what comes and goes around it."""
+        kind, text = mine[index].key()
+        nth = [e.key() for e in mine[:index]].count((kind, text))
+        return zlib.crc32(f"{kind}\t{text}\t{nth}".encode()) % runs
+
     def press(self, target, near):
         """A click; a field that is dragged or typed into is dragged too, and typed four seconds past where the
         song is, since such a field is often a time in the song; and a control that has a menu of its own is
@@ -722,6 +757,7 @@ def main():
     parser.add_argument("--part", default=None)
     parser.add_argument("--window", nargs="+", default=None)
     parser.add_argument("--leave", nargs="+", default=None)
+    parser.add_argument("--slice", default=None)
     options = parser.parse_args()
     if options.seed is None:
         options.seed = random.SystemRandom().randrange(1, 1 << 31)
