@@ -89,17 +89,19 @@ pick_colour() {
   choose_from_list "$3"
 }
 # Opens the list whose button `text_at` holds and picks a named entry: `choose_from_list NAME`. A busy machine
-# may move the list under the pointer between the look and the click, so the button is read afterwards: until it
-# shows the name, the list (closed first, if it is still open) is opened again, three times in all.
+# may move the list under the pointer between the look and the click, and take seconds to draw the pick, so the
+# button is read for up to 20 s afterwards: until it shows the name, the list is opened again, three times in all,
+# after a click on the page's margin, which closes the list if it is still open and nothing else (Escape would
+# close the page, should the list have closed meanwhile).
 choose_from_list() {
   local x y try button=$text_at
   read -r x y <<<"$button"
   for try in 1 2 3; do
     click_at $button
     open_list_at "$1" "$x" "$y"
-    sleep 0.5
     shows_near "$1" $((x - geometry[0] - 90)) $((y - geometry[1] - 12)) 260 24 && return
-    ! find_at_once "$1" || { xdotool mousemove 0 0 && on_window "$window" key Escape && sleep 0.5; }
+    click_at $((search_x + 112)) $((search_y + 200))
+    sleep 0.5
   done
   fail "the list at $button would not take \"$1\""
 }
@@ -117,9 +119,9 @@ open_list_at() {
   find_text "$window" "$1" $(($2 - geometry[0] - 100)) 0 300 "${geometry[3]}"
   click_at $text_at
 }
-# Whether TEXT shows in the part X Y W H of the window, at one look: `shows_near TEXT X Y W H`
+# Whether TEXT shows in the part X Y W H of the window within 20 s: `shows_near TEXT X Y W H`
 shows_near() (
-  patience=0
+  patience=20
   fail() { exit 1; }
   find_text "$window" "$@"
 ) 2>/dev/null
