@@ -51,19 +51,33 @@ to_section() {
   xdotool mousemove $((search_x + 112)) $((search_y + 200))
 }
 # Scrolls the page down by its margin, six notches at a time or as many as asked (fewer for a text that must show
-# with what follows it), until a text shows; it is left in `text_at`: `scroll_page_to TEXT [NOTCHES]`.
+# with what follows it), until a text shows; it is left in `text_at`, where it stands still:
+# `scroll_page_to TEXT [NOTCHES]`.
 scroll_page_to() {
   local tries notches=${2:-6}
   for tries in $(seq $((60 / notches))); do
     if find_at_once "$1"; then
-      text_at=$(cat "$HOME/found.txt")
+      steady_text "$1"
       return
     fi
     xdotool mousemove $((search_x + 112)) $((search_y + 200))
     for _ in $(seq "$notches"); do xdotool click 5; done
     sleep 0.8
   done
+  steady_text "$1"
+}
+# Finds a text where it stands still, as `find_text` finds it in the window: a page that the wheel moved glides on
+# for a few frames, which a busy machine may draw slowly, and a place read on the way is gone by the next look. So
+# it is read until two looks in a row find it at one place; it is left in `text_at`: `steady_text TEXT`
+steady_text() {
+  local before tries
   find_text "$window" "$1"
+  for tries in 1 2 3 4 5; do
+    before=$text_at
+    find_text "$window" "$1"
+    [ "$text_at" != "$before" ] || return 0
+  done
+  fail "\"$1\" would not stand still: it was at $before, then at $text_at"
 }
 # Whether a text shows now, read once.
 find_at_once() (
@@ -81,8 +95,7 @@ pick_colour() {
   # Found in the lower half of the window, a little further, so that the row below the description shows too.
   if ((y - geometry[1] > geometry[3] / 2)); then
     for _ in 1 2 3; do xdotool click 5; done
-    sleep 0.8
-    find_text "$window" "$1"
+    steady_text "$1"
     read -r x y <<<"$text_at"
   fi
   find_text "$window" "$2" $((x - geometry[0] - 150)) $((y - geometry[1] + 15)) 450 45
