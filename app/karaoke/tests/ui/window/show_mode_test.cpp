@@ -38,13 +38,10 @@ constexpr std::string_view locked_toast = "! โหมดแสดงเปิ�
 constexpr std::string_view reloaded_toast = "รีเซ็ตเสียงทั้งหมดแล้ว (โหลดเครื่องดนตรีใหม่)";
 constexpr std::string_view fader_tip = "ลากเพื่อปรับ หรือเลื่อนล้อเมาส์ · ดับเบิลคลิกเพื่อค่าเริ่มต้น · คลิกขวาดูเมนู";
 
-// Whether what the command does has happened, as the host would see it. The folder dialog asks the host on a
-// thread of its own, which may not have come to it yet: a dialog open for a song folder counts as asked.
+// Whether what the command does has happened, as the host would see it.
 bool done(TestScreen& player, Command command, const std::vector<std::string>& toasts, int dialogs) {
   switch (command) {
-    case Command::add_song_folder:
-      return dialogs == 1 || (dialogs == 0 && player->dialogs.is_open() &&
-                              player->dialogs.request.kind == DialogKind::song_folder);
+    case Command::add_song_folder: return dialogs == 1;
     case Command::reload_instruments: return std::ranges::count(toasts, reloaded_toast) == 1;
     case Command::sound_panel: return player->sound_windows.panel.has_value();
     case Command::list_commands:
@@ -169,6 +166,8 @@ TEST(ShowMode, RefusesEveryLockedCommandOnEveryPathThatOffersIt) {
       player.take_toasts();
       take(player);
       player.screen().settle();
+      // A dialog asks the host on a thread of its own: it is counted once it has answered.
+      if (player->dialogs.is_open()) player.wait_for([&] { return !player->dialogs.is_open(); });
       const auto toasts = player.take_toasts();
       if (locked) {
         EXPECT_FALSE(done(player, command, toasts, dialogs)) << name;
