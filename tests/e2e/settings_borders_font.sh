@@ -39,8 +39,7 @@ set_border() {
   if ((y - geometry[1] > geometry[3] / 2)); then
     xdotool mousemove $((search_x + 112)) $((search_y + 200))
     for _ in 1 2 3 4 5 6; do xdotool click 5; done
-    sleep 0.8
-    find_text "$window" "$1"
+    steady_text "$1"
     read -r x y <<<"$text_at"
   fi
   find_text "$window" "$2" $((x - geometry[0] - 100)) $((y - geometry[1] + 30)) 250 180

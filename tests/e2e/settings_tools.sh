@@ -51,19 +51,33 @@ to_section() {
   xdotool mousemove $((search_x + 112)) $((search_y + 200))
 }
 # Scrolls the page down by its margin, six notches at a time or as many as asked (fewer for a text that must show
-# with what follows it), until a text shows; it is left in `text_at`: `scroll_page_to TEXT [NOTCHES]`.
+# with what follows it), until a text shows; it is left in `text_at`, where it stands still:
+# `scroll_page_to TEXT [NOTCHES]`.
 scroll_page_to() {
   local tries notches=${2:-6}
   for tries in $(seq $((60 / notches))); do
     if find_at_once "$1"; then
-      text_at=$(cat "$HOME/found.txt")
+      steady_text "$1"
       return
     fi
     xdotool mousemove $((search_x + 112)) $((search_y + 200))
     for _ in $(seq "$notches"); do xdotool click 5; done
     sleep 0.8
   done
+  steady_text "$1"
+}
+# Finds a text where it stands still, as `find_text` finds it in the window: a page that the wheel moved glides on
+# for a few frames, which a busy machine may draw slowly, and a place read on the way is gone by the next look. So
+# it is read until two looks in a row find it at one place; it is left in `text_at`: `steady_text TEXT`
+steady_text() {
+  local before tries
   find_text "$window" "$1"
+  for tries in 1 2 3 4 5; do
+    before=$text_at
+    find_text "$window" "$1"
+    [ "$text_at" != "$before" ] || return 0
+  done
+  fail "\"$1\" would not stand still: it was at $before, then at $text_at"
 }
 # Whether a text shows now, read once.
 find_at_once() (
@@ -81,25 +95,26 @@ pick_colour() {
   # Found in the lower half of the window, a little further, so that the row below the description shows too.
   if ((y - geometry[1] > geometry[3] / 2)); then
     for _ in 1 2 3; do xdotool click 5; done
-    sleep 0.8
-    find_text "$window" "$1"
+    steady_text "$1"
     read -r x y <<<"$text_at"
   fi
   find_text "$window" "$2" $((x - geometry[0] - 150)) $((y - geometry[1] + 15)) 450 45
   choose_from_list "$3"
 }
 # Opens the list whose button `text_at` holds and picks a named entry: `choose_from_list NAME`. A busy machine
-# may move the list under the pointer between the look and the click, so the button is read afterwards: until it
-# shows the name, the list (closed first, if it is still open) is opened again, three times in all.
+# may move the list under the pointer between the look and the click, and take seconds to draw the pick, so the
+# button is read for up to 20 s afterwards: until it shows the name, the list is opened again, three times in all,
+# after a click on the page's margin, which closes the list if it is still open and nothing else (Escape would
+# close the page, should the list have closed meanwhile).
 choose_from_list() {
   local x y try button=$text_at
   read -r x y <<<"$button"
   for try in 1 2 3; do
     click_at $button
     open_list_at "$1" "$x" "$y"
-    sleep 0.5
     shows_near "$1" $((x - geometry[0] - 90)) $((y - geometry[1] - 12)) 260 24 && return
-    ! find_at_once "$1" || { xdotool mousemove 0 0 && on_window "$window" key Escape && sleep 0.5; }
+    click_at $((search_x + 112)) $((search_y + 200))
+    sleep 0.5
   done
   fail "the list at $button would not take \"$1\""
 }
@@ -117,9 +132,9 @@ open_list_at() {
   find_text "$window" "$1" $(($2 - geometry[0] - 100)) 0 300 "${geometry[3]}"
   click_at $text_at
 }
-# Whether TEXT shows in the part X Y W H of the window, at one look: `shows_near TEXT X Y W H`
+# Whether TEXT shows in the part X Y W H of the window within 20 s: `shows_near TEXT X Y W H`
 shows_near() (
-  patience=0
+  patience=20
   fail() { exit 1; }
   find_text "$window" "$@"
 ) 2>/dev/null

@@ -1,4 +1,5 @@
-// A stereo output that plays only when the test tells it to, so that the engine keeps the test's time.
+// A stereo output that plays only when the test tells it to, so that the engine keeps the test's time: a card
+// with no clock of its own, which a busy machine never makes late.
 #pragma once
 
 #include <algorithm>
@@ -66,6 +67,7 @@ class TestSoundCard : public synth::audio::AudioBackend {
                        .host = "Test",
                        .direction = direction,
                        .is_default = found.empty(),
+                       .real_time = false,
                        .default_config = synth::audio::StreamConfig{.rate = rate, .channels = 2},
                        .ranges = {{.channels = listed_channels, .min_rate = rate, .max_rate = rate}}});
     }

@@ -24,12 +24,13 @@ void interleave(Engine::Output bus, std::size_t frames, bool mono, std::span<flo
 
 }  // namespace
 
-OutputRenderer::OutputRenderer(FloatBlocks blocks, std::uint32_t rate, const EngineLink& link)
+OutputRenderer::OutputRenderer(FloatBlocks blocks, std::uint32_t rate, const EngineLink& link, bool real_time)
     : blocks_(std::move(blocks)),
       rate_(rate),
       live_(link.live),
       engine_(static_cast<float>(rate), link, blocks_.channels() / 2),
-      capture_scratch_(2 * max_block_frames) {}
+      capture_scratch_(2 * max_block_frames),
+      real_time_(real_time) {}
 
 void OutputRenderer::process(std::span<std::byte> buffer) {
   live_->callback_count.fetch_add(1);
@@ -53,7 +54,7 @@ void OutputRenderer::render(std::span<std::byte> buffer) {
   const double start = steady_seconds();
   const auto mono_mask = live_->mono_mask.load();
   blocks_.fill(buffer, [&](std::span<float> block) { render_block(block, mono_mask); });
-  count_load(steady_seconds() - start, blocks_.frames_in(buffer));
+  if (real_time_) count_load(steady_seconds() - start, blocks_.frames_in(buffer));
 }
 
 void OutputRenderer::render_block(std::span<float> interleaved, std::uint32_t mono_mask) {

@@ -9,7 +9,7 @@ namespace zov::synth::audio {
 
 class OutputRenderer final : public StreamCallback {
  public:
-  OutputRenderer(FloatBlocks blocks, std::uint32_t rate, const EngineLink& link);
+  OutputRenderer(FloatBlocks blocks, std::uint32_t rate, const EngineLink& link, bool real_time);
 
   void process(std::span<std::byte> buffer) override;
   void on_error(std::string_view text) override;
@@ -25,6 +25,7 @@ class OutputRenderer final : public StreamCallback {
   std::shared_ptr<EngineLive> live_;
   Engine engine_;
   std::vector<float> capture_scratch_;
+  bool real_time_;  // only a card with a clock of its own can be late
   bool raised_ = false;
   bool dead_ = false;  // after a panic the stream stays silent until the player replaces it
 };

@@ -48,7 +48,7 @@ struct Opener {
 
   Result<std::unique_ptr<BackendStream>> build(const StreamConfig& config, BufferRequest buffer) const {
     auto blocks = ZOV_TRY(FloatBlocks::make(config));
-    auto renderer = std::make_unique<OutputRenderer>(std::move(blocks), config.rate, link);
+    auto renderer = std::make_unique<OutputRenderer>(std::move(blocks), config.rate, link, device.real_time);
     return with_context("build output stream", backend.build(device, config, buffer, std::move(renderer)));
   }
 

@@ -92,9 +92,6 @@ TEST(MasterEqLabels, NameTheBandsAndRoundDraggedGains) {
 struct EqWindow : testing::Test {
   void SetUp() override {
     player->settings.ui.advanced = true;
-    // A busy machine's stutters would lighten the engine's load by commands of their own, which are not the
-    // windows' to send.
-    player->settings.engine.auto_light = false;
     start_song(player, song);
     player.advance(0.3);
   }

@@ -166,6 +166,8 @@ TEST(ShowMode, RefusesEveryLockedCommandOnEveryPathThatOffersIt) {
       player.take_toasts();
       take(player);
       player.screen().settle();
+      // A dialog asks the host on a thread of its own: it is counted once it has answered.
+      if (player->dialogs.is_open()) player.wait_for([&] { return !player->dialogs.is_open(); });
       const auto toasts = player.take_toasts();
       if (locked) {
         EXPECT_FALSE(done(player, command, toasts, dialogs)) << name;

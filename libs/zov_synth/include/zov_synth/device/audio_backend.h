@@ -39,6 +39,9 @@ struct Device {
   bool is_default = false;
   // Taken as the system's default rather than by its name: the main output then moves with the default.
   bool follows_default = false;
+  // Its callbacks come on the card's own clock, so that a render slower than its buffer is a gap in the
+  // sound. A stand-in that plays whenever its caller asks has no such clock, and no render of it is late.
+  bool real_time = true;
   Result<StreamConfig> default_config;
   std::vector<ConfigRange> ranges;
 };
