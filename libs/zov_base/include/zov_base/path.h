@@ -53,6 +53,11 @@ inline bool less(std::string_view a, std::string_view b) {
 inline bool equal(std::string_view a, std::string_view b) {
   return compare(a, b) == 0;
 }
+// For sets and maps of paths, in which two spellings of one path are one key.
+struct Less {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const { return less(a, b); }
+};
 // What follows the components of `base`, in the path's own spelling, or nothing when the path does not begin
 // with them.
 std::optional<std::string> relative_to(std::string_view path, std::string_view base,
