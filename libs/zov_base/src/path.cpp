@@ -1,6 +1,7 @@
 #include "zov_base/path.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "zov_base/text.h"
@@ -77,6 +78,18 @@ std::weak_ordering compare_names(std::string_view a, std::string_view b, Rule ru
   return !a.empty() <=> !b.empty();
 }
 
+// By component, names by the rule: an order in which two spellings of one place are equivalent.
+std::weak_ordering compare_places(std::string_view a, std::string_view b, Rule rule) {
+  ComponentCursor left(a, rule);
+  ComponentCursor right(b, rule);
+  for (;;) {
+    const auto name = left.next();
+    const auto other = right.next();
+    const auto order = compare_names(name, other, rule);
+    if (order != 0 || name.empty()) return order;
+  }
+}
+
 }  // namespace
 
 Rule system_rule() {
@@ -145,15 +158,46 @@ std::vector<std::string_view> components(std::string_view path) {
   return names;
 }
 
-std::weak_ordering compare(std::string_view a, std::string_view b, Rule rule) {
+std::strong_ordering compare(std::string_view a, std::string_view b, Rule rule) {
   ComponentCursor left(a, rule);
   ComponentCursor right(b, rule);
-  for (;;) {
+  // "D:" and "d:" are one drive: the letter is compared in small case.
+  const auto first_byte = [rule](std::string_view path, std::string_view name) {
+    const bool is_drive = drive_length(path, rule) > 0 && name.data() == path.data();
+    return static_cast<unsigned char>(is_drive ? ascii_lower(name.front()) : name.front());
+  };
+  for (bool first = true;; first = false) {
     const auto name = left.next();
     const auto other = right.next();
-    const auto order = compare_names(name, other, rule);
+    if (first && !name.empty() && !other.empty()) {
+      if (const auto order = first_byte(a, name) <=> first_byte(b, other); order != 0) return order;
+      if (const auto order = name.substr(1) <=> other.substr(1); order != 0) return order;
+      continue;
+    }
+    const auto order = name <=> other;
     if (order != 0 || name.empty()) return order;
   }
+}
+
+bool same_place(std::string_view a, std::string_view b, Rule rule) {
+  return compare_places(a, b, rule) == 0;
+}
+
+bool KeyOrder::operator()(std::string_view a, std::string_view b) const {
+  return compare_places(a, b, system_rule()) < 0;
+}
+
+void erase_repeats(std::vector<std::string>& paths) {
+  std::set<std::string_view, KeyOrder> seen;
+  std::vector<std::string> kept;
+  kept.reserve(paths.size());
+  for (auto& path : paths) {
+    if (!seen.contains(path)) {
+      kept.push_back(std::move(path));
+      seen.insert(kept.back());
+    }
+  }
+  paths = std::move(kept);
 }
 
 std::optional<std::string> relative_to(std::string_view path, std::string_view base, Rule rule) {

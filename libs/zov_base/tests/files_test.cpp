@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <utility>
 
 #ifdef _WIN32
@@ -68,8 +69,8 @@ TEST(Path, FollowsEachSystemsRuleForSeparatorsDrivesAndLetterCase) {
       {"/a\\b", "/a/b", false, true},
   };
   for (const auto& [a, b, posix_equal, windows_equal] : cases) {
-    EXPECT_EQ(path::compare(a, b, path::Rule::posix) == 0, posix_equal) << a << " and " << b;
-    EXPECT_EQ(path::compare(a, b, path::Rule::windows) == 0, windows_equal) << a << " and " << b;
+    EXPECT_EQ(path::same_place(a, b, path::Rule::posix), posix_equal) << a << " and " << b;
+    EXPECT_EQ(path::same_place(a, b, path::Rule::windows), windows_equal) << a << " and " << b;
     EXPECT_EQ(path::equal(a, b), path::system_rule() == path::Rule::windows ? windows_equal : posix_equal);
   }
 }
@@ -95,11 +96,23 @@ TEST(Path, TellsWhatLiesInAFolderByEachSystemsRule) {
   }
 }
 
-TEST(Path, OrdersWindowsNamesByTheirCapitals) {
-  std::vector<std::string> paths{"e:/a", "D:/b", "Z", "d:/a", "/x", "b", "A", "é", "É/a"};
+// Names are ordered by their bytes on every system, a drive's letter in either case; a set of paths, or a
+// list rid of its repeats, holds one spelling of each place.
+TEST(Path, OrdersByBytesAndKeepsOneSpellingOfEachPlace) {
+  std::vector<std::string> paths{"e:/a", "D:/b", "Z", "d:/a", "/x", "b", "A"};
   std::ranges::stable_sort(
       paths, [](const auto& a, const auto& b) { return path::compare(a, b, path::Rule::windows) < 0; });
-  EXPECT_THAT(paths, ElementsAre("/x", "A", "b", "d:/a", "D:/b", "e:/a", "Z", "é", "É/a"));
+  EXPECT_THAT(paths, ElementsAre("/x", "A", "Z", "b", "d:/a", "D:/b", "e:/a"));
+
+  const bool any_case = path::system_rule() == path::Rule::windows;
+  std::vector<std::string> listed{"/Songs/a.mp3", "/songs/b.mp3", "/songs/A.MP3", "/songs/a.mp3"};
+  path::erase_repeats(listed);
+  using Paths = std::vector<std::string>;
+  const Paths each = any_case ? Paths{"/Songs/a.mp3", "/songs/b.mp3"}
+                              : Paths{"/Songs/a.mp3", "/songs/b.mp3", "/songs/A.MP3", "/songs/a.mp3"};
+  EXPECT_EQ(listed, each);
+  const std::set<std::string, path::KeyOrder> set{"/Songs/a.mp3", "/songs/A.MP3"};
+  EXPECT_EQ(set.size(), any_case ? 1u : 2u);
 }
 
 TEST(File, ReplacesAThaiNamedFileWholeOrNotAtAll) {

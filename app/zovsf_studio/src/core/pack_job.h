@@ -22,7 +22,7 @@ struct SfJob {
 
 // The banks that one run has written, so that a.sf2 and a.sf3 do not end in one bank unnoticed, nor, where
 // names are not case-sensitive, A.sf2 and a.sf3.
-using Written = std::set<std::string, path::Less>;
+using Written = std::set<std::string, path::KeyOrder>;
 
 toolshell::ReportRow convert_soundfont(const SfJob& job, std::string_view source, Written& written);
 std::string bank_path(const SfJob& job, std::string_view source);

@@ -130,15 +130,10 @@ TEST(CollectSoundFonts, GoesInPathOrderAndEntersNoFolderTwice) {
   for (const auto* name : {"b.sf2", "A.SF3", "a.sf2", "Sub/x.sf2", "c.wav", ".sf2"}) folder.write(name, "x");
   std::error_code no_links;  // a system may refuse them to a user, and then there is no loop to test
   std::filesystem::create_directory_symlink(folder.path(), folder / "Sub/loop", no_links);
-  // Windows orders names by their capitals, as it lists them.
-  const bool by_capitals = path::system_rule() == path::Rule::windows;
-  const auto sub = path::join("Sub", "x.sf2");
-  using Names = std::vector<std::string>;
-  const Names deep =
-      by_capitals ? Names{"a.sf2", "A.SF3", "b.sf2", sub} : Names{"A.SF3", sub, "a.sf2", "b.sf2"};
-  const Names flat = by_capitals ? Names{"a.sf2", "A.SF3", "b.sf2"} : Names{"A.SF3", "a.sf2", "b.sf2"};
-  EXPECT_EQ(names_below(folder, collect_soundfonts(folder.path(), true)), deep);
-  EXPECT_EQ(names_below(folder, collect_soundfonts(folder.path(), false)), flat);
+  EXPECT_THAT(names_below(folder, collect_soundfonts(folder.path(), true)),
+              ElementsAre("A.SF3", path::join("Sub", "x.sf2"), "a.sf2", "b.sf2"));
+  EXPECT_THAT(names_below(folder, collect_soundfonts(folder.path(), false)),
+              ElementsAre("A.SF3", "a.sf2", "b.sf2"));
 }
 
 TEST(PrepareJob, RefusesWhatItCannotConvert) {

@@ -43,21 +43,25 @@ char32_t capital_of(char32_t code);
 
 // The root, if any, and then the names. Empty names and "." are dropped; ".." is kept.
 std::vector<std::string_view> components(std::string_view path);
-// Orders by component, so that a folder's files stay together: "a/z" comes before "a b/c". Under the Windows
-// rule names are ordered by their capitals, and two spellings of one file are equal.
-std::weak_ordering compare(std::string_view a, std::string_view b, Rule rule = system_rule());
+// Orders by component, so that a folder's files stay together: "a/z" comes before "a b/c". Names compare by
+// their bytes, a drive's letter in either case.
+std::strong_ordering compare(std::string_view a, std::string_view b, Rule rule = system_rule());
 inline bool less(std::string_view a, std::string_view b) {
   return compare(a, b) < 0;
 }
-// Whether two paths name one place by their text alone: file_identity.h asks the disk.
+// Whether two paths name one place by their text alone, by the rule: under Windows's, names in any letter
+// case are one. file_identity.h asks the disk.
+bool same_place(std::string_view a, std::string_view b, Rule rule);
 inline bool equal(std::string_view a, std::string_view b) {
-  return compare(a, b) == 0;
+  return same_place(a, b, system_rule());
 }
-// For sets and maps of paths, in which two spellings of one path are one key.
-struct Less {
+// Orders sets and maps of paths, in which two spellings of one place are one key, by the system's rule.
+struct KeyOrder {
   using is_transparent = void;
-  bool operator()(std::string_view a, std::string_view b) const { return less(a, b); }
+  bool operator()(std::string_view a, std::string_view b) const;
 };
+// Keeps the first spelling of each place, in the paths' order.
+void erase_repeats(std::vector<std::string>& paths);
 // What follows the components of `base`, in the path's own spelling, or nothing when the path does not begin
 // with them.
 std::optional<std::string> relative_to(std::string_view path, std::string_view base,

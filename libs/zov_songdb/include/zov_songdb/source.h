@@ -21,6 +21,6 @@ struct Source {
 };
 
 // Two spellings of one path are one member.
-using PathSet = std::set<std::string, path::Less>;
+using PathSet = std::set<std::string, path::KeyOrder>;
 
 }  // namespace zov::songdb
