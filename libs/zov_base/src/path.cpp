@@ -1,7 +1,7 @@
 #include "zov_base/path.h"
 
 #include <algorithm>
-#include <set>
+#include <unordered_set>
 #include <utility>
 
 #include "zov_base/text.h"
@@ -76,6 +76,31 @@ std::weak_ordering compare_names(std::string_view a, std::string_view b, Rule ru
     }
   }
   return !a.empty() <=> !b.empty();
+}
+
+// The same text for every spelling of one place: each name by the rule, and a "/" after it. A byte of no
+// character is kept behind a 0xFF, which no character's bytes hold.
+std::string place_key(std::string_view path, Rule rule) {
+  std::string key;
+  key.reserve(path.size() + 8);
+  ComponentCursor cursor(path, rule);
+  for (auto name = cursor.next(); !name.empty(); name = cursor.next()) {
+    if (rule == Rule::posix) {
+      key.append(name);
+    } else {
+      while (!name.empty()) {
+        const char32_t code = take_character(name);
+        if (code < 0x110000) {
+          utf8::append(key, capital_of(code));
+        } else {
+          key.push_back('\xFF');
+          key.push_back(static_cast<char>(code - 0x110000));
+        }
+      }
+    }
+    key.push_back('/');
+  }
+  return key;
 }
 
 // By component, names by the rule: an order in which two spellings of one place are equivalent.
@@ -188,16 +213,10 @@ bool KeyOrder::operator()(std::string_view a, std::string_view b) const {
 }
 
 void erase_repeats(std::vector<std::string>& paths) {
-  std::set<std::string_view, KeyOrder> seen;
-  std::vector<std::string> kept;
-  kept.reserve(paths.size());
-  for (auto& path : paths) {
-    if (!seen.contains(path)) {
-      kept.push_back(std::move(path));
-      seen.insert(kept.back());
-    }
-  }
-  paths = std::move(kept);
+  const Rule rule = system_rule();
+  std::unordered_set<std::string> seen;
+  seen.reserve(paths.size());
+  std::erase_if(paths, [&](const std::string& path) { return !seen.insert(place_key(path, rule)).second; });
 }
 
 std::optional<std::string> relative_to(std::string_view path, std::string_view base, Rule rule) {
