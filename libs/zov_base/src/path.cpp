@@ -212,8 +212,7 @@ bool KeyOrder::operator()(std::string_view a, std::string_view b) const {
   return compare_places(a, b, system_rule()) < 0;
 }
 
-void erase_repeats(std::vector<std::string>& paths) {
-  const Rule rule = system_rule();
+void erase_repeats(std::vector<std::string>& paths, Rule rule) {
   std::unordered_set<std::string> seen;
   seen.reserve(paths.size());
   std::erase_if(paths, [&](const std::string& path) { return !seen.insert(place_key(path, rule)).second; });

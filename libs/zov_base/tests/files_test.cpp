@@ -72,6 +72,13 @@ TEST(Path, FollowsEachSystemsRuleForSeparatorsDrivesAndLetterCase) {
     EXPECT_EQ(path::same_place(a, b, path::Rule::posix), posix_equal) << a << " and " << b;
     EXPECT_EQ(path::same_place(a, b, path::Rule::windows), windows_equal) << a << " and " << b;
     EXPECT_EQ(path::equal(a, b), path::system_rule() == path::Rule::windows ? windows_equal : posix_equal);
+    // A list rid of its repeats keys each place by its own spelling of it: the same places must be one.
+    for (const auto [rule, one] :
+         {std::pair{path::Rule::posix, posix_equal}, {path::Rule::windows, windows_equal}}) {
+      std::vector<std::string> both{std::string(a), std::string(b)};
+      path::erase_repeats(both, rule);
+      EXPECT_EQ(both.size(), one ? 1u : 2u) << a << " and " << b;
+    }
   }
 }
 
@@ -104,13 +111,15 @@ TEST(Path, OrdersByBytesAndKeepsOneSpellingOfEachPlace) {
       paths, [](const auto& a, const auto& b) { return path::compare(a, b, path::Rule::windows) < 0; });
   EXPECT_THAT(paths, ElementsAre("/x", "A", "Z", "b", "d:/a", "D:/b", "e:/a"));
 
-  const bool any_case = path::system_rule() == path::Rule::windows;
-  std::vector<std::string> listed{"/Songs/a.mp3", "/songs/b.mp3", "/songs/A.MP3", "/songs/a.mp3"};
-  path::erase_repeats(listed);
   using Paths = std::vector<std::string>;
-  const Paths each = any_case ? Paths{"/Songs/a.mp3", "/songs/b.mp3"}
-                              : Paths{"/Songs/a.mp3", "/songs/b.mp3", "/songs/A.MP3", "/songs/a.mp3"};
-  EXPECT_EQ(listed, each);
+  const Paths listed{"/Songs/a.mp3", "/songs/b.mp3", "/songs/A.MP3", "/songs//./b.mp3", "/songs/a.mp3"};
+  Paths posix = listed;
+  path::erase_repeats(posix, path::Rule::posix);
+  EXPECT_EQ(posix, (Paths{"/Songs/a.mp3", "/songs/b.mp3", "/songs/A.MP3", "/songs/a.mp3"}));
+  Paths windows = listed;
+  path::erase_repeats(windows, path::Rule::windows);
+  EXPECT_EQ(windows, (Paths{"/Songs/a.mp3", "/songs/b.mp3"}));
+  const bool any_case = path::system_rule() == path::Rule::windows;
   const std::set<std::string, path::KeyOrder> set{"/Songs/a.mp3", "/songs/A.MP3"};
   EXPECT_EQ(set.size(), any_case ? 1u : 2u);
 }

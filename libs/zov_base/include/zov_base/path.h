@@ -61,7 +61,7 @@ struct KeyOrder {
   bool operator()(std::string_view a, std::string_view b) const;
 };
 // Keeps the first spelling of each place, in the paths' order.
-void erase_repeats(std::vector<std::string>& paths);
+void erase_repeats(std::vector<std::string>& paths, Rule rule = system_rule());
 // What follows the components of `base`, in the path's own spelling, or nothing when the path does not begin
 // with them.
 std::optional<std::string> relative_to(std::string_view path, std::string_view base,
