@@ -73,7 +73,7 @@ TEST(Path, FollowsEachSystemsRuleForSeparatorsDrivesAndLetterCase) {
     EXPECT_EQ(path::same_place(a, b, path::Rule::windows), windows_equal) << a << " and " << b;
     EXPECT_EQ(path::equal(a, b), path::system_rule() == path::Rule::windows ? windows_equal : posix_equal);
     // A list rid of its repeats keys each place by its own spelling of it: the same places must be one.
-    for (const auto [rule, one] :
+    for (const auto& [rule, one] :
          {std::pair{path::Rule::posix, posix_equal}, {path::Rule::windows, windows_equal}}) {
       std::vector<std::string> both{std::string(a), std::string(b)};
       path::erase_repeats(both, rule);
