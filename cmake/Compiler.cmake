@@ -43,4 +43,6 @@ endif()
 find_program(ZOV_MOLD mold)
 if(ZOV_MOLD AND NOT WIN32)
   add_link_options(-fuse-ld=mold)
+  # A link whose program could not start, for where mold put its thread-local block, fails (link_checked.sh).
+  set(CMAKE_CXX_LINKER_LAUNCHER ${ZOV_SH} ${CMAKE_CURRENT_LIST_DIR}/link_checked.sh)
 endif()

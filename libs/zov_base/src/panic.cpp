@@ -20,7 +20,11 @@ InstalledHook& installed() {
 }
 
 void report(const Panic& panic) {
-  thread_local bool reporting = false;
+  // Aligned as the program's other thread-local values are: mold (1.10) starts a program's
+  // read-only-after-start segment at its thread-local block, and a block of one byte in the last bytes of a
+  // page starts it on a page of its own that is never mapped, so that the program cannot start. A link that
+  // lays a program out so fails (cmake/link_checked.sh).
+  alignas(8) thread_local bool reporting = false;
   std::unique_lock lock(installed().mutex);
   const auto hook = installed().hook;
   lock.unlock();

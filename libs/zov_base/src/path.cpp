@@ -1,9 +1,11 @@
 #include "zov_base/path.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "zov_base/text.h"
+#include "zov_base/utf8.h"
 #include "zov_platform/primitives.h"
 
 namespace zov::path {
@@ -11,9 +13,20 @@ namespace {
 
 constexpr std::string_view root_component = "/";
 
-std::size_t root_length(std::string_view path) {
-  std::size_t length = primitives::drive_length(path);
-  while (length < path.size() && is_separator(path[length])) ++length;
+bool separates(char c, Rule rule) {
+  return c == '/' || (rule == Rule::windows && c == '\\');
+}
+
+// The length of a leading "C:".
+std::size_t drive_length(std::string_view path, Rule rule) {
+  const auto letter = static_cast<char>(path.empty() ? 0 : path[0] | 0x20);
+  return rule == Rule::windows && path.size() >= 2 && path[1] == ':' && letter >= 'a' && letter <= 'z' ? 2
+                                                                                                       : 0;
+}
+
+std::size_t root_length(std::string_view path, Rule rule = system_rule()) {
+  std::size_t length = drive_length(path, rule);
+  while (length < path.size() && separates(path[length], rule)) ++length;
   return length;
 }
 
@@ -26,13 +39,14 @@ std::string_view without_trailing_separators(std::string_view path) {
 // Hands out the components one by one, without allocating; empty after the last.
 class ComponentCursor {
  public:
-  explicit ComponentCursor(std::string_view path)
-      : rest_(path), rooted_(!path.empty() && is_separator(path[0])) {}
+  explicit ComponentCursor(std::string_view path, Rule rule = system_rule())
+      : rest_(path), rule_(rule), rooted_(!path.empty() && separates(path[0], rule)) {}
 
   std::string_view next() {
     if (std::exchange(rooted_, false)) return root_component;
     while (!rest_.empty()) {
-      const std::size_t length = std::ranges::find_if(rest_, is_separator) - rest_.begin();
+      const auto at_separator = [this](char c) { return separates(c, rule_); };
+      const std::size_t length = std::ranges::find_if(rest_, at_separator) - rest_.begin();
       const auto name = rest_.substr(0, length);
       rest_.remove_prefix(std::min(length + 1, rest_.size()));
       if (!name.empty() && name != ".") return name;
@@ -42,17 +56,77 @@ class ComponentCursor {
 
  private:
   std::string_view rest_;
+  Rule rule_;
   bool rooted_;
 };
 
+// A character of a name, or a byte of none, which comes after every character.
+char32_t take_character(std::string_view& name) {
+  const auto first = utf8::decode_first(name);
+  const auto byte = static_cast<unsigned char>(name.front());
+  name.remove_prefix(first.valid ? first.length : 1);
+  return first.valid ? first.code : 0x110000 + byte;
+}
+
+std::weak_ordering compare_names(std::string_view a, std::string_view b, Rule rule) {
+  if (rule == Rule::posix) return a <=> b;
+  while (!a.empty() && !b.empty()) {
+    if (const auto order = capital_of(take_character(a)) <=> capital_of(take_character(b)); order != 0) {
+      return order;
+    }
+  }
+  return !a.empty() <=> !b.empty();
+}
+
+// The same text for every spelling of one place: each name by the rule, and a "/" after it. A byte of no
+// character is kept behind a 0xFF, which no character's bytes hold.
+std::string place_key(std::string_view path, Rule rule) {
+  std::string key;
+  key.reserve(path.size() + 8);
+  ComponentCursor cursor(path, rule);
+  for (auto name = cursor.next(); !name.empty(); name = cursor.next()) {
+    if (rule == Rule::posix) {
+      key.append(name);
+    } else {
+      while (!name.empty()) {
+        const char32_t code = take_character(name);
+        if (code < 0x110000) {
+          utf8::append(key, capital_of(code));
+        } else {
+          key.push_back('\xFF');
+          key.push_back(static_cast<char>(code - 0x110000));
+        }
+      }
+    }
+    key.push_back('/');
+  }
+  return key;
+}
+
+// By component, names by the rule: an order in which two spellings of one place are equivalent.
+std::weak_ordering compare_places(std::string_view a, std::string_view b, Rule rule) {
+  ComponentCursor left(a, rule);
+  ComponentCursor right(b, rule);
+  for (;;) {
+    const auto name = left.next();
+    const auto other = right.next();
+    const auto order = compare_names(name, other, rule);
+    if (order != 0 || name.empty()) return order;
+  }
+}
+
 }  // namespace
 
+Rule system_rule() {
+  return primitives::path_separator == '\\' ? Rule::windows : Rule::posix;
+}
+
 bool is_separator(char c) {
-  return c == '/' || c == primitives::path_separator;
+  return separates(c, system_rule());
 }
 
 bool is_absolute(std::string_view path) {
-  return root_length(path) > primitives::drive_length(path);
+  return root_length(path) > drive_length(path, system_rule());
 }
 
 std::string join(std::string_view base, std::string_view tail) {
@@ -109,12 +183,12 @@ std::vector<std::string_view> components(std::string_view path) {
   return names;
 }
 
-std::strong_ordering compare(std::string_view a, std::string_view b) {
-  ComponentCursor left(a);
-  ComponentCursor right(b);
+std::strong_ordering compare(std::string_view a, std::string_view b, Rule rule) {
+  ComponentCursor left(a, rule);
+  ComponentCursor right(b, rule);
   // "D:" and "d:" are one drive: the letter is compared in small case.
-  const auto first_byte = [](std::string_view path, std::string_view name) {
-    const bool is_drive = primitives::drive_length(path) > 0 && name.data() == path.data();
+  const auto first_byte = [rule](std::string_view path, std::string_view name) {
+    const bool is_drive = drive_length(path, rule) > 0 && name.data() == path.data();
     return static_cast<unsigned char>(is_drive ? ascii_lower(name.front()) : name.front());
   };
   for (bool first = true;; first = false) {
@@ -130,13 +204,32 @@ std::strong_ordering compare(std::string_view a, std::string_view b) {
   }
 }
 
-std::optional<std::string> relative_to(std::string_view path, std::string_view base) {
-  ComponentCursor cursor(path);
-  for (const auto name : components(base)) {
-    if (cursor.next() != name) return std::nullopt;
+bool same_place(std::string_view a, std::string_view b, Rule rule) {
+  return compare_places(a, b, rule) == 0;
+}
+
+bool KeyOrder::operator()(std::string_view a, std::string_view b) const {
+  return compare_places(a, b, system_rule()) < 0;
+}
+
+void erase_repeats(std::vector<std::string>& paths, Rule rule) {
+  std::unordered_set<std::string> seen;
+  seen.reserve(paths.size());
+  std::erase_if(paths, [&](const std::string& path) { return !seen.insert(place_key(path, rule)).second; });
+}
+
+std::optional<std::string> relative_to(std::string_view path, std::string_view base, Rule rule) {
+  ComponentCursor cursor(path, rule);
+  ComponentCursor folder(base, rule);
+  for (auto name = folder.next(); !name.empty(); name = folder.next()) {
+    if (compare_names(cursor.next(), name, rule) != 0) return std::nullopt;
   }
+  const char separator = rule == Rule::windows ? '\\' : '/';
   std::string rest;
-  for (auto name = cursor.next(); !name.empty(); name = cursor.next()) rest = join(rest, name);
+  for (auto name = cursor.next(); !name.empty(); name = cursor.next()) {
+    if (!rest.empty()) rest.push_back(separator);
+    rest.append(name);
+  }
   return rest;
 }
 

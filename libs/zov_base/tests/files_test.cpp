@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <utility>
 
 #ifdef _WIN32
@@ -44,15 +46,82 @@ TEST(Path, ComparesByComponent) {
   EXPECT_FALSE(path::relative_to("/a/bc", "/a/b"));
 }
 
-TEST(Path, ADriveIsOneDriveWhateverTheCaseOfItsLetter) {
-  const bool has_drives = path::is_separator('\\');
-  EXPECT_EQ(path::equal("D:\\Songs\\", "d:/Songs"), has_drives);
-  EXPECT_FALSE(path::equal("D:/Songs", "D:/songs"));
-  std::vector<std::string> paths{"e:/a", "D:/b", "Z", "d:/a", "/x"};
-  std::ranges::stable_sort(paths, path::less);
-  if (has_drives) {
-    EXPECT_THAT(paths, ElementsAre("/x", "Z", "d:/a", "D:/b", "e:/a"));
+// Windows takes names that differ only in letter case, the drive's too, for one name; Linux keeps them apart.
+TEST(Path, FollowsEachSystemsRuleForSeparatorsDrivesAndLetterCase) {
+  struct Case {
+    std::string_view a, b;
+    bool posix_equal, windows_equal;
+  };
+  const Case cases[] = {
+      {"D:\\Songs\\", "d:/Songs", false, true},
+      {"D:/Songs", "D:/songs", false, true},
+      {"C:\\Program Files\\ZOVELTA KARAOKE", "c:\\program files\\zovelta karaoke\\.", false, true},
+      {"/a/./b//c", "/a/b/c/", true, true},
+      {"/Ärger/Éa/Ωmega", "/ärger/éA/ωMEGA", false, true},
+      {"/ＡＢ/Σσς", "/ａｂ/σΣΣ", false, true},
+      {"/เพลง/ສຽງ", "/เพลง/ສຽງ", true, true},
+      {"/เพลง", "/เพล้ง", false, false},
+      {"/ı", "/I", false, false},
+      {"/ſ", "/S", false, false},
+      {"/ß", "/SS", false, false},
+      {"/ａ", "/a", false, false},
+      {"/\xE0\xA4", "/\xE0\xA5", false, false},
+      {"/a\\b", "/a/b", false, true},
+  };
+  for (const auto& [a, b, posix_equal, windows_equal] : cases) {
+    EXPECT_EQ(path::same_place(a, b, path::Rule::posix), posix_equal) << a << " and " << b;
+    EXPECT_EQ(path::same_place(a, b, path::Rule::windows), windows_equal) << a << " and " << b;
+    EXPECT_EQ(path::equal(a, b), path::system_rule() == path::Rule::windows ? windows_equal : posix_equal);
+    // A list rid of its repeats keys each place by its own spelling of it: the same places must be one.
+    for (const auto& [rule, one] :
+         {std::pair{path::Rule::posix, posix_equal}, {path::Rule::windows, windows_equal}}) {
+      std::vector<std::string> both{std::string(a), std::string(b)};
+      path::erase_repeats(both, rule);
+      EXPECT_EQ(both.size(), one ? 1u : 2u) << a << " and " << b;
+    }
   }
+}
+
+TEST(Path, TellsWhatLiesInAFolderByEachSystemsRule) {
+  struct Case {
+    std::string_view path, folder;
+    std::optional<std::string> posix, windows;
+  };
+  const Case cases[] = {
+      {"/a/./b//c", "/a/b/", "c", "c"},
+      {"/a/bc", "/a/b", std::nullopt, std::nullopt},
+      {"C:\\Program Files\\ZOVELTA KARAOKE\\soundfonts\\Bank.sf3", "c:\\program files\\zovelta karaoke",
+       std::nullopt, "soundfonts\\Bank.sf3"},
+      {"c:/โปรแกรม/Karaoke/ZOV Test", "C:\\โปรแกรม\\KARAOKE\\", std::nullopt, "ZOV Test"},
+      {"C:\\Karaoke", "C:\\Karaoke", "", ""},
+      {"/Lied/Über", "/lied", std::nullopt, "Über"},
+      {"/เพลง/a/b", "/เพลง", "a/b", "a\\b"},
+  };
+  for (const auto& [path, folder, posix, windows] : cases) {
+    EXPECT_EQ(path::relative_to(path, folder, path::Rule::posix), posix) << path << " in " << folder;
+    EXPECT_EQ(path::relative_to(path, folder, path::Rule::windows), windows) << path << " in " << folder;
+  }
+}
+
+// Names are ordered by their bytes on every system, a drive's letter in either case; a set of paths, or a
+// list rid of its repeats, holds one spelling of each place.
+TEST(Path, OrdersByBytesAndKeepsOneSpellingOfEachPlace) {
+  std::vector<std::string> paths{"e:/a", "D:/b", "Z", "d:/a", "/x", "b", "A"};
+  std::ranges::stable_sort(
+      paths, [](const auto& a, const auto& b) { return path::compare(a, b, path::Rule::windows) < 0; });
+  EXPECT_THAT(paths, ElementsAre("/x", "A", "Z", "b", "d:/a", "D:/b", "e:/a"));
+
+  using Paths = std::vector<std::string>;
+  const Paths listed{"/Songs/a.mp3", "/songs/b.mp3", "/songs/A.MP3", "/songs//./b.mp3", "/songs/a.mp3"};
+  Paths posix = listed;
+  path::erase_repeats(posix, path::Rule::posix);
+  EXPECT_EQ(posix, (Paths{"/Songs/a.mp3", "/songs/b.mp3", "/songs/A.MP3", "/songs/a.mp3"}));
+  Paths windows = listed;
+  path::erase_repeats(windows, path::Rule::windows);
+  EXPECT_EQ(windows, (Paths{"/Songs/a.mp3", "/songs/b.mp3"}));
+  const bool any_case = path::system_rule() == path::Rule::windows;
+  const std::set<std::string, path::KeyOrder> set{"/Songs/a.mp3", "/songs/A.MP3"};
+  EXPECT_EQ(set.size(), any_case ? 1u : 2u);
 }
 
 TEST(File, ReplacesAThaiNamedFileWholeOrNotAtAll) {

@@ -350,12 +350,51 @@ TEST(SystemInput, KeysGoByTheirPlaceAndAShortcutTypesNothing) {
       typed("ว"),
       key_down(SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, KMOD_NONE),
   };
-  for (const auto& event : events) add_event(input, event, 1);
+  for (const auto& event : events) add_event(input, event, 1, {});
   std::vector<std::string> seen;
   for (const auto& event : input.events) seen.push_back(text_of(event));
   EXPECT_THAT(seen,
               testing::ElementsAre(key_text(Key::k, ctrl), key_text(Key::num2, ctrl | alt), "text @",
                                    key_text(Key::semicolon, {}, true), "text ว", key_text(Key::enter, {})));
+}
+
+SDL_Event key_up(SDL_Scancode place, SDL_Keycode letter, Uint16 held) {
+  SDL_Event event = key_down(place, letter, held);
+  event.key.type = SDL_KEYUP;
+  return event;
+}
+
+SDL_Event button(bool pressed) {
+  return {.button = {.type = Uint32(pressed ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP),
+                     .button = SDL_BUTTON_LEFT}};
+}
+
+// Shift and Ctrl give no key of their own, but every key's event tells what is held after it.
+TEST(SystemInput, AButtonOrTheWheelCarriesTheModifiersHeldWhenItCame) {
+  const SDL_Event events[] = {
+      key_down(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT),
+      button(true),
+      button(false),
+      {.wheel = {.type = SDL_MOUSEWHEEL, .y = 1, .preciseY = 1}},
+      key_down(SDL_SCANCODE_LCTRL, SDLK_LCTRL, KMOD_LSHIFT | KMOD_LCTRL),
+      key_up(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LCTRL),
+      button(true),
+      key_up(SDL_SCANCODE_LCTRL, SDLK_LCTRL, KMOD_NONE),
+      button(false),
+  };
+  WindowInput input;
+  Modifiers held;
+  for (const auto& event : events) {
+    add_event(input, event, 1, held);
+    held = held_after(event, held);
+  }
+  std::vector<Modifiers> carried;
+  for (const auto& event : input.events) {
+    if (const auto* pressed = std::get_if<PointerButtonEvent>(&event)) carried.push_back(pressed->modifiers);
+    if (const auto* turned = std::get_if<WheelEvent>(&event)) carried.push_back(turned->modifiers);
+  }
+  EXPECT_THAT(carried, testing::ElementsAre(shift, shift, shift, ctrl, Modifiers{}));
+  EXPECT_EQ(held, Modifiers{});
 }
 
 }  // namespace

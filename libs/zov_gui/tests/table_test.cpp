@@ -110,6 +110,26 @@ TEST_F(SongTable, AHeaderClickSortsByItsColumnAndASecondTurnsTheOrderRound) {
   EXPECT_TRUE(sort.ascending);
 }
 
+// A frame that comes late takes the click with the keys held when it came, not those held as it begins.
+TEST_F(SongTable, AClickThatAFrameTakesLateKeepsItsOwnShiftAndCtrl) {
+  const struct {
+    Modifiers at_click, at_frame;
+    std::vector<std::size_t> selected;
+  } cases[] = {{shift, {}, {3, 4, 5, 6}}, {ctrl, {}, {3, 6}}, {{}, shift, {6}}};
+  for (const auto& [at_click, at_frame, selected] : cases) {
+    selection = {};
+    screen.click("Song 3");
+    const Vec2 row = screen.rect_of("Song 6").center();
+    screen.next_input().modifiers = at_frame;
+    screen.next_input().events = {PointerMoved{row},
+                                  PointerButtonEvent{row, PointerButton::primary, true, at_click},
+                                  PointerButtonEvent{row, PointerButton::primary, false, at_click}};
+    screen.settle();
+    screen.next_input().modifiers = {};
+    EXPECT_THAT(selection.rows(), ElementsAreArray(selected));
+  }
+}
+
 TEST_F(SongTable, SelectsByClickCtrlAndShiftAndARightClickOpensTheRowsMenu) {
   screen.click("Song 3");
   EXPECT_THAT(selection.rows(), ElementsAre(3));

@@ -74,6 +74,20 @@ TEST_F(Form, WordsAreSelectedCutAndPasted) {
   EXPECT_EQ(title, "");
 }
 
+// Shift-click selects from the caret to the click, also when a late frame takes the click after Shift is let
+// go.
+TEST_F(Form, AShiftClickSelectsUpToItWithTheShiftHeldWhenItCame) {
+  screen.type("hello world");
+  screen.press(Key::home);
+  const Vec2 end = title_rect.left_center() + Vec2{150, 0};
+  screen.next_input().events = {PointerMoved{end},
+                                PointerButtonEvent{end, PointerButton::primary, true, shift},
+                                PointerButtonEvent{end, PointerButton::primary, false, shift}};
+  screen.settle();
+  screen.type("x");
+  EXPECT_EQ(title, "x");
+}
+
 TEST_F(Form, UndoTakesBackAWordAtATimeAndNeverAnotherText) {
   for (const auto* letter : {"a", "b", " ", "c", "d"}) screen.type(letter);
   screen.press(Key::z, ctrl);

@@ -85,6 +85,16 @@ TEST(ValueDrag, AKnobMovesByTheTravelOfTheDragAndLessWithTheFineModifier) {
     screen.next_input().modifiers = held;
     screen.drag(center, center + Vec2{20, -30});
     EXPECT_EQ(value, moved);
+
+    // The whole drag within one slow frame, the key let go before the frame looks.
+    value = 0;
+    screen.next_input().modifiers = {};
+    screen.next_input().events = {
+        PointerMoved{center}, PointerButtonEvent{center, PointerButton::primary, true, held},
+        PointerMoved{center + Vec2{20, -30}},
+        PointerButtonEvent{center + Vec2{20, -30}, PointerButton::primary, false, held}};
+    screen.settle();
+    EXPECT_EQ(value, moved);
   }
 }
 
@@ -107,6 +117,13 @@ TEST(ValueDrag, TheWheelStepsByNotchesAndTheFineModifierTakesAFraction) {
     screen.next_input().modifiers = held;
     screen.wheel({18, 18}, notches);
     EXPECT_DOUBLE_EQ(db, moved);
+
+    // A turn that a slow frame takes after the key is let go.
+    db = 0;
+    screen.next_input().modifiers = {};
+    screen.next_input().events = {WheelEvent{{0, notches}, held}};
+    screen.settle();
+    EXPECT_DOUBLE_EQ(db, moved);
   }
 
   // Without a step of its own the wheel is left to the page around.
@@ -121,6 +138,20 @@ TEST(ValueDrag, TheWheelStepsByNotchesAndTheFineModifierTakesAFraction) {
   screen.wheel({18, 18}, -1);
   EXPECT_EQ(level, 5);
   EXPECT_GT(scrolled, 0);
+
+  // With Shift held as it turned, the wheel takes a page that scrolls both ways sideways.
+  Vec2 offset;
+  Harness wide([&](Ui& ui) {
+    offset =
+        scroll_area(ui, "wide", {.horizontal = true, .max_width = 100, .max_height = 100}, [&](Ui& page) {
+          page.take({400, 400});
+        }).offset;
+  });
+  wide.settle();
+  wide.next_input().events = {PointerMoved{{50, 50}}, WheelEvent{{0, -1}, shift}};
+  wide.settle();
+  EXPECT_GT(offset.x, 0);
+  EXPECT_EQ(offset.y, 0);
 }
 
 TEST(ValueDrag, KeysStepWhileItHasTheKeyboard) {

@@ -11,8 +11,10 @@ TEST(Editing, AFolderIsASourceOnceHoweverItIsSpelled) {
   db.add_source("/songs/thai", SourceKind::ncn);
   db.add_source("/songs//./thai/", SourceKind::zov);
   db.add_source("/songs/Thai", SourceKind::zov);
-  EXPECT_EQ(db.sources(),
-            (std::vector<Source>{{"/songs/thai", SourceKind::ncn}, {"/songs/Thai", SourceKind::zov}}));
+  // Windows takes a name in any letter case for the same name.
+  std::vector<Source> expected{{"/songs/thai", SourceKind::ncn}};
+  if (path::system_rule() == path::Rule::posix) expected.push_back({"/songs/Thai", SourceKind::zov});
+  EXPECT_EQ(db.sources(), expected);
 }
 
 TEST(Editing, RemovingASourceRenumbersTheLaterOnesSongs) {

@@ -30,7 +30,7 @@ void adopt_studio_look(Settings& settings, const Folders& folders) {
 
   using Kind = config::BgSource::Kind;
   config::BgSource& source = settings.stage.background.source;
-  if (source.kind != Kind::video || path::file_name(source.path) != "background.mp4") return;
+  if (source.kind != Kind::video || !path::equal(path::file_name(source.path), "background.mp4")) return;
   if (const auto picture = default_background_path(folders)) source = {.kind = Kind::image, .path = *picture};
 }
 

@@ -52,7 +52,7 @@ bool is_folder_of_its_own(const std::string& folder) {
   if (!siblings) return false;
   const auto name = path::file_name(folder);
   return std::ranges::any_of(*siblings, [&](const FolderEntry& entry) {
-    return path::file_name(entry.path) == name && entry.is_folder && !entry.is_link;
+    return path::equal(path::file_name(entry.path), name) && entry.is_folder && !entry.is_link;
   });
 }
 

@@ -36,8 +36,9 @@ std::optional<std::vector<std::string>> remembered(const Folders& folders) {
 // The folder that held one of our default banks at its place there, now gone.
 std::optional<std::string> folder_of_our_bank(std::string_view bank) {
   const auto folder = path::parent(bank);
-  const bool ours = std::ranges::find(default_bank_names, path::file_name(bank)) != default_bank_names.end();
-  if (!ours || path::file_name(folder) != "soundfonts" || exists(bank)) return std::nullopt;
+  const auto is_name = [&](std::string_view name) { return path::equal(path::file_name(bank), name); };
+  const bool ours = std::ranges::any_of(default_bank_names, is_name);
+  if (!ours || !path::equal(path::file_name(folder), "soundfonts") || exists(bank)) return std::nullopt;
   return std::string(path::parent(folder));
 }
 

@@ -39,7 +39,7 @@ std::optional<InstalledSongs> install_test_songs(const Folders& folders) {
 }
 
 bool is_test_songs_folder(std::string_view folder) {
-  return path::file_name(folder) == test_songs_folder_name;
+  return path::equal(path::file_name(folder), test_songs_folder_name);
 }
 
 bool holds_test_songs(std::string_view folder) {

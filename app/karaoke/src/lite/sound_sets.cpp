@@ -172,8 +172,7 @@ std::vector<std::string> find_sound_sets(std::string_view program_folder) {
   }
   std::ranges::sort(found, path::less);
   // One folder may be reached by two names where names are not case-sensitive.
-  const auto repeated = std::ranges::unique(found, path::equal);
-  found.erase(repeated.begin(), repeated.end());
+  path::erase_repeats(found);
   if (found.size() > most_found_sets) found.resize(most_found_sets);
   return found;
 }

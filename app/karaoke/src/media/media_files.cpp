@@ -294,9 +294,7 @@ std::vector<std::string> music_folder_scan(const std::vector<std::string>& paths
   std::vector<std::string> found = music_below(folders);
   std::ranges::move(files, std::back_inserter(found));
   sort_by_lower_path(found);
-  const auto repeats = std::ranges::unique(
-      found, [](const std::string& a, const std::string& b) { return path::equal(a, b); });
-  found.erase(repeats.begin(), repeats.end());
+  path::erase_repeats(found);
   return found;
 }
 

@@ -46,7 +46,7 @@ bool is_own_folder(const std::string& folder) {
   const auto entries = list_folder(path::parent(folder));
   if (!entries) return false;
   const auto entry = std::ranges::find_if(entries.value(), [&](const FolderEntry& found) {
-    return path::file_name(found.path) == path::file_name(folder);
+    return path::equal(path::file_name(found.path), path::file_name(folder));
   });
   return entry != entries->end() && entry->is_folder && !entry->is_link;
 }

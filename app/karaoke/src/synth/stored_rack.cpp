@@ -122,7 +122,7 @@ void store_rack(const SynthControl& synth, config::Settings& settings) {
   // Only the host's banks of the start, with the stand-in that plays for them: the host has chosen nothing
   // new.
   const auto own = [&](const RackEntry& entry) {
-    return !synth.rack.stand_in || entry.path != *synth.rack.stand_in;
+    return !synth.rack.stand_in || !path::equal(entry.path, *synth.rack.stand_in);
   };
   if (synth.rack.stand_in && std::ranges::equal(entries | std::views::filter(own), synth.rack.restored,
                                                 path::equal, &RackEntry::path))

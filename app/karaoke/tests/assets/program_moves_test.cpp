@@ -16,6 +16,7 @@
 #include "synth/rack.h"
 #include "zov_base/folder.h"
 #include "zov_base/path.h"
+#include "zov_base/text.h"
 #include "zov_json/reader.h"
 #include "zov_test/results.h"
 #include "zov_test/temp_folder.h"
@@ -55,6 +56,12 @@ TEST_F(ProgramMoves, APathFollowsWhenItsFileIsGoneAndTheProgramsFolderHasIt) {
       {"", std::nullopt},
   };
   for (const auto& [stored, here] : cases) EXPECT_EQ(move.here(stored), here) << stored;
+
+  // Windows takes a folder in any letter case, the drive's too, for the same folder; Linux does not.
+  const ProgramMove spelt{.now = ascii_lower(home / "now"), .before = {ascii_upper(home / "old")}};
+  const bool any_case = path::system_rule() == path::Rule::windows;
+  EXPECT_EQ(spelt.here(home / "old/soundfonts/bank.sf2"),
+            any_case ? std::optional(path::join(spelt.now, "soundfonts", "bank.sf2")) : std::nullopt);
 }
 
 TEST_F(ProgramMoves, EachFolderThatTheProgramRanFromIsRememberedNewestFirst) {

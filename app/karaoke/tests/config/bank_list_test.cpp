@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/settings.h"
+#include "zov_base/path.h"
 
 namespace zov::config {
 namespace {
@@ -23,13 +24,16 @@ TEST(BankList, KnowsOurOlderBanksByFileNameAlone) {
 }
 
 TEST(BankList, HoldsTheInstalledBankOnceAndInTheOldOnesPlace) {
+  // Where names are not case-sensitive, another case of the installed bank's name is that bank, as it stands.
+  const std::string other_case = "/banks/zovpro2.zovsf";
+  const bool any_case = path::system_rule() == path::Rule::windows;
   const struct {
     Paths before, after;
   } cases[] = {
       {{old_default, own, old_pro}, {found, own}},
       {{old_pro, own, found}, {own, found}},
       {{old_pro, old_pro}, {found}},
-      {{"/banks/zovpro2.zovsf"}, {found}},
+      {{other_case}, {any_case ? other_case : found}},
       {{old_pro, "/banks//ZOVpro2.zovsf"}, {"/banks//ZOVpro2.zovsf"}},
       {{own}, {own}},
       {{}, {}},

@@ -2,7 +2,6 @@
 
 #include "zov_base/file.h"
 #include "zov_base/path.h"
-#include "zov_base/unicode.h"
 #include "zov_toolshell/batch.h"
 
 namespace zov::studio {
@@ -16,12 +15,8 @@ std::optional<std::string> default_dest_folder(std::string_view source) {
 }
 
 bool is_inside(std::string_view dest, std::string_view source) {
-  const std::string dest_text = to_lower(resolved_path(dest));
-  const std::string source_text = to_lower(resolved_path(source));
-  const auto dest_parts = path::components(dest_text);
-  const auto source_parts = path::components(source_text);
-  return dest_parts.size() >= source_parts.size() &&
-         std::equal(source_parts.begin(), source_parts.end(), dest_parts.begin());
+  // By Windows's rule on every system: Linux too mounts disks on which names in any letter case are one.
+  return path::relative_to(resolved_path(dest), resolved_path(source), path::Rule::windows).has_value();
 }
 
 Result<BatchJob, toolshell::Refusal> prepare_run(const RunChoices& choices) {

@@ -20,7 +20,8 @@ struct RunChoices {
 // The sibling folder named after the source with "_ZOV"; none for a source without a name, such as a root.
 std::optional<std::string> default_dest_folder(std::string_view source);
 
-// Compared after links and ".." are resolved, so that no spelling lets a run read its own output.
+// Compared after links and ".." are resolved, and without regard to letter case, so that no spelling lets a
+// run read its own output.
 bool is_inside(std::string_view dest, std::string_view source);
 
 Result<BatchJob, toolshell::Refusal> prepare_run(const RunChoices& choices);

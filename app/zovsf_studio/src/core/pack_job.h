@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "zov_base/path.h"
 #include "zov_sfpack/sfpack.h"
 #include "zov_toolshell/batch.h"
 
@@ -19,8 +20,9 @@ struct SfJob {
   bool skip_existing = true;
 };
 
-// The banks that one run has written, so that a.sf2 and a.sf3 do not end in one bank unnoticed.
-using Written = std::set<std::string>;
+// The banks that one run has written, so that a.sf2 and a.sf3 do not end in one bank unnoticed, nor, where
+// names are not case-sensitive, A.sf2 and a.sf3.
+using Written = std::set<std::string, path::KeyOrder>;
 
 toolshell::ReportRow convert_soundfont(const SfJob& job, std::string_view source, Written& written);
 std::string bank_path(const SfJob& job, std::string_view source);

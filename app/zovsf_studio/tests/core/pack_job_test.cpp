@@ -103,18 +103,26 @@ TEST(PackJob, ReplacesNoFolderAndLeavesNoDraft) {
   EXPECT_FALSE(exists(folder / "a.zovsf.tmp"));
 }
 
+// Where names are not case-sensitive, "Piano.zovsf" and "piano.zovsf" are one file.
 TEST(PackJob, GivesTwoSoundFontsOfOneNameAnErrorRatherThanOneBank) {
-  test::TempFolder folder;
-  folder.write("a.sf2", font);
-  folder.write("a.sf3", font);
-  std::vector<ReportRow> rows;
-  const toolshell::RunLink link{.send = [&](toolshell::BatchEvent event) {
-    if (auto* item = std::get_if<toolshell::ItemDone>(&event)) rows.push_back(item->row);
-  }};
-  run_job(*prepare_job({.source = folder.path(), .skip_existing = false}), link);
-  ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0].kind, RowKind::success);
-  EXPECT_EQ(rows[1].kind, RowKind::error);
+  const bool any_case = path::system_rule() == path::Rule::windows;
+  const struct {
+    std::string_view first, second;
+    bool one_name;
+  } cases[] = {{"a.sf2", "a.sf3", true}, {"Piano.sf2", "piano.sf3", any_case}, {"Ä.sf2", "ä.sf3", any_case}};
+  for (const auto& [first, second, one_name] : cases) {
+    test::TempFolder folder;
+    folder.write(first, font);
+    folder.write(second, font);
+    std::vector<ReportRow> rows;
+    const toolshell::RunLink link{.send = [&](toolshell::BatchEvent event) {
+      if (auto* item = std::get_if<toolshell::ItemDone>(&event)) rows.push_back(item->row);
+    }};
+    run_job(*prepare_job({.source = folder.path(), .skip_existing = false}), link);
+    ASSERT_EQ(rows.size(), 2u) << first;
+    EXPECT_EQ(rows[0].kind, RowKind::success) << first;
+    EXPECT_EQ(rows[1].kind, one_name ? RowKind::error : RowKind::success) << first;
+  }
 }
 
 TEST(CollectSoundFonts, GoesInPathOrderAndEntersNoFolderTwice) {

@@ -25,6 +25,7 @@ struct PointerButtonEvent {
   Vec2 pos;
   PointerButton button = PointerButton::primary;
   bool pressed = true;
+  Modifiers modifiers = {};  // held when it came
 };
 
 struct PointerLeft {};
@@ -32,6 +33,7 @@ struct PointerLeft {};
 // In notches. Positive y is the wheel turned away from the user; positive x shows what lies to the left.
 struct WheelEvent {
   Vec2 notches;
+  Modifiers modifiers = {};  // held when it came
 };
 
 struct KeyEvent {
@@ -76,7 +78,7 @@ struct WindowInfo {
 
 struct WindowInput {
   WindowInfo window = {};
-  Modifiers modifiers = {};        // held now
+  Modifiers modifiers = {};        // held now, which the events may have seen otherwise
   std::vector<Event> events = {};  // since the last frame, oldest first
   std::vector<std::string> dropped_files = {};
   std::shared_ptr<const Screenshot> screenshot = {};  // the answer to an earlier TakeScreenshot

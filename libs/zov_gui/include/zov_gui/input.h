@@ -11,6 +11,9 @@ inline constexpr float points_per_notch = 50;
 
 struct ButtonState {
   bool down = false;
+  // Held when the button last went down or up: a click is read with these, for a frame that takes it late
+  // may no longer see them held.
+  Modifiers modifiers;
   // The rest are true for one frame.
   bool pressed = false;
   bool released = false;
@@ -35,8 +38,9 @@ struct Pointer {
 struct Input {
   WindowInfo window;
   Pointer pointer;
-  Modifiers modifiers;
-  Vec2 wheel;  // points; positive y scrolls towards the top
+  Modifiers modifiers;        // held as the frame begins
+  Vec2 wheel;                 // points; positive y scrolls towards the top
+  Modifiers wheel_modifiers;  // held at the frame's last turn of the wheel
   // Key, text and composition events in order. Erase what you consume.
   std::vector<Event> events;
   std::vector<std::string> dropped_files;

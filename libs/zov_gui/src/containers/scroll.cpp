@@ -67,7 +67,7 @@ void reveal(ScrollState& state, Rect item, std::optional<Align> align, Vec2 view
 }
 
 void take_wheel(Input& input, const Scroll& scroll, ScrollState& state) {
-  const bool sideways = scroll.horizontal && (input.modifiers.shift || state.limit.y == 0);
+  const bool sideways = scroll.horizontal && (input.wheel_modifiers.shift || state.limit.y == 0);
   for (const int turned : {0, 1}) {
     const int axis = sideways ? 0 : turned;
     const float target = bounded(state.target[axis] - input.wheel[turned], 0, state.limit[axis]);

@@ -105,7 +105,7 @@ TableResponse table_body(Ui& ui, Id id, const Table& table, TableCell cell, Tabl
     const Response response = line.interact(line.max_rect(), line.id("row"), Sense::click);
     paint_row(line, table, row, response);
     if (response.clicked()) {
-      if (table.selection) table.selection->click(row, line.input().modifiers);
+      if (table.selection) table.selection->click(row, line.input().pointer.primary.modifiers);
       row_clicked = row;
     }
     if (response.double_clicked()) row_activated = row;

@@ -62,11 +62,12 @@ std::vector<ButtonChange> InputTracker::begin_frame(WindowInput raw, double time
   if (outside_ && !pointer.any_down()) pointer.pos.reset();
   pointer.delta = {};
   for (ButtonState* button : {&pointer.primary, &pointer.secondary, &pointer.middle}) {
-    *button = {.down = button->down};
+    *button = {.down = button->down, .modifiers = button->modifiers};
   }
   input.window = raw.window;
   input.modifiers = raw.modifiers;
   input.wheel = {};
+  input.wheel_modifiers = {};
   input.events.clear();
   input.dropped_files = std::move(raw.dropped_files);
   input.screenshot = std::move(raw.screenshot);
@@ -79,7 +80,10 @@ std::vector<ButtonChange> InputTracker::begin_frame(WindowInput raw, double time
       [&](const PointerMoved& event) { move_to(event.pos, at); },
       [&](const PointerButtonEvent& event) { changes.push_back(change_button(event, at)); },
       [&](const PointerLeft&) { outside_ = true; },
-      [&](const WheelEvent& event) { input.wheel += event.notches * points_per_notch; },
+      [&](const WheelEvent& event) {
+        input.wheel += event.notches * points_per_notch;
+        input.wheel_modifiers = event.modifiers;
+      },
       [&](const KeyEvent& event) {
         input.keys_down[static_cast<std::size_t>(event.key)] = event.pressed;
         input.events.emplace_back(event);
@@ -103,7 +107,7 @@ std::vector<ButtonChange> InputTracker::begin_frame(WindowInput raw, double time
 
 void InputTracker::forget_press() {
   strayed_ = true;
-  input.pointer.primary = {.down = input.pointer.primary.down};
+  input.pointer.primary = {.down = input.pointer.primary.down, .modifiers = input.pointer.primary.modifiers};
 }
 
 void InputTracker::move_to(Vec2 pos, double time) {
@@ -133,6 +137,7 @@ ButtonChange InputTracker::change_button(const PointerButtonEvent& event, double
     button.double_clicked |= change.clicks == 2;
   }
   button.down = event.pressed;
+  button.modifiers = event.modifiers;
   return change;
 }
 

@@ -114,7 +114,8 @@ class Field {
     auto& editor = state_->editor;
     const auto offset_at = [&](Vec2 point) { return layout_.offset_at(point - origin_of(layout_)); };
     if (response.pressed()) {
-      editor.move_to(offset_at(ui_.input().pointer.press_origin), ui_.input().modifiers.shift);
+      editor.move_to(offset_at(ui_.input().pointer.press_origin),
+                     ui_.input().pointer.primary.modifiers.shift);
       state_->dragging_selects = true;
       state_->column.reset();
       moved_ = true;

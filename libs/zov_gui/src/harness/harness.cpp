@@ -80,8 +80,9 @@ struct Harness::State {
 
   void post(Event event) { window().input.events.push_back(std::move(event)); }
   void move_to(Vec2 point) { post(PointerMoved{window().pointer = point}); }
+  // With the modifiers that the next frame is told are held.
   void post_button(PointerButton button, bool pressed) {
-    post(PointerButtonEvent{window().pointer, button, pressed});
+    post(PointerButtonEvent{window().pointer, button, pressed, window().input.modifiers});
   }
 };
 
@@ -202,7 +203,7 @@ void Harness::pointer_up(PointerButton button) {
 
 void Harness::wheel(const Target& target, float notches) {
   hover(target);
-  state_->post(WheelEvent{{0, notches}});
+  state_->post(WheelEvent{{0, notches}, next_input().modifiers});
   settle();
 }
 

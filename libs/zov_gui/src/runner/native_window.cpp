@@ -160,7 +160,7 @@ void NativeWindow::restore(const Placement& placement) {
   placement_ = placement;
 }
 
-void NativeWindow::add_event(const SDL_Event& event) {
+void NativeWindow::add_event(const SDL_Event& event, Modifiers held) {
   // Shown, uncovered, resized or moved to another monitor: what it showed may be gone.
   if (event.type == SDL_WINDOWEVENT) forget_picture();
   constexpr std::array changes = {SDL_WINDOWEVENT_MOVED,        SDL_WINDOWEVENT_RESIZED,
@@ -168,7 +168,7 @@ void NativeWindow::add_event(const SDL_Event& event) {
                                   SDL_WINDOWEVENT_RESTORED,     SDL_WINDOWEVENT_MINIMIZED};
   if (event.type == SDL_WINDOWEVENT && std::ranges::count(changes, event.window.event) > 0)
     last_changed_ms_ = SDL_GetTicks64();
-  gui::add_event(input_, event, pixels_per_point_);
+  gui::add_event(input_, event, pixels_per_point_, held);
 }
 
 WindowInput NativeWindow::take_input() {

@@ -40,7 +40,8 @@ class NativeWindow {
   // Unless no monitor is there any more.
   void move_if_reachable(Vec2 corner) { move_within_reach(corner * desktop_scale_); }
 
-  void add_event(const SDL_Event& event);
+  // With the modifiers held when it came.
+  void add_event(const SDL_Event& event, Modifiers held);
   void request_close() { input_.window.close_requested = true; }
   WindowInput take_input();
   // While a maximize that the program asked for is being seen through, the window wants to look at itself

@@ -147,6 +147,8 @@ class Runner {
     SDL_Event event;
     const int timeout = saturate<int>(std::ceil(std::max(deadline - now(), 0.0) * 1000));
     for (bool got = SDL_WaitEventTimeout(&event, timeout); got; got = SDL_PollEvent(&event)) handle(event);
+    // With the queue empty, the system's own count of what is held is where the events left it.
+    held_ = held_modifiers();
     want_frame(ctx_.repainter().take());
   }
 
@@ -157,8 +159,10 @@ class Runner {
       if (event.type == SDL_RENDER_DEVICE_RESET) window.renderer().forget_textures();
       if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET)
         window.forget_picture();
-      if (window.id() == window_id_of(event)) window.add_event(event);
+      if (window.id() == window_id_of(event)) window.add_event(event, held_);
     };
+    // The keys of every window, since they go to whichever has the keyboard.
+    held_ = held_after(event, held_);
     deliver(main_);
     for (auto& [name, window] : others_) deliver(window);
     if (event.type == SDL_DROPFILE || event.type == SDL_DROPTEXT) SDL_free(event.drop.file);
@@ -269,6 +273,7 @@ class Runner {
   double last_frame_at_ = 0;
   double frame_due_ = 0;
   bool closed_ = false;
+  Modifiers held_ = held_modifiers();  // after the events handled so far
 };
 
 // Only the UI thread, which runs the loop, finds a display gone.

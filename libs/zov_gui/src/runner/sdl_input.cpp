@@ -96,7 +96,12 @@ std::uint32_t window_id_of(const SDL_Event& event) {
   }
 }
 
-void add_event(WindowInput& input, const SDL_Event& event, float pixels_per_point) {
+Modifiers held_after(const SDL_Event& event, Modifiers before) {
+  const bool keyed = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
+  return keyed ? modifiers_of(event.key.keysym.mod) : before;
+}
+
+void add_event(WindowInput& input, const SDL_Event& event, float pixels_per_point, Modifiers held) {
   const auto point = [&](int x, int y) {
     return Vec2{static_cast<float>(x), static_cast<float>(y)} / pixels_per_point;
   };
@@ -122,11 +127,11 @@ void add_event(WindowInput& input, const SDL_Event& event, float pixels_per_poin
     case SDL_MOUSEBUTTONUP:
       if (const auto button = button_of(event.button.button)) {
         events.emplace_back(PointerButtonEvent{point(event.button.x, event.button.y), *button,
-                                               event.type == SDL_MOUSEBUTTONDOWN});
+                                               event.type == SDL_MOUSEBUTTONDOWN, held});
       }
       break;
     case SDL_MOUSEWHEEL:
-      events.emplace_back(WheelEvent{{-event.wheel.preciseX, event.wheel.preciseY}});
+      events.emplace_back(WheelEvent{{-event.wheel.preciseX, event.wheel.preciseY}, held});
       break;
     case SDL_DROPFILE: input.dropped_files.emplace_back(event.drop.file); break;
     default: break;

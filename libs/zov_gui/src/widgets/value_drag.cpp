@@ -58,8 +58,11 @@ float travel_of(Vec2 delta, const ValueDrag& drag) {
   return delta.x - delta.y;
 }
 
+// A drag follows the keys as they change while the button is held; one that begins or ends in the frame goes
+// by those held when its button did, which the frame may have missed.
 bool is_fine(const Ui& ui, const ValueDrag& drag) {
-  const Modifiers held = ui.input().modifiers;
+  const ButtonState& button = ui.input().pointer.primary;
+  const Modifiers held = button.pressed || button.released ? button.modifiers : ui.input().modifiers;
   return drag.fine_modifier.any() && held.satisfy(drag.fine_modifier);
 }
 
@@ -92,7 +95,7 @@ void take_wheel(Ui& ui, double& value, const ValueDrag& drag, Response& response
   if (drag.wheel_step <= 0 || !response.hovered() || ui.input().wheel.y == 0) return;
   const double notches = ui.input().consume_wheel().y / points_per_notch;
   const Modifiers modifier = drag.wheel_fine_modifier.value_or(drag.fine_modifier);
-  const bool fine = modifier.any() && ui.input().modifiers.satisfy(modifier);
+  const bool fine = modifier.any() && ui.input().wheel_modifiers.satisfy(modifier);
   step_by(value, notches * (fine ? drag.fine : 1), drag.wheel_step, drag, response);
 }
 

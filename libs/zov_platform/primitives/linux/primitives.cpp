@@ -80,10 +80,6 @@ void populate(void* data, std::size_t bytes) {
 
 const char path_separator = '/';
 
-std::size_t drive_length(std::string_view) {
-  return 0;
-}
-
 std::string system_path(std::string_view path) {
   return std::string(path);
 }

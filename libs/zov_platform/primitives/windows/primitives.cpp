@@ -171,12 +171,6 @@ std::error_code remove_all(const std::wstring& path) {
 
 const char path_separator = '\\';
 
-std::size_t drive_length(std::string_view path) {
-  const bool has_drive =
-      path.size() >= 2 && path[1] == ':' && (path[0] | 0x20) >= 'a' && (path[0] | 0x20) <= 'z';
-  return has_drive ? 2 : 0;
-}
-
 std::string system_path(std::string_view path) {
   return narrow(long_path(path));
 }

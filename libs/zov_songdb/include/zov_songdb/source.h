@@ -20,12 +20,7 @@ struct Source {
   bool operator==(const Source&) const = default;
 };
 
-struct PathOrder {
-  using is_transparent = void;
-  bool operator()(std::string_view a, std::string_view b) const { return path::less(a, b); }
-};
-
 // Two spellings of one path are one member.
-using PathSet = std::set<std::string, PathOrder>;
+using PathSet = std::set<std::string, path::KeyOrder>;
 
 }  // namespace zov::songdb

@@ -7,6 +7,7 @@
 #include "scan/workers.h"
 #include "zov_base/file.h"
 #include "zov_base/folder.h"
+#include "zov_base/path.h"
 #include "zov_base/unicode.h"
 #include "zov_base/utf8.h"
 #include "zov_ncnparser/ncn_index.h"
@@ -98,7 +99,7 @@ ScanResult scan_sources(std::span<const Source> sources, ScanProgress& progress,
   std::size_t listed_songs = 0;
   for (const auto& [folder, kind] : sources) {
     const auto walked = std::ranges::find_if(
-        options.walked, [&](const WalkedFolder& w) { return w.kind == kind && w.path == folder; });
+        options.walked, [&](const WalkedFolder& w) { return w.kind == kind && path::equal(w.path, folder); });
     // A walk is taken once: a folder that two sources name is listed again for the second.
     auto& listed = listings.emplace_back(walked != options.walked.end() ? std::move(walked->songs)
                                          : kind == SourceKind::ncn      ? list_ncn_songs(folder)

@@ -269,14 +269,15 @@ void gallery_part(gui::Ui& ui, App& app, float width) {
   if (!open) return;
   const std::string folder(path::parent(gallery.pictures.front().path));
   ui.wrapping_row([&](gui::Ui& row) {
-    if (gallery_tile(row, width, nullptr, source.kind == Kind::folder && source.path == folder,
+    if (gallery_tile(row, width, nullptr, source.kind == Kind::folder && path::equal(source.path, folder),
                      tr("สไลด์โชว์ทุกภาพ: เปลี่ยนภาพที่มากับโปรแกรมไปเรื่อย ๆ (กด Ctrl B เพื่อข้ามไปภาพถัดไป)"))) {
       source = {.kind = Kind::folder, .path = folder};
     }
     for (std::size_t at = 0; at < gallery.pictures.size(); ++at) {
       const Gallery::Picture& picture = gallery.pictures[at];
       if (gallery_tile(row, width, &picture.texture,
-                       source.kind == Kind::image && source.path == picture.path, trf("ภาพที่ {}", at + 1))) {
+                       source.kind == Kind::image && path::equal(source.path, picture.path),
+                       trf("ภาพที่ {}", at + 1))) {
         source = {.kind = Kind::image, .path = picture.path};
       }
     }

@@ -2,6 +2,7 @@
 
 #include "config/settings.h"
 #include "flow/now_playing.h"
+#include "flow/play_queue.h"
 #include "flow/start_song.h"
 #include "i18n/language.h"
 #include "search/overlay.h"
@@ -60,6 +61,30 @@ TEST(ListPages, HangEachFooterCapsMarginBeforeItsPlace) {
   turn_overlay_page(player, OverlayPage::queue);
   screen.settle();
   EXPECT_NEAR(screen.rect_of("Del").left() - screen.rect_of("เลื่อน").right(), 13, 1.5f);
+}
+
+// A song Shift-clicked is sung at once and one clicked is booked, also when a late frame takes the click
+// after Shift is let go.
+TEST(ListPages, SingASongShiftClickedAndBookOneClicked) {
+  for (const gui::Modifiers held : {gui::shift, gui::Modifiers{}}) {
+    TestScreen player;
+    player.write_song({.id = "A3", .title = "ลมหนาว"});
+    player.scan_songs();
+    ASSERT_TRUE(start_song(player, player.write_song({.id = "B1", .title = "ฝนตก"})));
+    player.wait_for([&] { return player->playing.current.has_value(); });
+    auto& screen = player.screen();
+    turn_overlay_page(player, OverlayPage::songs);
+    screen.type("A3");
+    screen.settle();
+    const gui::Vec2 row = screen.rect_of("ลมหนาว").center();
+    screen.next_input().events = {gui::PointerMoved{row},
+                                  gui::PointerButtonEvent{row, gui::PointerButton::primary, true, held},
+                                  gui::PointerButtonEvent{row, gui::PointerButton::primary, false, held}};
+    screen.settle();
+    player.wait_for(
+        [&] { return player->playing.current->song.uid == "A3" || !player->queue.songs.empty(); });
+    EXPECT_EQ(player->queue.songs.size(), held.shift ? 0u : 1u);
+  }
 }
 
 // Black at 160 of 255 lies over the screen behind the overlay: each bright mark of the bottom bar keeps

@@ -12,8 +12,6 @@
 namespace zov::primitives {
 
 extern const char path_separator;
-// The length of a leading "C:", on a system that has drives.
-std::size_t drive_length(std::string_view path);
 
 // The form of a path that the system's own file calls take, whatever its length: on Windows the `\\?\` form
 // of the full path (see long_form), elsewhere the path as it is. For a library that opens a file by its name.

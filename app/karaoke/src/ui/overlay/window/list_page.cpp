@@ -52,7 +52,7 @@ CommandOutcome result_row(gui::Ui& ui, ListPage& page, OverlayState& state, std:
   if (selected) ui.painter().fill(face, palette().raised);
   page.paint_row(ui.painter(), face.shrink({10, 0}), row, selected);
 
-  if (response.clicked()) return page.pick(ctx, row, ui.input().modifiers.shift);
+  if (response.clicked()) return page.pick(ctx, row, ui.input().pointer.primary.modifiers.shift);
   CommandOutcome outcome = CommandOutcome::stay;
   if (page.has_row_menu()) response.context_menu([&](gui::Ui& menu) { outcome = page.row_menu(menu, row); });
   return outcome;
