@@ -530,9 +530,13 @@ class Sweep:
             self.start_again()
 
     def at_stage(self):
-        wanted = {e.key() for e in controls_of(self.player.base) if e.kind == "tooltip"}
-        now = {e.key() for e in controls_of(read_list()) if e.kind == "tooltip"}
+        wanted = self.tooltips(self.player.base)
+        now = self.tooltips(read_list())
         return wanted <= now and len(now - wanted) <= 1
+
+    @staticmethod
+    def tooltips(entries):
+        return {e.key() for e in controls_of(entries) if e.kind == "tooltip"}
 
     # One step: a key, the stage's menu, or a click on a listed control, which for a field is a drag and typing
     # too. False when its control is not listed.
@@ -713,7 +717,11 @@ class Sweep:
             if any(bare(e.text) in leave for e in named):
                 continue  # a way in of its own, or another run's
             now = read_list()
-            if self.find(key, nth, now) is None or not resembles(signature, {e.key() for e in now}):
+            # The stage shows through most windows, so that it is put back before each of its own controls
+            # once a window shows over it (three hover texts more; a switch that now says the other thing is
+            # one): what a click opens is what it adds to the stage alone.
+            if (self.find(key, nth, now) is None or not resembles(signature, {e.key() for e in now})
+                    or not path and len(self.tooltips(now) - self.tooltips(self.player.base)) >= 3):
                 listed_again = self.open(path, signature)
                 if listed_again is None or self.find(key, nth, listed_again) is None:
                     self.unreached.append(f"{label_of(entry)} in {self.describe(path)}")
