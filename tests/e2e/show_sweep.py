@@ -695,7 +695,8 @@ class Sweep:
             self.say(f"  its share {share} of {runs}: {len(order)} controls")
         self.random.shuffle(order)
         here = {e.key() for e in listed}
-        for index in order:
+        lost = 0  # the window's controls in a row for which it would not show again
+        for place, index in enumerate(order):
             if self.spent():
                 return
             entry = mine[index]
@@ -725,7 +726,17 @@ class Sweep:
                 listed_again = self.open(path, signature)
                 if listed_again is None or self.find(key, nth, listed_again) is None:
                     self.unreached.append(f"{label_of(entry)} in {self.describe(path)}")
+                    lost = lost + 1 if listed_again is None else 0
+                    if lost == 2:
+                        # Each try costs a start of the player: a window that did not show again for two of its
+                        # controls, a fresh start between, is left with the rest of them.
+                        rest = [mine[i] for i in order[place + 1:]]
+                        self.unreached += [f"{label_of(e)} in {self.describe(path)}" for e in rest]
+                        self.say(f"  could not open {self.describe(path)} again: {len(rest) + 2} of its controls "
+                                 "are not reached")
+                        return
                     continue
+            lost = 0
             self.say(f"  {label_of(entry)}")
             step = ("click", key, entry.text, nth, near)
             self.act(step)
