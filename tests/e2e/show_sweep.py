@@ -210,13 +210,16 @@ class Player:
         self.await_("show mode", lambda: any("โหมดแสดง" in e.text for e in read_list()))
         if self.options.queue:
             # On a loaded machine the code may be taken late, or in part: the bar is watched until it holds a
-            # queued song, and the code is typed again where it did not come.
+            # queued song, and the code is typed again where it did not come. A sweep without it would not see
+            # a control that goes on to the queued song.
             for _ in range(3):
                 self.type_keys(self.options.queue)
                 self.key("Return")
                 if self.await_("the song queued", self.queued, seconds=20, fail=False):
                     break
                 self.escape()
+            else:
+                raise Failure(f"the song {self.options.queue} could not be queued")
         self.escape()
         self.ports = self.output_ports()
         # The stage is read once it is still (the search box closed, the start's notices shown), since each click
