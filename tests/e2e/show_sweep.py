@@ -711,9 +711,9 @@ class Sweep:
             key = entry.key()
             nth = [e.key() for e in mine[:index]].count(key)
             # What it is called: its own text, the hover text of the control that holds it, and the texts that
-            # a hover text's control holds; what lies under the window (the banner's hover text under a menu
-            # entry, say) names none of its controls.
-            shown = [e for e in listed if not e.covered]
+            # a hover text's control holds; what the window before shows under this one (the banner's hover text
+            # under a menu entry, say) names none of its controls, while its own, under a notice for a moment, do.
+            shown = [e for e in listed if not e.covered or e.key() not in parent]
             named = [entry] + [e for e in shown if e.kind == "tooltip" and e.holds(*entry.centre())]
             if entry.kind == "tooltip":
                 named += [e for e in shown if e.kind == "text" and entry.holds(*e.centre())]
