@@ -209,12 +209,34 @@ class Player:
         # The full player's banner, or the lite player's notice.
         self.await_("show mode", lambda: any("โหมดแสดง" in e.text for e in read_list()))
         if self.options.queue:
-            self.type_keys(self.options.queue)
-            self.key("Return")
+            # On a loaded machine the code may be taken late, or in part: the bar is watched until it holds a
+            # queued song, and the code is typed again where it did not come. A sweep without it would not see
+            # a control that goes on to the queued song.
+            for _ in range(3):
+                self.type_keys(self.options.queue)
+                self.key("Return")
+                if self.await_("the song queued", self.queued, seconds=20, fail=False):
+                    break
+                self.escape()
+            else:
+                raise Failure(f"the song {self.options.queue} could not be queued")
         self.escape()
         self.ports = self.output_ports()
-        time.sleep(1)
+        # The stage is read once it is still (the search box closed, the start's notices shown), since each click
+        # after is judged against it: a window is taken as closed only when the stage's controls are back.
+        self.await_("the stage at rest", self.at_rest)
         self.base = read_list()
+
+    @staticmethod
+    def queued():
+        """Whether the bar holds a queued song and the search box is closed."""
+        shown = read_list()
+        return bool(shown) and not any(bare(e.text) == "คิวว่าง" or e.text == "ปิดช่องค้นหา (Esc)" for e in shown)
+
+    def at_rest(self):
+        before = {e.key() for e in controls_of(read_list()) if e.kind == "tooltip"}
+        time.sleep(1)
+        return before == {e.key() for e in controls_of(read_list()) if e.kind == "tooltip"}
 
     def stop(self):
         if not self.pid:
@@ -237,13 +259,15 @@ class Player:
             os.waitpid(self.pid, 0)
         self.pid = None
 
-    def await_(self, what, ready, seconds=120):
+    def await_(self, what, ready, seconds=120, fail=True):
         deadline = time.time() + seconds
         while time.time() < deadline:
             if ready():
-                return
+                return True
             time.sleep(0.2)
-        raise Failure(f"waited {seconds} s in vain for {what}")
+        if fail:
+            raise Failure(f"waited {seconds} s in vain for {what}")
+        return False
 
     def find_window(self):
         found = run("xdotool", "search", "--onlyvisible", "--pid", str(self.pid), "--name", "^ZOVELTA KARAOKE").split()
@@ -380,6 +404,7 @@ class Sweep:
         self.suspects = []
         self.trying = False
         self.opener = None  # the key that opened the window being walked
+        self.way_in = []  # and the steps that led to it
 
     def say(self, text):
         print(text, flush=True)
@@ -493,14 +518,29 @@ class Sweep:
             # A window that a key opens, the same key closes.
             player.key(self.opener)
             time.sleep(0.6)
+        elif not self.at_stage() and self.way_in:
+            # A window that its button opens and closes (the bar's tools), whose close button has no words to
+            # be found by: its way in, taken again, closes it.
+            for step in self.way_in:
+                if not self.act(step, plain=True):
+                    break
+                time.sleep(0.8)
+                if self.at_stage():
+                    break
+            if not self.at_stage():
+                player.escape()  # what the steps opened on the way
         if not self.at_stage():
             self.say("  (the player is started again: the stage did not come back)")
             self.start_again()
 
     def at_stage(self):
-        wanted = {e.key() for e in controls_of(self.player.base) if e.kind == "tooltip"}
-        now = {e.key() for e in controls_of(read_list()) if e.kind == "tooltip"}
+        wanted = self.tooltips(self.player.base)
+        now = self.tooltips(read_list())
         return wanted <= now and len(now - wanted) <= 1
+
+    @staticmethod
+    def tooltips(entries):
+        return {e.key() for e in controls_of(entries) if e.kind == "tooltip"}
 
     # One step: a key, the stage's menu, or a click on a listed control, which for a field is a drag and typing
     # too. False when its control is not listed.
@@ -552,6 +592,7 @@ class Sweep:
                 self.back_to_stage()
             fresh = False
             self.opener = path[0][1] if path and path[0][0] == "key" else None
+            self.way_in = path
             listed = self.follow(path)
             if listed is not None and (signature is None or resembles(signature, {e.key() for e in listed})):
                 return listed
@@ -615,6 +656,7 @@ class Sweep:
             # A key or the menu: pressed from the stage, it is a control in its own right.
             self.back_to_stage()
             self.opener = path[0][1] if path and path[0][0] == "key" else None
+            self.way_in = path
             # A window reached by several steps (--window) is what its last step added to the one before, which
             # is tried again from a fresh start when its way fails once.
             before = (self.follow(path[:-1]) or self.open(path[:-1], None)) if len(path) > 1 else read_list()
@@ -641,7 +683,11 @@ class Sweep:
                 self.unreached.append(self.describe(path))
                 self.say(f"  could not open {self.describe(path)} again")
                 return
-        mine = [e for e in controls_of(listed) if e.key() not in parent]
+        # The stage's own controls, shown in their places through a window (the bar's button whose hover text
+        # went while its popup was open, say), are the stage's, walked from there.
+        stage = {(e.key(), e.left, e.top, e.right, e.bottom) for e in controls_of(self.player.base)}
+        mine = [e for e in controls_of(listed) if e.key() not in parent
+                and not (path and (e.key(), e.left, e.top, e.right, e.bottom) in stage)]
         if path and not mine:
             return
         name = frozenset(signature)
@@ -657,17 +703,20 @@ class Sweep:
             self.say(f"  its share {share} of {runs}: {len(order)} controls")
         self.random.shuffle(order)
         here = {e.key() for e in listed}
-        for index in order:
+        lost = 0  # the window's controls in a row for which it would not show again
+        for place, index in enumerate(order):
             if self.spent():
                 return
             entry = mine[index]
             key = entry.key()
             nth = [e.key() for e in mine[:index]].count(key)
             # What it is called: its own text, the hover text of the control that holds it, and the texts that
-            # a hover text's control holds.
-            named = [entry] + [e for e in listed if e.kind == "tooltip" and e.holds(*entry.centre())]
+            # a hover text's control holds; what the window before shows under this one (the banner's hover text
+            # under a menu entry, say) names none of its controls, while its own, under a notice for a moment, do.
+            shown = [e for e in listed if not e.covered or e.key() not in parent]
+            named = [entry] + [e for e in shown if e.kind == "tooltip" and e.holds(*entry.centre())]
             if entry.kind == "tooltip":
-                named += [e for e in listed if e.kind == "text" and entry.holds(*e.centre())]
+                named += [e for e in shown if e.kind == "text" and entry.holds(*e.centre())]
             near = [e.text for e in named]
             why = left_to_the_host(named, not path)
             if why:
@@ -677,11 +726,25 @@ class Sweep:
             if any(bare(e.text) in leave for e in named):
                 continue  # a way in of its own, or another run's
             now = read_list()
-            if self.find(key, nth, now) is None or not resembles(signature, {e.key() for e in now}):
+            # The stage shows through most windows, so that it is put back before each of its own controls
+            # once a window shows over it (three hover texts more; a switch that now says the other thing is
+            # one): what a click opens is what it adds to the stage alone.
+            if (self.find(key, nth, now) is None or not resembles(signature, {e.key() for e in now})
+                    or not path and len(self.tooltips(now) - self.tooltips(self.player.base)) >= 3):
                 listed_again = self.open(path, signature)
                 if listed_again is None or self.find(key, nth, listed_again) is None:
                     self.unreached.append(f"{label_of(entry)} in {self.describe(path)}")
+                    lost = lost + 1 if listed_again is None else 0
+                    if lost == 2:
+                        # Each try costs a start of the player: a window that did not show again for two of its
+                        # controls, a fresh start between, is left with the rest of them.
+                        rest = [mine[i] for i in order[place + 1:]]
+                        self.unreached += [f"{label_of(e)} in {self.describe(path)}" for e in rest]
+                        self.say(f"  could not open {self.describe(path)} again: {len(rest) + 2} of its controls "
+                                 "are not reached")
+                        return
                     continue
+            lost = 0
             self.say(f"  {label_of(entry)}")
             step = ("click", key, entry.text, nth, near)
             self.act(step)
